@@ -1,0 +1,32 @@
+# Build-wide switches: warnings, exact floating point, plain x86-64 with SSE2
+# only, ccache and the sanitizer configurations.
+
+option(HALVANE_BUILD_TESTS "Build the GoogleTest executables" ON)
+option(HALVANE_BUILD_BENCHMARKS "Build the Google Benchmark executables" ON)
+set(HALVANE_SANITIZE "" CACHE STRING
+    "Sanitizers to build with: empty, 'address,undefined' or 'thread'")
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Results must be exact to the formula: no contraction into FMA, no fast-math,
+# and nothing beyond SSE2 (the baseline of x86-64).
+add_compile_options(
+  -Wall -Wextra
+  -ffp-contract=off
+  -fno-fast-math
+  -msse2 -mno-sse3 -mno-ssse3 -mno-sse4 -mno-avx
+)
+
+if(HALVANE_SANITIZE)
+  add_compile_options(-fsanitize=${HALVANE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${HALVANE_SANITIZE})
+  add_compile_definitions(HALVANE_SANITIZED=1)
+endif()

@@ -1,0 +1,52 @@
+# Helpers that keep every subsystem's CMakeLists.txt a few lines long.
+
+# halvane_subsystem(<target> [SOURCES_DIRS dir...] LIBS lib...)
+# One static library per subsystem folder. Sources are picked up from the
+# folder itself (and the listed subfolders), so adding a file needs no edit here.
+function(halvane_subsystem target)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXTRA_SOURCES" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(d ${ARG_DIRS})
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
+  endforeach()
+  set(sources)
+  foreach(d ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.qrc)
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  target_link_libraries(halvane_all INTERFACE ${target})
+endfunction()
+
+# halvane_test(<subsystem> LIBS lib... [ENV var=value...] [LABELS ...])
+# One GoogleTest executable per subsystem folder of tests/, every test case
+# registered with CTest. Tests run with HOME and the XDG folders pointed at a
+# scratch folder so they never touch the user's real settings or files.
+function(halvane_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENV;DIRS" ${ARGN})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(d ${ARG_DIRS})
+    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
+  endforeach()
+  set(sources)
+  foreach(d ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.qrc)
+    list(APPEND sources ${found})
+  endforeach()
+  set(target test_${name})
+  add_executable(${target} ${sources})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} halvane_testsupport GTest::gtest GTest::gmock)
+  set(scratch ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${scratch})
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${scratch}
+    PROPERTIES ENVIRONMENT
+      "HOME=${scratch};XDG_CONFIG_HOME=${scratch}/config;XDG_DATA_HOME=${scratch}/data;XDG_STATE_HOME=${scratch}/state;XDG_CACHE_HOME=${scratch}/cache;XDG_RUNTIME_DIR=${scratch}/run;QT_QPA_PLATFORM=offscreen;HALVANE_TEST_SCRATCH=${scratch};${ARG_ENV}"
+  )
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+// The selector machine the worker loop drives: one event per master command
+// and a handler that performs it.
+
+namespace Orbel::Glue {
+
+enum class Event { About, Parameters, Prepare, Start, Continue, Finish, AlienCall, Return };
+
+void initMachine(const char* sharedFilePath);
+void stopMachine();
+bool isMachineTerminated();
+void postEvent(Event event);
+
+void glueAbout();
+void glueProcessSelector(short selector);
+void glueProcessAutomation();
+
+} // namespace Orbel::Glue

@@ -1,0 +1,109 @@
+#include "platform/CocoaGlue.h"
+
+#include "platform/SystemInfo.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+#include <syslog.h>
+
+namespace Orbel {
+
+NSOrbelApplication* NSOrbelApplication::sharedApplication()
+{
+  static NSOrbelApplication app;
+  return &app;
+}
+
+void NSOrbelApplication::run()
+{
+  _catchMouseRelease = false;
+  _callback = nullptr;
+  _userData = nullptr;
+}
+
+bool NSOrbelApplication::sendEvent(int eventType)
+{
+  if (_catchMouseRelease && eventType == LeftMouseUp) {
+    _catchMouseRelease = false;
+    if (_callback)
+      _callback(_userData);
+    return true;
+  }
+  return false;
+}
+
+void NSOrbelApplication::catchMouseRelease(Callback callback, void* context)
+{
+  _catchMouseRelease = true;
+  _callback = callback;
+  _userData = context;
+}
+
+void installCocoaApplication()
+{
+  (void)NSOrbelApplication::sharedApplication();
+}
+
+namespace {
+
+// Runs a modal box on a widget application, creating a temporary one when
+// there is none yet. Returns false when no box could be shown, so the caller
+// falls back to standard error.
+template <typename ShowBox>
+bool runModalBox(ShowBox&& show)
+{
+  if (!Platform::hasInteractiveDisplay())
+    return false;
+  if (QCoreApplication* existing = QCoreApplication::instance()) {
+    if (!qobject_cast<QApplication*>(existing) || QThread::currentThread() != existing->thread())
+      return false;
+    show();
+    return true;
+  }
+  static int argc = 1;
+  static char name[] = "halvane-worker";
+  static char* argv[] = {name, nullptr};
+  std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+  show();
+  return true;
+}
+
+} // namespace
+
+void showRpcErrorAlert(const char* utf8Text)
+{
+  const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
+  const bool shown = runModalBox([&] {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("RPC Error"), QStringLiteral("RPC Error"));
+    box.setInformativeText(text);
+    box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+  });
+  if (!shown)
+    std::fprintf(stderr, "RPC Error\n%s\n", text.toUtf8().constData());
+}
+
+void systemLog(const char* text)
+{
+  syslog(LOG_NOTICE, "%s", text ? text : "");
+}
+
+void showInstallMessage(int argc, char** argv)
+{
+  const char* context = "PluginErrorMessage";
+  const char* message = "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.";
+  if (Platform::hasInteractiveDisplay() && !QCoreApplication::instance()) {
+    QApplication app(argc, argv);
+    QMessageBox::critical(nullptr, QCoreApplication::translate(context, "Installation"),
+                          QCoreApplication::translate(context, message), QMessageBox::Ok);
+    return;
+  }
+  std::fprintf(stderr, "%s\n", QCoreApplication::translate(context, message).toUtf8().constData());
+}
+
+} // namespace Orbel

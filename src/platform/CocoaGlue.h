@@ -1,0 +1,49 @@
+#pragma once
+// The few native pieces the worker needs before, beside and without a Qt
+// application object. On this platform they are thin stand-ins: alerts go to
+// a QMessageBox when a display is reachable and to standard error otherwise,
+// so a headless run never blocks.
+
+namespace Orbel {
+
+// Keeps the interface of the original application class: a hook that
+// swallows the next left-mouse-up event and calls a callback instead. Nothing
+// in the worker sets the hook; the class exists so that callers that expect
+// it compile and behave the same.
+class NSOrbelApplication
+{
+public:
+  using Callback = void (*)(void*);
+
+  enum EventType { LeftMouseDown = 1, LeftMouseUp = 2 };
+
+  static NSOrbelApplication* sharedApplication();
+
+  // Clears the hook, as starting the native run loop does.
+  void run();
+  // Returns true when the event was swallowed by the hook.
+  bool sendEvent(int eventType);
+  void catchMouseRelease(Callback callback, void* context);
+
+  bool isCatchingMouseRelease() const { return _catchMouseRelease; }
+
+private:
+  bool _catchMouseRelease = false;
+  Callback _callback = nullptr;
+  void* _userData = nullptr;
+};
+
+// Makes NSOrbelApplication the shared application. First call of the process.
+void installCocoaApplication();
+
+// "RPC Error" alert with one "Ok" button; standard error when headless.
+void showRpcErrorAlert(const char* utf8Text);
+
+// One line to the system log (syslog).
+void systemLog(const char* text);
+
+// The message shown when the executable is started without the host's
+// arguments.
+void showInstallMessage(int argc, char** argv);
+
+} // namespace Orbel

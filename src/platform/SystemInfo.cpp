@@ -1,0 +1,103 @@
+#include "platform/SystemInfo.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace Orbel::Platform {
+
+bool processExists(pid_t pid)
+{
+  if (pid <= 0)
+    return false;
+  return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+int processorCount()
+{
+  const long n = ::sysconf(_SC_NPROCESSORS_ONLN);
+  return n > 0 ? int(n) : 1;
+}
+
+std::uint64_t physicalMemoryBytes()
+{
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0)
+    return 0;
+  return std::uint64_t(pages) * std::uint64_t(pageSize);
+}
+
+std::string systemSummary()
+{
+  struct utsname u;
+  std::string line;
+  if (::uname(&u) == 0)
+    line = std::string(u.sysname) + " " + u.release + " (" + u.machine + ")";
+  else
+    line = "Linux (unknown)";
+  line += "  Processors:" + std::to_string(processorCount());
+  line += " RAM:" + std::to_string(physicalMemoryBytes() >> 20) + "Mb";
+  return line;
+}
+
+bool hasInteractiveDisplay()
+{
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && (std::strncmp(platform, "offscreen", 9) == 0 || std::strncmp(platform, "minimal", 7) == 0))
+    return false;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
+
+std::string executablePath()
+{
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0)
+    return {};
+  return std::string(buf, std::size_t(n));
+}
+
+const char* buildVersion()
+{
+  return HALVANE_VERSION;
+}
+
+BundleValue pluginBundleValue(const char* key)
+{
+  BundleValue v;
+  const std::string exe = executablePath();
+  if (exe.empty())
+    return v; // NoBundle
+  v.state = BundleValue::NoValue;
+  if (std::strcmp(key, "CFBundleExecutable") == 0) {
+    const auto slash = exe.find_last_of('/');
+    v.text = slash == std::string::npos ? exe : exe.substr(slash + 1);
+  } else if (std::strcmp(key, "CFBundleVersion") == 0) {
+    v.text = buildVersion();
+  } else if (std::strcmp(key, "CFBundleIdentifier") == 0) {
+    v.text = HALVANE_BUNDLE_ID;
+  }
+  if (!v.text.empty())
+    v.state = BundleValue::Ok;
+  return v;
+}
+
+std::string bundleValueText(const BundleValue& value, const char* key)
+{
+  switch (value.state) {
+  case BundleValue::NoBundle: return "[no bundle]";
+  case BundleValue::NoInfo: return "[no info]";
+  case BundleValue::NoValue: return std::string("[No value for ") + key + "]";
+  case BundleValue::NotAString: return "[not a string]";
+  case BundleValue::Ok: break;
+  }
+  return value.text;
+}
+
+} // namespace Orbel::Platform

@@ -1,0 +1,45 @@
+#pragma once
+// Process and machine facts, read from the operating system in one place.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+namespace Orbel::Platform {
+
+// True while the process exists, including an exited but unreaped child.
+bool processExists(pid_t pid);
+
+int processorCount();
+std::uint64_t physicalMemoryBytes();
+
+// "<system> <release> (<machine>)  Processors:<n> RAM:<MiB>Mb"
+std::string systemSummary();
+
+// Whether Qt can reach a display a user can see: a DISPLAY or WAYLAND_DISPLAY
+// and a platform plug-in other than offscreen or minimal.
+bool hasInteractiveDisplay();
+
+// The executable's path (from /proc/self/exe), empty when it can't be read.
+std::string executablePath();
+
+// The build's version text.
+const char* buildVersion();
+
+// The identity values that error reports name, looked up like the keys of a
+// bundle's information dictionary ("CFBundleExecutable", "CFBundleVersion").
+struct BundleValue
+{
+  enum State { NoBundle, NoInfo, NoValue, NotAString, Ok };
+  State state = NoBundle;
+  std::string text;
+};
+
+BundleValue pluginBundleValue(const char* key);
+
+// The text an error header shows for a value, with bracketed stand-ins for
+// whatever is missing.
+std::string bundleValueText(const BundleValue& value, const char* key);
+
+} // namespace Orbel::Platform

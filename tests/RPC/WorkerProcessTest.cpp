@@ -1,0 +1,82 @@
+// The worker executable started as the host starts it.
+
+#include "RPC/RpcSlaveBroker.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+
+using namespace HalvaneTest;
+
+namespace {
+
+const char kInstallMessage[] =
+    "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.";
+
+QByteArray padHeader(std::int32_t version)
+{
+  QByteArray pad(RpcMsgPad::HeaderSize + 64, '\0');
+  const std::int32_t fields[] = {version, 64, 0, RpcMsgPad::ByteOrderMarker};
+  std::memcpy(pad.data(), fields, sizeof fields);
+  pad[int(RpcMsgPad::OffBrokenSystem)] = 1;
+  return pad;
+}
+
+} // namespace
+
+TEST(WorkerProcess, TooFewArgumentsShowInstallMessage)
+{
+  for (const QStringList& args : {QStringList{}, QStringList{"a", "b"}}) {
+    const ProcessResult r = runProcess(workerPath(), args, {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(r.exitCode, 255) << "exit status of -1";
+    EXPECT_TRUE(r.standardError.contains(kInstallMessage)) << r.standardError.constData();
+  }
+}
+
+TEST(WorkerProcess, ThreeArgumentsGoOnToRpcStartUp)
+{
+  ScratchDir dir;
+  const QString rpcLog = dir.file("rpc.log");
+  const ProcessResult r = runProcess(workerPath(), {dir.file("missing.pad"), rpcLog, dir.file("app.log")},
+                                     {"QT_QPA_PLATFORM=offscreen", "ORBEL_RPC_LOG=1"});
+  EXPECT_EQ(r.exitCode, 15);
+  EXPECT_FALSE(r.standardError.contains(kInstallMessage));
+  const QByteArray log = readFile(rpcLog);
+  EXPECT_TRUE(log.contains("[S]: System info:\n\t")) << log.constData();
+  EXPECT_TRUE(log.contains("[S]: [GlueMain] Start\n"));
+  EXPECT_TRUE(log.contains("\nstd::exception std::runtime_error: slave open failed\n")) << log.constData();
+  EXPECT_TRUE(log.contains("[S]: [HostEmu] slave_exception_handler\n"));
+  EXPECT_TRUE(r.standardError.contains("RPC Error\n")) << "headless alert goes to standard error";
+}
+
+TEST(WorkerProcess, DebugSwitchOffKeepsOnlyErrors)
+{
+  ScratchDir dir;
+  const QString rpcLog = dir.file("rpc.log");
+  const ProcessResult r = runProcess(workerPath(), {dir.file("missing.pad"), rpcLog, dir.file("app.log")},
+                                     {"QT_QPA_PLATFORM=offscreen", "ORBEL_RPC_LOG=OFF"});
+  EXPECT_EQ(r.exitCode, 15);
+  const QByteArray log = readFile(rpcLog);
+  EXPECT_FALSE(log.contains("[S]: ")) << log.constData();
+  EXPECT_TRUE(log.startsWith("[M] Product: \thalvane-worker\nVersion: \t\t")) << log.constData();
+  EXPECT_TRUE(log.contains("slave open failed"));
+}
+
+TEST(WorkerProcess, WrongPadVersionEndsStartUp)
+{
+  for (int version : {4, 6}) {
+    ScratchDir dir;
+    QFile f(dir.file("pad"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(padHeader(version));
+    f.close();
+    const ProcessResult r = runProcess(workerPath(), {f.fileName(), dir.file("rpc.log"), dir.file("app.log")},
+                                       {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(r.exitCode, 15);
+    const QByteArray expected = "Incompatible RpcDataVersion " + QByteArray::number(version) + " [expected:5]";
+    EXPECT_TRUE(readFile(dir.file("rpc.log")).contains(expected)) << version;
+  }
+}

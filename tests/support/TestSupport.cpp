@@ -1,0 +1,71 @@
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdlib>
+
+namespace HalvaneTest {
+
+ScratchDir::ScratchDir()
+{
+  const char* base = std::getenv("HALVANE_TEST_SCRATCH");
+  QString root = base ? QString::fromLocal8Bit(base) : QDir::tempPath();
+  m_path = root + QStringLiteral("/scratch-") + QUuid::createUuid().toString(QUuid::Id128);
+  QDir().mkpath(m_path);
+}
+
+ScratchDir::~ScratchDir()
+{
+  QDir(m_path).removeRecursively();
+}
+
+ProcessResult runProcess(const QString& program, const QStringList& arguments,
+                         const QStringList& environmentChanges, int timeoutMs)
+{
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& change : environmentChanges) {
+    if (change.startsWith(QLatin1Char('-'))) {
+      env.remove(change.mid(1));
+      continue;
+    }
+    const int eq = change.indexOf(QLatin1Char('='));
+    env.insert(change.left(eq), change.mid(eq + 1));
+  }
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setProgram(program);
+  p.setArguments(arguments);
+  p.start();
+  ProcessResult r;
+  if (!p.waitForStarted(timeoutMs))
+    return r;
+  p.closeWriteChannel();
+  if (!p.waitForFinished(timeoutMs)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  r.standardOutput = p.readAllStandardOutput();
+  r.standardError = p.readAllStandardError();
+  if (p.exitStatus() == QProcess::NormalExit)
+    r.exitCode = p.exitCode();
+  return r;
+}
+
+QString workerPath()
+{
+  return QStringLiteral(HALVANE_WORKER_PATH);
+}
+
+QByteArray readFile(const QString& path)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    return {};
+  return f.readAll();
+}
+
+} // namespace HalvaneTest
