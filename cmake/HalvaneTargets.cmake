@@ -23,8 +23,7 @@ endfunction()
 
 # halvane_test(<subsystem> LIBS lib... [ENV var=value...] [LABELS ...])
 # One GoogleTest executable per subsystem folder of tests/, every test case
-# registered with CTest. Tests run with HOME and the XDG folders pointed at a
-# scratch folder so they never touch the user's real settings or files.
+# registered with CTest. ENV takes one "NAME=value" for the whole executable.
 function(halvane_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;ENV;DIRS" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
@@ -41,12 +40,14 @@ function(halvane_test name)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} halvane_testsupport GTest::gtest GTest::gmock)
-  set(scratch ${CMAKE_BINARY_DIR}/test-home/${name})
-  file(MAKE_DIRECTORY ${scratch})
+  # The test main points HOME and XDG_* at build/test-home/test_<name>.
+  set(props)
+  if(ARG_ENV)
+    set(props PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${scratch}
-    PROPERTIES ENVIRONMENT
-      "HOME=${scratch};XDG_CONFIG_HOME=${scratch}/config;XDG_DATA_HOME=${scratch}/data;XDG_STATE_HOME=${scratch}/state;XDG_CACHE_HOME=${scratch}/cache;XDG_RUNTIME_DIR=${scratch}/run;QT_QPA_PLATFORM=offscreen;HALVANE_TEST_SCRATCH=${scratch};${ARG_ENV}"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    ${props}
   )
 endfunction()
