@@ -1,0 +1,164 @@
+#include "datastorage/simd/ConvertDepthSimd.h"
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+bool aligned16(const void* p)
+{
+  return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0;
+}
+
+// Aligned runs load aligned and stream their stores; the others use
+// unaligned loads and ordinary stores.
+template<bool Aligned>
+struct Mem
+{
+  static __m128i loadi(const void* p)
+  {
+    return Aligned ? _mm_load_si128(static_cast<const __m128i*>(p))
+                   : _mm_loadu_si128(static_cast<const __m128i*>(p));
+  }
+  static __m128 loadf(const float* p) { return Aligned ? _mm_load_ps(p) : _mm_loadu_ps(p); }
+  static void storei(void* p, __m128i v)
+  {
+    if (Aligned)
+      _mm_stream_si128(static_cast<__m128i*>(p), v);
+    else
+      _mm_storeu_si128(static_cast<__m128i*>(p), v);
+  }
+  static void storef(float* p, __m128 v)
+  {
+    if (Aligned)
+      _mm_stream_ps(p, v);
+    else
+      _mm_storeu_ps(p, v);
+  }
+  static void done()
+  {
+    // Streamed stores must be visible before another thread reads the data.
+    if (Aligned)
+      _mm_sfence();
+  }
+};
+
+// Runs the 16-element group body over the run, choosing the memory form once.
+template<class Body>
+std::size_t runGroups(std::size_t count, const void* dst, const void* src, Body body)
+{
+  const std::size_t groups = count / 16;
+  if (groups == 0)
+    return 0;
+  if (aligned16(dst) && aligned16(src)) {
+    for (std::size_t g = 0; g < groups; ++g)
+      body(Mem<true>(), g * 16);
+    Mem<true>::done();
+  } else {
+    for (std::size_t g = 0; g < groups; ++g)
+      body(Mem<false>(), g * 16);
+  }
+  return groups * 16;
+}
+
+// x * full clamped to 0..full (maxps gives its second operand for NaN, so NaN
+// becomes 0), then rounded to nearest even by the default rounding mode.
+inline __m128i scaleRoundSaturate(__m128 v, __m128 full)
+{
+  __m128 x = _mm_mul_ps(v, full);
+  x = _mm_max_ps(x, _mm_setzero_ps());
+  x = _mm_min_ps(x, full);
+  return _mm_cvtps_epi32(x);
+}
+
+} // namespace
+
+std::size_t convertU8ToU16Simd(std::size_t count, std::uint16_t* dst, const std::uint8_t* src)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k257 = _mm_set1_epi16(257);
+  return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
+    const __m128i v = mem.loadi(src + i);
+    mem.storei(dst + i, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k257));
+    mem.storei(dst + i + 8, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k257));
+  });
+}
+
+std::size_t convertU16ToU8Simd(std::size_t count, std::uint8_t* dst, const std::uint16_t* src)
+{
+  // (min(v + 127, 65535) * 65281) >> 24 equals (v + 127) / 257 for every v.
+  const __m128i k127 = _mm_set1_epi16(127);
+  const __m128i k65281 = _mm_set1_epi16(short(65281));
+  auto div257 = [&](__m128i v) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_adds_epu16(v, k127), k65281), 8);
+  };
+  return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
+    const __m128i a = div257(mem.loadi(src + i));
+    const __m128i b = div257(mem.loadi(src + i + 8));
+    mem.storei(dst + i, _mm_packus_epi16(a, b));
+  });
+}
+
+std::size_t convertU8ToFloatSimd(std::size_t count, float* dst, const std::uint8_t* src)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128 c8 = _mm_set1_ps(1.0f / 255.0f);
+  return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
+    const __m128i v = mem.loadi(src + i);
+    const __m128i lo = _mm_unpacklo_epi8(v, zero);
+    const __m128i hi = _mm_unpackhi_epi8(v, zero);
+    mem.storef(dst + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(lo, zero)), c8));
+    mem.storef(dst + i + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(lo, zero)), c8));
+    mem.storef(dst + i + 8, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(hi, zero)), c8));
+    mem.storef(dst + i + 12, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(hi, zero)), c8));
+  });
+}
+
+std::size_t convertU16ToFloatSimd(std::size_t count, float* dst, const std::uint16_t* src)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128 c16 = _mm_set1_ps(1.0f / 65535.0f);
+  return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
+    const __m128i a = mem.loadi(src + i);
+    const __m128i b = mem.loadi(src + i + 8);
+    mem.storef(dst + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(a, zero)), c16));
+    mem.storef(dst + i + 4, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(a, zero)), c16));
+    mem.storef(dst + i + 8, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(b, zero)), c16));
+    mem.storef(dst + i + 12, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(b, zero)), c16));
+  });
+}
+
+std::size_t convertFloatToU8Simd(std::size_t count, std::uint8_t* dst, const float* src)
+{
+  const __m128 full = _mm_set1_ps(255.0f);
+  return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
+    const __m128i a = scaleRoundSaturate(mem.loadf(src + i), full);
+    const __m128i b = scaleRoundSaturate(mem.loadf(src + i + 4), full);
+    const __m128i c = scaleRoundSaturate(mem.loadf(src + i + 8), full);
+    const __m128i d = scaleRoundSaturate(mem.loadf(src + i + 12), full);
+    mem.storei(dst + i, _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
+  });
+}
+
+std::size_t convertFloatToU16Simd(std::size_t count, std::uint16_t* dst, const float* src)
+{
+  const __m128 full = _mm_set1_ps(65535.0f);
+  // SSE2 has no unsigned 32-to-16 pack: sign-extend the low 16 bits so the
+  // signed pack keeps them exactly.
+  auto low16 = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16); };
+  return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
+    const __m128i a = low16(scaleRoundSaturate(mem.loadf(src + i), full));
+    const __m128i b = low16(scaleRoundSaturate(mem.loadf(src + i + 4), full));
+    const __m128i c = low16(scaleRoundSaturate(mem.loadf(src + i + 8), full));
+    const __m128i d = low16(scaleRoundSaturate(mem.loadf(src + i + 12), full));
+    mem.storei(dst + i, _mm_packs_epi32(a, b));
+    mem.storei(dst + i + 8, _mm_packs_epi32(c, d));
+  });
+}
+
+} // namespace DataStorage
+} // namespace Orbel

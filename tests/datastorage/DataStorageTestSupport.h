@@ -1,0 +1,76 @@
+#pragma once
+// Helpers of the pixel storage tests.
+
+#include "datastorage/CpuSimdLevel.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace DataStorageTest {
+
+// Forces the scalar path (or lets the probe decide) for one scope.
+class ScalarForced
+{
+public:
+  explicit ScalarForced(bool forced) : previous_(Orbel::DataStorage::isScalarPathForced())
+  {
+    Orbel::DataStorage::setScalarPathForced(forced);
+  }
+  ~ScalarForced() { Orbel::DataStorage::setScalarPathForced(previous_); }
+  ScalarForced(const ScalarForced&) = delete;
+  ScalarForced& operator=(const ScalarForced&) = delete;
+
+private:
+  bool previous_;
+};
+
+// Collects the messages of the "lib.ds" category while it lives.
+class LogCapture
+{
+public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  // "critical: text", "debug: text", ...
+  QStringList messages() const;
+
+private:
+  QtMessageHandler previous_;
+};
+
+// A byte buffer whose data() starts `offset` bytes after a 64-byte boundary.
+class Buffer
+{
+public:
+  Buffer(std::size_t bytes, std::size_t offset, unsigned char fill = 0xA5)
+    : storage_(bytes + offset + 64, fill)
+  {
+    auto base = reinterpret_cast<std::uintptr_t>(storage_.data());
+    start_ = std::size_t((64 - (base & 63)) & 63) + offset;
+    size_ = bytes;
+  }
+  unsigned char* data() { return storage_.data() + start_; }
+  std::size_t size() const { return size_; }
+  // The bytes after data() + size(), which nothing may write.
+  bool tailIntact(unsigned char fill = 0xA5) const
+  {
+    for (std::size_t i = start_ + size_; i < storage_.size(); ++i)
+      if (storage_[i] != fill)
+        return false;
+    return true;
+  }
+
+private:
+  std::vector<unsigned char> storage_;
+  std::size_t start_ = 0;
+  std::size_t size_ = 0;
+};
+
+} // namespace DataStorageTest
