@@ -1,0 +1,101 @@
+#pragma once
+// The process-wide pool of worker threads behind ParallelFor. Jobs wait in a
+// fixed ring; each belongs to a group whose waiter helps run queued jobs of
+// any group, so a ParallelFor inside a job never blocks a pool thread idly.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Orbel {
+
+class JobsPool
+{
+public:
+  using Job = std::function<void()>;
+  using RangeBody = std::function<void(unsigned long, unsigned long)>;
+
+  static constexpr unsigned kRingSize = 16384;
+  static constexpr unsigned kMaxQueued = kRingSize - 1;
+  static constexpr unsigned kGroupCount = 16384;
+  static constexpr unsigned kMaxThreads = 16;
+
+  // min(hardware threads, 16), at least 1; fixed for the process.
+  static unsigned threadCount();
+
+  // The process-wide pool, created with threadCount() threads on first use.
+  // Throws std::system_error when a thread can't be started (no pool is kept
+  // then).
+  static JobsPool* instance();
+  // The pool when it exists, without creating it.
+  static JobsPool* existingInstance();
+
+  JobsPool();
+  ~JobsPool(); // stops the pool when still running
+  JobsPool(const JobsPool&) = delete;
+  JobsPool& operator=(const JobsPool&) = delete;
+
+  // Starts n threads (threadCount() when n < 1 or above it). A thread that
+  // can't be created throws std::system_error; the threads already started
+  // are stopped first.
+  void startThreads(int n);
+  // Stops the pool and joins its threads; queued jobs are dropped.
+  void stop();
+
+  // Queues [begin, end) in chunks of chunkLength as jobs of one new group;
+  // each job holds its own copy of the body.
+  std::uint32_t submitRange(const RangeBody& body, unsigned long begin, unsigned long end,
+                            unsigned long chunkLength);
+  // Queues one job, waiting while the ring is full; a stopping pool drops it.
+  void enqueue(Job job, std::uint32_t group);
+  // Runs one queued job. With returnIfEmpty it returns at once when nothing
+  // is queued; otherwise it waits for a job (or the pool stopping).
+  void runOne(bool returnIfEmpty);
+  // Returns when every job of the group has finished, running queued jobs of
+  // any group meanwhile; frees the group and rethrows its first exception.
+  void waitGroup(std::uint32_t group);
+  // Records the exception being handled as the group's first one, unless the
+  // group has one already.
+  void storeException(std::uint32_t group);
+
+  unsigned runningThreads() const { return m_threadCount; }
+  unsigned queuedJobs() const;
+  bool isStopping() const;
+
+private:
+  struct Slot
+  {
+    Job job;
+    std::uint32_t group = 0;
+  };
+  struct Group
+  {
+    std::uint32_t pending = 0; // guarded by m_mutex
+    std::exception_ptr firstException; // guarded by m_mutex
+    std::atomic<bool> busy{false};
+  };
+
+  bool tryEnqueue(Job& job, std::uint32_t group); // m_mutex held
+  void threadMain(unsigned index);
+
+  Slot m_ring[kRingSize];
+  unsigned m_head = 0;
+  unsigned m_count = 0;
+  Group m_groups[kGroupCount];
+  std::atomic<std::uint32_t> m_groupCursor{0};
+
+  mutable std::mutex m_mutex;
+  std::condition_variable m_jobAvailable;
+  std::condition_variable m_spaceAvailable;
+  std::condition_variable m_jobDone;
+  bool m_stop = false;
+
+  std::thread m_threads[kMaxThreads];
+  unsigned m_threadCount = 0;
+};
+
+} // namespace Orbel
