@@ -25,6 +25,10 @@ add_compile_options(
   -msse2 -mno-sse3 -mno-ssse3 -mno-sse4 -mno-avx
 )
 
+# Critical log lines name their source file, line and function in every
+# build type, not only in debug builds.
+add_compile_definitions(QT_MESSAGELOGCONTEXT)
+
 if(HALVANE_SANITIZE)
   add_compile_options(-fsanitize=${HALVANE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${HALVANE_SANITIZE})

@@ -1,31 +1,375 @@
 #include "worker/Logger.h"
 
-#include <QMutex>
+#include "platform/CocoaGlue.h"
+#include "platform/CpuInfo.h"
+#include "platform/SystemInfo.h"
+#include "worker/Locations.h"
+#include "worker/ProductInfo.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QThread>
+#include <QTime>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <limits.h>
+#include <unistd.h>
 
 namespace Orbel {
 
 namespace {
-QMutex g_pathMutex;
-QString& pathStore()
+
+const char kStars[] = "****************************************";
+static_assert(sizeof kStars == 41, "forty stars");
+
+// Owner read-write, readable by everybody: a world-writable file would let
+// any local user forge or wipe the log.
+constexpr QFile::Permissions kLogFilePermissions =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+constexpr QFile::Permissions kModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+struct LoggerState
 {
-  static QString path;
-  return path;
+  std::vector<LogRule> rules{{QByteArray(), LogRule::Critical, LogRule::Prefix},
+                             {QByteArrayLiteral("qt"), LogRule::Info, LogRule::Prefix}};
+  QString errors;
+  QString logFilePath; // empty: the default, worked out when first needed
+  QByteArray linePrefix;
+  QByteArray header;
+  QFile* logFile = nullptr;
+  bool fileOpened = false;
+  bool shutDown = false;
+  Qt::HANDLE mainThreadId = nullptr;
+  QLoggingCategory::CategoryFilter previousFilter = nullptr;
+  bool initialised = false;
+  std::atomic<char> lock{0};
+};
+
+// Never destroyed: categories, threads and static destructors may still log
+// after exit has begun, and the filter reads the rules whenever a category is
+// created.
+LoggerState& state()
+{
+  static LoggerState* s = new LoggerState;
+  return *s;
 }
+
+class SpinLocker
+{
+public:
+  explicit SpinLocker(std::atomic<char>& lock) : m_lock(lock)
+  {
+    while (m_lock.exchange(1, std::memory_order_acquire) != 0) {
+    }
+  }
+  ~SpinLocker() { m_lock.store(0, std::memory_order_release); }
+  SpinLocker(const SpinLocker&) = delete;
+  SpinLocker& operator=(const SpinLocker&) = delete;
+
+private:
+  std::atomic<char>& m_lock;
+};
+
+// Sets the defaults before main and has the file closed at process exit.
+struct StaticDefaults
+{
+  StaticDefaults()
+  {
+    (void)state();
+    std::atexit(&Logger::shutdown);
+  }
+};
+const StaticDefaults staticDefaults;
+
+QString defaultLogFilePath()
+{
+  return Locations::join(Locations::writable(Locations::Log), makerName() + QStringLiteral(".log"));
+}
+
+QString executableForHeader()
+{
+  const std::string exe = Platform::executablePath();
+  if (!exe.empty()) {
+    char resolved[PATH_MAX];
+    if (::realpath(exe.c_str(), resolved))
+      return QFile::decodeName(resolved);
+    return QFile::decodeName(exe.c_str());
+  }
+  return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+QByteArray threadHex(Qt::HANDLE id)
+{
+  return QByteArray::number(quintptr(id), 16);
+}
+
+void applyLevel(QLoggingCategory* category, int level)
+{
+  category->setEnabled(QtDebugMsg, level == LogRule::Debug);
+  category->setEnabled(QtInfoMsg, level == LogRule::Debug || level == LogRule::Info);
+  category->setEnabled(QtWarningMsg, level == LogRule::Debug || level == LogRule::Info || level == LogRule::Warning);
+  category->setEnabled(QtCriticalMsg, level != LogRule::Fatal);
+}
+
+void writeToStandardError(const QByteArray& bytes)
+{
+  std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+  std::fflush(stderr);
+}
+
+// Called under the lock, once.
+void initLogFile(LoggerState& s)
+{
+  if (s.logFilePath.isEmpty())
+    s.logFilePath = defaultLogFilePath();
+  s.logFile = new QFile(s.logFilePath);
+  s.fileOpened = Logger::openLogFile(*s.logFile, QDateTime::currentDateTime());
+  if (s.fileOpened) {
+    s.logFile->write(s.header);
+    s.logFile->flush();
+    return;
+  }
+  const QByteArray failure = "*** initLogFile() FAILED: can't open " + QFile::encodeName(s.logFilePath);
+  systemLog(failure.constData());
+  writeToStandardError(failure + '\n');
+}
+
 } // namespace
 
 void Logger::setLogFilePath(const QString& path)
 {
-  QMutexLocker lock(&g_pathMutex);
-  pathStore() = path;
+  LoggerState& s = state();
+  SpinLocker lock(s.lock);
+  s.logFilePath = path;
 }
 
 QString Logger::logFilePath()
 {
-  QMutexLocker lock(&g_pathMutex);
-  return pathStore();
+  LoggerState& s = state();
+  SpinLocker lock(s.lock);
+  if (s.logFilePath.isEmpty())
+    s.logFilePath = defaultLogFilePath();
+  return s.logFilePath;
 }
 
-void Logger::init() {}
+std::vector<LogRule> Logger::activeRules()
+{
+  return state().rules;
+}
+
+void Logger::readRulesFile(const QString& path, QByteArray& commonRules, QByteArray& productRules, QString& errors)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    errors += QStringLiteral("Error opening \"") + path + QStringLiteral("\"\n");
+    return;
+  }
+  const QByteArray productSection = productName().toLower().remove(QLatin1Char(' ')).toUtf8();
+  QByteArray section;
+  bool inSection = false;
+  while (!file.atEnd()) {
+    QByteArray raw = file.readLine();
+    const int hash = raw.indexOf('#');
+    if (hash >= 0)
+      raw.truncate(hash);
+    const std::string_view line = trimSpaces(raw.constData(), std::size_t(raw.size()));
+    if (line.empty())
+      continue;
+    if (line.front() == '[' && line.back() == ']') {
+      const std::string_view name = line.size() < 2 ? std::string_view() : line.substr(1, line.size() - 2);
+      const std::string_view trimmed = trimSpaces(name.data(), name.size());
+      section = QByteArray(trimmed.data(), int(trimmed.size())).toLower();
+      inSection = true;
+      continue;
+    }
+    if (!inSection)
+      continue;
+    QByteArray* target = section == "common" ? &commonRules : section == productSection ? &productRules : nullptr;
+    if (target) {
+      target->append(line.data(), int(line.size()));
+      target->append(';');
+    }
+  }
+}
+
+QByteArray Logger::headerText(const std::vector<LogRule>& rules)
+{
+  QString h;
+  h.reserve(4096);
+  const QLatin1String nl("\n");
+  h += QLatin1String(kStars) + nl;
+  h += QStringLiteral("Started  : ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + nl;
+  h += QStringLiteral("Process  : ") + executableForHeader() + nl;
+  h += QStringLiteral("Version  : ") + QCoreApplication::applicationVersion() + QStringLiteral(" / ") +
+       productFullVersion() + nl;
+  h += QStringLiteral("OS       : ") + QSysInfo::prettyProductName() + nl;
+  QString cpu;
+  cpu.reserve(128);
+  cpu += QString::fromStdString(Platform::cpuBrandString());
+  const std::string features = Platform::cpuFeatureList();
+  if (!features.empty())
+    cpu += QStringLiteral(" Features: ") + QString::fromStdString(features);
+  h += QStringLiteral("CPU      : ") + cpu + nl;
+  h += QStringLiteral("PID      : ") + QString::number(::getpid()) + nl;
+  h += QStringLiteral("Thread ID: ") + QString::fromLatin1(threadHex(QThread::currentThreadId())) +
+       QStringLiteral(" - main") + nl;
+  h += QLatin1String(kStars) + nl;
+  h += QStringLiteral("Active Log Rules:") + nl;
+  for (const LogRule& rule : rules)
+    h += QString::fromUtf8(rule.text()) + nl;
+  h += QLatin1String(kStars) + nl;
+  return h.toUtf8();
+}
+
+QByteArray Logger::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                              const QByteArray& linePrefix, const QByteArray& threadTag, const QTime& time)
+{
+  QByteArray line;
+  line.reserve(1024);
+  line += linePrefix;
+  line += '[' + time.toString(QStringLiteral("hh:mm:ss")).toLatin1() + "] ";
+  line += '[' + threadTag + "] ";
+  switch (type) {
+  case QtDebugMsg: line += "[dbg] ["; break;
+  case QtInfoMsg: line += "[inf] ["; break;
+  case QtWarningMsg: line += "[wrn] ["; break;
+  case QtCriticalMsg: line += "[crt] ["; break;
+  case QtFatalMsg: line += "[fatal] ["; break;
+  default: line += "[#" + QByteArray::number(int(type)) + "] ["; break;
+  }
+  if (context.category)
+    line += context.category;
+  line += "] ";
+  const bool hasFile = context.file && *context.file;
+  const bool hasFunction = context.function && *context.function;
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && (hasFile || hasFunction)) {
+    line += '[';
+    if (hasFile)
+      line += context.file + QByteArray(":") + QByteArray::number(context.line);
+    if (hasFile && hasFunction)
+      line += ' ';
+    if (hasFunction)
+      line += context.function;
+    line += "] ";
+  }
+  line += message.toUtf8();
+  if (!message.endsWith(QLatin1Char('\n')))
+    line += '\n';
+  return line;
+}
+
+bool Logger::openLogFile(QFile& file, const QDateTime& now)
+{
+  const QFileInfo info(file.fileName());
+  const bool existed = info.exists();
+  bool opened = false;
+  if (existed && info.lastModified() >= now.addDays(-1)) {
+    opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (opened)
+      file.write("\n\n\n");
+  } else {
+    opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  }
+  if (opened && (!existed || (file.permissions() & kModeBits) != kLogFilePermissions))
+    file.setPermissions(kLogFilePermissions);
+  return opened;
+}
+
+void Logger::init()
+{
+  LoggerState& s = state();
+  if (s.initialised)
+    return;
+  s.initialised = true;
+
+  QByteArray envRules = qgetenv("ORBEL_LOG_RULES");
+  QByteArray commonRules;
+  QByteArray productRules;
+  const QString rulesFile = Locations::file(Locations::Log, QStringLiteral("LogRules.txt"));
+  if (!rulesFile.isEmpty())
+    readRulesFile(rulesFile, commonRules, productRules, s.errors);
+
+  // Later rules override earlier ones: environment, then common, then product.
+  for (const QByteArray* text : {&envRules, &commonRules, &productRules})
+    LogRule::parseList(text->constData(), std::size_t(text->size()), s.rules, s.errors);
+  reduceLogRules(s.rules);
+
+  s.previousFilter = QLoggingCategory::installFilter(&Logger::categoryFilter);
+  s.header = headerText(s.rules);
+  s.linePrefix = '[' + QByteArray::number(qint64(::getpid())) + "] ";
+  s.mainThreadId = QThread::currentThreadId();
+  qInstallMessageHandler(&Logger::messageHandler);
+
+  if (!s.errors.isEmpty()) {
+    qCritical() << "Errors during Logger initialization:" << s.errors;
+    s.errors.clear();
+  }
+}
+
+void Logger::categoryFilter(QLoggingCategory* category)
+{
+  const LoggerState& s = state();
+  const char* name = category->categoryName();
+  bool matched = false;
+  for (const LogRule& rule : s.rules) {
+    if (rule.matches(name)) {
+      applyLevel(category, rule.level);
+      matched = true;
+    }
+  }
+  if (!matched && s.previousFilter)
+    s.previousFilter(category);
+}
+
+void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+  // A message raised while this thread writes a line (by Qt's file code, say)
+  // would spin on the lock it holds: it goes to standard error alone.
+  static thread_local bool writing = false;
+  if (writing) {
+    writeToStandardError(message.toUtf8() + '\n');
+    return;
+  }
+  writing = true;
+  LoggerState& s = state();
+  {
+    SpinLocker lock(s.lock);
+    if (!s.logFile && !s.shutDown)
+      initLogFile(s);
+    const Qt::HANDLE thread = QThread::currentThreadId();
+    const QByteArray threadTag = thread == s.mainThreadId ? QByteArrayLiteral("main") : threadHex(thread);
+    const QByteArray line = formatLine(type, context, message, s.linePrefix, threadTag, QTime::currentTime());
+    systemLog(line.constData());
+    writeToStandardError(line);
+    if (s.fileOpened && s.logFile) {
+      s.logFile->write(line);
+      s.logFile->flush();
+    }
+  }
+  writing = false;
+}
+
+void Logger::shutdown()
+{
+  LoggerState& s = state();
+  SpinLocker lock(s.lock);
+  s.shutDown = true;
+  if (!s.logFile)
+    return;
+  if (s.fileOpened)
+    s.logFile->write(s.linePrefix + "*** Logger shutdown ***\n");
+  s.logFile->close();
+  delete s.logFile;
+  s.logFile = nullptr;
+  s.fileOpened = false;
+}
 
 const QLoggingCategory& kernelLog()
 {

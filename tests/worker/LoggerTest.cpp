@@ -1,0 +1,400 @@
+#include "worker/Logger.h"
+
+#include "support/TestSupport.h"
+#include "worker/ProductInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QThread>
+#include <QTime>
+
+#include <cstdlib>
+#include <functional>
+#include <sys/time.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Orbel;
+using HalvaneTest::ScratchDir;
+
+namespace {
+
+// The line of the critical message below, for the parent to expect.
+void logCriticalFromHere()
+{
+  qCCritical(kernelLog()) << "critical from main";
+}
+constexpr int kCriticalLine = __LINE__ - 2;
+
+QStringList lines(const QByteArray& text)
+{
+  return QString::fromUtf8(text).split(QLatin1Char('\n'));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+void setModifiedAgo(const QString& path, int seconds)
+{
+  const std::time_t t = std::time(nullptr) - seconds;
+  const timeval times[2] = {{t, 0}, {t, 0}};
+  ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), times), 0);
+}
+
+QString textBetween(const QString& text, const QString& from, const QString& to)
+{
+  const int start = text.indexOf(from);
+  if (start < 0)
+    return QString();
+  const int end = text.indexOf(to, start + from.size());
+  return text.mid(start + from.size(), end < 0 ? -1 : end - start - from.size());
+}
+
+// Runs body in a forked child with its own logger state and its own log
+// folders, then ends the child normally so the exit-time shutdown runs.
+// The parent inspects the files the child left behind.
+void inChildProcess(const QString& stateHome, const std::function<void()>& body)
+{
+  EXPECT_EXIT(
+      {
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(stateHome).constData(), 1);
+        body();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+const QString kStars(40, QLatin1Char('*'));
+
+} // namespace
+
+TEST(Logger, FormatLineShapes)
+{
+  const QTime time(9, 5, 7);
+  struct Row {
+    const char* name;
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString message;
+    const char* thread;
+    QByteArray expected;
+  };
+  const Row rows[] = {
+      {"critical with file and function", QtCriticalMsg, "src/a.cpp", 42, "void f()", "lib.kernel", "text", "main",
+       "[77] [09:05:07] [main] [crt] [lib.kernel] [src/a.cpp:42 void f()] text\n"},
+      {"critical from another thread", QtCriticalMsg, "a.cpp", 1, "g", "lib.ds", "x", "7f3a",
+       "[77] [09:05:07] [7f3a] [crt] [lib.ds] [a.cpp:1 g] x\n"},
+      {"function without file", QtCriticalMsg, nullptr, 0, "void f()", "lib.kernel", "t", "main",
+       "[77] [09:05:07] [main] [crt] [lib.kernel] [void f()] t\n"},
+      {"file without function", QtCriticalMsg, "a.cpp", 3, nullptr, "lib.kernel", "t", "main",
+       "[77] [09:05:07] [main] [crt] [lib.kernel] [a.cpp:3] t\n"},
+      {"critical without source", QtCriticalMsg, nullptr, 0, nullptr, "default", "t", "main",
+       "[77] [09:05:07] [main] [crt] [default] t\n"},
+      {"fatal shows its source", QtFatalMsg, "a.cpp", 9, "h", "lib.gui", "t", "main",
+       "[77] [09:05:07] [main] [fatal] [lib.gui] [a.cpp:9 h] t\n"},
+      {"warning hides its source", QtWarningMsg, "a.cpp", 9, "h", "qt.core", "t", "main",
+       "[77] [09:05:07] [main] [wrn] [qt.core] t\n"},
+      {"info", QtInfoMsg, "a.cpp", 9, "h", "lib.doc", "t", "main", "[77] [09:05:07] [main] [inf] [lib.doc] t\n"},
+      {"debug", QtDebugMsg, "a.cpp", 9, "h", "lib.dv", "t", "main", "[77] [09:05:07] [main] [dbg] [lib.dv] t\n"},
+      {"unknown type", QtMsgType(7), nullptr, 0, nullptr, "lib.dv", "t", "main",
+       "[77] [09:05:07] [main] [#7] [lib.dv] t\n"},
+      {"no category", QtDebugMsg, nullptr, 0, nullptr, nullptr, "t", "main", "[77] [09:05:07] [main] [dbg] [] t\n"},
+      {"message ending with a line feed", QtDebugMsg, nullptr, 0, nullptr, "c", "t\n", "main",
+       "[77] [09:05:07] [main] [dbg] [c] t\n"},
+      {"empty message", QtDebugMsg, nullptr, 0, nullptr, "c", "", "main", "[77] [09:05:07] [main] [dbg] [c] \n"},
+      {"text as UTF-8", QtDebugMsg, nullptr, 0, nullptr, "c", QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"), "main",
+       "[77] [09:05:07] [main] [dbg] [c] Gr\xc3\xbc\xc3\x9f" "e\n"},
+  };
+  for (const Row& row : rows) {
+    const QMessageLogContext context(row.file, row.line, row.function, row.category);
+    EXPECT_EQ(Logger::formatLine(row.type, context, row.message, "[77] ", row.thread, time), row.expected)
+        << row.name;
+  }
+  const QMessageLogContext empty("", 0, "", "c");
+  EXPECT_EQ(Logger::formatLine(QtCriticalMsg, empty, "t", "", "main", time), "[09:05:07] [main] [crt] [c] t\n")
+      << "empty texts count as absent; no prefix before init";
+}
+
+TEST(Logger, HeaderDescribesTheProcessAndListsTheRules)
+{
+  std::vector<LogRule> rules = Logger::activeRules();
+  LogRule odd;
+  odd.pattern = "lib.ds";
+  odd.level = 9;
+  rules.push_back(odd);
+  const QStringList h = lines(Logger::headerText(rules));
+  ASSERT_EQ(h.size(), 15) << h.join('\n').toStdString();
+  EXPECT_EQ(h[0], kStars);
+  EXPECT_TRUE(QRegularExpression("^Started  : \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(h[1]).hasMatch()) << h[1].toStdString();
+  EXPECT_EQ(h[2], "Process  : " + QFileInfo("/proc/self/exe").canonicalFilePath());
+  EXPECT_EQ(h[3], "Version  :  / " + productFullVersion()) << "no application version without an application";
+  EXPECT_EQ(h[4], "OS       : " + QSysInfo::prettyProductName());
+  EXPECT_TRUE(h[5].startsWith("CPU      : ")) << h[5].toStdString();
+  EXPECT_TRUE(h[5].contains(" Features: ") && h[5].contains(" SSE2")) << h[5].toStdString();
+  EXPECT_EQ(h[6], "PID      : " + QString::number(::getpid()));
+  EXPECT_EQ(h[7], "Thread ID: " + QString::number(quintptr(QThread::currentThreadId()), 16) + " - main");
+  EXPECT_EQ(h[8], kStars);
+  EXPECT_EQ(h[9], "Active Log Rules:");
+  EXPECT_EQ(h[10], "*=critical");
+  EXPECT_EQ(h[11], "qt*=info");
+  EXPECT_EQ(h[12], "lib.ds=<error>");
+  EXPECT_EQ(h[13], kStars);
+  EXPECT_EQ(h[14], "") << "the header ends with a line feed";
+}
+
+TEST(Logger, RulesFileSections)
+{
+  ScratchDir dir;
+  const QString path = dir.file("LogRules.txt");
+  writeFile(path,
+            "lib.doc=debug\n"            // before any section: ignored
+            "[ CoMMon ]   # the shared rules\n"
+            "  lib.ds=warning  \n"
+            "\n"
+            "# lib.cmm=debug\n"
+            "lib.gui=info # trailing comment\n"
+            "[other]\n"
+            "lib.dv=debug\n"
+            "[HALVANE]\n"
+            "lib.kernel=debug\r\n"
+            "[Hal vane]\n"                 // spaces inside a name are kept: another section
+            "lib.adobeplugin=debug\n"
+            "[common]\n"
+            "qt.core=off\n");
+  QByteArray common, product;
+  QString errors;
+  Logger::readRulesFile(path, common, product, errors);
+  EXPECT_EQ(common, "lib.ds=warning;lib.gui=info;qt.core=off;");
+  EXPECT_EQ(product, "lib.kernel=debug;");
+  EXPECT_TRUE(errors.isEmpty());
+
+  // A folder of that name exists but can't be read as a file.
+  const QString folder = dir.file("Folder/LogRules.txt");
+  QDir().mkpath(folder);
+  Logger::readRulesFile(folder, common, product, errors);
+  EXPECT_EQ(errors, "Error opening \"" + folder + "\"\n");
+}
+
+TEST(Logger, LogFileAppendedWithinADayElseReplaced)
+{
+  ScratchDir dir;
+  struct Row { const char* name; int age; bool kept; };
+  const Row rows[] = {
+      {"23 hours old", 23 * 3600, true},
+      {"25 hours old", 25 * 3600, false},
+      {"just written", 0, true},
+  };
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const Row& row : rows) {
+    const QString path = dir.file(QString("log-%1").arg(row.age));
+    writeFile(path, "old line\n");
+    setModifiedAgo(path, row.age);
+    QFile file(path);
+    ASSERT_TRUE(Logger::openLogFile(file, now)) << row.name;
+    file.write("new\n");
+    file.close();
+    EXPECT_EQ(HalvaneTest::readFile(path), row.kept ? QByteArray("old line\n\n\n\nnew\n") : QByteArray("new\n"))
+        << row.name;
+  }
+
+  const QString fresh = dir.file("fresh.log");
+  QFile file(fresh);
+  ASSERT_TRUE(Logger::openLogFile(file, now));
+  file.close();
+  EXPECT_EQ(HalvaneTest::readFile(fresh), "") << "a new file starts empty";
+  EXPECT_EQ(QFileInfo(fresh).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+
+  QFile missingFolder(dir.file("no/such/folder/x.log"));
+  EXPECT_FALSE(Logger::openLogFile(missingFolder, now));
+}
+
+TEST(Logger, DefaultRulesAndLineShapeEndToEnd)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    qCCritical(kernelLog()) << "before init";
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+    Logger::init();
+    qCDebug(kernelLog()) << "debug is off by default";
+    qWarning() << "warnings without a category are off too";
+    logCriticalFromHere();
+    std::thread([] { qCCritical(kernelLog()).noquote() << "critical from a thread"; }).join();
+    QLoggingCategory qtCategory("qt.test");
+    qCInfo(qtCategory).noquote() << "qt info";
+    qCDebug(qtCategory).noquote() << "qt debug";
+  });
+
+  const QString log = QString::fromUtf8(HalvaneTest::readFile(logPath));
+  const QStringList l = log.split('\n');
+  ASSERT_GE(l.size(), 17) << log.toStdString();
+  EXPECT_EQ(l[0], kStars) << "a new file starts with the header";
+  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), "*=critical\nqt*=info\n");
+  const QString pid = textBetween(log, "PID      : ", "\n");
+  ASSERT_FALSE(pid.isEmpty());
+  EXPECT_NE(pid, QString::number(::getpid())) << "written by the child";
+
+  const QStringList body = l.mid(13);
+  const QString p = QRegularExpression::escape("[" + pid + "] ") + "\\[\\d\\d:\\d\\d:\\d\\d\\] ";
+  ASSERT_EQ(body.size(), 5) << log.toStdString();
+  EXPECT_TRUE(QRegularExpression("^" + p + "\\[main\\] \\[crt\\] \\[lib\\.kernel\\] \\[\\S*tests/worker/LoggerTest\\.cpp:" +
+                                 QString::number(kCriticalLine) +
+                                 " void \\{anonymous\\}::logCriticalFromHere\\(\\)\\] critical from main$")
+                  .match(body[0])
+                  .hasMatch())
+      << body[0].toStdString();
+  EXPECT_TRUE(QRegularExpression("^" + p + "\\[[0-9a-f]+\\] \\[crt\\] \\[lib\\.kernel\\] \\[\\S+:\\d+ .+\\] critical from a thread$")
+                  .match(body[1])
+                  .hasMatch())
+      << body[1].toStdString();
+  EXPECT_TRUE(QRegularExpression("^" + p + "\\[main\\] \\[inf\\] \\[qt\\.test\\] qt info$").match(body[2]).hasMatch())
+      << body[2].toStdString();
+  EXPECT_EQ(body[3], "[" + pid + "] *** Logger shutdown ***");
+  EXPECT_EQ(body[4], "");
+  EXPECT_FALSE(log.contains("before init"));
+}
+
+TEST(Logger, EnvironmentAndRulesFileEndToEnd)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  const QString state = dir.file("state");
+  writeFile(state + "/ORBEL/Logs/LogRules.txt",
+            "[Common]\n"
+            "lib.ds=warning\n"
+            "[other]\n"
+            "lib.gui=debug\n"
+            "[halvane]\n"
+            "lib.kernel=debug\n"
+            "lib.kernel=loud\n");
+  writeFile(logPath, "previous run\n");
+  setModifiedAgo(logPath, 23 * 3600);
+  inChildProcess(state, [&] {
+    ::setenv("ORBEL_LOG_RULES", "lib.cmm*=info;qt*=critical", 1);
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+    QLoggingCategory ds("lib.ds"), gui("lib.gui"), cmm("lib.cmm.xform");
+    qCDebug(kernelLog()).noquote() << "kernel debug";
+    qCInfo(ds).noquote() << "ds info";
+    qCWarning(ds).noquote() << "ds warning";
+    qCDebug(gui).noquote() << "gui debug";
+    qCInfo(cmm).noquote() << "cmm info";
+    qCDebug(cmm).noquote() << "cmm debug";
+  });
+
+  const QString log = QString::fromUtf8(HalvaneTest::readFile(logPath));
+  EXPECT_TRUE(log.startsWith("previous run\n\n\n\n" + kStars + "\n")) << log.toStdString();
+  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), "*=critical\nlib.cmm*=info\nlib.ds=warning\nlib.kernel=debug\n");
+  EXPECT_TRUE(log.contains("[crt] [default] [") &&
+              log.contains("] Errors during Logger initialization: "
+                           "\"Logger ERROR: LogRule::parse() failed on \\\"lib.kernel=loud\\\"\"\n"))
+      << log.toStdString();
+  for (const char* shown : {"[dbg] [lib.kernel] kernel debug\n", "[wrn] [lib.ds] ds warning\n", "[inf] [lib.cmm.xform] cmm info\n"})
+    EXPECT_TRUE(log.contains(shown)) << shown;
+  for (const char* hidden : {"ds info", "gui debug", "cmm debug"})
+    EXPECT_FALSE(log.contains(hidden)) << hidden;
+}
+
+TEST(Logger, UnreadableRulesFileIsReportedInTheLog)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  const QString rules = dir.file("state/ORBEL/Logs/LogRules.txt");
+  QDir().mkpath(rules);
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+  });
+  const QString log = QString::fromUtf8(HalvaneTest::readFile(logPath));
+  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), "*=critical\nqt*=info\n");
+  EXPECT_TRUE(log.contains("Errors during Logger initialization: \"Error opening \\\"" + rules + "\\\"\\n\"\n"))
+      << log.toStdString();
+}
+
+TEST(Logger, LogFileThatCannotBeOpenedLeavesStandardError)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("missing-folder/app.log");
+  EXPECT_EXIT(
+      {
+        ::setenv("XDG_STATE_HOME", QFile::encodeName(dir.file("state")).constData(), 1);
+        Logger::setLogFilePath(logPath);
+        Logger::init();
+        qCCritical(kernelLog()).noquote() << "first";
+        qCCritical(kernelLog()).noquote() << "second";
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0),
+      "initLogFile\\(\\) FAILED: can't open .*missing-folder/app\\.log\n.*first\n.*second\n");
+  EXPECT_FALSE(QFileInfo::exists(logPath));
+}
+
+TEST(Logger, DefaultLogFileIsInTheLogFolder)
+{
+  ScratchDir dir;
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    Logger::init();
+    qCCritical(kernelLog()) << "to the default file";
+  });
+  const QByteArray log = HalvaneTest::readFile(dir.file("state/ORBEL/Logs/ORBEL.log"));
+  EXPECT_TRUE(log.startsWith(kStars.toLatin1())) << log.constData();
+  EXPECT_TRUE(log.contains("to the default file"));
+}
+
+TEST(Logger, LinesFromManyThreadsNeverInterleave)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  constexpr int kThreads = 8;
+  constexpr int kLines = 200;
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([t] {
+        for (int i = 0; i < kLines; ++i)
+          qCCritical(kernelLog()).noquote() << QString("thread %1 line %2 ").arg(t).arg(i) + QString(100, 'x');
+      });
+    }
+    for (std::thread& thread : threads)
+      thread.join();
+  });
+  const QString log = QString::fromUtf8(HalvaneTest::readFile(logPath));
+  EXPECT_EQ(log.count("Active Log Rules:"), 1) << "one header: the file is opened once";
+  const QRegularExpression shape("^\\[\\d+\\] \\[\\d\\d:\\d\\d:\\d\\d\\] \\[[0-9a-f]+\\] \\[crt\\] \\[lib\\.kernel\\] "
+                                 "\\[[^\\]]+\\] thread (\\d) line (\\d+) x{100}$");
+  int matched = 0;
+  std::vector<int> next(kThreads, 0);
+  for (const QString& line : log.split('\n')) {
+    const QRegularExpressionMatch m = shape.match(line);
+    if (!m.hasMatch())
+      continue;
+    ++matched;
+    const int t = m.captured(1).toInt();
+    EXPECT_EQ(m.captured(2).toInt(), next[t]++) << "each thread's lines in its own order";
+  }
+  EXPECT_EQ(matched, kThreads * kLines);
+}
