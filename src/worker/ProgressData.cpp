@@ -1,0 +1,83 @@
+#include "worker/ProgressData.h"
+
+#include "worker/Logger.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+
+namespace Orbel::DataStorage {
+
+void BaseProgressData::step()
+{
+  count.fetch_add(1);
+}
+
+void BaseProgressData::advance(int n)
+{
+  count.fetch_add(n);
+}
+
+BaseProgressData::~BaseProgressData() = default;
+
+void ProgressData::step()
+{
+  publish(count.fetch_add(1) + 1);
+}
+
+void ProgressData::advance(int n)
+{
+  publish(count.fetch_add(n) + n);
+}
+
+void ProgressData::publish(int newCount)
+{
+  double before = value.load();
+  const double fraction = total > 0 ? double(newCount) / double(total) : 0.0;
+  const double v = simpleMode ? fraction : std::min(1.0, stageBase + stageScale * fraction) * scale + offset;
+  // One attempt only: when another thread published meanwhile, its value
+  // stands and the next step publishes again.
+  value.compare_exchange_strong(before, v);
+}
+
+void ProgressData::beginStage()
+{
+  if (simpleMode)
+    return;
+  QMutexLocker lock(&mutex);
+  const int done = count.load();
+  if (done > 0 && total > 0)
+    stageBase += std::min(1.0, double(done) / double(total)) * stageScale;
+  stages.push_back({total, offset, stageBase, stageScale, scale, indeterminate});
+  scale *= stageScale;
+  count.store(0);
+  offset = value.load();
+  stageBase = 0.0;
+  stageScale = 1.0;
+}
+
+void ProgressData::endStage()
+{
+  if (simpleMode)
+    return;
+  QMutexLocker lock(&mutex);
+  if (stages.empty()) {
+    qCCritical(Orbel::kernelLog(), "ProgressData: a stage was ended that was never opened");
+    return;
+  }
+  const Stage saved = stages.back();
+  stages.pop_back();
+  total = saved.total;
+  count.store(0);
+  offset = saved.offset;
+  stageBase = saved.stageBase + saved.stageScale;
+  // A nested stage that covered its parent's whole remaining range leaves
+  // the parent at its start rather than at its end.
+  if (saved.stageScale == 1.0 && stageBase == 1.0)
+    stageBase = 0.0;
+  stageScale = saved.stageScale;
+  scale = saved.scale;
+  indeterminate = saved.indeterminate;
+}
+
+} // namespace Orbel::DataStorage
