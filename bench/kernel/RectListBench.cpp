@@ -1,0 +1,85 @@
+// RectList beside pixman's regions, building the same region from the same
+// rectangles in the same order.
+
+#include "worker/RectList.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <random>
+#include <vector>
+
+using namespace Orbel;
+using Rect = RectList::Rect;
+
+namespace {
+
+// Kind 0: scattered rectangles of any size, overlapping often.
+// Kind 1: dirty tiles, 64 x 64 on the tile grid, repeats included (what the
+// pixel drivers and pyramids add).
+std::vector<Rect> makeRects(int count, int kind)
+{
+  std::mt19937 rng(1234 + count + kind);
+  std::vector<Rect> rects;
+  rects.reserve(std::size_t(count));
+  if (kind == 0) {
+    std::uniform_int_distribution<int> pos(0, 4000), size(1, 300);
+    for (int i = 0; i < count; ++i) {
+      const int l = pos(rng), t = pos(rng);
+      rects.emplace_back(l, t, l + size(rng), t + size(rng));
+    }
+  } else {
+    std::uniform_int_distribution<int> tile(0, 31);
+    for (int i = 0; i < count; ++i) {
+      const int x = tile(rng) * 64, y = tile(rng) * 64;
+      rects.emplace_back(x, y, x + 64, y + 64);
+    }
+  }
+  return rects;
+}
+
+void BM_RectList_Add(benchmark::State& state)
+{
+  const std::vector<Rect> rects = makeRects(int(state.range(0)), int(state.range(1)));
+  std::size_t members = 0;
+  for (auto _ : state) {
+    RectList list;
+    for (const Rect& r : rects)
+      list.add(r);
+    benchmark::DoNotOptimize(list.bounds());
+    members = list.rects.size();
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(rects.size()));
+  state.counters["members"] = double(members);
+}
+
+void BM_Pixman_UnionRect(benchmark::State& state)
+{
+  const std::vector<Rect> rects = makeRects(int(state.range(0)), int(state.range(1)));
+  int members = 0;
+  for (auto _ : state) {
+    pixman_region32_t region;
+    pixman_region32_init(&region);
+    for (const Rect& r : rects)
+      pixman_region32_union_rect(&region, &region, r.left, r.top, unsigned(r.right - r.left),
+                                 unsigned(r.bottom - r.top));
+    benchmark::DoNotOptimize(pixman_region32_extents(&region));
+    members = pixman_region32_n_rects(&region);
+    pixman_region32_fini(&region);
+  }
+  state.SetItemsProcessed(state.iterations() * std::int64_t(rects.size()));
+  state.counters["members"] = double(members);
+}
+
+void regionArgs(benchmark::internal::Benchmark* b)
+{
+  for (int kind : {0, 1})
+    for (int count : {16, 128, 1024})
+      b->Args({count, kind});
+  b->ArgNames({"rects", "tiles"});
+}
+
+} // namespace
+
+BENCHMARK(BM_RectList_Add)->Apply(regionArgs);
+BENCHMARK(BM_Pixman_UnionRect)->Apply(regionArgs);
