@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <ostream>
 #include <cstdint>
 #include <vector>
 
@@ -74,3 +75,19 @@ private:
 };
 
 } // namespace DataStorageTest
+
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+  *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+  *os << '{';
+  for (const QString& s : list) {
+    PrintTo(s, os);
+    *os << ' ';
+  }
+  *os << '}';
+}

@@ -1,0 +1,734 @@
+#include "datastorage/DataChannel.h"
+
+#include "datastorage/ConvertSamples.h"
+#include "datastorage/DataStorageLog.h"
+#include "datastorage/UniformTilePool.h"
+#include "worker/PixelFill.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+// The tile blocks are read as 32-bit words by the uniform tests.
+using Word = std::uint32_t __attribute__((may_alias));
+constexpr std::size_t kBlockAlignment = 64;
+
+inline void cpuRelax()
+{
+  __builtin_ia32_pause();
+}
+
+// The pool's tile of the value, or a constant tile of this slot's own once
+// the pool is gone at process exit.
+void assignUniform(DataChannel::TileRef& slot, int elementSize, const void* value)
+{
+  if (UniformTilePool* pool = UniformTilePool::instance()) {
+    pool->assign(slot, elementSize, value);
+    return;
+  }
+  static const unsigned char zero[256] = {};
+  auto* tile = new DataChannel::Tile(elementSize);
+  slot = DataChannel::TileRef(tile);
+  tile->lock(1);
+  fillPixelRow(tile->data(), value ? value : zero, elementSize, DataChannel::TileElements);
+  tile->setState(DataChannel::StateUniform);
+  tile->unlock(1);
+}
+
+// True when all `count` words equal the first.
+bool wordsEqual(const unsigned char* p, int count)
+{
+  const Word* w = reinterpret_cast<const Word*>(p);
+  const std::uint32_t first = w[0];
+  std::uint32_t diff = 0;
+  for (int i = 1; i < count; ++i)
+    diff |= w[i] ^ first;
+  return diff == 0;
+}
+
+bool elementsEqual(const unsigned char* first, const unsigned char* p, int count, int size)
+{
+  for (int i = 0; i < count; ++i)
+    if (std::memcmp(first, p + std::size_t(i) * std::size_t(size), std::size_t(size)) != 0)
+      return false;
+  return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Tile
+
+DataChannel::Tile::Tile(int elementSize) : elementSize_(std::uint8_t(elementSize))
+{
+  data_ = static_cast<unsigned char*>(
+    ::operator new(std::size_t(TileElements) * std::size_t(elementSize), std::align_val_t(kBlockAlignment)));
+}
+
+DataChannel::Tile::~Tile()
+{
+  freeData();
+}
+
+void DataChannel::Tile::freeData()
+{
+  if (data_)
+    ::operator delete(data_, std::align_val_t(kBlockAlignment));
+  data_ = nullptr;
+}
+
+void DataChannel::Tile::addReference()
+{
+  holds_.fetch_add(1, std::memory_order_relaxed);
+  references_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void DataChannel::Tile::dropReference()
+{
+  references_.fetch_sub(1, std::memory_order_acq_rel);
+  dropHold();
+}
+
+void DataChannel::Tile::lock(int mode)
+{
+  holds_.fetch_add(1, std::memory_order_relaxed);
+  (mode == 1 ? writers_ : readers_).fetch_add(1, std::memory_order_acq_rel);
+}
+
+void DataChannel::Tile::unlock(int mode)
+{
+  (mode == 1 ? writers_ : readers_).fetch_sub(1, std::memory_order_acq_rel);
+  dropHold();
+}
+
+void DataChannel::Tile::dropHold()
+{
+  // Two holders dropping at once could each see the other's count at 0;
+  // the one sum is decremented by each exactly once, so one of them frees.
+  if (holds_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    delete this;
+}
+
+void DataChannel::Tile::setState(int state)
+{
+  if (state != StateData && elementSize_ <= 4) {
+    std::uint32_t first;
+    std::memcpy(&first, data_, 4);
+    cachedValue_.store(first, std::memory_order_relaxed);
+  }
+  state_.store(state, std::memory_order_release);
+}
+
+bool DataChannel::Tile::fullTest() const
+{
+  switch (elementSize_) {
+  case 1:
+    return data_[0] == data_[1] && data_[0] == data_[2] && data_[0] == data_[3] && wordsEqual(data_, 1024);
+  case 2:
+    return std::memcmp(data_, data_ + 2, 2) == 0 && wordsEqual(data_, 2048);
+  case 4:
+    return wordsEqual(data_, 4096);
+  default:
+    return elementsEqual(data_, data_ + elementSize_, TileElements - 1, elementSize_);
+  }
+}
+
+bool DataChannel::Tile::checkUniform(int elementSize)
+{
+  Q_UNUSED(elementSize); // the tile knows its own size
+  const int s = storedState();
+  if (s != StatePending)
+    return s == StateUniform;
+  if (!fullTest())
+    return false;
+  setState(StateUniform);
+  return true;
+}
+
+int DataChannel::Tile::state()
+{
+  int s = storedState();
+  if (s != StatePending)
+    return s;
+  lock(0);
+  int result;
+  if (fullTest()) {
+    std::uint32_t first = 0;
+    if (elementSize_ <= 4)
+      std::memcpy(&first, data_, 4);
+    cachedValue_.store(first, std::memory_order_relaxed);
+    // Only the query that moves the state out of pending reports the proof.
+    int expected = StatePending;
+    result = state_.compare_exchange_strong(expected, StateUniform, std::memory_order_acq_rel)
+               ? StateJustUniform
+               : expected;
+  } else {
+    int expected = StatePending;
+    result = state_.compare_exchange_strong(expected, StateData, std::memory_order_acq_rel) ? StateData
+                                                                                            : expected;
+  }
+  unlock(0);
+  return result;
+}
+
+bool DataChannel::Tile::isUniformIn(int elementSize, const Detail::RectT<int>& rect) const
+{
+  if (storedState() == StateUniform)
+    return true;
+  if (rect.isEmpty())
+    return true;
+  const std::size_t n = std::size_t(elementSize);
+  const int x0 = rect.left & 63, y0 = rect.top & 63;
+  const int w = rect.width(), h = rect.height();
+  const unsigned char* first = data_ + (std::size_t(y0) * TileSize + std::size_t(x0)) * n;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data_ + (std::size_t(y0 + y) * TileSize + std::size_t(x0)) * n;
+    if (!elementsEqual(first, row, w, elementSize))
+      return false;
+  }
+  return true;
+}
+
+void DataChannel::Tile::uniformValue(void* out)
+{
+  if (elementSize_ <= 4) {
+    const std::uint32_t v = cachedValue_.load(std::memory_order_relaxed);
+    std::memcpy(out, &v, elementSize_);
+    return;
+  }
+  lock(0);
+  std::memcpy(out, data_, elementSize_);
+  unlock(0);
+}
+
+// ---------------------------------------------------------------------------
+// Channel
+
+DataChannel::DataChannel() = default;
+
+DataChannel::DataChannel(const QSize& size, ElementType type)
+{
+  init(size, type);
+}
+
+void DataChannel::init(const QSize& size, ElementType type)
+{
+  if (!isStorableElementType(type))
+    throw std::runtime_error("DataChannel with element size = " + std::to_string(DataStorage::elementSize(type)));
+  type_ = type;
+  elementSize_ = DataStorage::elementSize(type);
+  // A negative extent is an empty channel, not a negative slot count.
+  size_ = QSize(std::max(0, size.width()), std::max(0, size.height()));
+  const qint64 perRow = (qint64(size_.width()) + TileSize - 1) / TileSize;
+  const qint64 perColumn = (qint64(size_.height()) + TileSize - 1) / TileSize;
+  if (perRow * perColumn > std::numeric_limits<int>::max())
+    throw std::runtime_error("DataChannel size out of range");
+  tilesPerRow_ = int(perRow);
+  tilesPerColumn_ = int(perColumn);
+  const int count = tilesPerRow_ * tilesPerColumn_;
+  if (count == 0)
+    return;
+  slots_.resize(std::size_t(count));
+  setTileUniform(0, nullptr);
+  for (int i = 1; i < count; ++i)
+    slots_[std::size_t(i)] = slots_[0];
+}
+
+DataChannel::DataChannel(const DataChannel& other)
+  : RefCounted(other), Tagged(other), type_(other.type_), elementSize_(other.elementSize_),
+    size_(other.size_), tilesPerRow_(other.tilesPerRow_), tilesPerColumn_(other.tilesPerColumn_)
+{
+  other.lockSlots();
+  copySlotsFrom(other);
+  other.unlockSlots();
+}
+
+void DataChannel::copySlotsFrom(const DataChannel& other)
+{
+  slots_.resize(other.slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    other.resolvePending(int(i));
+    slots_[i] = other.slots_[i];
+  }
+}
+
+DataChannel::DataChannel(const DataChannel& other, ElementType type) : RefCounted(other), Tagged(other)
+{
+  if (!isStorableElementType(type))
+    throw std::runtime_error("DataChannel with element size = " + std::to_string(DataStorage::elementSize(type)));
+  type_ = type;
+  elementSize_ = DataStorage::elementSize(type);
+  size_ = other.size_;
+  tilesPerRow_ = other.tilesPerRow_;
+  tilesPerColumn_ = other.tilesPerColumn_;
+  if (type == other.type_) {
+    other.lockSlots();
+    copySlotsFrom(other);
+    other.unlockSlots();
+    return;
+  }
+  const int count = other.tileCount();
+  slots_.resize(std::size_t(count));
+  if (count == 0)
+    return;
+  if (!canConvertSamples(type, other.type_)) {
+    // The conversion reports the pair; the copy is left all zero rather
+    // than holding undefined elements.
+    unsigned char probe[8] = {};
+    ConvertSamples(probe, probe, type, other.type_, 1);
+    setTileUniform(0, nullptr);
+    for (int i = 1; i < count; ++i)
+      slots_[std::size_t(i)] = slots_[0];
+    return;
+  }
+  unsigned char in[256];
+  unsigned char out[256];
+  for (int i = 0; i < count; ++i) {
+    other.lockSlots();
+    other.resolvePending(i);
+    const bool uniform = other.slots_[std::size_t(i)]->storedState() != StateData;
+    if (uniform)
+      other.slots_[std::size_t(i)]->uniformValue(in);
+    other.unlockSlots();
+    if (uniform) {
+      ConvertSamples(out, in, type, other.type_, 1);
+      setTileUniform(i, out);
+      continue;
+    }
+    slots_[std::size_t(i)] = TileRef(new Tile(elementSize_));
+    TileReadWrite writer(this, i, QuickTest);
+    TileReadOnly reader(&other, i);
+    ConvertSamples(writer.data(), reader.data(), type, other.type_, std::size_t(TileElements));
+    reader.switchTo(-1);
+    writer.finish();
+  }
+}
+
+DataChannel& DataChannel::operator=(const DataChannel& other)
+{
+  DataChannel copy(other);
+  swap(copy);
+  return *this;
+}
+
+DataChannel& DataChannel::operator=(DataChannel&& other)
+{
+  swap(other);
+  return *this;
+}
+
+DataChannel::~DataChannel()
+{
+  releaseTiles();
+}
+
+void DataChannel::releaseTiles()
+{
+  std::vector<TileRef>().swap(slots_);
+}
+
+void DataChannel::lockSlots() const
+{
+  while (lock_.exchange(1, std::memory_order_acquire) != 0)
+    cpuRelax();
+}
+
+void DataChannel::unlockSlots() const
+{
+  lock_.store(0, std::memory_order_release);
+}
+
+void DataChannel::lockPair(const DataChannel& other) const
+{
+  if (&other == this) {
+    lockSlots();
+    return;
+  }
+  // Address order: two threads working on the same two channels in opposite
+  // directions cannot deadlock.
+  const DataChannel* first = std::less<const DataChannel*>()(this, &other) ? this : &other;
+  const DataChannel* second = first == this ? &other : this;
+  first->lockSlots();
+  second->lockSlots();
+}
+
+void DataChannel::unlockPair(const DataChannel& other) const
+{
+  unlockSlots();
+  if (&other != this)
+    other.unlockSlots();
+}
+
+void DataChannel::resolvePending(int n) const
+{
+  TileRef& slot = slots_[std::size_t(n)];
+  if (slot->state() == StateJustUniform)
+    if (UniformTilePool* pool = UniformTilePool::instance())
+      pool->adopt(slot, elementSize_);
+}
+
+void DataChannel::swap(DataChannel& other)
+{
+  if (&other == this)
+    return;
+  lockPair(other);
+  std::swap(type_, other.type_);
+  std::swap(elementSize_, other.elementSize_);
+  std::swap(size_, other.size_);
+  std::swap(tilesPerRow_, other.tilesPerRow_);
+  std::swap(tilesPerColumn_, other.tilesPerColumn_);
+  slots_.swap(other.slots_);
+  unlockPair(other);
+}
+
+void DataChannel::resize(const QSize& size, bool keep)
+{
+  DataChannel fresh(size, type_);
+  if (keep) {
+    lockSlots();
+    const int rows = std::min(tilesPerColumn_, fresh.tilesPerColumn_);
+    const int columns = std::min(tilesPerRow_, fresh.tilesPerRow_);
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < columns; ++j) {
+        const int old = i * tilesPerRow_ + j;
+        resolvePending(old);
+        fresh.slots_[std::size_t(i * fresh.tilesPerRow_ + j)] = slots_[std::size_t(old)];
+      }
+    unlockSlots();
+  }
+  swap(fresh);
+}
+
+Detail::RectT<int> DataChannel::tileValidRect(int tileNumber) const
+{
+  const int tx = tileNumber % tilesPerRow_;
+  const int ty = tileNumber / tilesPerRow_;
+  const int left = tx * TileSize, top = ty * TileSize;
+  return {left, top, std::min(size_.width(), left + TileSize), std::min(size_.height(), top + TileSize)};
+}
+
+void DataChannel::setTileUniform(int n, const void* value)
+{
+  TileRef temp;
+  assignUniform(temp, elementSize_, value);
+  lockSlots();
+  slots_[std::size_t(n)] = temp;
+  unlockSlots();
+  temp.reset();
+}
+
+void DataChannel::shareTile(int n, const DataChannel& other, int m)
+{
+  lockPair(other);
+  other.resolvePending(m);
+  slots_[std::size_t(n)] = other.slots_[std::size_t(m)];
+  unlockPair(other);
+}
+
+bool DataChannel::isTileUniform(int n) const
+{
+  lockSlots();
+  resolvePending(n);
+  const bool uniform = slots_[std::size_t(n)]->storedState() != StateData;
+  unlockSlots();
+  return uniform;
+}
+
+void DataChannel::tileUniformValue(int n, void* out) const
+{
+  lockSlots();
+  resolvePending(n);
+  slots_[std::size_t(n)]->uniformValue(out);
+  unlockSlots();
+}
+
+// ---------------------------------------------------------------------------
+// Read cursor
+
+DataChannel::TileReadOnly::TileReadOnly(const DataChannel* channel, int tileNumber) : channel_(channel)
+{
+  switchTo(tileNumber);
+}
+
+DataChannel::TileReadOnly::TileReadOnly(const TileReadOnly& other)
+  : channel_(other.channel_), tNum_(other.tNum_), data_(other.data_), tile_(other.tile_)
+{
+  if (tile_)
+    tile_->lock(0);
+}
+
+DataChannel::TileReadOnly& DataChannel::TileReadOnly::operator=(const TileReadOnly& other)
+{
+  Tile* previous = tile_;
+  if (other.tile_)
+    other.tile_->lock(0);
+  channel_ = other.channel_;
+  tNum_ = other.tNum_;
+  data_ = other.data_;
+  tile_ = other.tile_;
+  if (previous)
+    previous->unlock(0);
+  return *this;
+}
+
+DataChannel::TileReadOnly::~TileReadOnly()
+{
+  release();
+}
+
+void DataChannel::TileReadOnly::release()
+{
+  Tile* t = tile_;
+  tile_ = nullptr;
+  data_ = nullptr;
+  if (t)
+    t->unlock(0);
+}
+
+void DataChannel::TileReadOnly::switchTo(int n)
+{
+  if (n == tNum_)
+    return;
+  release();
+  if (!channel_) {
+    tNum_ = -1;
+    return;
+  }
+  const int slotCount = channel_->tileCount();
+  if (n != -1 && unsigned(n) >= unsigned(slotCount)) {
+    if (dsLogCategory().isDebugEnabled())
+      qCDebug(dsLogCategory(), "DataChannel::TileReadOnly::switchTo() -- tNum_ = %d, tileNum = %d, size = %ld\n",
+              tNum_, n, long(slotCount));
+    n = -1;
+  }
+  tNum_ = n;
+  if (n == -1)
+    return;
+  channel_->lockSlots();
+  channel_->resolvePending(n);
+  Tile* t = channel_->slots_[std::size_t(n)].get();
+  t->lock(0);
+  channel_->unlockSlots();
+  tile_ = t;
+  data_ = t->data();
+}
+
+void DataChannel::TileReadOnly::switchToTile(int tileX, int tileY)
+{
+  switchTo(channel_ ? tileY * channel_->tilesPerRow() + tileX : -1);
+}
+
+void DataChannel::TileReadOnly::attach(const DataChannel* channel)
+{
+  release();
+  channel_ = channel;
+  tNum_ = -1;
+}
+
+void DataChannel::TileReadOnly::uniformValue(void* out) const
+{
+  if (tile_)
+    tile_->uniformValue(out);
+}
+
+// ---------------------------------------------------------------------------
+// Write cursor
+
+DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int tileNumber, int mode)
+  : channel_(channel), mode_(mode)
+{
+  open(tileNumber, -1);
+}
+
+DataChannel::TileReadWrite::TileReadWrite(const TileReadWrite& other)
+  : channel_(other.channel_), tNum_(other.tNum_), data_(other.data_), tile_(other.tile_), mode_(other.mode_)
+{
+  if (tile_)
+    tile_->lock(1);
+}
+
+DataChannel::TileReadWrite& DataChannel::TileReadWrite::operator=(const TileReadWrite& other)
+{
+  if (&other == this)
+    return *this;
+  if (other.tile_)
+    other.tile_->lock(1);
+  TileReadWrite previous(nullptr);
+  previous.channel_ = channel_;
+  previous.tNum_ = tNum_;
+  previous.data_ = data_;
+  previous.tile_ = tile_;
+  previous.mode_ = mode_;
+  channel_ = other.channel_;
+  tNum_ = other.tNum_;
+  data_ = other.data_;
+  tile_ = other.tile_;
+  mode_ = other.mode_;
+  previous.finish();
+  return *this;
+}
+
+DataChannel::TileReadWrite::~TileReadWrite()
+{
+  finish();
+}
+
+void DataChannel::TileReadWrite::switchTo(int n)
+{
+  if (n == tNum_)
+    return;
+  const int previous = tNum_;
+  finish();
+  open(n, previous);
+}
+
+void DataChannel::TileReadWrite::open(int n, int previous)
+{
+  if (!channel_) {
+    tNum_ = -1;
+    return;
+  }
+  const int slotCount = channel_->tileCount();
+  if (n != -1 && unsigned(n) >= unsigned(slotCount)) {
+    if (dsLogCategory().isDebugEnabled())
+      qCDebug(dsLogCategory(), "DataChannel::TileReadWrite::switchTo() -- tNum_ = %d, tileNum = %d, size = %ld\n",
+              previous, n, long(slotCount));
+    n = -1;
+  }
+  tNum_ = n;
+  if (n == -1)
+    return;
+  channel_->lockSlots();
+  channel_->slots_[std::size_t(n)]->lock(1);
+  detach();
+  channel_->unlockSlots();
+}
+
+void DataChannel::TileReadWrite::detach()
+{
+  TileRef& slot = channel_->slots_[std::size_t(tNum_)];
+  if (slot->references() > 1) {
+    TileRef old = slot;
+    auto* fresh = new Tile(channel_->elementSize_);
+    slot = TileRef(fresh);
+    fresh->lock(1);
+    std::memcpy(fresh->data(), old->data(), std::size_t(TileElements) * std::size_t(channel_->elementSize_));
+    old->unlock(1);
+    old.reset();
+  }
+  slot->setState(StateData);
+  tile_ = slot.get();
+  data_ = tile_->data();
+}
+
+void DataChannel::TileReadWrite::switchToTile(int tileX, int tileY)
+{
+  switchTo(channel_ ? tileY * channel_->tilesPerRow() + tileX : -1);
+}
+
+void DataChannel::TileReadWrite::attach(DataChannel* channel)
+{
+  finish();
+  channel_ = channel;
+  tNum_ = -1;
+  mode_ = QuickTest;
+}
+
+void DataChannel::TileReadWrite::finish()
+{
+  Tile* t = tile_;
+  if (!t)
+    return;
+  const int n = tNum_;
+  DataChannel* ch = channel_;
+  // The pin is dropped here, so the cursor must not reach the tile again
+  // (a later finish or the destructor would drop a pin it no longer has).
+  tile_ = nullptr;
+  data_ = nullptr;
+  tNum_ = -1;
+
+  if (t->writers() != 1) {
+    t->unlock(1);
+    return;
+  }
+
+  const int size = ch->elementSize_;
+  const int tx = n % ch->tilesPerRow_;
+  const int ty = n / ch->tilesPerRow_;
+  const bool edge = (tx == ch->tilesPerRow_ - 1 && (ch->width() & 63) != 0) ||
+                    (ty == ch->tilesPerColumn_ - 1 && (ch->height() & 63) != 0);
+  if (edge) {
+    if (t->isUniformIn(size, ch->tileValidRect(n))) {
+      unsigned char value[256];
+      ch->lockSlots();
+      std::memcpy(value, t->data(), std::size_t(size));
+      TileRef& slot = ch->slots_[std::size_t(n)];
+      const bool stillOurs = slot.get() == t;
+      t->unlock(1);
+      // Only the tile this cursor wrote is replaced; a slot that was given
+      // another tile meanwhile keeps it.
+      if (stillOurs)
+        assignUniform(slot, size, value);
+      ch->unlockSlots();
+    } else {
+      t->unlock(1);
+    }
+    return;
+  }
+
+  if (mode_ == FullTest) {
+    t->setState(StatePending);
+    if (t->checkUniform(size)) {
+      ch->lockSlots();
+      TileRef& slot = ch->slots_[std::size_t(n)];
+      const bool stillOurs = slot.get() == t;
+      t->unlock(1);
+      if (stillOurs)
+        if (UniformTilePool* pool = UniformTilePool::instance())
+          pool->adopt(slot, size);
+      ch->unlockSlots();
+    } else {
+      t->unlock(1);
+    }
+    return;
+  }
+
+  // Quick test: 64 bytes at each end. A mismatch proves two values; a match
+  // defers the full test to the next state query.
+  const unsigned char* block = t->data();
+  bool match;
+  if (size == 1 || size == 2 || size == 4) {
+    const unsigned char* tail = block + std::size_t(TileElements) * std::size_t(size) - 64;
+    if (size == 1)
+      match = tail[0] == tail[1] && tail[0] == tail[2] && tail[0] == tail[3];
+    else if (size == 2)
+      match = std::memcmp(tail, tail + 2, 2) == 0;
+    else
+      match = true;
+    if (match) {
+      const Word* tw = reinterpret_cast<const Word*>(tail);
+      const Word* hw = reinterpret_cast<const Word*>(block);
+      const std::uint32_t first = tw[0];
+      for (int i = 0; i < 16 && match; ++i)
+        match = tw[i] == first && hw[i] == first;
+    }
+  } else {
+    const int count = 64 / size >= 4 ? 64 / size : 3;
+    const unsigned char* tail = block + std::size_t(TileElements - count) * std::size_t(size);
+    match = elementsEqual(tail, tail + size, count - 1, size) && elementsEqual(tail, block, count, size);
+  }
+  if (match)
+    t->setState(StatePending);
+  t->unlock(1);
+}
+
+} // namespace DataStorage
+} // namespace Orbel

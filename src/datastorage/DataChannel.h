@@ -1,0 +1,296 @@
+#pragma once
+// One channel of one element type, stored as a grid of 64 x 64 tiles.
+//
+// Tiles are counted and shared: copying a channel copies tile pointers, and a
+// write cursor copies a tile only when somebody else also holds it. Constant
+// tiles come from the uniform tile pool, so a new or flat channel costs one
+// shared tile. Elements are reached only through the tile cursors. One spin
+// byte per channel guards the slots for the few instructions that read or
+// replace one; element data is never locked, and pins keep a tile alive for
+// an open cursor after its slot was given another tile.
+
+#include "datastorage/ElementType.h"
+#include "worker/RectT.h"
+#include "worker/RefCounted.h"
+#include "worker/Tagged.h"
+
+#include <QSize>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace Orbel {
+namespace DataStorage {
+
+class UniformTilePool;
+
+class DataChannel : public RefCounted<MultiThreadedLocks>, public Tagged
+{
+public:
+  using ptr_t = Orbel::ptr_t<DataChannel>;
+
+  static constexpr int TileSize = 64;
+  static constexpr int TileShift = 6;
+  static constexpr int TileElements = TileSize * TileSize;
+
+  class Tile;
+  class TileRef;
+  class TileReadOnly;
+  class TileReadWrite;
+
+  // Tile states.
+  enum : int
+  {
+    StateData = 0,       // elements may differ
+    StateUniform = 1,    // all 4096 elements equal, value cached
+    StatePending = 2,    // the quick test passed; the full test runs at the next query
+    StateJustUniform = 3 // answer of Tile::state when a pending tile just proved uniform
+  };
+
+  // Uniform test run when a write cursor finishes.
+  enum : int
+  {
+    QuickTest = 0,
+    FullTest = 1
+  };
+
+  // Empty: 0 x 0, 8-bit, no tiles.
+  DataChannel();
+  // Every slot holds the pool's zero tile. Throws std::runtime_error for a
+  // type whose elements cannot be stored (code 0, or more than 255 bytes).
+  DataChannel(const QSize& size, ElementType type);
+  // Shares every tile of the other channel.
+  DataChannel(const DataChannel& other);
+  // A copy converted to the type (the sharing copy for the same type).
+  DataChannel(const DataChannel& other, ElementType type);
+  DataChannel& operator=(const DataChannel& other);
+  DataChannel& operator=(DataChannel&& other);
+  ~DataChannel() override;
+
+  // Exchanges type, size and tiles; counts and tags stay with the objects.
+  void swap(DataChannel& other);
+  // A channel of the new size, all zero; with keep, the tiles of the grid
+  // both sizes have in common stay (as they are, edges included).
+  void resize(const QSize& size, bool keep);
+  void releaseTiles();
+
+  ElementType type() const { return type_; }
+  int elementSize() const { return elementSize_; }
+  QSize size() const { return size_; }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
+  int tilesPerRow() const { return tilesPerRow_; }
+  int tilesPerColumn() const { return tilesPerColumn_; }
+  int tileCount() const { return int(slots_.size()); }
+  int tileNumber(int tileX, int tileY) const { return tileY * tilesPerRow_ + tileX; }
+  // The tile area inside the channel (in channel coordinates).
+  Detail::RectT<int> tileValidRect(int tileNumber) const;
+  // Byte offset of element (x, y) inside its tile.
+  int elementOffset(int x, int y) const { return (((y & 63) << TileShift) + (x & 63)) * elementSize_; }
+
+  // Per-tile operations; n must be below tileCount().
+  // Slot n receives the pool's tile of the value (null: zero).
+  void setTileUniform(int n, const void* value);
+  // Slot n receives the tile of slot m of the other channel (may be this one).
+  // The caller sees to equal element sizes.
+  void shareTile(int n, const DataChannel& other, int m);
+  bool isTileUniform(int n) const;
+  // The uniform value of tile n (elementSize() bytes); meaningful only when
+  // isTileUniform(n).
+  void tileUniformValue(int n, void* out) const;
+
+private:
+  friend class TileReadOnly;
+  friend class TileReadWrite;
+
+  void init(const QSize& size, ElementType type);
+  void lockSlots() const;
+  void unlockSlots() const;
+  // Both locks without deadlock, whatever order two threads ask in.
+  void lockPair(const DataChannel& other) const;
+  void unlockPair(const DataChannel& other) const;
+  // A pending uniform test of slot n is resolved and the proved tile pooled
+  // (the slot lock is held).
+  void resolvePending(int n) const;
+  void copySlotsFrom(const DataChannel& other);
+
+  ElementType type_ = ElementTypes::UInt8;
+  int elementSize_ = 1;
+  QSize size_;
+  int tilesPerRow_ = 0;
+  int tilesPerColumn_ = 0;
+  mutable std::vector<TileRef> slots_;
+  mutable std::atomic<unsigned char> lock_{0};
+};
+
+// A tile: 4096 elements with three atomic counts (references, read pins,
+// write pins), a state and the cached uniform value. Whoever drops the last
+// of its references and pins frees it.
+class DataChannel::Tile
+{
+public:
+  explicit Tile(int elementSize);
+  Tile(const Tile&) = delete;
+  Tile& operator=(const Tile&) = delete;
+
+  unsigned char* data() const { return data_; }
+  int elementSize() const { return elementSize_; }
+
+  int references() const { return references_.load(std::memory_order_acquire); }
+  int readers() const { return readers_.load(std::memory_order_acquire); }
+  int writers() const { return writers_.load(std::memory_order_acquire); }
+
+  void addReference();
+  // Frees the tile when this was its last reference and no pin is left.
+  void dropReference();
+  // Mode 1 pins for writing, any other mode for reading.
+  void lock(int mode);
+  // Drops the pin; frees the tile when it was the last hold.
+  void unlock(int mode);
+
+  // Stores the state; a non-zero state caches the first 4 bytes of the data
+  // (element sizes up to 4).
+  void setState(int state);
+  // The stored state, without running a pending test.
+  int storedState() const { return state_.load(std::memory_order_acquire); }
+  // A pending tile: the full test (the state becomes 1 when it passes,
+  // otherwise stays). Any other: whether the state is 1.
+  bool checkUniform(int elementSize);
+  // 0 or 1; a pending tile is tested first: 3 when it just proved uniform
+  // (the caller pools it), else the recorded 0.
+  int state();
+  // Whether every element of the rectangle (channel coordinates inside this
+  // tile) equals its first one, bit for bit.
+  bool isUniformIn(int elementSize, const Detail::RectT<int>& rect) const;
+  // Copies the uniform value (elementSize bytes).
+  void uniformValue(void* out);
+
+  void freeData();
+
+private:
+  ~Tile();
+  void dropHold();
+  bool fullTest() const;
+
+  std::atomic<int> references_{0};
+  std::atomic<int> readers_{0};
+  std::atomic<int> writers_{0};
+  std::atomic<std::uint32_t> cachedValue_{0};
+  unsigned char* data_ = nullptr;
+  std::atomic<int> state_{StateData};
+  std::uint8_t elementSize_ = 0;
+  // References and pins together: the three counts are changed one at a time,
+  // so only this sum tells exactly one dropper that nothing holds the tile.
+  std::atomic<std::int64_t> holds_{0};
+};
+
+// A counted reference to a tile (a channel slot, a pool entry, a temporary).
+class DataChannel::TileRef
+{
+public:
+  TileRef() = default;
+  explicit TileRef(Tile* tile) : tile_(tile)
+  {
+    if (tile_)
+      tile_->addReference();
+  }
+  TileRef(const TileRef& o) : TileRef(o.tile_) {}
+  TileRef(TileRef&& o) noexcept : tile_(o.tile_) { o.tile_ = nullptr; }
+  ~TileRef() { reset(); }
+  TileRef& operator=(const TileRef& o)
+  {
+    TileRef(o).swap(*this);
+    return *this;
+  }
+  TileRef& operator=(TileRef&& o) noexcept
+  {
+    TileRef(std::move(o)).swap(*this);
+    return *this;
+  }
+  // Drops the reference and becomes null.
+  void reset()
+  {
+    Tile* t = tile_;
+    tile_ = nullptr;
+    if (t)
+      t->dropReference();
+  }
+  void swap(TileRef& o) noexcept { std::swap(tile_, o.tile_); }
+
+  Tile* get() const { return tile_; }
+  Tile* operator->() const { return tile_; }
+  explicit operator bool() const { return tile_ != nullptr; }
+
+private:
+  Tile* tile_ = nullptr;
+};
+
+// Read cursor: pins one tile of a channel for reading. The channel must
+// outlive the cursor. data() is null when the cursor holds no tile.
+class DataChannel::TileReadOnly
+{
+public:
+  explicit TileReadOnly(const DataChannel* channel, int tileNumber = -1);
+  TileReadOnly(const TileReadOnly& other);
+  TileReadOnly& operator=(const TileReadOnly& other);
+  ~TileReadOnly();
+
+  void switchTo(int tileNumber);
+  void switchToTile(int tileX, int tileY);
+  // Lets go of the tile and points at another channel, holding nothing.
+  void attach(const DataChannel* channel);
+
+  const unsigned char* data() const { return data_; }
+  Tile* tile() const { return tile_; }
+  int tileNumber() const { return tNum_; }
+  const DataChannel* channel() const { return channel_; }
+  void uniformValue(void* out) const;
+
+private:
+  void release();
+
+  const DataChannel* channel_ = nullptr;
+  int tNum_ = -1;
+  const unsigned char* data_ = nullptr;
+  Tile* tile_ = nullptr;
+};
+
+// Write cursor: makes the tile private to the channel (copy on write), pins
+// it for writing, and when it lets go tests whether the tile became constant.
+class DataChannel::TileReadWrite
+{
+public:
+  explicit TileReadWrite(DataChannel* channel, int tileNumber = -1, int mode = QuickTest);
+  TileReadWrite(const TileReadWrite& other);
+  TileReadWrite& operator=(const TileReadWrite& other);
+  ~TileReadWrite();
+
+  void switchTo(int tileNumber);
+  void switchToTile(int tileX, int tileY);
+  // Finishes the tile and points at another channel, holding nothing (mode 0).
+  void attach(DataChannel* channel);
+  // Lets go of the tile; as its last writer, runs the uniform test. The
+  // cursor holds no tile afterwards.
+  void finish();
+
+  unsigned char* data() const { return data_; }
+  Tile* tile() const { return tile_; }
+  int tileNumber() const { return tNum_; }
+  DataChannel* channel() const { return channel_; }
+  int mode() const { return mode_; }
+
+private:
+  void open(int tileNumber, int previous);
+  // The copy on write (the slot lock is held, the tile pinned for writing).
+  void detach();
+
+  DataChannel* channel_ = nullptr;
+  int tNum_ = -1;
+  unsigned char* data_ = nullptr;
+  Tile* tile_ = nullptr;
+  int mode_ = QuickTest;
+};
+
+} // namespace DataStorage
+} // namespace Orbel

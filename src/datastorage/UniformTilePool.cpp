@@ -1,0 +1,183 @@
+#include "datastorage/UniformTilePool.h"
+
+#include "worker/PixelFill.h"
+
+#include <QMutexLocker>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+// Trivially destructible, so they stay readable after the pool is gone.
+std::atomic<UniformTilePool*> g_pool{nullptr};
+std::atomic<bool> g_poolGone{false};
+
+// Destroys the process-wide pool at exit. Built on first use of the pool, so
+// statics constructed before that use outlive the pool's users correctly.
+struct PoolReaper
+{
+  ~PoolReaper()
+  {
+    g_poolGone.store(true, std::memory_order_release);
+    if (UniformTilePool* pool = g_pool.exchange(nullptr, std::memory_order_acq_rel)) {
+      pool->destroy();
+      delete pool;
+    }
+  }
+};
+
+const unsigned char kZero[256] = {};
+
+} // namespace
+
+UniformTilePool::UniformTilePool() = default;
+
+UniformTilePool::~UniformTilePool()
+{
+  destroy();
+}
+
+UniformTilePool* UniformTilePool::instance()
+{
+  if (UniformTilePool* pool = g_pool.load(std::memory_order_acquire))
+    return pool;
+  if (g_poolGone.load(std::memory_order_acquire))
+    return nullptr;
+  static std::mutex creation;
+  std::lock_guard<std::mutex> lock(creation);
+  if (UniformTilePool* pool = g_pool.load(std::memory_order_acquire))
+    return pool;
+  if (g_poolGone.load(std::memory_order_acquire))
+    return nullptr;
+  static PoolReaper reaper;
+  auto* pool = new UniformTilePool;
+  g_pool.store(pool, std::memory_order_release);
+  return pool;
+}
+
+std::uint32_t UniformTilePool::keyOf(int elementSize, const void* value)
+{
+  const auto* v = static_cast<const unsigned char*>(value);
+  std::uint32_t first = 0;
+  switch (elementSize) {
+  case 1: first = v[0]; break;
+  case 2: { std::uint16_t h; std::memcpy(&h, v, 2); first = h; break; }
+  case 3: first = std::uint32_t(v[0]) | std::uint32_t(v[1]) << 8 | std::uint32_t(v[2]) << 16; break;
+  default: std::memcpy(&first, v, 4); break; // size 4 and larger: the first four bytes
+  }
+  return first * 256u + std::uint32_t(elementSize);
+}
+
+bool UniformTilePool::find(TileRef& slot, std::uint32_t& key, int elementSize, const void* value)
+{
+  QMutexLocker lock(&mutex_);
+  key = keyOf(elementSize, value);
+  if (elementSize == 1 || elementSize == 2) {
+    // The key holds the whole value.
+    auto it = map_.find(key);
+    if (it == map_.end())
+      return false;
+    slot = it->second.tile;
+    return true;
+  }
+  auto range = map_.equal_range(key);
+  for (auto it = range.first; it != range.second; ++it) {
+    Entry& e = it->second;
+    bool equal;
+    if (elementSize == 4) {
+      std::uint32_t mine, theirs;
+      std::memcpy(&mine, value, 4);
+      e.tile->uniformValue(&theirs);
+      equal = mine == theirs;
+    } else {
+      if (e.elementSize != elementSize)
+        continue;
+      unsigned char theirs[256];
+      e.tile->uniformValue(theirs);
+      equal = std::memcmp(theirs, value, std::size_t(elementSize)) == 0;
+    }
+    if (equal) {
+      slot = e.tile;
+      return true;
+    }
+  }
+  return false;
+}
+
+void UniformTilePool::assign(TileRef& slot, int elementSize, const void* value)
+{
+  QMutexLocker lock(&mutex_);
+  assignLocked(slot, elementSize, value);
+}
+
+void UniformTilePool::assignLocked(TileRef& slot, int elementSize, const void* value)
+{
+  if (!value)
+    value = kZero;
+  std::uint32_t key = 0;
+  if (find(slot, key, elementSize, value))
+    return;
+  auto* tile = new Tile(elementSize);
+  slot = TileRef(tile);
+  tile->lock(1);
+  fillPixelRow(tile->data(), value, elementSize, DataChannel::TileElements);
+  tile->setState(DataChannel::StateUniform);
+  tile->unlock(1);
+  map_.emplace(key, Entry{elementSize, slot});
+}
+
+void UniformTilePool::adopt(TileRef& slot, int elementSize)
+{
+  QMutexLocker lock(&mutex_);
+  adoptLocked(slot, elementSize);
+}
+
+void UniformTilePool::adoptLocked(TileRef& slot, int elementSize)
+{
+  unsigned char value[256];
+  slot->uniformValue(value);
+  std::uint32_t key = 0;
+  if (find(slot, key, elementSize, value))
+    return;
+  if (int(map_.size()) > PurgeThreshold)
+    purge();
+  map_.emplace(key, Entry{elementSize, slot});
+}
+
+void UniformTilePool::purge()
+{
+  // Every entry that no channel, pool user or temporary holds goes; a tile
+  // still pinned by a cursor lives on until the pin is dropped.
+  for (auto it = map_.begin(); it != map_.end();) {
+    if (it->second.tile->references() == 1)
+      it = map_.erase(it);
+    else
+      ++it;
+  }
+}
+
+void UniformTilePool::erase(Map::iterator entry)
+{
+  QMutexLocker lock(&mutex_);
+  map_.erase(entry);
+}
+
+void UniformTilePool::destroy()
+{
+  QMutexLocker lock(&mutex_);
+  Map().swap(map_);
+}
+
+int UniformTilePool::entryCount() const
+{
+  QMutexLocker lock(&mutex_);
+  return int(map_.size());
+}
+
+} // namespace DataStorage
+} // namespace Orbel

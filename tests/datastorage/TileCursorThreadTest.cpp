@@ -1,0 +1,115 @@
+// Concurrent cursors (run under ThreadSanitizer too). Pins exclude nobody by
+// design, so concurrent writers work on disjoint tiles.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/UniformTilePool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+
+constexpr int kThreads = 8;
+
+TEST(TileCursorThreads, DisjointWritersReadersAndCopies)
+{
+  // 8 x 8 tiles; thread t owns the tiles whose number modulo 8 is t.
+  DataChannel channel(QSize(8 * 64 - 10, 8 * 64), -2);
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      while (!go.load())
+        std::this_thread::yield();
+      DataChannel::TileReadWrite w(&channel);
+      for (int round = 0; round < 20; ++round)
+        for (int n = t; n < channel.tileCount(); n += kThreads) {
+          w.switchTo(n);
+          auto* d = w.data();
+          // Every other round makes the tile constant (the pool is shared by
+          // all threads), the others leave data.
+          for (int i = 0; i < 4096; ++i) {
+            const std::uint16_t v = std::uint16_t(round % 2 ? n + 1 : n + i);
+            std::memcpy(d + 2 * i, &v, 2);
+          }
+          w.finish();
+          DataChannel::TileReadOnly r(&channel, n);
+          std::uint16_t first;
+          std::memcpy(&first, r.data(), 2);
+          EXPECT_EQ(first, n + (round % 2 ? 1 : 0));
+          EXPECT_EQ(channel.isTileUniform(n), round % 2 == 1);
+        }
+    });
+  // Alongside: copies of a channel that nobody writes, written through
+  // (copy on write of tiles that other copies share at the same time) and
+  // converted.
+  DataChannel stable(QSize(200, 130), -2);
+  {
+    DataChannel::TileReadWrite w(&stable, 1);
+    for (int i = 0; i < 4096; ++i)
+      std::memcpy(w.data() + 2 * i, &i, 2);
+  }
+  for (int c = 0; c < 2; ++c)
+    threads.emplace_back([&, c] {
+      while (!go.load())
+        std::this_thread::yield();
+      for (int i = 0; i < 50; ++i) {
+        DataChannel copy(stable);
+        {
+          DataChannel::TileReadWrite w(&copy, 1);
+          w.data()[0] = std::uint8_t(c + 1);
+        }
+        DataChannel converted(copy, -1);
+        EXPECT_EQ(DataChannel::TileReadOnly(&stable, 1).data()[0], 0);
+        EXPECT_EQ(DataChannel::TileReadOnly(&copy, 1).data()[0], c + 1);
+        EXPECT_EQ(converted.tileCount(), stable.tileCount());
+      }
+    });
+  go = true;
+  for (auto& th : threads)
+    th.join();
+  for (int n = 0; n < channel.tileCount(); ++n) {
+    EXPECT_TRUE(channel.isTileUniform(n)) << n;
+    std::uint16_t v = 0;
+    channel.tileUniformValue(n, &v);
+    EXPECT_EQ(v, n + 1);
+  }
+}
+
+TEST(TileCursorThreads, LastHolderFreesATileOnce)
+{
+  // A reader's pin and the slot's reference are dropped at the same moment
+  // on two threads: exactly one of them may free the tile.
+  DataChannel channel(QSize(64, 64), -1);
+  const unsigned char seven = 7;
+  for (int i = 0; i < 1000; ++i) {
+    {
+      DataChannel::TileReadWrite w(&channel, 0);
+      w.data()[0] = 1;
+    }
+    auto* reader = new DataChannel::TileReadOnly(&channel, 0);
+    std::atomic<int> ready{0};
+    std::thread a([&] {
+      ready.fetch_add(1);
+      while (ready.load() < 2) {
+      }
+      channel.setTileUniform(0, &seven);
+    });
+    std::thread b([&] {
+      ready.fetch_add(1);
+      while (ready.load() < 2) {
+      }
+      delete reader;
+    });
+    a.join();
+    b.join();
+  }
+}
+
+} // namespace
