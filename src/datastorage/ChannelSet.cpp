@@ -1,5 +1,7 @@
 #include "datastorage/ChannelSet.h"
 
+#include "worker/SettingsGroup.h"
+
 namespace Orbel {
 namespace DataStorage {
 
@@ -33,6 +35,11 @@ QString channelSetText(ChannelSet set)
     first = false;
   }
   return text;
+}
+
+void writeChannelSet(ChannelSet set, SettingsGroupRW& group)
+{
+  group.setValue(QStringLiteral("Set"), channelSetText(set));
 }
 
 } // namespace DataStorage

@@ -1,6 +1,8 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataStorageLog.h"
 #include "datastorage/ElementType.h"
+#include "worker/SettingsGroup.h"
+#include "worker/SettingsMap.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SetTextCase{"ExtraChannels", 0x1e000, "Alpha|Mask|Selection|Extra"},
                     SetTextCase{"GrayAndBit31", 0x80000002u, "Gray|(wrong channel id)"}),
   [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChannelSet, WritesItsTextUnderSet)
+{
+  Orbel::SettingsMap store;
+  Orbel::SettingsGroupRW group(&store, QStringLiteral("BlendChannels"));
+  writeChannelSet(ChannelSets::RGBA, group);
+  EXPECT_EQ(store.value(QStringLiteral("BlendChannels/Set")).toString(), "Red|Green|Blue|Alpha");
+  writeChannelSet(ChannelSet(), group);
+  EXPECT_TRUE(store.contains(QStringLiteral("BlendChannels/Set")));
+  EXPECT_EQ(store.value(QStringLiteral("BlendChannels/Set")).toString(), "");
+  EXPECT_EQ(store.allKeys(), QStringList({"BlendChannels/Set"}));
+}
 
 TEST(DataStorageLog, CategoryName)
 {
