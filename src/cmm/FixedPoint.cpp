@@ -1,0 +1,99 @@
+#include "cmm/FixedPoint.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orbel::CMM {
+
+using FixedDetail::Lerp16;
+using FixedDetail::PositionOnAxis;
+
+void EvalMatrixFixed(int32_t result[3], const int32_t matrix[3][3], const int32_t vector[3])
+{
+  for (int i = 0; i < 3; ++i) {
+    const int64_t sum = int64_t(matrix[i][0]) * vector[0] + int64_t(matrix[i][1]) * vector[1]
+                        + int64_t(matrix[i][2]) * vector[2] + 0x8000;
+    result[i] = static_cast<int32_t>(sum >> 16);
+  }
+}
+
+uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* entries)
+{
+  if (v == 0xFFFF)
+    return entries[params.domain];
+  const auto pos = PositionOnAxis(v, params.domain);
+  // A rest of 0 lies on the lower entry: the upper one is not read, which
+  // keeps a one-entry curve inside its table.
+  if (pos.rest == 0)
+    return entries[pos.cell];
+  return static_cast<uint16_t>(Lerp16(pos.rest, entries[pos.cell], entries[pos.cell + 1]));
+}
+
+void EvalCurveFixed(int32_t& result, const sCurveParams& params, uint16_t v, const uint16_t* entries)
+{
+  result = EvalCurve16(params, v, entries);
+}
+
+uint16_t EvalCurveReverse16(const sCurveParams& params, uint16_t value, const uint16_t* entries)
+{
+  const int64_t domain = params.domain;
+
+  // Flat runs at either end (0 at the start, 65535 at the end) would make the
+  // search land anywhere inside them: restrict it to the rising middle.
+  int64_t zeros = 0;
+  if (entries[0] == 0) {
+    while (zeros < domain && entries[zeros] == 0)
+      ++zeros;
+  }
+  int64_t poles = 0;
+  while (poles < domain && entries[domain - poles] == 0xFFFF)
+    ++poles;
+
+  if (value == 0 && zeros == 0)
+    return 0;
+
+  int64_t lo = 1;
+  int64_t hi = 65536;
+  if (zeros > 1 || poles > 1) {
+    if (value == 0)
+      return 0;
+    lo = zeros < 2 ? 1 : (zeros - 1) * 65535 / domain - 1;
+    hi = poles < 2 ? 65536 : (domain - poles) * 65535 / domain + 1;
+  }
+
+  // Binary search over the inputs x = m - 1.
+  int64_t m = 0;
+  while (lo < hi) {
+    m = (lo + hi) / 2;
+    const int64_t x = std::max<int64_t>(m - 1, 0);
+    const uint16_t y = EvalCurve16(params, static_cast<uint16_t>(x), entries);
+    if (y == value)
+      return static_cast<uint16_t>(x);
+    if (y < value)
+      lo = m + 1;
+    else
+      hi = m - 1;
+  }
+
+  // Not hit exactly: refine linearly between the two entries around the
+  // searched input, unless that stretch is too flat to invert.
+  const int64_t x = std::max<int64_t>(m, 1);
+  const float t = static_cast<float>(x - 1) * static_cast<float>(domain) / 65535.0f;
+  const float c0 = std::floor(t);
+  const float c1 = std::ceil(t);
+  if (c0 == c1)
+    return static_cast<uint16_t>(x);
+  const int i0 = static_cast<int>(c0);
+  const int i1 = static_cast<int>(c1);
+  const float x0 = c0 * 65535.0f / static_cast<float>(domain);
+  const float x1 = c1 * 65535.0f / static_cast<float>(domain);
+  const float y0 = entries[i0];
+  const float a = (static_cast<float>(entries[i1]) - y0) / (x1 - x0);
+  if (std::fabs(a) < 0.01f)
+    return static_cast<uint16_t>(x);
+  const float f = (static_cast<float>(value) - (y0 - a * x0)) / a;
+  return SaturateRoundWord(f);
+}
+
+} // namespace Orbel::CMM
