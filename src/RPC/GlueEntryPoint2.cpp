@@ -12,12 +12,30 @@ namespace Orbel::Glue {
 namespace {
 bool g_active = false;
 bool g_terminated = false;
+// Entries of the table: the filter's entry point and the stand-by entry.
+constexpr std::int32_t kEntryPointCount = 2;
+std::int32_t g_activeEntryPoint = -1;
 } // namespace
+
+bool selectEntryPoint(std::int32_t index)
+{
+  // The index comes from the master: never call outside the table.
+  if (index < 0 || index >= kEntryPointCount) {
+    rpc_log("no entry point # %d\n", index);
+    return false;
+  }
+  g_activeEntryPoint = index;
+  return true;
+}
 
 void initMachine(const char* sharedFilePath)
 {
   g_terminated = false;
+  rpc_log("Slave: State_Active - 1\n");
   initBroker(sharedFilePath);
+  if (!connectToMaster())
+    throw std::runtime_error("Error connecting to master");
+  rpc_log("Slave: State_Active - 2\n");
   g_active = true;
 }
 
