@@ -375,6 +375,11 @@ void DataChannel::resolvePending(int n) const
       pool->adopt(slot, elementSize_);
 }
 
+bool DataChannel::holdsTile(int n, const Tile* tile) const
+{
+  return unsigned(n) < unsigned(slots_.size()) && slots_[std::size_t(n)].get() == tile;
+}
+
 void DataChannel::swap(DataChannel& other)
 {
   if (&other == this)
@@ -660,6 +665,11 @@ void DataChannel::TileReadWrite::finish()
     return;
   }
 
+  // The channel was resized under the open cursor: the tile is no longer its.
+  if (unsigned(n) >= unsigned(ch->tileCount())) {
+    t->unlock(1);
+    return;
+  }
   const int size = ch->elementSize_;
   const int tx = n % ch->tilesPerRow_;
   const int ty = n / ch->tilesPerRow_;
@@ -670,13 +680,12 @@ void DataChannel::TileReadWrite::finish()
       unsigned char value[256];
       ch->lockSlots();
       std::memcpy(value, t->data(), std::size_t(size));
-      TileRef& slot = ch->slots_[std::size_t(n)];
-      const bool stillOurs = slot.get() == t;
+      const bool stillOurs = ch->holdsTile(n, t);
       t->unlock(1);
       // Only the tile this cursor wrote is replaced; a slot that was given
-      // another tile meanwhile keeps it.
+      // another tile meanwhile (or a channel resized meanwhile) keeps it.
       if (stillOurs)
-        assignUniform(slot, size, value);
+        assignUniform(ch->slots_[std::size_t(n)], size, value);
       ch->unlockSlots();
     } else {
       t->unlock(1);
@@ -688,12 +697,11 @@ void DataChannel::TileReadWrite::finish()
     t->setState(StatePending);
     if (t->checkUniform(size)) {
       ch->lockSlots();
-      TileRef& slot = ch->slots_[std::size_t(n)];
-      const bool stillOurs = slot.get() == t;
+      const bool stillOurs = ch->holdsTile(n, t);
       t->unlock(1);
       if (stillOurs)
         if (UniformTilePool* pool = UniformTilePool::instance())
-          pool->adopt(slot, size);
+          pool->adopt(ch->slots_[std::size_t(n)], size);
       ch->unlockSlots();
     } else {
       t->unlock(1);

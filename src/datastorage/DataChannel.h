@@ -114,6 +114,8 @@ private:
   // (the slot lock is held).
   void resolvePending(int n) const;
   void copySlotsFrom(const DataChannel& other);
+  // Whether slot n exists and holds the tile (the slot lock is held).
+  bool holdsTile(int n, const Tile* tile) const;
 
   ElementType type_ = ElementTypes::UInt8;
   int elementSize_ = 1;

@@ -2,8 +2,6 @@
 
 #include "worker/PixelFill.h"
 
-#include <QMutexLocker>
-
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -75,7 +73,7 @@ std::uint32_t UniformTilePool::keyOf(int elementSize, const void* value)
 
 bool UniformTilePool::find(TileRef& slot, std::uint32_t& key, int elementSize, const void* value)
 {
-  QMutexLocker lock(&mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   key = keyOf(elementSize, value);
   if (elementSize == 1 || elementSize == 2) {
     // The key holds the whole value.
@@ -111,7 +109,7 @@ bool UniformTilePool::find(TileRef& slot, std::uint32_t& key, int elementSize, c
 
 void UniformTilePool::assign(TileRef& slot, int elementSize, const void* value)
 {
-  QMutexLocker lock(&mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   assignLocked(slot, elementSize, value);
 }
 
@@ -133,7 +131,7 @@ void UniformTilePool::assignLocked(TileRef& slot, int elementSize, const void* v
 
 void UniformTilePool::adopt(TileRef& slot, int elementSize)
 {
-  QMutexLocker lock(&mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   adoptLocked(slot, elementSize);
 }
 
@@ -163,19 +161,19 @@ void UniformTilePool::purge()
 
 void UniformTilePool::erase(Map::iterator entry)
 {
-  QMutexLocker lock(&mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   map_.erase(entry);
 }
 
 void UniformTilePool::destroy()
 {
-  QMutexLocker lock(&mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   Map().swap(map_);
 }
 
 int UniformTilePool::entryCount() const
 {
-  QMutexLocker lock(&mutex_);
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
   return int(map_.size());
 }
 

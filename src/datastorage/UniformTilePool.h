@@ -8,10 +8,9 @@
 
 #include "datastorage/DataChannel.h"
 
-#include <QRecursiveMutex>
-
 #include <cstdint>
 #include <map>
+#include <mutex>
 
 namespace Orbel {
 namespace DataStorage {
@@ -66,7 +65,9 @@ private:
   void adoptLocked(TileRef& slot, int elementSize);
   void purge();
 
-  mutable QRecursiveMutex mutex_;
+  // Recursive like a QMutex in recursive mode, but a pthread mutex, which
+  // ThreadSanitizer sees (Qt's own is invisible to it in an uninstrumented Qt).
+  mutable std::recursive_mutex mutex_;
   Map map_;
 };
 

@@ -419,6 +419,24 @@ TEST(DataChannel, OnlyTheLastWriterTests)
   EXPECT_EQ(a.tile()->writers(), 2);
 }
 
+TEST(DataChannel, FinishAfterTheChannelChangedUnderTheCursor)
+{
+  Channel c(QSize(100, 100), -1);
+  WriteCursor shrunk(&c, 3, Channel::FullTest);
+  WriteCursor moved(&c, 1);
+  std::memset(moved.data(), 4, 4096);
+  c.resize(QSize(10, 10), false);
+  shrunk.finish(); // its tile number is beyond the new slots
+  EXPECT_EQ(c.tileCount(), 1);
+  c.resize(QSize(100, 100), false);
+  const unsigned char five = 5;
+  c.setTileUniform(1, &five);
+  moved.finish(); // the slot holds another tile now and keeps it
+  unsigned char v = 0;
+  c.tileUniformValue(1, &v);
+  EXPECT_EQ(v, 5);
+}
+
 TEST(DataChannel, ConvertingCopy)
 {
   Channel src(QSize(100, 64), -1);
