@@ -58,8 +58,12 @@ uint16_t EvalCurveReverse16(const sCurveParams& params, uint16_t value, const ui
   if (zeros > 1 || poles > 1) {
     if (value == 0)
       return 0;
+    // Both bounds sit one input outside the first and the last node of the
+    // rising part: the last 0 entry (zeros - 1) and the first 65535 entry
+    // (domain - poles + 1), so that the stretch leading into the run of
+    // 65535 is searched too.
     lo = zeros < 2 ? 1 : (zeros - 1) * 65535 / domain - 1;
-    hi = poles < 2 ? 65536 : (domain - poles) * 65535 / domain + 1;
+    hi = poles < 2 ? 65536 : (domain - poles + 1) * 65535 / domain + 1;
   }
 
   // Binary search over the inputs x = m - 1.
