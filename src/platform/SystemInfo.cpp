@@ -1,9 +1,13 @@
 #include "platform/SystemInfo.h"
 
+#include <QLocale>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -61,6 +65,27 @@ std::string executablePath()
   if (n <= 0)
     return {};
   return std::string(buf, std::size_t(n));
+}
+
+std::vector<std::string> processArguments()
+{
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> args;
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\0', start);
+    if (end == std::string::npos)
+      end = all.size();
+    args.emplace_back(all, start, end - start);
+    start = end + 1;
+  }
+  return args;
+}
+
+std::string preferredLanguageName()
+{
+  return QLocale::system().name().toStdString();
 }
 
 const char* buildVersion()

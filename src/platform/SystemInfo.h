@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace Orbel::Platform {
@@ -23,6 +24,14 @@ bool hasInteractiveDisplay();
 
 // The executable's path (from /proc/self/exe), empty when it can't be read.
 std::string executablePath();
+
+// The process arguments as the kernel received them (from /proc/self/cmdline),
+// the program path first; raw bytes, UTF-8 in practice.
+std::vector<std::string> processArguments();
+
+// The user's preferred interface language as a locale name ("de_DE"), from
+// the system locale.
+std::string preferredLanguageName();
 
 // The build's version text.
 const char* buildVersion();

@@ -1,8 +1,8 @@
 #include "worker/ProductInfo.h"
 
-#include <QCoreApplication>
+#include "worker/OrbelApplication.h"
+
 #include <QDesktopServices>
-#include <QVariant>
 
 namespace Orbel {
 
@@ -22,10 +22,9 @@ QString webSite(const char* scheme)
 
 QString currentInterfaceLanguage()
 {
-  // The application object publishes its language as a property so that the
-  // kernel needs no link to the widget layer.
-  if (QCoreApplication* app = QCoreApplication::instance()) {
-    const QString lang = app->property("orbelLanguage").toString();
+  // Empty while the application object is still choosing its language.
+  if (const OrbelApplication* app = OrbelApplication::instance()) {
+    const QString lang = app->currentLanguage();
     if (!lang.isEmpty())
       return lang;
   }

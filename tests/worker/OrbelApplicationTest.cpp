@@ -1,0 +1,634 @@
+#include "worker/ApplicationLifetime.h"
+#include "worker/Logger.h"
+#include "worker/OrbelApplication.h"
+#include "worker/ProductInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QMutex>
+#include <QSettings>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+#include <QtCore/private/qlocale_p.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+
+using namespace Orbel;
+
+namespace {
+
+QSettings userStore()
+{
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"));
+}
+
+QSettings systemStore()
+{
+  return QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"));
+}
+
+// Stands in for the user's locale settings, the way Qt's own tests do.
+class FakeSystemLocale : public QSystemLocale
+{
+public:
+  explicit FakeSystemLocale(const QLocale& locale) : m_locale(locale) {}
+  QVariant query(QueryType, QVariant) const override { return QVariant(); }
+  QLocale fallbackUiLocale() const override { return m_locale; }
+
+private:
+  QLocale m_locale;
+};
+
+// Records the messages of one category while it lives, passing everything on.
+class MessageCapture
+{
+public:
+  explicit MessageCapture(const char* category)
+  {
+    s_category = category;
+    s_self = this;
+    m_previous = qInstallMessageHandler(&MessageCapture::handler);
+  }
+  ~MessageCapture()
+  {
+    qInstallMessageHandler(m_previous);
+    s_self = nullptr;
+  }
+  QStringList criticals() const
+  {
+    QMutexLocker lock(&m_mutex);
+    return m_criticals;
+  }
+
+private:
+  static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+  {
+    MessageCapture* self = s_self;
+    if (self) {
+      if (type == QtCriticalMsg && context.category && qstrcmp(context.category, s_category) == 0) {
+        QMutexLocker lock(&self->m_mutex);
+        self->m_criticals << text;
+      }
+      if (self->m_previous)
+        self->m_previous(type, context, text);
+    }
+  }
+
+  static inline MessageCapture* s_self = nullptr;
+  static inline const char* s_category = nullptr;
+  mutable QMutex m_mutex;
+  QStringList m_criticals;
+  QtMessageHandler m_previous = nullptr;
+};
+
+QStringList threadNames()
+{
+  QStringList names;
+  const QString tasks = QStringLiteral("/proc/self/task");
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+    if (comm.open(QIODevice::ReadOnly))
+      names << QString::fromUtf8(comm.readAll()).trimmed();
+  }
+  return names;
+}
+
+// Runs the event loop until the condition holds; false when it never did.
+bool spinUntil(const std::function<bool()>& condition, int guardMs = 30000)
+{
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (condition())
+      loop.quit();
+  });
+  poll.start(5);
+  QTimer::singleShot(guardMs, &loop, &QEventLoop::quit);
+  if (!condition())
+    loop.exec();
+  return condition();
+}
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    // The logger goes first, so that captures installed by a test stay on top.
+    Logger::init();
+    const QString system = QString::fromLocal8Bit(qgetenv("HALVANE_TEST_SCRATCH")) + QStringLiteral("/system-config");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system);
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system);
+    clearStores();
+    // Tests that want the network warm-up switch it back on.
+    userStore().setValue(QStringLiteral("NoInternet"), true);
+  }
+
+  void TearDown() override
+  {
+    destroyApplication();
+    clearStores();
+  }
+
+  static void clearStores()
+  {
+    QSettings user = userStore();
+    user.clear();
+    user.sync();
+    QSettings system = systemStore();
+    system.clear();
+    system.sync();
+  }
+
+  static OrbelApplication* create()
+  {
+    EXPECT_TRUE(createApplication());
+    OrbelApplication* app = OrbelApplication::instance();
+    EXPECT_NE(app, nullptr);
+    return app;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Choosing the language at construction
+
+struct LanguageRow
+{
+  const char* name;
+  const char* langNo;    // nullptr: not stored
+  const char* forceLang; // nullptr: not set
+  const char* expected;
+};
+
+void PrintTo(const LanguageRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class LanguageChoice : public ApplicationTest, public ::testing::WithParamInterface<LanguageRow>
+{};
+
+TEST_P(LanguageChoice, FollowsStoredForcedAndOldCodes)
+{
+  const LanguageRow& row = GetParam();
+  if (row.langNo)
+    userStore().setValue(QStringLiteral("LangNo"), QString::fromUtf8(row.langNo));
+  if (row.forceLang)
+    systemStore().setValue(QStringLiteral("ForceLang"), QString::fromUtf8(row.forceLang));
+
+  FakeSystemLocale locale(QLocale(QLocale::German, QLocale::Germany));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->currentLanguage(), row.expected);
+  EXPECT_EQ(currentInterfaceLanguage(), row.expected);
+  EXPECT_EQ(QUrl(productPageUrl()).path(), QStringLiteral("/%1/halvane/index.php").arg(row.expected));
+  destroyApplication();
+
+  EXPECT_EQ(currentInterfaceLanguage(), "en");
+  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), row.expected);
+}
+
+const LanguageRow kLanguageRows[] = {
+    {"FirstStartTakesPreferredSystemLanguage", nullptr, nullptr, "de"},
+    {"StoredChoiceWinsOverSystem", "fr", nullptr, "fr"},
+    {"StoredUpperCaseIsLowered", "RU", nullptr, "ru"},
+    {"OldDigit1IsGerman", "1", nullptr, "de"},
+    {"OldDigit3IsSpanish", "3", nullptr, "es"},
+    {"OldDigit4IsRussian", "4", nullptr, "ru"},
+    {"OldDigit7IsJapanese", "7", nullptr, "jp"},
+    {"OldDigit0IsEnglish", "0", nullptr, "en"},
+    {"OldDigit9IsEnglish", "9", nullptr, "en"},
+    {"OldCodeSpIsSpanish", "sp", nullptr, "es"},
+    {"ChineseIsInTheShippedList", "cn", nullptr, "cn"},
+    {"CodeOutsideTheNineIsEnglish", "nl", nullptr, "en"},
+    {"FragmentOfAListedCodeIsEnglish", "e", nullptr, "en"},
+    {"TwoCodesAtOnceAreEnglish", "de fr", nullptr, "en"},
+    {"ForcedLanguageInAnyCaseWins", "de", "FR", "fr"},
+    {"ForcedLanguageWinsOnFirstStart", nullptr, "It", "it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, LanguageChoice, ::testing::ValuesIn(kLanguageRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferredSystemLanguage, OnlyLowerUnderscoreUpperFormCounts)
+{
+  // The buffer is process-wide and keeps the last code found.
+  struct Row { const char* locale; const char* expected; };
+  const Row rows[] = {
+      {"de_DE", "de"},       {"fr-FR", "de"}, {"fr", "de"},    {"", "de"},          {"pt_BR", "pt"},
+      {"DE_de", "pt"},       {"es_es", "pt"}, {"e_ES", "pt"},  {"es_ES.UTF-8", "es"}, {"zh_CN", "zh"},
+      {"C", "zh"},           {"ru_RU", "ru"},
+  };
+  for (const Row& row : rows)
+    EXPECT_STREQ(preferredSystemLanguageFrom(QString::fromLatin1(row.locale)), row.expected) << row.locale;
+}
+
+// ---------------------------------------------------------------------------
+// Switching later
+
+TEST_F(ApplicationTest, SwitchLoadsCataloguesStoresAndAnnounces)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  QStringList announced;
+  QObject::connect(app, &OrbelApplication::languageChanged, [&](const QString& code) { announced << code; });
+
+  app->switchLanguage(QStringLiteral("en"));
+  EXPECT_TRUE(announced.isEmpty()) << "the current language again changes nothing";
+
+  app->switchLanguage(QStringLiteral("DE"));
+  EXPECT_EQ(announced, QStringList{QStringLiteral("de")});
+  EXPECT_EQ(app->currentLanguage(), "de");
+  EXPECT_EQ(MacMenuTexts::apply(), "Anwenden");
+  EXPECT_EQ(MacMenuTexts::quit(), "Beenden ORBEL Halvane");
+  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "de");
+
+  // No French catalogue: the source texts show again.
+  app->switchLanguage(QStringLiteral("fr"));
+  EXPECT_EQ(announced, (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
+  EXPECT_EQ(MacMenuTexts::apply(), "Apply");
+  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "fr");
+
+  app->switchLanguage(QStringLiteral("xx"));
+  EXPECT_EQ(announced.last(), "en");
+}
+
+TEST_F(ApplicationTest, ForcedLanguageTurnsEverySwitchIntoItself)
+{
+  systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("FR"));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->forcedLanguage(), "fr");
+  EXPECT_EQ(app->currentLanguage(), "fr");
+  QStringList announced;
+  QObject::connect(app, &OrbelApplication::languageChanged, [&](const QString& code) { announced << code; });
+
+  app->switchLanguage(QStringLiteral("fr"));
+  EXPECT_TRUE(announced.isEmpty());
+  app->switchLanguage(QStringLiteral("de"));
+  EXPECT_EQ(announced, QStringList{QStringLiteral("fr")});
+  EXPECT_EQ(app->currentLanguage(), "fr");
+  EXPECT_EQ(MacMenuTexts::apply(), "Apply") << "the German catalogue must not have been loaded";
+
+  QComboBox combo;
+  combo.addItem(QStringLiteral("stale"));
+  app->fillLanguageCombo(&combo);
+  ASSERT_EQ(combo.count(), 1);
+  EXPECT_EQ(combo.itemText(0), QString::fromUtf8("Français"));
+  EXPECT_EQ(combo.itemData(0).toString(), "fr");
+  EXPECT_EQ(combo.currentIndex(), 0);
+  EXPECT_FALSE(combo.isEnabled());
+}
+
+TEST_F(ApplicationTest, LanguageComboListsTheShippedLanguagesInComboOrder)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("ru"));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->languageList(), "en de fr it es pt jp ru cn");
+
+  QComboBox combo;
+  combo.setEnabled(false);
+  app->fillLanguageCombo(&combo);
+  const char* const expected[][2] = {
+      {"en", "English"},   {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"it", "Italiano"},
+      {"pt", "Português"}, {"jp", "日本語"},  {"cn", "简体中文"}, {"ru", "Русский"},
+  };
+  ASSERT_EQ(combo.count(), 9);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(combo.itemData(i).toString(), expected[i][0]);
+    EXPECT_EQ(combo.itemText(i), QString::fromUtf8(expected[i][1]));
+    EXPECT_TRUE(combo.itemIcon(i).isNull());
+  }
+  EXPECT_EQ(combo.currentIndex(), 8);
+  EXPECT_TRUE(combo.isEnabled());
+  EXPECT_EQ(combo.iconSize(), QSize(0, 0));
+}
+
+TEST_F(ApplicationTest, MenuTextsInEnglish)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
+  ASSERT_NE(create(), nullptr);
+  struct Row { QString (*text)(); const char* expected; };
+  const Row rows[] = {
+      {&MacMenuTexts::apply, "Apply"},
+      {&MacMenuTexts::help, "&Help"},
+      {&MacMenuTexts::makerHelp, "ORBEL Halvane &help..."},
+      {&MacMenuTexts::makerSite, "ORBEL web-site"},
+      {&MacMenuTexts::about, "About ORBEL Halvane..."},
+      {&MacMenuTexts::preferences, "Preferences..."},
+      {&MacMenuTexts::quit, "Quit ORBEL Halvane"},
+      {&MacMenuTexts::homePage, "ORBEL Halvane home page..."},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(row.text(), row.expected);
+}
+
+// ---------------------------------------------------------------------------
+// Identity, icon, arguments, files
+
+TEST_F(ApplicationTest, IdentityIconAndArguments)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(QCoreApplication::organizationName(), "ORBEL");
+  EXPECT_EQ(QCoreApplication::applicationName(), "Halvane");
+  EXPECT_EQ(QCoreApplication::organizationDomain(), "orbel.example");
+  EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+
+  // The eight shipped sizes, and of the test's extra files only the one whose
+  // name matches regardless of case and whose two sizes agree.
+  QList<int> sides;
+  for (const QSize& size : QApplication::windowIcon().availableSizes()) {
+    EXPECT_EQ(size.width(), size.height());
+    sides << size.width();
+  }
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (QList<int>{16, 24, 32, 40, 48, 64, 96, 128, 256}));
+
+  const QStringList args = app->processArguments();
+  ASSERT_FALSE(args.isEmpty());
+  EXPECT_EQ(QFileInfo(args.first()).fileName(), "test_worker");
+}
+
+TEST_F(ApplicationTest, FileOpenEventsCollectExistingFilesOnly)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  const QString scratch = QString::fromLocal8Bit(qgetenv("HALVANE_TEST_SCRATCH"));
+  const QString existing = scratch + QStringLiteral("/open-me.txt");
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QFileOpenEvent present(existing);
+  QFileOpenEvent missing(scratch + QStringLiteral("/not-there.txt"));
+  QCoreApplication::sendEvent(app, &present);
+  QCoreApplication::sendEvent(app, &missing);
+  EXPECT_EQ(app->pendingFiles(), QStringList{existing});
+  QFile::remove(existing);
+}
+
+// ---------------------------------------------------------------------------
+// Style scale and quitting
+
+TEST_F(ApplicationTest, StyleScaleAnnouncesOnlyChanges)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  QList<double> announced;
+  int styleChanges = 0;
+  QObject::connect(app, &OrbelApplication::styleScaleChanged, [&](double s) { announced << s; });
+  QObject::connect(app, &OrbelApplication::styleChanged, [&] { ++styleChanges; });
+
+  EXPECT_EQ(app->styleScale(), 1.0);
+  app->setStyleScale(1.0);
+  EXPECT_TRUE(announced.isEmpty());
+  app->setStyleScale(1.5);
+  app->setStyleScale(1.5);
+  EXPECT_EQ(announced, QList<double>{1.5});
+  EXPECT_EQ(app->styleScale(), 1.5);
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  app->setStyleScale(nan);
+  app->setStyleScale(nan);
+  EXPECT_EQ(announced.size(), 3) << "a NaN always counts as a change";
+
+  app->notifyStyleChanged();
+  EXPECT_EQ(styleChanges, 1);
+}
+
+TEST_F(ApplicationTest, QuitAnnouncesThenEndsTheEventLoop)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  int quitting = 0;
+  QObject::connect(app, &OrbelApplication::quitting, [&] { ++quitting; });
+  QTimer::singleShot(0, app, &OrbelApplication::quit);
+  QTimer::singleShot(30000, [] { QCoreApplication::exit(99); }); // guard against a hang
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_EQ(quitting, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Message boxes
+
+TEST_F(ApplicationTest, DialogFromWorkThreadBlocksUntilClosedOnMainThread)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  int result = -1;
+  std::atomic<bool> returned{false};
+  std::atomic<bool> boxClosed{false};
+  QThread* worker = QThread::create([&] {
+    app->show_dialog(QStringLiteral("Title"), QStringLiteral("Question?"), QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::Question, &result);
+    // Only after the user's answer.
+    EXPECT_TRUE(boxClosed.load());
+    returned = true;
+  });
+
+  bool returnedWhileOpen = true;
+  QThread* boxThread = nullptr;
+  QString boxText;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || boxClosed)
+      return;
+    returnedWhileOpen = returned.load();
+    boxThread = box->thread();
+    boxText = box->text();
+    boxClosed = true;
+    box->button(QMessageBox::No)->click();
+  });
+  closer.start(10);
+  worker->start();
+  EXPECT_TRUE(spinUntil([&] { return worker->isFinished(); }));
+  worker->wait();
+  delete worker;
+
+  EXPECT_TRUE(boxClosed.load());
+  EXPECT_FALSE(returnedWhileOpen);
+  EXPECT_EQ(boxThread, app->thread());
+  EXPECT_EQ(boxText, "Question?");
+  EXPECT_EQ(result, int(QMessageBox::No));
+}
+
+TEST_F(ApplicationTest, DialogOverloadsOnMainThread)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  struct Row
+  {
+    const char* name;
+    std::function<void()> show;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
+  };
+  int result = -1;
+  const Row rows[] = {
+      {"all five", [&] { app->show_dialog("t", "x", QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, &result); },
+       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning},
+      {"no pointer", [&] { app->show_dialog("t", "x", QMessageBox::Retry, QMessageBox::Critical); },
+       QMessageBox::Retry, QMessageBox::Critical},
+      {"no icon", [&] { app->show_dialog("t", "x", QMessageBox::Yes); }, QMessageBox::Yes, QMessageBox::NoIcon},
+      {"title and text", [&] { app->show_dialog("t", "x"); }, QMessageBox::Ok, QMessageBox::NoIcon},
+  };
+  for (const Row& row : rows) {
+    QMessageBox::StandardButtons seenButtons;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    bool seen = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || seen)
+        return;
+      seen = true;
+      seenButtons = box->standardButtons();
+      seenIcon = box->icon();
+      box->buttons().first()->click();
+    });
+    closer.start(10);
+    row.show();
+    EXPECT_TRUE(seen) << row.name;
+    EXPECT_EQ(seenButtons, row.buttons) << row.name;
+    EXPECT_EQ(seenIcon, row.icon) << row.name;
+  }
+  EXPECT_EQ(result == int(QMessageBox::Ok) || result == int(QMessageBox::Cancel), true);
+}
+
+// ---------------------------------------------------------------------------
+// Network readiness
+
+TEST_F(ApplicationTest, NoInternetStartsNothing)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_TRUE(app->isNoInternet());
+  EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+  // Qt's bearer thread comes with the first network access manager.
+  EXPECT_FALSE(threadNames().join(QLatin1Char(',')).contains(QStringLiteral("bearer")));
+  int ready = 0;
+  QObject::connect(app, &OrbelApplication::networkReady, [&] { ++ready; });
+  // Long enough for a warm-up to have come back had one been started.
+  spinUntil([] { return false; }, 300);
+  EXPECT_EQ(ready, 0);
+  EXPECT_FALSE(app->isNetworkReady());
+}
+
+TEST_F(ApplicationTest, WarmUpAnnouncesNetworkOnce)
+{
+  userStore().setValue(QStringLiteral("NoInternet"), false);
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_FALSE(app->isNoInternet());
+  int ready = 0;
+  QObject::connect(app, &OrbelApplication::networkReady, [&] { ++ready; });
+  EXPECT_TRUE(spinUntil([&] { return app->isNetworkReady(); }));
+  spinUntil([] { return false; }, 50);
+  EXPECT_EQ(ready, 1);
+  QNetworkAccessManager* manager = app->networkManager();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(app->networkManager(), manager);
+}
+
+// ---------------------------------------------------------------------------
+// Lifetime
+
+TEST_F(ApplicationTest, TwoCyclesLeaveNoThreadAndSetUpAfresh)
+{
+  // No application between selectors; deleting nothing is harmless.
+  destroyApplication();
+  ASSERT_EQ(QCoreApplication::instance(), nullptr);
+  userStore().setValue(QStringLiteral("NoInternet"), false);
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("de"));
+  const QStringList threadsBefore = threadNames();
+
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    SCOPED_TRACE(cycle);
+    OrbelApplication* app = create();
+    ASSERT_NE(app, nullptr);
+    // Settings, catalogues and resources are set up again each time.
+    EXPECT_EQ(app->currentLanguage(), cycle == 0 ? "de" : "es");
+    EXPECT_EQ(MacMenuTexts::apply(), cycle == 0 ? "Anwenden" : "Apply");
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/translate/Translations/lang.txt")));
+    EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 9);
+    // Leave while the warm-up may still run.
+    app->switchLanguage(QStringLiteral("sp"));
+    destroyApplication();
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/translate/Translations/lang.txt")));
+    EXPECT_EQ(threadNames(), threadsBefore);
+  }
+}
+
+struct FailureRow
+{
+  const char* name;
+  Detail::ApplicationFactory make;
+  const char* firstAlert;
+};
+
+void PrintTo(const FailureRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class FailedCreation : public ApplicationTest, public ::testing::WithParamInterface<FailureRow>
+{};
+
+TEST_P(FailedCreation, LeavesNothingReportsAndAllowsTheNext)
+{
+  const FailureRow& row = GetParam();
+  MessageCapture capture("lib.adobeplugin");
+  testing::internal::CaptureStderr();
+  const bool made = Detail::createApplicationWith(row.make);
+  const std::string alerts = testing::internal::GetCapturedStderr();
+
+  EXPECT_FALSE(made);
+  EXPECT_EQ(OrbelApplication::instance(), nullptr);
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  EXPECT_EQ(capture.criticals(), QStringList{QStringLiteral("Exception during Application initialization")});
+  EXPECT_NE(alerts.find("Exception during Application initialization"), std::string::npos) << alerts;
+  if (row.firstAlert) {
+    EXPECT_NE(alerts.find(row.firstAlert), std::string::npos) << alerts;
+  }
+
+  ASSERT_TRUE(createApplication());
+  EXPECT_NE(OrbelApplication::instance(), nullptr);
+  destroyApplication();
+}
+
+const FailureRow kFailureRows[] = {
+    {"ConstructorLeavesNoInstance", [](int&) -> OrbelApplication* { return nullptr; },
+     "Application constructor failed"},
+    {"ThrowsBeforeConstruction", [](int&) -> OrbelApplication* { throw std::runtime_error("no memory"); }, nullptr},
+    {"ThrowsOnceBuilt",
+     [](int& argc) -> OrbelApplication* {
+       new OrbelApplication(argc, nullptr, QStringLiteral("Halvane"));
+       throw 42;
+     },
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, FailedCreation, ::testing::ValuesIn(kFailureRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
