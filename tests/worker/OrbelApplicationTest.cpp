@@ -1,3 +1,4 @@
+#include "support/TestSupport.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/Logger.h"
 #include "worker/OrbelApplication.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -131,10 +133,13 @@ protected:
   {
     // The logger goes first, so that captures installed by a test stay on top.
     Logger::init();
-    const QString system = QString::fromLocal8Bit(qgetenv("HALVANE_TEST_SCRATCH")) + QStringLiteral("/system-config");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system);
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system);
-    clearStores();
+    // CTest runs the cases of this executable side by side, so each one keeps
+    // its stores in a folder of its own.
+    m_scratch = std::make_unique<HalvaneTest::ScratchDir>();
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+      QSettings::setPath(format, QSettings::UserScope, m_scratch->file(QStringLiteral("user-config")));
+      QSettings::setPath(format, QSettings::SystemScope, m_scratch->file(QStringLiteral("system-config")));
+    }
     // Tests that want the network warm-up switch it back on.
     userStore().setValue(QStringLiteral("NoInternet"), true);
   }
@@ -142,17 +147,7 @@ protected:
   void TearDown() override
   {
     destroyApplication();
-    clearStores();
-  }
-
-  static void clearStores()
-  {
-    QSettings user = userStore();
-    user.clear();
-    user.sync();
-    QSettings system = systemStore();
-    system.clear();
-    system.sync();
+    m_scratch.reset();
   }
 
   static OrbelApplication* create()
@@ -162,6 +157,8 @@ protected:
     EXPECT_NE(app, nullptr);
     return app;
   }
+
+  std::unique_ptr<HalvaneTest::ScratchDir> m_scratch;
 };
 
 // ---------------------------------------------------------------------------
@@ -371,18 +368,16 @@ TEST_F(ApplicationTest, FileOpenEventsCollectExistingFilesOnly)
 {
   OrbelApplication* app = create();
   ASSERT_NE(app, nullptr);
-  const QString scratch = QString::fromLocal8Bit(qgetenv("HALVANE_TEST_SCRATCH"));
-  const QString existing = scratch + QStringLiteral("/open-me.txt");
+  const QString existing = m_scratch->file(QStringLiteral("open-me.txt"));
   {
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
   QFileOpenEvent present(existing);
-  QFileOpenEvent missing(scratch + QStringLiteral("/not-there.txt"));
+  QFileOpenEvent missing(m_scratch->file(QStringLiteral("not-there.txt")));
   QCoreApplication::sendEvent(app, &present);
   QCoreApplication::sendEvent(app, &missing);
   EXPECT_EQ(app->pendingFiles(), QStringList{existing});
-  QFile::remove(existing);
 }
 
 // ---------------------------------------------------------------------------
@@ -421,7 +416,7 @@ TEST_F(ApplicationTest, QuitAnnouncesThenEndsTheEventLoop)
   int quitting = 0;
   QObject::connect(app, &OrbelApplication::quitting, [&] { ++quitting; });
   QTimer::singleShot(0, app, &OrbelApplication::quit);
-  QTimer::singleShot(30000, [] { QCoreApplication::exit(99); }); // guard against a hang
+  QTimer::singleShot(30000, app, [] { QCoreApplication::exit(99); }); // guard against a hang
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(quitting, 1);
 }
