@@ -98,7 +98,7 @@ private:
   QtMessageHandler m_previous = nullptr;
 };
 
-QStringList threadNames()
+std::string threadNames()
 {
   QStringList names;
   const QString tasks = QStringLiteral("/proc/self/task");
@@ -107,7 +107,8 @@ QStringList threadNames()
     if (comm.open(QIODevice::ReadOnly))
       names << QString::fromUtf8(comm.readAll()).trimmed();
   }
-  return names;
+  names.sort();
+  return names.join(QLatin1Char(',')).toStdString();
 }
 
 // Runs the event loop until the condition holds; false when it never did.
@@ -519,7 +520,7 @@ TEST_F(ApplicationTest, NoInternetStartsNothing)
   EXPECT_TRUE(app->isNoInternet());
   EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
   // Qt's bearer thread comes with the first network access manager.
-  EXPECT_FALSE(threadNames().join(QLatin1Char(',')).contains(QStringLiteral("bearer")));
+  EXPECT_EQ(threadNames().find("bearer"), std::string::npos) << threadNames();
   int ready = 0;
   QObject::connect(app, &OrbelApplication::networkReady, [&] { ++ready; });
   // Long enough for a warm-up to have come back had one been started.
@@ -554,7 +555,13 @@ TEST_F(ApplicationTest, TwoCyclesLeaveNoThreadAndSetUpAfresh)
   ASSERT_EQ(QCoreApplication::instance(), nullptr);
   userStore().setValue(QStringLiteral("NoInternet"), false);
   userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("de"));
-  const QStringList threadsBefore = threadNames();
+  // A sanitizer runtime starts a helper thread along with the process's
+  // first thread; let that happen before the count.
+  QThread* first = QThread::create([] {});
+  first->start();
+  first->wait();
+  delete first;
+  const std::string threadsBefore = threadNames();
 
   for (int cycle = 0; cycle < 2; ++cycle) {
     SCOPED_TRACE(cycle);
@@ -601,9 +608,13 @@ TEST_P(FailedCreation, LeavesNothingReportsAndAllowsTheNext)
   EXPECT_EQ(OrbelApplication::instance(), nullptr);
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
   EXPECT_EQ(capture.criticals(), QStringList{QStringLiteral("Exception during Application initialization")});
-  EXPECT_NE(alerts.find("Exception during Application initialization"), std::string::npos) << alerts;
+  // Without a display the alerts come out on standard error.
+  const std::string lastAlert = "RPC Error\nException during Application initialization\n";
+  EXPECT_NE(alerts.find(lastAlert), std::string::npos) << alerts;
   if (row.firstAlert) {
-    EXPECT_NE(alerts.find(row.firstAlert), std::string::npos) << alerts;
+    const std::string firstAlert = std::string("RPC Error\n") + row.firstAlert + "\n";
+    EXPECT_NE(alerts.find(firstAlert), std::string::npos) << alerts;
+    EXPECT_LT(alerts.find(firstAlert), alerts.find(lastAlert));
   }
 
   ASSERT_TRUE(createApplication());
