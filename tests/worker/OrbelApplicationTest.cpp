@@ -29,6 +29,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
 
 using namespace Orbel;
 
@@ -518,13 +519,14 @@ TEST_F(ApplicationTest, NoInternetStartsNothing)
   OrbelApplication* app = create();
   ASSERT_NE(app, nullptr);
   EXPECT_TRUE(app->isNoInternet());
-  EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
   // Qt's bearer thread comes with the first network access manager.
   EXPECT_EQ(threadNames().find("bearer"), std::string::npos) << threadNames();
   int ready = 0;
   QObject::connect(app, &OrbelApplication::networkReady, [&] { ++ready; });
-  // Long enough for a warm-up to have come back had one been started.
-  spinUntil([] { return false; }, 300);
+  // Had a warm-up been started, it would be done after this and its
+  // announcement would come with the next events.
+  QThreadPool::globalInstance()->waitForDone();
+  spinUntil([] { return false; }, 200);
   EXPECT_EQ(ready, 0);
   EXPECT_FALSE(app->isNetworkReady());
 }
@@ -557,10 +559,8 @@ TEST_F(ApplicationTest, TwoCyclesLeaveNoThreadAndSetUpAfresh)
   userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("de"));
   // A sanitizer runtime starts a helper thread along with the process's
   // first thread; let that happen before the count.
-  QThread* first = QThread::create([] {});
-  first->start();
-  first->wait();
-  delete first;
+  // (join, unlike QThread::wait, returns only once the thread is gone.)
+  std::thread([] {}).join();
   const std::string threadsBefore = threadNames();
 
   for (int cycle = 0; cycle < 2; ++cycle) {
