@@ -632,7 +632,7 @@ bool HostSession::receiveStream(const Request& first, std::vector<unsigned char>
     fail(format("malformed stream: %u bytes announced", size));
     return false;
   }
-  out.assign(size, 0);
+  out.resize(size); // a buffer reused for stream after stream is not cleared again
   std::uint32_t got = 0;
   Request r = first;
   for (std::uint32_t expected = 0;; ++expected) {
