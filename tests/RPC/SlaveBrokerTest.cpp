@@ -205,7 +205,9 @@ protected:
     ASSERT_TRUE(connectToMaster());
   }
 
-  // Ends the conversation and waits for the simulator's thread.
+  // Ends the conversation and waits for the simulator's thread. Read the
+  // session only after this: the two mappings of the pad lie at different
+  // addresses, so a race detector sees no order in the spin flags.
   void finish()
   {
     disconnectFromMaster();
@@ -281,7 +283,6 @@ TEST_P(InProcess, StreamEdgesSendNothing)
 {
   session().queueCommand(M2S_Void);
   connect();
-  const std::size_t before = session().transcript().size();
   unsigned char buf[16] = {};
   EXPECT_FALSE(receive_data_block(nullptr, 10));
   EXPECT_FALSE(receive_data_block(buf, 0));
@@ -291,7 +292,9 @@ TEST_P(InProcess, StreamEdgesSendNothing)
   EXPECT_EQ(exceptionText([&] { receive_data_block(buf, RpcMsgPad::MaxDataStreamSize + 1); }), tooLarge);
   EXPECT_EQ(exceptionText([&] { send_data_block(buf, RpcMsgPad::MaxDataStreamSize + 1); }), tooLarge);
   finish();
-  EXPECT_EQ(session().transcript().size(), before);
+  // Init, Inited and the answer to it; nothing after. (Read once the
+  // simulator's thread has ended.)
+  EXPECT_EQ(session().transcript().size(), 3u);
   EXPECT_EQ(session().disconnectPosts(), 1);
 }
 
