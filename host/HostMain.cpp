@@ -136,6 +136,8 @@ int main(int argc, char** argv)
     if (!session.workerPid()) // errors before the start were not shown yet
       std::fprintf(stderr, "halvane-host: %s\n", e.c_str());
 
+  if (session.workerPid() && !session.handshakeDone())
+    std::printf("error: the worker ended without a handshake\n");
   const WorkerExit& exit = session.workerExit();
   const bool clean = ok && session.handshakeDone() && exit.reaped && exit.exited && exit.status == 0;
   if (!clean && session.workerPid() && options.rpcLogPath.empty())

@@ -49,6 +49,7 @@ TEST(HostTool, ReportsAWorkerThatBreaksTheProtocol)
   const ProcessResult r = runProcess(hostPath(), {"--worker", "/bin/true"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.standardOutput.contains("exited with status 0\n")) << r.standardOutput.constData();
+  EXPECT_TRUE(r.standardOutput.contains("error: the worker ended without a handshake\n"));
   EXPECT_TRUE(r.standardOutput.endsWith("session failed\n"));
 
   const ProcessResult missing = runProcess(hostPath(), {"--worker", "/nonexistent/halvane-worker"});
