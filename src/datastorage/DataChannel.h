@@ -10,6 +10,7 @@
 // an open cursor after its slot was given another tile.
 
 #include "datastorage/ElementType.h"
+#include "worker/RectList.h"
 #include "worker/RectT.h"
 #include "worker/RefCounted.h"
 #include "worker/Tagged.h"
@@ -100,6 +101,31 @@ public:
   // isTileUniform(n).
   void tileUniformValue(int n, void* out) const;
 
+  // Rectangle operations. The writing ones expect a channel object the
+  // caller holds alone; its tiles may still be shared (copied on write).
+
+  // Fills the rectangle (clipped to the channel) with the value (null: zero).
+  // Tiles it covers become the pool's tile of the value without an element
+  // written; tiles that hold the value already are skipped.
+  void fill(const Detail::RectT<int>& rect, const void* value);
+  // Whether every element of the rectangle (clipped) holds one value; on
+  // true the value is copied to out (elementSize() bytes) unless out is
+  // null. An empty rectangle answers true with the element at its corner.
+  bool isUniform(const Detail::RectT<int>& rect, void* out) const;
+  bool isUniform(void* out = nullptr) const;
+  // Copies the source rectangle to the rectangle of the same size whose
+  // top-left corner is `to`, converting element types; both are clipped
+  // to their channels. Whole aligned tiles of equal element size are
+  // shared, uniform source tiles become fills.
+  void copyFrom(const DataChannel& source, const Detail::RectT<int>& rect, const Detail::PointT<int>& to);
+  // copyFrom for every rectangle of the list (destination coordinates);
+  // offset is destination minus source.
+  void copyRegionsFrom(const RectList& regions, const DataChannel& source, const Detail::PointT<int>& offset);
+  // Adds to the list the rectangle of every tile whose object differs from
+  // the other channel's (the whole channel when the sizes differ); tiles
+  // that were shared or pooled compare equal.
+  void collectDifferences(const DataChannel& other, RectList& regions) const;
+
 private:
   friend class TileReadOnly;
   friend class TileReadWrite;
@@ -119,7 +145,7 @@ private:
 
   ElementType type_ = ElementTypes::UInt8;
   int elementSize_ = 1;
-  QSize size_;
+  QSize size_{0, 0};
   int tilesPerRow_ = 0;
   int tilesPerColumn_ = 0;
   mutable std::vector<TileRef> slots_;
@@ -293,6 +319,11 @@ private:
   Tile* tile_ = nullptr;
   int mode_ = QuickTest;
 };
+
+// Reads the rectangle (which lies inside the channel) into the buffer:
+// elements packed within a row, rows `stride` bytes apart. Tiles are read
+// in parallel on up to 3 threads of the jobs pool.
+void getData(const DataChannel& channel, const Detail::RectT<int>& rect, void* buffer, std::uint32_t stride);
 
 } // namespace DataStorage
 } // namespace Orbel

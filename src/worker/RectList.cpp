@@ -99,6 +99,29 @@ void RectList::reset(const Rect& rect)
   swap(fresh);
 }
 
+void RectList::clip(const Rect& rect)
+{
+  if (rects.empty())
+    return;
+  if (rect.isEmpty()) {
+    rects.clear();
+    boundsCache = Rect(0, 0, 0, 0);
+    stale = false;
+    return;
+  }
+  // Rebuilt from the last member to the first through add(), so pieces
+  // merge as add() merges them.
+  RectList clipped;
+  for (std::size_t k = rects.size(); k-- > 0;) {
+    if (rects[k].isEmpty())
+      continue;
+    const Rect inter = rects[k].intersected(rect);
+    if (!inter.isEmpty())
+      clipped.add(inter);
+  }
+  swap(clipped);
+}
+
 void RectList::swap(RectList& other) noexcept
 {
   rects.swap(other.rects);

@@ -27,6 +27,9 @@ public:
   Rect bounds() const;
   // Makes the region exactly the rectangle (empty for an empty one).
   void reset(const Rect& rect);
+  // Intersects every member with the rectangle, dropping what falls
+  // outside; an empty rectangle empties the list.
+  void clip(const Rect& rect);
 
   bool isEmpty() const { return rects.empty(); }
   void swap(RectList& other) noexcept;

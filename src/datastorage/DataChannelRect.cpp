@@ -1,0 +1,329 @@
+// Rectangle operations of DataChannel: fill, uniform test, copy, region
+// copy, difference regions, and the parallel read into a buffer.
+
+#include "datastorage/DataChannel.h"
+
+#include "datastorage/ConvertSamples.h"
+#include "worker/ParallelFor.h"
+#include "worker/PixelFill.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+using Rect = Detail::RectT<int>;
+
+constexpr int kMaxElement = 256;
+const unsigned char kZero[kMaxElement] = {};
+
+// Tile columns [x0, x1) and rows [y0, y1) that a rectangle touches; a range
+// whose ends coincide (an empty rectangle) is widened to that one tile.
+struct TileRange
+{
+  int x0, x1, y0, y1;
+  explicit TileRange(const Rect& r)
+    : x0(r.left >> DataChannel::TileShift), x1((r.right + 63) >> DataChannel::TileShift),
+      y0(r.top >> DataChannel::TileShift), y1((r.bottom + 63) >> DataChannel::TileShift)
+  {
+    if (x1 == x0)
+      ++x1;
+    if (y1 == y0)
+      ++y1;
+  }
+  int columns() const { return x1 - x0; }
+  int rows() const { return y1 - y0; }
+};
+
+Rect tileRect(int tx, int ty)
+{
+  return Rect(tx * DataChannel::TileSize, ty * DataChannel::TileSize, tx * DataChannel::TileSize + 64,
+              ty * DataChannel::TileSize + 64);
+}
+
+bool contains(const Rect& outer, const Rect& inner)
+{
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+template<class T>
+bool sameAsFirst(const unsigned char* tile, const Rect& part, const unsigned char* reference)
+{
+  T ref;
+  std::memcpy(&ref, reference, sizeof(T));
+  for (int y = part.top; y < part.bottom; ++y) {
+    const unsigned char* row = tile + ((std::size_t(y & 63) << DataChannel::TileShift) + std::size_t(part.left & 63)) * sizeof(T);
+    for (int x = 0; x < part.width(); ++x) {
+      T v;
+      std::memcpy(&v, row + std::size_t(x) * sizeof(T), sizeof(T));
+      if (v != ref)
+        return false;
+    }
+  }
+  return true;
+}
+
+bool partMatches(const unsigned char* tile, const Rect& part, const unsigned char* reference, int size)
+{
+  switch (size) {
+  case 1: return sameAsFirst<std::uint8_t>(tile, part, reference);
+  case 2: return sameAsFirst<std::uint16_t>(tile, part, reference);
+  case 4: return sameAsFirst<std::uint32_t>(tile, part, reference);
+  default: break;
+  }
+  const std::size_t n = std::size_t(size);
+  for (int y = part.top; y < part.bottom; ++y) {
+    const unsigned char* row = tile + ((std::size_t(y & 63) << DataChannel::TileShift) + std::size_t(part.left & 63)) * n;
+    for (int x = 0; x < part.width(); ++x)
+      if (std::memcmp(row + std::size_t(x) * n, reference, n) != 0)
+        return false;
+  }
+  return true;
+}
+
+} // namespace
+
+void DataChannel::fill(const Rect& rect, const void* value)
+{
+  const unsigned char* v = value ? static_cast<const unsigned char*>(value) : kZero;
+  if (rect.isEmpty())
+    return;
+  const Rect r = rect.intersected(Rect(0, 0, width(), height()));
+  if (r.isEmpty())
+    return;
+  const std::size_t size = std::size_t(elementSize_);
+  const TileRange range(r);
+  unsigned char current[kMaxElement];
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const int n = tileNumber(tx, ty);
+      lockSlots();
+      resolvePending(n);
+      Tile* t = slots_[std::size_t(n)].get();
+      const bool uniform = t->storedState() != StateData;
+      if (uniform)
+        t->uniformValue(current);
+      unlockSlots();
+      if (uniform && std::memcmp(current, v, size) == 0)
+        continue;
+      const Rect valid = tileValidRect(n);
+      const Rect part = valid.intersected(r);
+      if (part == valid) {
+        setTileUniform(n, v);
+        continue;
+      }
+      TileReadWrite cursor(this, n, QuickTest);
+      fillPixelRect(cursor.data() + elementOffset(part.left, part.top), v, elementSize_, part.width(),
+                    part.height(), std::ptrdiff_t(TileSize) * elementSize_);
+    }
+}
+
+bool DataChannel::isUniform(void* out) const
+{
+  return isUniform(Rect(0, 0, width(), height()), out);
+}
+
+bool DataChannel::isUniform(const Rect& rect, void* out) const
+{
+  const std::size_t size = std::size_t(elementSize_);
+  Rect r = rect;
+  if (!r.isEmpty())
+    r = r.intersected(Rect(0, 0, width(), height()));
+  const TileRange range(r);
+  unsigned char reference[kMaxElement];
+  unsigned char value[kMaxElement];
+  bool haveReference = false;
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      // Beyond the grid (a channel without tiles, an empty rectangle outside
+      // the channel): nothing there to compare.
+      if (tx < 0 || ty < 0 || tx >= tilesPerRow_ || ty >= tilesPerColumn_)
+        continue;
+      const int n = tileNumber(tx, ty);
+      lockSlots();
+      resolvePending(n);
+      Tile* t = slots_[std::size_t(n)].get();
+      const bool uniform = t->storedState() != StateData;
+      if (uniform)
+        t->uniformValue(haveReference ? value : reference);
+      unlockSlots();
+      if (uniform) {
+        if (haveReference && std::memcmp(value, reference, size) != 0)
+          return false;
+        haveReference = true;
+        continue;
+      }
+      const Rect valid = tileValidRect(n);
+      // A finished data tile holds two values within its valid part.
+      if (!r.isEmpty() && contains(r, valid))
+        return false;
+      const Rect part = valid.intersected(r);
+      TileReadOnly reader(this, n);
+      if (!reader.data())
+        continue;
+      if (!haveReference) {
+        std::memcpy(reference, reader.data() + elementOffset(part.left, part.top), size);
+        haveReference = true;
+      }
+      if (!part.isEmpty() && !partMatches(reader.data(), part, reference, elementSize_))
+        return false;
+    }
+  if (out) {
+    if (haveReference)
+      std::memcpy(out, reference, size);
+    else
+      std::memset(out, 0, size);
+  }
+  return true;
+}
+
+void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const Detail::PointT<int>& to)
+{
+  // Copying within one channel reads from a snapshot that shares every
+  // tile: the write cursors then copy the tiles they change, so no piece
+  // reads what an earlier piece of the same copy wrote.
+  if (&source == this) {
+    const DataChannel snapshot(*this);
+    copyFrom(snapshot, rect, to);
+    return;
+  }
+  if (rect.isEmpty())
+    return;
+  const Rect clipped = rect.intersected(Rect(0, 0, source.width(), source.height()));
+  if (clipped.isEmpty())
+    return;
+  const int dx = to.x - rect.left;
+  const int dy = to.y - rect.top;
+  const Rect dst = clipped.translated(dx, dy).intersected(Rect(0, 0, width(), height()));
+  if (dst.isEmpty())
+    return;
+  const Rect src = dst.translated(-dx, -dy);
+
+  const ElementType srcType = source.type_;
+  const int srcSize = source.elementSize_;
+  const bool sameSize = srcSize == elementSize_;
+  const std::ptrdiff_t dstRow = std::ptrdiff_t(TileSize) * elementSize_;
+  const std::ptrdiff_t srcRow = std::ptrdiff_t(TileSize) * srcSize;
+  const TileRange range(src);
+  unsigned char in[kMaxElement];
+  unsigned char converted[kMaxElement];
+
+  for (int sy = range.y0; sy < range.y1; ++sy)
+    for (int sx = range.x0; sx < range.x1; ++sx) {
+      const int sn = source.tileNumber(sx, sy);
+      const Rect shifted = tileRect(sx, sy).intersected(src).translated(dx, dy);
+      if (shifted.isEmpty())
+        continue;
+      const TileRange dRange(shifted);
+      for (int ty = dRange.y0; ty < dRange.y1; ++ty)
+        for (int tx = dRange.x0; tx < dRange.x1; ++tx) {
+          const Rect piece = shifted.intersected(tileRect(tx, ty));
+          if (piece.isEmpty())
+            continue;
+          const int n = tileNumber(tx, ty);
+          if (sameSize && piece.width() == TileSize && piece.height() == TileSize) {
+            shareTile(n, source, sn);
+            continue;
+          }
+          TileReadWrite writer(this, n, QuickTest);
+          unsigned char* d = writer.data() + elementOffset(piece.left, piece.top);
+          const TileReadOnly reader(&source, sn);
+          const Tile* t = reader.tile();
+          if (t->storedState() != StateData) {
+            reader.uniformValue(in);
+            const unsigned char* v = in;
+            if (srcType != type_) {
+              // A pair that does not convert is reported there; the piece
+              // then stays as the cursor found it.
+              if (!ConvertSamples(converted, in, type_, srcType, 1))
+                continue;
+              v = converted;
+            }
+            fillPixelRect(d, v, elementSize_, piece.width(), piece.height(), dstRow);
+          } else {
+            const unsigned char* s = reader.data() + source.elementOffset(piece.left - dx, piece.top - dy);
+            ConvertSamplesStrided(d, s, type_, srcType, piece.width(), piece.height(), elementSize_, srcSize,
+                                  dstRow, srcRow);
+          }
+        }
+    }
+}
+
+void DataChannel::copyRegionsFrom(const RectList& regions, const DataChannel& source,
+                                  const Detail::PointT<int>& offset)
+{
+  for (const Rect& member : regions.rects) {
+    Rect r = member.translated(-offset.x, -offset.y);
+    if (!r.isEmpty())
+      r = r.intersected(Rect(0, 0, source.width(), source.height()));
+    if (r.isEmpty())
+      continue;
+    copyFrom(source, r, Detail::PointT<int>(r.left + offset.x, r.top + offset.y));
+  }
+}
+
+void DataChannel::collectDifferences(const DataChannel& other, RectList& regions) const
+{
+  if (&other == this)
+    return;
+  const Rect whole(0, 0, width(), height());
+  if (size_ != other.size_) {
+    regions.add(whole);
+    return;
+  }
+  if (regions.rects.size() == 1 && regions.bounds() == whole)
+    return;
+  lockPair(other);
+  for (int ty = 0; ty < tilesPerColumn_; ++ty)
+    for (int tx = 0; tx < tilesPerRow_; ++tx) {
+      const int n = tileNumber(tx, ty);
+      resolvePending(n);
+      other.resolvePending(n);
+      if (slots_[std::size_t(n)].get() != other.slots_[std::size_t(n)].get())
+        regions.add(tileRect(tx, ty));
+    }
+  regions.clip(whole);
+  unlockPair(other);
+}
+
+void getData(const DataChannel& channel, const Rect& rect, void* buffer, std::uint32_t stride)
+{
+  // The rectangle should lie inside the channel; whatever lies outside is
+  // not read (the buffer stays addressed from the rectangle as passed).
+  const Rect r = rect.intersected(Rect(0, 0, channel.width(), channel.height()));
+  if (r.isEmpty())
+    return;
+  const TileRange range(r);
+  const unsigned columns = unsigned(range.columns());
+  const unsigned count = columns * unsigned(range.rows());
+  const std::size_t size = std::size_t(channel.elementSize());
+  auto* out = static_cast<unsigned char*>(buffer);
+  ParallelFor(
+    0, count,
+    [&](unsigned begin, unsigned end) {
+      DataChannel::TileReadOnly reader(&channel);
+      for (unsigned i = begin; i < end; ++i) {
+        const int tx = range.x0 + int(i % columns);
+        const int ty = range.y0 + int(i / columns);
+        reader.switchTo(channel.tileNumber(tx, ty));
+        if (!reader.data())
+          continue;
+        const int x0 = std::max(r.left, tx * DataChannel::TileSize);
+        const int x1 = std::min(r.right, tx * DataChannel::TileSize + DataChannel::TileSize);
+        const int y0 = std::max(r.top, ty * DataChannel::TileSize);
+        const int y1 = std::min(r.bottom, ty * DataChannel::TileSize + DataChannel::TileSize);
+        const std::size_t bytes = std::size_t(x1 - x0) * size;
+        for (int y = y0; y < y1; ++y)
+          std::memcpy(out + std::size_t(y - rect.top) * stride + std::size_t(x0 - rect.left) * size,
+                      reader.data() + channel.elementOffset(x0, y), bytes);
+      }
+    },
+    1, 3);
+}
+
+} // namespace DataStorage
+} // namespace Orbel

@@ -1,0 +1,143 @@
+#pragma once
+// The image of the program: one size, up to 31 channels addressed by channel
+// id, each a DataChannel of its own element type, with an optional palette
+// and colour profile.
+//
+// Planes are counted and shared between documents, layers, caches and
+// threads; their channels are shared in turn and replaced by a tile-sharing
+// copy before a plane writes to one that somebody else also holds. One spin
+// byte guards the slots, the channel count and commonType for the few
+// instructions that read or replace them; multi-step edits (copy, fill,
+// resize) are serialised by the callers.
+
+#include "cmm/cProfile.h"
+#include "datastorage/ChannelSet.h"
+#include "datastorage/DataChannel.h"
+#include "datastorage/DataPalette.h"
+#include "datastorage/ElementType.h"
+#include "datastorage/PixelFormat.h"
+#include "worker/RectT.h"
+#include "worker/RefCounted.h"
+#include "worker/Tagged.h"
+
+#include <QSize>
+
+#include <atomic>
+
+namespace Orbel {
+namespace DataStorage {
+
+class PixelPlane : public RefCounted<MultiThreadedLocks>, public Tagged
+{
+public:
+  using ptr_t = Orbel::ptr_t<PixelPlane>;
+  using ProfilePtr = Orbel::ptr_t<CMM::cProfile>;
+  using PalettePtr = Orbel::ptr_t<DataPalette>;
+
+  static constexpr int SlotCount = 31;
+
+  // 0 x 0, no channels.
+  PixelPlane();
+  // A zero channel of the type for every id of the set.
+  PixelPlane(ChannelSet set, ElementType type, const QSize& size, const ProfilePtr& profile = ProfilePtr());
+  // A zero channel for every entry of the format (padding skipped), each of
+  // the entry's type.
+  PixelPlane(const PixelFormat& format, const QSize& size, const ProfilePtr& profile = ProfilePtr());
+  // One channel, shared with the given one, at the id.
+  PixelPlane(const DataChannel& channel, ChannelId id);
+  // Shares the other plane's channels, palette and profile.
+  PixelPlane(const PixelPlane& other);
+  PixelPlane& operator=(const PixelPlane& other);
+  // Exchanges contents: the other plane receives this plane's old ones.
+  PixelPlane& operator=(PixelPlane&& other);
+  ~PixelPlane() override;
+
+  QSize size() const { return size_; }
+  int width() const { return size_.width(); }
+  int height() const { return size_.height(); }
+  int tilesPerRow() const { return tilesPerRow_; }
+  int tilesPerColumn() const { return tilesPerColumn_; }
+  int channelCount() const;
+  // The element type every channel shares, 0 when they differ.
+  ElementType commonType() const;
+
+  // Channel access. Pointers are borrowed: valid while the plane holds the
+  // channel. Ids outside 0-30 hold nothing.
+  DataChannel* channel(ChannelId id) const;
+  // As channel(); the rectangle is not used.
+  DataChannel* channelRef(const Detail::RectT<int>& rect, ChannelId id) const;
+  bool hasChannel(ChannelId id) const;
+  // The ids present, limited to the set.
+  ChannelSet channels(ChannelSet set = ChannelSets::All | 1u) const;
+  // Id 0: commonType(); otherwise the channel's type, 0 when absent.
+  ElementType channelType(ChannelId id) const;
+  // commonType(), or else the type the colour channels (ids 1-12) share, 0
+  // when they differ or none is present.
+  ElementType colorChannelType() const;
+  // The present channels of the set in ascending id order, each of its own
+  // type (at most 16 entries).
+  PixelFormat pixelFormat(ChannelSet set = ChannelSets::All | 1u) const;
+
+  // The channel, first replaced by a tile-sharing copy when somebody else
+  // also holds it. Null for an absent id.
+  DataChannel* writableChannel(ChannelId id);
+  // As writableChannel(); the rectangle is not used.
+  DataChannel* writableChannelRef(const Detail::RectT<int>& rect, ChannelId id);
+  // For a caller that overwrites all of it: a shared channel is replaced by
+  // a zero channel of its size and type, an exclusive one is returned with
+  // its content. Null for an absent id.
+  DataChannel* channelForOverwrite(ChannelId id);
+
+  // A zero channel of the type at an empty id; a present channel of
+  // another type is converted; one of the same type is left alone.
+  void addChannel(ChannelId id, ElementType type);
+  // Stores a sharing copy of the channel at the id (never the object
+  // itself). False, with a critical message and nothing changed, when the
+  // channel's size is not the plane's while other channels are present.
+  bool setChannel(ChannelId id, const DataChannel& channel);
+  void removeChannel(ChannelId id);
+  // Exchanges the slot with the other plane's slot (the other plane may be
+  // this one).
+  void swapChannel(ChannelId id, PixelPlane& other, ChannelId otherId);
+
+  const ProfilePtr& profile() const { return profile_; }
+  void setProfile(const ProfilePtr& profile);
+  // Whether the profile's colour space fits the plane's colour channels; a
+  // null profile and a plane of 0 x 0 always fit.
+  bool profileMatches(const ProfilePtr& profile) const;
+  const PalettePtr& palette() const { return palette_; }
+  void setPalette(const PalettePtr& palette);
+
+  // The new size; with keep the overlapping content stays (whole tiles, as
+  // DataChannel::resize keeps them), otherwise every channel is zero.
+  // Channels that have the new size already stay shared.
+  void resize(const QSize& size, bool keep);
+  // Exchanges everything but the tags.
+  void swap(PixelPlane& other);
+
+private:
+  void lockSlots() const;
+  void unlockSlots() const;
+  // Both planes' locks without deadlock, whatever order two threads ask in.
+  void lockPair(const PixelPlane& other) const;
+  void unlockPair(const PixelPlane& other) const;
+  void setGeometry(const QSize& size);
+  // commonType after a channel of the type was added or stored.
+  void noteChannelType(ElementType type);
+  // Everything but the tags and the lock (the lock is held).
+  void swapContents(PixelPlane& other);
+  static bool validId(ChannelId id) { return id >= 0 && id < SlotCount; }
+
+  QSize size_{0, 0};
+  int tilesPerRow_ = 0;
+  int tilesPerColumn_ = 0;
+  int channelCount_ = 0;
+  ElementType commonType_ = ElementTypes::Invalid;
+  PalettePtr palette_;
+  ProfilePtr profile_;
+  DataChannel::ptr_t slots_[SlotCount];
+  mutable std::atomic<unsigned char> lock_{0};
+};
+
+} // namespace DataStorage
+} // namespace Orbel
