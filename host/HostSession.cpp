@@ -594,6 +594,9 @@ void HostSession::onInited(const Request& r)
   }
   m_handshakeDone = true;
   say(format("handshake done (worker pid %d)", int(pid)));
+  // The worker holds both semaphores open now: their names are no longer
+  // needed, and a session that dies from here on leaves none behind.
+  unlinkSemaphoreNames();
   answerWithNextCommand();
 }
 
@@ -672,14 +675,21 @@ void HostSession::cleanUp()
     ::unlink(m_sharedFile.c_str());
   m_sems->master.reset();
   m_sems->slave.reset();
-  if (!m_semMaster.empty())
-    bip::named_semaphore::remove(m_semMaster.c_str());
-  if (!m_semSlave.empty())
-    bip::named_semaphore::remove(m_semSlave.c_str());
+  unlinkSemaphoreNames();
   if (m_ownDirectory) {
     std::error_code ec;
     std::filesystem::remove_all(m_directory, ec);
   }
+}
+
+void HostSession::unlinkSemaphoreNames()
+{
+  if (!m_semMaster.empty())
+    bip::named_semaphore::remove(m_semMaster.c_str());
+  if (!m_semSlave.empty())
+    bip::named_semaphore::remove(m_semSlave.c_str());
+  m_semMaster.clear();
+  m_semSlave.clear();
 }
 
 std::string codeName(std::int32_t code)

@@ -196,6 +196,7 @@ private:
   void onInited(const Request& r);
   void note(bool fromWorker, std::int32_t code, std::uint32_t size, std::uint32_t block = 0);
   void say(const std::string& line);
+  void unlinkSemaphoreNames();
   void cleanUp();
 
   struct Semaphores;

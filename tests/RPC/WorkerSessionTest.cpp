@@ -247,14 +247,13 @@ TEST_P(WaitForReply, EndsAsTheAnswerSays)
   for (const std::string& e : row.environment)
     w.options.environment.push_back(e);
   HostSession& s = w.start();
-  std::chrono::steady_clock::time_point answered;
-  s.setHandler(S2M_Inited, [&](HostSession& session, const Request&) {
-    answered = std::chrono::steady_clock::now();
-    row.answer(session);
-  });
+  s.setHandler(S2M_Inited, [&](HostSession& session, const Request&) { row.answer(session); });
+  // The worker starts its clock after Init arrives, so this bounds its wait
+  // from above and the check below is a true lower bound.
+  const auto init = std::chrono::steady_clock::now();
   s.sendInit(0);
   s.run();
-  const auto waited = std::chrono::steady_clock::now() - answered;
+  const auto waited = std::chrono::steady_clock::now() - init;
 
   EXPECT_EQ(w.exitStatus(), row.exitStatus);
   EXPECT_EQ(s.disconnectPosts(), row.disconnectPosts);
