@@ -5,6 +5,64 @@
 
 namespace Orbel {
 
+namespace Detail {
+
+int subtractRect(const RectT<int>& a, const RectT<int>& b, RectT<int>* out)
+{
+  if (a.isEmpty() || a == b)
+    return 0;
+  // Nothing to take away: a stays whole. (Answering nothing here would make
+  // every caller lose the region it subtracts an empty rectangle from.)
+  if (b.isEmpty()) {
+    out[0] = a;
+    return 1;
+  }
+  const RectT<int> inter = a.intersected(b);
+  if (inter.isEmpty()) {
+    out[0] = a;
+    return 1;
+  }
+  int n = 0;
+  if (a.top < b.top)
+    out[n++] = RectT<int>(a.left, a.top, a.right, inter.top);
+  if (inter.left != a.left)
+    out[n++] = RectT<int>(a.left, inter.top, inter.left, inter.bottom);
+  if (inter.right != a.right)
+    out[n++] = RectT<int>(inter.right, inter.top, a.right, inter.bottom);
+  if (inter.bottom != a.bottom)
+    out[n++] = RectT<int>(a.left, inter.bottom, a.right, a.bottom);
+  return n;
+}
+
+void splitAlignedRects(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                       const RectT<int>* ia, const PointT<int>* offsets, int inputs)
+{
+  // The top-left cell: the piece cut by the tile of every input that holds
+  // its top-left corner.
+  RectT<int> s = piece;
+  for (int i = 0; i < inputs && !s.isEmpty(); ++i) {
+    const int cx = (s.left + offsets[i].x) & ~63;
+    const int cy = (s.top + offsets[i].y) & ~63;
+    const RectT<int> cell(std::max(cx, ia[i].left), std::max(cy, ia[i].top), std::min(cx + 64, ia[i].right),
+                          std::min(cy + 64, ia[i].bottom));
+    s = s.intersected(cell.translated(-offsets[i].x, -offsets[i].y));
+  }
+  if (!s.isEmpty())
+    s = s.intersected(bounds);
+  out[count++] = s;
+  // An empty cell means the piece left the inputs' area: nothing more to cut
+  // (subtracting it would hand the whole piece back and never end).
+  if (s.isEmpty())
+    return;
+  // What is left: the rest of the cell's row band, then the band below.
+  RectT<int> rest[4];
+  const int m = subtractRect(piece, s, rest);
+  for (int k = 0; k < m; ++k)
+    splitAlignedRects(rest[k], out, count, bounds, ia, offsets, inputs);
+}
+
+} // namespace Detail
+
 bool RectList::add(const Rect& rect)
 {
   if (rect.isEmpty())
@@ -97,6 +155,76 @@ void RectList::reset(const Rect& rect)
   RectList fresh;
   fresh.add(rect);
   swap(fresh);
+}
+
+bool RectList::subtract(const Rect& rect)
+{
+  if (rects.empty() || rect.isEmpty())
+    return false;
+  bool changed = false;
+  // Backwards, so the pieces appended at the end are never visited again.
+  for (std::size_t k = rects.size(); k-- > 0;) {
+    const Rect s = rects[k];
+    const Rect inter = s.intersected(rect);
+    if (inter.isEmpty())
+      continue;
+    changed = true;
+    if (inter == s) {
+      rects.erase(rects.begin() + std::ptrdiff_t(k));
+      continue;
+    }
+    Rect pieces[4];
+    const int n = Detail::subtractRect(s, rect, pieces);
+    rects[k] = pieces[0];
+    for (int j = 1; j < n; ++j)
+      rects.push_back(pieces[j]);
+  }
+  if (changed)
+    stale = true;
+  return changed;
+}
+
+void RectList::subtract(const RectList& other)
+{
+  if (rects.empty() || other.rects.empty())
+    return;
+  if (&other == this) {
+    rects.clear();
+    boundsCache = Rect(0, 0, 0, 0);
+    stale = false;
+    return;
+  }
+  for (const Rect& r : other.rects)
+    subtract(r);
+}
+
+void RectList::shrink(int dl, int dt, int dr, int db)
+{
+  if (rects.empty())
+    return;
+  if (rects.size() == 1) {
+    // Callers keep the rectangle non-empty.
+    Rect& r = rects.front();
+    r = Rect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db);
+    boundsCache = r;
+    stale = false;
+    return;
+  }
+  if (dl > 0 || dt > 0 || dr < 0 || db < 0) {
+    const Rect b = bounds();
+    clip(Rect(b.left + dl, b.top + dt, b.right + dr, b.bottom + db));
+    dl = std::min(dl, 0);
+    dt = std::min(dt, 0);
+    dr = std::max(dr, 0);
+    db = std::max(db, 0);
+  }
+  if (dr > 0 || db > 0 || dl < 0 || dt < 0) {
+    RectList grown;
+    for (const Rect& r : rects)
+      grown.add(Rect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db));
+    grown.stale = true;
+    swap(grown);
+  }
 }
 
 void RectList::clip(const Rect& rect)

@@ -8,6 +8,17 @@
 
 namespace Orbel {
 
+namespace Detail {
+
+// Writes the parts of a outside b into out (room for 4) and returns their
+// count: the band above b across a's width, the pieces left and right of b
+// on b's rows, the band below b across a's width, each only when not empty.
+// An empty b leaves a whole (one piece); an empty a, or a b that covers a,
+// leaves nothing.
+int subtractRect(const RectT<int>& a, const RectT<int>& b, RectT<int>* out);
+
+} // namespace Detail
+
 class RectList
 {
 public:
@@ -31,6 +42,19 @@ public:
   // outside; an empty rectangle empties the list.
   void clip(const Rect& rect);
 
+  // Removes the rectangle's area; false when no member changed. Members are
+  // walked from the last to the first: a member cut by the rectangle keeps
+  // its first remaining piece in its place, the other pieces go to the end.
+  bool subtract(const Rect& rect);
+  // Removes every member of the other list, in its order; a list minus
+  // itself is empty.
+  void subtract(const RectList& other);
+  // Moves the region's left, top, right and bottom edges by the amounts
+  // (positive dl and dt, negative dr and db move inward). A region of
+  // several members is clipped to its bounding rectangle moved inward, not
+  // shrunk member by member; outward amounts grow each member.
+  void shrink(int dl, int dt, int dr, int db);
+
   bool isEmpty() const { return rects.empty(); }
   void swap(RectList& other) noexcept;
 
@@ -45,5 +69,46 @@ private:
 };
 
 inline void swap(RectList& a, RectList& b) noexcept { a.swap(b); }
+
+namespace Detail {
+
+// Cuts a piece of a destination tile into sub-pieces that each lie inside
+// one tile of every input, for the pixel-operation drivers with 1 to 5
+// inputs (named after the drivers' plane count, 2 to 6). Input i reads
+// ia[i] (its own coordinates); a destination point plus offsets[i] is the
+// input point. The sub-pieces go to out[count], out[count + 1], ... in rows
+// from the top, each row from the left, all within bounds; out needs room
+// for (inputs + 1)^2 entries. Empty entries may be written: callers skip
+// them.
+void splitAlignedRects(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                       const RectT<int>* ia, const PointT<int>* offsets, int inputs);
+
+inline void splitAlignedRects2(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                               const RectT<int> (&ia)[1], const PointT<int> (&offsets)[1])
+{
+  splitAlignedRects(piece, out, count, bounds, ia, offsets, 1);
+}
+inline void splitAlignedRects3(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                               const RectT<int> (&ia)[2], const PointT<int> (&offsets)[2])
+{
+  splitAlignedRects(piece, out, count, bounds, ia, offsets, 2);
+}
+inline void splitAlignedRects4(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                               const RectT<int> (&ia)[3], const PointT<int> (&offsets)[3])
+{
+  splitAlignedRects(piece, out, count, bounds, ia, offsets, 3);
+}
+inline void splitAlignedRects5(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                               const RectT<int> (&ia)[4], const PointT<int> (&offsets)[4])
+{
+  splitAlignedRects(piece, out, count, bounds, ia, offsets, 4);
+}
+inline void splitAlignedRects6(const RectT<int>& piece, RectT<int>* out, int& count, const RectT<int>& bounds,
+                               const RectT<int> (&ia)[5], const PointT<int> (&offsets)[5])
+{
+  splitAlignedRects(piece, out, count, bounds, ia, offsets, 5);
+}
+
+} // namespace Detail
 
 } // namespace Orbel
