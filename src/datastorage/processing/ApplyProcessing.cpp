@@ -1,0 +1,345 @@
+#include "datastorage/processing/ApplyProcessing.h"
+
+#include "datastorage/ConvertSamples.h"
+#include "datastorage/DataStorageLog.h"
+#include "worker/PixelFill.h"
+
+#include <QMutexLocker>
+
+#include <optional>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+using Rect = Detail::RectT<int>;
+using Point = Detail::PointT<int>;
+
+constexpr int kTile = DataChannel::TileSize;
+
+[[noreturn]] void wrongArgumentType(int plane, int channelType, int operationType)
+{
+  qFatal("Different type of argument%d ( DataChannel: %d, Function: %d )\n", plane, channelType, operationType);
+}
+
+// Per input: its placement, and the read cursor on the input tile the
+// current destination tile uses.
+struct InputState
+{
+  const DataChannel* channel = nullptr;
+  int x = 0;
+  int y = 0;
+  ElementType type = 0;
+  int elementSize = 0;
+  std::optional<DataChannel::TileReadOnly> cursor;
+  const unsigned char* data = nullptr; // the piece's first element in the input tile
+  const void* uniform = nullptr;       // data when the input tile is uniform, else null
+};
+
+template<int N>
+int classifyN(BaseDataProcessing& op, const InputState* in)
+{
+  if constexpr (N == 1)
+    return op.classify(in[0].uniform);
+  else if constexpr (N == 2)
+    return op.classify(in[0].uniform, in[1].uniform);
+  else if constexpr (N == 3)
+    return op.classify(in[0].uniform, in[1].uniform, in[2].uniform);
+  else if constexpr (N == 4)
+    return op.classify(in[0].uniform, in[1].uniform, in[2].uniform, in[3].uniform);
+  else
+    return op.classify(in[0].uniform, in[1].uniform, in[2].uniform, in[3].uniform, in[4].uniform);
+}
+
+template<int N>
+void processN(BaseDataProcessing& op, void* dst, const InputState* in, const TileBlock* block, int tileNumber)
+{
+  if constexpr (N == 1)
+    op.process(dst, in[0].data, block, tileNumber);
+  else if constexpr (N == 2)
+    op.process(dst, in[0].data, in[1].data, block, tileNumber);
+  else if constexpr (N == 3)
+    op.process(dst, in[0].data, in[1].data, in[2].data, block, tileNumber);
+  else if constexpr (N == 4)
+    op.process(dst, in[0].data, in[1].data, in[2].data, in[3].data, block, tileNumber);
+  else
+    op.process(dst, in[0].data, in[1].data, in[2].data, in[3].data, in[4].data, block, tileNumber);
+}
+
+template<int N>
+class Driver
+{
+public:
+  Driver(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource* const* sources,
+         BaseProgressData* progress)
+    : op_(*op), target_(target), dst_(target.channel), progress_(progress)
+  {
+    for (int i = 0; i < N; ++i) {
+      in_[i].channel = sources[i]->channel;
+      in_[i].x = sources[i]->x;
+      in_[i].y = sources[i]->y;
+    }
+  }
+
+  void run()
+  {
+    if (progress_ && progress_->isCancelled())
+      return;
+    if (dst_->type() != op_.argType(0))
+      wrongArgumentType(0, dst_->type(), op_.argType(0));
+    if (target_.region.isEmpty())
+      return;
+
+    work_ = target_.region;
+    const Rect r = work_.bounds();
+    for (int i = 0; i < N; ++i) {
+      if (in_[i].channel->type() != op_.argType(i + 1))
+        wrongArgumentType(i + 1, in_[i].channel->type(), op_.argType(i + 1));
+      in_[i].type = in_[i].channel->type();
+      in_[i].elementSize = in_[i].channel->elementSize();
+    }
+
+    // The area every plane covers.
+    Rect k = r.intersected(Rect(0, 0, dst_->width(), dst_->height()));
+    for (const InputState& in : in_)
+      k = k.intersected(Rect(in.x, in.y, in.x + in.channel->width(), in.y + in.channel->height()));
+    if (k.isEmpty())
+      return;
+
+    const bool clipped = r != k;
+    if (clipped)
+      work_.shrink(k.left - r.left, k.top - r.top, k.right - r.right, k.bottom - r.bottom);
+    area_ = work_.bounds();
+    if (area_.isEmpty())
+      return;
+
+    aligned_ = true;
+    for (int i = 0; i < N; ++i) {
+      ia_[i] = area_.translated(-in_[i].x, -in_[i].y);
+      offsets_[i] = Point(-in_[i].x, -in_[i].y);
+      if ((in_[i].x & (kTile - 1)) != 0 || (in_[i].y & (kTile - 1)) != 0)
+        aligned_ = false;
+    }
+
+    if (progress_) {
+      int total = 0;
+      for (const Rect& rect : work_.rects) {
+        const int columns = std::max(1, (rect.right + kTile - 1) / kTile - rect.left / kTile);
+        const int rows = std::max(1, (rect.bottom + kTile - 1) / kTile - rect.top / kTile);
+        total += columns * rows;
+      }
+      QMutexLocker lock(&progress_->mutex);
+      progress_->total = total;
+      progress_->count.store(0);
+    }
+
+    trivial_ = op_.isTrivial();
+    dstType_ = dst_->type();
+    dstSize_ = dst_->elementSize();
+
+    for (const Rect& rect : work_.rects) {
+      for (int ty = rect.top / kTile; ty < (rect.bottom + kTile - 1) / kTile; ++ty) {
+        for (int tx = rect.left / kTile; tx < (rect.right + kTile - 1) / kTile; ++tx) {
+          visitTile(rect, tx, ty);
+          if (progress_) {
+            progress_->step();
+            if (progress_->isCancelled())
+              return;
+          }
+        }
+      }
+    }
+
+    if (target_.fillOutside && clipped)
+      fillOutside();
+  }
+
+private:
+  void visitTile(const Rect& rect, int tx, int ty)
+  {
+    const int tileNumber = dst_->tileNumber(tx, ty);
+    const Rect tile(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile);
+    const Rect p = tile.intersected(area_);
+
+    Rect pieces[(N + 1) * (N + 1)];
+    int count = 0;
+    if (aligned_)
+      pieces[count++] = p;
+    else
+      Detail::splitAlignedRects(p, pieces, count, area_, ia_, offsets_, N);
+
+    for (InputState& in : in_)
+      in.cursor.emplace(in.channel);
+    for (int k = 0; k < count; ++k) {
+      const Rect piece = pieces[k].intersected(rect);
+      if (!piece.isEmpty())
+        processPiece(piece, tileNumber);
+    }
+    for (InputState& in : in_)
+      in.cursor.reset();
+  }
+
+  void processPiece(const Rect& piece, int tileNumber)
+  {
+    const int px = piece.left, py = piece.top, w = piece.width(), h = piece.height();
+    bool anyUniform = false;
+    for (InputState& in : in_) {
+      const int lx = px - in.x, ly = py - in.y;
+      const int n = in.channel->tileNumber(lx / kTile, ly / kTile);
+      bool uniform;
+      if (in.cursor->tileNumber() == n && n != -1) {
+        // An earlier piece of this tile used it. The destination may have
+        // been written since, so its own tiles are never taken as uniform.
+        uniform = in.uniform != nullptr && in.channel != dst_;
+      } else {
+        in.cursor->switchTo(n);
+        uniform = in.cursor->tile() && in.cursor->tile()->state() != DataChannel::StateData;
+      }
+      in.data = in.cursor->data() + in.channel->elementOffset(lx, ly);
+      in.uniform = uniform ? in.data : nullptr;
+      anyUniform |= uniform;
+    }
+
+    const bool full = w == kTile && h == kTile;
+    const int code = anyUniform || trivial_ ? classifyN<N>(op_, in_) : BaseDataProcessing::Compute;
+    if (code > N)
+      qFatal("applyProcessing: classify answered input %d of an operation with %d inputs", code, N);
+
+    if (code == BaseDataProcessing::KeepDestination)
+      return;
+
+    if (code == BaseDataProcessing::UniformResult) {
+      const TileBlock one{1, 1};
+      processN<N>(op_, scratch_, in_, &one, tileNumber);
+      fillPiece(piece, tileNumber, full, scratch_);
+      return;
+    }
+
+    if (code >= 1) {
+      const InputState& in = in_[code - 1];
+      const int inTile = in.cursor->tileNumber();
+      if (in.channel == dst_ && inTile == tileNumber && in.x == 0 && in.y == 0)
+        return; // the result is already in place
+      if (in.uniform) {
+        const void* value = in.uniform;
+        if (in.type != dstType_) {
+          ConvertSamples(scratch_, in.uniform, dstType_, in.type, 1);
+          value = scratch_;
+        }
+        fillPiece(piece, tileNumber, full, value);
+        return;
+      }
+      if (in.type == dstType_ && full) {
+        dst_->shareTile(tileNumber, *in.channel, inTile);
+        return;
+      }
+      DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest);
+      ConvertSamplesStrided(cursor.data() + dst_->elementOffset(px, py), in.data, dstType_, in.type, w, h,
+                            dstSize_, in.elementSize, std::ptrdiff_t(kTile) * dstSize_,
+                            std::ptrdiff_t(kTile) * in.elementSize);
+      return;
+    }
+
+    // Compute. Whole tile rows are contiguous: hand them over as one row.
+    const TileBlock block = w == kTile ? TileBlock{kTile * h, 1} : TileBlock{w, h};
+    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest);
+    processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
+  }
+
+  // A whole tile becomes the pool's tile of the value; a part is written.
+  void fillPiece(const Rect& piece, int tileNumber, bool full, const void* value)
+  {
+    if (full) {
+      dst_->setTileUniform(tileNumber, value);
+      return;
+    }
+    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest);
+    fillPixelRect(cursor.data() + dst_->elementOffset(piece.left, piece.top), value, dstSize_, piece.width(),
+                  piece.height(), std::ptrdiff_t(kTile) * dstSize_);
+  }
+
+  void fillOutside()
+  {
+    const void* value = &target_.fillValue;
+    if (dstType_ != ElementTypes::UInt8) {
+      ConvertSamples(scratch_, &target_.fillValue, dstType_, ElementTypes::UInt8, 1);
+      value = scratch_;
+    }
+    RectList rest(target_.region);
+    rest.subtract(work_);
+    for (const Rect& rect : rest.rects)
+      dst_->fill(rect, value);
+  }
+
+  BaseDataProcessing& op_;
+  const DataChannelTarget& target_;
+  DataChannel* dst_;
+  BaseProgressData* progress_;
+  InputState in_[N];
+  RectList work_;
+  Rect area_;
+  Rect ia_[N];
+  Point offsets_[N];
+  bool aligned_ = true;
+  bool trivial_ = false;
+  ElementType dstType_ = 0;
+  int dstSize_ = 0;
+  // One destination element: a computed value or a converted input value.
+  alignas(16) unsigned char scratch_[256] = {};
+};
+
+template<int N>
+void apply(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource* const* sources,
+           BaseProgressData* progress)
+{
+  if (!op) {
+    // A factory answers null for element types it has no instance for, and
+    // has said so already; there is nothing to apply.
+    qCCritical(dsLogCategory(), "applyProcessing%d: no operation to apply", N + 1);
+    return;
+  }
+  Driver<N>(op, target, sources, progress).run();
+}
+
+} // namespace
+
+void applyProcessing2(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,
+                      BaseProgressData* progress)
+{
+  const DataChannelSource* sources[] = {&s1};
+  apply<1>(op, target, sources, progress);
+}
+
+void applyProcessing3(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,
+                      const DataChannelSource& s2, BaseProgressData* progress)
+{
+  const DataChannelSource* sources[] = {&s1, &s2};
+  apply<2>(op, target, sources, progress);
+}
+
+void applyProcessing4(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,
+                      const DataChannelSource& s2, const DataChannelSource& s3, BaseProgressData* progress)
+{
+  const DataChannelSource* sources[] = {&s1, &s2, &s3};
+  apply<3>(op, target, sources, progress);
+}
+
+void applyProcessing5(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,
+                      const DataChannelSource& s2, const DataChannelSource& s3, const DataChannelSource& s4,
+                      BaseProgressData* progress)
+{
+  const DataChannelSource* sources[] = {&s1, &s2, &s3, &s4};
+  apply<4>(op, target, sources, progress);
+}
+
+void applyProcessing6(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,
+                      const DataChannelSource& s2, const DataChannelSource& s3, const DataChannelSource& s4,
+                      const DataChannelSource& s5, BaseProgressData* progress)
+{
+  const DataChannelSource* sources[] = {&s1, &s2, &s3, &s4, &s5};
+  apply<5>(op, target, sources, progress);
+}
+
+} // namespace DataStorage
+} // namespace Orbel
