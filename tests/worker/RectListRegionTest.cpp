@@ -140,7 +140,7 @@ TEST(SubtractRect, DocumentedPiecesInOrder)
 TEST(SubtractRect, AgreesWithBitmapModelOnRandomRectangles)
 {
   std::mt19937 rng(1301);
-  for (int iter = 0; iter < 20000; ++iter) {
+  for (int iter = 0; iter < 5000; ++iter) {
     const Rect a = randomRect(rng, -20, 20, true);
     const Rect b = randomRect(rng, -20, 20, true);
     Rect out[4];

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMutexLocker>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <sstream>
 
 using namespace ProcessingTest;
@@ -277,10 +281,13 @@ TEST(ApplyProcessing, CopyCodeSharesConvertsOrFills)
   TestOp<-1, -1, -1> copy;
   copy.trivial = true;
   copy.answer = [](const void* const*) { return 1; };
-  applyProcessing3(&copy, target(&piece, {{3, 3, 50, 70}}), {&a, 0, 0}, {&b, 0, 0});
+  // A piece of whole rows is still only a part of its tile.
+  applyProcessing3(&copy, target(&piece, {{3, 3, 50, 70}, {64, 10, 128, 30}}), {&a, 0, 0}, {&b, 0, 0});
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 128; ++x)
-      ASSERT_EQ(rawAt(piece, x, y), Rect(3, 3, 50, 70).contains(x, y) ? rawAt(a, x, y) : 0u);
+      ASSERT_EQ(rawAt(piece, x, y),
+                Rect(3, 3, 50, 70).contains(x, y) || Rect(64, 10, 128, 30).contains(x, y) ? rawAt(a, x, y) : 0u)
+          << x << ", " << y;
 
   // A uniform input: a full tile becomes the pool tile of its converted value.
   DataChannel flat(QSize(128, 128), -3);
@@ -509,6 +516,32 @@ TEST(ApplyProcessing, CancelStopsAfterTheCurrentTile)
   EXPECT_TRUE(late.calls.empty());
   EXPECT_EQ(progress.total, 77);
   EXPECT_EQ(progress.count.load(), 5);
+}
+
+TEST(ApplyProcessing, CancelFromAnotherThread)
+{
+  DataChannel dst(QSize(1024, 1024), -1), a(QSize(1024, 1024), -1);
+  fillRandom(a, 26);
+  BaseProgressData progress;
+  std::atomic<bool> started{false};
+  TestOp<-1, -1> op;
+  op.onProcess = [&] { started.store(true); };
+  std::thread watcher([&] {
+    while (!started.load())
+      std::this_thread::yield();
+    for (;;) {
+      QMutexLocker lock(&progress.mutex);
+      if (progress.count.load() >= 3)
+        break;
+    }
+    progress.setCancelled(true);
+  });
+  applyProcessing2(&op, target(&dst, {{0, 0, 1024, 1024}}), {&a, 0, 0}, &progress);
+  watcher.join();
+  QMutexLocker lock(&progress.mutex);
+  EXPECT_EQ(progress.total, 256);
+  EXPECT_GE(progress.count.load(), 3);
+  EXPECT_EQ(int(op.processCalls().size()), progress.count.load()) << "the tiles computed are the tiles counted";
 }
 
 TEST(ApplyProcessing, NullOperationIsReportedAndChangesNothing)
