@@ -42,8 +42,8 @@ inline sCurveParams CurveParamsFor(int32_t entries)
 uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* entries);
 void EvalCurveFixed(int32_t& result, const sCurveParams& params, uint16_t v, const uint16_t* entries);
 
-// The input whose curve value is `value` (the curve is taken as
-// non-decreasing), or its linear estimate between two entries.
+// The input whose curve value is `value` (the curve, of at least one entry,
+// is taken as non-decreasing), or its linear estimate between two entries.
 uint16_t EvalCurveReverse16(const sCurveParams& params, uint16_t value, const uint16_t* entries);
 
 namespace FixedDetail {

@@ -1,5 +1,5 @@
 // Lab and XYZ conversions, their 16-bit encodings and the colour difference:
-// the exact values the design fixes, then LittleCMS on seeded samples.
+// fixed values and edges first, then LittleCMS on seeded samples.
 
 #include "cmm/CIE.h"
 #include "cmm/FixedPoint.h"
@@ -54,7 +54,7 @@ const XYZCodesRow kXYZCodes[] = {
 
 } // namespace
 
-TEST(CIEEncoding, LabCodesOfTheDesign)
+TEST(CIEEncoding, LabCodesOfKnownValues)
 {
   for (const LabCodesRow& row : kLabCodes) {
     uint16_t codes[3];
@@ -65,7 +65,7 @@ TEST(CIEEncoding, LabCodesOfTheDesign)
   }
 }
 
-TEST(CIEEncoding, XYZCodesOfTheDesign)
+TEST(CIEEncoding, XYZCodesOfKnownValues)
 {
   for (const XYZCodesRow& row : kXYZCodes) {
     uint16_t codes[3];
@@ -104,7 +104,7 @@ TEST(CIEEncoding, SaturatingRoundingOfEdgeValues)
     EXPECT_EQ(SaturateRoundWord(row.v), row.expected) << row.v;
 }
 
-TEST(CIEConversion, EdgeValuesOfTheDesign)
+TEST(CIEConversion, EdgeValues)
 {
   const sCIEXYZ black = LabToXYZ({0.0f, 0.0f, 0.0f});
   EXPECT_EQ(black.X, 0.0f);
@@ -157,7 +157,8 @@ TEST(CIEOracle, XYZToLabAgreesWithLcms)
     worst.add(std::fabs(ours.b - theirs.b));
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1e-3. Measured 9.2e-5 (the rational cube root in single precision).
+  // About twice the measured worst case, 9.2e-5 (the rational cube root in
+  // single precision).
   EXPECT_LE(worst.value, 2e-4);
 }
 
@@ -171,13 +172,13 @@ TEST(CIEOracle, LabToXYZAgreesWithLcms)
     cmsCIEXYZ theirs;
     const cmsCIELab in = ToLcms(lab);
     cmsLab2XYZ(&kLcmsD50, &theirs, &in);
-    // The design limits the linear branch at 0; lcms2 lets it go negative.
+    // Ours limits the linear branch at 0; lcms2 lets it go negative.
     worst.add(std::fabs(ours.X - std::max(0.0, theirs.X)));
     worst.add(std::fabs(ours.Y - std::max(0.0, theirs.Y)));
     worst.add(std::fabs(ours.Z - std::max(0.0, theirs.Z)));
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1e-5. Measured 1.1e-6.
+  // About twice the measured worst case, 1.1e-6.
   EXPECT_LE(worst.value, 2.5e-6);
 }
 
@@ -186,8 +187,8 @@ TEST(CIEOracle, EncodingsAgreeWithLcms)
   Sampler sampler(1403);
   Worst labWorst, xyzWorst;
   for (int i = 0; i < 200000; ++i) {
-    // Above L* 100 the design stops at 0xFF00 while lcms2 goes on to 65535
-    // (100.39): the rows of the design cover that range.
+    // Above L* 100 ours stops at 0xFF00 while lcms2 goes on to 65535
+    // (100.39): the known-value rows cover that range.
     const sCIELab lab{sampler.uniformF(-5.0f, 100.0f), sampler.uniformF(-140.0f, 140.0f),
                       sampler.uniformF(-140.0f, 140.0f)};
     uint16_t ours[3], theirs[3];
@@ -208,7 +209,7 @@ TEST(CIEOracle, EncodingsAgreeWithLcms)
   RecordProperty("xyz_worst", xyzWorst.text());
   // Lab: one code where the single-precision product lies within an ulp of a
   // half. XYZ scales by a power of two, exact in both: no difference at all
-  // (Y = 0, where the design keeps X and Z, is a row of its own above).
+  // (Y = 0, where ours keeps X and Z, is a row of its own above).
   EXPECT_LE(labWorst.value, 1.0);
   EXPECT_EQ(xyzWorst.value, 0.0);
 }
@@ -229,11 +230,12 @@ TEST(CIEOracle, DecodingsAgreeWithLcms)
     worst.add(std::fabs(xyz.X - theirXYZ.X) * 32768.0);
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1 code. Measured 0.0024 codes (single against double precision).
+  // About twice the measured worst case, 0.0024 codes (single against double
+  // precision).
   EXPECT_LE(worst.value, 0.005);
 }
 
-TEST(CIEDeltaE, ValuesOfTheDesign)
+TEST(CIEDeltaE, KnownValues)
 {
   EXPECT_FLOAT_EQ(DeltaE({50, 0, 0}, {50, 3, 4}), 5.0f);
   EXPECT_EQ(DeltaE({50, 201, 0}, {50, 0, 0}), 65536.0f);
@@ -260,7 +262,7 @@ TEST(CIEOracle, DeltaEAgreesWithLcms)
       worst.add(std::fabs(DeltaE(a, b) - theirs) / theirs);
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1e-4 relative. Measured 1.5e-7.
+  // About twice the measured worst case, 1.5e-7.
   EXPECT_LE(worst.value, 3e-7);
 }
 

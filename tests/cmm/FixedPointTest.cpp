@@ -105,7 +105,7 @@ TEST(FixedPointOracle, CurveEvaluationAgreesWithLcms)
     }
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1 code. Measured 0: the same lerp, bit for bit.
+  // The same lerp, bit for bit.
   EXPECT_EQ(worst.value, 0.0);
 }
 

@@ -132,9 +132,10 @@ TEST(InterpolationOracle, KernelsAgreeWithLcms)
   const struct
   {
     int nInputs, nSamples, nOutputs;
-    double bound; // asked: 1 code for three inputs, 2 for four to eight
+    double bound; // codes
   } rows[] = {
-      // One input: asked 1, measured 0 (the same lerp).
+      // One input: the same lerp, bit for bit. Three: the final rounding
+      // differs. Four to eight: one more rounding per level (measured 1).
       {1, 2, 3, 0},   {1, 17, 1, 0},  {1, 256, 4, 0}, {3, 2, 3, 1},  {3, 9, 1, 1},  {3, 17, 4, 1},
       {3, 33, 3, 1},  {4, 2, 3, 2},   {4, 9, 4, 2},   {4, 17, 3, 2}, {5, 5, 3, 2},  {5, 9, 1, 2},
       {6, 4, 3, 2},   {6, 6, 4, 2},   {7, 3, 3, 2},   {7, 5, 2, 2},  {8, 3, 3, 2},  {8, 4, 4, 2},

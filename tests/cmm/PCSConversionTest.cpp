@@ -258,11 +258,11 @@ TEST(PCSConversion, SpaceChangesAgreeWithLcms)
     toXYZ.eval(labCodes, ours);
     cmsLabEncoded2FloatV2(&lab, labCodes);
     cmsLab2XYZ(&d50, &f, &lab);
-    f.X = std::max(0.0, f.X); // the design limits the linear branch at 0
+    f.X = std::max(0.0, f.X); // ours limits the linear branch at 0
     f.Y = std::max(0.0, f.Y);
     f.Z = std::max(0.0, f.Z);
     if (f.Y == 0.0)
-      continue; // lcms2 zeroes X and Z too; the design's rows cover Y = 0
+      continue; // lcms2 zeroes X and Z too; CIETest's rows cover Y = 0
     cmsFloat2XYZEncoded(theirs, &f);
     for (int k = 0; k < 3; ++k)
       xyzWorst.add(std::abs(ours[k] - theirs[k]));

@@ -67,7 +67,8 @@ TEST(WhitePointOracle, DaylightLocusAgreesWithLcms)
     worst.add(std::fabs(ours.y - theirs.y));
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1e-5. Measured 1.6e-7 (single against double precision).
+  // About twice the measured worst case, 1.6e-7 (single against double
+  // precision).
   EXPECT_LE(worst.value, 3e-7);
 }
 
@@ -181,7 +182,7 @@ TEST(ChromaticAdaptationOracle, AdaptXYZAgreesWithLcms)
     worst.add(std::fabs(ours.Z - theirs.Z));
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1e-4. Measured 7.5e-7.
+  // About twice the measured worst case, 7.5e-7.
   EXPECT_LE(worst.value, 1.5e-6);
 }
 
@@ -230,6 +231,6 @@ TEST(ChromaticAdaptationOracle, PrimariesAgreeWithLcmsColorants)
     }
   }
   RecordProperty("worst", worst.text());
-  // Asked: 1e-4. Measured 1.5e-7.
+  // About twice the measured worst case, 1.5e-7.
   EXPECT_LE(worst.value, 3e-7);
 }
