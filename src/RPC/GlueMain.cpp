@@ -1,6 +1,7 @@
 #include "RPC/GlueMain.h"
 
 #include "RPC/GlueEntryPoint2.h"
+#include "RPC/GlueMachine.h"
 #include "RPC/RpcLog.h"
 #include "RPC/RpcSlaveBroker.h"
 #include "platform/CocoaGlue.h"
@@ -73,31 +74,44 @@ int work_as_slave(const char* path)
         stopMachine();
         break;
       case M2S_About:
-        postEvent(Event::About);
+        post_glue_event(Ev_About());
         glueAbout();
-        postEvent(Event::Return);
+        post_glue_event(Ev_Return());
         break;
       case M2S_Parameters:
-      case M2S_Prepare:
-      case M2S_Start:
-      case M2S_Continue:
-      case M2S_Finish: {
-        static const Event events[] = {Event::Parameters, Event::Prepare, Event::Start, Event::Continue,
-                                       Event::Finish};
-        const int selector = code - M2S_Parameters + 1;
-        postEvent(events[selector - 1]);
-        glueProcessSelector(static_cast<short>(selector));
-        postEvent(Event::Return);
+        post_glue_event(Ev_Parameters());
+        glueProcessSelector(filterSelectorParameters);
+        post_glue_event(Ev_Return());
         break;
-      }
+      case M2S_Prepare:
+        post_glue_event(Ev_Prepare());
+        glueProcessSelector(filterSelectorPrepare);
+        post_glue_event(Ev_Return());
+        break;
+      case M2S_Start:
+        post_glue_event(Ev_Start());
+        glueProcessSelector(filterSelectorStart);
+        post_glue_event(Ev_Return());
+        break;
+      case M2S_Continue:
+        post_glue_event(Ev_Continue());
+        glueProcessSelector(filterSelectorContinue);
+        post_glue_event(Ev_Return());
+        break;
+      case M2S_Finish:
+        post_glue_event(Ev_Finish());
+        glueProcessSelector(filterSelectorFinish);
+        post_glue_event(Ev_Return());
+        break;
       case M2S_Automation:
-        postEvent(Event::Start);
+        // Automation runs in the Start state.
+        post_glue_event(Ev_Start());
         glueProcessAutomation();
-        postEvent(Event::Return);
+        post_glue_event(Ev_Return());
         break;
       case M2S_AlienCall:
-        postEvent(Event::AlienCall);
-        postEvent(Event::Return);
+        post_glue_event(Ev_AlienCall());
+        post_glue_event(Ev_Return());
         break;
       default: {
         char text[64];
