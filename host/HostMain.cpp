@@ -1,7 +1,11 @@
 // halvane-host: runs halvane-worker the way the image editor's plug-in
 // module does, and shows the conversation.
 
+#include "host/FilterHost.h"
 #include "host/HostSession.h"
+
+#include <QImageReader>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,14 +18,17 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: halvane-host [options]\n"
+    "Usage: halvane-host [options] [IMAGE]\n"
     "\n"
     "Stands in for the image editor's plug-in module: creates the shared message\n"
     "file and the two named semaphores, starts halvane-worker with its three\n"
-    "arguments (shared file, RPC log, application log), performs the handshake\n"
-    "and ends the session with Stop. Every message is printed as it crosses the\n"
-    "pad (-> to the worker, <- from it); the worker's end is confirmed with its\n"
-    "exit status.\n"
+    "arguments (shared file, RPC log, application log) and performs the\n"
+    "handshake. With IMAGE it then runs the filter on that document as the\n"
+    "editor does (Parameters, Prepare, Start, Continue, Finish) and prints each\n"
+    "selector's result; the image gives the document's size and mode (8- or\n"
+    "16-bit, Gray or RGB). Without IMAGE the session ends with Stop right after\n"
+    "the handshake. Every message is printed as it crosses the pad (-> to the\n"
+    "worker, <- from it); the worker's end is confirmed with its exit status.\n"
     "\n"
     "Options:\n"
     "  --worker PATH         the worker executable (default: the one built with\n"
@@ -40,7 +47,8 @@ const char kUsage[] =
     "  -h, --help            show this text\n"
     "\n"
     "Exit status: 0 when the session went as the protocol says and the worker\n"
-    "exited with 0, 1 otherwise, 2 for a wrong command line.\n";
+    "exited with 0, 1 otherwise (also for an IMAGE that cannot be read), 2 for\n"
+    "a wrong command line.\n";
 
 std::string defaultWorker()
 {
@@ -68,6 +76,29 @@ bool parseSize(const char* text, std::uint32_t& out)
   return true;
 }
 
+// The document the editor would run the filter on: the image's size, and
+// its mode from the image's samples. Pixels are not sent yet.
+bool readDocument(const std::string& path, Orbel::HostSim::HostDocument& doc, std::string& error)
+{
+  QImageReader reader(QString::fromLocal8Bit(path.c_str()));
+  const QSize size = reader.size();
+  if (!reader.canRead() || !size.isValid()) {
+    error = reader.errorString().toStdString();
+    return false;
+  }
+  doc.width = size.width();
+  doc.height = size.height();
+  const QImage::Format format = reader.imageFormat();
+  const bool gray = format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16 ||
+                    format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+  const bool deep = format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 ||
+                    format == QImage::Format_RGBA64 || format == QImage::Format_RGBA64_Premultiplied;
+  doc.colorPlanes = gray ? 1 : 3;
+  doc.imageMode = gray ? (deep ? 10 : 1) : (deep ? 11 : 3);
+  doc.depth = deep ? 16 : 8;
+  return true;
+}
+
 void printFile(const std::string& path)
 {
   std::ifstream in(path);
@@ -84,6 +115,7 @@ int main(int argc, char** argv)
   SessionOptions options;
   options.workerPath = defaultWorker();
   bool quiet = false;
+  std::string image;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -115,6 +147,8 @@ int main(int argc, char** argv)
       options.environment.push_back("ORBEL_RPC_LOG=1");
     } else if (a == "--quiet") {
       quiet = true;
+    } else if (!a.empty() && a[0] != '-' && image.empty()) {
+      image = a;
     } else {
       std::fprintf(stderr, "halvane-host: unknown argument '%s'\n%s", a.c_str(), kUsage);
       return 2;
@@ -126,7 +160,29 @@ int main(int argc, char** argv)
     std::fflush(stdout);
   };
 
+  HostDocument document;
+  if (!image.empty()) {
+    std::string error;
+    if (!readDocument(image, document, error)) {
+      std::fprintf(stderr, "halvane-host: cannot read %s: %s\n", image.c_str(), error.c_str());
+      return 1;
+    }
+  }
+
   HostSession session(options);
+  FilterHost host(session, document);
+  host.report = [quiet](const std::string& line) {
+    if (quiet)
+      return;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  if (!image.empty()) {
+    if (!quiet)
+      std::printf("document %s: %d x %d, mode %d, %d-bit\n", image.c_str(), int(document.width),
+                  int(document.height), int(document.imageMode), int(document.depth));
+    host.queueSession();
+  }
   bool ok = session.spawnWorker();
   if (ok) {
     session.sendInit(0);

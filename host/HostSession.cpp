@@ -366,8 +366,17 @@ void HostSession::queueCommand(std::int32_t code, std::vector<unsigned char> pay
   m_commands.emplace_back(code, std::move(payload));
 }
 
+void HostSession::setCommandSource(std::function<void(HostSession&)> source)
+{
+  m_commandSource = std::move(source);
+}
+
 void HostSession::answerWithNextCommand()
 {
+  if (m_commandSource) {
+    m_commandSource(*this);
+    return;
+  }
   if (m_nextCommand < m_commands.size()) {
     const auto& c = m_commands[m_nextCommand++];
     reply(c.first, c.second.data(), std::uint32_t(c.second.size()));

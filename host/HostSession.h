@@ -138,6 +138,9 @@ public:
   // none is left.
   void queueCommand(std::int32_t code, std::vector<unsigned char> payload = {});
   void answerWithNextCommand();
+  // Replaces the queue: answerWithNextCommand asks the source, which
+  // answers through reply().
+  void setCommandSource(std::function<void(HostSession&)> source);
 
   void setHandler(std::int32_t code, Handler handler);
 
@@ -223,6 +226,7 @@ private:
   bool m_handshakeDone = false;
   int m_disconnectPosts = 0;
   std::map<std::int32_t, Handler> m_handlers;
+  std::function<void(HostSession&)> m_commandSource;
   std::vector<std::pair<std::int32_t, std::vector<unsigned char>>> m_commands;
   std::size_t m_nextCommand = 0;
   std::vector<std::string> m_errors;
