@@ -189,11 +189,7 @@ void FilterHost::say(const std::string& line) const
 
 void FilterHost::sendNext(HostSession& s)
 {
-  if (m_next >= m_queue.size()) {
-    s.reply(M2S_Stop);
-    return;
-  }
-  const Queued q = m_queue[m_next++];
+  const Queued q = m_next < m_queue.size() ? m_queue[m_next++] : Queued{Command::Stop, M2S_Stop, {}};
   CommandRun run;
   run.command = q.command;
   run.code = q.code;
