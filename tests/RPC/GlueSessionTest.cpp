@@ -722,3 +722,12 @@ TEST(GlueCallbacks, AnUnimplementedProcedureEndsTheSelectorWithStatus15)
   EXPECT_TRUE(log.contains("\nNot implemented: glueProcessEvent\n")) << log.constData();
   EXPECT_TRUE(log.contains("std::exception Orbel::RPC::not_implemented: glueProcessEvent\n"));
 }
+
+TEST(GlueEntryPoint, IsExportedUnmangledFromTheWorker)
+{
+  const ProcessResult r = runProcess(QStringLiteral("nm"), {"-D", "--defined-only", workerPath()});
+  if (r.exitCode == -1000 && r.standardOutput.isEmpty())
+    GTEST_SKIP() << "nm is not available";
+  ASSERT_EQ(r.exitCode, 0) << r.standardError.constData();
+  EXPECT_TRUE(r.standardOutput.contains(" T slave_ENTRYPOINT\n")) << "the host finds the filter by this name";
+}

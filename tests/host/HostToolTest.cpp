@@ -19,7 +19,7 @@ TEST(HostTool, HelpExplainsItsUse)
 {
   const ProcessResult r = runProcess(hostPath(), {"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_TRUE(r.standardOutput.startsWith("Usage: halvane-host [options]\n")) << r.standardOutput.constData();
+  EXPECT_TRUE(r.standardOutput.startsWith("Usage: halvane-host [options] [IMAGE]\n")) << r.standardOutput.constData();
   for (const char* option : {"--worker PATH", "--spin-flags", "--swap-marker", "--max-data-size N", "--rpc-log FILE"})
     EXPECT_TRUE(r.standardOutput.contains(option)) << option;
 }

@@ -1,0 +1,118 @@
+// The filter's entry point called directly, as the selector dispatch calls it.
+
+#include "plugin/EntryPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace {
+
+// The entry point's trace lines, captured from Qt's message handler.
+QStringList g_messages;
+
+void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+  g_messages << (type == QtCriticalMsg ? QStringLiteral("critical: ") : QString()) + text;
+}
+
+struct Call
+{
+  explicit Call(std::int16_t selector, std::int16_t preset = 1)
+  {
+    std::memset(&record, 0, sizeof record);
+    record.maxSpace = 1000;
+    record.bufferSpace = 500;
+    record.inRect = PIRect{1, 2, 3, 4};
+    record.outRect = PIRect{5, 6, 7, 8};
+    record.maskRect = PIRect{9, 10, 11, 12};
+    result = preset;
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    slave_ENTRYPOINT(selector, &record, &data, &result);
+    qInstallMessageHandler(previous);
+  }
+
+  bool rectsCleared() const
+  {
+    for (const PIRect* r : {&record.inRect, &record.outRect, &record.maskRect})
+      if (r->top || r->left || r->bottom || r->right)
+        return false;
+    return true;
+  }
+
+  FilterRecord record;
+  std::intptr_t data = 0x55;
+  std::int16_t result;
+};
+
+struct SelectorRow
+{
+  const char* name;
+  friend void PrintTo(const SelectorRow& r, std::ostream* os) { *os << r.name; }
+  std::int16_t selector;
+  const char* trace;
+  std::int16_t result; // with a preset of 1
+  bool rectsCleared;
+};
+
+class EntryPointSelector : public testing::TestWithParam<SelectorRow>
+{
+};
+
+const SelectorRow kSelectorRows[] = {
+    {"About", 0, "EP A", 0, false},
+    {"Parameters", 1, "EP PM", 0, false},
+    {"Prepare", 2, "EP PR", 0, false},
+    {"StartWithoutAWindowCancels", 3, "EP S", -128, true},
+    {"ContinueAsksForNoMoreTiles", 4, "EP C", 1, true},
+    {"Finish", 5, "EP F", 1, false},
+    {"SelectorSix", 6, "critical: EP: selector = 6", -30100, false},
+    {"NegativeSelector", -1, "critical: EP: selector = -1", -30100, false},
+};
+
+} // namespace
+
+TEST_P(EntryPointSelector, AnswersAndTraces)
+{
+  const SelectorRow& row = GetParam();
+  const Call c(row.selector);
+  EXPECT_EQ(c.result, row.result);
+  EXPECT_EQ(c.rectsCleared(), row.rectsCleared);
+  EXPECT_EQ(c.data, 0x55) << "the data word is the filter's own";
+  const QStringList want = {"EP 1", QStringLiteral("selector = %1").arg(row.selector), row.trace, "EP+"};
+  EXPECT_EQ(g_messages, want);
+  EXPECT_EQ(currentFilterRecord, nullptr);
+  if (row.selector == 2) {
+    EXPECT_EQ(c.record.maxSpace, 20 * 1024 * 1024);
+    EXPECT_EQ(c.record.bufferSpace, 0);
+  } else {
+    EXPECT_EQ(c.record.maxSpace, 1000);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EntryPointSelector, testing::ValuesIn(kSelectorRows),
+                         [](const testing::TestParamInfo<SelectorRow>& i) { return std::string(i.param.name); });
+
+TEST(EntryPoint, ClearsThe32BitRectanglesOfABigDocument)
+{
+  // The host reads a big document's rectangles from the 32-bit fields only:
+  // clearing the 16-bit ones alone would have it ask for tiles forever.
+  for (std::int16_t selector : {std::int16_t(3), std::int16_t(4)}) {
+    BigDocumentStruct big{};
+    big.inRect32 = PIRect32{0, 0, 64, 40000};
+    big.outRect32 = PIRect32{0, 0, 64, 40000};
+    big.maskRect32 = PIRect32{0, 0, 64, 40000};
+    FilterRecord record{};
+    record.bigDocumentData = &big;
+    std::intptr_t data = 0;
+    std::int16_t result = 0;
+    slave_ENTRYPOINT(selector, &record, &data, &result);
+    for (const PIRect32* r : {&big.inRect32, &big.outRect32, &big.maskRect32})
+      EXPECT_EQ(r->top | r->left | r->bottom | r->right, 0) << selector;
+  }
+}
