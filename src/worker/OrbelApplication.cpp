@@ -98,6 +98,7 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
   : QApplication(argc, argv)
   , m_languageList(QStringLiteral("en de fr es ru it pt jp"))
   , m_settings(QSettings::NativeFormat, QSettings::UserScope, makerName(), applicationName)
+  , m_settingsView(&m_settings)
 {
   qCDebug(kernelLog, "OrbelApplication ctor");
 
@@ -119,7 +120,7 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
 
   qCDebug(kernelLog, "OrbelApplication ctor: set lang");
   initLanguage();
-  QString language = m_settings.value(QStringLiteral("LangNo")).toString();
+  QString language = settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString());
   if (language.isEmpty())
     language = QString::fromLatin1(preferredSystemLanguage());
   switchLanguage(language.toLower());
@@ -134,7 +135,7 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
   setWindowIcon(m_icon);
   qCDebug(kernelLog, "OrbelApplication ctor: icon done");
 
-  m_noInternet = m_settings.value(QStringLiteral("NoInternet"), false).toBool();
+  m_noInternet = settingsGroup(QString()).valueAs<bool>(QStringLiteral("NoInternet"), false);
   for (const std::string& arg : Platform::processArguments())
     m_arguments << QString::fromUtf8(arg.data(), int(arg.size()));
   qCDebug(kernelLog, "OrbelApplication ctor: params done");
@@ -152,7 +153,7 @@ OrbelApplication::~OrbelApplication()
   removeTranslator(&m_appTranslator);
   removeTranslator(&m_libTranslator);
   removeTranslator(&m_qtTranslator);
-  m_settings.sync();
+  m_settingsView.sync();
   unregisterSharedResources();
   qCDebug(kernelLog, "OrbelApplication dtor.+");
 }
@@ -167,7 +168,11 @@ void OrbelApplication::initLanguage()
   // The administrator's choice, in the system-wide store, wins over
   // everything the user picks.
   QSettings system(QSettings::NativeFormat, QSettings::SystemScope, makerName(), productName());
-  m_forcedLanguage = system.value(QStringLiteral("ForceLang")).toString().trimmed().toLower();
+  TSettings<QSettings> systemView(&system);
+  m_forcedLanguage = SettingsGroupRO(&systemView, QString())
+                         .valueAs<QString>(QStringLiteral("ForceLang"), QString())
+                         .trimmed()
+                         .toLower();
   if (!m_forcedLanguage.isEmpty()) {
     m_languageList = m_forcedLanguage;
     return;
@@ -182,6 +187,14 @@ void OrbelApplication::initLanguage()
   const QString list = QString::fromLatin1(text).simplified();
   if (!list.isEmpty())
     m_languageList = list;
+}
+
+SettingsGroupRW OrbelApplication::settingsGroup(const QString& name)
+{
+  QString path = name;
+  if (!m_settingsBaseGroup.isEmpty())
+    path = name.isEmpty() ? m_settingsBaseGroup : m_settingsBaseGroup + QLatin1Char('/') + name;
+  return SettingsGroupRW(&m_settingsView, path);
 }
 
 void OrbelApplication::switchLanguage(QString requested)
@@ -200,7 +213,7 @@ void OrbelApplication::switchLanguage(QString requested)
   loadCatalogue(m_appTranslator, catalogueStem() + QLatin1Char('_') + code, QString::fromLatin1(kTranslationsFolder),
                 false);
 
-  m_settings.setValue(QStringLiteral("LangNo"), code);
+  settingsGroup(QString()).setValue(QStringLiteral("LangNo"), code);
   m_currentLanguage = code;
   emit languageChanged(code);
 }

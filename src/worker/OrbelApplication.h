@@ -3,6 +3,9 @@
 // selector runs; the worker may make several, one after the other, so nothing
 // here may outlive it or assume it is the first.
 
+#include "worker/Settings.h"
+#include "worker/SettingsGroup.h"
+
 #include <QApplication>
 #include <QFuture>
 #include <QFutureWatcher>
@@ -37,6 +40,10 @@ public:
   QString currentLanguage() const { return m_currentLanguage; }
   QString languageList() const { return m_languageList; }
   QString forcedLanguage() const { return m_forcedLanguage; }
+
+  // The settings group of a component: every component keeps its settings
+  // here and never opens a store of its own.
+  SettingsGroupRW settingsGroup(const QString& name);
 
   double styleScale() const { return m_styleScale; }
   void notifyStyleChanged();
@@ -98,6 +105,7 @@ private:
   QTranslator m_qtTranslator;
   QString m_settingsBaseGroup;
   QSettings m_settings;
+  TSettings<QSettings> m_settingsView;
   QString m_currentLanguage;
   QStringList m_arguments;
   QIcon m_icon;

@@ -142,8 +142,12 @@ protected:
       QSettings::setPath(format, QSettings::UserScope, m_scratch->file(QStringLiteral("user-config")));
       QSettings::setPath(format, QSettings::SystemScope, m_scratch->file(QStringLiteral("system-config")));
     }
-    // Tests that want the network warm-up switch it back on.
-    userStore().setValue(QStringLiteral("NoInternet"), true);
+    // Tests that want the network warm-up switch it back on. Written as the
+    // text a store read back from disk holds.
+    QDir().mkpath(m_scratch->file(QStringLiteral("user-config/ORBEL")));
+    QFile conf(m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf")));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\nNoInternet=true\n");
   }
 
   void TearDown() override
@@ -380,6 +384,23 @@ TEST_F(ApplicationTest, FileOpenEventsCollectExistingFilesOnly)
   QCoreApplication::sendEvent(app, &present);
   QCoreApplication::sendEvent(app, &missing);
   EXPECT_EQ(app->pendingFiles(), QStringList{existing});
+}
+
+TEST_F(ApplicationTest, SettingsGroupsLiveInTheUserStore)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  SettingsGroupRW group = app->settingsGroup(QStringLiteral("Components/Probe"));
+  EXPECT_EQ(group.path(), "Components/Probe");
+  group.setValue(QStringLiteral("Answer"), 42);
+  SettingsGroupRW(group, QStringLiteral("Inner")).setValue(QStringLiteral("/Flag/"), true);
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<int>(QStringLiteral("Components/Probe/Answer"), 0), 42);
+  EXPECT_TRUE(app->settingsGroup(QString()).valueAs<bool>(QStringLiteral("NoInternet"), false));
+  destroyApplication();
+
+  QSettings store = userStore();
+  EXPECT_EQ(store.value(QStringLiteral("Components/Probe/Answer")).toInt(), 42);
+  EXPECT_EQ(store.value(QStringLiteral("Components/Probe/Inner/Flag")).toString(), "true");
 }
 
 // ---------------------------------------------------------------------------
