@@ -155,6 +155,9 @@ public:
   // Leaves the current request unanswered; the next signal of the worker is
   // its goodbye.
   void holdReply();
+  // Waits for the worker's next request inside an exchange (after a reply
+  // that asks it to go on), strictly checked; false when the session failed.
+  bool nextRequest(Request& r);
 
   // --- raw access, for tests of broken peers ---
   MasterPad pad() const { return m_pad; }
@@ -192,8 +195,6 @@ private:
   Wake waitForWorker();
   bool takeMasterSignal(int milliseconds);
   bool reapIfExited();
-  // The next request of the worker, strictly checked.
-  bool nextRequest(Request& r);
   Request currentRequest() const;
   void countRemainingPosts();
   void onInited(const Request& r);
