@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <atomic>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -343,4 +345,35 @@ TEST(PixelData, OneThreadAndThePoolAgree)
       for (int x = r.left; x < r.right; x += 13)
         ASSERT_EQ(ca[std::size_t(y) * 700 + std::size_t(x)], elementAt<std::uint8_t>(*p.channel(id), x, y));
   }
+}
+
+TEST(PixelData, ReadersOfAPlaneWhileItsCopyIsWritten)
+{
+  // A work thread writes its copy of a plane while other threads read the
+  // original: the readers see the original throughout.
+  PixelPlane original(ChannelSets::RGBA, -1, QSize(300, 200));
+  paint<std::uint8_t>(original, pattern8);
+  PixelPlane copy(original);
+  const PixelFormat bgra = PixelFormat::makeBGRA8();
+  std::vector<unsigned char> expected(300 * 200 * 4);
+  getPixelData(&original, Rect(0, 0, 300, 200), expected.data(), 0, bgra);
+
+  std::atomic<bool> mismatch{false};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 3; ++t)
+    readers.emplace_back([&] {
+      std::vector<unsigned char> got(expected.size());
+      for (int i = 0; i < 10; ++i) {
+        getPixelData(&original, Rect(0, 0, 300, 200), got.data(), 0, bgra);
+        if (got != expected)
+          mismatch = true;
+      }
+    });
+  std::vector<unsigned char> ones(300 * 200 * 4, 1);
+  for (int i = 0; i < 10; ++i)
+    setPixelData(&copy, Rect(i * 7, i * 5, 300, 200), ones.data(), 0, bgra);
+  for (std::thread& t : readers)
+    t.join();
+  EXPECT_FALSE(mismatch);
+  EXPECT_EQ(elementAt<std::uint8_t>(*copy.channel(Id::Alpha), 299, 199), 1);
 }

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -365,4 +368,35 @@ TEST(PixelPlane, SwapAndAssignment)
   a = std::move(c);
   EXPECT_EQ(a.channel(Id::Alpha), alpha);
   EXPECT_EQ(c.channel(Id::Gray), gray); // the old contents went to c
+}
+
+TEST(PixelPlane, WritableChannelFromManyThreadsCopiesOnce)
+{
+  PixelPlane a(ChannelSets::RGBA, -1, QSize(100, 100));
+  const PixelPlane b(a);
+  std::vector<DataChannel*> got(8);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t] { got[std::size_t(t)] = a.writableChannelRef(Rect(), Id::Red); });
+  for (std::thread& t : threads)
+    t.join();
+  for (DataChannel* c : got)
+    EXPECT_EQ(c, got[0]);
+  EXPECT_NE(got[0], b.channel(Id::Red));
+  EXPECT_EQ(got[0]->refCount(), 1);
+  EXPECT_EQ(b.channel(Id::Red)->refCount(), 1);
+}
+
+TEST(PixelPlane, AFailedConstructionReleasesWhatItTook)
+{
+  const cProfile::ptr_t rgb = profileOf("RGB ");
+  EXPECT_THROW(PixelPlane(ChannelSets::RGBModel, 0, QSize(10, 10), rgb), std::runtime_error);
+  EXPECT_EQ(rgb->refCount(), 1);
+
+  PixelPlane p(ChannelSets::GrayModel, -1, QSize(10, 10), rgb);
+  DataChannel* gray = p.channel(Id::Gray);
+  EXPECT_THROW(p.addChannel(Id::Gray, 0), std::runtime_error);
+  EXPECT_EQ(p.channel(Id::Gray), gray);
+  p.addChannel(Id::Alpha, -1); // the lock was let go
+  EXPECT_EQ(p.channelCount(), 2);
 }

@@ -1,0 +1,256 @@
+// A 4096 x 4096 RGBA plane of 8-bit channels read and written as interleaved
+// BGRA rows (getPixelData / setPixelData, on the jobs pool and one tile row
+// per call on the caller alone) beside LittleCMS 2's null transform between
+// planar RGBA and chunky BGRA; filled and copied channel by channel beside
+// pixman_fill and pixman_blt on a 32-bit image of the same size.
+//
+// The planes hold random data, so no tile is uniform unless a fill made it.
+// Fills of whole tiles and aligned copies move tile pointers, not elements:
+// the unaligned variants show the element-writing paths.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelPlane.h"
+
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+#include <pixman.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+using Rect = Orbel::Detail::RectT<int>;
+using Point = Orbel::Detail::PointT<int>;
+
+constexpr int kSide = 4096;
+constexpr std::size_t kPixels = std::size_t(kSide) * kSide;
+constexpr std::size_t kBytes = kPixels * 4;
+const ChannelId kRGBA[] = {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha};
+
+struct Freer
+{
+  void operator()(unsigned char* p) const { std::free(p); }
+};
+using Block = std::unique_ptr<unsigned char, Freer>;
+
+Block allocate(std::size_t bytes, unsigned seed)
+{
+  Block b(static_cast<unsigned char*>(std::aligned_alloc(64, bytes)));
+  std::mt19937 rng(seed);
+  for (std::size_t i = 0; i < bytes; i += 4) {
+    const std::uint32_t r = rng();
+    std::memcpy(b.get() + i, &r, 4);
+  }
+  return b;
+}
+
+PixelPlane::ptr_t randomPlane(unsigned seed)
+{
+  PixelPlane::ptr_t p(new PixelPlane(ChannelSets::RGBA, -1, QSize(kSide, kSide)));
+  Block data = allocate(kBytes, seed);
+  setPixelData(p.get(), Rect(0, 0, kSide, kSide), data.get(), 0, PixelFormat::makeBGRA8());
+  return p;
+}
+
+void counters(benchmark::State& state, std::size_t bytes = kBytes)
+{
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels));
+}
+
+// --- interleaved rows ------------------------------------------------------
+
+void BM_GetPixelData(benchmark::State& state)
+{
+  const PixelPlane::ptr_t plane = randomPlane(1);
+  Block out = allocate(kBytes, 2);
+  const PixelFormat bgra = PixelFormat::makeBGRA8();
+  for (auto _ : state) {
+    getPixelData(plane.get(), Rect(0, 0, kSide, kSide), out.get(), 0, bgra);
+    benchmark::ClobberMemory();
+  }
+  counters(state);
+}
+
+// One tile row per call: each call runs on the caller alone.
+void BM_GetPixelDataOneThread(benchmark::State& state)
+{
+  const PixelPlane::ptr_t plane = randomPlane(1);
+  Block out = allocate(kBytes, 2);
+  const PixelFormat bgra = PixelFormat::makeBGRA8();
+  for (auto _ : state) {
+    for (int top = 0; top < kSide; top += 64)
+      getPixelData(plane.get(), Rect(0, top, kSide, top + 64), out.get() + std::size_t(top) * kSide * 4, 0, bgra);
+    benchmark::ClobberMemory();
+  }
+  counters(state);
+}
+
+void BM_SetPixelData(benchmark::State& state)
+{
+  const PixelPlane::ptr_t plane = randomPlane(1);
+  Block in = allocate(kBytes, 3);
+  const PixelFormat bgra = PixelFormat::makeBGRA8();
+  for (auto _ : state) {
+    setPixelData(plane.get(), Rect(0, 0, kSide, kSide), in.get(), 0, bgra);
+    benchmark::ClobberMemory();
+  }
+  counters(state);
+}
+
+void BM_SetPixelDataOneThread(benchmark::State& state)
+{
+  const PixelPlane::ptr_t plane = randomPlane(1);
+  Block in = allocate(kBytes, 3);
+  const PixelFormat bgra = PixelFormat::makeBGRA8();
+  for (auto _ : state) {
+    for (int top = 0; top < kSide; top += 64)
+      setPixelData(plane.get(), Rect(0, top, kSide, top + 64), in.get() + std::size_t(top) * kSide * 4, 0, bgra);
+    benchmark::ClobberMemory();
+  }
+  counters(state);
+}
+
+// LittleCMS formatters only: no colour work between the two layouts.
+void lcmsNull(benchmark::State& state, cmsUInt32Number inFormat, cmsUInt32Number outFormat, bool planarIn)
+{
+  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+  cmsHTRANSFORM xform =
+    cmsCreateTransform(srgb, inFormat, srgb, outFormat, INTENT_PERCEPTUAL, cmsFLAGS_NULLTRANSFORM);
+  if (!xform) {
+    cmsCloseProfile(srgb);
+    state.SkipWithError("no null transform");
+    return;
+  }
+  Block in = allocate(kBytes, 4);
+  Block out = allocate(kBytes, 5);
+  const cmsUInt32Number plane = cmsUInt32Number(kPixels);
+  for (auto _ : state) {
+    // Planes span the whole image, so the image is one line of all pixels.
+    if (planarIn)
+      cmsDoTransformLineStride(xform, in.get(), out.get(), plane, 1, plane, plane * 4, plane, 0);
+    else
+      cmsDoTransformLineStride(xform, in.get(), out.get(), plane, 1, plane * 4, plane, 0, plane);
+    benchmark::ClobberMemory();
+  }
+  counters(state);
+  cmsDeleteTransform(xform);
+  cmsCloseProfile(srgb);
+}
+
+void BM_LcmsPlanarToChunky(benchmark::State& state)
+{
+  lcmsNull(state, TYPE_RGBA_8_PLANAR, TYPE_BGRA_8, true);
+}
+
+void BM_LcmsChunkyToPlanar(benchmark::State& state)
+{
+  lcmsNull(state, TYPE_BGRA_8, TYPE_RGBA_8_PLANAR, false);
+}
+
+// --- fills -----------------------------------------------------------------
+
+void fillPlane(benchmark::State& state, const Rect& rect)
+{
+  const PixelPlane::ptr_t plane = randomPlane(6);
+  std::uint8_t value = 0;
+  for (auto _ : state) {
+    value ^= 0x5A; // tiles that hold the value already would be skipped
+    for (ChannelId id : kRGBA)
+      plane->writableChannel(id)->fill(rect, &value);
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(rect.width()) * std::size_t(rect.height()) * 4);
+}
+
+void BM_FillWholeTiles(benchmark::State& state)
+{
+  fillPlane(state, Rect(0, 0, kSide, kSide));
+}
+
+// Inset by one pixel: the edge tiles are written element by element.
+void BM_FillUnaligned(benchmark::State& state)
+{
+  fillPlane(state, Rect(1, 1, kSide - 1, kSide - 1));
+}
+
+void BM_PixmanFill(benchmark::State& state)
+{
+  Block bits = allocate(kBytes, 7);
+  std::uint32_t value = 0;
+  for (auto _ : state) {
+    value ^= 0x5A5A5A5A;
+    pixman_fill(reinterpret_cast<std::uint32_t*>(bits.get()), kSide, 32, 0, 0, kSide, kSide, value);
+    benchmark::ClobberMemory();
+  }
+  counters(state);
+}
+
+// --- copies ----------------------------------------------------------------
+
+void copyPlane(benchmark::State& state, int dx)
+{
+  const PixelPlane::ptr_t source = randomPlane(8);
+  const PixelPlane::ptr_t target = randomPlane(9);
+  const Rect rect(0, 0, kSide - dx, kSide);
+  for (auto _ : state) {
+    for (ChannelId id : kRGBA)
+      target->writableChannel(id)->copyFrom(*source->channel(id), rect, Point(dx, 0));
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(rect.width()) * kSide * 4);
+}
+
+// Whole aligned tiles: shared, not copied.
+void BM_CopyAligned(benchmark::State& state)
+{
+  copyPlane(state, 0);
+}
+
+void BM_CopyShiftedOnePixel(benchmark::State& state)
+{
+  copyPlane(state, 1);
+}
+
+void pixmanCopy(benchmark::State& state, int dx)
+{
+  Block src = allocate(kBytes, 10);
+  Block dst = allocate(kBytes, 11);
+  for (auto _ : state) {
+    pixman_blt(reinterpret_cast<std::uint32_t*>(src.get()), reinterpret_cast<std::uint32_t*>(dst.get()), kSide, kSide,
+               32, 32, 0, 0, dx, 0, kSide - dx, kSide);
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(kSide - dx) * kSide * 4);
+}
+
+void BM_PixmanBlt(benchmark::State& state)
+{
+  pixmanCopy(state, 0);
+}
+
+void BM_PixmanBltShiftedOnePixel(benchmark::State& state)
+{
+  pixmanCopy(state, 1);
+}
+
+} // namespace
+
+BENCHMARK(BM_GetPixelData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GetPixelDataOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LcmsPlanarToChunky)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetPixelData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetPixelDataOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LcmsChunkyToPlanar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillWholeTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillUnaligned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixmanFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyAligned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixmanBlt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixmanBltShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
