@@ -1,0 +1,215 @@
+#include "host/HostImage.h"
+
+#include "host/HostWire.h"
+
+#include <cstring>
+#include <string>
+
+namespace Orbel::HostSim {
+
+using namespace Wire;
+
+namespace {
+
+constexpr std::int32_t kByteOrderMarker = 1234;
+constexpr std::uint64_t kMaxStream = 0x40000000; // 1 GiB, the transport's limit
+
+// The worker reads the marker in its own order: any other value means the
+// host's samples travel in the other byte order.
+bool hostOrderDiffers(const HostSession& s)
+{
+  return get<std::int32_t>(s.pad().base(), 12) != kByteOrderMarker;
+}
+
+void swapSamples(std::vector<unsigned char>& data, int sampleBytes)
+{
+  if (sampleBytes == 2) {
+    for (std::size_t i = 0; i + 1 < data.size(); i += 2)
+      std::swap(data[i], data[i + 1]);
+  } else if (sampleBytes == 4) {
+    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
+      std::swap(data[i], data[i + 3]);
+      std::swap(data[i + 1], data[i + 2]);
+    }
+  }
+}
+
+std::string describe(const HostImage::Transfer& t)
+{
+  return "[" + std::to_string(t.rect.left) + "," + std::to_string(t.rect.top) + "," + std::to_string(t.rect.right) +
+         "," + std::to_string(t.rect.bottom) + "] planes " + std::to_string(t.firstPlane) + ".." +
+         std::to_string(t.lastPlane) + " kind " + std::to_string(t.kind);
+}
+
+} // namespace
+
+int HostImage::bytesPerSample(int mode)
+{
+  switch (mode) {
+  case 1: // Gray
+  case 3: // RGB
+  case 4: // CMYK
+  case 9: // Lab
+    return 1;
+  case 10: // Gray 16
+  case 11: // RGB 48
+  case 12: // Lab 48
+  case 13: // CMYK 64
+    return 2;
+  case 16: // RGB 96
+  case 17: // Gray 32
+    return 4;
+  default:
+    return 0;
+  }
+}
+
+HostImage::HostImage(int width, int height, int mode, int planes)
+  : m_width(width), m_height(height), m_mode(mode), m_planes(planes), m_bytes(bytesPerSample(mode))
+{
+  if (valid())
+    m_samples.assign(std::size_t(width) * std::size_t(height) * std::size_t(planes) * std::size_t(m_bytes), 0);
+}
+
+std::size_t HostImage::offset(int x, int y, int plane) const
+{
+  return ((std::size_t(plane) * std::size_t(m_height) + std::size_t(y)) * std::size_t(m_width) + std::size_t(x)) *
+         std::size_t(m_bytes);
+}
+
+std::uint32_t HostImage::sample(int x, int y, int plane) const
+{
+  const unsigned char* p = m_samples.data() + offset(x, y, plane);
+  switch (m_bytes) {
+  case 1:
+    return *p;
+  case 2:
+    return get<std::uint16_t>(p, 0);
+  default:
+    return get<std::uint32_t>(p, 0);
+  }
+}
+
+void HostImage::setSample(int x, int y, int plane, std::uint32_t value)
+{
+  unsigned char* p = m_samples.data() + offset(x, y, plane);
+  if (m_bytes == 1) {
+    *p = std::uint8_t(value);
+  } else if (m_bytes == 2) {
+    const auto v = std::uint16_t(value);
+    std::memcpy(p, &v, 2);
+  } else {
+    std::memcpy(p, &value, 4);
+  }
+}
+
+void HostImage::setSelectionMask(std::vector<std::uint8_t> mask)
+{
+  if (mask.size() == std::size_t(m_width) * std::size_t(m_height))
+    m_mask = std::move(mask);
+}
+
+void HostImage::install(HostSession& session)
+{
+  session.setHandler(S2M_GetRectData, [this](HostSession& s, const Request& r) { onGet(s, r); });
+  session.setHandler(S2M_SetRectData, [this](HostSession& s, const Request& r) { onSet(s, r); });
+}
+
+bool HostImage::parse(HostSession& s, const Request& r, Transfer& t)
+{
+  if (!wellFormed(s, r, 32, {{8, 4}, {12, 4}, {16, 4}, {20, 4}, {24, 1}, {25, 1}, {26, 1}}))
+    return false;
+  if (!valid()) {
+    s.fail(codeName(r.code) + ": the host has no image in a mode this filter can take");
+    return false;
+  }
+  // The order on the wire is left, top, bottom, right.
+  t.rect.left = get<std::int32_t>(r.payload, 8);
+  t.rect.top = get<std::int32_t>(r.payload, 12);
+  t.rect.bottom = get<std::int32_t>(r.payload, 16);
+  t.rect.right = get<std::int32_t>(r.payload, 20);
+  t.firstPlane = r.payload[24];
+  t.lastPlane = r.payload[25];
+  t.kind = r.payload[26];
+  const std::string what = codeName(r.code) + " " + describe(t);
+  if (t.kind > 2) {
+    s.fail("malformed " + what + ": no such kind");
+    return false;
+  }
+  if (t.rect.right <= t.rect.left || t.rect.bottom <= t.rect.top) {
+    s.fail("malformed " + what + ": empty rectangle");
+    return false;
+  }
+  if (t.kind == 2) {
+    if (t.firstPlane != 0 || t.lastPlane != 0) {
+      s.fail("malformed " + what + ": the mask has one plane");
+      return false;
+    }
+    if (!hasSelectionMask()) {
+      s.fail(what + ": the document has no selection mask");
+      return false;
+    }
+  } else if (t.firstPlane > t.lastPlane || t.lastPlane >= m_planes) {
+    s.fail("malformed " + what + ": the image has planes 0.." + std::to_string(m_planes - 1));
+    return false;
+  }
+  const std::uint64_t sample = t.kind == 2 ? 1 : std::uint64_t(m_bytes);
+  t.bytes = std::uint64_t(std::int64_t(t.rect.right) - t.rect.left) * std::uint64_t(std::int64_t(t.rect.bottom) - t.rect.top) *
+            std::uint64_t(t.lastPlane - t.firstPlane + 1) * sample;
+  if (t.bytes > kMaxStream) {
+    s.fail(what + ": " + std::to_string(t.bytes) + " bytes exceed one stream");
+    return false;
+  }
+  return true;
+}
+
+void HostImage::onGet(HostSession& s, const Request& r)
+{
+  Transfer t;
+  if (!parse(s, r, t))
+    return;
+  std::vector<unsigned char> data(std::size_t(t.bytes), 0);
+  unsigned char* out = data.data();
+  if (t.kind == 2) {
+    for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
+      for (std::int64_t x = t.rect.left; x < t.rect.right; ++x, ++out)
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+          *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
+  } else {
+    for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
+      for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
+        for (int p = t.firstPlane; p <= t.lastPlane; ++p, out += m_bytes)
+          if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            std::memcpy(out, m_samples.data() + offset(int(x), int(y), p), std::size_t(m_bytes));
+    if (hostOrderDiffers(s))
+      swapSamples(data, m_bytes);
+  }
+  m_fetched.push_back(t);
+  s.sendStream(data.data(), std::uint32_t(data.size()));
+}
+
+void HostImage::onSet(HostSession& s, const Request& r)
+{
+  Transfer t;
+  if (!parse(s, r, t))
+    return;
+  if (t.kind != 1)
+    return s.fail("malformed S2M_SetRectData " + describe(t) + ": only the output goes back");
+  s.reply(M2S_ClearToSend);
+  Request first;
+  std::vector<unsigned char> data;
+  if (!s.nextRequest(first) || !s.receiveStream(first, data, std::uint32_t(t.bytes)))
+    return;
+  if (hostOrderDiffers(s))
+    swapSamples(data, m_bytes);
+  const unsigned char* in = data.data();
+  for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
+    for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
+      for (int p = t.firstPlane; p <= t.lastPlane; ++p, in += m_bytes)
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+          std::memcpy(m_samples.data() + offset(int(x), int(y), p), in, std::size_t(m_bytes));
+  m_written.push_back(t);
+  s.reply(M2S_Void);
+}
+
+} // namespace Orbel::HostSim

@@ -1,0 +1,89 @@
+#pragma once
+// The host document's pixels as the worker fetches and returns them: any
+// rectangle of planes, pixel-interleaved, in the host's sample encoding and
+// byte order (zero outside the image), and the output written back. Until
+// image files are read the image is built in memory.
+
+#include "host/HostSession.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Orbel::HostSim {
+
+class HostImage
+{
+public:
+  // A rectangle in image coordinates, right and bottom exclusive.
+  struct Rect
+  {
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect& o) const
+    {
+      return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+  };
+
+  // One rectangle that crossed the pad.
+  struct Transfer
+  {
+    int kind = 0; // 0 input, 1 output, 2 mask
+    Rect rect;
+    int firstPlane = 0, lastPlane = 0;
+    std::uint64_t bytes = 0;
+  };
+
+  // Bytes of one sample in an image mode: 1 for Gray, RGB, CMYK, Lab; 2 for
+  // their 16-bit forms; 4 for RGB 96 and Gray 32; 0 for modes the host
+  // cannot hand to this filter.
+  static int bytesPerSample(int mode);
+
+  // Samples start at zero. An unsupported mode or an empty size gives an
+  // image that is not valid().
+  HostImage(int width, int height, int mode, int planes);
+
+  bool valid() const { return m_bytes > 0 && m_width > 0 && m_height > 0 && m_planes > 0; }
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  int mode() const { return m_mode; }
+  int planes() const { return m_planes; }
+  int sampleBytes() const { return m_bytes; }
+
+  // Samples as unsigned numbers of the sample's width (a float's bits).
+  std::uint32_t sample(int x, int y, int plane) const;
+  void setSample(int x, int y, int plane, std::uint32_t value);
+  template <class F> void fill(F f)
+  {
+    for (int p = 0; p < m_planes; ++p)
+      for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+          setSample(x, y, p, f(x, y, p));
+  }
+
+  // The selection mask, one byte per pixel; without one the host refuses
+  // mask requests.
+  void setSelectionMask(std::vector<std::uint8_t> mask);
+  bool hasSelectionMask() const { return !m_mask.empty(); }
+
+  const std::vector<Transfer>& fetched() const { return m_fetched; }
+  const std::vector<Transfer>& written() const { return m_written; }
+
+  // Installs the rectangle handlers on the session; this object must
+  // outlive the session's run.
+  void install(HostSession& session);
+
+private:
+  void onGet(HostSession& s, const Request& r);
+  void onSet(HostSession& s, const Request& r);
+  // Reads and checks a rectangle request; false after failing the session.
+  bool parse(HostSession& s, const Request& r, Transfer& t);
+  std::size_t offset(int x, int y, int plane) const;
+
+  int m_width = 0, m_height = 0, m_mode = 0, m_planes = 0, m_bytes = 0;
+  std::vector<unsigned char> m_samples; // planar, native byte order
+  std::vector<std::uint8_t> m_mask;
+  std::vector<Transfer> m_fetched;
+  std::vector<Transfer> m_written;
+};
+
+} // namespace Orbel::HostSim
