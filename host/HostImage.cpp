@@ -67,19 +67,43 @@ int HostImage::bytesPerSample(int mode)
 HostImage::HostImage(int width, int height, int mode, int planes)
   : m_width(width), m_height(height), m_mode(mode), m_planes(planes), m_bytes(bytesPerSample(mode))
 {
-  if (valid())
-    m_samples.assign(std::size_t(width) * std::size_t(height) * std::size_t(planes) * std::size_t(m_bytes), 0);
 }
 
-std::size_t HostImage::offset(int x, int y, int plane) const
+namespace {
+constexpr int kTile = 64;
+}
+
+const unsigned char* HostImage::at(int x, int y, int plane) const
 {
-  return ((std::size_t(plane) * std::size_t(m_height) + std::size_t(y)) * std::size_t(m_width) + std::size_t(x)) *
-         std::size_t(m_bytes);
+  const std::uint64_t across = std::uint64_t((m_width + kTile - 1) / kTile);
+  const auto it = m_tiles.find(std::uint64_t(y / kTile) * across + std::uint64_t(x / kTile));
+  if (it == m_tiles.end())
+    return nullptr;
+  const std::size_t inTile = (std::size_t(plane) * kTile + std::size_t(y % kTile)) * kTile + std::size_t(x % kTile);
+  return it->second.data() + inTile * std::size_t(m_bytes);
+}
+
+unsigned char* HostImage::at(int x, int y, int plane, bool make)
+{
+  const std::uint64_t across = std::uint64_t((m_width + kTile - 1) / kTile);
+  const std::uint64_t index = std::uint64_t(y / kTile) * across + std::uint64_t(x / kTile);
+  auto it = m_tiles.find(index);
+  if (it == m_tiles.end()) {
+    if (!make)
+      return nullptr;
+    it = m_tiles.emplace(index, std::vector<unsigned char>(std::size_t(kTile) * kTile * std::size_t(m_planes) *
+                                                               std::size_t(m_bytes), 0))
+             .first;
+  }
+  const std::size_t inTile = (std::size_t(plane) * kTile + std::size_t(y % kTile)) * kTile + std::size_t(x % kTile);
+  return it->second.data() + inTile * std::size_t(m_bytes);
 }
 
 std::uint32_t HostImage::sample(int x, int y, int plane) const
 {
-  const unsigned char* p = m_samples.data() + offset(x, y, plane);
+  const unsigned char* p = at(x, y, plane);
+  if (!p)
+    return 0;
   switch (m_bytes) {
   case 1:
     return *p;
@@ -92,7 +116,7 @@ std::uint32_t HostImage::sample(int x, int y, int plane) const
 
 void HostImage::setSample(int x, int y, int plane, std::uint32_t value)
 {
-  unsigned char* p = m_samples.data() + offset(x, y, plane);
+  unsigned char* p = at(x, y, plane, true);
   if (m_bytes == 1) {
     *p = std::uint8_t(value);
   } else if (m_bytes == 2) {
@@ -180,7 +204,8 @@ void HostImage::onGet(HostSession& s, const Request& r)
       for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
         for (int p = t.firstPlane; p <= t.lastPlane; ++p, out += m_bytes)
           if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            std::memcpy(out, m_samples.data() + offset(int(x), int(y), p), std::size_t(m_bytes));
+            if (const unsigned char* sample = at(int(x), int(y), p))
+              std::memcpy(out, sample, std::size_t(m_bytes));
     if (hostOrderDiffers(s))
       swapSamples(data, m_bytes);
   }
@@ -207,7 +232,7 @@ void HostImage::onSet(HostSession& s, const Request& r)
     for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
       for (int p = t.firstPlane; p <= t.lastPlane; ++p, in += m_bytes)
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-          std::memcpy(m_samples.data() + offset(int(x), int(y), p), in, std::size_t(m_bytes));
+          std::memcpy(at(int(x), int(y), p, true), in, std::size_t(m_bytes));
   m_written.push_back(t);
   s.reply(M2S_Void);
 }

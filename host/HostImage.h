@@ -2,11 +2,13 @@
 // The host document's pixels as the worker fetches and returns them: any
 // rectangle of planes, pixel-interleaved, in the host's sample encoding and
 // byte order (zero outside the image), and the output written back. Until
-// image files are read the image is built in memory.
+// image files are read the image is built in memory: in 64 x 64 tiles made
+// when first written, so that a wide document costs only what is touched.
 
 #include "host/HostSession.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Orbel::HostSim {
@@ -77,10 +79,15 @@ private:
   void onSet(HostSession& s, const Request& r);
   // Reads and checks a rectangle request; false after failing the session.
   bool parse(HostSession& s, const Request& r, Transfer& t);
-  std::size_t offset(int x, int y, int plane) const;
+  // The sample's bytes; null (reads as zero) in a tile never written
+  // unless `make` is set.
+  const unsigned char* at(int x, int y, int plane) const;
+  unsigned char* at(int x, int y, int plane, bool make);
 
   int m_width = 0, m_height = 0, m_mode = 0, m_planes = 0, m_bytes = 0;
-  std::vector<unsigned char> m_samples; // planar, native byte order
+  // Tiles by index (row x tiles across + column), each planar, in this
+  // process's byte order.
+  std::unordered_map<std::uint64_t, std::vector<unsigned char>> m_tiles;
   std::vector<std::uint8_t> m_mask;
   std::vector<Transfer> m_fetched;
   std::vector<Transfer> m_written;

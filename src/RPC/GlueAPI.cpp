@@ -1,5 +1,7 @@
 #include "RPC/GlueAPI.h"
 
+#include "RPC/GlueHandles.h"
+#include "RPC/GlueSuites.h"
 #include "RPC/NotImplemented.h"
 #include "RPC/RectHolder.h"
 #include "RPC/RpcLog.h"
@@ -149,6 +151,17 @@ void initFilterRecord(const FilterRecordMsg& m)
   // The filter may always ask for image data, whatever the host offered.
   r.advanceState = &glueAdvanceState;
   r.colorServices = m.get<std::uint8_t>(M::OffOfferColorServices) ? &glueColorServices : nullptr;
+  // The suites: the buffer suite and the obsolete property call always, the
+  // others as the host offers them.
+  auto offered = [&m](std::size_t offset) { return m.get<std::uint8_t>(offset) != 0; };
+  r.bufferProcs = glueBufferProcs();
+  r.getPropertyObsolete = &glueGetProperty;
+  r.resourceProcs = offered(M::OffOfferResourceProcs) ? glueResourceProcs() : nullptr;
+  r.handleProcs = offered(M::OffOfferHandleProcs) ? glueHandleProcs() : nullptr;
+  r.imageServicesProcs = offered(M::OffOfferImageServices) ? glueImageServicesProcs() : nullptr;
+  r.propertyProcs = offered(M::OffOfferPropertyProcs) ? gluePropertyProcs() : nullptr;
+  r.channelPortProcs = offered(M::OffOfferChannelPorts) ? glueChannelPortProcs() : nullptr;
+  r.sSPBasic = offered(M::OffOfferSPBasic) ? glueSPBasicSuite() : nullptr;
 
   r.parameters = parameters;
   r.planes = planes;
@@ -241,6 +254,7 @@ void glueAboutRecord(AboutRecord* record)
   std::memset(record, 0, sizeof *record);
   g_platformData.reserved = 0;
   record->platformData = &g_platformData;
+  record->sSPBasic = glueSPBasicSuite();
 }
 
 void glueFilterRecordChanges(ReturnMsg& reply)

@@ -4,6 +4,7 @@
 #include "RPC/GlueMachine.h"
 #include "RPC/GlueMain.h"
 #include "RPC/GlueParameters.h"
+#include "RPC/GlueSuites.h"
 #include "RPC/RectHolder.h"
 #include "RPC/RpcLog.h"
 #include "RPC/RpcSlaveBroker.h"
@@ -256,7 +257,7 @@ void glueProcessAutomation()
   block.check = AutomationMessageCheck;
   block.self = msg.get<void*>(A::OffSelf);
   block.globals = msg.get<void*>(A::OffGlobals);
-  block.basic = nullptr;
+  block.basic = glueSPBasicSuite();
   block.actionParameters = haveParameters ? &parameters : nullptr;
 
   rpc_log("glueProcessAutomation:\n\t self:    %p (0x%lX)\n\t gloabls: %p (0x%lX)\n", block.self,

@@ -4,6 +4,7 @@
 // (one transfer, however deeply the lock nests), unlocking it for the last
 // time sends the copy back.
 
+#include "RPC/GlueAPI.h"
 #include "RPC/PISuites.h"
 
 #include <cstdint>
@@ -11,13 +12,6 @@
 #include <string>
 
 namespace Orbel::Glue {
-
-// Fixed values handed to the filter in place of host objects and recognised
-// when they come back.
-constexpr std::uint32_t SPD_ReadedList = 0x44448888;  // the descriptor with the host's parameters
-constexpr std::uint32_t SPD_Token = 0x44444488;       // an open read or write descriptor
-constexpr std::uint32_t SPD_WrittenList = 0x44888888; // the parameters the filter wrote
-constexpr std::uint32_t SPD_TextHandle = 0x44000000;  // the text last read from a descriptor
 
 inline bool isToken(PIHandle h, std::uint32_t token)
 {

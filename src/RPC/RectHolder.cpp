@@ -1,59 +1,398 @@
 #include "RPC/RectHolder.h"
 
 #include "RPC/GlueAPI.h"
+#include "RPC/GlueReply.h"
 #include "RPC/RpcLog.h"
+#include "RPC/RpcSlaveBroker.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace Orbel::Glue {
+
+RectHolder rectData[3];
 
 namespace {
 
-bool isEmpty(const PIRect& r)
+// The rectangle record of S2M_GetRectData and S2M_SetRectData. The order at
+// 8..23 is left, top, bottom, right.
+struct RectMsg : SimpleMsg<32>
 {
-  return r.right <= r.left || r.bottom <= r.top;
+  RectMsg(const RectHolder& h, int kind)
+  {
+    set<std::int32_t>(8, h.rect().left);
+    set<std::int32_t>(12, h.rect().top);
+    set<std::int32_t>(16, h.rect().bottom);
+    set<std::int32_t>(20, h.rect().right);
+    set<std::uint8_t>(24, std::uint8_t(h.firstPlane()));
+    set<std::uint8_t>(25, std::uint8_t(h.lastPlane()));
+    set<std::uint8_t>(26, std::uint8_t(kind));
+  }
+};
+
+FilterRecord& record(const char* function)
+{
+  if (!filterRecord)
+    rpc_assertion_failed("RPC/GlueAPI", __LINE__, function, "filterRecord");
+  return *filterRecord;
 }
 
-bool isEmpty(const PIRect32& r)
+GlueRect fromRecord(const PIRect& r)
 {
-  return r.right <= r.left || r.bottom <= r.top;
+  return GlueRect(r.left, r.top, r.right, r.bottom);
 }
 
-// The request of one kind, in the record's 32-bit form when the document is
-// big and that form is set.
-bool requestEmpty(const PIRect& small, const PIRect32& big)
+GlueRect fromRecord(const PIRect32& r)
 {
-  const FilterRecord* fr = Orbel::Glue::filterRecord;
-  const bool useBig = fr->bigDocumentData && (big.top || big.left || big.bottom || big.right);
-  return useBig ? isEmpty(big) : isEmpty(small);
+  return GlueRect(r.left, r.top, r.right, r.bottom);
+}
+
+bool allZero(const PIRect32& r)
+{
+  return r.top == 0 && r.left == 0 && r.bottom == 0 && r.right == 0;
+}
+
+int clampToInt(std::int64_t v)
+{
+  return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Absolute multiples of 64: floor and ceiling, also for negative numbers.
+std::int64_t roundDown64(std::int64_t v)
+{
+  return v >= 0 ? v / 64 * 64 : -((-v + 63) / 64 * 64);
+}
+
+std::int64_t roundUp64(std::int64_t v)
+{
+  return -roundDown64(-v);
+}
+
+bool inside(const GlueRect& r, const GlueRect& bounds)
+{
+  return r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom;
+}
+
+// Bytes per channel a holder's samples take: its own, or the image mode's.
+int holderBytes(const RectHolder& h)
+{
+  return h.ownBytesPerChannel() != 0 ? h.ownBytesPerChannel() : bytesPerChannel();
 }
 
 } // namespace
 
-namespace Orbel::Glue {
-
-bool saveOutRectData(bool)
+int bytesPerChannel(int imageMode)
 {
-  // No output rectangle is ever held: pixel rectangles are not fetched from
-  // the host yet, so there is nothing to send back.
+  static const int kBytes[17] = {1, 0, 1, 1, 0, 0, 0, 0, 1, 2, 2, 2, 2, 0, 0, 4, 4};
+  return imageMode >= 1 && imageMode <= 17 ? kBytes[imageMode - 1] : 0;
+}
+
+int bytesPerChannel()
+{
+  return bytesPerChannel(record("bytesPerChannel").imageMode);
+}
+
+// --- RectHolder ---
+
+bool RectHolder::setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannelArg)
+{
+  const int bytes = bytesPerChannelArg != 0 ? bytesPerChannelArg : bytesPerChannel();
+  // The master's and the filter's numbers meet here: in 64 bits, nothing
+  // wraps, and what one data stream cannot carry is refused rather than
+  // fetched into a short buffer.
+  const std::int64_t size = std::int64_t(rect.width()) * (std::int64_t(lastPlane) - firstPlane + 1) *
+                            std::int64_t(rect.height()) * bytes;
+  if (size < 0 || size > std::int64_t(RpcMsgPad::MaxDataStreamSize)) {
+    rpc_log_always("RectHolder::setRect() refused: (%d,%d,%d,%d) %d:%d x %d bytes is %lld bytes, more than a data "
+                   "stream carries\n",
+                   rect.left, rect.top, rect.right, rect.bottom, firstPlane, lastPlane, bytes,
+                   static_cast<long long>(size));
+    bytesPerChannel_ = bytesPerChannelArg;
+    reset();
+    return false;
+  }
+  rect_ = rect;
+  firstPlane_ = firstPlane;
+  lastPlane_ = lastPlane;
+  bytesPerChannel_ = bytesPerChannelArg;
+  buf_.assign(std::size_t(size), 0);
+  if (size == 0)
+    buf_.shrink_to_fit();
+  rpc_log("RectHolder::setRect() done\n    rect_ = (%d,%d,%d,%d) %d:%d [%d]\n", rect_.left, rect_.top, rect_.right,
+          rect_.bottom, firstPlane_, lastPlane_, int(buf_.size()));
   return true;
+}
+
+void RectHolder::reset()
+{
+  rect_ = GlueRect();
+  firstPlane_ = -1;
+  lastPlane_ = -1;
+  std::vector<unsigned char>().swap(buf_);
+}
+
+bool RectHolder::haveData(const GlueRect& rect, int firstPlane, int lastPlane) const
+{
+  return firstPlane_ <= firstPlane && lastPlane_ >= lastPlane && inside(rect, rect_);
+}
+
+// --- the record's rectangles ---
+
+GlueRect requestedRect(RectKind kind)
+{
+  const FilterRecord& r = record("requestedRect");
+  const PIRect& small = kind == RPC_InRect ? r.inRect : kind == RPC_OutRect ? r.outRect : r.maskRect;
+  if (r.bigDocumentData) {
+    const BigDocumentStruct& b = *r.bigDocumentData;
+    const PIRect32& big = kind == RPC_InRect ? b.inRect32 : kind == RPC_OutRect ? b.outRect32 : b.maskRect32;
+    if (!allZero(big))
+      return fromRecord(big);
+  }
+  return fromRecord(small);
+}
+
+GlueRect imageBounds()
+{
+  const FilterRecord& r = record("imageBounds");
+  std::int64_t wholeH, wholeV, floatH, floatV, imageH, imageV;
+  GlueRect filter;
+  if (const BigDocumentStruct* b = r.bigDocumentData) {
+    wholeH = b->wholeSize32.h;
+    wholeV = b->wholeSize32.v;
+    floatH = b->floatCoord32.h;
+    floatV = b->floatCoord32.v;
+    imageH = b->imageSize32.h;
+    imageV = b->imageSize32.v;
+    filter = allZero(b->filterRect32) ? fromRecord(r.filterRect) : fromRecord(b->filterRect32);
+  } else {
+    wholeH = r.wholeSize.h;
+    wholeV = r.wholeSize.v;
+    floatH = r.floatCoord.h;
+    floatV = r.floatCoord.v;
+    imageH = r.imageSize.h;
+    imageV = r.imageSize.v;
+    filter = fromRecord(r.filterRect);
+  }
+  if (wholeH != 0 || wholeV != 0) {
+    const std::int64_t fh = std::min<std::int64_t>(floatH, 0);
+    const std::int64_t fv = std::min<std::int64_t>(floatV, 0);
+    return GlueRect(clampToInt(-fh), clampToInt(-fv), clampToInt(wholeH - fh), clampToInt(wholeV - fv));
+  }
+  if (imageH != 0 || imageV != 0)
+    return GlueRect(0, 0, int(imageH), int(imageV));
+  return filter;
+}
+
+// --- widening ---
+
+GlueRect checkLoadRectData(const GlueRect& R, int lo, int hi, int bytesPerChannel, const GlueRect& B,
+                           std::uint32_t cap)
+{
+  const std::int64_t pixelBytes = std::int64_t(bytesPerChannel) * (std::int64_t(hi) - lo + 1);
+  if (pixelBytes <= 0 || pixelBytes > std::numeric_limits<std::int32_t>::max() || R.isEmpty() || !inside(R, B))
+    return R;
+  const auto p = std::uint32_t(pixelBytes);
+
+  const std::int64_t right1 = std::min<std::int64_t>(roundUp64(R.right), B.right);
+  const std::int64_t bottom1 = std::min<std::int64_t>(roundUp64(R.bottom), B.bottom);
+  const auto W = std::uint32_t(right1 - R.left);
+  const auto H = std::uint32_t(bottom1 - R.top);
+  if (W * H * p >= cap)
+    return R;
+
+  // A product that wraps to zero would divide by zero: leave such a
+  // request as it is.
+  const std::uint32_t rowBytes = H * p;
+  if (rowBytes == 0)
+    return R;
+  const std::uint32_t M = cap / rowBytes;
+  std::int64_t W2;
+  if (std::int64_t(R.left) + M < B.right) {
+    const std::int64_t a = roundDown64(std::int64_t(R.left) + M);
+    W2 = a >= R.right ? a - R.left : std::int64_t(M);
+  } else {
+    W2 = std::int64_t(B.right) - R.left;
+  }
+
+  const std::uint32_t columnBytes = std::uint32_t(W2) * p;
+  if (columnBytes == 0)
+    return R;
+  const std::uint32_t N = cap / columnBytes;
+  std::int64_t H2 = H;
+  if (N > H) {
+    if (std::int64_t(R.top) + N > B.bottom) {
+      H2 = std::int64_t(B.bottom) - R.top;
+    } else {
+      const std::int64_t a = roundDown64(std::int64_t(R.top) + N);
+      H2 = a >= R.bottom ? a - R.top : std::int64_t(H);
+    }
+  }
+
+  const GlueRect candidate(R.left, R.top, clampToInt(R.left + W2), clampToInt(R.top + H2));
+  if (!inside(R, candidate)) {
+    rpc_log(" checkLoadRectData : logic error\n");
+    return R;
+  }
+  rpc_log("checkLoadRectData: expand rect from [%d,%d:%d,%d] to [%d,%d:%d,%d]\n", R.left, R.top, R.right, R.bottom,
+          candidate.left, candidate.top, candidate.right, candidate.bottom);
+  return candidate;
+}
+
+GlueRect checkLoadRectData(const GlueRect& request, int lo, int hi)
+{
+  return checkLoadRectData(request, lo, hi, bytesPerChannel(), imageBounds(), max_data_size());
+}
+
+// --- transfers ---
+
+bool loadRectData(RectKind kind, const GlueRect& request, int lo, int hi)
+{
+  if (request.isEmpty())
+    return true;
+  RectHolder& h = rectData[kind];
+  if (h.haveData(request, lo, hi))
+    return true;
+
+  const GlueRect fetch = checkLoadRectData(request, lo, hi);
+  if (!h.setRect(fetch, lo, hi, kind == RPC_MaskRect ? 1 : 0))
+    return false;
+  rpc_log("Orbel::Glue::loadRectData( %d ) : [%d,%d,%d,%d] [%d:%d]\n", int(kind), h.rect().left, h.rect().top,
+          h.rect().right, h.rect().bottom, h.firstPlane(), h.lastPlane());
+  // An image mode without a sample size gives no buffer to receive into:
+  // ask for nothing the stream could not land in, and hold nothing, so that
+  // no later request takes the empty buffer for the host's pixels.
+  if (h.buffer().empty()) {
+    h.reset();
+    return false;
+  }
+  send_msg(S2M_GetRectData, RectMsg(h, kind));
+  GLUE_EXPECT_REPLY("loadRectData", M2S_DataStream);
+  if (!receive_data_block(h.buffer().data(), std::uint32_t(h.buffer().size()))) {
+    h.reset();
+    return false;
+  }
+  fixBuffer(h);
+  return true;
+}
+
+bool saveOutRectData(bool force)
+{
+  RectHolder& h = rectData[RPC_OutRect];
+  if (h.rect().isEmpty())
+    return true;
+  if (!force) {
+    const FilterRecord& r = record("saveOutRectData");
+    const GlueRect wanted = requestedRect(RPC_OutRect);
+    // The filter still writes into this buffer. The same rectangle with other
+    // planes is a new request: the held planes go first, or the reload
+    // would overwrite them.
+    if (wanted.isEmpty() || h.haveData(wanted, r.outLoPlane, r.outHiPlane))
+      return true;
+  }
+  rpc_log("Orbel::Glue::saveOutRectData() : [%d,%d,%d,%d] [%d:%d]\n", h.rect().left, h.rect().top, h.rect().right,
+          h.rect().bottom, h.firstPlane(), h.lastPlane());
+  send_msg(S2M_SetRectData, RectMsg(h, RPC_OutRect));
+  GLUE_EXPECT_REPLY("saveOutRectData", M2S_ClearToSend);
+  fixBuffer(h);
+  if (!send_data_block(h.buffer().empty() ? nullptr : h.buffer().data(), std::uint32_t(h.buffer().size()))) {
+    rpc_error("Orbel::Glue::saveOutRectData() : send_data_block() failed\n");
+    return false;
+  }
+  GLUE_EXPECT_REPLY("saveOutRectData", M2S_Void);
+  h.setRect(GlueRect(), 0, 0, 0);
+  return true;
+}
+
+// --- byte order ---
+
+void swapElements(std::vector<unsigned char>& buffer, int elementBytes)
+{
+  if (elementBytes == 2) {
+    for (std::size_t i = 0; i + 1 < buffer.size(); i += 2)
+      std::swap(buffer[i], buffer[i + 1]);
+  } else if (elementBytes == 4) {
+    for (std::size_t i = 0; i + 3 < buffer.size(); i += 4) {
+      std::swap(buffer[i], buffer[i + 3]);
+      std::swap(buffer[i + 1], buffer[i + 2]);
+    }
+  }
+}
+
+void fixBuffer(RectHolder& holder)
+{
+  const int mode = record("fixBuffer").imageMode;
+  const bool twoBytes = mode >= 10 && mode <= 13;
+  const bool fourBytes = mode == 16 || mode == 17;
+  if ((!twoBytes && !fourBytes) || !byte_order_differs() || holder.ownBytesPerChannel() != 0)
+    return;
+  swapElements(holder.buffer(), twoBytes ? 2 : 4);
 }
 
 } // namespace Orbel::Glue
 
+// --- the record's pointers ---
+
+using namespace Orbel::Glue;
+
+namespace {
+
+void pointInto(RectHolder& h, const GlueRect& want, int lo, void*& data, std::int32_t& rowBytes,
+               std::int32_t& columnBytes, std::int32_t& planeBytes)
+{
+  if (want.isEmpty()) {
+    data = nullptr;
+    rowBytes = columnBytes = planeBytes = 0;
+    return;
+  }
+  const std::ptrdiff_t P = h.lastPlane() - h.firstPlane() + 1;
+  const std::ptrdiff_t b = holderBytes(h);
+  const std::ptrdiff_t width = h.rect().width();
+  planeBytes = bytesPerChannel();
+  columnBytes = std::int32_t(b * P);
+  rowBytes = std::int32_t(width * P * b);
+  const std::ptrdiff_t pixel = std::ptrdiff_t(want.top - h.rect().top) * width + (want.left - h.rect().left);
+  data = h.buffer().data() + (pixel * P + (lo - h.firstPlane())) * b;
+}
+
+} // namespace
+
 bool fixPointers()
 {
-  FilterRecord* fr = Orbel::Glue::filterRecord;
-  if (!fr)
+  if (!filterRecord)
     rpc_assertion_failed("RPC/GlueAPI", __LINE__, "fixPointers", "filterRecord");
-  const BigDocumentStruct& big = Orbel::Glue::bigDocument();
-  const bool wantsData = !requestEmpty(fr->inRect, big.inRect32) || !requestEmpty(fr->outRect, big.outRect32) ||
-                         !isEmpty(fr->maskRect);
-  fr->inData = nullptr;
-  fr->outData = nullptr;
-  fr->maskData = nullptr;
-  fr->inRowBytes = fr->outRowBytes = fr->maskRowBytes = 0;
-  fr->inColumnBytes = fr->inPlaneBytes = fr->outColumnBytes = fr->outPlaneBytes = 0;
-  if (wantsData) {
-    // Fetching pixel rectangles from the host is not available in this build.
-    rpc_log("fixPointers: image rectangles cannot be fetched from the host\n");
+  FilterRecord& fr = *filterRecord;
+
+  if (!loadRectData(RPC_MaskRect, requestedRect(RPC_MaskRect), 0, 0) ||
+      !loadRectData(RPC_OutRect, requestedRect(RPC_OutRect), fr.outLoPlane, fr.outHiPlane) ||
+      !loadRectData(RPC_InRect, requestedRect(RPC_InRect), fr.inLoPlane, fr.inHiPlane))
     return false;
+
+  const GlueRect maskR = requestedRect(RPC_MaskRect);
+  const GlueRect inR = requestedRect(RPC_InRect);
+  const GlueRect outR = requestedRect(RPC_OutRect);
+  if (!maskR.isEmpty() && !rectData[RPC_MaskRect].haveData(maskR, 0, 0))
+    rpc_assertion_failed("RPC/GlueAPI", __LINE__, "fixPointers", "rectData[ RPC_MaskRect ].haveData( maskR, 0, 0 )");
+  if (!inR.isEmpty() && !rectData[RPC_InRect].haveData(inR, fr.inLoPlane, fr.inHiPlane))
+    rpc_assertion_failed("RPC/GlueAPI", __LINE__, "fixPointers",
+                         "rectData[ RPC_InRect ].haveData( inR, filterRecord->inLoPlane, filterRecord->inHiPlane )");
+  if (!outR.isEmpty() && !rectData[RPC_OutRect].haveData(outR, fr.outLoPlane, fr.outHiPlane))
+    rpc_assertion_failed(
+        "RPC/GlueAPI", __LINE__, "fixPointers",
+        "rectData[ RPC_OutRect ].haveData( outR, filterRecord->outLoPlane, filterRecord->outHiPlane )");
+
+  RectHolder& mask = rectData[RPC_MaskRect];
+  if (maskR.isEmpty()) {
+    fr.maskData = nullptr;
+    fr.maskRowBytes = 0;
+  } else {
+    const std::ptrdiff_t width = mask.rect().width();
+    fr.maskRowBytes = std::int32_t(width);
+    fr.maskData = mask.buffer().data() + std::ptrdiff_t(maskR.top - mask.rect().top) * width +
+                  (maskR.left - mask.rect().left);
   }
+  pointInto(rectData[RPC_InRect], inR, fr.inLoPlane, fr.inData, fr.inRowBytes, fr.inColumnBytes, fr.inPlaneBytes);
+  pointInto(rectData[RPC_OutRect], outR, fr.outLoPlane, fr.outData, fr.outRowBytes, fr.outColumnBytes,
+            fr.outPlaneBytes);
   return true;
 }

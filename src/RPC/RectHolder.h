@@ -1,15 +1,93 @@
 #pragma once
 // The image rectangles the filter asks for through the record (input,
-// output, mask) and the record's pointers into them.
+// output, mask). Each kind has one buffer in the worker; a request the
+// buffer does not hold is fetched from the master, widened so that the
+// following tiles of a tiled filter hit the same buffer, and the output
+// buffer goes back to the master before it is replaced. The record's data
+// pointers and strides point into the buffers.
+
+#include "worker/RectT.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Orbel::Glue {
 
-// Sends the output rectangle back to the host when it must go now (always
-// with force); true when nothing had to be sent or the send succeeded.
+using GlueRect = Orbel::Detail::RectT<int>;
+
+enum RectKind : int { RPC_InRect = 0, RPC_OutRect = 1, RPC_MaskRect = 2 };
+
+// Bytes per channel of an image mode (1 to 17); 0 for modes without one.
+int bytesPerChannel(int imageMode);
+// Of the running selector's record (which must exist).
+int bytesPerChannel();
+
+class RectHolder
+{
+public:
+  // Holds `rect` with planes first..last: the buffer takes width x planes x
+  // height x bytes per channel bytes (new bytes zero), the bytes per channel
+  // of the image mode when the argument is 0. A buffer larger than one data
+  // stream can carry is refused: the holder is emptied and the result is
+  // false.
+  bool setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannel);
+  // Back to the initial state: nothing held, planes -1..-1.
+  void reset();
+  // True when the buffer holds `rect` with planes first..last.
+  bool haveData(const GlueRect& rect, int firstPlane, int lastPlane) const;
+
+  const GlueRect& rect() const { return rect_; }
+  int firstPlane() const { return firstPlane_; }
+  int lastPlane() const { return lastPlane_; }
+  // The holder's own bytes per channel; 0 means the image mode's.
+  int ownBytesPerChannel() const { return bytesPerChannel_; }
+  std::vector<unsigned char>& buffer() { return buf_; }
+  const std::vector<unsigned char>& buffer() const { return buf_; }
+
+private:
+  GlueRect rect_;
+  int firstPlane_ = -1;
+  int lastPlane_ = -1;
+  std::vector<unsigned char> buf_;
+  int bytesPerChannel_ = 0;
+};
+
+// Indexed by RectKind; they live for the process and keep their contents
+// between selectors.
+extern RectHolder rectData[3];
+
+// The rectangle the record asks for, {left, top, right, bottom}: the 32-bit
+// one of a big document when it is set, else the 16-bit field.
+GlueRect requestedRect(RectKind kind);
+// The image's bounds as the record gives them.
+GlueRect imageBounds();
+
+// Widening of a request R with planes lo..hi into the rectangle to fetch:
+// right and bottom to absolute multiples of 64 inside the bounds, then as
+// many whole columns and rows as fill `cap` bytes (unsigned 32-bit
+// arithmetic, as the host computes). R itself when it lies outside the
+// bounds, when it alone fills the cap, or when nothing can be widened.
+GlueRect checkLoadRectData(const GlueRect& request, int lo, int hi, int bytesPerChannel, const GlueRect& bounds,
+                           std::uint32_t cap);
+// The same for the running selector: the image mode's bytes per channel,
+// the record's bounds and the pad's max data size.
+GlueRect checkLoadRectData(const GlueRect& request, int lo, int hi);
+
+// Makes the holder of `kind` hold the request; true when it already did or
+// the fetch succeeded.
+bool loadRectData(RectKind kind, const GlueRect& request, int lo, int hi);
+// Sends the output holder back when it must go now (always with force);
+// true when nothing had to be sent or the send succeeded.
 bool saveOutRectData(bool force);
+
+// Converts a holder's samples between the two processes' byte orders (16-
+// and 32-bit image holders only, when the pad says the orders differ).
+void fixBuffer(RectHolder& holder);
+// Reverses the bytes of every 2- or 4-byte element.
+void swapElements(std::vector<unsigned char>& buffer, int elementBytes);
 
 } // namespace Orbel::Glue
 
-// Loads the three rectangles the record asks for and points the record at
-// them; false when one of them cannot be served.
+// Loads the three rectangles the record asks for and points the record into
+// the buffers; false when one of them cannot be served.
 bool fixPointers();

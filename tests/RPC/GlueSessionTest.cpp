@@ -6,6 +6,7 @@
 #include "RPC/WorkerSession.h"
 #include "RPC/glueprobe/GlueProbeProtocol.h"
 #include "host/FilterHost.h"
+#include "host/HostImage.h"
 
 #include <gtest/gtest.h>
 
@@ -514,6 +515,9 @@ TEST(GlueSession, AWideImageTravelsIn32BitCoordinates)
 {
   for (std::int32_t width : {30000, 30001, 40000}) {
     FilterRun r(probePath(), rgbDocument(width, 20000));
+    // Continue fetches the input the record asks for before the call.
+    Orbel::HostSim::HostImage image(width, 20000, 3, 3);
+    image.install(*r.w.session);
     r.scenario(GlueProbe::kReport);
     r.host->queue(Command::Start);
     r.host->queue(Command::Continue);
@@ -536,6 +540,9 @@ TEST(GlueSession, AWideImageTravelsIn32BitCoordinates)
     // The filter left the rectangle alone: the host gets it back whole.
     EXPECT_EQ(r.run(0).ret.inRect, (HostRect{64, 29990, 128, width})) << width;
     EXPECT_EQ(r.run(1).ret.inRect, (HostRect{64, 29990, 128, width})) << "kept by the host for Continue";
+    ASSERT_EQ(image.fetched().size(), 1u) << width;
+    EXPECT_EQ(image.fetched()[0].rect.left, 29990) << width;
+    EXPECT_EQ(image.fetched()[0].rect.top, 64) << width;
   }
 }
 
