@@ -135,7 +135,7 @@ using GetPluginNameProc = SPErr (*)(SPPluginRef pluginRef, ASZString* pluginName
 // Only the eighth procedure is provided; the others are null.
 struct PSUIHooksSuite1
 {
-  void* slots[7];
+  void* otherProcs[7];
   GetPluginNameProc GetPluginName;
 };
 
@@ -145,9 +145,9 @@ using ZStringReleaseProc = ASErr (*)(ASZString zstr);
 // slots, so a filter that looks further finds null rather than foreign memory.
 struct ASZStringSuite1
 {
-  void* slots[13];
+  void* otherProcs[13];
   ZStringReleaseProc Release;
-  void* moreSlots[18];
+  void* moreProcs[18];
 };
 
 static_assert(offsetof(BufferProcs, allocateProc) == 8 && sizeof(BufferProcs) == 72,
