@@ -2,6 +2,8 @@
 // module does, and shows the conversation.
 
 #include "host/FilterHost.h"
+#include "host/HostHandles.h"
+#include "host/HostImage.h"
 #include "host/HostSession.h"
 
 #include <QImageReader>
@@ -26,9 +28,11 @@ const char kUsage[] =
     "handshake. With IMAGE it then runs the filter on that document as the\n"
     "editor does (Parameters, Prepare, Start, Continue, Finish) and prints each\n"
     "selector's result; the image gives the document's size and mode (8- or\n"
-    "16-bit, Gray or RGB). Without IMAGE the session ends with Stop right after\n"
-    "the handshake. Every message is printed as it crosses the pad (-> to the\n"
-    "worker, <- from it); the worker's end is confirmed with its exit status.\n"
+    "16-bit, Gray or RGB) and its file name the document's title; the pixels\n"
+    "the filter asks for are still zero. Without IMAGE the session ends with\n"
+    "Stop right after the handshake. Every message is printed as it crosses\n"
+    "the pad (-> to the worker, <- from it); the worker's end is confirmed with\n"
+    "its exit status.\n"
     "\n"
     "Options:\n"
     "  --worker PATH         the worker executable (default: the one built with\n"
@@ -77,7 +81,7 @@ bool parseSize(const char* text, std::uint32_t& out)
 }
 
 // The document the editor would run the filter on: the image's size, and
-// its mode from the image's samples. Pixels are not sent yet.
+// its mode from the image's samples. Its pixels are not read yet.
 bool readDocument(const std::string& path, Orbel::HostSim::HostDocument& doc, std::string& error)
 {
   QImageReader reader(QString::fromLocal8Bit(path.c_str()));
@@ -171,6 +175,18 @@ int main(int argc, char** argv)
 
   HostSession session(options);
   FilterHost host(session, document);
+  // The document's pixels (zero until image files are read) and the host's
+  // handles and properties; the host offers every suite it serves.
+  HostImage pixels(document.width, document.height, document.imageMode,
+                   document.colorPlanes + (document.transparency ? 1 : 0));
+  pixels.install(session);
+  HostHandles handles;
+  handles.setDocumentTitle(image.substr(image.find_last_of('/') + 1));
+  handles.install(session);
+  host.adjustRecord = [](Command, FilterRecordFields& f) {
+    f.offerResourceProcs = f.offerHandleProcs = f.offerImageServices = f.offerPropertyProcs = true;
+    f.offerChannelPorts = f.offerSPBasic = true;
+  };
   host.report = [quiet](const std::string& line) {
     if (quiet)
       return;
