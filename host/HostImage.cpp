@@ -69,34 +69,30 @@ HostImage::HostImage(int width, int height, int mode, int planes)
 {
 }
 
-namespace {
-constexpr int kTile = 64;
-}
-
 const unsigned char* HostImage::at(int x, int y, int plane) const
 {
-  const std::uint64_t across = std::uint64_t((m_width + kTile - 1) / kTile);
-  const auto it = m_tiles.find(std::uint64_t(y / kTile) * across + std::uint64_t(x / kTile));
-  if (it == m_tiles.end())
-    return nullptr;
-  const std::size_t inTile = (std::size_t(plane) * kTile + std::size_t(y % kTile)) * kTile + std::size_t(x % kTile);
-  return it->second.data() + inTile * std::size_t(m_bytes);
+  return const_cast<HostImage*>(this)->at(x, y, plane, false);
 }
 
 unsigned char* HostImage::at(int x, int y, int plane, bool make)
 {
   const std::uint64_t across = std::uint64_t((m_width + kTile - 1) / kTile);
   const std::uint64_t index = std::uint64_t(y / kTile) * across + std::uint64_t(x / kTile);
-  auto it = m_tiles.find(index);
-  if (it == m_tiles.end()) {
-    if (!make)
-      return nullptr;
-    it = m_tiles.emplace(index, std::vector<unsigned char>(std::size_t(kTile) * kTile * std::size_t(m_planes) *
-                                                               std::size_t(m_bytes), 0))
-             .first;
+  if (index != m_lastIndex || !m_lastTile) {
+    auto it = m_tiles.find(index);
+    if (it == m_tiles.end()) {
+      if (!make)
+        return nullptr;
+      it = m_tiles.emplace(index, std::vector<unsigned char>(std::size_t(kTile) * kTile * std::size_t(m_planes) *
+                                                                 std::size_t(m_bytes), 0))
+               .first;
+    }
+    // Tiles never move once made: the map holds each in its own vector.
+    m_lastIndex = index;
+    m_lastTile = it->second.data();
   }
   const std::size_t inTile = (std::size_t(plane) * kTile + std::size_t(y % kTile)) * kTile + std::size_t(x % kTile);
-  return it->second.data() + inTile * std::size_t(m_bytes);
+  return m_lastTile + inTile * std::size_t(m_bytes);
 }
 
 std::uint32_t HostImage::sample(int x, int y, int plane) const
@@ -114,9 +110,8 @@ std::uint32_t HostImage::sample(int x, int y, int plane) const
   }
 }
 
-void HostImage::setSample(int x, int y, int plane, std::uint32_t value)
+void HostImage::store(unsigned char* p, std::uint32_t value) const
 {
-  unsigned char* p = at(x, y, plane, true);
   if (m_bytes == 1) {
     *p = std::uint8_t(value);
   } else if (m_bytes == 2) {
@@ -125,6 +120,11 @@ void HostImage::setSample(int x, int y, int plane, std::uint32_t value)
   } else {
     std::memcpy(p, &value, 4);
   }
+}
+
+void HostImage::setSample(int x, int y, int plane, std::uint32_t value)
+{
+  store(at(x, y, plane, true), value);
 }
 
 void HostImage::setSelectionMask(std::vector<std::uint8_t> mask)

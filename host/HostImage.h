@@ -7,6 +7,7 @@
 
 #include "host/HostSession.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -54,12 +55,17 @@ public:
   // Samples as unsigned numbers of the sample's width (a float's bits).
   std::uint32_t sample(int x, int y, int plane) const;
   void setSample(int x, int y, int plane, std::uint32_t value);
+  // Every sample from f(x, y, plane), tile by tile.
   template <class F> void fill(F f)
   {
-    for (int p = 0; p < m_planes; ++p)
-      for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-          setSample(x, y, p, f(x, y, p));
+    for (int top = 0; top < m_height; top += kTile)
+      for (int left = 0; left < m_width; left += kTile)
+        for (int p = 0; p < m_planes; ++p)
+          for (int y = top; y < std::min(top + kTile, m_height); ++y) {
+            unsigned char* row = at(left, y, p, true);
+            for (int x = left; x < std::min(left + kTile, m_width); ++x, row += m_bytes)
+              store(row, f(x, y, p));
+          }
   }
 
   // The selection mask, one byte per pixel; without one the host refuses
@@ -84,10 +90,16 @@ private:
   const unsigned char* at(int x, int y, int plane) const;
   unsigned char* at(int x, int y, int plane, bool make);
 
+  void store(unsigned char* sample, std::uint32_t value) const;
+
+  static constexpr int kTile = 64;
   int m_width = 0, m_height = 0, m_mode = 0, m_planes = 0, m_bytes = 0;
   // Tiles by index (row x tiles across + column), each planar, in this
   // process's byte order.
   std::unordered_map<std::uint64_t, std::vector<unsigned char>> m_tiles;
+  // The tile of the last lookup: pixels are read in runs.
+  mutable std::uint64_t m_lastIndex = ~std::uint64_t(0);
+  mutable unsigned char* m_lastTile = nullptr;
   std::vector<std::uint8_t> m_mask;
   std::vector<Transfer> m_fetched;
   std::vector<Transfer> m_written;

@@ -113,6 +113,10 @@ struct ProbeRun
   ProbeRun(int width, int height, int mode, bool swappedMarker = false)
     : w(probePath()), image(width, height, mode, colourPlanesOf(mode))
   {
+    // The pixels first: the worker waits for its handshake only so long.
+    const int bytes = HostImage::bytesPerSample(mode);
+    if (image.valid() && std::int64_t(width) * height <= 16 * 1024 * 1024)
+      image.fill([bytes](int x, int y, int p) { return pattern(bytes, x, y, p); });
     w.options.swappedByteOrderMarker = swappedMarker;
     HostDocument d;
     d.width = width;
@@ -124,9 +128,6 @@ struct ProbeRun
     host = std::make_unique<FilterHost>(s, d);
     image.install(s);
     handles.install(s);
-    const int bytes = HostImage::bytesPerSample(mode);
-    if (image.valid() && std::int64_t(width) * height <= 16 * 1024 * 1024)
-      image.fill([bytes](int x, int y, int p) { return pattern(bytes, x, y, p); });
   }
 
   // Start with one scenario; the host offers every suite.
