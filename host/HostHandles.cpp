@@ -361,7 +361,9 @@ void HostHandles::onStringRelease(HostSession& s, const Request& r)
 {
   if (!wellFormed(s, r, 16, {{8, 8}}))
     return;
-  const std::int32_t result = m_strings.erase(get<std::uint64_t>(r.payload, 8)) ? 0 : kBadParameter;
+  const auto str = get<std::uint64_t>(r.payload, 8);
+  const bool released = m_strings.erase(str) != 0 || (releaseOtherString && releaseOtherString(str));
+  const std::int32_t result = released ? 0 : kBadParameter;
   std::vector<unsigned char> out = record(8);
   put<std::int32_t>(out, 4, result);
   reply(s, M2S_ASZStringSuite_ReleaseReply, out);

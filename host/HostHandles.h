@@ -8,6 +8,7 @@
 #include "host/HostSession.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -68,6 +69,10 @@ public:
   void setPluginName(const std::string& name) { m_pluginName = name; }
   // Host strings handed out and not released.
   std::size_t liveStrings() const { return m_strings.size(); }
+  // Strings the host hands out elsewhere (a descriptor's ZString, say) are
+  // released through the same string suite: asked here for a string that is
+  // not the plug-in name's, true when it was one and is now released.
+  std::function<bool(std::uint64_t)> releaseOtherString;
   const std::string* stringText(std::uint64_t s) const;
 
 private:

@@ -369,9 +369,10 @@ TEST(SuitesSession, BasicSuiteHandsOutItsTablesAndAsksTheHost)
   ProbeRun r(64, 64, 1);
   ASSERT_TRUE(r.start(SuitesProbe::kSuites)) << r.errors();
   EXPECT_EQ(r.result(), "e1=53214664 untouched=1 e2=0 old=0,1 e3=0 e4=53214664 e5=0 e6=0 named=1 e7=0 e8=0 "
-                        "e9=5041524d blocks=0,0,1,0 equal=1");
+                        "e9=5041524d e10=0,1 blocks=0,0,1,0 equal=1");
   // The wrong version asked nothing; the unknown suite's release did.
-  EXPECT_EQ(r.count(S2M_AcquireOrReleaseSuite), 5);
+  EXPECT_EQ(r.count(S2M_AcquireOrReleaseSuite), 6);
+  EXPECT_EQ(r.handles.suiteHolds("df135115-c769-11d0-8079-00c04fd7ec47", 2), 1);
   EXPECT_EQ(r.handles.suiteHolds("Photoshop Handle Suite for Plug-ins", 2), 0);
   EXPECT_EQ(r.handles.suiteHolds("Photoshop UIHooks Suite for Plug-ins", 1), 1);
   EXPECT_EQ(r.handles.suiteHolds("AS ZString Suite", 1), 1);

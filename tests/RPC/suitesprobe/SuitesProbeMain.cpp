@@ -181,6 +181,9 @@ void suites(FilterRecord* r)
   const ASErr e8 = static_cast<const ASZStringSuite1*>(zs)->Release(name);
   const ASErr e9 = static_cast<const ASZStringSuite1*>(zs)->Release(name);
 
+  const void* descriptors = nullptr;
+  const SPErr e10 = sp->AcquireSuite("df135115-c769-11d0-8079-00c04fd7ec47", 2, &descriptors);
+
   void* block = nullptr;
   const SPErr b1 = sp->AllocateBlock(16, &block);
   std::memset(block, 0x5a, 16);
@@ -190,9 +193,9 @@ void suites(FilterRecord* r)
   const bool equal = sp->IsEqual("abc", "abc") && !sp->IsEqual("abc", "abd");
 
   report(r, format("e1=%x untouched=%d e2=%d old=%d,%d e3=%d e4=%x e5=%d e6=%d named=%d e7=%d e8=%d e9=%x "
-                   "blocks=%d,%d,%d,%d equal=%d",
+                   "e10=%d,%d blocks=%d,%d,%d,%d equal=%d",
                    unsigned(e1), untouched, e2, wasLocked, wasLocked2, e3, unsigned(e4), e5, e6, name != nullptr, e7,
-                   e8, unsigned(e9), b1, b2, kept, b3, equal));
+                   e8, unsigned(e9), e10, descriptors != nullptr, b1, b2, kept, b3, equal));
 }
 
 void title(FilterRecord* r)
