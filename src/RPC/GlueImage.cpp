@@ -1,0 +1,221 @@
+#include "RPC/GlueImage.h"
+
+#include "datastorage/ConvertSamples.h"
+
+#include <QLoggingCategory>
+
+#include <cstring>
+
+namespace Orbel {
+namespace Glue {
+
+namespace {
+
+const QLoggingCategory& lcPlugin()
+{
+  static const QLoggingCategory category("lib.adobeplugin");
+  return category;
+}
+
+using DataStorage::Samples::floatToU16;
+using DataStorage::Samples::floatToU8;
+using DataStorage::Samples::kU16ToFloat;
+using DataStorage::Samples::kU8ToFloat;
+
+constexpr int kU8 = -1, kU16 = -2, kF32 = -3;
+
+bool knownType(int t) { return t == kU8 || t == kU16 || t == kF32; }
+
+// Host float samples above 1 go to a 16-bit host as full scale, negative
+// ones (and NaN) as 0.
+std::uint16_t floatToHost16(float v)
+{
+  if (!(v > 0.0f))
+    return 0;
+  if (v >= 1.0f)
+    return std::uint16_t(kHost16Full);
+  return std::uint16_t(v * 32768.0f);
+}
+
+template<class D, class S, class F>
+void convertRow(void* dst, const void* src, int count, F f)
+{
+  D* d = static_cast<D*>(dst);
+  const S* s = static_cast<const S*>(src);
+  for (int i = 0; i < count; ++i)
+    d[i] = f(s[i]);
+}
+
+} // namespace
+
+HostModeInfo hostModeInfo(int mode)
+{
+  using M = HostColorModel;
+  switch (mode) {
+  case 1: return {0x2, kU8, 8, 1, M::Gray};
+  case 3: return {0x1C, kU8, 8, 3, M::RGB};
+  case 4: return {0x1E0, kU8, 8, 4, M::CMYK};
+  case 9: return {0xE00, kU8, 8, 3, M::Lab};
+  case 10: return {0x2, kU16, 16, 1, M::Gray};
+  case 11: return {0x1C, kU16, 16, 3, M::RGB};
+  case 12: return {0xE00, kU16, 16, 3, M::Lab};
+  case 13: return {0x1E0, kU16, 16, 4, M::CMYK};
+  case 16: return {0x1C, kF32, 32, 3, M::None};
+  case 17: return {0x2, kF32, 32, 1, M::None};
+  default: return {};
+  }
+}
+
+bool isSupportedHostMode(int mode)
+{
+  return mode >= 1 && mode <= 17 && (kSupportedHostModes >> (mode - 1)) & 1u;
+}
+
+bool convertRowFromHost(void* dst, const void* hostRow, int dstType, int hostType, int count)
+{
+  if (!knownType(hostType)) {
+    qCCritical(lcPlugin()) << "Unknown host channel type:" << hostType;
+    return false;
+  }
+  if (!knownType(dstType)) {
+    qCCritical(lcPlugin()) << "Unknown orbel channel type:" << dstType;
+    return false;
+  }
+  if (count <= 0)
+    return true;
+  if (dstType == hostType && hostType != kU16) {
+    std::memcpy(dst, hostRow, std::size_t(count) * (hostType == kU8 ? 1 : 4));
+    return true;
+  }
+  switch (hostType) {
+  case kU8:
+    if (dstType == kU16)
+      convertRow<std::uint16_t, std::uint8_t>(dst, hostRow, count, [](std::uint8_t v) { return std::uint16_t(v * 257u); });
+    else
+      convertRow<float, std::uint8_t>(dst, hostRow, count, [](std::uint8_t v) { return float(v) * kU8ToFloat; });
+    break;
+  case kU16:
+    if (dstType == kU8)
+      convertRow<std::uint8_t, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) { return host16ToU8(h); });
+    else if (dstType == kU16)
+      convertRow<std::uint16_t, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) { return host16ToU16(h); });
+    else
+      convertRow<float, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) {
+        return float(h > kHost16Full ? kHost16Full : h) * (1.0f / 32768.0f);
+      });
+    break;
+  default: // float
+    if (dstType == kU8)
+      convertRow<std::uint8_t, float>(dst, hostRow, count, [](float v) { return floatToU8(v); });
+    else
+      convertRow<std::uint16_t, float>(dst, hostRow, count, [](float v) { return floatToU16(v); });
+    break;
+  }
+  return true;
+}
+
+bool convertRowToHost(void* hostRow, const void* src, int hostType, int srcType, int count)
+{
+  if (!knownType(hostType)) {
+    qCCritical(lcPlugin()) << "Unknown host channel type:" << hostType;
+    return false;
+  }
+  if (!knownType(srcType)) {
+    qCCritical(lcPlugin()) << "Unknown orbel channel type:" << srcType;
+    return false;
+  }
+  if (count <= 0)
+    return true;
+  if (srcType == hostType && hostType != kU16) {
+    std::memcpy(hostRow, src, std::size_t(count) * (hostType == kU8 ? 1 : 4));
+    return true;
+  }
+  switch (srcType) {
+  case kU8:
+    if (hostType == kU16)
+      convertRow<std::uint16_t, std::uint8_t>(hostRow, src, count, [](std::uint8_t v) { return u8ToHost16(v); });
+    else
+      convertRow<float, std::uint8_t>(hostRow, src, count, [](std::uint8_t v) { return float(v) * kU8ToFloat; });
+    break;
+  case kU16:
+    if (hostType == kU8)
+      convertRow<std::uint8_t, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return std::uint8_t((v + 127u) / 257u); });
+    else if (hostType == kU16)
+      convertRow<std::uint16_t, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return u16ToHost16(v); });
+    else
+      convertRow<float, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return float(v) * kU16ToFloat; });
+    break;
+  default: // float
+    if (hostType == kU8)
+      convertRow<std::uint8_t, float>(hostRow, src, count, [](float v) { return floatToU8(v); });
+    else
+      convertRow<std::uint16_t, float>(hostRow, src, count, [](float v) { return floatToHost16(v); });
+    break;
+  }
+  return true;
+}
+
+namespace {
+
+bool invertRow(void* row, int type, int count, std::uint32_t full16)
+{
+  switch (type) {
+  case kU8: {
+    auto* p = static_cast<std::uint8_t*>(row);
+    for (int i = 0; i < count; ++i)
+      p[i] = std::uint8_t(255 - p[i]);
+    return true;
+  }
+  case kU16: {
+    auto* p = static_cast<std::uint16_t*>(row);
+    for (int i = 0; i < count; ++i) // a host sample above full scale reads as full
+      p[i] = std::uint16_t(full16 - (p[i] > full16 ? full16 : p[i]));
+    return true;
+  }
+  case kF32: {
+    auto* p = static_cast<float*>(row);
+    for (int i = 0; i < count; ++i)
+      p[i] = 1.0f - p[i];
+    return true;
+  }
+  default:
+    qCCritical(lcPlugin()) << "Unknown orbel channel type:" << type;
+    return false;
+  }
+}
+
+} // namespace
+
+bool invertHostRow(void* row, int elementType, int count) { return invertRow(row, elementType, count, 65535u); }
+
+bool invertRowForHost(void* hostRow, int hostElementType, int count)
+{
+  return invertRow(hostRow, hostElementType, count, kHost16Full);
+}
+
+std::int16_t hostPlaneIndex(int channelId, int colorPlanes, bool sideHasTransparency)
+{
+  switch (channelId) {
+  case 1: case 2: case 5: case 9: return 0;
+  case 3: case 6: case 10: return 1;
+  case 4: case 7: case 11: return 2;
+  case 8: return 3;
+  case 13: return std::int16_t(colorPlanes);
+  case 14: return std::int16_t(colorPlanes + (sideHasTransparency ? 1 : 0));
+  default:
+    qFatal("Unsupported channel: %d for host plane", channelId);
+  }
+}
+
+namespace HostCalls {
+std::mutex& mutex()
+{
+  // Never destroyed before the last host call of the process: a function
+  // static lives until exit.
+  static std::mutex m;
+  return m;
+}
+} // namespace HostCalls
+
+} // namespace Glue
+} // namespace Orbel
