@@ -19,8 +19,9 @@ TEST(GlueImage, ModeTableMatchesSupportedSet)
     const bool supported = isSupportedHostMode(mode);
     EXPECT_EQ(supported, info.elementType != 0) << mode;
     EXPECT_EQ(supported ? info.bitDepth > 0 : info.bitDepth == -1, true) << mode;
-    if (supported) // colour planes agree with the channel set
+    if (supported) { // colour planes agree with the channel set
       EXPECT_EQ(__builtin_popcount(info.channels), info.colorPlanes) << mode;
+    }
   }
   for (int mode : {0, 2, 5, 6, 7, 8, 14, 15})
     EXPECT_FALSE(isSupportedHostMode(mode)) << mode;

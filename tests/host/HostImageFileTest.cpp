@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -143,16 +144,28 @@ TEST(HostImageFile, PngRoundTripsGrayAndRgbAtBothDepths)
     ASSERT_TRUE(readImageFile(path(dir, "in.png"), img, error)) << error;
     EXPECT_EQ(img.mode, c.mode);
     EXPECT_EQ(img.transparency, c.alpha);
-    if (c.mode == 10)
+    if (c.mode == 10) {
       EXPECT_LE(img.sample(0, 0, 0), 32768u);
+    }
     ASSERT_TRUE(writeImageFile(path(dir, "out.png"), img, error)) << error;
+    // A second pass must change nothing: host samples survive a PNG exactly.
+    HostImageData again;
+    ASSERT_TRUE(readImageFile(path(dir, "out.png"), again, error)) << error;
+    EXPECT_EQ(again.planes, img.planes) << "format " << c.format;
     const QImage back(dir.file("out.png"));
     ASSERT_EQ(back.size(), saved.size());
-    const QImage::Format cmp = c.mode == 1 || c.mode == 10 ? c.format : (c.mode == 11 ? QImage::Format_RGBA64 : QImage::Format_RGBA8888);
+    // The PNG's own samples come back unchanged at 8 bits and within the
+    // host's 16-bit step (65535 / 32768) at 16.
+    const bool gray = c.mode == 1 || c.mode == 10;
+    const QImage::Format cmp = gray ? c.format : (c.mode == 11 ? QImage::Format_RGBA64 : QImage::Format_RGBA8888);
     const QImage a = saved.convertToFormat(cmp), b = back.convertToFormat(cmp);
+    const int samples = a.width() * (gray ? 1 : 4);
     for (int y = 0; y < a.height(); ++y)
-      ASSERT_EQ(std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())), 0)
-          << "format " << c.format << " row " << y;
+      for (int i = 0; i < samples; ++i) {
+        const int va = c.mode >= 10 ? reinterpret_cast<const quint16*>(a.constScanLine(y))[i] : a.constScanLine(y)[i];
+        const int vb = c.mode >= 10 ? reinterpret_cast<const quint16*>(b.constScanLine(y))[i] : b.constScanLine(y)[i];
+        ASSERT_LE(std::abs(va - vb), c.mode >= 10 ? 1 : 0) << "format " << c.format << " row " << y << " sample " << i;
+      }
   }
 }
 
