@@ -219,3 +219,187 @@ std::mutex& mutex()
 
 } // namespace Glue
 } // namespace Orbel
+
+// --- the running selector's host image ---
+
+#include "RPC/GlueAPI.h"
+#include "datastorage/DataChannel.h"
+
+namespace Orbel {
+namespace Glue {
+
+namespace {
+
+constexpr std::int16_t kParamErr = -50;
+
+bool bigDocument(const FilterRecord& r) { return r.bigDocumentData != nullptr; }
+
+// Sets a rectangle of the record: the 32-bit field in a big document (the
+// 16-bit one then stays zero, as coordinates above 32767 do not fit it).
+void setRecordRect(FilterRecord& r, PIRect FilterRecord::*small, PIRect32 BigDocumentStruct::*big, const HostRect& rc)
+{
+  if (bigDocument(r)) {
+    r.*small = PIRect{0, 0, 0, 0};
+    r.bigDocumentData->*big = PIRect32{rc.top, rc.left, rc.bottom, rc.right};
+  } else {
+    r.*small = PIRect{std::int16_t(rc.top), std::int16_t(rc.left), std::int16_t(rc.bottom), std::int16_t(rc.right)};
+  }
+}
+
+void clearRecordRect(FilterRecord& r, PIRect FilterRecord::*small, PIRect32 BigDocumentStruct::*big)
+{
+  r.*small = PIRect{0, 0, 0, 0};
+  if (bigDocument(r))
+    r.bigDocumentData->*big = PIRect32{0, 0, 0, 0};
+}
+
+// Clips to the image; false when nothing of it is left.
+bool clipToImage(HostRect& rc)
+{
+  if (rc.right > rc.left && rc.bottom > rc.top) {
+    const HostRect image = hostImageRect();
+    rc.left = std::max(rc.left, 0);
+    rc.top = std::max(rc.top, 0);
+    rc.right = std::min(rc.right, image.right);
+    rc.bottom = std::min(rc.bottom, image.bottom);
+  }
+  return rc.right - rc.left >= 1 && rc.bottom - rc.top >= 1;
+}
+
+
+
+} // namespace
+
+HostRect hostImageRect()
+{
+  const FilterRecord& r = *filterRecord;
+  if (bigDocument(r))
+    return HostRect{0, 0, r.bigDocumentData->wholeSize32.h, r.bigDocumentData->wholeSize32.v};
+  return HostRect{0, 0, r.wholeSize.h, r.wholeSize.v};
+}
+
+bool hostHasTransparency() { return filterRecord->inTransparencyMask != 0; }
+bool hostOutputWithoutTransparency() { return filterRecord->outTransparencyMask == 0; }
+
+namespace HostCalls {
+std::int16_t advanceState()
+{
+  std::lock_guard<std::mutex> lock(mutex());
+  if (!filterRecord || !filterRecord->advanceState)
+    return kParamErr;
+  return filterRecord->advanceState();
+}
+} // namespace HostCalls
+
+bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect& request)
+{
+  FilterRecord& r = *filterRecord;
+  const HostModeInfo mode = hostModeInfo(r.imageMode);
+  if (!mode.elementType) {
+    qCCritical(lcPlugin()).noquote() << QStringLiteral("Unknown host channel type: %1 bits").arg(mode.bitDepth);
+    return false;
+  }
+  clearRecordRect(r, &FilterRecord::maskRect, &BigDocumentStruct::maskRect32);
+  clearRecordRect(r, &FilterRecord::outRect, &BigDocumentStruct::outRect32);
+  const std::int16_t plane = hostPlaneIndex(channelId, mode.colorPlanes, r.inTransparencyMask != 0);
+  r.inLoPlane = r.inHiPlane = plane;
+
+  HostRect rc = request;
+  if (!clipToImage(rc))
+    return false;
+  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  DataStorage::DataChannel fresh(QSize(w, h), channel.type());
+  if ((channelId == 13 && r.inTransparencyMask == 0) || (channelId == 14 && r.inLayerMasks == 0)) {
+    // Opaque and unmasked: the host has no such plane to ask for.
+    unsigned char full[4];
+    const std::uint8_t f8 = 255;
+    const std::uint16_t f16 = 65535;
+    const float f32 = 1.0f;
+    std::memcpy(full, channel.type() == -1 ? static_cast<const void*>(&f8)
+                      : channel.type() == -2 ? static_cast<const void*>(&f16) : static_cast<const void*>(&f32),
+                std::size_t(channel.elementSize()));
+    fresh.fill(Detail::RectT<int>(0, 0, w, h), full);
+  } else {
+    const int rows = (h + 63) / 64, cols = (w + 63) / 64;
+    const int es = channel.elementSize();
+    DataStorage::DataChannel::TileReadWrite cursor(&fresh);
+    for (int i = 0; i < rows; ++i)
+      for (int j = 0; j < cols; ++j) {
+        const HostRect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
+                            rc.top + std::min(64 * i + 64, h)};
+        setRecordRect(r, &FilterRecord::inRect, &BigDocumentStruct::inRect32, tile);
+        if (HostCalls::advanceState() != 0)
+          return false;
+        cursor.switchTo(i * fresh.tilesPerRow() + j);
+        const int tw = tile.right - tile.left, th = tile.bottom - tile.top;
+        const auto* in = static_cast<const unsigned char*>(r.inData);
+        for (int y = 0; y < th; ++y) {
+          unsigned char* row = cursor.data() + std::size_t(y) * 64 * std::size_t(es);
+          convertRowFromHost(row, in + std::ptrdiff_t(y) * r.inRowBytes, channel.type(), mode.elementType, tw);
+          if (isProcessColorChannel(channelId))
+            invertHostRow(row, channel.type(), tw);
+        }
+      }
+    cursor.finish();
+  }
+  channel.swap(fresh);
+  qCDebug(lcPlugin) << "loadPlane: done";
+  return true;
+}
+
+bool putChannel(const DataStorage::DataChannel& channel, int channelId, const HostRect& request)
+{
+  FilterRecord& r = *filterRecord;
+  if ((channelId == 13 && r.outTransparencyMask == 0) || (channelId == 14 && r.outLayerMasks == 0))
+    return true;
+  const HostModeInfo mode = hostModeInfo(r.imageMode);
+  if (!mode.elementType) {
+    qCritical().noquote() << QStringLiteral("Unknown host bit depth: %1").arg(mode.bitDepth);
+    return false;
+  }
+  clearRecordRect(r, &FilterRecord::maskRect, &BigDocumentStruct::maskRect32);
+  clearRecordRect(r, &FilterRecord::inRect, &BigDocumentStruct::inRect32);
+  const std::int16_t plane = hostPlaneIndex(channelId, mode.colorPlanes, r.outTransparencyMask != 0);
+  r.outLoPlane = r.outHiPlane = plane;
+
+  HostRect rc = request;
+  if (!clipToImage(rc))
+    return false;
+  int w = std::min(rc.right - rc.left, channel.width()), h = std::min(rc.bottom - rc.top, channel.height());
+  if (w < 1 || h < 1)
+    return false;
+  const int rows = (h + 63) / 64, cols = (w + 63) / 64;
+  const int es = channel.elementSize();
+  DataStorage::DataChannel::TileReadOnly cursor(&channel);
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < cols; ++j) {
+      const HostRect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
+                          rc.top + std::min(64 * i + 64, h)};
+      setRecordRect(r, &FilterRecord::outRect, &BigDocumentStruct::outRect32, tile);
+      if (HostCalls::advanceState() != 0)
+        return false;
+      cursor.switchTo(i * channel.tilesPerRow() + j);
+      const int tw = tile.right - tile.left, th = tile.bottom - tile.top;
+      auto* out = static_cast<unsigned char*>(r.outData);
+      std::vector<unsigned char> uniform;
+      const unsigned char* src = cursor.data();
+      if (!src) { // a pooled tile without data: its value repeated
+        uniform.resize(std::size_t(64) * std::size_t(es));
+        cursor.uniformValue(uniform.data());
+        for (int k = 1; k < 64; ++k)
+          std::memcpy(uniform.data() + k * es, uniform.data(), std::size_t(es));
+      }
+      for (int y = 0; y < th; ++y) {
+        unsigned char* hostRow = out + std::ptrdiff_t(y) * r.outRowBytes;
+        const unsigned char* row = src ? src + std::size_t(y) * 64 * std::size_t(es) : uniform.data();
+        convertRowToHost(hostRow, row, mode.elementType, channel.type(), tw);
+        if (isProcessColorChannel(channelId))
+          invertRowForHost(hostRow, mode.elementType, tw);
+      }
+    }
+  qDebug() << "putChannel: done";
+  return true;
+}
+
+} // namespace Glue
+} // namespace Orbel

@@ -81,3 +81,39 @@ std::mutex& mutex();
 
 } // namespace Glue
 } // namespace Orbel
+
+namespace Orbel {
+namespace DataStorage {
+class DataChannel;
+}
+namespace Glue {
+
+// --- the running selector's host image (the record must exist) ---
+
+// The host's whole image, {0, 0, width, height}; from the 32-bit fields in
+// a big document.
+struct HostRect
+{
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+HostRect hostImageRect();
+bool hostHasTransparency();
+bool hostOutputWithoutTransparency();
+
+// Replaces the channel by the host's samples of the channel id inside the
+// rectangle (clipped to the image), in the channel's element type, tile by
+// tile through advanceState. False (channel untouched) for an unsupported
+// mode, an empty or outside rectangle, or a failed host call.
+bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect& rect);
+// Writes the channel (its origin at the rectangle's corner) into the host's
+// output plane of the channel id. True without a host call for a plane the
+// host does not take.
+bool putChannel(const DataStorage::DataChannel& channel, int channelId, const HostRect& rect);
+
+namespace HostCalls {
+// The record's advanceState under the mutex; paramErr without a record.
+std::int16_t advanceState();
+} // namespace HostCalls
+
+} // namespace Glue
+} // namespace Orbel
