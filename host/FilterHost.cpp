@@ -139,8 +139,9 @@ FilterRecordFields FilterHost::recordFor(Command c) const
   f.monitor = {0x23333, 0xa3d7, 0x547b, 0x4ccd, 0x9999, 0x2666, 0x0f5c, 0x5042, 0x5461, 0};
   // inLayerPlanes, inTransparencyMask, ... as the document has them
   const std::int16_t t = d.transparency ? 1 : 0;
-  const std::array<std::int16_t, 15> layers = {d.colorPlanes, t, 0, 0, 0, d.colorPlanes, t, 0, 0, 0,
-                                               d.colorPlanes, t, 0, 0, 0};
+  const std::int16_t m = d.layerMask ? 1 : 0;
+  const std::array<std::int16_t, 15> layers = {d.colorPlanes, t, m, 0, 0, d.colorPlanes, t, m, 0, 0,
+                                               d.colorPlanes, t, m, 0, 0};
   for (std::size_t i = 0; i < layers.size(); ++i)
     f.layerPlanes[i] = layers[i];
   f.plugInRef = plugInRef;

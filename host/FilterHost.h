@@ -26,6 +26,7 @@ struct HostDocument
   std::int16_t colorPlanes = 3;
   std::int32_t depth = 8;       // bits per sample
   bool transparency = false;    // a transparency plane after the colour planes
+  bool layerMask = false;       // a layer mask plane after those
   std::array<std::uint16_t, 3> foreground{0, 0, 0};
   std::array<std::uint16_t, 3> background{65535, 65535, 65535};
 };

@@ -4,11 +4,13 @@
 #include "host/FilterHost.h"
 #include "host/HostHandles.h"
 #include "host/HostImage.h"
+#include "host/HostImageFile.h"
 #include "host/HostSession.h"
 
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,9 +29,10 @@ const char kUsage[] =
     "arguments (shared file, RPC log, application log) and performs the\n"
     "handshake. With IMAGE it then runs the filter on that document as the\n"
     "editor does (Parameters, Prepare, Start, Continue, Finish) and prints each\n"
-    "selector's result; the image gives the document's size and mode (8- or\n"
-    "16-bit, Gray or RGB) and its file name the document's title; the pixels\n"
-    "the filter asks for are still zero. Without IMAGE the session ends with\n"
+    "selector's result; the image gives the document's size, mode, pixels\n"
+    "and transparency (alpha) and its file name the document's title. IMAGE is\n"
+    "a PNG (8- or 16-bit Gray or RGB) or a raw image file (any mode, see\n"
+    "DEVELOPERS.md). Without IMAGE the session ends with\n"
     "Stop right after the handshake. Every message is printed as it crosses\n"
     "the pad (-> to the worker, <- from it); the worker's end is confirmed with\n"
     "its exit status.\n"
@@ -47,6 +50,13 @@ const char kUsage[] =
     "  --app-log FILE        keep the worker's application log in FILE\n"
     "  --debug-log           switch the worker's RPC debug lines on\n"
     "                        (ORBEL_RPC_LOG=1)\n"
+    "  --mode MODE           run on the image in another mode: gray, rgb, cmyk,\n"
+    "                        gray16, rgb48, cmyk64, gray32, rgb96 (depths and\n"
+    "                        RGB to CMYK without colour management)\n"
+    "  --no-transparency     drop the image's alpha channel\n"
+    "  --layer-mask FILE     a Gray image of the same size as the layer mask\n"
+    "  --output FILE         write the document as the filter left it (PNG or\n"
+    "                        raw, by the name's ending)\n"
     "  --quiet               print errors only\n"
     "  -h, --help            show this text\n"
     "\n"
@@ -80,26 +90,31 @@ bool parseSize(const char* text, std::uint32_t& out)
   return true;
 }
 
-// The document the editor would run the filter on: the image's size, and
-// its mode from the image's samples. Its pixels are not read yet.
-bool readDocument(const std::string& path, Orbel::HostSim::HostDocument& doc, std::string& error)
+// The document the editor would run the filter on, as the command line
+// asks for it.
+bool readDocument(const std::string& path, const std::string& mode, bool dropTransparency,
+                  const std::string& layerMask, Orbel::HostSim::HostImageData& image, std::string& error)
 {
-  QImageReader reader(QString::fromLocal8Bit(path.c_str()));
-  const QSize size = reader.size();
-  if (!reader.canRead() || !size.isValid()) {
-    error = reader.errorString().toStdString();
+  using namespace Orbel::HostSim;
+  if (!readImageFile(path, image, error))
+    return false;
+  if (!mode.empty()) {
+    const int m = parseImageMode(mode);
+    if (!m) {
+      error = "unknown mode '" + mode + "'";
+      return false;
+    }
+    if (!convertImageMode(image, m, error))
+      return false;
+  }
+  if (dropTransparency && image.transparency) {
+    image.planes.erase(image.planes.begin() + HostImageData::colorPlanes(image.mode));
+    image.transparency = false;
+  }
+  if (!layerMask.empty() && !readLayerMaskFile(layerMask, image, error)) {
+    error = layerMask + ": " + error;
     return false;
   }
-  doc.width = size.width();
-  doc.height = size.height();
-  const QImage::Format format = reader.imageFormat();
-  const bool gray = format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16 ||
-                    format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
-  const bool deep = format == QImage::Format_Grayscale16 || format == QImage::Format_RGBX64 ||
-                    format == QImage::Format_RGBA64 || format == QImage::Format_RGBA64_Premultiplied;
-  doc.colorPlanes = gray ? 1 : 3;
-  doc.imageMode = gray ? (deep ? 10 : 1) : (deep ? 11 : 3);
-  doc.depth = deep ? 16 : 8;
   return true;
 }
 
@@ -119,7 +134,8 @@ int main(int argc, char** argv)
   SessionOptions options;
   options.workerPath = defaultWorker();
   bool quiet = false;
-  std::string image;
+  std::string image, mode, layerMask, output;
+  bool dropTransparency = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&](const char* name) -> const char* {
@@ -149,6 +165,14 @@ int main(int argc, char** argv)
       options.appLogPath = value("--app-log");
     } else if (a == "--debug-log") {
       options.environment.push_back("ORBEL_RPC_LOG=1");
+    } else if (a == "--mode") {
+      mode = value("--mode");
+    } else if (a == "--no-transparency") {
+      dropTransparency = true;
+    } else if (a == "--layer-mask") {
+      layerMask = value("--layer-mask");
+    } else if (a == "--output") {
+      output = value("--output");
     } else if (a == "--quiet") {
       quiet = true;
     } else if (!a.empty() && a[0] != '-' && image.empty()) {
@@ -164,21 +188,34 @@ int main(int argc, char** argv)
     std::fflush(stdout);
   };
 
+  if (image.empty() && (!mode.empty() || dropTransparency || !layerMask.empty() || !output.empty())) {
+    std::fprintf(stderr, "halvane-host: --mode, --no-transparency, --layer-mask and --output need an IMAGE\n");
+    return 2;
+  }
   HostDocument document;
+  HostImageData file;
   if (!image.empty()) {
     std::string error;
-    if (!readDocument(image, document, error)) {
+    if (!readDocument(image, mode, dropTransparency, layerMask, file, error)) {
       std::fprintf(stderr, "halvane-host: cannot read %s: %s\n", image.c_str(), error.c_str());
       return 1;
     }
+    document.width = file.width;
+    document.height = file.height;
+    document.imageMode = std::int16_t(file.mode);
+    document.colorPlanes = std::int16_t(HostImageData::colorPlanes(file.mode));
+    document.depth = file.sampleBytes() * 8;
+    document.transparency = file.transparency;
+    document.layerMask = file.layerMask;
   }
 
   HostSession session(options);
   FilterHost host(session, document);
-  // The document's pixels (zero until image files are read) and the host's
-  // handles and properties; the host offers every suite it serves.
-  HostImage pixels(document.width, document.height, document.imageMode,
-                   document.colorPlanes + (document.transparency ? 1 : 0));
+  // The document's pixels and the host's handles and properties; the host
+  // offers every suite it serves.
+  HostImage pixels(document.width, document.height, document.imageMode, std::max(file.planeCount(), 1));
+  if (file.valid())
+    pixels.fill([&file](int x, int y, int p) { return file.sample(x, y, p); });
   pixels.install(session);
   HostHandles handles;
   handles.setDocumentTitle(image.substr(image.find_last_of('/') + 1));
@@ -214,7 +251,20 @@ int main(int argc, char** argv)
   const bool clean = ok && session.handshakeDone() && exit.reaped && exit.exited && exit.status == 0;
   if (!clean && session.workerPid() && options.rpcLogPath.empty())
     printFile(session.rpcLogPath());
+  bool written = true;
+  if (clean && !output.empty()) {
+    for (int p = 0; p < file.planeCount(); ++p)
+      for (int y = 0; y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x)
+          file.setSample(x, y, p, pixels.sample(x, y, p));
+    std::string error;
+    written = writeImageFile(output, file, error);
+    if (!written)
+      std::fprintf(stderr, "halvane-host: cannot write %s: %s\n", output.c_str(), error.c_str());
+    else if (!quiet)
+      std::printf("document written to %s\n", output.c_str());
+  }
   if (!quiet)
     std::printf(clean ? "session ended cleanly\n" : "session failed\n");
-  return clean ? 0 : 1;
+  return clean && written ? 0 : 1;
 }
