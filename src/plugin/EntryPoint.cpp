@@ -1,6 +1,13 @@
 #include "plugin/EntryPoint.h"
 
+#include "platform/SystemInfo.h"
+#include "worker/ApplicationLifetime.h"
+#include "worker/ProductInfo.h"
+
+#include <QMessageBox>
 #include <QtGlobal>
+
+#include <cstdio>
 
 FilterRecord* currentFilterRecord = nullptr;
 
@@ -23,6 +30,36 @@ void clearRects(FilterRecord* r)
   }
 }
 
+// The product and its version. Where nobody could close a box (no display a
+// user can see) the text goes to standard error instead, so that a headless
+// run never blocks.
+void showAboutBox()
+{
+  const QString text = Orbel::productTitle() + QLatin1Char(' ') + Orbel::productFullVersion();
+  if (!Orbel::Platform::hasInteractiveDisplay()) {
+    std::fprintf(stderr, "About: %s\n", text.toUtf8().constData());
+    return;
+  }
+  QMessageBox::about(nullptr, Orbel::productTitle(), text);
+}
+
+std::int16_t about()
+{
+  try {
+    if (!Orbel::createApplication())
+      return filterBadParameters;
+    showAboutBox();
+    Orbel::destroyApplication();
+    return noErr;
+  } catch (const char* text) {
+    qCritical("Exception: %s", text);
+  } catch (...) {
+  }
+  // The box failed, not the application object: it goes too.
+  Orbel::destroyApplication();
+  return filterBadParameters;
+}
+
 } // namespace
 
 extern "C" void slave_ENTRYPOINT(std::int16_t selector, FilterRecord* filterRecord, std::intptr_t*,
@@ -35,7 +72,7 @@ extern "C" void slave_ENTRYPOINT(std::int16_t selector, FilterRecord* filterReco
   switch (selector) {
   case filterSelectorAbout:
     qWarning("EP A");
-    *result = noErr;
+    *result = about();
     break;
   case filterSelectorParameters:
     qWarning("EP PM");

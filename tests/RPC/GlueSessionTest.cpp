@@ -224,6 +224,8 @@ TEST(GlueSession, AboutReturnCarriesDataWordAndResult)
   const Bytes want = Expected(24).put<std::uint64_t>(8, 0x0102030405060708ULL).put<std::int16_t>(16, 0).b;
   EXPECT_EQ(r.run(1).reply, want) << firstDifference(r.run(1).reply, want);
   EXPECT_EQ(r.w.exitStatus(), 0);
+  // Headless, the About box is written where a user of the run can see it.
+  EXPECT_TRUE(r.w.standardError().contains("About: Halvane ")) << r.w.standardError().constData();
 }
 
 TEST(GlueSession, AutomationIsAnsweredWithItsFieldsAndTheWorkerGoesOn)

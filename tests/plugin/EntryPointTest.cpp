@@ -1,6 +1,7 @@
 // The filter's entry point called directly, as the selector dispatch calls it.
 
 #include "plugin/EntryPoint.h"
+#include "worker/Logger.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +9,22 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The entry point's trace lines, captured from Qt's message handler.
-QStringList g_messages;
+// The entry point's trace lines (the "default" category), captured from
+// Qt's message handler; the application object logs in categories of its own.
+std::vector<std::string> g_messages;
 
-void capture(QtMsgType type, const QMessageLogContext&, const QString& text)
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-  g_messages << (type == QtCriticalMsg ? QStringLiteral("critical: ") : QString()) + text;
+  if (context.category && std::strcmp(context.category, "default") != 0)
+    return;
+  g_messages.push_back((type == QtCriticalMsg ? "critical: " : "") + text.toStdString());
 }
 
 struct Call
@@ -31,6 +38,11 @@ struct Call
     record.outRect = PIRect{5, 6, 7, 8};
     record.maskRect = PIRect{9, 10, 11, 12};
     result = preset;
+    // As in the worker, the logger is in place before any selector, so the
+    // application object made for About finds it and leaves it alone; the
+    // traces are warnings, which the logger's default rules hide.
+    ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
+    Orbel::Logger::init();
     g_messages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(capture);
     slave_ENTRYPOINT(selector, &record, &data, &result);
@@ -84,7 +96,7 @@ TEST_P(EntryPointSelector, AnswersAndTraces)
   EXPECT_EQ(c.result, row.result);
   EXPECT_EQ(c.rectsCleared(), row.rectsCleared);
   EXPECT_EQ(c.data, 0x55) << "the data word is the filter's own";
-  const QStringList want = {"EP 1", QStringLiteral("selector = %1").arg(row.selector), row.trace, "EP+"};
+  const std::vector<std::string> want = {"EP 1", "selector = " + std::to_string(row.selector), row.trace, "EP+"};
   EXPECT_EQ(g_messages, want);
   EXPECT_EQ(currentFilterRecord, nullptr);
   if (row.selector == 2) {
