@@ -216,8 +216,12 @@ void glueProcessSelector(std::int16_t selector)
 
   if (selector == filterSelectorStart || selector == filterSelectorContinue) {
     rpc_log("... sync (save) data\n");
-    if (!saveOutRectData(true))
+    if (!saveOutRectData(true)) {
       rpc_error("syncRectSave failed");
+      // The host lacks the last output tile: the selector did not succeed.
+      if (filterResult() == 0)
+        filterResult() = paramErr;
+    }
     if (selector == filterSelectorStart) {
       if (glueParametersWritten())
         write_parameters_to_host();

@@ -403,3 +403,73 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Ho
 
 } // namespace Glue
 } // namespace Orbel
+
+#include "RPC/PISuites.h"
+
+namespace Orbel {
+namespace Glue {
+
+DataStorage::PixelFormat hostPixelFormat(bool withAlpha)
+{
+  const HostModeInfo mode = hostModeInfo(filterRecord->imageMode);
+  if (!mode.elementType) {
+    qCritical("Unknown host bit depth: %d", mode.bitDepth);
+    return DataStorage::PixelFormat();
+  }
+  std::uint32_t set = mode.channels;
+  if (withAlpha || filterRecord->inTransparencyMask != 0)
+    set |= 0x2000u;
+  return DataStorage::PixelFormat(DataStorage::ChannelSet(set), mode.elementType);
+}
+
+namespace HostCalls {
+
+void disposeHandle(PIHandle handle)
+{
+  std::lock_guard<std::mutex> lock(mutex());
+  filterRecord->handleProcs->disposeProc(handle);
+}
+
+std::int32_t getHandleSize(PIHandle handle)
+{
+  std::lock_guard<std::mutex> lock(mutex());
+  return filterRecord->handleProcs->getSizeProc(handle);
+}
+
+char* lockHandle(PIHandle handle, bool moveHigh)
+{
+  std::lock_guard<std::mutex> lock(mutex());
+  return filterRecord->handleProcs->lockProc(handle, moveHigh);
+}
+
+void unlockHandle(PIHandle handle)
+{
+  std::lock_guard<std::mutex> lock(mutex());
+  filterRecord->handleProcs->unlockProc(handle);
+}
+
+} // namespace HostCalls
+
+QString hostDocumentTitle()
+{
+  const FilterRecord& r = *filterRecord;
+  if (!r.propertyProcs || !r.propertyProcs->getPropertyProc)
+    return QString();
+  PIHandle handle = nullptr;
+  // '8BIM', 'titl'
+  r.propertyProcs->getPropertyProc(0x3842494d, 0x7469746c, 0, nullptr, &handle);
+  if (!handle || !r.handleProcs)
+    return QString();
+  QString title;
+  const std::int32_t size = HostCalls::getHandleSize(handle);
+  if (size > 0) {
+    if (const char* text = HostCalls::lockHandle(handle, false))
+      title = QString::fromUtf8(text, size);
+    HostCalls::unlockHandle(handle);
+  }
+  HostCalls::disposeHandle(handle);
+  return title;
+}
+
+} // namespace Glue
+} // namespace Orbel

@@ -117,3 +117,29 @@ std::int16_t advanceState();
 
 } // namespace Glue
 } // namespace Orbel
+
+#include "RPC/FilterRecord.h"
+#include "datastorage/PixelFormat.h"
+
+#include <QString>
+
+namespace Orbel {
+namespace Glue {
+
+// The pixel format of the host's mode, with Alpha when asked for or when the
+// host has transparency; the empty format for an unsupported mode.
+DataStorage::PixelFormat hostPixelFormat(bool withAlpha);
+
+// The host document's title, empty when the host gives none.
+QString hostDocumentTitle();
+
+namespace HostCalls {
+// The record's handle suite, each call under the mutex.
+void disposeHandle(PIHandle handle);
+std::int32_t getHandleSize(PIHandle handle);
+char* lockHandle(PIHandle handle, bool moveHigh);
+void unlockHandle(PIHandle handle);
+} // namespace HostCalls
+
+} // namespace Glue
+} // namespace Orbel
