@@ -577,6 +577,7 @@ void ScriptingHost::onWriteParameters(HostSession& s, const Request& r)
     return s.fail("malformed parameters: " + error);
   ++m_parameterWrites;
   m_lastWrittenText = text;
+  m_lastAnnouncedLength = length;
   m_hasTextOverride = false;
   setParameters(d);
   std::vector<unsigned char> answer = record(16);

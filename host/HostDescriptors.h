@@ -125,6 +125,8 @@ public:
   void clearParameters();
   // The INFO text of the last write as it arrived, and how many writes came.
   const std::string& lastWrittenText() const { return m_lastWrittenText; }
+  // The length the last write announced (0 for an empty list).
+  std::uint32_t lastAnnouncedLength() const { return m_lastAnnouncedLength; }
   int parameterWrites() const { return m_parameterWrites; }
   int parameterReads() const { return m_parameterReads; }
 
@@ -137,6 +139,9 @@ public:
   // The object a Get of this reference answers with.
   void setObject(const Reference& r, const Descriptor& d) { m_objects[r] = d; }
   const std::string* zstring(std::uint64_t id) const;
+  // Releases a string GetZString handed out (the string suite's Release);
+  // false when it is none of them.
+  bool releaseZString(std::uint64_t id) { return m_zstrings.erase(id) != 0; }
 
   // --- what the worker made the host do ---
   const std::vector<PlayedEvent>& played() const { return m_played; }
@@ -183,6 +188,7 @@ private:
   bool m_hasTextOverride = false;
   std::string m_textOverride;
   std::string m_lastWrittenText;
+  std::uint32_t m_lastAnnouncedLength = 0;
   int m_parameterWrites = 0;
   int m_parameterReads = 0;
 

@@ -2,6 +2,7 @@
 // module does, and shows the conversation.
 
 #include "host/FilterHost.h"
+#include "host/HostDescriptors.h"
 #include "host/HostHandles.h"
 #include "host/HostImage.h"
 #include "host/HostImageFile.h"
@@ -220,6 +221,10 @@ int main(int argc, char** argv)
   HostHandles handles;
   handles.setDocumentTitle(image.substr(image.find_last_of('/') + 1));
   handles.install(session);
+  // Scripting: the parameters kept between runs and the action suites.
+  ScriptingHost scripting;
+  scripting.install(session);
+  handles.releaseOtherString = [&scripting](std::uint64_t s) { return scripting.releaseZString(s); };
   host.adjustRecord = [](Command, FilterRecordFields& f) {
     f.offerResourceProcs = f.offerHandleProcs = f.offerImageServices = f.offerPropertyProcs = true;
     f.offerChannelPorts = f.offerSPBasic = true;

@@ -1,5 +1,6 @@
 #include "RPC/GlueAPI.h"
 
+#include "RPC/GlueDescriptors.h"
 #include "RPC/GlueHandles.h"
 #include "RPC/GlueSuites.h"
 #include "RPC/NotImplemented.h"
@@ -233,10 +234,8 @@ void initFilterRecord(const FilterRecordMsg& m)
     d.recordInfo = m.get<std::int16_t>(M::OffRecordInfo);
     g_hostDescriptor = m.get<PIHandle>(M::OffDescriptor);
     d.descriptor = g_hostDescriptor ? tokenHandle(SPD_ReadedList) : nullptr;
-    // The descriptor suites are not offered yet: a filter finds no suite
-    // and leaves the scripting parameters alone.
-    d.writeDescriptorProcs = nullptr;
-    d.readDescriptorProcs = nullptr;
+    d.writeDescriptorProcs = writeDescriptorSuite();
+    d.readDescriptorProcs = readDescriptorSuite();
     r.descriptorParameters = &d;
     rpc_log("glue descriptorParameters descriptor = %p playInfo = %d recordInfo = %d\n",
             static_cast<void*>(d.descriptor), d.playInfo, d.recordInfo);

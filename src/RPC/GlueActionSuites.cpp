@@ -1,5 +1,6 @@
 #include "RPC/GlueActionSuites.h"
 
+#include "RPC/GlueReply.h"
 #include "RPC/RpcLog.h"
 
 #include <cstring>
@@ -12,16 +13,6 @@ namespace Orbel::Glue {
 namespace {
 
 constexpr const char* kSource = "RPC/GlueAPI";
-
-// The master answered with something other than this exchange's reply: the
-// two sides are out of step and nothing after this could be trusted.
-void expectReply(std::int32_t expected, const char* function, const char* condition, int line)
-{
-  if (message_code() != expected)
-    rpc_assertion_failed(kSource, line, function, condition);
-}
-
-#define GLUE_EXPECT_REPLY(code, function) expectReply(code, function, "message_code() == " #code, __LINE__)
 
 template <class T>
 std::uint64_t wireValue(T* p)
@@ -40,18 +31,13 @@ SPErr resultOf(std::int16_t r)
   return SPErr(r); // sign-extended
 }
 
-SPErr statusExchange(std::int32_t code, const SimpleMsgBase& request, std::int32_t replyCode, const char* function,
-                     const char* condition, int line)
+// The reply of the Put and Free procedures: a status alone.
+SPErr statusResult()
 {
-  send_msg(code, request);
-  expectReply(replyCode, function, condition, line);
   ActionStatusReply reply;
   load_message(reply);
   return resultOf(reply.get<std::int16_t>(ActionStatusReply::OffResult));
 }
-
-#define GLUE_STATUS_EXCHANGE(code, request, replyCode, function) \
-  statusExchange(code, request, replyCode, function, "message_code() == " #replyCode, __LINE__)
 
 [[noreturn]] void suiteNotImplemented(const char* name, int line)
 {
@@ -91,7 +77,7 @@ SPErr glueMake(PIActionDescriptor* descriptor)
 {
   rpc_log("> glueMake descriptor: %p\n", static_cast<void*>(descriptor));
   send_message(S2M_ActionDescriptorProcs_Make, nullptr, 0);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_MakeReply, "glueMake");
+  GLUE_EXPECT_REPLY("glueMake", M2S_ActionDescriptorProcs_MakeReply);
   ActionObjectReply reply;
   load_message(reply);
   if (descriptor)
@@ -104,15 +90,16 @@ SPErr glueFree(PIActionDescriptor descriptor)
   rpc_log("> glueFree descriptor: %p\n", static_cast<void*>(descriptor));
   ActionShortMsg request;
   request.set<std::uint64_t>(ActionShortMsg::OffObject, wireValue(descriptor));
-  return GLUE_STATUS_EXCHANGE(S2M_ActionDescriptorProcs_Free, request, M2S_ActionDescriptorProcs_FreeReply,
-                              "glueFree");
+  send_msg(S2M_ActionDescriptorProcs_Free, request);
+  GLUE_EXPECT_REPLY("glueFree", M2S_ActionDescriptorProcs_FreeReply);
+  return statusResult();
 }
 
 SPErr glueHasKey(PIActionDescriptor descriptor, DescriptorKeyID key, unsigned char* hasKey)
 {
   rpc_log("> glueHasKey descriptor: %p key:%d\n", static_cast<void*>(descriptor), int(key));
   sendKeyRequest(S2M_ActionDescriptorProcs_HasKey, descriptor, key);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_HasKeyReply, "glueHasKey");
+  GLUE_EXPECT_REPLY("glueHasKey", M2S_ActionDescriptorProcs_HasKeyReply);
   ActionObjectReply reply;
   load_message(reply);
   if (hasKey)
@@ -127,8 +114,9 @@ SPErr gluePutInteger(PIActionDescriptor descriptor, DescriptorKeyID key, std::in
   request.set<std::uint64_t>(ActionValueMsg::OffObject, wireValue(descriptor));
   request.set<std::uint32_t>(ActionValueMsg::Off16, key);
   request.set<std::int32_t>(ActionValueMsg::Off20, value);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionDescriptorProcs_PutInteger, request,
-                              M2S_ActionDescriptorProcs_PutIntegerReply, "gluePutInteger");
+  send_msg(S2M_ActionDescriptorProcs_PutInteger, request);
+  GLUE_EXPECT_REPLY("gluePutInteger", M2S_ActionDescriptorProcs_PutIntegerReply);
+  return statusResult();
 }
 
 SPErr gluePutFloat(PIActionDescriptor descriptor, DescriptorKeyID key, double value)
@@ -138,8 +126,9 @@ SPErr gluePutFloat(PIActionDescriptor descriptor, DescriptorKeyID key, double va
   request.set<std::uint64_t>(ActionValueMsg::OffObject, wireValue(descriptor));
   request.set<std::uint32_t>(ActionValueMsg::Off16, key);
   request.set<double>(ActionValueMsg::Off24, value);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionDescriptorProcs_PutDouble, request, M2S_ActionDescriptorProcs_PutDoubleReply,
-                              "gluePutFloat");
+  send_msg(S2M_ActionDescriptorProcs_PutDouble, request);
+  GLUE_EXPECT_REPLY("gluePutFloat", M2S_ActionDescriptorProcs_PutDoubleReply);
+  return statusResult();
 }
 
 SPErr gluePutUnitFloat(PIActionDescriptor descriptor, DescriptorKeyID key, DescriptorUnitID unit, double value)
@@ -151,8 +140,9 @@ SPErr gluePutUnitFloat(PIActionDescriptor descriptor, DescriptorKeyID key, Descr
   request.set<std::uint32_t>(ActionValueMsg::Off16, key);
   request.set<double>(ActionValueMsg::Off24, value);
   request.set<std::uint32_t>(ActionValueMsg::Off32, unit);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionDescriptorProcs_PutUnitDouble, request,
-                              M2S_ActionDescriptorProcs_PutUnitDoubleReply, "gluePutUnitFloat");
+  send_msg(S2M_ActionDescriptorProcs_PutUnitDouble, request);
+  GLUE_EXPECT_REPLY("gluePutUnitFloat", M2S_ActionDescriptorProcs_PutUnitDoubleReply);
+  return statusResult();
 }
 
 SPErr gluePutString(PIActionDescriptor descriptor, DescriptorKeyID key, const char* value)
@@ -169,10 +159,8 @@ SPErr gluePutString(PIActionDescriptor descriptor, DescriptorKeyID key, const ch
   send_msg(S2M_ActionDescriptorProcs_PutString, request);
   if (length != 0)
     send_data_block(value, std::uint32_t(length));
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_PutStringReply, "gluePutString");
-  ActionStatusReply reply;
-  load_message(reply);
-  return resultOf(reply.get<std::int16_t>(ActionStatusReply::OffResult));
+  GLUE_EXPECT_REPLY("gluePutString", M2S_ActionDescriptorProcs_PutStringReply);
+  return statusResult();
 }
 
 SPErr gluePutBoolean(PIActionDescriptor descriptor, DescriptorKeyID key, unsigned char value)
@@ -182,8 +170,9 @@ SPErr gluePutBoolean(PIActionDescriptor descriptor, DescriptorKeyID key, unsigne
   request.set<std::uint64_t>(ActionValueMsg::OffObject, wireValue(descriptor));
   request.set<std::uint32_t>(ActionValueMsg::Off16, key);
   request.set<std::uint32_t>(ActionValueMsg::Off20, value);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionDescriptorProcs_PutBoolean, request,
-                              M2S_ActionDescriptorProcs_PutBooleanReply, "gluePutBoolean");
+  send_msg(S2M_ActionDescriptorProcs_PutBoolean, request);
+  GLUE_EXPECT_REPLY("gluePutBoolean", M2S_ActionDescriptorProcs_PutBooleanReply);
+  return statusResult();
 }
 
 SPErr gluePutEnumerated(PIActionDescriptor descriptor, DescriptorKeyID key, DescriptorEnumTypeID type,
@@ -196,15 +185,16 @@ SPErr gluePutEnumerated(PIActionDescriptor descriptor, DescriptorKeyID key, Desc
   request.set<std::uint32_t>(ActionValueMsg::Off32, key);
   request.set<std::uint32_t>(ActionValueMsg::Off36, value);
   request.set<std::uint32_t>(ActionValueMsg::Off40, type);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionDescriptorProcs_PutEnumerated, request,
-                              M2S_ActionDescriptorProcs_PutEnumeratedReply, "gluePutEnumerated");
+  send_msg(S2M_ActionDescriptorProcs_PutEnumerated, request);
+  GLUE_EXPECT_REPLY("gluePutEnumerated", M2S_ActionDescriptorProcs_PutEnumeratedReply);
+  return statusResult();
 }
 
 SPErr glueGetInteger(PIActionDescriptor descriptor, DescriptorKeyID key, std::int32_t* value)
 {
   rpc_log("> glueGetInteger descriptor: %p key:%d\n", static_cast<void*>(descriptor), int(key));
   sendKeyRequest(S2M_ActionDescriptorProcs_GetInteger, descriptor, key);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_GetIntegerReply, "glueGetInteger");
+  GLUE_EXPECT_REPLY("glueGetInteger", M2S_ActionDescriptorProcs_GetIntegerReply);
   ActionValueReply reply;
   load_message(reply);
   if (value)
@@ -216,7 +206,7 @@ SPErr glueGetFloat(PIActionDescriptor descriptor, DescriptorKeyID key, double* v
 {
   rpc_log("> glueGetFloat descriptor: %p key:%d\n", static_cast<void*>(descriptor), int(key));
   sendKeyRequest(S2M_ActionDescriptorProcs_GetDouble, descriptor, key);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_GetDoubleReply, "glueGetFloat");
+  GLUE_EXPECT_REPLY("glueGetFloat", M2S_ActionDescriptorProcs_GetDoubleReply);
   ActionValueReply reply;
   load_message(reply);
   if (value)
@@ -228,7 +218,7 @@ SPErr glueGetStringLength(PIActionDescriptor descriptor, DescriptorKeyID key, st
 {
   rpc_log("> glueGetStringLength descriptor: %p key:%d\n", static_cast<void*>(descriptor), int(key));
   sendKeyRequest(S2M_ActionDescriptorProcs_GetStringLength, descriptor, key);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_GetStringLengthReply, "glueGetStringLength");
+  GLUE_EXPECT_REPLY("glueGetStringLength", M2S_ActionDescriptorProcs_GetStringLengthReply);
   ActionValueReply reply;
   load_message(reply);
   if (length)
@@ -248,7 +238,7 @@ SPErr glueGetString(PIActionDescriptor descriptor, DescriptorKeyID key, char* bu
   request.set<std::uint32_t>(ActionValueMsg::Off16, key);
   request.set<std::int32_t>(ActionValueMsg::Off20, maxLength);
   send_msg(S2M_ActionDescriptorProcs_GetString, request);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_GetStringReply, "glueGetString");
+  GLUE_EXPECT_REPLY("glueGetString", M2S_ActionDescriptorProcs_GetStringReply);
   GetStringReply reply;
   load_message(reply);
   SPErr result = resultOf(reply.get<std::int16_t>(GetStringReply::OffResult));
@@ -281,7 +271,7 @@ SPErr glueGetEnumerated(PIActionDescriptor descriptor, DescriptorKeyID key, Desc
 {
   rpc_log("> glueGetEnumerated descriptor: %p key:%d\n", static_cast<void*>(descriptor), int(key));
   sendKeyRequest(S2M_ActionDescriptorProcs_GetEnumerated, descriptor, key);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_GetEnumeratedReply, "glueGetEnumerated");
+  GLUE_EXPECT_REPLY("glueGetEnumerated", M2S_ActionDescriptorProcs_GetEnumeratedReply);
   ActionValueReply reply;
   load_message(reply);
   if (value)
@@ -295,7 +285,7 @@ SPErr glueGetZString(PIActionDescriptor descriptor, DescriptorKeyID key, ASZStri
 {
   rpc_log("> glueGetZString descriptor: %p key:%d\n", static_cast<void*>(descriptor), int(key));
   sendKeyRequest(S2M_ActionDescriptorProcs_GetZString, descriptor, key);
-  GLUE_EXPECT_REPLY(M2S_ActionDescriptorProcs_GetZStringReply, "glueGetZString");
+  GLUE_EXPECT_REPLY("glueGetZString", M2S_ActionDescriptorProcs_GetZStringReply);
   ActionObjectReply reply;
   load_message(reply);
   if (value)
@@ -405,7 +395,7 @@ SPErr gluePlay(PIActionDescriptor* result, DescriptorEventID event, PIActionDesc
   request.set<std::uint32_t>(ActionValueMsg::Off32, event);
   request.set<std::int32_t>(ActionValueMsg::Off36, options);
   send_msg(S2M_ActionControlProcs_Play, request);
-  GLUE_EXPECT_REPLY(M2S_ActionControlProcs_PlayReply, "gluePlay");
+  GLUE_EXPECT_REPLY("gluePlay", M2S_ActionControlProcs_PlayReply);
   ActionObjectReply reply;
   load_message(reply);
   if (result)
@@ -419,7 +409,7 @@ SPErr glueGet(PIActionDescriptor* result, PIActionReference reference)
   ActionShortMsg request;
   request.set<std::uint64_t>(ActionShortMsg::OffObject, wireValue(reference));
   send_msg(S2M_ActionControlProcs_Get, request);
-  GLUE_EXPECT_REPLY(M2S_ActionControlProcs_GetReply, "glueGet");
+  GLUE_EXPECT_REPLY("glueGet", M2S_ActionControlProcs_GetReply);
   ActionObjectReply reply;
   load_message(reply);
   if (result)
@@ -439,9 +429,9 @@ SPErr glueStringIDToTypeID(const char* stringID, DescriptorTypeID* typeID)
   StringIDToTypeIDMsg request;
   request.set<std::int32_t>(StringIDToTypeIDMsg::OffLength, std::int32_t(length));
   send_msg(S2M_ActionControlProcs_StringIDToTypeID, request);
-  GLUE_EXPECT_REPLY(M2S_Void, "glueStringIDToTypeID");
+  GLUE_EXPECT_REPLY("glueStringIDToTypeID", M2S_Void);
   send_data_block(stringID, std::uint32_t(length));
-  GLUE_EXPECT_REPLY(M2S_ActionControlProcs_StringIDToTypeIDReply, "glueStringIDToTypeID");
+  GLUE_EXPECT_REPLY("glueStringIDToTypeID", M2S_ActionControlProcs_StringIDToTypeIDReply);
   ActionObjectReply reply;
   load_message(reply);
   if (typeID)
@@ -462,7 +452,7 @@ SPErr glueSuspendHistory(PIActionReference reference, SuspendHistoryProc proc, v
   request.set<std::uint64_t>(ActionKeyMsg::OffKey, wireValue(operationName));
   send_msg(S2M_ActionControlProcs_SuspendHistory, request);
   rpc_log("glueSuspendHistory: step (1) message: %d\n", message_code());
-  GLUE_EXPECT_REPLY(M2S_ActionControlProcs_SuspendHistoryCallback, "glueSuspendHistory");
+  GLUE_EXPECT_REPLY("glueSuspendHistory", M2S_ActionControlProcs_SuspendHistoryCallback);
 
   const SPErr procResult = proc ? proc(procData) : 0;
 
@@ -470,10 +460,8 @@ SPErr glueSuspendHistory(PIActionReference reference, SuspendHistoryProc proc, v
   done.set<std::int32_t>(SuspendHistoryCallbackReplyMsg::OffResult, procResult);
   send_msg(S2M_ActionControlProcs_SuspendHistoryCallbackReply, done);
   rpc_log("glueSuspendHistory: step (2) message: %d\n", message_code());
-  GLUE_EXPECT_REPLY(M2S_ActionControlProcs_SuspendHistoryReply, "glueSuspendHistory");
-  ActionStatusReply reply;
-  load_message(reply);
-  return resultOf(reply.get<std::int16_t>(ActionStatusReply::OffResult));
+  GLUE_EXPECT_REPLY("glueSuspendHistory", M2S_ActionControlProcs_SuspendHistoryReply);
+  return statusResult();
 }
 
 GLUE_CONTROL_NOT_IMPLEMENTED(glueTypeIDToStringID)
@@ -501,7 +489,7 @@ SPErr glueRefMake(PIActionReference* reference)
 {
   rpc_log("> glueRefMake reference: %p\n", static_cast<void*>(reference));
   send_message(S2M_ActionReferenceProcs_Make, nullptr, 0);
-  GLUE_EXPECT_REPLY(M2S_ActionReferenceProcs_MakeReply, "glueRefMake");
+  GLUE_EXPECT_REPLY("glueRefMake", M2S_ActionReferenceProcs_MakeReply);
   ActionObjectReply reply;
   load_message(reply);
   if (reference)
@@ -514,8 +502,9 @@ SPErr glueRefFree(PIActionReference reference)
   rpc_log("> glueRefFree reference: %p\n", static_cast<void*>(reference));
   ActionShortMsg request;
   request.set<std::uint64_t>(ActionShortMsg::OffObject, wireValue(reference));
-  return GLUE_STATUS_EXCHANGE(S2M_ActionReferenceProcs_Free, request, M2S_ActionReferenceProcs_FreeReply,
-                              "glueRefFree");
+  send_msg(S2M_ActionReferenceProcs_Free, request);
+  GLUE_EXPECT_REPLY("glueRefFree", M2S_ActionReferenceProcs_FreeReply);
+  return statusResult();
 }
 
 SPErr glueRefPutIndex(PIActionReference reference, DescriptorClassID desiredClass, std::uint32_t index)
@@ -526,8 +515,9 @@ SPErr glueRefPutIndex(PIActionReference reference, DescriptorClassID desiredClas
   request.set<std::uint64_t>(ActionValueMsg::OffObject, wireValue(reference));
   request.set<std::uint32_t>(ActionValueMsg::Off16, desiredClass);
   request.set<std::uint32_t>(ActionValueMsg::Off20, index);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionReferenceProcs_PutIndex, request, M2S_ActionReferenceProcs_PutIndexReply,
-                              "glueRefPutIndex");
+  send_msg(S2M_ActionReferenceProcs_PutIndex, request);
+  GLUE_EXPECT_REPLY("glueRefPutIndex", M2S_ActionReferenceProcs_PutIndexReply);
+  return statusResult();
 }
 
 SPErr glueRefPutEnumerated(PIActionReference reference, DescriptorClassID desiredClass, DescriptorEnumTypeID type,
@@ -540,8 +530,9 @@ SPErr glueRefPutEnumerated(PIActionReference reference, DescriptorClassID desire
   request.set<std::uint32_t>(ActionValueMsg::Off16, desiredClass);
   request.set<std::uint32_t>(ActionValueMsg::Off20, value);
   request.set<std::uint32_t>(ActionValueMsg::Off36, type);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionReferenceProcs_PutEnumerated, request,
-                              M2S_ActionReferenceProcs_PutEnumeratedReply, "glueRefPutEnumerated");
+  send_msg(S2M_ActionReferenceProcs_PutEnumerated, request);
+  GLUE_EXPECT_REPLY("glueRefPutEnumerated", M2S_ActionReferenceProcs_PutEnumeratedReply);
+  return statusResult();
 }
 
 SPErr glueRefPutProperty(PIActionReference reference, DescriptorClassID desiredClass, DescriptorKeyID key)
@@ -552,8 +543,9 @@ SPErr glueRefPutProperty(PIActionReference reference, DescriptorClassID desiredC
   request.set<std::uint64_t>(ActionValueMsg::OffObject, wireValue(reference));
   request.set<std::uint32_t>(ActionValueMsg::Off16, desiredClass);
   request.set<std::uint32_t>(ActionValueMsg::Off20, key);
-  return GLUE_STATUS_EXCHANGE(S2M_ActionReferenceProcs_PutProperty, request,
-                              M2S_ActionReferenceProcs_PutPropertyReply, "glueRefPutProperty");
+  send_msg(S2M_ActionReferenceProcs_PutProperty, request);
+  GLUE_EXPECT_REPLY("glueRefPutProperty", M2S_ActionReferenceProcs_PutPropertyReply);
+  return statusResult();
 }
 
 GLUE_SUITE_NOT_IMPLEMENTED(glueRefGetForm)

@@ -3,7 +3,7 @@
 #include "RPC/GlueAPI.h"
 #include "RPC/GlueMachine.h"
 #include "RPC/GlueMain.h"
-#include "RPC/GlueParameters.h"
+#include "RPC/GlueDescriptors.h"
 #include "RPC/GlueSuites.h"
 #include "RPC/RectHolder.h"
 #include "RPC/RpcLog.h"
