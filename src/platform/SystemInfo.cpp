@@ -58,6 +58,18 @@ bool hasInteractiveDisplay()
   return (display && *display) || (wayland && *wayland);
 }
 
+void ensureUsableQtPlatform()
+{
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform)
+    return;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((display && *display) || (wayland && *wayland))
+    return;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 std::string executablePath()
 {
   char buf[4096];

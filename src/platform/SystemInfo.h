@@ -22,6 +22,11 @@ std::string systemSummary();
 // and a platform plug-in other than offscreen or minimal.
 bool hasInteractiveDisplay();
 
+// Before a QApplication is built: with no display to connect to and no
+// platform chosen, Qt's default platform plug-in would end the process, so
+// fall back to the offscreen one.
+void ensureUsableQtPlatform();
+
 // The executable's path (from /proc/self/exe), empty when it can't be read.
 std::string executablePath();
 

@@ -1,6 +1,7 @@
 #include "worker/ApplicationLifetime.h"
 
 #include "platform/CocoaGlue.h"
+#include "platform/SystemInfo.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
 
@@ -57,6 +58,7 @@ bool Detail::createApplicationWith(const ApplicationFactory& make)
 
 bool createApplication()
 {
+  Platform::ensureUsableQtPlatform();
   return Detail::createApplicationWith(
       [](int& argc) { return new OrbelApplication(argc, nullptr, productName()); });
 }

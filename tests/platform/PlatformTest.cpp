@@ -132,3 +132,28 @@ TEST(CocoaGlue, HeadlessAlertGoesToStandardError)
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "RPC Error\nsomething broke\n");
 }
+
+TEST(SystemInfo, QtPlatformFallsBackToOffscreenWithoutDisplay)
+{
+  struct Row { const char* display; const char* wayland; const char* platform; const char* expected; };
+  const Row rows[] = {
+      {nullptr, nullptr, nullptr, "offscreen"},
+      {"", "", "", "offscreen"},
+      {":0", nullptr, nullptr, nullptr},
+      {nullptr, "wayland-0", nullptr, nullptr},
+      {nullptr, nullptr, "xcb", "xcb"},
+  };
+  for (const Row& row : rows) {
+    row.display ? ::setenv("DISPLAY", row.display, 1) : ::unsetenv("DISPLAY");
+    row.wayland ? ::setenv("WAYLAND_DISPLAY", row.wayland, 1) : ::unsetenv("WAYLAND_DISPLAY");
+    row.platform ? ::setenv("QT_QPA_PLATFORM", row.platform, 1) : ::unsetenv("QT_QPA_PLATFORM");
+    Platform::ensureUsableQtPlatform();
+    const char* now = std::getenv("QT_QPA_PLATFORM");
+    if (row.expected)
+      EXPECT_STREQ(now, row.expected);
+    else
+      EXPECT_EQ(now, nullptr);
+  }
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
