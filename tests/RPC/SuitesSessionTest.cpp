@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 using namespace HalvaneTest;
 using Orbel::HostSim::Command;
@@ -314,6 +317,50 @@ TEST_P(SamplesInBothByteOrders, ArriveAndReturnAsTheHostHoldsThem)
 
 INSTANTIATE_TEST_SUITE_P(Modes, SamplesInBothByteOrders, testing::ValuesIn(kOrderRows),
                          [](const testing::TestParamInfo<OrderRow>& i) { return std::string(i.param.name); });
+
+// Every channel of the host's pixel format loaded with loadPlane and written
+// back untouched with putChannel: the host's image comes back bit for bit.
+// 130 x 70 leaves partial tiles on the right and at the bottom; the 16-bit
+// samples span the host's whole 0..32768, both ends included.
+TEST(SuitesSession, EveryChannelLoadedAndPutBackLeavesTheHostImageBitIdentical)
+{
+  for (int mode : {3, 11}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const int width = 130, height = 70;
+    ProbeRun r(width, height, mode);
+    const int bytes = HostImage::bytesPerSample(mode);
+    auto value = [bytes](int x, int y, int p) -> std::uint32_t {
+      if (bytes == 1)
+        return (std::uint32_t(x) * 7u + std::uint32_t(y) * 13u + std::uint32_t(p) * 101u) & 0xffu;
+      if (x < 3 && y == 0)
+        return std::uint32_t(x == 0 ? 0 : x == 1 ? 32768 : 32767);
+      return (std::uint32_t(x) * 7919u + std::uint32_t(y) * 10477u + std::uint32_t(p) * 12345u) % 32769u;
+    };
+    r.image.fill(value);
+    ASSERT_TRUE(r.start(SuitesProbe::kLoadPutChannels)) << r.errors();
+    EXPECT_EQ(r.result(), "channels=3 loaded=3 put=3");
+    EXPECT_FALSE(r.image.fetched().empty());
+
+    // Every sample of every plane went back to the host, and each equals
+    // what the host served.
+    std::vector<char> covered(std::size_t(width) * height * 3, 0);
+    for (const HostImage::Transfer& t : r.image.written())
+      for (int p = t.firstPlane; p <= t.lastPlane; ++p)
+        for (int y = std::max(t.rect.top, 0); y < std::min(t.rect.bottom, height); ++y)
+          for (int x = std::max(t.rect.left, 0); x < std::min(t.rect.right, width); ++x)
+            covered[(std::size_t(p) * height + std::size_t(y)) * width + std::size_t(x)] = 1;
+    int unwritten = 0, wrong = 0;
+    for (int p = 0; p < 3; ++p)
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          unwritten += !covered[(std::size_t(p) * height + std::size_t(y)) * width + std::size_t(x)];
+          wrong += r.image.sample(x, y, p) != value(x, y, p);
+        }
+    EXPECT_EQ(unwritten, 0);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(r.w.exitStatus(), 0);
+  }
+}
 
 TEST(SuitesSession, ARequestBeyondOneStreamIsRefusedWithoutAMessage)
 {

@@ -6,9 +6,12 @@
 
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueHandles.h"
+#include "RPC/GlueImage.h"
 #include "RPC/GlueMain.h"
 #include "RPC/PISuites.h"
 #include "RPC/suitesprobe/SuitesProbeProtocol.h"
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelFormat.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -16,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -253,6 +257,22 @@ void wholeImage(FilterRecord* r)
   report(r, format("advance=%d data=%d", e, data));
 }
 
+void loadPutChannels(FilterRecord* r)
+{
+  using Orbel::DataStorage::DataChannel;
+  const Orbel::DataStorage::PixelFormat pf = Orbel::Glue::hostPixelFormat(false);
+  const Orbel::Glue::HostRect whole = Orbel::Glue::hostImageRect();
+  std::vector<DataChannel> channels(std::size_t(pf.count));
+  int loaded = 0, put = 0;
+  for (int i = 0; i < pf.count; ++i) {
+    channels[std::size_t(i)] = DataChannel(QSize(1, 1), pf.channels[i].type);
+    loaded += Orbel::Glue::loadPlane(channels[std::size_t(i)], pf.channels[i].id, whole);
+  }
+  for (int i = 0; i < pf.count; ++i)
+    put += Orbel::Glue::putChannel(channels[std::size_t(i)], pf.channels[i].id, whole);
+  report(r, format("channels=%d loaded=%d put=%d", pf.count, loaded, put));
+}
+
 void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data, std::int16_t* result)
 {
   *result = 0;
@@ -290,6 +310,9 @@ void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data
     static_cast<const PSHandleSuite2*>(t)->RecoverSpace(1024);
     break;
   }
+  case kLoadPutChannels:
+    loadPutChannels(r);
+    break;
   }
 }
 

@@ -25,6 +25,10 @@ enum Scenario : std::uint8_t {
   kWholeImage = 6,     // one request of the whole filter rectangle, all planes; reports advanceState's result
   kNotImplemented = 7, // an image-services procedure
   kRecoverSpace2 = 8,  // RecoverSpace of the handle suite acquired by name
+  // Every channel of the host's pixel format loaded over the whole image
+  // with loadPlane, then each written back untouched with putChannel;
+  // reports "channels=N loaded=L put=P".
+  kLoadPutChannels = 9,
 };
 
 enum TileFlags : std::uint8_t { kRead = 1, kWrite = 2, kPerPlane = 4 };
