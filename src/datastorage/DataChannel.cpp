@@ -498,6 +498,22 @@ void DataChannel::TileReadOnly::release()
     t->unlock(0);
 }
 
+namespace {
+
+// A cursor asked for a tile past the channel's end holds no tile (-1).
+int checkedTileNumber(const DataChannel& channel, int n, int current, const char* cursor)
+{
+  const int slotCount = channel.tileCount();
+  if (n == -1 || unsigned(n) < unsigned(slotCount))
+    return n;
+  if (dsLogCategory().isDebugEnabled())
+    qCDebug(dsLogCategory(), "DataChannel::%s::switchTo() -- tNum_ = %d, tileNum = %d, size = %ld\n", cursor,
+            current, n, long(slotCount));
+  return -1;
+}
+
+} // namespace
+
 void DataChannel::TileReadOnly::switchTo(int n)
 {
   if (n == tNum_)
@@ -507,13 +523,7 @@ void DataChannel::TileReadOnly::switchTo(int n)
     tNum_ = -1;
     return;
   }
-  const int slotCount = channel_->tileCount();
-  if (n != -1 && unsigned(n) >= unsigned(slotCount)) {
-    if (dsLogCategory().isDebugEnabled())
-      qCDebug(dsLogCategory(), "DataChannel::TileReadOnly::switchTo() -- tNum_ = %d, tileNum = %d, size = %ld\n",
-              tNum_, n, long(slotCount));
-    n = -1;
-  }
+  n = checkedTileNumber(*channel_, n, tNum_, "TileReadOnly");
   tNum_ = n;
   if (n == -1)
     return;
@@ -601,13 +611,7 @@ void DataChannel::TileReadWrite::open(int n, int previous)
     tNum_ = -1;
     return;
   }
-  const int slotCount = channel_->tileCount();
-  if (n != -1 && unsigned(n) >= unsigned(slotCount)) {
-    if (dsLogCategory().isDebugEnabled())
-      qCDebug(dsLogCategory(), "DataChannel::TileReadWrite::switchTo() -- tNum_ = %d, tileNum = %d, size = %ld\n",
-              previous, n, long(slotCount));
-    n = -1;
-  }
+  n = checkedTileNumber(*channel_, n, previous, "TileReadWrite");
   tNum_ = n;
   if (n == -1)
     return;
