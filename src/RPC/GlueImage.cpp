@@ -1,6 +1,8 @@
 #include "RPC/GlueImage.h"
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/CpuSimdLevel.h"
+#include "datastorage/simd/ConvertDepthSimd.h"
 
 #include <QLoggingCategory>
 
@@ -46,6 +48,24 @@ void convertRow(void* dst, const void* src, int count, F f)
     d[i] = f(s[i]);
 }
 
+// The pairs with an SSE2 converter: whole groups of 16 go through it, the
+// rest through the scalar formula. The converters and the formulas agree
+// on every in-range sample but exact halves of float to integer, which the
+// converter rounds to even and the formula up.
+template<class D, class S, class F>
+void convertRowSimd(void* dst, const void* src, int count, std::size_t (*simd)(std::size_t, D*, const S*), F f)
+{
+  D* d = static_cast<D*>(dst);
+  const S* s = static_cast<const S*>(src);
+  int done = 0;
+  if (DataStorage::cpuSimdLevel() >= 1)
+    done = int(simd(std::size_t(count), d, s));
+  for (int i = done; i < count; ++i)
+    d[i] = f(s[i]);
+}
+
+std::uint8_t u16ToU8(std::uint16_t v) { return std::uint8_t((v + 127u) / 257u); }
+
 } // namespace
 
 HostModeInfo hostModeInfo(int mode)
@@ -90,9 +110,11 @@ bool convertRowFromHost(void* dst, const void* hostRow, int dstType, int hostTyp
   switch (hostType) {
   case kU8:
     if (dstType == kU16)
-      convertRow<std::uint16_t, std::uint8_t>(dst, hostRow, count, [](std::uint8_t v) { return std::uint16_t(v * 257u); });
+      convertRowSimd(dst, hostRow, count, &DataStorage::convertU8ToU16Simd,
+                     [](std::uint8_t v) { return std::uint16_t(v * 257u); });
     else
-      convertRow<float, std::uint8_t>(dst, hostRow, count, [](std::uint8_t v) { return float(v) * kU8ToFloat; });
+      convertRowSimd(dst, hostRow, count, &DataStorage::convertU8ToFloatSimd,
+                     [](std::uint8_t v) { return float(v) * kU8ToFloat; });
     break;
   case kU16:
     if (dstType == kU8)
@@ -106,9 +128,9 @@ bool convertRowFromHost(void* dst, const void* hostRow, int dstType, int hostTyp
     break;
   default: // float
     if (dstType == kU8)
-      convertRow<std::uint8_t, float>(dst, hostRow, count, [](float v) { return floatToU8(v); });
+      convertRowSimd(dst, hostRow, count, &DataStorage::convertFloatToU8Simd, [](float v) { return floatToU8(v); });
     else
-      convertRow<std::uint16_t, float>(dst, hostRow, count, [](float v) { return floatToU16(v); });
+      convertRowSimd(dst, hostRow, count, &DataStorage::convertFloatToU16Simd, [](float v) { return floatToU16(v); });
     break;
   }
   return true;
@@ -135,19 +157,21 @@ bool convertRowToHost(void* hostRow, const void* src, int hostType, int srcType,
     if (hostType == kU16)
       convertRow<std::uint16_t, std::uint8_t>(hostRow, src, count, [](std::uint8_t v) { return u8ToHost16(v); });
     else
-      convertRow<float, std::uint8_t>(hostRow, src, count, [](std::uint8_t v) { return float(v) * kU8ToFloat; });
+      convertRowSimd(hostRow, src, count, &DataStorage::convertU8ToFloatSimd,
+                     [](std::uint8_t v) { return float(v) * kU8ToFloat; });
     break;
   case kU16:
     if (hostType == kU8)
-      convertRow<std::uint8_t, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return std::uint8_t((v + 127u) / 257u); });
+      convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToU8Simd, &u16ToU8);
     else if (hostType == kU16)
       convertRow<std::uint16_t, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return u16ToHost16(v); });
     else
-      convertRow<float, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return float(v) * kU16ToFloat; });
+      convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToFloatSimd,
+                     [](std::uint16_t v) { return float(v) * kU16ToFloat; });
     break;
   default: // float
     if (hostType == kU8)
-      convertRow<std::uint8_t, float>(hostRow, src, count, [](float v) { return floatToU8(v); });
+      convertRowSimd(hostRow, src, count, &DataStorage::convertFloatToU8Simd, [](float v) { return floatToU8(v); });
     else
       convertRow<std::uint16_t, float>(hostRow, src, count, [](float v) { return floatToHost16(v); });
     break;
