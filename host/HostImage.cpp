@@ -133,6 +133,11 @@ void HostImage::setSelectionMask(std::vector<std::uint8_t> mask)
     m_mask = std::move(mask);
 }
 
+void HostImage::separateOutput()
+{
+  m_output = std::make_unique<HostImage>(m_width, m_height, m_mode, m_planes);
+}
+
 void HostImage::install(HostSession& session)
 {
   session.setHandler(S2M_GetRectData, [this](HostSession& s, const Request& r) { onGet(s, r); });
@@ -200,11 +205,12 @@ void HostImage::onGet(HostSession& s, const Request& r)
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
           *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
   } else {
+    const HostImage& source = t.kind == 1 ? output() : *this;
     for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
       for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
         for (int p = t.firstPlane; p <= t.lastPlane; ++p, out += m_bytes)
           if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            if (const unsigned char* sample = at(int(x), int(y), p))
+            if (const unsigned char* sample = source.at(int(x), int(y), p))
               std::memcpy(out, sample, std::size_t(m_bytes));
     if (hostOrderDiffers(s))
       swapSamples(data, m_bytes);
@@ -228,11 +234,12 @@ void HostImage::onSet(HostSession& s, const Request& r)
   if (hostOrderDiffers(s))
     swapSamples(data, m_bytes);
   const unsigned char* in = data.data();
+  HostImage& target = output();
   for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
     for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
       for (int p = t.firstPlane; p <= t.lastPlane; ++p, in += m_bytes)
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-          std::memcpy(at(int(x), int(y), p, true), in, std::size_t(m_bytes));
+          std::memcpy(target.at(int(x), int(y), p, true), in, std::size_t(m_bytes));
   m_written.push_back(t);
   s.reply(M2S_Void);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -73,6 +74,13 @@ public:
   void setSelectionMask(std::vector<std::uint8_t> mask);
   bool hasSelectionMask() const { return !m_mask.empty(); }
 
+  // Keeps the output apart from the input: output rectangles are read from
+  // and written to an image of their own (zero until filled), so a test can
+  // tell the samples the worker wrote back from those it left alone.
+  void separateOutput();
+  HostImage& output() { return m_output ? *m_output : *this; }
+  const HostImage& output() const { return m_output ? *m_output : *this; }
+
   const std::vector<Transfer>& fetched() const { return m_fetched; }
   const std::vector<Transfer>& written() const { return m_written; }
 
@@ -101,6 +109,7 @@ private:
   mutable std::uint64_t m_lastIndex = ~std::uint64_t(0);
   mutable unsigned char* m_lastTile = nullptr;
   std::vector<std::uint8_t> m_mask;
+  std::unique_ptr<HostImage> m_output;
   std::vector<Transfer> m_fetched;
   std::vector<Transfer> m_written;
 };

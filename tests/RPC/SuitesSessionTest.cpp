@@ -38,6 +38,9 @@ QString probePath()
 int colourPlanesOf(int mode)
 {
   switch (mode) {
+  case 0: // bitmap, indexed, duotone: one plane
+  case 2:
+  case 8:
   case 1:
   case 10:
   case 17:
@@ -113,8 +116,9 @@ std::string hashText(std::uint64_t h)
 // handles, resources and properties.
 struct ProbeRun
 {
-  ProbeRun(int width, int height, int mode, bool swappedMarker = false)
-    : w(probePath()), image(width, height, mode, colourPlanesOf(mode))
+  ProbeRun(int width, int height, int mode, bool swappedMarker = false, bool transparency = false,
+           bool layerMask = false)
+    : w(probePath()), image(width, height, mode, colourPlanesOf(mode) + transparency + layerMask)
   {
     // The pixels first: the worker waits for its handshake only so long.
     const int bytes = HostImage::bytesPerSample(mode);
@@ -126,7 +130,9 @@ struct ProbeRun
     d.height = height;
     d.imageMode = std::int16_t(mode);
     d.colorPlanes = std::int16_t(colourPlanesOf(mode));
-    d.depth = HostImage::bytesPerSample(mode) * 8;
+    d.depth = mode == 0 ? 1 : mode == 2 || mode == 8 ? 8 : HostImage::bytesPerSample(mode) * 8;
+    d.transparency = transparency;
+    d.layerMask = layerMask;
     auto& s = w.start();
     host = std::make_unique<FilterHost>(s, d);
     image.install(s);
@@ -318,48 +324,146 @@ TEST_P(SamplesInBothByteOrders, ArriveAndReturnAsTheHostHoldsThem)
 INSTANTIATE_TEST_SUITE_P(Modes, SamplesInBothByteOrders, testing::ValuesIn(kOrderRows),
                          [](const testing::TestParamInfo<OrderRow>& i) { return std::string(i.param.name); });
 
-// Every channel of the host's pixel format loaded with loadPlane and written
-// back untouched with putChannel: the host's image comes back bit for bit.
-// 130 x 70 leaves partial tiles on the right and at the bottom; the 16-bit
-// samples span the host's whole 0..32768, both ends included.
-TEST(SuitesSession, EveryChannelLoadedAndPutBackLeavesTheHostImageBitIdentical)
-{
-  for (int mode : {3, 11}) {
-    SCOPED_TRACE("mode " + std::to_string(mode));
-    const int width = 130, height = 70;
-    ProbeRun r(width, height, mode);
-    const int bytes = HostImage::bytesPerSample(mode);
-    auto value = [bytes](int x, int y, int p) -> std::uint32_t {
-      if (bytes == 1)
-        return (std::uint32_t(x) * 7u + std::uint32_t(y) * 13u + std::uint32_t(p) * 101u) & 0xffu;
-      if (x < 3 && y == 0)
-        return std::uint32_t(x == 0 ? 0 : x == 1 ? 32768 : 32767);
-      return (std::uint32_t(x) * 7919u + std::uint32_t(y) * 10477u + std::uint32_t(p) * 12345u) % 32769u;
-    };
-    r.image.fill(value);
-    ASSERT_TRUE(r.start(SuitesProbe::kLoadPutChannels)) << r.errors();
-    EXPECT_EQ(r.result(), "channels=3 loaded=3 put=3");
-    EXPECT_FALSE(r.image.fetched().empty());
+// --- whole channels through loadPlane and putChannel ---
 
-    // Every sample of every plane went back to the host, and each equals
-    // what the host served.
-    std::vector<char> covered(std::size_t(width) * height * 3, 0);
-    for (const HostImage::Transfer& t : r.image.written())
-      for (int p = t.firstPlane; p <= t.lastPlane; ++p)
-        for (int y = std::max(t.rect.top, 0); y < std::min(t.rect.bottom, height); ++y)
-          for (int x = std::max(t.rect.left, 0); x < std::min(t.rect.right, width); ++x)
-            covered[(std::size_t(p) * height + std::size_t(y)) * width + std::size_t(x)] = 1;
-    int unwritten = 0, wrong = 0;
-    for (int p = 0; p < 3; ++p)
-      for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-          unwritten += !covered[(std::size_t(p) * height + std::size_t(y)) * width + std::size_t(x)];
-          wrong += r.image.sample(x, y, p) != value(x, y, p);
-        }
-    EXPECT_EQ(unwritten, 0);
-    EXPECT_EQ(wrong, 0);
+namespace {
+
+// A host sample of every depth that the exchange must give back unchanged:
+// 8-bit 0..255, 16-bit the host's whole 0..32768 with both ends, float in
+// and beyond 0..1 (copied as they are), -0 and a denormal included.
+std::uint32_t exchangeSample(int bytes, int x, int y, int p)
+{
+  const std::uint32_t n = std::uint32_t(x) * 7919u + std::uint32_t(y) * 10477u + std::uint32_t(p) * 12345u;
+  if (bytes == 1)
+    return (std::uint32_t(x) * 7u + std::uint32_t(y) * 13u + std::uint32_t(p) * 101u) & 0xffu;
+  if (bytes == 2) {
+    if (y == 0 && x < 3)
+      return x == 0 ? 0u : x == 1 ? 32768u : 32767u;
+    return n % 32769u;
+  }
+  static const float specials[] = {0.0f, 1.0f, -0.0f, 1.5f, -0.25f, 1e-40f, 0.5f};
+  const float f = y == 0 && x < 7 ? specials[x] : float(n % 100003u) / 100000.0f;
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  return bits;
+}
+
+struct ExchangeRow
+{
+  std::string name;
+  int mode;
+  bool transparency, layerMask;
+  friend void PrintTo(const ExchangeRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class ChannelsThroughTheHost : public testing::TestWithParam<ExchangeRow>
+{
+};
+
+std::vector<ExchangeRow> exchangeRows()
+{
+  const std::pair<const char*, int> modes[] = {{"Gray8", 1},   {"Rgb8", 3},   {"Cmyk8", 4},   {"Lab8", 9},
+                                               {"Gray16", 10}, {"Rgb16", 11}, {"Lab16", 12},  {"Cmyk16", 13},
+                                               {"RgbFloat", 16}, {"GrayFloat", 17}};
+  std::vector<ExchangeRow> rows;
+  for (const auto& m : modes)
+    for (int planes = 0; planes < 4; ++planes) {
+      const bool t = planes & 1, k = planes & 2;
+      rows.push_back({std::string(m.first) + (t ? "Transparency" : "") + (k ? "Mask" : "") + (planes ? "" : "Plain"),
+                      m.second, t, k});
+    }
+  return rows;
+}
+
+} // namespace
+
+// Every channel of the host's format, Alpha and Mask loaded with loadPlane
+// and written back untouched with putChannel: every plane the host has, the
+// transparency and layer mask included, comes back bit for bit. The host's
+// output starts as the input with the lowest bit of every sample flipped,
+// so a sample that was not written back cannot pass. 100 x 70 leaves
+// partial tiles on the right and at the bottom; the first load asks for
+// its tiles rows outer, columns inner.
+TEST_P(ChannelsThroughTheHost, ComeBackBitIdentical)
+{
+  const ExchangeRow& row = GetParam();
+  const int width = 100, height = 70;
+  ProbeRun r(width, height, row.mode, false, row.transparency, row.layerMask);
+  const int bytes = HostImage::bytesPerSample(row.mode);
+  const int planes = r.image.planes();
+  ASSERT_EQ(planes, colourPlanesOf(row.mode) + row.transparency + row.layerMask);
+  auto value = [bytes](int x, int y, int p) { return exchangeSample(bytes, x, y, p); };
+  r.image.fill(value);
+  r.image.separateOutput();
+  r.image.output().fill([&](int x, int y, int p) { return value(x, y, p) ^ 1u; });
+  ASSERT_TRUE(r.start(SuitesProbe::kLoadPutChannels)) << r.errors();
+
+  // The colour channels, Alpha and Mask, whether the host has them or not.
+  const int channels = colourPlanesOf(row.mode) + 2;
+  EXPECT_EQ(r.result(), "channels=" + std::to_string(channels) + " loaded=" + std::to_string(channels) +
+                            " put=" + std::to_string(channels) +
+                            " calls=4 first=0,0,64,64;64,0,100,64;0,64,64,70;64,64,100,70");
+  int wrong = 0;
+  std::string firstWrong;
+  for (int p = 0; p < planes; ++p)
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (r.image.output().sample(x, y, p) != value(x, y, p) && wrong++ == 0)
+          firstWrong = "plane " + std::to_string(p) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                       std::to_string(r.image.output().sample(x, y, p)) + ", want " +
+                       std::to_string(value(x, y, p));
+  EXPECT_EQ(wrong, 0) << firstWrong;
+  // One output plane at a time, each plane the host has exactly once.
+  std::vector<int> written(std::size_t(planes), 0);
+  for (const HostImage::Transfer& t : r.image.written()) {
+    EXPECT_EQ(t.firstPlane, t.lastPlane);
+    ++written[std::size_t(t.firstPlane)];
+  }
+  EXPECT_EQ(written, std::vector<int>(std::size_t(planes), 1));
+  EXPECT_EQ(r.w.exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ChannelsThroughTheHost, testing::ValuesIn(exchangeRows()),
+                         [](const testing::TestParamInfo<ExchangeRow>& i) { return i.param.name; });
+
+// Bitmap, indexed and duotone documents: no pixel format, and loading or
+// writing a channel fails with its message before any rectangle is asked.
+TEST(SuitesSession, UnsupportedModesRefuseTheExchange)
+{
+  for (int mode : {0, 2, 8}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    ProbeRun r(64, 64, mode);
+    ASSERT_TRUE(r.start(SuitesProbe::kLoadPutChannels)) << r.errors();
+    EXPECT_EQ(r.result(), "channels=0 load=0 put=0");
+    EXPECT_EQ(r.count(S2M_GetRectData) + r.count(S2M_SetRectData), 0);
+    const QByteArray log = readFile(r.w.dir.file("app.log"));
+    EXPECT_EQ(countOf(log, "Unknown host bit depth: -1"), 2) << log.constData(); // format and put
+    EXPECT_EQ(countOf(log, "Unknown host channel type: -1 bits"), 1) << log.constData();
     EXPECT_EQ(r.w.exitStatus(), 0);
   }
+}
+
+// An extent above 30,000 makes a big document: the exchange goes through
+// the 32-bit rectangles, and every plane comes back.
+TEST(SuitesSession, AWideBigDocumentLoadsAndReturns)
+{
+  const int width = 40000, height = 64;
+  ProbeRun r(width, height, 3, false, true, true);
+  auto value = [](int x, int y, int p) { return exchangeSample(1, x, y, p); };
+  r.image.fill(value);
+  r.image.separateOutput();
+  r.image.output().fill([&](int x, int y, int p) { return value(x, y, p) ^ 1u; });
+  ASSERT_TRUE(r.start(SuitesProbe::kLoadPutChannels)) << r.errors();
+  EXPECT_EQ(r.result(), "channels=5 loaded=5 put=5 calls=625 first=0,0,64,64;64,0,128,64;128,0,192,64;192,0,256,64");
+  int wrong = 0;
+  for (int p = 0; p < 5; ++p)
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        wrong += r.image.output().sample(x, y, p) != value(x, y, p);
+  EXPECT_EQ(wrong, 0);
+  ASSERT_FALSE(r.image.written().empty());
+  EXPECT_EQ(r.image.written().back().rect.right, width);
+  EXPECT_EQ(r.w.exitStatus(), 0);
 }
 
 TEST(SuitesSession, ARequestBeyondOneStreamIsRefusedWithoutAMessage)

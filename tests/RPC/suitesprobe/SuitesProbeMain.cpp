@@ -257,20 +257,68 @@ void wholeImage(FilterRecord* r)
   report(r, format("advance=%d data=%d", e, data));
 }
 
+// advanceState as the filter record offers it, wrapped to note the input
+// and output rectangle of every call (the 32-bit ones in a big document).
+AdvanceStateProc g_hostAdvance = nullptr;
+FilterRecord* g_record = nullptr;
+std::vector<PIRect32> g_advanceRects;
+
+std::int16_t recordingAdvance()
+{
+  const FilterRecord& r = *g_record;
+  PIRect32 in{r.inRect.top, r.inRect.left, r.inRect.bottom, r.inRect.right};
+  if (r.bigDocumentData)
+    in = r.bigDocumentData->inRect32;
+  g_advanceRects.push_back(in);
+  return g_hostAdvance();
+}
+
 void loadPutChannels(FilterRecord* r)
 {
   using Orbel::DataStorage::DataChannel;
   const Orbel::DataStorage::PixelFormat pf = Orbel::Glue::hostPixelFormat(false);
   const Orbel::Glue::HostRect whole = Orbel::Glue::hostImageRect();
-  std::vector<DataChannel> channels(std::size_t(pf.count));
-  int loaded = 0, put = 0;
-  for (int i = 0; i < pf.count; ++i) {
-    channels[std::size_t(i)] = DataChannel(QSize(1, 1), pf.channels[i].type);
-    loaded += Orbel::Glue::loadPlane(channels[std::size_t(i)], pf.channels[i].id, whole);
+  if (pf.count == 0) {
+    // A mode the exchange refuses: both directions must say no.
+    DataChannel gray(QSize(1, 1), -1);
+    const bool loaded = Orbel::Glue::loadPlane(gray, 1, whole);
+    const bool put = Orbel::Glue::putChannel(gray, 1, whole);
+    report(r, format("channels=0 load=%d put=%d", loaded, put));
+    return;
   }
+  // The format's channels, then Alpha (unless the format has it) and Mask:
+  // planes the host lacks load full and go back as nothing.
+  std::vector<std::pair<int, int>> ids;
   for (int i = 0; i < pf.count; ++i)
-    put += Orbel::Glue::putChannel(channels[std::size_t(i)], pf.channels[i].id, whole);
-  report(r, format("channels=%d loaded=%d put=%d", pf.count, loaded, put));
+    ids.emplace_back(pf.channels[i].id, pf.channels[i].type);
+  if (std::none_of(ids.begin(), ids.end(), [](const std::pair<int, int>& c) { return c.first == 13; }))
+    ids.emplace_back(13, pf.channels[0].type);
+  ids.emplace_back(14, pf.channels[0].type);
+
+  g_record = r;
+  g_hostAdvance = r->advanceState;
+  r->advanceState = &recordingAdvance;
+  std::vector<DataChannel> channels(ids.size());
+  int loaded = 0, put = 0;
+  std::size_t firstCalls = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    channels[i] = DataChannel(QSize(1, 1), ids[i].second);
+    loaded += Orbel::Glue::loadPlane(channels[i], ids[i].first, whole);
+    if (i == 0)
+      firstCalls = g_advanceRects.size();
+  }
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    put += Orbel::Glue::putChannel(channels[i], ids[i].first, whole);
+  r->advanceState = g_hostAdvance;
+
+  // The first channel's calls: how many, and the first four rectangles.
+  std::string first;
+  for (std::size_t i = 0; i < std::min<std::size_t>(firstCalls, 4); ++i) {
+    const PIRect32& t = g_advanceRects[i];
+    first += format("%s%d,%d,%d,%d", i ? ";" : "", t.left, t.top, t.right, t.bottom);
+  }
+  report(r, format("channels=%d loaded=%d put=%d calls=%zu first=%s", int(ids.size()), loaded, put, firstCalls,
+                   first.c_str()));
 }
 
 void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data, std::int16_t* result)

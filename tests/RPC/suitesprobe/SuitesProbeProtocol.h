@@ -25,9 +25,13 @@ enum Scenario : std::uint8_t {
   kWholeImage = 6,     // one request of the whole filter rectangle, all planes; reports advanceState's result
   kNotImplemented = 7, // an image-services procedure
   kRecoverSpace2 = 8,  // RecoverSpace of the handle suite acquired by name
-  // Every channel of the host's pixel format loaded over the whole image
-  // with loadPlane, then each written back untouched with putChannel;
-  // reports "channels=N loaded=L put=P".
+  // Every channel of the host's pixel format, then Alpha (when the format
+  // lacks it) and Mask, loaded over the whole image with loadPlane, then
+  // each written back untouched with putChannel; reports "channels=N
+  // loaded=L put=P calls=C first=..." with the number of advanceState calls
+  // of the first load and its first four input rectangles (left, top,
+  // right, bottom; ";" between them). A mode without a pixel format tries
+  // Gray both ways and reports "channels=0 load=0 put=0".
   kLoadPutChannels = 9,
 };
 
