@@ -133,6 +133,52 @@ void HostImage::setSelectionMask(std::vector<std::uint8_t> mask)
     m_mask = std::move(mask);
 }
 
+namespace {
+
+// n samples of B bytes each, `from` and `to` steps apart.
+template<std::size_t B>
+void copySamples(unsigned char* to, std::size_t toStep, const unsigned char* from, std::size_t fromStep, std::size_t n)
+{
+  for (std::size_t k = 0; k < n; ++k, to += toStep, from += fromStep)
+    std::memcpy(to, from, B);
+}
+
+} // namespace
+
+void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer)
+{
+  const int planes = t.lastPlane - t.firstPlane + 1;
+  const std::size_t sample = std::size_t(m_bytes), pixel = std::size_t(planes) * sample;
+  const std::int64_t rowPixels = std::int64_t(t.rect.right) - t.rect.left;
+  const std::int64_t x0 = std::max<std::int64_t>(t.rect.left, 0), x1 = std::min<std::int64_t>(t.rect.right, m_width);
+  const std::int64_t y0 = std::max<std::int64_t>(t.rect.top, 0), y1 = std::min<std::int64_t>(t.rect.bottom, m_height);
+  for (std::int64_t y = y0; y < y1; ++y)
+    for (std::int64_t xs = x0; xs < x1;) {
+      // A run within one tile, where each plane's samples lie side by side.
+      const std::int64_t xe = std::min<std::int64_t>(x1, (xs / kTile + 1) * kTile);
+      const std::size_t n = std::size_t(xe - xs);
+      unsigned char* row = buffer + (std::size_t(y - t.rect.top) * std::size_t(rowPixels) + std::size_t(xs - t.rect.left)) * pixel;
+      for (int p = 0; p < planes; ++p) {
+        unsigned char* tile = at(int(xs), int(y), t.firstPlane + p, !intoBuffer);
+        if (!tile)
+          continue; // never written: reads as zero, as the buffer starts
+        unsigned char* b = row + std::size_t(p) * sample;
+        unsigned char* to = intoBuffer ? b : tile;
+        const unsigned char* from = intoBuffer ? tile : b;
+        const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
+        if (planes == 1)
+          std::memcpy(to, from, n * sample);
+        else if (sample == 1)
+          copySamples<1>(to, toStep, from, fromStep, n);
+        else if (sample == 2)
+          copySamples<2>(to, toStep, from, fromStep, n);
+        else
+          copySamples<4>(to, toStep, from, fromStep, n);
+      }
+      xs = xe;
+    }
+}
+
 void HostImage::separateOutput()
 {
   m_output = std::make_unique<HostImage>(m_width, m_height, m_mode, m_planes);
@@ -205,13 +251,7 @@ void HostImage::onGet(HostSession& s, const Request& r)
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
           *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
   } else {
-    const HostImage& source = t.kind == 1 ? output() : *this;
-    for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
-      for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
-        for (int p = t.firstPlane; p <= t.lastPlane; ++p, out += m_bytes)
-          if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-            if (const unsigned char* sample = source.at(int(x), int(y), p))
-              std::memcpy(out, sample, std::size_t(m_bytes));
+    (t.kind == 1 ? output() : *this).copyRect(t, data.data(), true);
     if (hostOrderDiffers(s))
       swapSamples(data, m_bytes);
   }
@@ -233,13 +273,7 @@ void HostImage::onSet(HostSession& s, const Request& r)
     return;
   if (hostOrderDiffers(s))
     swapSamples(data, m_bytes);
-  const unsigned char* in = data.data();
-  HostImage& target = output();
-  for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
-    for (std::int64_t x = t.rect.left; x < t.rect.right; ++x)
-      for (int p = t.firstPlane; p <= t.lastPlane; ++p, in += m_bytes)
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-          std::memcpy(target.at(int(x), int(y), p, true), in, std::size_t(m_bytes));
+  output().copyRect(t, data.data(), false);
   m_written.push_back(t);
   s.reply(M2S_Void);
 }

@@ -99,6 +99,9 @@ private:
   unsigned char* at(int x, int y, int plane, bool make);
 
   void store(unsigned char* sample, std::uint32_t value) const;
+  // Copies the transfer's rectangle between a pixel-interleaved buffer and
+  // this image's planes; samples outside the image are left as they are.
+  void copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer);
 
   static constexpr int kTile = 64;
   int m_width = 0, m_height = 0, m_mode = 0, m_planes = 0, m_bytes = 0;

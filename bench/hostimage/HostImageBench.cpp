@@ -1,0 +1,149 @@
+// An 8000 x 6000 16-bit RGB document loaded channel by channel with
+// loadPlane and written back with putChannel, the way the window does on
+// opening and on Apply: 64 x 64 tiles through advanceState, pad-sized
+// bands over the shared file, the host simulator answering from its own
+// thread in the host's 0..32768 encoding. Beside it, memcpy of the same
+// bytes both ways.
+
+#include "RPC/GlueAPI.h"
+#include "RPC/GlueImage.h"
+#include "RPC/RectHolder.h"
+#include "RPC/RpcLog.h"
+#include "RPC/RpcSlaveBroker.h"
+#include "datastorage/DataChannel.h"
+#include "host/HostImage.h"
+#include "host/HostRecords.h"
+#include "host/HostSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using Orbel::HostSim::HostImage;
+using Orbel::HostSim::HostSession;
+
+namespace {
+
+constexpr int kWidth = 8000, kHeight = 6000, kMode = 11, kPlanes = 3;
+constexpr std::int64_t kImageBytes = std::int64_t(kWidth) * kHeight * kPlanes * 2;
+
+// The host's document, filled once: samples across the host's 0..32768.
+HostImage& document()
+{
+  static HostImage image = [] {
+    HostImage i(kWidth, kHeight, kMode, kPlanes);
+    i.fill([](int x, int y, int p) { return (std::uint32_t(x) * 7919u + std::uint32_t(y) * 10477u + p) % 32769u; });
+    return i;
+  }();
+  return image;
+}
+
+// The simulator on its own thread, this thread the worker with the filter
+// record of a Start selector on the document.
+class Exchange
+{
+public:
+  Exchange()
+  {
+    char templ[] = "/tmp/halvane-hostimage-bench-XXXXXX";
+    m_dir = ::mkdtemp(templ) ? templ : "/tmp";
+    const std::string log = m_dir + "/rpc.log";
+    rpcLogPaths(log.c_str(), (m_dir + "/app.log").c_str());
+    Orbel::HostSim::SessionOptions options;
+    options.directory = m_dir;
+    options.rpcLogPath = log;
+    options.keepTranscript = false;
+    m_session = std::make_unique<HostSession>(options);
+    m_session->create();
+    m_session->queueCommand(M2S_Void);
+    document().install(*m_session);
+    m_session->sendInit(0);
+    m_master = std::thread([this] { m_session->run(); });
+    initBroker(m_session->sharedFilePath().c_str());
+    m_connected = connectToMaster();
+
+    Orbel::HostSim::FilterRecordFields f;
+    f.imageWidth = f.wholeWidth = kWidth;
+    f.imageHeight = f.wholeHeight = kHeight;
+    f.planes = kPlanes;
+    f.filterRect = Orbel::HostSim::HostRect{0, 0, kHeight, kWidth};
+    f.inHiPlane = f.outHiPlane = kPlanes - 1;
+    f.imageMode = kMode;
+    f.depth = 16;
+    f.layerPlanes = {kPlanes, 0, 0, 0, 0, kPlanes, 0, 0, 0, 0, kPlanes, 0, 0, 0, 0};
+    const Orbel::HostSim::Bytes bytes = f.bytes();
+    Orbel::Glue::FilterRecordMsg m;
+    m.load(bytes.data(), std::uint32_t(bytes.size()));
+    Orbel::Glue::initFilterRecord(m);
+  }
+
+  ~Exchange()
+  {
+    disconnectFromMaster();
+    m_master.join();
+    doneBroker();
+    m_session.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+  }
+
+  bool connected() const { return m_connected; }
+
+private:
+  std::string m_dir;
+  std::unique_ptr<HostSession> m_session;
+  std::thread m_master;
+  bool m_connected = false;
+};
+
+void LoadAndPutBackRgb48(benchmark::State& state)
+{
+  document();
+  Exchange exchange;
+  if (!exchange.connected()) {
+    state.SkipWithError("no connection");
+    return;
+  }
+  using Orbel::DataStorage::DataChannel;
+  const Orbel::Glue::HostRect whole = Orbel::Glue::hostImageRect();
+  const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
+  std::vector<DataChannel> channels(kPlanes);
+  bool ok = true;
+  for (auto _ : state) {
+    for (int i = 0; i < kPlanes; ++i) {
+      channels[std::size_t(i)] = DataChannel(QSize(1, 1), -2);
+      ok &= Orbel::Glue::loadPlane(channels[std::size_t(i)], ids[i], whole);
+    }
+    for (int i = 0; i < kPlanes; ++i)
+      ok &= Orbel::Glue::putChannel(channels[std::size_t(i)], ids[i], whole);
+    // The flush the selector makes when the filter returns.
+    ok &= Orbel::Glue::saveOutRectData(true);
+  }
+  if (!ok)
+    state.SkipWithError("the exchange failed");
+  // Both directions: the image's bytes came in and went back.
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * kImageBytes);
+}
+BENCHMARK(LoadAndPutBackRgb48)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peer: the image's bytes copied from one buffer to another and back.
+void MemcpyPeer(benchmark::State& state)
+{
+  std::vector<unsigned char> a(std::size_t(kImageBytes), 1), b(std::size_t(kImageBytes), 2);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size());
+    benchmark::ClobberMemory();
+    std::memcpy(a.data(), b.data(), b.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * kImageBytes);
+}
+BENCHMARK(MemcpyPeer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
