@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -181,6 +182,13 @@ bool cProfile::ReadProfile(QDataStream& stream, const QString& name)
     }
   }
 
+  // Uninterpreted tags are the only kind whose signatures are not a fixed
+  // set, so a broken directory could point thousands of them at the same
+  // large region and multiply the profile in memory. Real profiles hold far
+  // less than this in them.
+  const quint64 unknownBudget = 4 * quint64(std::max<qint64>(0, device->size())) + 65536;
+  quint64 unknownBytes = 0;
+
   // Tags. A tag the data cannot reach ends the directory: what came before
   // stays and the profile is usable.
   for (const sTagEntry& entry : entries) {
@@ -190,6 +198,13 @@ bool cProfile::ReadProfile(QDataStream& stream, const QString& name)
     void* data = ReadTag(context, entry.size);
     if (!data)
       return fail();
+    if (TagKindOf(entry.signature) == TagKind::Unknown) {
+      unknownBytes += static_cast<const sUnknownTag*>(data)->size;
+      if (unknownBytes > unknownBudget) {
+        ReleaseTag(entry.signature, data);
+        return fail();
+      }
+    }
     SetTag(entry.signature, data, true);
   }
 

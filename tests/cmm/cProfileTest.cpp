@@ -329,6 +329,38 @@ TEST(cProfile, FailingTagFailsTheProfile)
   }
 }
 
+TEST(cProfile, DirectoryCannotMultiplyTheData)
+{
+  // Linked tags sharing one region are fine...
+  const QByteArray blob = TagBase(Sig("blob")) + QByteArray(64 * 1024, 'x');
+  IccBuilder linked;
+  linked.add(Sig("blb1"), blob);
+  linked.add(Sig("blb2"), {});
+  linked.add(Sig("blb3"), {});
+  const uint32_t first = 128 + 4 + 12 * 3;
+  for (int i = 1; i < 3; ++i) {
+    linked.tags[i].offset = first;
+    linked.tags[i].size = uint32_t(blob.size());
+  }
+  {
+    cProfile p;
+    ASSERT_TRUE(Load(p, linked.build()));
+    EXPECT_EQ(p.tags.size(), 3u);
+  }
+  // ...but thousands of distinct signatures on one large region would hold
+  // the region thousands of times.
+  IccBuilder many;
+  many.add(Sig("blob"), blob);
+  const uint32_t count = 2000;
+  const uint32_t start = 128 + 4 + 12 * count;
+  for (uint32_t i = 1; i < count; ++i)
+    many.tags.push_back({0x7A000000u + i, {}, start, uint32_t(blob.size())});
+  MessageCapture capture;
+  cProfile p;
+  EXPECT_FALSE(Load(p, many.build()));
+  EXPECT_EQ(Joined(CriticalTexts(capture)), Joined({kCorrupted}));
+}
+
 TEST(cProfile, IlluminantRescue)
 {
   struct Row
