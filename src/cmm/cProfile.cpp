@@ -5,6 +5,7 @@
 #include "cmm/ColorSpace.h"
 #include "cmm/TagTypes.h"
 #include "cmm/ToneCurve.h"
+#include "cmm/cLUT.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -270,6 +271,18 @@ void cProfile::SetCurveTag(uint32_t signature, const sToneCurve& curve)
     tags.emplace(signature, new sToneCurve(curve));
 }
 
+void cProfile::SetLUTTag(uint32_t signature, const cLUT& lut)
+{
+  if (auto* existing = static_cast<cLUT*>(TagForSetter(signature, int(TagKind::LUT), "SetLUTTag"))) {
+    // Copied before the swap, so that a LUT set from the tag's own data
+    // survives; the old contents go with the copy.
+    cLUT copy(lut);
+    existing->swap(copy);
+  } else {
+    tags.emplace(signature, new cLUT(lut));
+  }
+}
+
 void cProfile::SetChromaticityTag(uint32_t signature, const sCIExyY chromaticities[3])
 {
   const sCIExyYTriple values{chromaticities[0], chromaticities[1], chromaticities[2]};
@@ -308,6 +321,11 @@ const QDateTime* cProfile::DateTimeTag(uint32_t signature) const
 const sToneCurve* cProfile::CurveTag(uint32_t signature) const
 {
   return static_cast<const sToneCurve*>(FindTag(signature, int(TagKind::Curve)));
+}
+
+const cLUT* cProfile::LUTTag(uint32_t signature) const
+{
+  return static_cast<const cLUT*>(FindTag(signature, int(TagKind::LUT)));
 }
 
 void cProfile::UpdateWhitePoints(uint32_t signature)

@@ -23,6 +23,7 @@ class QDataStream;
 namespace Orbel::CMM {
 
 struct sToneCurve;
+class cLUT;
 
 // Three chromaticities, x, y and Y of the first, second and third colorant.
 using sCIExyYTriple = std::array<sCIExyY, 3>;
@@ -80,6 +81,7 @@ public:
   void SetTextTag(uint32_t signature, const QString& text);
   void SetXYZTag(uint32_t signature, const sCIEXYZ& xyz);
   void SetCurveTag(uint32_t signature, const sToneCurve& curve);
+  void SetLUTTag(uint32_t signature, const cLUT& lut);
   void SetChromaticityTag(uint32_t signature, const sCIExyY chromaticities[3]);
 
   // Typed lookups: null when the tag is absent or the signature holds
@@ -90,6 +92,7 @@ public:
   const sCIExyYTriple* ChromaticityTag(uint32_t signature) const;
   const QDateTime* DateTimeTag(uint32_t signature) const;
   const sToneCurve* CurveTag(uint32_t signature) const;
+  const cLUT* LUTTag(uint32_t signature) const;
   bool HasTag(uint32_t signature) const { return tags.count(signature) != 0; }
 
   // "wtpt", "bkpt", "chad", or any other value for all of them.
