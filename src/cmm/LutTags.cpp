@@ -313,16 +313,18 @@ bool ReadCurveSet(const TagIOContext& ctx, cLUT& lut, quint32 size, quint32 offs
                                                                                 : lut.outputChannels;
   std::vector<sToneCurve> curves(size_t(std::max(channels, 0)));
   size_t largest = 0;
-  for (sToneCurve& curve : curves) {
-    if (!ReadCurve(s, curve))
+  for (size_t i = 0; i < curves.size(); ++i) {
+    if (!ReadCurve(s, curves[i]))
       return false;
     if (!InsideTag(ctx, size))
       return Refuse(s, "LUT curve set runs past the tag\n");
+    // Each curve starts on a 4-byte boundary. Not after the last one: a
+    // tag that ends the file unpadded would fail on the seek.
     QIODevice* device = s.device();
     const qint64 pos = device->pos();
-    if (pos % 4 != 0 && !device->seek((pos + 3) & ~qint64(3)))
+    if (i + 1 < curves.size() && pos % 4 != 0 && !device->seek((pos + 3) & ~qint64(3)))
       return false;
-    largest = std::max(largest, curve.table.size());
+    largest = std::max(largest, curves[i].table.size());
   }
   if (curves.size() >= 2) {
     for (sToneCurve& curve : curves)
@@ -483,8 +485,14 @@ bool ReadLUT(const TagIOContext& context, cLUT& lut, quint32 size)
 void* ReadLUTTag(const TagIOContext& context, quint32 size)
 {
   auto lut = std::make_unique<cLUT>();
-  if (!ReadLUT(context, *lut, size))
+  if (!ReadLUT(context, *lut, size)) {
+    // A plain short read carries no message of its own.
+    if (context.stream.status() == QDataStream::ReadPastEnd) {
+      SetStreamCorrupt(context.stream);
+      qCCritical(cmmLog(), "LUT tag %x cut short\n", context.signature);
+    }
     return nullptr;
+  }
   lut->PrepareEvaluation();
   return lut.release();
 }

@@ -535,6 +535,7 @@ TEST(LutTags, BrokenTagsAreRefused)
   };
   for (const Row& row : rows) {
     const TagRead r = ReadTag(row.tag, {}, row.size);
+    EXPECT_EQ(r.status, QDataStream::ReadCorruptData) << row.name;
     EXPECT_FALSE(r.lut) << row.name;
     EXPECT_NE(r.status, QDataStream::Ok) << row.name;
     EXPECT_EQ(r.criticals.join("|"), row.message) << row.name;
@@ -542,6 +543,35 @@ TEST(LutTags, BrokenTagsAreRefused)
   // The good lut16 itself reads.
   EXPECT_TRUE(ReadTag(good16).lut);
   (void)id;
+}
+
+TEST(LutTags, TagsCutShortByTheEndOfTheProfile)
+{
+  // A directory size that promises more than the file holds: the short read
+  // fails the tag with a message, through the profile reader too.
+  Sampler sampler(3309);
+  const QByteArray tag = Lut16Type(3, 3, 9, kIdentity9, {}, GridWords(9, 3, 3, sampler), {});
+  IccBuilder b;
+  b.add(Sig("A2B0"), tag);
+  QByteArray bytes = b.build();
+  bytes.chop(100);
+  Set32(bytes, 0, uint32_t(bytes.size()));
+  cProfile p;
+  MessageCapture capture;
+  EXPECT_FALSE(p.LoadFromMemory(bytes.constData(), bytes.size()));
+  EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "LUT tag 41324230 cut short\n"));
+
+  // The whole file reads, and an unpadded curve set at the file's end too.
+  cProfile whole;
+  EXPECT_TRUE(whole.LoadFromMemory(b.build().constData(), b.build().size()));
+  IccBuilder unpadded;
+  unpadded.add(Sig("A2B0"), AtoBType(Sig("mAB "), 1, 2, {CurveSet({CurvType({0, 65535}), CurvType({0, 1, 65535})}), {}, {}, {}, {}}).chopped(2));
+  const QByteArray last = unpadded.build();
+  ASSERT_NE(last.size() % 4, 0);
+  cProfile q;
+  ASSERT_TRUE(q.LoadFromMemory(last.constData(), last.size()));
+  ASSERT_TRUE(q.LUTTag(Sig("A2B0")));
+  EXPECT_EQ(q.LUTTag(Sig("A2B0"))->outputCurves[1].table.size(), 3u);
 }
 
 TEST(LutTags, TwoInputGridLoadsButIsUnusable)
