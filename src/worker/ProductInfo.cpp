@@ -20,6 +20,11 @@ QString webSite(const char* scheme)
 }
 } // namespace
 
+QString makerWebSite()
+{
+  return webSite("http");
+}
+
 QString currentInterfaceLanguage()
 {
   // Empty while the application object is still choosing its language.

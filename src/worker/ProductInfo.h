@@ -16,6 +16,9 @@ int productKind(); // 1 plug-in build, 2 standalone build
 
 constexpr int kNewsProductId = 11;
 
+// The maker's web site, "http://" and the host (built-in profiles name it).
+QString makerWebSite();
+
 // The product's web page and the news feed in the current interface language
 // ("en" without an application object).
 QString productPageUrl();
