@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
@@ -763,4 +764,31 @@ TEST(cLUT, GridNodesComeBackExactly)
         ASSERT_EQ(out[k], lut.grid[index * 3 + k]) << nIn << " inputs";
     }
   }
+}
+
+TEST(cLUT, OneLutEvaluatedFromSeveralThreads)
+{
+  // Evaluation only reads the LUT (ThreadSanitizer watches): four threads
+  // over one shared pipeline give what one thread gives.
+  Sampler sampler(2207);
+  cLUT lut(9, 3, 3, true);
+  FillSmoothGrid(sampler, lut);
+  ASSERT_TRUE(lut.SetCurves(cLUT::InputCurveSet, SmoothCurves(sampler, 3, 256)));
+  const FixedMatrix f = RandomMatrix(sampler);
+  lut.SetMatrix(cLUT::Matrix4, f.m, f.offset);
+  std::vector<uint16_t> inputs = sampler.codes(3 * 4000);
+  std::vector<uint16_t> expected(inputs.size());
+  for (size_t i = 0; i < inputs.size(); i += 3)
+    lut.Evaluate(&inputs[i], &expected[i]);
+  std::vector<std::vector<uint16_t>> results(4, std::vector<uint16_t>(inputs.size()));
+  std::vector<std::thread> threads;
+  for (auto& result : results)
+    threads.emplace_back([&lut, &inputs, &result] {
+      for (size_t i = 0; i < inputs.size(); i += 3)
+        lut.Evaluate(&inputs[i], &result[i]);
+    });
+  for (std::thread& t : threads)
+    t.join();
+  for (const auto& result : results)
+    EXPECT_EQ(result, expected);
 }
