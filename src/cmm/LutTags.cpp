@@ -289,10 +289,16 @@ bool ElementStart(const TagIOContext& ctx, quint32 size, quint32 offset, quint32
   return true;
 }
 
+// A file accepts a seek past its end where a memory block refuses it: the
+// end is checked first, so that both refuse alike.
+bool SeekDevice(QIODevice* device, qint64 position)
+{
+  return device && position <= device->size() && device->seek(position);
+}
+
 bool SeekTo(const TagIOContext& ctx, quint32 offset)
 {
-  QIODevice* device = ctx.stream.device();
-  return device && device->seek(qint64(ctx.offset) + offset);
+  return SeekDevice(ctx.stream.device(), qint64(ctx.offset) + offset);
 }
 
 // Whether the stream still lies inside the tag.
@@ -322,7 +328,7 @@ bool ReadCurveSet(const TagIOContext& ctx, cLUT& lut, quint32 size, quint32 offs
     // tag that ends the file unpadded would fail on the seek.
     QIODevice* device = s.device();
     const qint64 pos = device->pos();
-    if (i + 1 < curves.size() && pos % 4 != 0 && !device->seek((pos + 3) & ~qint64(3)))
+    if (i + 1 < curves.size() && pos % 4 != 0 && !SeekDevice(device, (pos + 3) & ~qint64(3)))
       return false;
     largest = std::max(largest, curves[i].table.size());
   }

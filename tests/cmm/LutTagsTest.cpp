@@ -13,8 +13,11 @@
 #include "cmm/cLUT.h"
 #include "cmm/cProfile.h"
 
+#include "support/TestSupport.h"
+
 #include <QBuffer>
 #include <QDataStream>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -572,6 +575,34 @@ TEST(LutTags, TagsCutShortByTheEndOfTheProfile)
   ASSERT_TRUE(q.LoadFromMemory(last.constData(), last.size()));
   ASSERT_TRUE(q.LUTTag(Sig("A2B0")));
   EXPECT_EQ(q.LUTTag(Sig("A2B0"))->outputCurves[1].table.size(), 3u);
+}
+
+TEST(LutTags, ElementsPastTheFileEndFailAlikeInFilesAndMemory)
+{
+  // The directory gives the tag more bytes than the file has and the CLUT
+  // element lies in that missing part: memory blocks and files refuse the
+  // seek alike, and the profile reader reports the corrupted structure.
+  IccBuilder b;
+  b.add(Sig("A2B0"), AtoBType(Sig("mAB "), 3, 3, {}, std::array<uint32_t, 5>{0, 0, 0, 400, 0}));
+  b.tags.back().size = 1000;
+  const QByteArray bytes = b.build();
+  HalvaneTest::ScratchDir dir;
+  const QString path = dir.file("past-end.icc");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  for (bool fromFile : {false, true}) {
+    MessageCapture capture;
+    cProfile p;
+    EXPECT_FALSE(fromFile ? p.LoadFromFile(path) : p.LoadFromMemory(bytes.constData(), bytes.size()));
+    QStringList criticals;
+    for (const CapturedMessage& m : capture.messages())
+      if (m.type == QtCriticalMsg)
+        criticals << m.text;
+    EXPECT_EQ(criticals, QStringList{QStringLiteral("Corrupted '%1' profile structure\n").arg(fromFile ? path : "MemoryBlock")})
+        << fromFile;
+  }
 }
 
 TEST(LutTags, TwoInputGridLoadsButIsUnusable)
