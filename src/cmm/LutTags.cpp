@@ -129,20 +129,25 @@ void ReadMatrix(QDataStream& s, int32_t m[3][3])
     }
 }
 
-bool IsTagAmong(uint32_t signature, std::initializer_list<const char*> names)
-{
-  for (const char* name : names) {
-    const uint32_t sig = (uint32_t(uint8_t(name[0])) << 24) | (uint32_t(uint8_t(name[1])) << 16)
-                         | (uint32_t(uint8_t(name[2])) << 8) | uint32_t(uint8_t(name[3]));
-    if (sig == signature)
-      return true;
-  }
-  return false;
-}
+constexpr uint32_t kPcsToDeviceTags[] = {
+    IccSignature("B2A0"), IccSignature("B2A1"), IccSignature("B2A2"), IccSignature("gamt"),
+    IccSignature("pre0"), IccSignature("pre1"), IccSignature("pre2"),
+};
+// The tags whose version 4 Lab is re-encoded, when read as lutAtoB and as
+// lutBtoA.
+constexpr uint32_t kAtoBLabTags[] = {
+    IccSignature("A2B0"), IccSignature("A2B1"), IccSignature("A2B2"), IccSignature("pre0"),
+    IccSignature("pre1"), IccSignature("pre2"), IccSignature("gamt"),
+};
+constexpr uint32_t kBtoALabTags[] = {
+    IccSignature("B2A0"), IccSignature("B2A1"), IccSignature("B2A2"), IccSignature("pre0"),
+    IccSignature("pre1"), IccSignature("pre2"), IccSignature("gamt"),
+};
 
-bool IsPcsToDeviceTag(uint32_t signature)
+template <size_t N>
+bool IsTagAmong(uint32_t signature, const uint32_t (&signatures)[N])
 {
-  return IsTagAmong(signature, {"B2A0", "B2A1", "B2A2", "gamt", "pre0", "pre1", "pre2"});
+  return std::find(std::begin(signatures), std::end(signatures), signature) != std::end(signatures);
 }
 
 // The input matrix scaled by 257/256 (8-bit Lab reaches 100 at 0xFF00 of
@@ -230,7 +235,7 @@ bool ReadLUT8(const TagIOContext& ctx, cLUT& lut, quint32 size)
     if (ctx.profile.colorSpace == IccSignature("Lab ")) {
       ScaleMatrixForLab8(lut);
       ClearGridLowBytes(lut);
-    } else if (IsPcsToDeviceTag(ctx.signature)) {
+    } else if (IsTagAmong(ctx.signature, kPcsToDeviceTags)) {
       ScaleMatrixForLab8(lut);
     } else {
       ClearGridLowBytes(lut);
@@ -413,7 +418,8 @@ bool ReadAToBHeader(const TagIOContext& ctx, cLUT& lut, ElementOffsets& offsets)
   return lut.SetGrid(0, inputs, outputs);
 }
 
-bool IsVersion4LabTag(const TagIOContext& ctx, std::initializer_list<const char*> tags)
+template <size_t N>
+bool IsVersion4LabTag(const TagIOContext& ctx, const uint32_t (&tags)[N])
 {
   return ctx.profile.pcs == IccSignature("Lab ") && ctx.profile.isVersion4() && IsTagAmong(ctx.signature, tags);
 }
@@ -433,7 +439,7 @@ bool ReadLutAtoB(const TagIOContext& ctx, cLUT& lut, quint32 size)
     return false;
   if (e.aCurves && !ReadCurveSet(ctx, lut, size, e.aCurves, cLUT::InputCurveSet))
     return false;
-  if (IsVersion4LabTag(ctx, {"A2B0", "A2B1", "A2B2", "pre0", "pre1", "pre2", "gamt"})) {
+  if (IsVersion4LabTag(ctx, kAtoBLabTags)) {
     lut.flags |= cLUT::OutputV4ToV2;
     // The device side is re-encoded only when it is Lab as well.
     if (ctx.profile.colorSpace == IccSignature("Lab "))
@@ -457,7 +463,7 @@ bool ReadLutBtoA(const TagIOContext& ctx, cLUT& lut, quint32 size)
     return false;
   if (e.aCurves && !ReadCurveSet(ctx, lut, size, e.aCurves, cLUT::OutputCurveSet))
     return false;
-  if (IsVersion4LabTag(ctx, {"B2A0", "B2A1", "B2A2", "pre0", "pre1", "pre2", "gamt"})) {
+  if (IsVersion4LabTag(ctx, kBtoALabTags)) {
     lut.flags |= cLUT::InputV2ToV4;
     // Device values are not Lab: scaling them by 256/257 would keep every
     // output from reaching full scale.
