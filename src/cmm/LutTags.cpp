@@ -129,6 +129,8 @@ void ReadMatrix(QDataStream& s, int32_t m[3][3])
     }
 }
 
+// Tags that take the PCS to the device: an 8-bit Lab one is scaled at its
+// input matrix instead of its grid.
 constexpr uint32_t kPcsToDeviceTags[] = {
     IccSignature("B2A0"), IccSignature("B2A1"), IccSignature("B2A2"), IccSignature("gamt"),
     IccSignature("pre0"), IccSignature("pre1"), IccSignature("pre2"),
