@@ -29,7 +29,7 @@ void setIdentityLuts(cProfile& profile, std::initializer_list<uint32_t> signatur
 {
   const cLUT identity(0, 3, 3);
   for (uint32_t signature : signatures)
-    profile.SetTag(signature, new cLUT(identity));
+    profile.SetLUTTag(signature, identity);
 }
 
 sCIExyY d50xyY()

@@ -43,8 +43,7 @@ QString text(const cProfile& p, const char* tag)
 
 const cLUT* lutTag(const cProfile& p, const char* tag)
 {
-  const auto it = p.tags.find(Sig(tag));
-  return it == p.tags.end() ? nullptr : static_cast<const cLUT*>(it->second);
+  return p.LUTTag(Sig(tag));
 }
 
 void expectIdentityLut(const cProfile& p, const char* tag)
@@ -269,4 +268,26 @@ TEST(BuiltinProfiles, LabAndXYZIdentities)
   expectXYZ(xyz->XYZTag(IccSignature("wtpt")), 0.9642, 1.0, 0.8249, 1e-4);
   for (const char* tag : {"A2B0", "B2A0", "pre0"})
     expectIdentityLut(*xyz, tag);
+}
+
+TEST(BuiltinProfiles, CompiledInCMYK)
+{
+  const auto p = CreateCMYKProfile();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->refCount(), 1);
+  EXPECT_EQ(p->deviceClass, IccSignature("prtr"));
+  EXPECT_EQ(p->colorSpace, IccSignature("CMYK"));
+  EXPECT_EQ(p->pcs, IccSignature("Lab "));
+  EXPECT_LT(p->version, 0x03000000u);
+  // The file's own description stays; the file has no "dmdd", which the
+  // recipe adds.
+  EXPECT_EQ(text(*p, "desc"), QStringLiteral("Halvane CMYK (coated offset model)"));
+  EXPECT_EQ(text(*p, "dmdd"), QStringLiteral("CMYK built-in"));
+  for (const auto* tag : {"A2B0", "A2B1", "A2B2", "B2A0", "B2A1", "B2A2", "gamt"}) {
+    SCOPED_TRACE(tag);
+    const cLUT* lut = lutTag(*p, tag);
+    ASSERT_NE(lut, nullptr);
+    EXPECT_TRUE(lut->IsUsable());
+  }
+  EXPECT_NE(CreateCMYKProfile(), p) << "a new profile per call";
 }

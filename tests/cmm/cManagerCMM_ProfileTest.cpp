@@ -60,6 +60,7 @@ TEST(ProfileManager, BuiltinNamesAndScreens)
   } builtins[] = {
     {"*sRGB", "RGB ", "sRGB IEC61966-2.1"},
     {"*XYZ", "XYZ ", "XYZ identity"},
+    {"*CMYK", "CMYK", "Halvane CMYK (coated offset model)"},
     {"*Lab", "Lab ", "Lab D50 identity"},
     {"*LabD65", "Lab ", "Lab D65 (daylight) identity"},
     {"*Gray22", "GRAY", "Gray D50 virtual profile"},
