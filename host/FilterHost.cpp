@@ -1,5 +1,7 @@
 #include "host/FilterHost.h"
 
+#include "host/HostHandles.h"
+
 #include <cstdio>
 
 namespace Orbel::HostSim {
@@ -110,6 +112,12 @@ void FilterHost::queueSession()
     queue(c);
 }
 
+void HostDocument::embedIccProfile(HostHandles& handles, Bytes profile)
+{
+  iccProfileSize = std::int32_t(profile.size());
+  iccProfileHandle = handles.newHandle(std::move(profile));
+}
+
 FilterRecordFields FilterHost::recordFor(Command c) const
 {
   const HostDocument& d = m_document;
@@ -146,6 +154,9 @@ FilterRecordFields FilterHost::recordFor(Command c) const
     f.layerPlanes[i] = layers[i];
   f.plugInRef = plugInRef;
   f.depth = d.depth;
+  f.iccProfileData = d.iccProfileHandle;
+  f.iccProfileSize = d.iccProfileSize;
+  f.canUseICCProfiles = d.iccProfileHandle != 0;
   return f;
 }
 

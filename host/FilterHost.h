@@ -18,6 +18,8 @@
 
 namespace Orbel::HostSim {
 
+class HostHandles;
+
 struct HostDocument
 {
   std::int32_t width = 0;
@@ -29,6 +31,13 @@ struct HostDocument
   bool layerMask = false;       // a layer mask plane after those
   std::array<std::uint16_t, 3> foreground{0, 0, 0};
   std::array<std::uint16_t, 3> background{65535, 65535, 65535};
+  // The embedded colour profile: a host handle with its bytes (0 for none)
+  // and their count, carried by every filter selector's record.
+  std::uint64_t iccProfileHandle = 0;
+  std::int32_t iccProfileSize = 0;
+
+  // Embeds the profile's bytes in a new handle of the host's.
+  void embedIccProfile(HostHandles& handles, Bytes profile);
 };
 
 enum class Command { About, Parameters, Prepare, Start, Continue, Finish, Automation, AlienCall, Stop, Raw };

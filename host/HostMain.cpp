@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ const char kUsage[] =
     "                        RGB to CMYK without colour management)\n"
     "  --no-transparency     drop the image's alpha channel\n"
     "  --layer-mask FILE     a Gray image of the same size as the layer mask\n"
+    "  --icc-profile FILE    embed the ICC profile in FILE in the document (the\n"
+    "                        record's profile handle and size)\n"
     "  --output FILE         write the document as the filter left it (PNG or\n"
     "                        raw, by the name's ending)\n"
     "  --quiet               print errors only\n"
@@ -135,7 +138,7 @@ int main(int argc, char** argv)
   SessionOptions options;
   options.workerPath = defaultWorker();
   bool quiet = false;
-  std::string image, mode, layerMask, output;
+  std::string image, mode, layerMask, output, iccProfile;
   bool dropTransparency = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -172,6 +175,8 @@ int main(int argc, char** argv)
       dropTransparency = true;
     } else if (a == "--layer-mask") {
       layerMask = value("--layer-mask");
+    } else if (a == "--icc-profile") {
+      iccProfile = value("--icc-profile");
     } else if (a == "--output") {
       output = value("--output");
     } else if (a == "--quiet") {
@@ -189,8 +194,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
   };
 
-  if (image.empty() && (!mode.empty() || dropTransparency || !layerMask.empty() || !output.empty())) {
-    std::fprintf(stderr, "halvane-host: --mode, --no-transparency, --layer-mask and --output need an IMAGE\n");
+  if (image.empty() && (!mode.empty() || dropTransparency || !layerMask.empty() || !output.empty() ||
+                        !iccProfile.empty())) {
+    std::fprintf(stderr, "halvane-host: --mode, --no-transparency, --layer-mask, --icc-profile and --output "
+                         "need an IMAGE\n");
     return 2;
   }
   HostDocument document;
@@ -210,6 +217,22 @@ int main(int argc, char** argv)
     document.layerMask = file.layerMask;
   }
 
+  HostHandles handles;
+  if (!iccProfile.empty()) {
+    // Handed over as the host has it: the worker decides what it can use.
+    std::ifstream in(iccProfile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "halvane-host: cannot read %s\n", iccProfile.c_str());
+      return 1;
+    }
+    const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty() || bytes.size() > HostHandles::kMaxHandleSize) {
+      std::fprintf(stderr, "halvane-host: %s: no profile of a size a handle can hold\n", iccProfile.c_str());
+      return 1;
+    }
+    document.embedIccProfile(handles, bytes);
+  }
+
   HostSession session(options);
   FilterHost host(session, document);
   // The document's pixels and the host's handles and properties; the host
@@ -218,7 +241,6 @@ int main(int argc, char** argv)
   if (file.valid())
     pixels.fill([&file](int x, int y, int p) { return file.sample(x, y, p); });
   pixels.install(session);
-  HostHandles handles;
   handles.setDocumentTitle(image.substr(image.find_last_of('/') + 1));
   handles.install(session);
   // Scripting: the parameters kept between runs and the action suites.
@@ -239,6 +261,8 @@ int main(int argc, char** argv)
     if (!quiet)
       std::printf("document %s: %d x %d, mode %d, %d-bit\n", image.c_str(), int(document.width),
                   int(document.height), int(document.imageMode), int(document.depth));
+    if (!quiet && document.iccProfileHandle)
+      std::printf("embedded profile %s: %d bytes\n", iccProfile.c_str(), int(document.iccProfileSize));
     host.queueSession();
   }
   bool ok = session.spawnWorker();

@@ -497,3 +497,105 @@ QString hostDocumentTitle()
 
 } // namespace Glue
 } // namespace Orbel
+
+#include "cmm/ColorModel.h"
+#include "cmm/ColorSpace.h"
+#include "cmm/cManagerCMM_Profile.h"
+
+namespace Orbel {
+namespace Glue {
+
+namespace {
+
+DataStorage::ColorModel colorModelOf(HostColorModel model)
+{
+  switch (model) {
+  case HostColorModel::Gray:
+    return DataStorage::ColorModelGray;
+  case HostColorModel::RGB:
+    return DataStorage::ColorModelRGB;
+  case HostColorModel::CMYK:
+    return DataStorage::ColorModelCMYK;
+  case HostColorModel::Lab:
+    return DataStorage::ColorModelLab;
+  case HostColorModel::None:
+    break;
+  }
+  return DataStorage::ColorModelNone;
+}
+
+CMM::cProfile::ptr_t builtinProfile(const QString& name)
+{
+  DataStorage::cManagerCMM_Profile* manager = DataStorage::cManagerCMM_Profile::instance();
+  return manager ? manager->GetProfile(name) : nullptr;
+}
+
+// Whether the profile is one of the host's generic stand-ins for a mode
+// without a profile of its own, or of another colour space.
+bool isHostPlaceholder(const CMM::cProfile& profile, DataStorage::ColorModel model)
+{
+  using CMM::IccSignature;
+  // Without a description only the colour space can tell.
+  const QString* description = profile.TextTag(IccSignature("desc"));
+  const auto describedAs = [description](const char* text) {
+    return description && *description == QLatin1String(text);
+  };
+  switch (model) {
+  case DataStorage::ColorModelGray:
+    return describedAs("Gray D50 virtual profile") || profile.colorSpace != IccSignature("GRAY");
+  case DataStorage::ColorModelRGB:
+    return (description && description->startsWith(QLatin1String("sRGB")))
+           || profile.colorSpace != IccSignature("RGB ");
+  case DataStorage::ColorModelCMYK:
+    return describedAs("CMYK virtual profile") || profile.colorSpace != IccSignature("CMYK");
+  case DataStorage::ColorModelLab:
+    return describedAs("Lab D50 identity") || profile.colorSpace != IccSignature("Lab ");
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+CMM::cProfile::ptr_t hostColorProfile(HostProfileCache& cache)
+{
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (cache.profile)
+    return cache.profile;
+
+  const FilterRecord& r = *filterRecord;
+  if (r.iCCprofileData && r.iCCprofileSize > 0 && r.handleProcs) {
+    if (const char* block = HostCalls::lockHandle(r.iCCprofileData, false)) {
+      // A block that does not parse is dropped (the reader says why).
+      CMM::cProfile::ptr_t embedded(new CMM::cProfile);
+      if (embedded->LoadFromMemory(block, r.iCCprofileSize))
+        cache.profile = embedded;
+    }
+    HostCalls::unlockHandle(r.iCCprofileData);
+  }
+
+  const DataStorage::ColorModel model = colorModelOf(hostModeInfo(r.imageMode).model);
+  // An RGB document without a profile stays unmanaged.
+  if (model == DataStorage::ColorModelRGB && !cache.profile)
+    return nullptr;
+
+  DataStorage::cManagerCMM_Profile* manager = DataStorage::cManagerCMM_Profile::instance();
+  const QString defaultName = manager ? manager->DefaultProfileName(model) : QString();
+  if (!cache.profile
+      || (model != DataStorage::ColorModelNone
+          && DataStorage::colorModelFromSignature(cache.profile->colorSpace) != model))
+    cache.profile = builtinProfile(defaultName);
+
+  if (cache.profile && model != DataStorage::ColorModelNone && isHostPlaceholder(*cache.profile, model))
+    cache.profile = builtinProfile(defaultName);
+  return cache.profile;
+}
+
+CMM::cProfile::ptr_t hostColorProfile()
+{
+  static HostProfileCache cache;
+  return hostColorProfile(cache);
+}
+
+} // namespace Glue
+} // namespace Orbel

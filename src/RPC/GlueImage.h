@@ -143,3 +143,29 @@ void unlockHandle(PIHandle handle);
 
 } // namespace Glue
 } // namespace Orbel
+
+#include "cmm/cProfile.h"
+
+namespace Orbel {
+namespace Glue {
+
+// The host image's colour profile: the host's embedded profile when it fits
+// the image mode's colour model, else the built-in profile of that model;
+// null for an RGB image without a usable embedded profile and for float
+// images without one. Decided on the first call that finds a profile and
+// kept for the rest of the process.
+CMM::cProfile::ptr_t hostColorProfile();
+
+// What hostColorProfile keeps: the profile, once there is one, and the lock
+// that guards it.
+struct HostProfileCache
+{
+  std::mutex mutex;
+  CMM::cProfile::ptr_t profile;
+};
+// hostColorProfile's steps on a cache of the caller's own; hostColorProfile
+// is this with the process-wide one.
+CMM::cProfile::ptr_t hostColorProfile(HostProfileCache& cache);
+
+} // namespace Glue
+} // namespace Orbel

@@ -321,6 +321,21 @@ void loadPutChannels(FilterRecord* r)
                    first.c_str()));
 }
 
+void colorProfile(FilterRecord* r)
+{
+  const Orbel::CMM::cProfile::ptr_t p = Orbel::Glue::hostColorProfile();
+  const bool same = Orbel::Glue::hostColorProfile() == p;
+  if (!p) {
+    report(r, format("profile=none same=%d", same));
+    return;
+  }
+  const QString* description = p->TextTag(code("desc"));
+  const std::uint32_t s = p->colorSpace;
+  const char space[5] = {char(s >> 24), char(s >> 16), char(s >> 8), char(s), 0};
+  report(r, format("profile=%s space=%s same=%d",
+                   description ? description->toUtf8().constData() : "(no description)", space, same));
+}
+
 void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data, std::int16_t* result)
 {
   *result = 0;
@@ -360,6 +375,9 @@ void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data
   }
   case kLoadPutChannels:
     loadPutChannels(r);
+    break;
+  case kColorProfile:
+    colorProfile(r);
     break;
   }
 }

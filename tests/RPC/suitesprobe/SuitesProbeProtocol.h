@@ -33,6 +33,10 @@ enum Scenario : std::uint8_t {
   // right, bottom; ";" between them). A mode without a pixel format tries
   // Gray both ways and reports "channels=0 load=0 put=0".
   kLoadPutChannels = 9,
+  // hostColorProfile twice; reports "profile=<description> space=<colour
+  // space> same=<1 when the second call gave the same object>", or
+  // "profile=none same=..." without a profile.
+  kColorProfile = 10,
 };
 
 enum TileFlags : std::uint8_t { kRead = 1, kWrite = 2, kPerPlane = 4 };
