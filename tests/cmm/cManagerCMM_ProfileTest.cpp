@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -340,4 +341,26 @@ TEST(ProfileManager, ConcurrentLookupsShareOneObjectPerName)
     EXPECT_EQ(seen[size_t(t)], seen[0]) << "thread " << t;
   for (cProfile* p : seen[0])
     EXPECT_NE(p, nullptr);
+}
+
+namespace {
+// Runs after the manager's own destruction at exit (registered before it).
+void reportInstanceAtExit()
+{
+  std::_Exit(cManagerCMM_Profile::instance() ? 3 : 7);
+}
+} // namespace
+
+TEST(ProfileManagerDeathTest, DestroyedAtExitAfterWhichInstanceIsNull)
+{
+  // A fresh process, so that the handler is registered before the manager.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit(&reportInstanceAtExit);
+        if (!cManagerCMM_Profile::instance())
+          std::_Exit(1);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(7), "");
 }
