@@ -5,7 +5,7 @@
 #include "RPC/GlueImage.h"
 #include "RPC/PISuites.h"
 
-#include "cmm/IccBytes.h"
+#include "cmm/IccBuilder.h"
 #include "cmm/ColorSpace.h"
 #include "cmm/cManagerCMM_Profile.h"
 

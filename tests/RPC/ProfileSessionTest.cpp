@@ -4,7 +4,7 @@
 
 #include "RPC/WorkerSession.h"
 #include "RPC/suitesprobe/SuitesProbeProtocol.h"
-#include "cmm/IccBytes.h"
+#include "cmm/IccBuilder.h"
 #include "host/FilterHost.h"
 #include "host/HostHandles.h"
 #include "host/HostImage.h"

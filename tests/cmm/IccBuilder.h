@@ -219,4 +219,30 @@ struct IccBuilder
   }
 };
 
+// A small version 2 profile of the colour space: a D50 "wtpt" and, when a
+// description is given, a "desc" (textDescriptionType with its empty Unicode
+// and ScriptCode parts).
+inline QByteArray makeIccProfile(const char* colorSpace, const QString& description = QString(),
+                                 const char* deviceClass = "mntr", const char* pcs = "XYZ ")
+{
+  const auto sig = [](const char* t) {
+    return (uint32_t(uint8_t(t[0])) << 24) | (uint32_t(uint8_t(t[1])) << 16) | (uint32_t(uint8_t(t[2])) << 8)
+           | uint32_t(uint8_t(t[3]));
+  };
+  IccBuilder b;
+  b.deviceClass = sig(deviceClass);
+  b.colorSpace = sig(colorSpace);
+  b.pcs = sig(pcs);
+  b.add(Sig("wtpt"), XYZType(0.9642, 1.0, 0.8249));
+  if (!description.isEmpty()) {
+    const QByteArray ascii = description.toLatin1() + '\0';
+    QByteArray tail;
+    Put32(tail, 0); // Unicode language
+    Put32(tail, 0); // Unicode count
+    tail.append(QByteArray(70, '\0')); // ScriptCode code, count and text
+    b.add(Sig("desc"), DescType(uint32_t(ascii.size()), ascii, tail));
+  }
+  return b.build();
+}
+
 } // namespace CmmTest

@@ -5,7 +5,7 @@
 
 #include "cmm/cManagerCMM_Profile.h"
 
-#include "IccBytes.h"
+#include "IccBuilder.h"
 #include "MessageCapture.h"
 #include "cmm/BuiltinProfiles.h"
 #include "cmm/ColorSpace.h"
@@ -56,7 +56,7 @@ TEST(ProfileManager, BuiltinNamesAndScreens)
   const struct
   {
     const char* name;
-    const char* space;
+    const char space[5];
     const char* description;
   } builtins[] = {
     {"*sRGB", "RGB ", "sRGB IEC61966-2.1"},
@@ -70,7 +70,7 @@ TEST(ProfileManager, BuiltinNamesAndScreens)
     SCOPED_TRACE(b.name);
     const cProfile::ptr_t p = m->GetProfile(QString::fromLatin1(b.name));
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->colorSpace, CmmTest::fourcc(b.space));
+    EXPECT_EQ(p->colorSpace, IccSignature(b.space));
     ASSERT_NE(p->TextTag(IccSignature("desc")), nullptr);
     EXPECT_EQ(*p->TextTag(IccSignature("desc")), QString::fromLatin1(b.description));
     EXPECT_EQ(m->GetProfile(QString::fromLatin1(b.name)), p) << "the same object every time";

@@ -1,6 +1,6 @@
 // halvane-host --icc-profile: the document embeds the file's profile.
 
-#include "cmm/IccBytes.h"
+#include "cmm/IccBuilder.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
