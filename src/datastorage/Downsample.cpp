@@ -1,0 +1,250 @@
+#include "datastorage/Downsample.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/DataStorageLog.h"
+#include "worker/PixelFill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+using Rect = Detail::RectT<int>;
+constexpr int kTile = DataChannel::TileSize;
+constexpr int kShift = DataChannel::TileShift;
+
+// Element arithmetic of the averaging filter, one struct per element type.
+struct AverageU8
+{
+  using T = std::uint8_t;
+  static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
+  static T f2(T p, T q) { return T((unsigned(p) + q + 1) / 2); }
+};
+
+struct AverageU16
+{
+  using T = std::uint16_t;
+  static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
+  static T f2(T p, T q) { return T((unsigned(p) + q + 1) / 2); }
+};
+
+template<class F>
+struct AverageFloat
+{
+  using T = F;
+  // Summed in this order, one rounding per step, as every other path does.
+  static T f4(T a, T b, T c, T d) { return (((a + b) + c) + d) * T(0.25); }
+  static T f2(T p, T q) { return (p + q) * T(0.5); }
+};
+
+// The value of an element as the picking rule sees it: truncated toward
+// zero, the low 32 bits of that integer. Exact for every finite value (no
+// out-of-range cast); NaN and infinities count as 0.
+inline std::uint32_t low32(double v)
+{
+  if (!(std::fabs(v) < 4294967296.0)) {
+    if (!std::isfinite(v))
+      return 0;
+    v = std::fmod(v, 4294967296.0); // exact, keeps the sign
+  }
+  return std::uint32_t(std::int64_t(v));
+}
+
+// Element access of the picking filter: raw bits are moved, the rule reads
+// the numeric value.
+struct PickU8
+{
+  using T = std::uint8_t;
+  static std::uint32_t key(T v) { return v; }
+};
+
+struct PickU16
+{
+  using T = std::uint16_t;
+  static std::uint32_t key(T v) { return v; }
+};
+
+struct PickF32
+{
+  using T = std::uint32_t;
+  static std::uint32_t key(T bits)
+  {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return low32(double(v));
+  }
+};
+
+struct PickF64
+{
+  using T = std::uint64_t;
+  static std::uint32_t key(T bits)
+  {
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return low32(v);
+  }
+};
+
+template<class Access>
+struct Pick
+{
+  using T = typename Access::T;
+  static T f4(T a, T b, T c, T d)
+  {
+    const std::uint32_t k = (((Access::key(a) ^ Access::key(b) ^ Access::key(c) ^ Access::key(d)) >> 16) & 3u) ^ 1u;
+    const T block[4] = {a, b, c, d};
+    return block[k];
+  }
+  static T f2(T p, T q) { return ((Access::key(p) ^ Access::key(q)) & 0x10000u) == 0 ? q : p; }
+};
+
+template<class T>
+inline T load(const unsigned char* tile, int x, int y)
+{
+  T v;
+  std::memcpy(&v, tile + ((std::size_t(y & 63) << kShift) + std::size_t(x & 63)) * sizeof(T), sizeof(T));
+  return v;
+}
+
+template<class T>
+inline void store(unsigned char* tile, int x, int y, T v)
+{
+  std::memcpy(tile + ((std::size_t(y & 63) << kShift) + std::size_t(x & 63)) * sizeof(T), &v, sizeof(T));
+}
+
+// Halves the part {xmin, ymin, xmax, ymax} of one source tile (xmin and ymin
+// even) into the destination tile that holds its quarter.
+template<class Op>
+void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin, int xmax, int ymax)
+{
+  using T = typename Op::T;
+  const int xPairs = xmax & ~1;
+  const int yPairs = ymax & ~1;
+  const bool oddRight = (xmax & 1) != 0;
+  for (int y = ymin; y < yPairs; y += 2) {
+    for (int x = xmin; x < xPairs; x += 2)
+      store<T>(dst, x / 2, y / 2,
+               Op::f4(load<T>(src, x, y), load<T>(src, x + 1, y), load<T>(src, x, y + 1), load<T>(src, x + 1, y + 1)));
+    if (oddRight)
+      store<T>(dst, xmax / 2, y / 2, Op::f2(load<T>(src, xmax - 1, y), load<T>(src, xmax - 1, y + 1)));
+  }
+  if (ymax & 1) {
+    const int y = ymax - 1;
+    for (int x = xmin; x < xPairs; x += 2)
+      store<T>(dst, x / 2, y / 2, Op::f2(load<T>(src, x, y), load<T>(src, x + 1, y)));
+    if (oddRight)
+      store<T>(dst, xmax / 2, y / 2, load<T>(src, xmax - 1, y));
+  }
+}
+
+// Source tiles row by row; four neighbours share one destination tile and
+// each fills its own quarter. The destination is finished with the quick
+// uniform test only: the next reader runs the full one.
+template<class Op>
+void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
+{
+  const int size = source.elementSize();
+  const int tx0 = src.left >> kShift;
+  const int ty0 = src.top >> kShift;
+  const int tx1 = (src.right + kTile - 1) >> kShift;
+  const int ty1 = (src.bottom + kTile - 1) >> kShift;
+  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest);
+  DataChannel::TileReadOnly reader(&source);
+  unsigned char value[8];
+  for (int ty = ty0; ty < ty1; ++ty)
+    for (int tx = tx0; tx < tx1; ++tx) {
+      writer.switchTo(destination.tileNumber(tx / 2, ty / 2));
+      const int xmin = std::max(src.left, tx * kTile);
+      const int xmax = std::min(src.right, tx * kTile + kTile);
+      const int ymin = std::max(src.top, ty * kTile);
+      const int ymax = std::min(src.bottom, ty * kTile + kTile);
+      const int n = source.tileNumber(tx, ty);
+      if (source.isTileUniform(n)) {
+        // The mean of a constant is the constant, and so is any pick.
+        source.tileUniformValue(n, value);
+        fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), value, size,
+                      (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
+        continue;
+      }
+      reader.switchTo(n);
+      halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax);
+    }
+}
+
+bool checkArguments(const char* name, const DataChannel& destination, const DataChannel& source, const Rect& dst,
+                    const Rect& src)
+{
+  // 64-bit, so that no edge near INT_MAX overflows.
+  const bool halved = dst.left == src.left / 2 && dst.top == src.top / 2 &&
+                      dst.right == (std::int64_t(src.right) + 1) / 2 && dst.bottom == (std::int64_t(src.bottom) + 1) / 2;
+  if (!halved) {
+    qCCritical(dsLogCategory(), "%s: destination {%d, %d, %d, %d} is not the halved source {%d, %d, %d, %d}", name,
+               dst.left, dst.top, dst.right, dst.bottom, src.left, src.top, src.right, src.bottom);
+    return false;
+  }
+  const ElementType type = source.type();
+  if (type > ElementTypes::UInt8 || type < ElementTypes::Float64) {
+    qCCritical(dsLogCategory(), "%s: unsupported element type %d", name, type);
+    return false;
+  }
+  // A wider destination element would be written past its tile's block.
+  if (destination.type() != type) {
+    qCCritical(dsLogCategory(), "%s: destination type %d differs from source type %d", name, destination.type(),
+               type);
+    return false;
+  }
+  if (src.isEmpty())
+    return true;
+  // Blocks start on even coordinates, and every tile visited must exist.
+  if (src.left < 0 || src.top < 0 || (src.left & 1) || (src.top & 1) || src.right > source.width() ||
+      src.bottom > source.height() || dst.right > destination.width() || dst.bottom > destination.height()) {
+    qCCritical(dsLogCategory(),
+               "%s: source {%d, %d, %d, %d} of a %dx%d channel into a %dx%d channel: outside or not on even "
+               "coordinates",
+               name, src.left, src.top, src.right, src.bottom, source.width(), source.height(), destination.width(),
+               destination.height());
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+bool downsampleAverage(DataChannel& destination, const DataChannel& source, const Rect& dst, const Rect& src)
+{
+  if (!checkArguments("downsampleAverage", destination, source, dst, src))
+    return false;
+  if (src.isEmpty())
+    return true;
+  switch (source.type()) {
+  case ElementTypes::UInt8: halve<AverageU8>(destination, source, src); break;
+  case ElementTypes::UInt16: halve<AverageU16>(destination, source, src); break;
+  case ElementTypes::Float32: halve<AverageFloat<float>>(destination, source, src); break;
+  default: halve<AverageFloat<double>>(destination, source, src); break;
+  }
+  return true;
+}
+
+bool downsamplePick(DataChannel& destination, const DataChannel& source, const Rect& dst, const Rect& src)
+{
+  if (!checkArguments("downsamplePick", destination, source, dst, src))
+    return false;
+  if (src.isEmpty())
+    return true;
+  switch (source.type()) {
+  case ElementTypes::UInt8: halve<Pick<PickU8>>(destination, source, src); break;
+  case ElementTypes::UInt16: halve<Pick<PickU16>>(destination, source, src); break;
+  case ElementTypes::Float32: halve<Pick<PickF32>>(destination, source, src); break;
+  default: halve<Pick<PickF64>>(destination, source, src); break;
+  }
+  return true;
+}
+
+} // namespace DataStorage
+} // namespace Orbel
