@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <type_traits>
 
 namespace {
@@ -91,6 +92,11 @@ const Case kCases[] = {
   {"oneRow", 131, 1, Rect(0, 0, 131, 1), 66, 1},
   {"oneElement", 1, 1, Rect(0, 0, 1, 1), 1, 1},
 };
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class DownsampleCase : public ::testing::TestWithParam<Case>
 {
