@@ -1,6 +1,10 @@
 #include "worker/RectList.h"
 
+#include "worker/Logger.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace Orbel {
@@ -248,6 +252,60 @@ void RectList::clip(const Rect& rect)
       clipped.add(inter);
   }
   swap(clipped);
+}
+
+namespace {
+
+// v AND -g, and (v + g - 1) AND -g, in 64 bits: near INT_MAX the rounded-up
+// edge would wrap to a negative number and the rectangle vanish, so it is
+// held at INT_MAX instead (still containing the edge it came from).
+int snapDown(int v, int g)
+{
+  return int(std::int64_t(v) & -std::int64_t(g));
+}
+
+int snapUp(int v, int g)
+{
+  const std::int64_t up = (std::int64_t(v) + g - 1) & -std::int64_t(g);
+  return int(std::min<std::int64_t>(up, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void RectList::coarsen(int granularity, bool clip)
+{
+  if (rects.empty())
+    return;
+  if (granularity <= 0) {
+    qCCritical(kernelLog(), "RectList::coarsen: granularity %d is not positive", granularity);
+    return;
+  }
+  const Rect old = bounds();
+  RectList snapped;
+  for (const Rect& r : rects) {
+    if (r.isEmpty())
+      continue;
+    Rect s(snapDown(r.left, granularity), snapDown(r.top, granularity), snapUp(r.right, granularity),
+           snapUp(r.bottom, granularity));
+    if (clip && !s.isEmpty())
+      s = s.intersected(old);
+    snapped.add(s);
+  }
+  swap(snapped);
+}
+
+bool RectList::intersects(const Rect& rect) const
+{
+  if (rects.empty() || rect.isEmpty())
+    return false;
+  // The cached bounds answer most misses at once; stale bounds would cost a
+  // scan of their own, so then the members are asked directly.
+  if (!stale && boundsCache.intersected(rect).isEmpty())
+    return false;
+  for (const Rect& m : rects)
+    if (!m.intersected(rect).isEmpty())
+      return true;
+  return false;
 }
 
 void RectList::swap(RectList& other) noexcept

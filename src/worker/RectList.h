@@ -54,6 +54,16 @@ public:
   // several members is clipped to its bounding rectangle moved inward, not
   // shrunk member by member; outward amounts grow each member.
   void shrink(int dl, int dt, int dr, int db);
+  // Rebuilds the list from its members snapped outward with the masks of
+  // the granularity (left and top AND -g, right and bottom (v + g - 1) AND
+  // -g), each added in order, so neighbours merge. Any g > 0 gives a
+  // rectangle that contains the member; for a power of two that is the
+  // enclosing cells of a g grid. With clip, each snapped rectangle is cut
+  // back to the bounds the list had before.
+  void coarsen(int granularity, bool clip);
+  // Whether some member overlaps the rectangle on both axes (touching edges
+  // do not count); false for an empty list or rectangle.
+  bool intersects(const Rect& rect) const;
 
   bool isEmpty() const { return rects.empty(); }
   void swap(RectList& other) noexcept;
