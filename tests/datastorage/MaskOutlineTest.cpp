@@ -770,6 +770,8 @@ TEST(MaskOutline, SimplifyCases)
     {"closed loop reaching diagonally", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, {{0, 0}, {1, 1}, {0, 0}}},
     {"closed loop around one element", {{5, 5}, {5, 5}, {5, 5}, {5, 5}, {5, 5}}, {{5, 5}, {5, 5}}},
     {"large coordinates", big, {{0, 0}, {200000, 100000}}},
+    // The far point's product with the chord is 2^32: it must stay.
+    {"product beyond 32 bits", {{0, 0}, {1000, -65536}, {65536, 0}}, {{0, 0}, {1000, -65536}, {65536, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
