@@ -11,7 +11,6 @@
 #include "datastorage/DataChannel.h"
 #include "worker/RectT.h"
 
-#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +32,9 @@ public:
     std::int32_t flags;
   };
 
-  // One record of a point list: a polyline header or a point.
+  // One record of a point list: a polyline header or a point. A point
+  // carries the flags of the segment that leaves it (JoinMark included);
+  // the last point repeats those of the last segment.
   struct Point
   {
     std::int32_t x;
