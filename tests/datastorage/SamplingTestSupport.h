@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace SamplingTest {
@@ -86,12 +87,13 @@ template<class T>
   return ::testing::AssertionSuccess();
 }
 
-// A random element over the type's whole range (integers) or [0, 1] (floats).
+// A random element: any bit pattern for integers (4- and 8-byte ones stand
+// for float elements copied raw), [0, 1] for floats.
 template<class T>
 T randomElement(std::mt19937& rng)
 {
-  if constexpr (sizeof(T) <= 2)
-    return T(rng());
+  if constexpr (std::is_integral<T>::value)
+    return T((std::uint64_t(rng()) << 32) | rng());
   else
     return T(rng() % 65536u) / T(65535);
 }
