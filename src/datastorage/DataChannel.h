@@ -125,6 +125,12 @@ public:
   // the other channel's (the whole channel when the sizes differ); tiles
   // that were shared or pooled compare equal.
   void collectDifferences(const DataChannel& other, RectList& regions) const;
+  // The smallest rectangle holding every element of the rectangle (clipped
+  // to the channel) that is not zero; NaN counts, -0.0 does not. Without
+  // such an element: the clipped rectangle turned inside out (right, bottom,
+  // left, top). (0, 0, 0, 0) when nothing is left after clipping or the
+  // elements are not numbers.
+  Detail::RectT<int> contentBounds(const Detail::RectT<int>& rect) const;
 
 private:
   friend class TileReadOnly;
