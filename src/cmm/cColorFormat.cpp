@@ -189,8 +189,8 @@ Functions choose(uint32_t word)
   case 1: return bySamples<Sample8>(f, order);
   case 2: return bySamples<Sample16>(f, order);
   default:
-    if (cmmLog().isCriticalEnabled())
-      qCCritical(cmmLog(), "Unsupported bytes size: %d", f.bytes());
+    // Written only when the category's critical messages are enabled.
+    qCCritical(cmmLog(), "Unsupported bytes size: %d", f.bytes());
     return {nullptr, nullptr};
   }
 }
