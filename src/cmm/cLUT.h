@@ -36,6 +36,8 @@ public:
     InputV2ToV4 = 0x8000,     // first three inputs: version 2 to version 4 Lab
   };
   static constexpr uint32_t kEncodingBits = OutputV4ToV2 | InputV2ToV4;
+  // SampleGrid flag: the sampler only looks, the grid is not written.
+  static constexpr uint32_t SampleInspectOnly = 0x40000000;
 
   // Kinds of SetCurves.
   enum : int { InputCurveSet = 1, OutputCurveSet = 2, CurveSet3 = 3, CurveSet4 = 4 };
@@ -48,6 +50,9 @@ public:
   static constexpr int64_t kMaxGridValues = int64_t(1) << 27;
 
   using EvalRoutine = void (cLUT::*)(const uint16_t* input, uint16_t* output) const;
+  // Computes one grid node: its inputs, its outputs (holding the node's
+  // current values on entry) and the caller's cargo; false stops sampling.
+  using SamplerFunction = bool (*)(const uint16_t* input, uint16_t* output, void* cargo);
 
   uint32_t flags = 0;
   bool fixGrayAxes = false; // the input matrix first lowers channels 1 and 2 by 128
@@ -135,6 +140,26 @@ public:
   // The general routine: all ten steps, by the stage bits. Only for a LUT
   // that PrepareEvaluation accepted.
   void Eval(const uint16_t* input, uint16_t* output) const;
+
+  // Visits every grid node, first input slowest, and stores what the sampler
+  // leaves in the outputs. sampleFlags: HasInputCurves (the sampler sees the
+  // inputs before the input curves), HasOutputCurves (it sees and gives the
+  // values after the output curves), SampleInspectOnly. False when the
+  // sampler stopped; the nodes visited before keep their new values.
+  bool SampleGrid(SamplerFunction sampler, void* cargo, uint32_t sampleFlags);
+
+  // Writes `count` values (at most one node's) at the node that `node`, a
+  // vector of `inputs` (1, 3 or 4) values, lies on exactly; nothing when it
+  // lies between nodes or the LUT has input curves.
+  void PatchNode(const uint16_t* node, const uint16_t* values, int count, int inputs);
+
+  // For a pipeline with 16-bit Lab output (version 2 encoding): the device
+  // values whose Lab comes closest to target[0..2], by Newton iteration;
+  // target[3] is the fixed fourth channel of a 4-input pipeline, result[3]
+  // gets it (0 otherwise). hint[0..2] is the starting point when hint[3] is
+  // not 0 (hint may be null). Returns the colour difference reached; an
+  // unusable LUT returns 0 and leaves result alone.
+  float EvalReverse(const uint16_t target[4], uint16_t result[4], const uint16_t hint[4]) const;
 
 private:
   template <int In, int Out>
