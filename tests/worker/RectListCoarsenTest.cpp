@@ -4,6 +4,7 @@
 // cost no more than small ones).
 
 #include "worker/RectList.h"
+#include "RectListTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@ using namespace Orbel;
 using Rect = RectList::Rect;
 
 namespace {
-
-std::string describe(const std::vector<Rect>& rects)
-{
-  std::ostringstream s;
-  for (const Rect& r : rects)
-    s << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ") ";
-  return s.str();
-}
 
 bool covers(const std::vector<Rect>& rects, long long x, long long y)
 {

@@ -3,6 +3,7 @@
 // against a bitmap model; orders against the documented examples.
 
 #include "worker/RectList.h"
+#include "RectListTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@ using Rect = RectList::Rect;
 using Point = Detail::PointT<int>;
 
 namespace {
-
-std::string describe(const std::vector<Rect>& rects)
-{
-  std::ostringstream s;
-  for (const Rect& r : rects)
-    s << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ") ";
-  return s.str();
-}
 
 // A set of cells in a square window [lo, lo + side)^2.
 class Bitmap

@@ -1,4 +1,5 @@
 #include "worker/RectList.h"
+#include "RectListTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 
 using namespace Orbel;
 using Rect = RectList::Rect;
-
-namespace {
-
-std::string describe(const std::vector<Rect>& rects)
-{
-  std::ostringstream s;
-  for (const Rect& r : rects)
-    s << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ") ";
-  return s.str();
-}
-
-} // namespace
 
 TEST(RectList, AddKeepsTheDocumentedMemberOrder)
 {
