@@ -1,0 +1,63 @@
+#pragma once
+// What every star-dust shape generator shares: the shape kinds and ring
+// modes, the mask sizing and clearing, the outline point list with its
+// nearest-point distance, the build log line and the two edge profiles.
+
+#include "filters/halvane/MatrixDynamic.h"
+
+#include <vector>
+
+namespace Orbel::LightFx {
+
+// The star-dust setting DustType.
+enum DustShape : int {
+  kDustSparkle = 0, // no mask: the brush draws its sparkle
+  kDustHeart = 1,
+  kDustRose = 2,
+  kDustRoseWide = 3,
+  kDustPolygon = 4, // a star polygon when HeartCurves is negative
+};
+
+// The star-dust setting HeartRing (the "Ring Type" combo box).
+enum RingMode : int {
+  kRingPlain = 0, // filled shape with a soft edge
+  kRingBand = 1,  // band along the inside of the outline, thin outer rim
+  kRingGlow = 2,  // glow centred on the outline
+};
+
+struct OutlinePoint {
+  double x;
+  double y;
+};
+using OutlinePoints = std::vector<OutlinePoint>;
+
+// A mask is never wider than 2 x this + 1; no setting comes near it, it only
+// keeps a wild radius from asking for gigabytes.
+constexpr int kMaxMaskRadius = 8192;
+
+// Half-width of the mask for the float radius R: R rounded half away from
+// zero in single precision, negative results raised to 0.
+int maskRadiusInt(float radius);
+
+// Makes the mask exactly sz x sz elements, all 0.
+void clearMask(MatrixDynamic<double>& mask, int sz);
+
+// Distance from (x, y) to the nearest outline point; infinite for an empty
+// outline.
+double outlineDistance(const OutlinePoints& outline, double x, double y);
+
+// The warning line a heart or rose generator logs before its fill.
+void logMaskBuild(const char* generator, int radiusInt, int sz, int outlinePoints);
+
+// The exponential of the shape generators: argument rounded to float, float
+// exponential, result widened.
+double maskExp(double argument);
+
+// Plain-mode edge of width W around the outline (continuous across it).
+double softEdgeProfile(bool inside, double d, double edgeWidth, int radiusInt);
+
+// Ring-mode value of an inside pixel at distance d from the outline, band
+// width E, creamy G.
+double innerBandProfile(double d, double bandWidth, double creamy);
+
+} // namespace Orbel::LightFx
