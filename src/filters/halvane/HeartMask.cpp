@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
@@ -151,4 +151,4 @@ void GetMaskHeartRing2(MatrixDynamic<double>& mask, float a, float phi, float cr
   }
 }
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -4,7 +4,7 @@
 
 #include "filters/halvane/ShapeMask.h"
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 // The heart's size, centre and sampled outline, shared by its three fills.
 struct HeartOutline {
@@ -28,4 +28,4 @@ void GetMaskHeart(MatrixDynamic<double>& mask, float a, float phi, float creamy)
 void GetMaskHeartRing(MatrixDynamic<double>& mask, float a, float phi, float creamy);
 void GetMaskHeartRing2(MatrixDynamic<double>& mask, float a, float phi, float creamy);
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

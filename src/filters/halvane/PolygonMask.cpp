@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
@@ -447,4 +447,4 @@ void GetMaskPolygonRing2(int n, MatrixDynamic<double>& mask, float radius, float
   });
 }
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

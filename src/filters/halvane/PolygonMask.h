@@ -5,7 +5,7 @@
 
 #include "filters/halvane/MatrixDynamic.h"
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 // n corners, corner radius R (pixels), angle (radians), star depth s, creamy G.
 void GetMaskPolygonStar(int n, MatrixDynamic<double>& mask, float radius, float angle, float depth,
@@ -23,4 +23,4 @@ void GetMaskPolygonRing(int n, MatrixDynamic<double>& mask, float radius, float 
 void GetMaskPolygonRing2(int n, MatrixDynamic<double>& mask, float radius, float angle, float bulge,
                          float creamy);
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
@@ -228,4 +228,4 @@ void GetMaskRoseWideRing2(MatrixDynamic<double> &mask, float a, float phi,
             (3.0f - creamy) * a + 3.0f, 0.25 / double(a), Fill::Glow);
 }
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -5,7 +5,7 @@
 
 #include "filters/halvane/MatrixDynamic.h"
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 // Frequency and sweep end of the wide rose for the setting HeartPattern.
 struct WideRoseCurve {
@@ -28,4 +28,4 @@ void GetMaskRoseWideRing(MatrixDynamic<double> &mask, float a, float phi,
 void GetMaskRoseWideRing2(MatrixDynamic<double> &mask, float a, float phi,
                           float u, double tMax, float creamy);
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

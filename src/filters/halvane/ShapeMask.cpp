@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 int maskRadiusInt(float radius) {
   // Negative and NaN radii end at 0 either way; checking first keeps the
@@ -75,4 +75,4 @@ double innerBandProfile(double d, double bandWidth, double creamy) {
   return 0.0;
 }
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

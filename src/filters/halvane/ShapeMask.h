@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 // The star-dust setting DustType.
 enum DustShape : int {
@@ -60,4 +60,4 @@ double softEdgeProfile(bool inside, double d, double edgeWidth, int radiusInt);
 // width E, creamy G.
 double innerBandProfile(double d, double bandWidth, double creamy);
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

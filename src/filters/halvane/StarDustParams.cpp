@@ -1,6 +1,6 @@
 #include "filters/halvane/StarDustParams.h"
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
@@ -56,4 +56,4 @@ StarDustParams StarDustParams::fromSnapshot(const QMap<int, QVariant>& snap) {
   return p;
 }
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

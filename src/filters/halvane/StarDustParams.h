@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace Orbel::LightFx {
+namespace Orbel::Document::Filters::ns_Halvane {
 
 // Option keys of a Star Dust stroke's settings snapshot, written at the pen
 // press (1 to 11 belong to the controller and the after-stroke render).
@@ -63,4 +63,4 @@ struct StarDustParams {
   static StarDustParams fromSnapshot(const QMap<int, QVariant>& snapshot);
 };
 
-} // namespace Orbel::LightFx
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -12,7 +12,7 @@
 #include <vector>
 
 using Orbel::MatrixDynamic;
-using namespace Orbel::LightFx;
+using namespace Orbel::Document::Filters::ns_Halvane;
 
 namespace {
 

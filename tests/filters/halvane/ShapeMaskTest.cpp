@@ -9,7 +9,7 @@
 #include <limits>
 
 using Orbel::MatrixDynamic;
-using namespace Orbel::LightFx;
+using namespace Orbel::Document::Filters::ns_Halvane;
 
 TEST(MatrixDynamic, DefaultIsEmptyAndAccessIsRowMajor) {
   MatrixDynamic<double> m;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using Orbel::LightFx::StarDustParams;
+using Orbel::Document::Filters::ns_Halvane::StarDustParams;
 
 namespace {
 
