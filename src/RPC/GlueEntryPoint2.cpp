@@ -203,16 +203,21 @@ void glueProcessSelector(std::int16_t selector)
   load_message(msg);
   initFilterRecord(msg);
 
+  bool served = true;
   if (selector == filterSelectorContinue) {
     rpc_log("... sync (load) data\n");
     // A rectangle that cannot be served leaves the record's data pointers
     // null; the filter sees that, as it would with a host out of memory.
-    (void)fixPointers();
+    served = fixPointers();
   }
 
   rpc_log("calling active_entrypoint ...\n");
   callEntryPoint(selector, filterRecord, &filterData(), &filterResult());
   rpc_log("... return from active_entrypoint\n");
+  // The filter ran without the rectangles it asked for: however it
+  // answers, its Continue did not succeed.
+  if (!served && filterResult() == 0)
+    filterResult() = paramErr;
 
   if (selector == filterSelectorStart || selector == filterSelectorContinue) {
     rpc_log("... sync (save) data\n");

@@ -53,6 +53,13 @@ bool allZero(const PIRect32& r)
   return r.top == 0 && r.left == 0 && r.bottom == 0 && r.right == 0;
 }
 
+// An extent from two raw 32-bit coordinates; RectT<int>::width() wraps on
+// rectangles wider than INT_MAX.
+std::int64_t extent(int from, int to)
+{
+  return std::int64_t(to) - from;
+}
+
 int clampToInt(std::int64_t v)
 {
   return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -98,16 +105,26 @@ int bytesPerChannel()
 bool RectHolder::setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannelArg)
 {
   const int bytes = bytesPerChannelArg != 0 ? bytesPerChannelArg : bytesPerChannel();
-  // The master's and the filter's numbers meet here: in 64 bits, nothing
-  // wraps, and what one data stream cannot carry is refused rather than
-  // fetched into a short buffer.
-  const std::int64_t size = std::int64_t(rect.width()) * (std::int64_t(lastPlane) - firstPlane + 1) *
-                            std::int64_t(rect.height()) * bytes;
-  if (size < 0 || size > std::int64_t(RpcMsgPad::MaxDataStreamSize)) {
-    rpc_log_always("RectHolder::setRect() refused: (%d,%d,%d,%d) %d:%d x %d bytes is %lld bytes, more than a data "
-                   "stream carries\n",
-                   rect.left, rect.top, rect.right, rect.bottom, firstPlane, lastPlane, bytes,
-                   static_cast<long long>(size));
+  // The master's and the filter's numbers meet here. Extents come from the
+  // raw coordinates in 64 bits (INT_MIN..INT_MAX does not fit an int), the
+  // planes must fit the message's byte fields, and what one data stream
+  // cannot carry is refused rather than fetched into a short buffer.
+  const std::int64_t width = extent(rect.left, rect.right);
+  const std::int64_t height = extent(rect.top, rect.bottom);
+  const std::int64_t planes = std::int64_t(lastPlane) - firstPlane + 1;
+  const char* refusal = nullptr;
+  std::int64_t size = 0;
+  if (width < 0 || height < 0)
+    refusal = "a negative extent";
+  else if (firstPlane < 0 || lastPlane > 255 || planes < 0)
+    refusal = "planes outside 0..255";
+  else if (bytes < 0 || __builtin_mul_overflow(width, height, &size) || __builtin_mul_overflow(size, planes, &size) ||
+           __builtin_mul_overflow(size, std::int64_t(bytes), &size) ||
+           size > std::int64_t(RpcMsgPad::MaxDataStreamSize))
+    refusal = "more than a data stream carries";
+  if (refusal) {
+    rpc_log_always("RectHolder::setRect() refused: (%d,%d,%d,%d) %d:%d x %d bytes: %s\n", rect.left, rect.top,
+                   rect.right, rect.bottom, firstPlane, lastPlane, bytes, refusal);
     bytesPerChannel_ = bytesPerChannelArg;
     reset();
     return false;
@@ -345,13 +362,16 @@ void pointInto(RectHolder& h, const GlueRect& want, int lo, void*& data, std::in
     rowBytes = columnBytes = planeBytes = 0;
     return;
   }
-  const std::ptrdiff_t P = h.lastPlane() - h.firstPlane() + 1;
-  const std::ptrdiff_t b = holderBytes(h);
-  const std::ptrdiff_t width = h.rect().width();
+  // The holder covers the request and holds at most one stream's bytes, so
+  // these fit; they are still taken from the raw coordinates in 64 bits.
+  const std::int64_t P = h.lastPlane() - h.firstPlane() + 1;
+  const std::int64_t b = holderBytes(h);
+  const std::int64_t width = extent(h.rect().left, h.rect().right);
   planeBytes = bytesPerChannel();
   columnBytes = std::int32_t(b * P);
   rowBytes = std::int32_t(width * P * b);
-  const std::ptrdiff_t pixel = std::ptrdiff_t(want.top - h.rect().top) * width + (want.left - h.rect().left);
+  const std::int64_t pixel =
+      extent(h.rect().top, want.top) * width + extent(h.rect().left, want.left);
   data = h.buffer().data() + (pixel * P + (lo - h.firstPlane())) * b;
 }
 
@@ -386,10 +406,10 @@ bool fixPointers()
     fr.maskData = nullptr;
     fr.maskRowBytes = 0;
   } else {
-    const std::ptrdiff_t width = mask.rect().width();
+    const std::int64_t width = extent(mask.rect().left, mask.rect().right);
     fr.maskRowBytes = std::int32_t(width);
-    fr.maskData = mask.buffer().data() + std::ptrdiff_t(maskR.top - mask.rect().top) * width +
-                  (maskR.left - mask.rect().left);
+    fr.maskData = mask.buffer().data() + extent(mask.rect().top, maskR.top) * width +
+                  extent(mask.rect().left, maskR.left);
   }
   pointInto(rectData[RPC_InRect], inR, fr.inLoPlane, fr.inData, fr.inRowBytes, fr.inColumnBytes, fr.inPlaneBytes);
   pointInto(rectData[RPC_OutRect], outR, fr.outLoPlane, fr.outData, fr.outRowBytes, fr.outColumnBytes,

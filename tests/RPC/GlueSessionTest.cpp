@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 using namespace HalvaneTest;
@@ -547,6 +548,60 @@ TEST(GlueSession, AWideImageTravelsIn32BitCoordinates)
     EXPECT_EQ(image.fetched()[0].rect.top, 64) << width;
   }
 }
+
+// A Continue whose rectangle or planes the worker cannot hold or put on the
+// wire: nothing is fetched, the Continue answers -50 and the worker goes on
+// to the Stop.
+struct UnservableRow
+{
+  const char* name;
+  HostRect inRect;
+  std::int16_t lo, hi;
+  friend void PrintTo(const UnservableRow& r, std::ostream* os) { *os << r.name; }
+};
+
+class UnservableContinue : public testing::TestWithParam<UnservableRow>
+{
+};
+
+TEST_P(UnservableContinue, AnswersParamErrWithoutAFetch)
+{
+  const UnservableRow& row = GetParam();
+  // Wider than 30,000: the rectangles travel in 32 bits.
+  FilterRun r(workerPath(), rgbDocument(40000, 64));
+  Orbel::HostSim::HostImage image(40000, 64, 3, 3);
+  image.install(*r.w.session);
+  r.host->queue(Command::Continue);
+  r.host->adjustRecord = [&row](Command, FilterRecordFields& f) {
+    f.inRect = row.inRect;
+    f.inLoPlane = row.lo;
+    f.inHiPlane = row.hi;
+  };
+  ASSERT_TRUE(r.go()) << r.errors();
+  ASSERT_TRUE(r.run(0).answered);
+  EXPECT_EQ(r.run(0).ret.result, -50);
+  EXPECT_TRUE(image.fetched().empty());
+  for (const Orbel::HostSim::Message& m : r.w.session->transcript())
+    EXPECT_NE(m.code, S2M_GetRectData);
+  EXPECT_TRUE(r.w.rpcLog().contains("RectHolder::setRect() refused")) << r.w.rpcLog().constData();
+  EXPECT_EQ(r.w.exitStatus(), 0);
+}
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// HostRect is top, left, bottom, right.
+const UnservableRow kUnservableRows[] = {
+    // Width and height wrap to -1 and -2 in int: a 2-byte buffer.
+    {"SpansIntMinToIntMaxMinusOne", HostRect{kMin, kMin, kMax - 1, kMax}, 0, 2},
+    {"WiderThanIntMax", HostRect{0, -64, 1, kMax}, 0, 2},
+    // Plane 256 is 0 in the message's byte.
+    {"PlaneAbove255", HostRect{0, 0, 64, 64}, 0, 256},
+    {"NegativePlane", HostRect{0, 0, 64, 64}, -1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnservableContinue, testing::ValuesIn(kUnservableRows),
+                         [](const testing::TestParamInfo<UnservableRow>& i) { return std::string(i.param.name); });
 
 // --- callbacks ---
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 using Orbel::Glue::GlueRect;
@@ -122,6 +123,13 @@ TEST(RectHolder, SizesItsBufferAndRefusesWhatNoStreamCarries)
       {"JustAboveOneGiB", GlueRect(0, 0, 32768, 32769), 0, 0, 1},
       {"AboveTwoGiB", GlueRect(0, 0, 30000, 30000), 0, 2, 1},
       {"NegativePlaneCount", GlueRect(0, 0, 64, 64), 3, 0, 1},
+      // In int the extents wrap to -1 and -2: a 2-byte buffer for 2^64 pixels.
+      {"SpansIntMinToIntMaxMinusOne", GlueRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX - 1), 0, 0, 1},
+      {"WiderThanIntMaxOneRowHigh", GlueRect(-64, 0, INT_MAX, 1), 0, 0, 1},
+      {"NegativeWidth", GlueRect(10, 0, 0, 10), 0, 0, 1},
+      // The message carries planes in one byte each.
+      {"LastPlaneAbove255", GlueRect(0, 0, 8, 8), 0, 256, 1},
+      {"NegativeFirstPlane", GlueRect(0, 0, 8, 8), -1, 0, 1},
   };
   for (const Row& r : refused) {
     ASSERT_TRUE(h.setRect(GlueRect(0, 0, 8, 8), 0, 0, 1));
