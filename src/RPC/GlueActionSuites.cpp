@@ -3,6 +3,7 @@
 #include "RPC/GlueReply.h"
 #include "RPC/RpcLog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -253,9 +254,13 @@ SPErr glueGetString(PIActionDescriptor descriptor, DescriptorKeyID key, char* bu
   std::vector<char> received(length);
   receive_data_block(received.data(), length);
 
+  // The filter gets a terminated string within its maximum: one that
+  // needs the last byte for its terminator is cut like the longer ones.
   const std::uint32_t room = maxLength > 0 && buffer ? std::uint32_t(maxLength) : 0;
-  if (length <= room) {
-    std::memcpy(buffer, received.data(), length);
+  const std::size_t characters = std::find(received.begin(), received.end(), '\0') - received.begin();
+  if (characters < room) {
+    std::memcpy(buffer, received.data(), characters);
+    buffer[characters] = '\0';
     return result;
   }
   rpc_log("glueGetString: %d bytes do not fit a buffer of %d\n", int(length), maxLength);

@@ -437,6 +437,29 @@ bool glueParametersWritten()
   return w_parameters != nullptr;
 }
 
+namespace {
+
+// The number of the first line whose first character after white space is
+// '#', as the INFO reader sees it; 0 when there is none.
+int directiveLine(const std::string& text)
+{
+  int line = 1;
+  bool atLineStart = true;
+  for (const char c : text) {
+    if (c == '\n') {
+      ++line;
+      atLineStart = true;
+    } else if (atLineStart && c == '#') {
+      return line;
+    } else if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f') {
+      atLineStart = false;
+    }
+  }
+  return 0;
+}
+
+} // namespace
+
 bool read_parameters_from_host()
 {
   if (!r_parameters)
@@ -457,6 +480,13 @@ bool read_parameters_from_host()
   r_parameters_iterator = boost::none;
   if (text.empty())
     return true;
+  // The text is the master's data. The INFO reader treats a line that
+  // starts with '#' as a directive and opens the file an #include names
+  // (any file, or a FIFO that never answers): no such line reaches it.
+  if (const int line = directiveLine(text)) {
+    rpc_log_always("read_parameters_from_host : line %d is a directive, the text is refused\n", line);
+    return false;
+  }
   try {
     std::istringstream in(text);
     pt::ptree parsed;

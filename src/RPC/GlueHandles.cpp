@@ -5,6 +5,7 @@
 #include "RPC/RpcSlaveBroker.h"
 
 #include <list>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -145,12 +146,17 @@ std::int32_t glueGetPIHandleSize(PIHandle h)
 std::int16_t glueSetPIHandleSize(PIHandle h, std::int32_t newSize)
 {
   if (isToken(h, SPD_TextHandle)) {
-    // A size no memory can hold is the memory manager's refusal, not a crash.
-    if (newSize < 0)
+    // A size no memory can hold, or more than the text could ever travel
+    // as, is the memory manager's refusal, not a crash in the filter.
+    if (newSize < 0 || std::uint32_t(newSize) > RpcMsgPad::MaxDataStreamSize)
       return memFullErr;
-    if (!cur_text)
-      cur_text = std::make_unique<std::string>();
-    cur_text->resize(std::size_t(newSize), '\0');
+    try {
+      if (!cur_text)
+        cur_text = std::make_unique<std::string>();
+      cur_text->resize(std::size_t(newSize), '\0');
+    } catch (const std::bad_alloc&) {
+      return memFullErr;
+    }
     return 0;
   }
   send_msg(S2M_HandleProcs_SetSize, SetSizeMsg(h, newSize));

@@ -233,7 +233,9 @@ std::int16_t glueAllocateBuffer(std::int32_t size, PIBufferID* bufferID)
 
 std::int16_t glueAllocateBuffer64(std::int64_t size, PIBufferID* bufferID)
 {
-  if (size < 0)
+  // Nowhere to put the buffer: refused as AllocateBlock refuses, before
+  // anything is allocated.
+  if (size < 0 || !bufferID)
     return memFullErr;
   // A zero-size buffer still gets its own address.
   void* block = std::malloc(size > 0 ? std::size_t(size) : 1);

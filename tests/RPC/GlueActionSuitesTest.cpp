@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -208,6 +209,50 @@ TEST_F(ActionSuites, OverlongGetStringReplyIsCutNeverOverflows)
   EXPECT_EQ(d->PutInteger(desc, code("Intg"), 11), 0);
   EXPECT_EQ(d->GetInteger(desc, code("Intg"), &i), 0);
   EXPECT_EQ(i, 11);
+  ASSERT_TRUE(m.finish()) << m.errors();
+}
+
+// What the master streams against the filter's maximum of 8: the filter
+// always gets a terminated string within it, and a string that needs the
+// last byte for its terminator is cut like the longer ones.
+TEST_F(ActionSuites, GetStringAlwaysTerminatesWithinTheMaximum)
+{
+  struct Row
+  {
+    const char* name;
+    std::string sent;
+    SPErr result;
+    std::string buffer; // all 12 bytes afterwards
+  };
+  const Row rows[] = {
+      {"SevenCharactersAndTerminator", std::string("QQQQQQQ\0", 8), 0, std::string("QQQQQQQ\0####", 12)},
+      {"SevenCharactersUnterminated", "QQQQQQQ", 0, std::string("QQQQQQQ\0####", 12)},
+      {"EightCharactersUnterminated", "QQQQQQQQ", Orbel::Glue::GetStringTruncated,
+       std::string("QQQQQQQ\0####", 12)},
+      {"TwoCharacters", "QQ", 0, std::string("QQ\0#########", 12)},
+  };
+  std::size_t next = 0;
+  host.install(m.session());
+  m.session().setHandler(S2M_ActionDescriptorProcs_GetString, [&](HostSession& s, const Request& r) {
+    const std::string& sent = rows[next].sent;
+    if (r.size == 48) {
+      unsigned char reply[24] = {24};
+      const std::int32_t length = std::int32_t(sent.size());
+      std::memcpy(reply + 16, &length, 4);
+      s.reply(M2S_ActionDescriptorProcs_GetStringReply, reply, sizeof reply);
+    } else {
+      s.sendStream(sent.data(), std::uint32_t(sent.size()));
+    }
+  });
+  m.connect();
+  PIActionDescriptor desc = nullptr;
+  ASSERT_EQ(d->Make(&desc), 0);
+  for (next = 0; next < std::size(rows); ++next) {
+    char buffer[12];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(d->GetString(desc, code("Strg"), buffer, 8), rows[next].result) << rows[next].name;
+    EXPECT_EQ(std::string(buffer, sizeof buffer), rows[next].buffer) << rows[next].name;
+  }
   ASSERT_TRUE(m.finish()) << m.errors();
 }
 

@@ -16,7 +16,14 @@
 
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -470,6 +477,77 @@ TEST_F(Parameters, UnreadableHostTextLeavesTheListEmpty)
   EXPECT_FALSE(r->getKeyProc(rd, nullptr, nullptr, nullptr));
   ASSERT_TRUE(m.finish()) << m.errors();
   EXPECT_EQ(host.parameterReads(), 1);
+}
+
+namespace {
+
+// Feeds one parameter into a FIFO as soon as a reader opens it, so that a
+// reader that follows an #include line gets an answer instead of hanging.
+class FifoFeeder
+{
+public:
+  explicit FifoFeeder(const QString& path) : m_path(QFile::encodeName(path).toStdString())
+  {
+    EXPECT_EQ(::mkfifo(m_path.c_str(), 0600), 0);
+    m_thread = std::thread([this] {
+      while (!m_stop) {
+        const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          const char text[] = "z\n{\n    v 5\n}\n";
+          EXPECT_EQ(::write(fd, text, sizeof text - 1), ssize_t(sizeof text - 1));
+          ::close(fd);
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    });
+  }
+  ~FifoFeeder()
+  {
+    m_stop = true;
+    m_thread.join();
+  }
+
+private:
+  std::string m_path;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+} // namespace
+
+// The master's text is data: a directive that would make the reader open
+// a file (an existing one, or a FIFO that blocks) is refused and logged, and
+// the read finds an empty list.
+class DirectiveLines : public Parameters
+{
+protected:
+  void expectRefused(const std::string& text)
+  {
+    host.setParametersTextOverride(text);
+    connect();
+    PIReadDescriptor rd = openRead();
+    EXPECT_FALSE(r->getKeyProc(rd, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(m.finish()) << m.errors();
+    EXPECT_TRUE(m.rpcLog().contains("is a directive, the text is refused")) << m.rpcLog().constData();
+  }
+
+  ScratchDir dir;
+};
+
+TEST_F(DirectiveLines, AnIncludeOfAFileIsRefused)
+{
+  QFile file(dir.file("parameters.info"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("z\n{\n    v 5\n}\n");
+  file.close();
+  expectRefused("#include \"" + file.fileName().toStdString() + "\"\n");
+}
+
+TEST_F(DirectiveLines, AnIncludeOfAFifoIsRefused)
+{
+  FifoFeeder fifo(dir.file("fifo"));
+  expectRefused("z\n{\n    v 1\n}\n \t#include \"" + dir.file("fifo").toStdString() + "\"\n");
 }
 
 TEST_F(Parameters, AValueOfAnotherTypeRaisesTheConversionError)

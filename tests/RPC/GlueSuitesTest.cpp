@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 
 using namespace Orbel::Glue;
 
@@ -72,8 +73,27 @@ TEST(GlueSuites, BufferSuiteAnswersFromTheHeap)
   EXPECT_EQ(b->allocateProc(-1, &none), memFullErr);
   EXPECT_EQ(b->allocateProc64(-5, &none), memFullErr);
   EXPECT_EQ(none, reinterpret_cast<PIBufferID>(1)) << "a failed allocation leaves the id alone";
+  // Nowhere to put the id: refused, nothing allocated or written.
+  EXPECT_EQ(b->allocateProc(16, nullptr), memFullErr);
+  EXPECT_EQ(b->allocateProc64(16, nullptr), memFullErr);
   EXPECT_EQ(b->spaceProc(), 268435456);
   EXPECT_EQ(b->spaceProc64(), 268435456);
+}
+
+// The descriptor text served under its token: a size beyond what a data
+// stream carries is the memory manager's refusal, the text stays as it was.
+TEST(GlueSuites, TextHandleRefusesSizesNoStreamCarries)
+{
+  HandleProcs* hp = glueHandleProcs();
+  const auto text = reinterpret_cast<PIHandle>(static_cast<std::uintptr_t>(SPD_TextHandle));
+  cur_text = std::make_unique<std::string>("glow");
+  for (const std::int32_t size : {std::int32_t(1 << 30) + 1, std::numeric_limits<std::int32_t>::max(), -1}) {
+    EXPECT_EQ(hp->setSizeProc(text, size), memFullErr) << size;
+    EXPECT_EQ(*cur_text, "glow") << size;
+  }
+  EXPECT_EQ(hp->setSizeProc(text, 6), 0);
+  EXPECT_EQ(*cur_text, std::string("glow\0\0", 6));
+  cur_text.reset();
 }
 
 TEST(GlueSuites, BasicSuiteBlocksAndNames)
