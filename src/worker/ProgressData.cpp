@@ -22,22 +22,30 @@ BaseProgressData::~BaseProgressData() = default;
 
 void ProgressData::step()
 {
-  publish(count.fetch_add(1) + 1);
+  count.fetch_add(1);
+  publish();
 }
 
 void ProgressData::advance(int n)
 {
-  publish(count.fetch_add(n) + n);
+  count.fetch_add(n);
+  publish();
 }
 
-void ProgressData::publish(int newCount)
+void ProgressData::publish()
 {
+  // The count is read after the value each time round, and a thread that
+  // loses the exchange tries again with the count as it stands then: the
+  // value that lands last is always that of the latest count, so no step is
+  // lost and a finished job ends at its end.
   double before = value.load();
-  const double fraction = total > 0 ? double(newCount) / double(total) : 0.0;
-  const double v = simpleMode ? fraction : std::min(1.0, stageBase + stageScale * fraction) * scale + offset;
-  // One attempt only: when another thread published meanwhile, its value
-  // stands and the next step publishes again.
-  value.compare_exchange_strong(before, v);
+  for (;;) {
+    const int counted = count.load();
+    const double fraction = total > 0 ? double(counted) / double(total) : 0.0;
+    const double v = simpleMode ? fraction : std::min(1.0, stageBase + stageScale * fraction) * scale + offset;
+    if (value.compare_exchange_weak(before, v))
+      return;
+  }
 }
 
 void ProgressData::beginStage()

@@ -57,7 +57,7 @@ public:
   bool indeterminate = false;
 
 private:
-  void publish(int newCount);
+  void publish();
 };
 
 } // namespace Orbel::DataStorage

@@ -30,6 +30,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 using namespace Orbel;
 
@@ -139,6 +140,8 @@ protected:
     // its stores in a folder of its own.
     m_scratch = std::make_unique<HalvaneTest::ScratchDir>();
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+      for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        m_savedPaths.push_back({format, scope, settingsPath(format, scope)});
       QSettings::setPath(format, QSettings::UserScope, m_scratch->file(QStringLiteral("user-config")));
       QSettings::setPath(format, QSettings::SystemScope, m_scratch->file(QStringLiteral("system-config")));
     }
@@ -153,8 +156,28 @@ protected:
   void TearDown() override
   {
     destroyApplication();
+    // The paths are process-wide: later tests of this executable (run as one
+    // process) find the stores where the test main put them.
+    for (const SavedPath& saved : m_savedPaths)
+      QSettings::setPath(saved.format, saved.scope, saved.path);
     m_scratch.reset();
   }
+
+  // QSettings has no getter for its search paths: a store's file name is
+  // <path>/<organisation>/<application>.conf.
+  static QString settingsPath(QSettings::Format format, QSettings::Scope scope)
+  {
+    const QSettings probe(format, scope, QStringLiteral("o"), QStringLiteral("a"));
+    return QFileInfo(QFileInfo(probe.fileName()).path()).path();
+  }
+
+  struct SavedPath
+  {
+    QSettings::Format format;
+    QSettings::Scope scope;
+    QString path;
+  };
+  std::vector<SavedPath> m_savedPaths;
 
   static OrbelApplication* create()
   {

@@ -6,6 +6,11 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace Orbel;
 using Orbel::DataStorage::ProgressData;
 
@@ -189,5 +194,40 @@ TEST(ProgressData, StepsFromPoolThreads)
     EXPECT_EQ(p.count.load(), 1000);
     EXPECT_GT(p.progress(), 0.0);
     EXPECT_LE(p.progress(), 1.0);
+  }
+}
+
+// Threads stepping one record at once: a publication that loses its
+// compare-and-swap must not be dropped, or a finished job can stay below 1.
+TEST(ProgressData, ContendedStepsEndAtOne)
+{
+  constexpr int kThreads = 4;
+  constexpr int kSteps = 64;
+  constexpr int kRuns = 2000;
+  for (const bool simple : {true, false}) {
+    int below = 0;
+    double lowest = 1.0;
+    for (int run = 0; run < kRuns; ++run) {
+      ProgressData p;
+      p.simpleMode = simple;
+      setTotal(p, kThreads * kSteps);
+      std::atomic<int> ready{0};
+      std::vector<std::thread> threads;
+      for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+          ready.fetch_add(1);
+          while (ready.load() < kThreads) {
+          }
+          for (int i = 0; i < kSteps; ++i)
+            p.step();
+        });
+      for (std::thread& t : threads)
+        t.join();
+      if (p.progress() != 1.0) {
+        ++below;
+        lowest = std::min(lowest, p.progress());
+      }
+    }
+    EXPECT_EQ(below, 0) << (simple ? "simple mode" : "stage mode") << ": lowest end " << lowest;
   }
 }
