@@ -46,6 +46,9 @@ struct sCommonConv : cColorFormat
 {
   sCommonConv() = default;
   explicit sCommonConv(uint32_t word) : cColorFormat(word) {}
+
+  // The slot of the first extra channel: max(colour channels, 3).
+  int firstExtraSlot() const { return colorChannels() > 3 ? colorChannels() : 3; }
 };
 
 struct sInputConv : sCommonConv

@@ -4,6 +4,7 @@
 #include "cmm/CmmLog.h"
 #include "cmm/ToneCurve.h"
 #include "cmm/WhitePoint.h"
+#include "cmm/cXForm.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -68,6 +69,7 @@ cManagerCMM_Profile* cManagerCMM_Profile::instance()
     g_manager.store(manager);
     qRegisterMetaType<Orbel::CMM::sCIELab>("Orbel::CMM::sCIELab");
     qRegisterMetaType<Orbel::CMM::cProfile::ptr_t>("Orbel::CMM::cProfile::ptr_t");
+    qRegisterMetaType<Orbel::CMM::cXForm::ptr_t>("Orbel::CMM::cXForm::ptr_t");
     manager->RegisterBuiltins();
   }
   if (manager && !g_screenReset.load() && inApplicationThread()) {
