@@ -4,9 +4,22 @@
 // filter", so they can run and be tested before the filter controller that
 // will own this state exists. Each render area adds its own block of fields.
 
+#include "filters/halvane/MatrixDynamic.h"
+#include "filters/halvane/ShapeMaskCache.h"
+#include "filters/halvane/StarDustParams.h"
+
+class QComboBox;
+
 namespace Orbel::Document::Filters::ns_Halvane {
 
 struct HalvaneFields {
+  // Star-dust shape masks (work thread only), the current star-dust settings
+  // and the tool panel's dust-type combo box whose items show the shapes.
+  MatrixDynamic<double> smallDustMask;
+  MatrixDynamic<double> fullDustMask;
+  ShapeMaskKey dustMaskKey;
+  StarDustParams starDustParams;
+  QComboBox* dustTypeCombo = nullptr;
 };
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,37 @@ double innerBandProfile(double d, double bandWidth, double creamy) {
     return (1.0 - u) + u * (1.0 - creamy);
   }
   return 0.0;
+}
+
+namespace {
+
+// trunc(v) kept inside [0, size - 1] (NaN gives 0).
+int clampedIndex(float v, int size) {
+  if (!(v >= 0.0f))
+    return 0;
+  if (!(v < static_cast<float>(size)))
+    return size - 1;
+  return static_cast<int>(v);
+}
+
+} // namespace
+
+float sampleMaskBilinear(const MatrixDynamic<double>& mask, float mx, float my) {
+  const int w = mask.width;
+  const int h = mask.height;
+  if (w <= 0 || h <= 0 || mask.elementCount() > mask.storage.size())
+    return 0.0f;
+  // Coordinates inside the mask truncate exactly as the formula asks; the
+  // clamp only keeps stray ones (and the neighbours at the far edge) in it.
+  const int ix = clampedIndex(mx, w);
+  const int iy = clampedIndex(my, h);
+  const int ix1 = std::min(ix + 1, w - 1);
+  const int iy1 = std::min(iy + 1, h - 1);
+  const double fx = static_cast<double>(mx - static_cast<float>(ix));
+  const double fy = static_cast<double>(my - static_cast<float>(iy));
+  const double q = mask.at(ix, iy) * (1.0 - fx) * (1.0 - fy) + mask.at(ix, iy1) * (1.0 - fx) * fy +
+                   mask.at(ix1, iy) * fx * (1.0 - fy) + mask.at(ix1, iy1) * fx * fy;
+  return static_cast<float>(q);
 }
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -60,4 +60,11 @@ double softEdgeProfile(bool inside, double d, double edgeWidth, int radiusInt);
 // width E, creamy G.
 double innerBandProfile(double d, double bandWidth, double creamy);
 
+// The bilinear mix of the mask around (mx, my): ix = trunc(mx), fx = mx - ix
+// (likewise y), the four elements weighed in double and the result rounded
+// to float. The neighbours ix + 1 and iy + 1 are clamped to the mask, so a
+// 1 x 1 mask (a brush size of 0) is read only at its one element; inside
+// larger masks the clamp never acts. An empty mask reads as 0.
+float sampleMaskBilinear(const MatrixDynamic<double>& mask, float mx, float my);
+
 } // namespace Orbel::Document::Filters::ns_Halvane
