@@ -3,6 +3,8 @@
 // the numeric types; a positive code n is an opaque element of n bytes that
 // is only stored, copied, shared, filled and compared.
 
+#include <cstdint>
+
 namespace Orbel {
 namespace DataStorage {
 
@@ -31,6 +33,36 @@ constexpr bool isStorableElementType(ElementType type)
 {
   return elementSize(type) >= 1 && elementSize(type) <= 255;
 }
+
+template<ElementType Code>
+struct ElementOf;
+template<>
+struct ElementOf<ElementTypes::UInt8>
+{
+  using type = std::uint8_t;
+};
+template<>
+struct ElementOf<ElementTypes::UInt16>
+{
+  using type = std::uint16_t;
+};
+template<>
+struct ElementOf<ElementTypes::Float32>
+{
+  using type = float;
+};
+
+// The element of a plane of that code in the pixel operations and kernels:
+// uint8_t, uint16_t or float.
+template<ElementType Code>
+using element_t = typename ElementOf<Code>::type;
+
+// M(first, a, b) for the nine pairs (a, b) of element types that pixel
+// operations and kernels are instantiated for; spreads explicit instances of
+// three-plane templates over translation units, one per first code.
+#define HALVANE_FOR_EACH_TYPE_PAIR(M, first)                                                                     \
+  M(first, -1, -1) M(first, -1, -2) M(first, -1, -3) M(first, -2, -1) M(first, -2, -2) M(first, -2, -3)             \
+      M(first, -3, -1) M(first, -3, -2) M(first, -3, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

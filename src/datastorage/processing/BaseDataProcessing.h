@@ -8,19 +8,11 @@
 // count, and call the classify/process pair of that count.
 
 #include "datastorage/ElementType.h"
+#include "datastorage/TileBlock.h"
 #include "worker/RefCounted.h"
 
 namespace Orbel {
 namespace DataStorage {
-
-// The piece handed to process. Rows are 64 elements apart in every plane;
-// the width is at most 64, except that a piece of whole tile rows comes as
-// one row of 64 x rows elements, so widths reach 4096.
-struct TileBlock
-{
-  int width;
-  int rows;
-};
 
 class BaseDataProcessing : public RefCounted<MultiThreadedLocks>
 {

@@ -1,6 +1,7 @@
 #pragma once
-// What the operation templates share: the C++ type of each element type
-// code, and a base that answers argType from the template arguments.
+// What the operation templates share: a base that answers argType from the
+// template arguments (element_t, the C++ type of each code, is in
+// ElementType.h).
 //
 // An operation is a class template with one ElementType code per plane,
 // destination first, instantiated for every combination it supports so that
@@ -11,32 +12,15 @@
 
 #include "datastorage/processing/BaseDataProcessing.h"
 
-#include <cstdint>
-
 namespace Orbel {
 namespace DataStorage {
 
+// The value a classify pointer addresses, read as an element of that code.
 template<ElementType Code>
-struct ElementOf;
-template<>
-struct ElementOf<ElementTypes::UInt8>
+inline element_t<Code> uniformValue(const void* u)
 {
-  using type = std::uint8_t;
-};
-template<>
-struct ElementOf<ElementTypes::UInt16>
-{
-  using type = std::uint16_t;
-};
-template<>
-struct ElementOf<ElementTypes::Float32>
-{
-  using type = float;
-};
-
-// The element of a plane of that code: uint8_t, uint16_t or float.
-template<ElementType Code>
-using element_t = typename ElementOf<Code>::type;
+  return *static_cast<const element_t<Code>*>(u);
+}
 
 template<ElementType... Planes>
 class tDataProcessing : public BaseDataProcessing

@@ -1,5 +1,7 @@
 #include "datastorage/simd/ConvertDepthSimd.h"
 
+#include "datastorage/simd/LaneArith.h"
+
 #include <emmintrin.h>
 
 #include <cstdint>
@@ -65,16 +67,6 @@ std::size_t runGroups(std::size_t count, const void* dst, const void* src, Body 
   return groups * 16;
 }
 
-// x * full clamped to 0..full (maxps gives its second operand for NaN, so NaN
-// becomes 0), then rounded to nearest even by the default rounding mode.
-inline __m128i scaleRoundSaturate(__m128 v, __m128 full)
-{
-  __m128 x = _mm_mul_ps(v, full);
-  x = _mm_max_ps(x, _mm_setzero_ps());
-  x = _mm_min_ps(x, full);
-  return _mm_cvtps_epi32(x);
-}
-
 } // namespace
 
 std::size_t convertU8ToU16Simd(std::size_t count, std::uint16_t* dst, const std::uint8_t* src)
@@ -90,15 +82,9 @@ std::size_t convertU8ToU16Simd(std::size_t count, std::uint16_t* dst, const std:
 
 std::size_t convertU16ToU8Simd(std::size_t count, std::uint8_t* dst, const std::uint16_t* src)
 {
-  // (min(v + 127, 65535) * 65281) >> 24 equals (v + 127) / 257 for every v.
-  const __m128i k127 = _mm_set1_epi16(127);
-  const __m128i k65281 = _mm_set1_epi16(short(65281));
-  auto div257 = [&](__m128i v) {
-    return _mm_srli_epi16(_mm_mulhi_epu16(_mm_adds_epu16(v, k127), k65281), 8);
-  };
   return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
-    const __m128i a = div257(mem.loadi(src + i));
-    const __m128i b = div257(mem.loadi(src + i + 8));
+    const __m128i a = Simd::narrowD(mem.loadi(src + i));
+    const __m128i b = Simd::narrowD(mem.loadi(src + i + 8));
     mem.storei(dst + i, _mm_packus_epi16(a, b));
   });
 }
@@ -136,10 +122,10 @@ std::size_t convertFloatToU8Simd(std::size_t count, std::uint8_t* dst, const flo
 {
   const __m128 full = _mm_set1_ps(255.0f);
   return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
-    const __m128i a = scaleRoundSaturate(mem.loadf(src + i), full);
-    const __m128i b = scaleRoundSaturate(mem.loadf(src + i + 4), full);
-    const __m128i c = scaleRoundSaturate(mem.loadf(src + i + 8), full);
-    const __m128i d = scaleRoundSaturate(mem.loadf(src + i + 12), full);
+    const __m128i a = Simd::roundScaled(mem.loadf(src + i), full);
+    const __m128i b = Simd::roundScaled(mem.loadf(src + i + 4), full);
+    const __m128i c = Simd::roundScaled(mem.loadf(src + i + 8), full);
+    const __m128i d = Simd::roundScaled(mem.loadf(src + i + 12), full);
     mem.storei(dst + i, _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
   });
 }
@@ -147,16 +133,13 @@ std::size_t convertFloatToU8Simd(std::size_t count, std::uint8_t* dst, const flo
 std::size_t convertFloatToU16Simd(std::size_t count, std::uint16_t* dst, const float* src)
 {
   const __m128 full = _mm_set1_ps(65535.0f);
-  // SSE2 has no unsigned 32-to-16 pack: sign-extend the low 16 bits so the
-  // signed pack keeps them exactly.
-  auto low16 = [](__m128i v) { return _mm_srai_epi32(_mm_slli_epi32(v, 16), 16); };
   return runGroups(count, dst, src, [&](auto mem, std::size_t i) {
-    const __m128i a = low16(scaleRoundSaturate(mem.loadf(src + i), full));
-    const __m128i b = low16(scaleRoundSaturate(mem.loadf(src + i + 4), full));
-    const __m128i c = low16(scaleRoundSaturate(mem.loadf(src + i + 8), full));
-    const __m128i d = low16(scaleRoundSaturate(mem.loadf(src + i + 12), full));
-    mem.storei(dst + i, _mm_packs_epi32(a, b));
-    mem.storei(dst + i + 8, _mm_packs_epi32(c, d));
+    const __m128i a = Simd::roundScaled(mem.loadf(src + i), full);
+    const __m128i b = Simd::roundScaled(mem.loadf(src + i + 4), full);
+    const __m128i c = Simd::roundScaled(mem.loadf(src + i + 8), full);
+    const __m128i d = Simd::roundScaled(mem.loadf(src + i + 12), full);
+    mem.storei(dst + i, Simd::packLow16(a, b));
+    mem.storei(dst + i + 8, Simd::packLow16(c, d));
   });
 }
 

@@ -1,0 +1,105 @@
+#pragma once
+// The frame every kernel family and its scalar twin run in: the rule that
+// chooses between them, the scalar loop and the kernel loop.
+//
+// A kernel computes whole groups of 16 elements; each group reads all of its
+// inputs before it stores, so the destination may be one of the inputs (an
+// in-place call stores exactly what a call on separate planes stores).
+
+#include "datastorage/TileBlock.h"
+#include "datastorage/simd/KernelChoice.h"
+#include "datastorage/simd/LaneArith.h"
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+namespace Orbel {
+namespace DataStorage {
+namespace Simd {
+
+// Loads and stores of one group. The aligned form loads aligned and streams
+// its stores past the cache; the other uses unaligned loads and stores.
+template<bool Aligned>
+struct Mem
+{
+  static __m128i loadi(const void* p)
+  {
+    return Aligned ? _mm_load_si128(static_cast<const __m128i*>(p)) : _mm_loadu_si128(static_cast<const __m128i*>(p));
+  }
+  static void storei(void* p, __m128i v)
+  {
+    if (Aligned)
+      _mm_stream_si128(static_cast<__m128i*>(p), v);
+    else
+      _mm_storeu_si128(static_cast<__m128i*>(p), v);
+  }
+
+  static V8 load(const std::uint8_t* p) { return {loadi(p)}; }
+  static V16 load(const std::uint16_t* p) { return {loadi(p), loadi(p + 8)}; }
+  static VF load(const float* p)
+  {
+    if (Aligned)
+      return {{_mm_load_ps(p), _mm_load_ps(p + 4), _mm_load_ps(p + 8), _mm_load_ps(p + 12)}};
+    return {{_mm_loadu_ps(p), _mm_loadu_ps(p + 4), _mm_loadu_ps(p + 8), _mm_loadu_ps(p + 12)}};
+  }
+
+  static void store(std::uint8_t* p, V8 v) { storei(p, v.v); }
+  static void store(std::uint16_t* p, V16 v)
+  {
+    storei(p, v.lo);
+    storei(p + 8, v.hi);
+  }
+  static void store(float* p, const VF& v)
+  {
+    for (int k = 0; k < 4; ++k) {
+      if (Aligned)
+        _mm_stream_ps(p + 4 * k, v.q[k]);
+      else
+        _mm_storeu_ps(p + 4 * k, v.q[k]);
+    }
+  }
+};
+
+// Whether every pointer is a multiple of 16 bytes: one test on their OR.
+template<class... P>
+inline bool allAligned16(const P*... p)
+{
+  return ((reinterpret_cast<std::uintptr_t>(p) | ...) & 15u) == 0;
+}
+
+template<bool Aligned, class Group, class Dst, class... Src>
+inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
+{
+  for (; rows > 0; --rows) {
+    for (int i = 0; i < width; i += kGroup)
+      Mem<Aligned>::store(dst + i, group(Mem<Aligned>::load(src + i)...));
+    dst += kRowStep;
+    ((src += kRowStep), ...);
+  }
+}
+
+// The kernel loop: group(inputs...) maps the lane groups of the inputs at
+// one column to the destination's lane group. The alignment test runs once
+// per block on the first-row pointers (every row shares it, rows being a
+// multiple of 64 bytes apart). Streamed stores are fenced before returning,
+// so the tile may be handed to another thread. The width must be a multiple
+// of 16 (kernelAdmits); rows or width of 0 or less write nothing.
+template<class Group, class Dst, class... Src>
+inline void kernelRows(const TileBlock* block, Group group, Dst* dst, const Src*... src)
+{
+  const int width = block->width;
+  const int rows = block->rows;
+  if (width <= 0 || rows <= 0)
+    return;
+  if (allAligned16(dst, src...)) {
+    kernelRowLoop<true>(width, rows, group, dst, src...);
+    _mm_sfence();
+  } else {
+    kernelRowLoop<false>(width, rows, group, dst, src...);
+  }
+}
+
+} // namespace Simd
+} // namespace DataStorage
+} // namespace Orbel

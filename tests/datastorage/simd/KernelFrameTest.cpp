@@ -1,0 +1,125 @@
+// The kernel frame: the choice rule, and the kernel and scalar loops' walk
+// over a piece (rows 64 elements apart, only width x rows elements written,
+// aligned and unaligned paths alike, in place as on separate planes).
+
+#include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/simd/KernelFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace Orbel::DataStorage;
+using namespace Orbel::DataStorage::Simd;
+using DataStorageTest::Buffer;
+using DataStorageTest::ScalarForced;
+
+namespace {
+
+// A plane of rows 64 elements apart, starting `offset` bytes past a 64-byte
+// boundary, random contents.
+struct Plane
+{
+  Plane(int rows, std::size_t offset, std::uint32_t seed) : buffer(std::size_t(rows) * 64 * 2, offset)
+  {
+    std::mt19937 rng(seed);
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+      buffer.data()[i] = std::uint8_t(rng());
+  }
+  std::uint16_t* data() { return reinterpret_cast<std::uint16_t*>(buffer.data()); }
+  std::vector<std::uint8_t> bytes() { return {buffer.data(), buffer.data() + buffer.size()}; }
+  Buffer buffer;
+};
+
+// The frame's kernel loop and scalar loop over 16-bit planes with the P16
+// product as the formula.
+void kernelMul(const TileBlock& b, std::uint16_t* d, const std::uint16_t* x, const std::uint16_t* y)
+{
+  kernelRows(&b, [](V16 u, V16 v) { return ElementArith<V16>::mul(u, v); }, d, x, y);
+}
+
+void scalarMul(const TileBlock& b, std::uint16_t* d, const std::uint16_t* x, const std::uint16_t* y)
+{
+  scalarRows(&b, [](std::uint16_t& r, std::uint16_t u, std::uint16_t v) { r = Arith::P16(u, v); }, d, x, y);
+}
+
+} // namespace
+
+TEST(KernelFrame, KernelOnlyForWidthsFromTwoThatAreMultiplesOf16)
+{
+  const bool simd = cpuSimdLevel() > 0;
+  for (int w : {-16, 0, 1, 2, 15, 17, 31, 63, 65}) {
+    const TileBlock b{w, 1};
+    EXPECT_FALSE(kernelAdmits(&b)) << w;
+  }
+  for (int w : {16, 32, 48, 64, 640, 4096}) {
+    const TileBlock b{w, 1};
+    EXPECT_EQ(kernelAdmits(&b), simd) << w;
+    ScalarForced forced(true);
+    EXPECT_FALSE(kernelAdmits(&b)) << w << " with the scalar path forced";
+  }
+}
+
+struct WalkCase
+{
+  const char* name;
+  int width;
+  int rows;
+};
+
+class KernelWalk : public testing::TestWithParam<WalkCase>
+{
+};
+
+TEST_P(KernelWalk, WritesExactlyThePieceAlignedOrNotInPlaceOrNot)
+{
+  const WalkCase c = GetParam();
+  const int planeRows = c.width > 64 ? 64 : (c.rows > 0 ? c.rows : 1);
+  const TileBlock block{c.width, c.rows};
+  // Expected: the rounded product inside the piece, the old value outside.
+  Plane a(planeRows, 0, 1), b(planeRows, 0, 2), d0(planeRows, 0, 3);
+  std::vector<std::uint16_t> expected(d0.data(), d0.data() + planeRows * 64);
+  for (int r = 0; r < c.rows; ++r)
+    for (int i = 0; i < c.width; ++i) {
+      const int at = r * 64 + i;
+      expected[std::size_t(at)] = std::uint16_t(std::llround(double(a.data()[at]) * b.data()[at] / 65535.0));
+    }
+  auto check = [&](Plane& d, const char* what) {
+    EXPECT_EQ(std::vector<std::uint16_t>(d.data(), d.data() + planeRows * 64), expected) << what;
+    EXPECT_TRUE(d.buffer.tailIntact(0xA5)) << what;
+  };
+  {
+    Plane d(planeRows, 0, 3);
+    scalarMul(block, d.data(), a.data(), b.data());
+    check(d, "scalar loop");
+  }
+  // The kernel on aligned planes and with one plane two bytes off.
+  for (std::size_t offset : {std::size_t(0), std::size_t(2)}) {
+    Plane bb(planeRows, offset, 2), d(planeRows, 0, 3);
+    kernelMul(block, d.data(), a.data(), bb.data());
+    check(d, offset ? "kernel, unaligned" : "kernel, aligned");
+  }
+  // In place: the destination is A (outside the piece it keeps A's values).
+  for (std::size_t offset : {std::size_t(0), std::size_t(2)}) {
+    Plane d(planeRows, offset, 1), bb(planeRows, offset, 2);
+    for (int i = 0; i < planeRows * 64; ++i) {
+      const bool inside = (i % 64 < c.width && i / 64 < c.rows) || (i < c.width && c.rows > 0);
+      if (!inside)
+        expected[std::size_t(i)] = a.data()[i];
+    }
+    kernelMul(block, d.data(), d.data(), bb.data());
+    check(d, offset ? "kernel in place, unaligned" : "kernel in place, aligned");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, KernelWalk,
+                         testing::Values(WalkCase{"Width16ThreeRows", 16, 3}, WalkCase{"Width32", 32, 5},
+                                         WalkCase{"Width48", 48, 2}, WalkCase{"FullTileRows", 64, 64},
+                                         WalkCase{"TenTileRowsAsOneRow", 640, 1},
+                                         WalkCase{"WholeTileAsOneRow", 4096, 1}, WalkCase{"NoRows", 16, 0},
+                                         WalkCase{"NegativeRows", 16, -3}, WalkCase{"NoWidth", 0, 4}),
+                         [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
