@@ -111,7 +111,7 @@ void LoadAndPutBackRgb48(benchmark::State& state)
     return;
   }
   using Orbel::DataStorage::DataChannel;
-  const Orbel::Glue::HostRect whole = Orbel::Glue::hostImageRect();
+  const Orbel::Detail::RectT<int> whole = Orbel::Glue::hostImageRect();
   const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
   std::vector<DataChannel> channels(kPlanes);
   bool ok = true;

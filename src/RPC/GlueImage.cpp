@@ -1,17 +1,26 @@
 #include "RPC/GlueImage.h"
 
+#include "RPC/GlueAPI.h"
+#include "RPC/PISuites.h"
+#include "cmm/ColorModel.h"
+#include "cmm/ColorSpace.h"
+#include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/CpuSimdLevel.h"
+#include "datastorage/DataChannel.h"
 #include "datastorage/simd/ConvertDepthSimd.h"
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orbel {
 namespace Glue {
 
 namespace {
+
+using Rect = Detail::RectT<int>;
 
 const QLoggingCategory& lcPlugin()
 {
@@ -241,16 +250,7 @@ std::mutex& mutex()
 }
 } // namespace HostCalls
 
-} // namespace Glue
-} // namespace Orbel
-
 // --- the running selector's host image ---
-
-#include "RPC/GlueAPI.h"
-#include "datastorage/DataChannel.h"
-
-namespace Orbel {
-namespace Glue {
 
 namespace {
 
@@ -260,7 +260,7 @@ bool bigDocument(const FilterRecord& r) { return r.bigDocumentData != nullptr; }
 
 // Sets a rectangle of the record: the 32-bit field in a big document (the
 // 16-bit one then stays zero, as coordinates above 32767 do not fit it).
-void setRecordRect(FilterRecord& r, PIRect FilterRecord::*small, PIRect32 BigDocumentStruct::*big, const HostRect& rc)
+void setRecordRect(FilterRecord& r, PIRect FilterRecord::*small, PIRect32 BigDocumentStruct::*big, const Rect& rc)
 {
   if (bigDocument(r)) {
     r.*small = PIRect{0, 0, 0, 0};
@@ -277,29 +277,39 @@ void clearRecordRect(FilterRecord& r, PIRect FilterRecord::*small, PIRect32 BigD
     r.bigDocumentData->*big = PIRect32{0, 0, 0, 0};
 }
 
+// Only 8-bit, 16-bit and float channels convert to and from host samples;
+// checked once, before the record or the host is touched.
+bool convertibleChannel(const DataStorage::DataChannel& channel)
+{
+  if (knownType(channel.type()))
+    return true;
+  qCCritical(lcPlugin()) << "Unknown orbel channel type:" << channel.type();
+  return false;
+}
+
 // Clips to the image; false when nothing of it is left.
-bool clipToImage(HostRect& rc)
+bool clipToImage(Rect& rc)
 {
   if (rc.right > rc.left && rc.bottom > rc.top) {
-    const HostRect image = hostImageRect();
+    const Rect image = hostImageRect();
     rc.left = std::max(rc.left, 0);
     rc.top = std::max(rc.top, 0);
     rc.right = std::min(rc.right, image.right);
     rc.bottom = std::min(rc.bottom, image.bottom);
   }
-  return rc.right - rc.left >= 1 && rc.bottom - rc.top >= 1;
+  return std::int64_t(rc.right) - rc.left >= 1 && std::int64_t(rc.bottom) - rc.top >= 1;
 }
 
 
 
 } // namespace
 
-HostRect hostImageRect()
+Rect hostImageRect()
 {
   const FilterRecord& r = *filterRecord;
   if (bigDocument(r))
-    return HostRect{0, 0, r.bigDocumentData->wholeSize32.h, r.bigDocumentData->wholeSize32.v};
-  return HostRect{0, 0, r.wholeSize.h, r.wholeSize.v};
+    return Rect{0, 0, r.bigDocumentData->wholeSize32.h, r.bigDocumentData->wholeSize32.v};
+  return Rect{0, 0, r.wholeSize.h, r.wholeSize.v};
 }
 
 bool hostHasTransparency() { return filterRecord->inTransparencyMask != 0; }
@@ -315,8 +325,10 @@ std::int16_t advanceState()
 }
 } // namespace HostCalls
 
-bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect& request)
+bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& request)
 {
+  if (!convertibleChannel(channel))
+    return false;
   FilterRecord& r = *filterRecord;
   const HostModeInfo mode = hostModeInfo(r.imageMode);
   if (!mode.elementType) {
@@ -328,7 +340,7 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect&
   const std::int16_t plane = hostPlaneIndex(channelId, mode.colorPlanes, r.inTransparencyMask != 0);
   r.inLoPlane = r.inHiPlane = plane;
 
-  HostRect rc = request;
+  Rect rc = request;
   if (!clipToImage(rc))
     return false;
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
@@ -349,7 +361,7 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect&
     DataStorage::DataChannel::TileReadWrite cursor(&fresh);
     for (int i = 0; i < rows; ++i)
       for (int j = 0; j < cols; ++j) {
-        const HostRect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
+        const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
                             rc.top + std::min(64 * i + 64, h)};
         setRecordRect(r, &FilterRecord::inRect, &BigDocumentStruct::inRect32, tile);
         if (HostCalls::advanceState() != 0)
@@ -371,14 +383,16 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect&
   return true;
 }
 
-bool putChannel(const DataStorage::DataChannel& channel, int channelId, const HostRect& request)
+bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Rect& request)
 {
+  if (!convertibleChannel(channel))
+    return false;
   FilterRecord& r = *filterRecord;
   if ((channelId == 13 && r.outTransparencyMask == 0) || (channelId == 14 && r.outLayerMasks == 0))
     return true;
   const HostModeInfo mode = hostModeInfo(r.imageMode);
   if (!mode.elementType) {
-    qCritical().noquote() << QStringLiteral("Unknown host bit depth: %1").arg(mode.bitDepth);
+    qCCritical(lcPlugin()).noquote() << QStringLiteral("Unknown host bit depth: %1").arg(mode.bitDepth);
     return false;
   }
   clearRecordRect(r, &FilterRecord::maskRect, &BigDocumentStruct::maskRect32);
@@ -386,7 +400,7 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Ho
   const std::int16_t plane = hostPlaneIndex(channelId, mode.colorPlanes, r.outTransparencyMask != 0);
   r.outLoPlane = r.outHiPlane = plane;
 
-  HostRect rc = request;
+  Rect rc = request;
   if (!clipToImage(rc))
     return false;
   int w = std::min(rc.right - rc.left, channel.width()), h = std::min(rc.bottom - rc.top, channel.height());
@@ -397,7 +411,7 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Ho
   DataStorage::DataChannel::TileReadOnly cursor(&channel);
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
-      const HostRect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
+      const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
                           rc.top + std::min(64 * i + 64, h)};
       setRecordRect(r, &FilterRecord::outRect, &BigDocumentStruct::outRect32, tile);
       if (HostCalls::advanceState() != 0)
@@ -425,19 +439,13 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Ho
   return true;
 }
 
-} // namespace Glue
-} // namespace Orbel
-
-#include "RPC/PISuites.h"
-
-namespace Orbel {
-namespace Glue {
+// --- pixel format, title and the handle calls ---
 
 DataStorage::PixelFormat hostPixelFormat(bool withAlpha)
 {
   const HostModeInfo mode = hostModeInfo(filterRecord->imageMode);
   if (!mode.elementType) {
-    qCritical("Unknown host bit depth: %d", mode.bitDepth);
+    qCCritical(lcPlugin(), "Unknown host bit depth: %d", mode.bitDepth);
     return DataStorage::PixelFormat();
   }
   std::uint32_t set = mode.channels;
@@ -495,15 +503,7 @@ QString hostDocumentTitle()
   return title;
 }
 
-} // namespace Glue
-} // namespace Orbel
-
-#include "cmm/ColorModel.h"
-#include "cmm/ColorSpace.h"
-#include "cmm/cManagerCMM_Profile.h"
-
-namespace Orbel {
-namespace Glue {
+// --- the colour profile ---
 
 namespace {
 
@@ -565,13 +565,18 @@ CMM::cProfile::ptr_t hostColorProfile(HostProfileCache& cache)
 
   const FilterRecord& r = *filterRecord;
   if (r.iCCprofileData && r.iCCprofileSize > 0 && r.handleProcs) {
-    if (const char* block = HostCalls::lockHandle(r.iCCprofileData, false)) {
-      // A block that does not parse is dropped (the reader says why).
-      CMM::cProfile::ptr_t embedded(new CMM::cProfile);
-      if (embedded->LoadFromMemory(block, r.iCCprofileSize))
-        cache.profile = embedded;
+    // The record's size is the host's claim; the handle's own size is what
+    // the locked block holds, and no byte beyond it is read.
+    const std::int32_t held = std::min(r.iCCprofileSize, HostCalls::getHandleSize(r.iCCprofileData));
+    if (held > 0) {
+      if (const char* block = HostCalls::lockHandle(r.iCCprofileData, false)) {
+        // A block that does not parse is dropped (the reader says why).
+        CMM::cProfile::ptr_t embedded(new CMM::cProfile);
+        if (embedded->LoadFromMemory(block, held))
+          cache.profile = embedded;
+      }
+      HostCalls::unlockHandle(r.iCCprofileData);
     }
-    HostCalls::unlockHandle(r.iCCprofileData);
   }
 
   const DataStorage::ColorModel model = colorModelOf(hostModeInfo(r.imageMode).model);

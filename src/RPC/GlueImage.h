@@ -6,10 +6,20 @@
 // a pure function, so it is tested in process; the tile loops that move a
 // whole channel through the filter record build on it.
 
+#include "RPC/FilterRecord.h"
+#include "cmm/cProfile.h"
+#include "datastorage/PixelFormat.h"
+#include "worker/RectT.h"
+
+#include <QString>
+
 #include <cstdint>
 #include <mutex>
 
 namespace Orbel {
+namespace DataStorage {
+class DataChannel;
+}
 namespace Glue {
 
 // Colour model of a host image mode.
@@ -79,24 +89,11 @@ namespace HostCalls {
 std::mutex& mutex();
 } // namespace HostCalls
 
-} // namespace Glue
-} // namespace Orbel
-
-namespace Orbel {
-namespace DataStorage {
-class DataChannel;
-}
-namespace Glue {
-
 // --- the running selector's host image (the record must exist) ---
 
 // The host's whole image, {0, 0, width, height}; from the 32-bit fields in
 // a big document.
-struct HostRect
-{
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
-HostRect hostImageRect();
+Detail::RectT<int> hostImageRect();
 bool hostHasTransparency();
 bool hostOutputWithoutTransparency();
 
@@ -104,27 +101,16 @@ bool hostOutputWithoutTransparency();
 // rectangle (clipped to the image), in the channel's element type, tile by
 // tile through advanceState. False (channel untouched) for an unsupported
 // mode, an empty or outside rectangle, or a failed host call.
-bool loadPlane(DataStorage::DataChannel& channel, int channelId, const HostRect& rect);
+bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Detail::RectT<int>& rect);
 // Writes the channel (its origin at the rectangle's corner) into the host's
 // output plane of the channel id. True without a host call for a plane the
 // host does not take.
-bool putChannel(const DataStorage::DataChannel& channel, int channelId, const HostRect& rect);
+bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Detail::RectT<int>& rect);
 
 namespace HostCalls {
 // The record's advanceState under the mutex; paramErr without a record.
 std::int16_t advanceState();
 } // namespace HostCalls
-
-} // namespace Glue
-} // namespace Orbel
-
-#include "RPC/FilterRecord.h"
-#include "datastorage/PixelFormat.h"
-
-#include <QString>
-
-namespace Orbel {
-namespace Glue {
 
 // The pixel format of the host's mode, with Alpha when asked for or when the
 // host has transparency; the empty format for an unsupported mode.
@@ -140,14 +126,6 @@ std::int32_t getHandleSize(PIHandle handle);
 char* lockHandle(PIHandle handle, bool moveHigh);
 void unlockHandle(PIHandle handle);
 } // namespace HostCalls
-
-} // namespace Glue
-} // namespace Orbel
-
-#include "cmm/cProfile.h"
-
-namespace Orbel {
-namespace Glue {
 
 // The host image's colour profile: the host's embedded profile when it fits
 // the image mode's colour model, else the built-in profile of that model;

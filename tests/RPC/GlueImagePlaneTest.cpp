@@ -3,11 +3,15 @@
 // output of one call reaches the host with the next.
 #include "RPC/GlueAPI.h"
 #include "RPC/GlueImage.h"
+#include "RPC/RectHolder.h"
 #include "datastorage/DataChannel.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+
 #include <cstring>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -20,9 +24,9 @@ struct FakeHost
 {
   int width = 0, height = 0, bytes = 1;
   std::vector<std::vector<unsigned char>> planes;
-  std::vector<HostRect> inCalls, outCalls;
+  std::vector<GlueRect> inCalls, outCalls;
   std::vector<unsigned char> inBuf, outBuf;
-  HostRect pendingOut;
+  GlueRect pendingOut;
   int pendingPlane = -1;
   int failAt = -1; // call number that answers an error
   int calls = 0;
@@ -44,11 +48,11 @@ FakeHost* host = nullptr;
 FilterRecord record;
 BigDocumentStruct big;
 
-HostRect rectOf(const PIRect& s, const PIRect32& b)
+GlueRect rectOf(const PIRect& s, const PIRect32& b)
 {
   if (record.bigDocumentData)
-    return HostRect{b.left, b.top, b.right, b.bottom};
-  return HostRect{s.left, s.top, s.right, s.bottom};
+    return GlueRect{b.left, b.top, b.right, b.bottom};
+  return GlueRect{s.left, s.top, s.right, s.bottom};
 }
 
 std::int16_t fakeAdvanceState()
@@ -57,8 +61,8 @@ std::int16_t fakeAdvanceState()
   if (h.calls++ == h.failAt)
     return -50;
   h.flush();
-  const HostRect in = rectOf(record.inRect, big.inRect32);
-  const HostRect out = rectOf(record.outRect, big.outRect32);
+  const GlueRect in = rectOf(record.inRect, big.inRect32);
+  const GlueRect out = rectOf(record.outRect, big.outRect32);
   if (in.right > in.left) {
     h.inCalls.push_back(in);
     const int w = in.right - in.left;
@@ -166,14 +170,14 @@ TEST(GlueImagePlane, EveryModeComesBackIdentical)
       for (int id : channelIds(mode, t, m)) {
         channels.emplace_back();
         DataChannel c(QSize(1, 1), hostModeInfo(mode).elementType);
-        ASSERT_TRUE(loadPlane(c, id, HostRect{0, 0, 100, 70})) << mode << " " << id;
+        ASSERT_TRUE(loadPlane(c, id, GlueRect{0, 0, 100, 70})) << mode << " " << id;
         EXPECT_EQ(c.width(), 100);
         channels.back() = c;
       }
       setUpRecord(h, mode, t, m);
       const auto ids = channelIds(mode, t, m);
       for (std::size_t k = 0; k < ids.size(); ++k)
-        ASSERT_TRUE(putChannel(channels[k], ids[k], HostRect{0, 0, 100, 70})) << mode << " " << ids[k];
+        ASSERT_TRUE(putChannel(channels[k], ids[k], GlueRect{0, 0, 100, 70})) << mode << " " << ids[k];
       h.flush(); // the Return sends the last tile
       EXPECT_EQ(h.planes, original) << "mode " << mode << " extras " << extras;
     }
@@ -185,8 +189,8 @@ TEST(GlueImagePlane, TilesInOrderAndClipping)
   FakeHost h = makeHost(100, 70, 3, false, false, 1);
   setUpRecord(h, 3, false, false);
   DataChannel c(QSize(1, 1), -1);
-  ASSERT_TRUE(loadPlane(c, 3, HostRect{-10, -5, 500, 500})); // clipped to the image
-  const HostRect want[] = {{0, 0, 64, 64}, {64, 0, 100, 64}, {0, 64, 64, 70}, {64, 64, 100, 70}};
+  ASSERT_TRUE(loadPlane(c, 3, GlueRect{-10, -5, 500, 500})); // clipped to the image
+  const GlueRect want[] = {{0, 0, 64, 64}, {64, 0, 100, 64}, {0, 64, 64, 70}, {64, 64, 100, 70}};
   ASSERT_EQ(h.inCalls.size(), 4u);
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(h.inCalls[k].left, want[k].left) << k;
@@ -201,7 +205,7 @@ TEST(GlueImagePlane, TilesInOrderAndClipping)
 
   // Outside or empty: false, channel untouched, no host call.
   h.inCalls.clear();
-  for (HostRect r : {HostRect{100, 0, 200, 10}, HostRect{5, 5, 5, 9}, HostRect{-20, -20, -1, -1}}) {
+  for (GlueRect r : {GlueRect{100, 0, 200, 10}, GlueRect{5, 5, 5, 9}, GlueRect{-20, -20, -1, -1}}) {
     EXPECT_FALSE(loadPlane(c, 2, r));
     EXPECT_EQ(c.width(), 100);
   }
@@ -210,7 +214,7 @@ TEST(GlueImagePlane, TilesInOrderAndClipping)
   // A failing host call ends the load, the channel as it was.
   h.failAt = h.calls + 2;
   DataChannel d(QSize(3, 3), -1);
-  EXPECT_FALSE(loadPlane(d, 2, HostRect{0, 0, 100, 70}));
+  EXPECT_FALSE(loadPlane(d, 2, GlueRect{0, 0, 100, 70}));
   EXPECT_EQ(d.width(), 3);
 }
 
@@ -220,23 +224,86 @@ TEST(GlueImagePlane, MissingPlanesAndUnsupportedModes)
   FakeHost h = makeHost(10, 10, 11, false, false, 2);
   setUpRecord(h, 11, false, false);
   DataChannel a(QSize(1, 1), -2);
-  ASSERT_TRUE(loadPlane(a, 13, HostRect{0, 0, 10, 10}));
+  ASSERT_TRUE(loadPlane(a, 13, GlueRect{0, 0, 10, 10}));
   std::uint16_t v = 0;
   EXPECT_TRUE(a.isUniform(&v));
   EXPECT_EQ(v, 65535);
   DataChannel f(QSize(1, 1), -3);
-  ASSERT_TRUE(loadPlane(f, 14, HostRect{0, 0, 10, 10}));
+  ASSERT_TRUE(loadPlane(f, 14, GlueRect{0, 0, 10, 10}));
   float fv = 0;
   EXPECT_TRUE(f.isUniform(&fv));
   EXPECT_EQ(fv, 1.0f);
-  EXPECT_TRUE(putChannel(a, 13, HostRect{0, 0, 10, 10}));
+  EXPECT_TRUE(putChannel(a, 13, GlueRect{0, 0, 10, 10}));
   EXPECT_TRUE(h.inCalls.empty());
   EXPECT_TRUE(h.outCalls.empty());
 
   for (int mode : {0, 2, 8, 18}) {
     record.imageMode = std::int16_t(mode);
-    EXPECT_FALSE(loadPlane(a, 2, HostRect{0, 0, 10, 10})) << mode;
-    EXPECT_FALSE(putChannel(a, 2, HostRect{0, 0, 10, 10})) << mode;
+    EXPECT_FALSE(loadPlane(a, 2, GlueRect{0, 0, 10, 10})) << mode;
+    EXPECT_FALSE(putChannel(a, 2, GlueRect{0, 0, 10, 10})) << mode;
+  }
+}
+
+namespace {
+
+struct LoggedMessage
+{
+  QtMsgType type;
+  std::string category;
+  std::string text;
+};
+std::vector<LoggedMessage> logged;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+  logged.push_back({type, context.category ? context.category : "", text.toStdString()});
+}
+
+} // namespace
+
+// Double and opaque channels have no host sample form: refused before any
+// host call, with one message, the channel untouched; also for the planes
+// the host lacks (filled without a host call otherwise).
+TEST(GlueImagePlane, ChannelTypesWithoutAHostFormAreRefused)
+{
+  RecordReset reset;
+  FakeHost h = makeHost(70, 70, 3, false, false, 3);
+  setUpRecord(h, 3, false, false);
+  for (const int type : {-4, 1, 5, 16}) {
+    DataChannel c(QSize(3, 3), type);
+    const std::vector<unsigned char> zero(std::size_t(c.elementSize()), 0);
+    ASSERT_TRUE(c.isUniform(nullptr));
+    for (const int id : {3, 13, 14}) {
+      logged.clear();
+      const QtMessageHandler previous = qInstallMessageHandler(collect);
+      const bool loaded = loadPlane(c, id, GlueRect{0, 0, 70, 70});
+      const bool put = putChannel(c, id, GlueRect{0, 0, 70, 70});
+      qInstallMessageHandler(previous);
+      EXPECT_FALSE(loaded) << type << " " << id;
+      EXPECT_FALSE(put) << type << " " << id;
+      EXPECT_EQ(c.width(), 3) << "untouched";
+      ASSERT_EQ(logged.size(), 2u) << type << " " << id;
+      for (const LoggedMessage& m : logged) {
+        EXPECT_EQ(m.type, QtCriticalMsg);
+        EXPECT_EQ(m.category, "lib.adobeplugin");
+        EXPECT_EQ(m.text, "Unknown orbel channel type: " + std::to_string(type));
+      }
+    }
+  }
+  EXPECT_EQ(h.calls, 0);
+
+  // An unsupported mode is reported on the same category.
+  record.imageMode = 2;
+  DataChannel gray(QSize(3, 3), -1);
+  logged.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(collect);
+  EXPECT_FALSE(putChannel(gray, 2, GlueRect{0, 0, 70, 70}));
+  (void)hostPixelFormat(false);
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(logged.size(), 2u);
+  for (const LoggedMessage& m : logged) {
+    EXPECT_EQ(m.category, "lib.adobeplugin");
+    EXPECT_EQ(m.text, "Unknown host bit depth: -1");
   }
 }
 
@@ -248,12 +315,12 @@ TEST(GlueImagePlane, BigDocumentUsesThe32BitFields)
   const auto original = h.planes;
   setUpRecord(h, 1, false, false, true);
   DataChannel c(QSize(1, 1), -1);
-  ASSERT_TRUE(loadPlane(c, 1, HostRect{0, 0, 40000, 64}));
+  ASSERT_TRUE(loadPlane(c, 1, GlueRect{0, 0, 40000, 64}));
   EXPECT_EQ(c.width(), 40000);
   EXPECT_EQ(h.inCalls.back().right, 40000);
   EXPECT_EQ(h.inCalls.back().left, 39936);
   h.planes[0].assign(h.planes[0].size(), 0);
-  ASSERT_TRUE(putChannel(c, 1, HostRect{0, 0, 40000, 64}));
+  ASSERT_TRUE(putChannel(c, 1, GlueRect{0, 0, 40000, 64}));
   h.flush();
   EXPECT_EQ(h.planes, original);
 }

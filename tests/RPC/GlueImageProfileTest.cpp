@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace Orbel::Glue;
 using Orbel::CMM::cProfile;
@@ -136,11 +140,35 @@ TEST(GlueImageProfile, EmbeddedProfileKeptOrReplacedByTheModesBuiltin)
       EXPECT_EQ(p, builtin(row.expected)) << description(p).toStdString();
     }
     EXPECT_EQ(cache.profile, p) << "the cache holds what was returned";
-    // The handle is locked without moving it and unlocked, once each.
+    // The handle's size is asked, then it is locked without moving it and
+    // unlocked, once each.
     const std::vector<std::string> handleCalls =
-        row.bytes.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{"lock", "unlock"};
+        row.bytes.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{"size", "lock", "unlock"};
     EXPECT_EQ(calls, handleCalls);
   }
+}
+
+// The record claims the whole profile, the host's handle holds only its
+// first half, and the page after the handle's bytes is not readable: the
+// profile is read within the handle (and does not parse), never past it.
+TEST(GlueImageProfile, ReadsNoMoreThanTheHandleHolds)
+{
+  RecordReset reset;
+  const QByteArray whole = icc("GRAY", "Dot Gain 20%");
+  const long page = ::sysconf(_SC_PAGESIZE);
+  ASSERT_LT(whole.size(), page);
+  void* pages = ::mmap(nullptr, std::size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(::mprotect(static_cast<char*>(pages) + page, std::size_t(page), PROT_NONE), 0);
+
+  setRecord(1, whole.left(whole.size() / 2));
+  blockData = static_cast<char*>(pages) + page - block.size();
+  std::memcpy(blockData, block.constData(), std::size_t(block.size()));
+  record.iCCprofileSize = std::int32_t(whole.size());
+  HostProfileCache cache;
+  EXPECT_EQ(hostColorProfile(cache), builtin("*Gray22"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"size", "lock", "unlock"}));
+  ::munmap(pages, std::size_t(2 * page));
 }
 
 TEST(GlueImageProfile, TheCacheAnswersEveryLaterCall)

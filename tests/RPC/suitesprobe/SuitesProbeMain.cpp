@@ -277,7 +277,7 @@ void loadPutChannels(FilterRecord* r)
 {
   using Orbel::DataStorage::DataChannel;
   const Orbel::DataStorage::PixelFormat pf = Orbel::Glue::hostPixelFormat(false);
-  const Orbel::Glue::HostRect whole = Orbel::Glue::hostImageRect();
+  const Orbel::Detail::RectT<int> whole = Orbel::Glue::hostImageRect();
   if (pf.count == 0) {
     // A mode the exchange refuses: both directions must say no.
     DataChannel gray(QSize(1, 1), -1);
