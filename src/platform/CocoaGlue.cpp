@@ -57,18 +57,23 @@ namespace {
 template <typename ShowBox>
 bool runModalBox(ShowBox&& show)
 {
-  if (!Platform::hasInteractiveDisplay())
-    return false;
   if (QCoreApplication* existing = QCoreApplication::instance()) {
-    if (!qobject_cast<QApplication*>(existing) || QThread::currentThread() != existing->thread())
+    if (!qobject_cast<QApplication*>(existing) || QThread::currentThread() != existing->thread() ||
+        !Platform::hasInteractiveDisplay())
       return false;
     show();
     return true;
   }
+  if (!Platform::hasInteractiveDisplay())
+    return false;
+  // Only the application object can tell whether the display really opens.
+  Platform::ensureUsableQtPlatform();
   static int argc = 1;
   static char name[] = "halvane-worker";
   static char* argv[] = {name, nullptr};
   std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+  if (!Platform::hasInteractiveDisplay())
+    return false;
   show();
   return true;
 }
@@ -98,10 +103,13 @@ void showInstallMessage(int argc, char** argv)
   const char* context = "PluginErrorMessage";
   const char* message = "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.";
   if (Platform::hasInteractiveDisplay() && !QCoreApplication::instance()) {
+    Platform::ensureUsableQtPlatform();
     QApplication app(argc, argv);
-    QMessageBox::critical(nullptr, QCoreApplication::translate(context, "Installation"),
-                          QCoreApplication::translate(context, message), QMessageBox::Ok);
-    return;
+    if (Platform::hasInteractiveDisplay()) {
+      QMessageBox::critical(nullptr, QCoreApplication::translate(context, "Installation"),
+                            QCoreApplication::translate(context, message), QMessageBox::Ok);
+      return;
+    }
   }
   std::fprintf(stderr, "%s\n", QCoreApplication::translate(context, message).toUtf8().constData());
 }

@@ -1,5 +1,7 @@
 #include "platform/SystemInfo.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <cerrno>
@@ -48,10 +50,23 @@ std::string systemSummary()
   return line;
 }
 
+namespace {
+
+bool isHeadlessPlatform(const QString& name)
+{
+  return name.startsWith(QLatin1String("offscreen")) || name.startsWith(QLatin1String("minimal"));
+}
+
+} // namespace
+
 bool hasInteractiveDisplay()
 {
+  // Once an application object exists Qt has tried the display: its
+  // platform says whether it got one.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return !isHeadlessPlatform(QGuiApplication::platformName());
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && (std::strncmp(platform, "offscreen", 9) == 0 || std::strncmp(platform, "minimal", 7) == 0))
+  if (platform && isHeadlessPlatform(QString::fromLocal8Bit(platform)))
     return false;
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -63,11 +78,16 @@ void ensureUsableQtPlatform()
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform)
     return;
+  // A DISPLAY that names no reachable server makes Qt's platform plug-in
+  // end the process; with a list, Qt goes on to the next entry instead.
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((display && *display) || (wayland && *wayland))
-    return;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (display && *display)
+    ::setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);
+  else if (wayland && *wayland)
+    ::setenv("QT_QPA_PLATFORM", "wayland;offscreen", 1);
+  else
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
 std::string executablePath()

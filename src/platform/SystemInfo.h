@@ -18,13 +18,16 @@ std::uint64_t physicalMemoryBytes();
 // "<system> <release> (<machine>)  Processors:<n> RAM:<MiB>Mb"
 std::string systemSummary();
 
-// Whether Qt can reach a display a user can see: a DISPLAY or WAYLAND_DISPLAY
-// and a platform plug-in other than offscreen or minimal.
+// Whether Qt can reach a display a user can see. With an application
+// object: its platform plug-in is neither offscreen nor minimal (Qt fell
+// back when the display could not be opened). Without one, the best guess:
+// a DISPLAY or WAYLAND_DISPLAY and no headless platform chosen.
 bool hasInteractiveDisplay();
 
-// Before a QApplication is built: with no display to connect to and no
-// platform chosen, Qt's default platform plug-in would end the process, so
-// fall back to the offscreen one.
+// Before a QApplication is built, when no platform is chosen: the display's
+// plug-in with the offscreen one as Qt's fallback ("xcb;offscreen"), so that
+// a display that cannot be opened does not end the process; offscreen alone
+// without any display.
 void ensureUsableQtPlatform();
 
 // The executable's path (from /proc/self/exe), empty when it can't be read.

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace Orbel {
 
@@ -56,9 +57,27 @@ bool Detail::createApplicationWith(const ApplicationFactory& make)
   return false;
 }
 
+namespace {
+
+Detail::ApplicationFactory& replacedFactory()
+{
+  static Detail::ApplicationFactory factory;
+  return factory;
+}
+
+} // namespace
+
+Detail::ApplicationFactory Detail::replaceApplicationFactory(ApplicationFactory make)
+{
+  std::swap(replacedFactory(), make);
+  return make;
+}
+
 bool createApplication()
 {
   Platform::ensureUsableQtPlatform();
+  if (replacedFactory())
+    return Detail::createApplicationWith(replacedFactory());
   return Detail::createApplicationWith(
       [](int& argc) { return new OrbelApplication(argc, nullptr, productName()); });
 }

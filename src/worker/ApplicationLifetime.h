@@ -21,6 +21,10 @@ namespace Detail {
 // that a failing construction can be exercised.
 using ApplicationFactory = std::function<OrbelApplication*(int& argc)>;
 bool createApplicationWith(const ApplicationFactory& make);
+// Replaces the construction step of createApplication (an empty one puts
+// the real one back) and returns the previous replacement, so that callers
+// of createApplication can be tested with a construction that fails.
+ApplicationFactory replaceApplicationFactory(ApplicationFactory make);
 } // namespace Detail
 
 } // namespace Orbel

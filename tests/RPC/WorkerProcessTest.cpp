@@ -52,6 +52,24 @@ TEST(WorkerProcess, ThreeArgumentsGoOnToRpcStartUp)
   EXPECT_TRUE(r.standardError.contains("RPC Error\n")) << "headless alert goes to standard error";
 }
 
+// DISPLAY names a server that does not exist and no platform is chosen: the
+// install message and the "RPC Error" alert go to standard error and the
+// worker ends with its own status, not inside Qt.
+TEST(WorkerProcess, AnUnreachableDisplayFallsBackToStandardError)
+{
+  ASSERT_FALSE(QFile::exists(QStringLiteral("/tmp/.X11-unix/X97"))) << "display :97 exists here";
+  const QStringList environment = {"DISPLAY=:97", "-QT_QPA_PLATFORM", "-WAYLAND_DISPLAY"};
+  const ProcessResult install = runProcess(workerPath(), {}, environment);
+  EXPECT_EQ(install.exitCode, 255) << install.standardError.constData();
+  EXPECT_TRUE(install.standardError.contains(kInstallMessage)) << install.standardError.constData();
+
+  ScratchDir dir;
+  const ProcessResult alert =
+      runProcess(workerPath(), {dir.file("missing.pad"), dir.file("rpc.log"), dir.file("app.log")}, environment);
+  EXPECT_EQ(alert.exitCode, 15) << alert.standardError.constData();
+  EXPECT_TRUE(alert.standardError.contains("RPC Error\n")) << alert.standardError.constData();
+}
+
 TEST(WorkerProcess, DebugSwitchOffKeepsOnlyErrors)
 {
   ScratchDir dir;

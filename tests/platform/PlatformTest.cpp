@@ -139,8 +139,11 @@ TEST(SystemInfo, QtPlatformFallsBackToOffscreenWithoutDisplay)
   const Row rows[] = {
       {nullptr, nullptr, nullptr, "offscreen"},
       {"", "", "", "offscreen"},
-      {":0", nullptr, nullptr, nullptr},
-      {nullptr, "wayland-0", nullptr, nullptr},
+      // A display that cannot be opened must not end the process: Qt goes on
+      // to the offscreen plug-in.
+      {":0", nullptr, nullptr, "xcb;offscreen"},
+      {":0", "wayland-0", nullptr, "xcb;offscreen"},
+      {nullptr, "wayland-0", nullptr, "wayland;offscreen"},
       {nullptr, nullptr, "xcb", "xcb"},
   };
   for (const Row& row : rows) {

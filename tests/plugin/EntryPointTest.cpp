@@ -1,6 +1,7 @@
 // The filter's entry point called directly, as the selector dispatch calls it.
 
 #include "plugin/EntryPoint.h"
+#include "worker/ApplicationLifetime.h"
 #include "worker/Logger.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,21 @@ TEST_P(EntryPointSelector, AnswersAndTraces)
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryPointSelector, testing::ValuesIn(kSelectorRows),
                          [](const testing::TestParamInfo<SelectorRow>& i) { return std::string(i.param.name); });
+
+// About when no application object can be made: the selector ends with
+// -30100 and without a box or a widget.
+TEST(EntryPoint, AboutWithoutAnApplicationObjectAnswersBadParameters)
+{
+  using Orbel::Detail::replaceApplicationFactory;
+  const auto previous = replaceApplicationFactory([](int&) -> Orbel::OrbelApplication* { throw 1; });
+  testing::internal::CaptureStderr();
+  const Call c(0, 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  replaceApplicationFactory(previous);
+  EXPECT_EQ(c.result, -30100);
+  EXPECT_EQ(err.find("About:"), std::string::npos) << err;
+  EXPECT_NE(err.find("Exception during Application initialization"), std::string::npos) << err;
+}
 
 TEST(EntryPoint, ClearsThe32BitRectanglesOfABigDocument)
 {
