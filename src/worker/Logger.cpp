@@ -17,7 +17,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Orbel {
@@ -166,8 +168,17 @@ std::vector<LogRule> Logger::activeRules()
 
 void Logger::readRulesFile(const QString& path, QByteArray& commonRules, QByteArray& productRules, QString& errors)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  // Only a regular file is read: the shared log folder is open to every
+  // local user, and a FIFO there would block the worker before it answers
+  // its host. Opening without blocking and checking the opened file leaves
+  // no gap between the check and the read.
+  QFile file;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info;
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0)
+      ::close(fd);
     errors += QStringLiteral("Error opening \"") + path + QStringLiteral("\"\n");
     return;
   }

@@ -16,14 +16,7 @@
 
 #include <QFile>
 
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -479,43 +472,6 @@ TEST_F(Parameters, UnreadableHostTextLeavesTheListEmpty)
   EXPECT_EQ(host.parameterReads(), 1);
 }
 
-namespace {
-
-// Feeds one parameter into a FIFO as soon as a reader opens it, so that a
-// reader that follows an #include line gets an answer instead of hanging.
-class FifoFeeder
-{
-public:
-  explicit FifoFeeder(const QString& path) : m_path(QFile::encodeName(path).toStdString())
-  {
-    EXPECT_EQ(::mkfifo(m_path.c_str(), 0600), 0);
-    m_thread = std::thread([this] {
-      while (!m_stop) {
-        const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-          const char text[] = "z\n{\n    v 5\n}\n";
-          EXPECT_EQ(::write(fd, text, sizeof text - 1), ssize_t(sizeof text - 1));
-          ::close(fd);
-          return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    });
-  }
-  ~FifoFeeder()
-  {
-    m_stop = true;
-    m_thread.join();
-  }
-
-private:
-  std::string m_path;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
-};
-
-} // namespace
-
 // The master's text is data: a directive that would make the reader open
 // a file (an existing one, or a FIFO that blocks) is refused and logged, and
 // the read finds an empty list.
@@ -546,7 +502,8 @@ TEST_F(DirectiveLines, AnIncludeOfAFileIsRefused)
 
 TEST_F(DirectiveLines, AnIncludeOfAFifoIsRefused)
 {
-  FifoFeeder fifo(dir.file("fifo"));
+  FifoFeeder fifo(dir.file("fifo"), "z\n{\n    v 5\n}\n");
+  ASSERT_TRUE(fifo.made());
   expectRefused("z\n{\n    v 1\n}\n \t#include \"" + dir.file("fifo").toStdString() + "\"\n");
 }
 

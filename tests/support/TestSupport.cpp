@@ -6,7 +6,12 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <chrono>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace HalvaneTest {
 
@@ -66,6 +71,33 @@ QByteArray readFile(const QString& path)
   if (!f.open(QIODevice::ReadOnly))
     return {};
   return f.readAll();
+}
+
+FifoFeeder::FifoFeeder(const QString& path, std::string text)
+  : m_path(QFile::encodeName(path).toStdString()), m_text(std::move(text))
+{
+  m_made = ::mkfifo(m_path.c_str(), 0600) == 0;
+  if (!m_made)
+    return;
+  m_thread = std::thread([this] {
+    while (!m_stop) {
+      const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) {
+        const ssize_t written = ::write(fd, m_text.data(), m_text.size());
+        (void)written;
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+}
+
+FifoFeeder::~FifoFeeder()
+{
+  m_stop = true;
+  if (m_thread.joinable())
+    m_thread.join();
 }
 
 } // namespace HalvaneTest

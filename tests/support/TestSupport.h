@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 namespace HalvaneTest {
 
 // A fresh, empty folder under the test's scratch area, removed with the object.
@@ -40,5 +44,27 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments,
 QString workerPath();
 
 QByteArray readFile(const QString& path);
+
+// Makes a FIFO at the path and writes `text` into it as soon as a reader
+// opens it (polling without blocking), so that code which wrongly opens the
+// FIFO gets an answer instead of hanging the test. Stops polling when
+// destroyed; the FIFO is left to its folder.
+class FifoFeeder
+{
+public:
+  FifoFeeder(const QString& path, std::string text);
+  ~FifoFeeder();
+  FifoFeeder(const FifoFeeder&) = delete;
+  FifoFeeder& operator=(const FifoFeeder&) = delete;
+
+  bool made() const { return m_made; }
+
+private:
+  std::string m_path;
+  std::string m_text;
+  bool m_made = false;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
 
 } // namespace HalvaneTest

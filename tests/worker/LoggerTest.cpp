@@ -187,6 +187,18 @@ TEST(Logger, RulesFileSections)
   QDir().mkpath(folder);
   Logger::readRulesFile(folder, common, product, errors);
   EXPECT_EQ(errors, "Error opening \"" + folder + "\"\n");
+
+  // Anyone may make a FIFO in the shared log folder: it is not read (a
+  // reader would wait for a writer forever), and reported like the folder.
+  const QString fifoPath = dir.file("Fifo");
+  QDir().mkpath(fifoPath);
+  HalvaneTest::FifoFeeder fifo(fifoPath + "/LogRules.txt", "[common]\nlib.doc=debug\n");
+  ASSERT_TRUE(fifo.made());
+  common.clear();
+  errors.clear();
+  Logger::readRulesFile(fifoPath + "/LogRules.txt", common, product, errors);
+  EXPECT_EQ(errors, "Error opening \"" + fifoPath + "/LogRules.txt\"\n");
+  EXPECT_TRUE(common.isEmpty());
 }
 
 TEST(Logger, LogFileAppendedWithinADayElseReplaced)
