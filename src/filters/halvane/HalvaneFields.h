@@ -4,6 +4,7 @@
 // filter", so they can run and be tested before the filter controller that
 // will own this state exists. Each render area adds its own block of fields.
 
+#include "filters/halvane/LightElement.h"
 #include "filters/halvane/MatrixDynamic.h"
 #include "filters/halvane/ShapeMaskCache.h"
 #include "filters/halvane/StarDustParams.h"
@@ -20,6 +21,10 @@ struct HalvaneFields {
   ShapeMaskKey dustMaskKey;
   StarDustParams starDustParams;
   QComboBox* dustTypeCombo = nullptr;
+
+  // The effect being edited and the one last rendered (the render pass's change test).
+  LightEffect currentEffect;
+  LightEffect renderedEffect;
 };
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,210 @@
+#include "filters/halvane/ElementRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+constexpr double kBoxEpsilon = 1e-5;
+
+} // namespace
+
+int TruncToInt(double v) {
+  if (std::isnan(v))
+    return 0;
+  if (v >= 2147483647.0)
+    return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0)
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
+
+BoxD BoxD::ofPoints(Detail::PointT<double> a, Detail::PointT<double> b) {
+  if (a.x == b.x)
+    b.x += kBoxEpsilon;
+  if (a.y == b.y)
+    b.y += kBoxEpsilon;
+  BoxD box;
+  box.minX = std::min(a.x, b.x);
+  box.maxX = std::max(a.x, b.x);
+  box.minY = std::min(a.y, b.y);
+  box.maxY = std::max(a.y, b.y);
+  return box;
+}
+
+void BoxD::grow(Detail::PointT<double> p) {
+  if (isEmpty()) {
+    minX = p.x;
+    minY = p.y;
+    maxX = p.x + kBoxEpsilon;
+    maxY = p.y + kBoxEpsilon;
+    return;
+  }
+  minX = std::min(minX, p.x);
+  minY = std::min(minY, p.y);
+  maxX = std::max(maxX, p.x + kBoxEpsilon);
+  maxY = std::max(maxY, p.y + kBoxEpsilon);
+}
+
+BoxF BoxD::toBoxF() const {
+  return BoxF{static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX),
+              static_cast<float>(maxY)};
+}
+
+BoxF MapRectBounds(Detail::RectT<int> r, const DAffineTransform& t) {
+  const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+  BoxD box = BoxD::ofPoints(t.map(left, top), t.map(right, bottom));
+  box.grow(t.map(right, top));
+  box.grow(t.map(left, bottom));
+  return box.toBoxF();
+}
+
+Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y) {
+  const Detail::PointT<double> p = toLocal.map(static_cast<double>(static_cast<float>(x)),
+                                               static_cast<double>(static_cast<float>(y)));
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+AureolePower::AureolePower(double power) : p(static_cast<float>(power)) {
+  const float f = p - std::floor(p);
+  if (f <= 0.001f || f >= 0.999f) {
+    const int rounded = TruncToInt(p >= 0.0f ? p + 0.5f : p - 0.5f);
+    n = rounded >= 1 ? rounded : 0;
+  }
+}
+
+float AureoleFalloff(float t, const AureolePower& power) {
+  float tp;
+  if (power.isInteger()) {
+    tp = 1.0f;
+    for (int n = power.n; n > 0; n /= 2) {
+      if (n & 1)
+        tp *= t;
+      t *= t;
+    }
+  } else {
+    tp = powf(t, power.p);
+  }
+  return expf(-tp);
+}
+
+float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) {
+  // A zero width (a map without the key) would never step outwards.
+  if (!(S > 0.0f))
+    return 0.0f;
+  const float ext = static_cast<float>(
+      TruncToInt(std::max(localBounds.maxX - localBounds.minX, localBounds.maxY - localBounds.minY)));
+  float r = S;
+  while (ext > r) {
+    if (AureoleFalloff(r / S, power) < kMinContribution)
+      break;
+    const float next = r + S;
+    if (next == r) // S is lost in r: the search can go no further
+      break;
+    r = next;
+  }
+  return r;
+}
+
+void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> b,
+                      SegmentTileGrid& grid, int tilesX, int tilesY) {
+  if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
+    return;
+  Detail::PointT<float> bRaised = b;
+  if (a.x == b.x)
+    bRaised.x += 1e-5f;
+  if (a.y == b.y)
+    bRaised.y += 1e-5f;
+  const int startX = TruncToInt(std::min(a.x, bRaised.x) / 64.0f);
+  const int endX = TruncToInt(std::max(a.x, bRaised.x) / 64.0f);
+  const int startY = TruncToInt(std::min(a.y, bRaised.y) / 64.0f);
+  const int endY = TruncToInt(std::max(a.y, bRaised.y) / 64.0f);
+  if (startX > endX || startY > endY)
+    return;
+  const int x0 = std::max(startX, 0), x1 = std::min(endX, tilesX - 1) + 1;
+  const int y0 = std::max(startY, 0), y1 = std::min(endY, tilesY - 1) + 1;
+
+  // The line misses a tile when all four corners lie strictly on one side.
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  for (int ty = y0; ty < y1; ++ty) {
+    for (int tx = x0; tx < x1; ++tx) {
+      int above = 0, below = 0;
+      for (int corner = 0; corner < 4; ++corner) {
+        const double X = 64.0 * (tx + (corner & 1));
+        const double Y = 64.0 * (ty + (corner >> 1));
+        const double c = (Y - by) * (X - ax) - (Y - ay) * (X - bx);
+        above += c > 0.0;
+        below += c < 0.0;
+      }
+      if (above == 4 || below == 4)
+        continue;
+      grid[static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx)].insert(
+          index);
+    }
+  }
+}
+
+DAffineTransform MultiplyTransforms(const DAffineTransform& a, const DAffineTransform& b) {
+  DAffineTransform r;
+  r.m11 = a.m11 * b.m11 + a.m12 * b.m21 + a.m13 * b.m31;
+  r.m12 = a.m11 * b.m12 + a.m12 * b.m22 + a.m13 * b.m32;
+  r.m13 = a.m11 * b.m13 + a.m12 * b.m23 + a.m13 * b.m33;
+  r.m21 = a.m21 * b.m11 + a.m22 * b.m21 + a.m23 * b.m31;
+  r.m22 = a.m21 * b.m12 + a.m22 * b.m22 + a.m23 * b.m32;
+  r.m23 = a.m21 * b.m13 + a.m22 * b.m23 + a.m23 * b.m33;
+  r.m31 = a.m31 * b.m11 + a.m32 * b.m21 + a.m33 * b.m31;
+  r.m32 = a.m31 * b.m12 + a.m32 * b.m22 + a.m33 * b.m32;
+  r.m33 = a.m31 * b.m13 + a.m32 * b.m23 + a.m33 * b.m33;
+  return r;
+}
+
+DAffineTransform InvertTransform(const DAffineTransform& m) {
+  // Cofactors of the first row give the determinant.
+  const double c11 = m.m22 * m.m33 - m.m23 * m.m32;
+  const double c12 = -(m.m21 * m.m33 - m.m23 * m.m31);
+  const double c13 = m.m21 * m.m32 - m.m22 * m.m31;
+  const double det = m.m11 * c11 + m.m12 * c12 + m.m13 * c13;
+  const double s = 1.0 / det;
+
+  DAffineTransform r;
+  r.m11 = c11 * s;
+  r.m12 = -(m.m12 * m.m33 - m.m13 * m.m32) * s;
+  r.m13 = (m.m12 * m.m23 - m.m13 * m.m22) * s;
+  r.m21 = c12 * s;
+  r.m22 = (m.m11 * m.m33 - m.m13 * m.m31) * s;
+  r.m23 = -(m.m11 * m.m23 - m.m13 * m.m21) * s;
+  r.m31 = c13 * s;
+  r.m32 = -(m.m11 * m.m32 - m.m12 * m.m31) * s;
+  r.m33 = (m.m11 * m.m22 - m.m12 * m.m21) * s;
+  return r;
+}
+
+void PrependTranslate(DAffineTransform& m, double dx, double dy) {
+  DAffineTransform t;
+  t.m31 = dx;
+  t.m32 = dy;
+  m = MultiplyTransforms(t, m);
+}
+
+void PrependRotate(DAffineTransform& m, double degrees) {
+  const double a = degrees * kDegreesToRadians;
+  const double c = std::cos(a), s = std::sin(a);
+  DAffineTransform t;
+  t.m11 = c;
+  t.m12 = s;
+  t.m21 = -s;
+  t.m22 = c;
+  m = MultiplyTransforms(t, m);
+}
+
+void PrependScale(DAffineTransform& m, double sx, double sy) {
+  DAffineTransform t;
+  t.m11 = sx;
+  t.m22 = sy;
+  m = MultiplyTransforms(t, m);
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,134 @@
+#pragma once
+// What the element kinds share to rasterise: boxes mapped through an
+// element's transform, the local point of a pixel, the aureole falloff and
+// its reach, the screen union of overlapping primitives, the element random
+// generator, the per-tile index of line primitives, and the transform steps
+// that place an element.
+//
+// Points are mapped in double precision; everything per pixel after that is
+// single precision.
+
+#include "filters/halvane/ElementFrame.h"
+#include "worker/DAffineTransform.h"
+#include "worker/RectT.h"
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+constexpr double kDegreesToRadians = 0.017453292519943295;
+
+// A falloff or union value below this is not blended.
+constexpr float kMinContribution = 1e-4f;
+
+// v truncated toward zero and saturated to int; NaN gives 0.
+int TruncToInt(double v);
+
+// A box built and grown in double precision, narrowed to a BoxF at the end.
+// The max side always gets 1e-5 beyond the points, so a box of one point or
+// of a line is never empty.
+struct BoxD {
+  double minX = 0.0;
+  double minY = 0.0;
+  double maxX = 0.0;
+  double maxY = 0.0;
+
+  // Where a and b coincide in an axis, b is first raised by 1e-5.
+  static BoxD ofPoints(Detail::PointT<double> a, Detail::PointT<double> b);
+  bool isEmpty() const { return minX >= maxX || minY >= maxY; }
+  void grow(Detail::PointT<double> p);
+  BoxF toBoxF() const;
+};
+
+// The box of r's four corners (right and bottom as stored) mapped through t.
+BoxF MapRectBounds(Detail::RectT<int> r, const DAffineTransform& t);
+
+// The local point of pixel (x, y): no half-pixel offset; float, then double,
+// mapped, then back to float.
+Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y);
+
+// The exponent of the aureole falloff, decided once per render: powers
+// within 0.001 of a positive integer n are taken by multiplication.
+struct AureolePower {
+  float p = 0.0f;
+  int n = 0; // >= 1 for the integer path, 0 for powf
+
+  explicit AureolePower(double power);
+  bool isInteger() const { return n >= 1; }
+};
+
+// exp(-t^p).
+float AureoleFalloff(float t, const AureolePower& power);
+
+// True when a falloff value is strong enough to be drawn (NaN is not).
+inline bool FalloffDraws(float value) { return value >= kMinContribution; }
+
+// How far beyond its core an aureole of width S is evaluated: whole steps of
+// S until the falloff drops below the cut or the element's extent in
+// localBounds is covered. 0 when S is not positive.
+float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power);
+
+// True when box lies outside the square [-R, R] x [-R, R].
+inline bool BoxOutsideSquare(const BoxF& box, float R) {
+  return box.minX >= R || -R >= box.maxX || box.minY >= R || -R >= box.maxY;
+}
+
+// Screen union of one more contribution q (clamped to 0..1) into acc.
+inline float ScreenUnion(float acc, float q) {
+  q = q < 0.0f ? 0.0f : (q > 1.0f ? 1.0f : q);
+  return (1.0f - q) * acc + q;
+}
+
+// The random generator of the kinds with a "Seed". Presets store the seed,
+// so every draw (also those a setting ignores) is part of an effect's look.
+class ElementRng {
+public:
+  explicit ElementRng(uint32_t state) : state_(state) {}
+
+  // Seeded with the element's "Seed" plus the kind code plus 2.
+  static ElementRng forKind(int seed, int kindCode) {
+    return ElementRng(static_cast<uint32_t>(seed) + static_cast<uint32_t>(kindCode) + 2u);
+  }
+
+  // 0..32767.
+  int next() {
+    state_ = state_ * 214013u + 2531011u;
+    return static_cast<int>((state_ >> 16) & 0x7fffu);
+  }
+  uint32_t state() const { return state_; }
+
+private:
+  uint32_t state_;
+};
+
+// Per 64 x 64 tile of the image, row-major, the ascending indices of the
+// primitives that may reach it.
+using SegmentTileGrid = std::vector<std::set<int>>;
+
+// Tiles along an image extent: (extent + 63) / 64.
+inline int SegmentTileCount(int extent) { return (extent + 63) / 64; }
+
+// Adds index to every tile of the grid (tilesX x tilesY) that the segment
+// from a to b (image pixels) may cross. A segment with a NaN coordinate
+// marks nothing.
+void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> b,
+                      SegmentTileGrid& grid, int tilesX, int tilesY);
+
+// a x b: the transform that applies a, then b (row vectors).
+DAffineTransform MultiplyTransforms(const DAffineTransform& a, const DAffineTransform& b);
+
+// The inverse by the adjugate and the determinant; a singular matrix gives
+// infinite or NaN entries.
+DAffineTransform InvertTransform(const DAffineTransform& m);
+
+// The element's frame back to image pixels, for the preparation functions.
+inline DAffineTransform toImage(const DAffineTransform& toLocal) { return InvertTransform(toLocal); }
+
+// The placement steps: m becomes X x m, so X acts on a point before m.
+void PrependTranslate(DAffineTransform& m, double dx, double dy);
+void PrependRotate(DAffineTransform& m, double degrees);
+void PrependScale(DAffineTransform& m, double sx, double sy);
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,71 @@
+#include "filters/halvane/LightElement.h"
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+LightElementParam descriptor(const char* name, int type, const QVariant& defaultValue, int intMin,
+                             int intMax, double realMin, double realMax, int decimals) {
+  LightElementParam p;
+  p.name = name;
+  p.type = type;
+  p.defaultValue = defaultValue;
+  p.intMin = intMin;
+  p.intMax = intMax;
+  p.realMin = realMin;
+  p.realMax = realMax;
+  p.decimals = decimals;
+  return p;
+}
+
+} // namespace
+
+LightElementParam LightElementParam::makeInt(const char* name, int defaultValue, int intMin,
+                                             int intMax) {
+  return descriptor(name, kParamInt, QVariant(defaultValue), intMin, intMax, 0.0, 0.0, 0);
+}
+
+LightElementParam LightElementParam::makeFraction(const char* name, double defaultValue,
+                                                  int intMin, int intMax, double realMin,
+                                                  double realMax, int decimals) {
+  return descriptor(name, kParamFraction, QVariant(defaultValue), intMin, intMax, realMin, realMax,
+                    decimals);
+}
+
+LightElementParam LightElementParam::makeColor(const char* name, const QColor& defaultValue) {
+  return descriptor(name, kParamColor, QVariant(defaultValue), 0, 0, 0.0, 0.0, 0);
+}
+
+LightElementParam LightElementParam::makeSwitch(const char* name, bool defaultValue) {
+  return descriptor(name, kParamSwitch, QVariant(defaultValue), 0, 0, 0.0, 0.0, 0);
+}
+
+LightElementParam LightElementParam::makeReal(const char* name, double defaultValue, int intMin,
+                                              int intMax, double realMin, double realMax) {
+  return descriptor(name, kParamReal, QVariant(defaultValue), intMin, intMax, realMin, realMax, 0);
+}
+
+bool LightElement::operator==(const LightElement& o) const {
+  return kind == o.kind && number == o.number && checked == o.checked && position == o.position &&
+         scaleX == o.scaleX && scaleY == o.scaleY && angle == o.angle && opacity == o.opacity &&
+         blendMode == o.blendMode && brightness == o.brightness && heatColor == o.heatColor &&
+         glowColor == o.glowColor && params == o.params;
+}
+
+bool LightEffect::operator==(const LightEffect& o) const {
+  if (!(lightPos.x == o.lightPos.x && lightPos.y == o.lightPos.y && focusPos.x == o.focusPos.x &&
+        focusPos.y == o.focusPos.y && rootScale.x == o.rootScale.x &&
+        rootScale.y == o.rootScale.y && rootAngle == o.rootAngle && rootBright == o.rootBright &&
+        globHeat == o.globHeat && globGlow == o.globGlow &&
+        elements.size() == o.elements.size() && layerOpacity == o.layerOpacity &&
+        layerMode == o.layerMode && dustOpacity == o.dustOpacity && dustMode == o.dustMode &&
+        dustStateId == o.dustStateId && maskStateId == o.maskStateId &&
+        showBackground == o.showBackground && showEffect == o.showEffect))
+    return false;
+  for (int i = 0; i < elements.size(); ++i)
+    if (!(elements.at(i) == o.elements.at(i)))
+      return false;
+  return true;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
