@@ -96,6 +96,7 @@ HeartOutline heartOutline(float a, float phi) {
 
 void GetMaskHeart(MatrixDynamic<double>& mask, float a, float phi, float creamy) {
   const HeartOutline heart = prepare(mask, "GetMaskHeart", a, phi);
+  OutlineIndex index(heart.points);
   const float g = saneCreamy(creamy);
   const double edge = 2.0 * static_cast<double>(heart.radius * g) / kPi;
   const double phiD = static_cast<double>(heart.angle);
@@ -104,7 +105,7 @@ void GetMaskHeart(MatrixDynamic<double>& mask, float a, float phi, float creamy)
       const int dx = i - heart.centreX;
       const int dy = j - heart.centreY;
       const bool inside = heart.growth * std::fabs(pixelAngle(dx, dy, phiD)) >= radiusFrom(dx, dy);
-      const double d = outlineDistance(heart.points, i, j);
+      const double d = index.distance(i, j);
       mask.at(i, j) = softEdgeProfile(inside, d, edge, heart.radiusInt);
     }
   }
@@ -112,6 +113,7 @@ void GetMaskHeart(MatrixDynamic<double>& mask, float a, float phi, float creamy)
 
 void GetMaskHeartRing(MatrixDynamic<double>& mask, float a, float phi, float creamy) {
   const HeartOutline heart = prepare(mask, "GetMaskHeartRing", a, phi);
+  OutlineIndex index(heart.points);
   const float g = saneCreamy(creamy);
   const double band = static_cast<double>(1.0f - g) * (static_cast<double>(heart.radius) * 5.0 / 12.0);
   const double phiD = static_cast<double>(heart.angle);
@@ -122,10 +124,10 @@ void GetMaskHeartRing(MatrixDynamic<double>& mask, float a, float phi, float cre
       const double rr = radiusFrom(dx, dy);
       const double curve = heart.growth * std::fabs(pixelAngle(dx, dy, phiD));
       if (curve >= rr) {
-        mask.at(i, j) = innerBandProfile(outlineDistance(heart.points, i, j), band, g);
+        mask.at(i, j) = innerBandProfile(index.distance(i, j), band, g);
       } else if (rr <= curve + 1.0) {
         // One-pixel anti-aliased rim outside the outline.
-        const double d = outlineDistance(heart.points, i, j);
+        const double d = index.distance(i, j);
         mask.at(i, j) = d <= 1.0 ? 1.0 - d : 0.0;
       }
     }
@@ -134,6 +136,7 @@ void GetMaskHeartRing(MatrixDynamic<double>& mask, float a, float phi, float cre
 
 void GetMaskHeartRing2(MatrixDynamic<double>& mask, float a, float phi, float creamy) {
   const HeartOutline heart = prepare(mask, "GetMaskHeartRing2", a, phi);
+  OutlineIndex index(heart.points);
   const float g = saneCreamy(creamy);
   const double width =
       static_cast<double>(1.0f - g) * (static_cast<double>(heart.radius) * 5.0 / 12.0) + 1.0;
@@ -144,7 +147,7 @@ void GetMaskHeartRing2(MatrixDynamic<double>& mask, float a, float phi, float cr
       const double rr = radiusFrom(i - heart.radiusInt, j - heart.radiusInt);
       if (rr > disc)
         continue;
-      const double d = outlineDistance(heart.points, i, j);
+      const double d = index.distance(i, j);
       if (d < 2.0 * width)
         mask.at(i, j) = (1.0 - rr / disc) * maskExp(-(d * d) / (width * width));
     }

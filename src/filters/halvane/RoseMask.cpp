@@ -101,6 +101,7 @@ void buildMask(const char *name, MatrixDynamic<double> &mask, const Curve &c,
   clearMask(mask, sz);
   const OutlinePoints outline = sampleOutline(c, step, r);
   logMaskBuild(name, r, sz, int(outline.size()));
+  OutlineIndex index(outline);
 
   const double g = creamy;
   const double w = g * double(c.a) * 0.5;
@@ -119,7 +120,7 @@ void buildMask(const char *name, MatrixDynamic<double> &mask, const Curve &c,
       case Fill::Soft:
       case Fill::SoftWide: {
         const bool inside = rr <= curveRadius(c, dx, dy);
-        const double d = outlineDistance(outline, i, j);
+        const double d = index.distance(i, j);
         value = fill == Fill::Soft
                     ? softEdgeProfile(inside, d, w, r)
                     : softEdge(inside, d, w, w * w + double(0.0001f), r);
@@ -131,9 +132,9 @@ void buildMask(const char *name, MatrixDynamic<double> &mask, const Curve &c,
         // The rose counts the curve itself as outside, the wide rose as inside.
         const bool inside = fill == Fill::RingRose ? rho > rr : rr <= rho;
         if (inside) {
-          value = innerBandProfile(outlineDistance(outline, i, j), e, g);
+          value = innerBandProfile(index.distance(i, j), e, g);
         } else if (rr <= rho + 3.0) {
-          const double d = outlineDistance(outline, i, j);
+          const double d = index.distance(i, j);
           if (fill == Fill::RingRose)
             value = d <= 2.0 ? (4.0 - d * d) * 0.25 : 0.0;
           else
@@ -143,7 +144,7 @@ void buildMask(const char *name, MatrixDynamic<double> &mask, const Curve &c,
       }
       case Fill::Glow:
         if (rr <= r) {
-          const double d = outlineDistance(outline, i, j);
+          const double d = index.distance(i, j);
           if (d < 4.0 * e2)
             value = maskExp(-(d * d) / (4.0 * e2 * e2));
         }

@@ -46,6 +46,38 @@ void clearMask(MatrixDynamic<double>& mask, int sz);
 // outline.
 double outlineDistance(const OutlinePoints& outline, double x, double y);
 
+// Answers outlineDistance for many pixels of one outline: the points are
+// kept in a tree of boxes (split at the median of the longer side), and a
+// box whose points all lie farther than the nearest point found so far is
+// passed over. The result is exactly the brute-force minimum: every point
+// tested is tested with the same arithmetic, and a box is passed over only
+// on a bound that rounding can never make larger than its points' own
+// squared distances.
+class OutlineIndex {
+public:
+  explicit OutlineIndex(const OutlinePoints& outline);
+  // Not const: the point found last starts the next search, which makes a
+  // walk over neighbouring pixels cheap. One index serves one thread.
+  double distance(double x, double y);
+
+  // Process-wide switch (for tests): every index answers by testing every
+  // point, as outlineDistance does.
+  static void setBruteForce(bool on);
+  static bool bruteForce();
+
+private:
+  struct Node {
+    double minX, minY, maxX, maxY;
+    int first, end; // range of points_
+    int left, right; // children, -1 for a leaf
+  };
+  int build(int first, int end);
+
+  OutlinePoints points_;
+  std::vector<Node> nodes_;
+  size_t last_ = 0; // the point nearest to the previous query
+};
+
 // The warning line a heart or rose generator logs before its fill.
 void logMaskBuild(const char* generator, int radiusInt, int sz, int outlinePoints);
 
