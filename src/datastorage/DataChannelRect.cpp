@@ -25,9 +25,10 @@ const unsigned char kZero[kMaxElement] = {};
 struct TileRange
 {
   int x0, x1, y0, y1;
+  // Rounded up in 64 bits: an edge near INT_MAX would wrap.
   explicit TileRange(const Rect& r)
-    : x0(r.left >> DataChannel::TileShift), x1((r.right + 63) >> DataChannel::TileShift),
-      y0(r.top >> DataChannel::TileShift), y1((r.bottom + 63) >> DataChannel::TileShift)
+    : x0(r.left >> DataChannel::TileShift), x1(int((qint64(r.right) + 63) >> DataChannel::TileShift)),
+      y0(r.top >> DataChannel::TileShift), y1(int((qint64(r.bottom) + 63) >> DataChannel::TileShift))
   {
     if (x1 == x0)
       ++x1;
@@ -196,11 +197,20 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
   const Rect clipped = rect.intersected(Rect(0, 0, source.width(), source.height()));
   if (clipped.isEmpty())
     return;
-  const int dx = to.x - rect.left;
-  const int dy = to.y - rect.top;
-  const Rect dst = clipped.translated(dx, dy).intersected(Rect(0, 0, width(), height()));
-  if (dst.isEmpty())
+  // The shift and the shifted rectangle in 64 bits: far offsets must land
+  // outside the channel, not wrap back into it. Once the destination is
+  // known not to be empty, the shift fits an int.
+  const qint64 dx64 = qint64(to.x) - rect.left;
+  const qint64 dy64 = qint64(to.y) - rect.top;
+  const qint64 left = std::max<qint64>(clipped.left + dx64, 0);
+  const qint64 top = std::max<qint64>(clipped.top + dy64, 0);
+  const qint64 right = std::min<qint64>(clipped.right + dx64, width());
+  const qint64 bottom = std::min<qint64>(clipped.bottom + dy64, height());
+  if (left >= right || top >= bottom)
     return;
+  const int dx = int(dx64);
+  const int dy = int(dy64);
+  const Rect dst{int(left), int(top), int(right), int(bottom)};
   const Rect src = dst.translated(-dx, -dy);
 
   const ElementType srcType = source.type_;
@@ -257,12 +267,19 @@ void DataChannel::copyRegionsFrom(const RectList& regions, const DataChannel& so
                                   const Detail::PointT<int>& offset)
 {
   for (const Rect& member : regions.rects) {
-    Rect r = member.translated(-offset.x, -offset.y);
-    if (!r.isEmpty())
-      r = r.intersected(Rect(0, 0, source.width(), source.height()));
-    if (r.isEmpty())
+    if (member.isEmpty())
       continue;
-    copyFrom(source, r, Detail::PointT<int>(r.left + offset.x, r.top + offset.y));
+    // In 64 bits: a far offset must not wrap a member back into the source.
+    const qint64 left = std::max<qint64>(qint64(member.left) - offset.x, 0);
+    const qint64 top = std::max<qint64>(qint64(member.top) - offset.y, 0);
+    const qint64 right = std::min<qint64>(qint64(member.right) - offset.x, source.width());
+    const qint64 bottom = std::min<qint64>(qint64(member.bottom) - offset.y, source.height());
+    if (left >= right || top >= bottom)
+      continue;
+    const Rect r{int(left), int(top), int(right), int(bottom)};
+    // Back in destination coordinates: between the member's and the
+    // offset's own values, so within int.
+    copyFrom(source, r, Detail::PointT<int>(int(left + offset.x), int(top + offset.y)));
   }
 }
 

@@ -102,8 +102,9 @@ PixelPlane::~PixelPlane()
 void PixelPlane::setGeometry(const QSize& size)
 {
   size_ = QSize(std::max(0, size.width()), std::max(0, size.height()));
-  tilesPerRow_ = (size_.width() + DataChannel::TileSize - 1) / DataChannel::TileSize;
-  tilesPerColumn_ = (size_.height() + DataChannel::TileSize - 1) / DataChannel::TileSize;
+  // In 64 bits: a side near INT_MAX would wrap when rounded up.
+  tilesPerRow_ = int((qint64(size_.width()) + DataChannel::TileSize - 1) / DataChannel::TileSize);
+  tilesPerColumn_ = int((qint64(size_.height()) + DataChannel::TileSize - 1) / DataChannel::TileSize);
 }
 
 void PixelPlane::lockSlots() const
@@ -300,13 +301,17 @@ void PixelPlane::removeChannel(ChannelId id)
     return;
   removed.swap(slots_[id]);
   --channelCount_;
+  // The remaining channels may agree again.
+  if (commonType_ == ElementTypes::Invalid || channelCount_ == 0)
+    recomputeCommonType();
+}
+
+void PixelPlane::recomputeCommonType()
+{
   if (channelCount_ == 0) {
     commonType_ = ElementTypes::Invalid;
     return;
   }
-  if (commonType_ != ElementTypes::Invalid)
-    return;
-  // The remaining channels may agree again.
   ElementType shared = ElementTypes::Invalid;
   bool differ = false;
   for (int i = 1; i < SlotCount && !differ; ++i) {
@@ -323,36 +328,51 @@ void PixelPlane::removeChannel(ChannelId id)
   commonType_ = differ ? ElementTypes::Invalid : shared;
 }
 
-void PixelPlane::swapChannel(ChannelId id, PixelPlane& other, ChannelId otherId)
+bool PixelPlane::swapChannel(ChannelId id, PixelPlane& other, ChannelId otherId)
 {
   if (!validId(id) || !validId(otherId))
-    return;
+    return false;
   if (&other == this) {
     if (id == otherId)
-      return;
+      return true;
     SlotLock lock(lock_);
-    slots_[id].swap(slots_[otherId]);
-    return;
+    slots_[id].swap(slots_[otherId]); // same channels, same size and types
+    return true;
   }
   lockPair(other);
   DataChannel::ptr_t& mine = slots_[id];
   DataChannel::ptr_t& theirs = other.slots_[otherId];
+  // Each plane must be able to take the channel it receives, as setChannel
+  // demands: a channel of another size would be read past its tiles.
+  const auto fits = [](const PixelPlane& plane, const DataChannel::ptr_t& kept,
+                       const DataChannel::ptr_t& incoming) {
+    const int others = plane.channelCount_ - (kept ? 1 : 0);
+    return !incoming || others == 0 || incoming->size() == plane.size_;
+  };
+  if (!fits(*this, mine, theirs) || !fits(other, theirs, mine)) {
+    const bool intoThis = !fits(*this, mine, theirs);
+    const PixelPlane& plane = intoThis ? *this : other;
+    const QSize incoming = (intoThis ? theirs : mine)->size();
+    unlockPair(other);
+    qCCritical(dsLogCategory(), "PixelPlane::swapChannel: channel of %dx%d in a plane of %dx%d",
+               incoming.width(), incoming.height(), plane.size_.width(), plane.size_.height());
+    return false;
+  }
   const bool hadMine = bool(mine);
   const bool hadTheirs = bool(theirs);
   mine.swap(theirs);
-  // An exchange with an empty slot moves a channel from one plane to the
-  // other: keep each plane's count of occupied slots (and its commonType)
-  // true to its slots.
-  if (hadMine != hadTheirs) {
-    PixelPlane& gainer = hadMine ? other : *this;
-    PixelPlane& loser = hadMine ? *this : other;
-    const ElementType moved = (hadMine ? theirs : mine)->type();
-    ++gainer.channelCount_;
-    gainer.noteChannelType(moved);
-    if (--loser.channelCount_ == 0)
-      loser.commonType_ = ElementTypes::Invalid;
-  }
+  channelCount_ += int(hadTheirs) - int(hadMine);
+  other.channelCount_ += int(hadMine) - int(hadTheirs);
+  // A plane whose only channel arrived takes its size, as setChannel does.
+  if (hadTheirs && channelCount_ == 1)
+    setGeometry(mine->size());
+  if (hadMine && other.channelCount_ == 1)
+    other.setGeometry(theirs->size());
+  // The types each plane holds changed: commonType follows its slots.
+  recomputeCommonType();
+  other.recomputeCommonType();
   unlockPair(other);
+  return true;
 }
 
 void PixelPlane::setProfile(const ProfilePtr& profile)

@@ -97,8 +97,10 @@ public:
   bool setChannel(ChannelId id, const DataChannel& channel);
   void removeChannel(ChannelId id);
   // Exchanges the slot with the other plane's slot (the other plane may be
-  // this one).
-  void swapChannel(ChannelId id, PixelPlane& other, ChannelId otherId);
+  // this one); counts and commonType of both planes follow their slots.
+  // False, with a critical message and nothing changed, when a plane would
+  // receive a channel of another size while it holds other channels.
+  bool swapChannel(ChannelId id, PixelPlane& other, ChannelId otherId);
 
   const ProfilePtr& profile() const { return profile_; }
   void setProfile(const ProfilePtr& profile);
@@ -124,6 +126,8 @@ private:
   void setGeometry(const QSize& size);
   // commonType after a channel of the type was added or stored.
   void noteChannelType(ElementType type);
+  // commonType from the channels present (the lock is held).
+  void recomputeCommonType();
   // Everything but the tags and the lock (the lock is held).
   void swapContents(PixelPlane& other);
   static bool validId(ChannelId id) { return id >= 0 && id < SlotCount; }

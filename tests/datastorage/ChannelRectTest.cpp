@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -297,6 +299,15 @@ TEST(ChannelCopy, ClippedOnBothSidesAgainstAnArrayModel)
     {"wholly outside the source", QSize(150, 130), QSize(100, 90), Rect(150, 0, 200, 50), Point(0, 0)},
     {"empty", QSize(150, 130), QSize(100, 90), Rect(10, 10, 10, 50), Point(0, 0)},
     {"aligned, edge tiles of both", QSize(130, 130), QSize(130, 130), Rect(0, 64, 130, 130), Point(0, 0)},
+    // The shift is beyond 32 bits: done in 32 it wraps to -100 and writes.
+    {"shift of 2^32 - 100 across", QSize(150, 130), QSize(100, 90), Rect(INT_MIN + 99, 0, 150, 64),
+     Point(INT_MAX, 0)},
+    {"shift of 2^32 - 64 down", QSize(150, 130), QSize(100, 90), Rect(0, INT_MIN + 63, 64, 130),
+     Point(0, INT_MAX)},
+    {"shift of -(2^32 - 30) back", QSize(150, 130), QSize(100, 90), Rect(INT_MAX - 29, 0, INT_MAX, 10),
+     Point(INT_MIN + 1, 0)},
+    {"far destination point, near source", QSize(150, 130), QSize(100, 90), Rect(0, 0, 150, 130),
+     Point(INT_MAX - 20, INT_MIN + 5)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -304,11 +315,12 @@ TEST(ChannelCopy, ClippedOnBothSidesAgainstAnArrayModel)
     DataChannel dst = patterned(row.dstSize, 4);
     const auto s = contents<std::uint8_t>(src);
     auto expected = contents<std::uint8_t>(dst);
-    for (int y = row.rect.top; y < row.rect.bottom; ++y)
-      for (int x = row.rect.left; x < row.rect.right; ++x) {
-        const int dx = row.to.x + x - row.rect.left, dy = row.to.y + y - row.rect.top;
-        if (x < 0 || y < 0 || x >= src.width() || y >= src.height() || dx < 0 || dy < 0 || dx >= dst.width() ||
-            dy >= dst.height())
+    // Source elements inside the rectangle, each to its place, in 64 bits.
+    for (int y = std::max(row.rect.top, 0); y < std::min(row.rect.bottom, src.height()); ++y)
+      for (int x = std::max(row.rect.left, 0); x < std::min(row.rect.right, src.width()); ++x) {
+        const long long dx = (long long)row.to.x + x - row.rect.left;
+        const long long dy = (long long)row.to.y + y - row.rect.top;
+        if (dx < 0 || dy < 0 || dx >= dst.width() || dy >= dst.height())
           continue;
         expected[std::size_t(dy) * std::size_t(dst.width()) + std::size_t(dx)] = at(s, src.width(), x, y);
       }
@@ -381,6 +393,23 @@ TEST(ChannelCopy, RefusedConversionLeavesTheDestination)
   EXPECT_TRUE(dst.isUniform(&out));
   EXPECT_EQ(out, 9);
   EXPECT_FALSE(log.messages().isEmpty());
+}
+
+TEST(ChannelCopyRegions, FarOffsetsCopyNothing)
+{
+  // Member minus offset is far outside the source; done in 32 bits it wraps
+  // into it.
+  const DataChannel src = patterned(QSize(150, 150), 6);
+  for (const Point offset : {Point(INT_MAX, 0), Point(0, INT_MAX), Point(INT_MIN + 10, INT_MIN + 10)}) {
+    DataChannel dst(QSize(200, 200), -1);
+    RectList regions;
+    regions.add(Rect(INT_MIN, INT_MIN, INT_MIN + 100, INT_MIN + 100));
+    regions.add(Rect(INT_MAX - 100, INT_MAX - 100, INT_MAX, INT_MAX));
+    regions.add(Rect(0, 0, 200, 200));
+    dst.copyRegionsFrom(regions, src, offset);
+    const auto d = contents<std::uint8_t>(dst);
+    EXPECT_EQ(std::count(d.begin(), d.end(), 0), 200 * 200) << offset.x << ", " << offset.y;
+  }
 }
 
 TEST(ChannelCopyRegions, EachMemberFromItsOffsetSource)

@@ -5,11 +5,13 @@
 
 #include "cmm/cProfile.h"
 #include "cmm/ColorSpace.h"
+#include "datastorage/PixelData.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/UniformTilePool.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -223,21 +225,86 @@ TEST(PixelPlane, SwapChannel)
   a.swapChannel(Id::Red, a, Id::Red);
   EXPECT_EQ(a.channel(Id::Red), blue);
 
-  // Both slots occupied: counts and commonType stay.
+  // Both slots occupied: the counts stay, commonType follows the types
+  // each plane now holds.
   DataChannel* alpha = b.channel(Id::Alpha);
-  a.swapChannel(Id::Green, b, Id::Alpha);
+  EXPECT_TRUE(a.swapChannel(Id::Green, b, Id::Alpha));
   EXPECT_EQ(a.channel(Id::Green), alpha);
   EXPECT_EQ(a.channelCount(), 3);
-  EXPECT_EQ(a.commonType(), -1);
+  EXPECT_EQ(a.commonType(), 0) << "8-bit Red and Blue beside a 16-bit Green";
   EXPECT_EQ(b.channelCount(), 1);
+  EXPECT_EQ(b.commonType(), -1) << "b holds only the 8-bit channel now";
 
   // An empty slot on one side moves the channel: the counts follow.
-  a.swapChannel(Id::Red, b, Id::Gray);
+  EXPECT_TRUE(a.swapChannel(Id::Red, b, Id::Gray));
   EXPECT_FALSE(a.hasChannel(Id::Red));
   EXPECT_EQ(b.channel(Id::Gray), blue);
   EXPECT_EQ(a.channelCount(), 2);
+  EXPECT_EQ(a.commonType(), 0);
   EXPECT_EQ(b.channelCount(), 2);
+  EXPECT_EQ(b.commonType(), -1);
+
+  // Swapping the 16-bit Green back out leaves a's channels agreeing again.
+  EXPECT_TRUE(a.swapChannel(Id::Green, b, Id::Red));
+  EXPECT_EQ(a.channelCount(), 1);
+  EXPECT_EQ(a.commonType(), -1);
   EXPECT_EQ(b.commonType(), 0);
+}
+
+// A channel of another size is refused as setChannel refuses it: the plane
+// would otherwise read it by its own tile counts, past the channel's tiles.
+TEST(PixelPlane, SwapChannelRefusesAChannelOfAnotherSize)
+{
+  PixelPlane big(ChannelSet(0x1c), -1, QSize(200, 130));
+  PixelPlane small(ChannelSet(0x2000), -1, QSize(10, 10));
+  DataChannel* bigRed = big.channel(Id::Red);
+  DataChannel* smallAlpha = small.channel(Id::Alpha);
+  {
+    DataStorageTest::LogCapture log;
+    EXPECT_FALSE(big.swapChannel(Id::Red, small, Id::Alpha)) << "both ways occupied";
+    EXPECT_FALSE(big.swapChannel(Id::Alpha, small, Id::Alpha)) << "into the small plane";
+    EXPECT_FALSE(small.swapChannel(Id::Gray, big, Id::Green)) << "the small plane asks";
+    const QStringList messages = log.messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0], "critical: PixelPlane::swapChannel: channel of 10x10 in a plane of 200x130");
+    EXPECT_EQ(messages[1], "critical: PixelPlane::swapChannel: channel of 10x10 in a plane of 200x130");
+    EXPECT_EQ(messages[2], "critical: PixelPlane::swapChannel: channel of 200x130 in a plane of 10x10");
+  }
+  EXPECT_EQ(big.channel(Id::Red), bigRed);
+  EXPECT_EQ(small.channel(Id::Alpha), smallAlpha);
+  EXPECT_FALSE(big.hasChannel(Id::Alpha));
+  EXPECT_FALSE(small.hasChannel(Id::Gray));
+  EXPECT_EQ(big.channelCount(), 3);
+  EXPECT_EQ(small.channelCount(), 1);
+
+  // The whole plane still reads back within its channels.
+  const Rect whole(0, 0, 200, 130);
+  std::vector<std::uint8_t> pixels(200 * 130 * 3, 0xA5);
+  getPixelData(&big, whole, pixels.data(), 200 * 3, big.pixelFormat());
+  EXPECT_EQ(pixels[200 * 130 * 3 - 1], 0);
+
+  // A plane whose only channel is exchanged takes the size of the one it
+  // receives, as setChannel does.
+  PixelPlane lone(ChannelSet(0x2), -2, QSize(10, 10));
+  PixelPlane donor(ChannelSet(0x4), -1, QSize(200, 130));
+  EXPECT_TRUE(lone.swapChannel(Id::Gray, donor, Id::Red));
+  EXPECT_EQ(lone.size(), QSize(200, 130));
+  EXPECT_EQ(lone.tilesPerRow(), 4);
+  EXPECT_EQ(lone.commonType(), -1);
+  EXPECT_EQ(donor.size(), QSize(10, 10));
+  EXPECT_EQ(donor.tilesPerRow(), 1);
+  EXPECT_EQ(donor.commonType(), -2);
+}
+
+// Sides near INT_MAX: the tile counts are rounded up in 64 bits (no tiles
+// exist at a height of 0).
+TEST(PixelPlane, TileCountsOfExtremeSizes)
+{
+  const PixelPlane wide(ChannelSet(0x4), -1, QSize(INT_MAX, 0));
+  EXPECT_EQ(wide.tilesPerRow(), 33554432);
+  EXPECT_EQ(wide.tilesPerColumn(), 0);
+  const PixelPlane tall(ChannelSet(0x4), -1, QSize(0, INT_MAX - 1));
+  EXPECT_EQ(tall.tilesPerColumn(), 33554432);
 }
 
 TEST(PixelPlane, ProfilesAreCountedAndMatchedByColourSpace)

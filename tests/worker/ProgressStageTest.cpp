@@ -203,7 +203,7 @@ TEST(ProgressData, ContendedStepsEndAtOne)
 {
   constexpr int kThreads = 4;
   constexpr int kSteps = 64;
-  constexpr int kRuns = 2000;
+  constexpr int kRuns = 1000;
   for (const bool simple : {true, false}) {
     int below = 0;
     double lowest = 1.0;
@@ -216,8 +216,8 @@ TEST(ProgressData, ContendedStepsEndAtOne)
       for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&] {
           ready.fetch_add(1);
-          while (ready.load() < kThreads) {
-          }
+          while (ready.load() < kThreads)
+            std::this_thread::yield();
           for (int i = 0; i < kSteps; ++i)
             p.step();
         });

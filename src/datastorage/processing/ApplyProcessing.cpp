@@ -6,6 +6,8 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace Orbel {
@@ -17,6 +19,13 @@ using Rect = Detail::RectT<int>;
 using Point = Detail::PointT<int>;
 
 constexpr int kTile = DataChannel::TileSize;
+
+// One past the last tile column (row) an edge reaches, in 64 bits: an edge
+// near INT_MAX would wrap when rounded up.
+int tileEnd(int edge)
+{
+  return int((qint64(edge) + kTile - 1) / kTile);
+}
 
 [[noreturn]] void wrongArgumentType(int plane, int channelType, int operationType)
 {
@@ -79,6 +88,15 @@ public:
       in_[i].channel = sources[i]->channel;
       in_[i].x = sources[i]->x;
       in_[i].y = sources[i]->y;
+      // The destination read at another place would meet elements this
+      // call has already written: such an input reads a sharing copy taken
+      // before the first write (copy on write keeps it as it is now). At
+      // (0, 0) every element is read before it is written.
+      if (in_[i].channel == dst_ && (in_[i].x != 0 || in_[i].y != 0)) {
+        if (!before_)
+          before_.emplace(*dst_);
+        in_[i].channel = &*before_;
+      }
     }
   }
 
@@ -103,7 +121,7 @@ public:
     // The area every plane covers.
     Rect k = r.intersected(Rect(0, 0, dst_->width(), dst_->height()));
     for (const InputState& in : in_)
-      k = k.intersected(Rect(in.x, in.y, in.x + in.channel->width(), in.y + in.channel->height()));
+      k = k.intersected(Rect(in.x, in.y, clampedEnd(in.x, in.channel->width()), clampedEnd(in.y, in.channel->height())));
     if (k.isEmpty())
       return;
 
@@ -123,14 +141,14 @@ public:
     }
 
     if (progress_) {
-      int total = 0;
+      qint64 total = 0;
       for (const Rect& rect : work_.rects) {
-        const int columns = std::max(1, (rect.right + kTile - 1) / kTile - rect.left / kTile);
-        const int rows = std::max(1, (rect.bottom + kTile - 1) / kTile - rect.top / kTile);
+        const qint64 columns = std::max(1, tileEnd(rect.right) - rect.left / kTile);
+        const qint64 rows = std::max(1, tileEnd(rect.bottom) - rect.top / kTile);
         total += columns * rows;
       }
       QMutexLocker lock(&progress_->mutex);
-      progress_->total = total;
+      progress_->total = int(std::min<qint64>(total, INT_MAX));
       progress_->count.store(0);
     }
 
@@ -139,8 +157,8 @@ public:
     dstSize_ = dst_->elementSize();
 
     for (const Rect& rect : work_.rects) {
-      for (int ty = rect.top / kTile; ty < (rect.bottom + kTile - 1) / kTile; ++ty) {
-        for (int tx = rect.left / kTile; tx < (rect.right + kTile - 1) / kTile; ++tx) {
+      for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty) {
+        for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx) {
           visitTile(rect, tx, ty);
           if (progress_) {
             progress_->step();
@@ -156,6 +174,13 @@ public:
   }
 
 private:
+  // origin + extent, held at INT_MAX: an input placed near INT_MAX ends
+  // beyond every destination element.
+  static int clampedEnd(int origin, int extent)
+  {
+    return int(std::min<qint64>(qint64(origin) + extent, INT_MAX));
+  }
+
   void visitTile(const Rect& rect, int tx, int ty)
   {
     const int tileNumber = dst_->tileNumber(tx, ty);
@@ -277,6 +302,9 @@ private:
   DataChannel* dst_;
   BaseProgressData* progress_;
   InputState in_[N];
+  // The destination as it was before the call, for inputs that read it at
+  // another place.
+  std::optional<DataChannel> before_;
   RectList work_;
   Rect area_;
   Rect ia_[N];

@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <thread>
 #include <sstream>
@@ -305,18 +306,100 @@ TEST(ApplyProcessing, CopyCodeSharesConvertsOrFills)
 
 TEST(ApplyProcessing, DestinationAsInputAnsweredWithItselfIsLeftAlone)
 {
+  // The destination's tiles are shared with a second channel, and the
+  // region cuts partial pieces: a copy of the destination onto itself would
+  // give it tiles of its own (or overwrite the twin's).
   DataChannel dst(QSize(128, 128), -1), b(QSize(128, 128), -1);
   fillRandom(dst, 9);
   fillRandom(b, 10);
+  const DataChannel twin(dst);
   const std::vector<std::uint32_t> before = snapshot(dst);
   const std::vector<DataChannel::Tile*> beforeTiles = tiles(dst);
   TestOp<-1, -1, -1> op;
   op.trivial = true;
   op.answer = [](const void* const*) { return 1; };
-  applyProcessing3(&op, target(&dst, {{0, 0, 128, 128}}), {&dst, 0, 0}, {&b, 0, 0});
+  applyProcessing3(&op, target(&dst, {{0, 0, 64, 64}, {70, 3, 120, 100}, {5, 80, 60, 90}}), {&dst, 0, 0},
+                   {&b, 0, 0});
   EXPECT_TRUE(op.processCalls().empty());
+  EXPECT_EQ(op.classifyCount(), 4);
   EXPECT_EQ(tiles(dst), beforeTiles) << "no tile copied, shared or replaced";
+  EXPECT_EQ(tiles(twin), beforeTiles);
   EXPECT_EQ(snapshot(dst), before);
+}
+
+// The destination is also an input placed elsewhere (as layer blending
+// passes it): every element must come from the destination as it was before
+// the call, whichever pieces were written first.
+struct ShiftedRow
+{
+  const char* name;
+  int x, y;   // the destination's origin as an input
+  int answer; // classify: 0 compute, 1 copy the destination input
+  Rect region;
+};
+
+void PrintTo(const ShiftedRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class DestinationAsShiftedInput : public ::testing::TestWithParam<ShiftedRow>
+{};
+
+TEST_P(DestinationAsShiftedInput, ReadsTheDestinationAsItWas)
+{
+  const ShiftedRow& row = GetParam();
+  DataChannel dst(QSize(200, 150), -2), b(QSize(200, 150), -2);
+  fillRandom(dst, 21);
+  fillRandom(b, 22);
+  const std::uint16_t v = 4321;
+  dst.setTileUniform(1, &v);
+  const DataChannel twin(dst);
+  const std::vector<std::uint32_t> before = snapshot(dst);
+  TestOp<-2, -2, -2> op;
+  op.trivial = true;
+  op.answer = [&](const void* const*) { return row.answer; };
+  applyProcessing3(&op, target(&dst, {row.region}), {&dst, row.x, row.y}, {&b, 0, 0});
+
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const int sx = x - row.x, sy = y - row.y;
+      std::uint32_t expected = before[std::size_t(y) * 200 + std::size_t(x)];
+      if (row.region.contains(x, y) && sx >= 0 && sy >= 0 && sx < 200 && sy < 150) {
+        const int old16 = int(before[std::size_t(sy) * 200 + std::size_t(sx)]);
+        expected = row.answer == 1 ? std::uint32_t(old16) : expectedRaw(-2, formula({old16, at16(b, x, y)}));
+      }
+      ASSERT_EQ(rawAt(dst, x, y), expected) << x << ", " << y;
+    }
+  EXPECT_EQ(snapshot(twin), before) << "the second holder of the tiles keeps them";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplyProcessing, DestinationAsShiftedInput,
+    ::testing::Values(ShiftedRow{"copyOneTileRight", 64, 0, 1, Rect(0, 0, 200, 150)},
+                      ShiftedRow{"copyTenRight", 10, 0, 1, Rect(0, 0, 200, 150)},
+                      ShiftedRow{"copyUpAndLeft", -10, -70, 1, Rect(0, 0, 200, 150)},
+                      ShiftedRow{"copyPartOfTheRegion", 3, 5, 1, Rect(20, 10, 170, 100)},
+                      ShiftedRow{"computeOneTileRight", 64, 0, 0, Rect(0, 0, 200, 150)},
+                      ShiftedRow{"computeTenRight", 10, 0, 0, Rect(0, 0, 200, 150)},
+                      ShiftedRow{"computeDownAndLeft", -7, 64, 0, Rect(0, 0, 200, 150)}),
+    [](const ::testing::TestParamInfo<ShiftedRow>& info) { return std::string(info.param.name); });
+
+// Origins near the ends of int: the input's far edge is worked out in 64
+// bits (no signed overflow) and the input lies beyond the destination.
+TEST(ApplyProcessing, InputsPlacedNearTheEndsOfInt)
+{
+  DataChannel dst(QSize(100, 100), -1), a(QSize(100, 100), -1);
+  fillRandom(dst, 23);
+  fillRandom(a, 24);
+  const std::vector<std::uint32_t> before = snapshot(dst);
+  for (const auto& origin : {std::pair<int, int>(INT_MAX - 10, 0), std::pair<int, int>(0, INT_MAX - 10),
+                             std::pair<int, int>(INT_MAX, INT_MAX), std::pair<int, int>(INT_MIN, INT_MIN)}) {
+    TestOp<-1, -1> op;
+    applyProcessing2(&op, target(&dst, {{0, 0, 100, 100}}, true, 9), {&a, origin.first, origin.second});
+    EXPECT_TRUE(op.calls.empty()) << origin.first << ", " << origin.second;
+    EXPECT_EQ(snapshot(dst), before);
+  }
 }
 
 TEST(ApplyProcessing, KeepAndOutOfRangeNegativeCodes)
