@@ -88,4 +88,18 @@ void ProgressData::endStage()
   indeterminate = saved.indeterminate;
 }
 
+void ProgressData::reset()
+{
+  QMutexLocker lock(&mutex);
+  total = 0;
+  count.store(0);
+  cancelled.store(false);
+  value.store(0.0);
+  offset = 0.0;
+  stageBase = 0.0;
+  stageScale = 1.0;
+  scale = 1.0;
+  stages.clear();
+}
+
 } // namespace Orbel::DataStorage

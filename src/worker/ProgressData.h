@@ -40,6 +40,12 @@ public:
   // 0 and the nested stage counted as its whole share. Nothing in simple mode.
   void endStage();
 
+  // Before each run of a work thread's jobs, under the mutex: no total, no
+  // count, not cancelled, value 0, the top stage (offset 0, stageBase 0,
+  // stageScale and scale 1) with no saved stages. indeterminate and the
+  // display range stay as the progress bar and the job left them.
+  void reset();
+
   double progress() const { return value.load(std::memory_order_relaxed); }
 
   // The published progress, 0 to 1; read by other threads without the mutex.
@@ -54,7 +60,8 @@ public:
   // Plain counting: value = count / total, stages ignored.
   bool simpleMode = false;
   // Shown as a busy indicator instead of a position; saved with each stage.
-  bool indeterminate = false;
+  // Atomic: the progress bar polls it while the job's thread sets it.
+  std::atomic<bool> indeterminate{false};
 
 private:
   void publish();

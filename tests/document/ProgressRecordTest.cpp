@@ -1,0 +1,141 @@
+// The progress record as a work job uses it: what a step publishes from the
+// record's fields (oracle: the formula in double precision), the cap at the
+// end of a stage, the nested-stage example, and the reset before a run.
+
+#include "worker/ProgressData.h"
+#include "worker/ProgressStage.h"
+
+#include <gtest/gtest.h>
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <string>
+
+using Orbel::ProgressStage;
+using Orbel::DataStorage::ProgressData;
+
+namespace {
+
+struct StepCase
+{
+  const char* label;
+  int total;
+  double offset, stageBase, stageScale, scale;
+  int steps;
+};
+
+std::ostream& operator<<(std::ostream& os, const StepCase& c)
+{
+  return os << c.label;
+}
+
+double expectedValue(const StepCase& c)
+{
+  const double fraction = c.total > 0 ? double(c.steps) / double(c.total) : 0.0;
+  return std::min(1.0, c.stageBase + c.stageScale * fraction) * c.scale + c.offset;
+}
+
+class ProgressStep : public testing::TestWithParam<StepCase>
+{
+};
+
+TEST_P(ProgressStep, PublishesTheStagesShareOfTheRange)
+{
+  const StepCase& c = GetParam();
+  ProgressData stepped;
+  ProgressData advanced;
+  for (ProgressData* p : {&stepped, &advanced}) {
+    QMutexLocker lock(&p->mutex);
+    p->total = c.total;
+    p->offset = c.offset;
+    p->stageBase = c.stageBase;
+    p->stageScale = c.stageScale;
+    p->scale = c.scale;
+  }
+  for (int i = 0; i < c.steps; ++i)
+    stepped.step();
+  advanced.advance(c.steps);
+  EXPECT_EQ(stepped.value.load(), expectedValue(c));
+  EXPECT_EQ(advanced.value.load(), expectedValue(c));
+  EXPECT_EQ(stepped.count.load(), c.steps);
+}
+
+const StepCase kStepCases[] = {
+    {"defaults_two_of_four", 4, 0, 0, 1, 1, 2},
+    {"defaults_four_of_four", 4, 0, 0, 1, 1, 4},
+    {"defaults_six_of_four_capped", 4, 0, 0, 1, 1, 6},
+    {"no_total_publishes_the_base", 0, 0.125, 0.5, 1, 0.5, 3},
+    {"no_total_base_capped_at_one", 0, 0.25, 1.5, 0.5, 0.5, 1},
+    {"share_beyond_total_capped", 2, 0.25, 0.5, 0.5, 0.5, 7},
+};
+
+std::string stepLabel(const testing::TestParamInfo<StepCase>& info)
+{
+  return info.param.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ProgressStep, testing::ValuesIn(kStepCases), stepLabel);
+
+TEST(ProgressRecord, DefaultsPublishHalfAfterTwoOfFourAndNeverMoreThanOne)
+{
+  ProgressData p;
+  p.total = 4;
+  p.step();
+  p.step();
+  EXPECT_EQ(p.value.load(), 0.5);
+  for (int i = 0; i < 4; ++i)
+    p.step();
+  EXPECT_EQ(p.value.load(), 1.0);
+}
+
+TEST(ProgressRecord, TheNestedStageExampleEndsAtSevenEighths)
+{
+  ProgressData p;
+  p.stageScale = 0.5;
+  p.total = 4;
+  p.step();
+  p.step();
+  {
+    ProgressStage stage(&p);
+    QMutexLocker lock(&p.mutex);
+    p.total = 10;
+    p.count = 0;
+    lock.unlock();
+    for (int i = 0; i < 10; ++i)
+      p.step();
+    EXPECT_DOUBLE_EQ(p.value.load(), 0.75);
+  }
+  p.step();
+  EXPECT_DOUBLE_EQ(p.value.load(), 0.875);
+}
+
+TEST(ProgressRecord, ResetStartsARunAndKeepsTheDisplaySettings)
+{
+  ProgressData p;
+  p.total = 3;
+  p.step();
+  p.cancelled = true;
+  p.stageScale = 0.5;
+  p.indeterminate = true;
+  p.displayBase = 10;
+  p.displayRange = 990;
+  p.stages.push_back({4, 0.25, 0.5, 0.5, 1.0, false});
+  p.offset = 0.25;
+  p.scale = 0.5;
+  p.reset();
+  EXPECT_TRUE(p.stages.empty());
+  EXPECT_EQ(p.total, 0);
+  EXPECT_EQ(p.count.load(), 0);
+  EXPECT_FALSE(p.cancelled.load());
+  EXPECT_EQ(p.value.load(), 0.0);
+  EXPECT_EQ(p.offset, 0.0);
+  EXPECT_EQ(p.stageBase, 0.0);
+  EXPECT_EQ(p.stageScale, 1.0);
+  EXPECT_EQ(p.scale, 1.0);
+  EXPECT_TRUE(p.indeterminate.load());
+  EXPECT_EQ(p.displayBase, 10);
+  EXPECT_EQ(p.displayRange, 990);
+}
+
+} // namespace
