@@ -1,0 +1,16 @@
+// The InvertMulFn members with an 8-bit destination.
+
+#include "datastorage/simd/InvertMulFn.h"
+#include "datastorage/simd/BinaryFnT.h"
+
+namespace Orbel {
+namespace DataStorage {
+namespace Simd {
+
+#define INSTANCE(D, A, B) HALVANE_BINARY_FN_INSTANCE(InvertMulFn, D, A, B)
+HALVANE_FOR_EACH_TYPE_PAIR(INSTANCE, -1)
+#undef INSTANCE
+
+} // namespace Simd
+} // namespace DataStorage
+} // namespace Orbel
