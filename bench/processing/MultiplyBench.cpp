@@ -1,0 +1,190 @@
+// Two 4096 x 4096 8-bit channels multiplied into a third by the multiply
+// operation through the two-input driver, beside pixman compositing the
+// same a8 data on one thread: PIXMAN_OP_IN (dst = A x dst, in place; the
+// destination is refilled with B outside the timing before each run) and
+// PIXMAN_OP_SRC through an a8 mask (dst = A x B into a third image, the
+// same reads and writes as ours). pixman's IN rounds exactly as our 8-bit
+// product, so the bytes are compared once. The 16-bit and float instances,
+// and the 8-bit one with the scalar loop forced, are reported beside.
+
+#include "datastorage/CpuSimdLevel.h"
+#include "datastorage/DataChannel.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr int kSide = 4096;
+
+std::vector<std::uint8_t> randomBytes(unsigned seed)
+{
+  std::vector<std::uint8_t> v(std::size_t(kSide) * kSide);
+  std::mt19937 rng(seed);
+  for (auto& b : v)
+    b = std::uint8_t(rng());
+  return v;
+}
+
+const std::vector<std::uint8_t>& bytesA()
+{
+  static const std::vector<std::uint8_t> v = randomBytes(1);
+  return v;
+}
+
+const std::vector<std::uint8_t>& bytesB()
+{
+  static const std::vector<std::uint8_t> v = randomBytes(2);
+  return v;
+}
+
+// A channel of the type holding the bytes on its own scale (v x 257 for
+// 16-bit, v / 255 for float).
+DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes, ElementType type)
+{
+  DataChannel::ptr_t c(new DataChannel(QSize(kSide, kSide), type));
+  for (int n = 0; n < c->tileCount(); ++n) {
+    const int tx = n % c->tilesPerRow(), ty = n / c->tilesPerRow();
+    DataChannel::TileReadWrite w(c.get(), n);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const std::uint8_t v = bytes[std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64 + x)];
+        const int i = y * 64 + x;
+        if (type == -1)
+          w.data()[i] = v;
+        else if (type == -2)
+          reinterpret_cast<std::uint16_t*>(w.data())[i] = std::uint16_t(v * 257);
+        else
+          reinterpret_cast<float*>(w.data())[i] = float(v) * (1.0f / 255.0f);
+      }
+  }
+  return c;
+}
+
+DataChannel::ptr_t multiplyChannels(ElementType type, benchmark::State* state)
+{
+  DataChannel::ptr_t a = channelOf(bytesA(), type);
+  DataChannel::ptr_t b = channelOf(bytesB(), type);
+  DataChannel::ptr_t dst(new DataChannel(QSize(kSide, kSide), type));
+  DataChannelTarget target;
+  target.channel = dst.get();
+  target.region.add(Rect(0, 0, kSide, kSide));
+  BaseDataProcessing::ptr_t op = createDataProcessing_mul(type, type, type);
+  auto run = [&] { applyProcessing3(op.get(), target, {a.get(), 0, 0}, {b.get(), 0, 0}); };
+  if (!state) {
+    run();
+    return dst;
+  }
+  for (auto _ : *state)
+    run();
+  state->SetBytesProcessed(std::int64_t(state->iterations()) * kSide * kSide * elementSize(type) * 3);
+  return dst;
+}
+
+struct PixmanImages
+{
+  PixmanImages()
+  {
+    a = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, nullptr, kSide);
+    b = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, nullptr, kSide);
+    dst = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, nullptr, kSide);
+    std::memcpy(pixman_image_get_data(a), bytesA().data(), bytesA().size());
+    std::memcpy(pixman_image_get_data(b), bytesB().data(), bytesB().size());
+  }
+  ~PixmanImages()
+  {
+    pixman_image_unref(a);
+    pixman_image_unref(b);
+    pixman_image_unref(dst);
+  }
+  void resetDestinationToB() { std::memcpy(pixman_image_get_data(dst), bytesB().data(), bytesB().size()); }
+  pixman_image_t* a;
+  pixman_image_t* b;
+  pixman_image_t* dst;
+};
+
+// Once: our 8-bit product against pixman's IN, byte for byte.
+bool bytesEqualPixmanIn()
+{
+  DataChannel::ptr_t ours = multiplyChannels(-1, nullptr);
+  PixmanImages p;
+  p.resetDestinationToB();
+  pixman_image_composite32(PIXMAN_OP_IN, p.a, nullptr, p.dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+  const auto* theirs = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(p.dst));
+  for (int n = 0; n < ours->tileCount(); ++n) {
+    const int tx = n % ours->tilesPerRow(), ty = n / ours->tilesPerRow();
+    DataChannel::TileReadOnly r(ours.get(), n);
+    for (int y = 0; y < 64; ++y)
+      if (std::memcmp(r.data() + y * 64, theirs + std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64), 64) != 0)
+        return false;
+  }
+  return true;
+}
+
+void BM_MultiplyU8(benchmark::State& state)
+{
+  static const bool equal = bytesEqualPixmanIn();
+  if (!equal) {
+    state.SkipWithError("the 8-bit product differs from pixman's IN");
+    return;
+  }
+  multiplyChannels(-1, &state);
+}
+
+void BM_MultiplyU8ScalarLoop(benchmark::State& state)
+{
+  setScalarPathForced(true);
+  multiplyChannels(-1, &state);
+  setScalarPathForced(false);
+}
+
+void BM_MultiplyU16(benchmark::State& state)
+{
+  multiplyChannels(-2, &state);
+}
+
+void BM_MultiplyFloat(benchmark::State& state)
+{
+  multiplyChannels(-3, &state);
+}
+
+void BM_PixmanInA8(benchmark::State& state)
+{
+  PixmanImages p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.resetDestinationToB();
+    state.ResumeTiming();
+    pixman_image_composite32(PIXMAN_OP_IN, p.a, nullptr, p.dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+void BM_PixmanSrcThroughMaskA8(benchmark::State& state)
+{
+  PixmanImages p;
+  for (auto _ : state)
+    pixman_image_composite32(PIXMAN_OP_SRC, p.a, p.b, p.dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+} // namespace
+
+BENCHMARK(BM_MultiplyU8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanInA8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanSrcThroughMaskA8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiplyU8ScalarLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiplyU16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiplyFloat)->Unit(benchmark::kMillisecond);
