@@ -9,6 +9,7 @@
 #include <boost/interprocess/sync/named_semaphore.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -192,10 +193,14 @@ long long shorterLimitFromEnvironment(const char* name, long long maximum)
   return n;
 }
 
+std::atomic<bool> g_testLimitsAllowed{false};
+
 const Limits& limits()
 {
   static const Limits l = [] {
     Limits r;
+    if (!g_testLimitsAllowed)
+      return r;
     const long long h = shorterLimitFromEnvironment("HALVANE_TEST_HANDSHAKE_MS", r.handshakeMs);
     if (h > 0)
       r.handshakeMs = int(h);
@@ -204,6 +209,15 @@ const Limits& limits()
   }();
   return l;
 }
+
+} // namespace
+
+void allowTestLimits()
+{
+  g_testLimitsAllowed = true;
+}
+
+namespace {
 
 bool replyTimeReached(SteadyClock::time_point start)
 {

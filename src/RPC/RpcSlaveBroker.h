@@ -194,4 +194,7 @@ bool send_data_block(const void* source, std::uint32_t size);
 // the environment, read once per process:
 //   HALVANE_TEST_HANDSHAKE_MS    the wait for the master's Init (5000 ms)
 //   HALVANE_TEST_REPLY_LIMIT_MS  the wait for a reply (121 whole seconds)
+// Only a process that called allowTestLimits() before its first wait reads
+// them: the test executables and the probes do, the shipped worker never.
+void allowTestLimits();
 int handshakeWaitMs();

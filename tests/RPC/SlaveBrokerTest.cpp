@@ -26,6 +26,7 @@ namespace {
 // executable take them out of their children's environment.
 const bool kShortReplyLimit = [] {
   ::setenv("HALVANE_TEST_REPLY_LIMIT_MS", "1000", 1);
+  allowTestLimits();
   return true;
 }();
 

@@ -105,6 +105,14 @@ std::string startUpName(const testing::TestParamInfo<StartUpRow>& info)
   return info.param.name;
 }
 
+// Only test executables take the shortened limits: the shipped worker
+// ignores them, the glue probe (the same loop with a test filter) reads them.
+void shortLimits(WorkerSession& w, const char* setting)
+{
+  w.options.workerPath = HALVANE_GLUE_PROBE_PATH;
+  w.options.environment.push_back(setting);
+}
+
 void initWith(HostSession& s, std::int32_t entry)
 {
   s.sendInit(entry);
@@ -124,12 +132,12 @@ const StartUpRow kStartUpRows[] = {
     {"EmptyFile", [](WorkerSession& w) { w.options.fileSize = 0; }, [](HostSession& s) { initWith(s, 0); },
      "std::runtime_error: slave mmap failed\n", nullptr, 0},
     {"NoInitWithinTheHandshakeWait",
-     [](WorkerSession& w) { w.options.environment.push_back("HALVANE_TEST_HANDSHAKE_MS=300"); },
+     [](WorkerSession& w) { shortLimits(w, "HALVANE_TEST_HANDSHAKE_MS=300"); },
      [](HostSession&) {}, "std::runtime_error: Error connecting to master\n",
      "[S]: connectToMaster()... slave_wait() failed, broken_system: 0 flag_master: 0 flag_slave: 0\n", 1},
     {"NoInitWithSpinFlags",
      [](WorkerSession& w) {
-       w.options.environment.push_back("HALVANE_TEST_HANDSHAKE_MS=300");
+       shortLimits(w, "HALVANE_TEST_HANDSHAKE_MS=300");
        w.options.brokenSystem = true;
      },
      [](HostSession&) {}, "std::runtime_error: Error connecting to master\n",
@@ -245,7 +253,7 @@ TEST_P(WaitForReply, EndsAsTheAnswerSays)
   WorkerSession w;
   w.options.brokenSystem = row.spinFlags;
   for (const std::string& e : row.environment)
-    w.options.environment.push_back(e);
+    shortLimits(w, e.c_str());
   HostSession& s = w.start();
   s.setHandler(S2M_Inited, [&](HostSession& session, const Request&) { row.answer(session); });
   // The worker starts its clock after Init arrives, so this bounds its wait
@@ -267,6 +275,27 @@ TEST_P(WaitForReply, EndsAsTheAnswerSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaitForReply, testing::ValuesIn(kWaitRows), waitName);
+
+// The shipped worker keeps its real limits whatever its environment says: a
+// reply after a second is in time for it, though a test limit of 300 ms
+// would have ended it.
+TEST(WaitForReply, TheShippedWorkerIgnoresTheTestLimits)
+{
+  WorkerSession w;
+  w.options.environment.push_back("HALVANE_TEST_REPLY_LIMIT_MS=300");
+  w.options.environment.push_back("HALVANE_TEST_HANDSHAKE_MS=1");
+  HostSession& s = w.start();
+  s.setHandler(S2M_Inited, [](HostSession& session, const Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    session.answerWithNextCommand();
+  });
+  // The handshake's wait of 1 ms would be over before Init arrives.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  s.sendInit(0);
+  s.run();
+  EXPECT_EQ(w.exitStatus(), 0) << w.rpcLog().constData();
+  EXPECT_TRUE(w.rpcLog().contains("[S]: work_as_slave: machine terminated\n")) << w.rpcLog().constData();
+}
 
 // The host process goes away while the worker waits: status 1, no disconnect.
 TEST(WaitForReply, HostGoneEndsTheWorkerWithStatus1)

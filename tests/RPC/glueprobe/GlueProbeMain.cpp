@@ -5,6 +5,7 @@
 
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
+#include "RPC/RpcSlaveBroker.h"
 #include "RPC/glueprobe/GlueProbeProtocol.h"
 
 #include <cstdio>
@@ -215,6 +216,8 @@ void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data
 
 int main(int argc, char** argv)
 {
+  // A test executable: the tests may shorten its waits.
+  allowTestLimits();
   Orbel::Glue::setFilterEntryPoint(&probeEntryPoint);
   return GlueMain(argc, argv);
 }

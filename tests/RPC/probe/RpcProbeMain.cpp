@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     return 2;
   }
   rpcLogPaths(argv[2], argv[3]);
+  allowTestLimits();
   try {
     initBroker(argv[1]);
     if (!connectToMaster())

@@ -7,6 +7,7 @@
 #include "RPC/GlueDescriptors.h"
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
+#include "RPC/RpcSlaveBroker.h"
 #include "RPC/PISuites.h"
 #include "RPC/scriptingprobe/ScriptingProbeProtocol.h"
 
@@ -237,6 +238,8 @@ void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data
 
 int main(int argc, char** argv)
 {
+  // A test executable: the tests may shorten its waits.
+  allowTestLimits();
   Orbel::Glue::setFilterEntryPoint(&probeEntryPoint);
   return GlueMain(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "RPC/GlueHandles.h"
 #include "RPC/GlueImage.h"
 #include "RPC/GlueMain.h"
+#include "RPC/RpcSlaveBroker.h"
 #include "RPC/PISuites.h"
 #include "RPC/suitesprobe/SuitesProbeProtocol.h"
 #include "datastorage/DataChannel.h"
@@ -386,6 +387,8 @@ void probeEntryPoint(std::int16_t selector, FilterRecord* r, std::intptr_t* data
 
 int main(int argc, char** argv)
 {
+  // A test executable: the tests may shorten its waits.
+  allowTestLimits();
   Orbel::Glue::setFilterEntryPoint(&probeEntryPoint);
   return GlueMain(argc, argv);
 }
