@@ -84,6 +84,17 @@ bool readRaw(const std::string& path, HostImageData& image, std::string& error)
     error = "image size out of range";
     return false;
   }
+  // The header's numbers decide nothing until the file's own length backs
+  // them: a 32-byte file may declare tens of gigabytes of planes.
+  const std::uint64_t planeCount = std::uint64_t(HostImageData::colorPlanes(int(mode))) +
+                                   ((flags & RawTransparency) ? 1 : 0) + ((flags & RawLayerMask) ? 1 : 0);
+  const std::uint64_t expected =
+      kRawHeaderSize + planeCount * samples * std::uint64_t(HostImageData::bytesPerSample(int(mode)));
+  if (f.size() < 0 || std::uint64_t(f.size()) != expected) {
+    error = "the file's length does not match its header (" + std::to_string(f.size()) + " bytes, the header says " +
+            std::to_string(expected) + ")";
+    return false;
+  }
   HostImageData out;
   if (!out.allocate(int(w), int(h), int(mode), flags & RawTransparency, flags & RawLayerMask)) {
     error = "image size out of range";

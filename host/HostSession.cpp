@@ -446,9 +446,14 @@ bool HostSession::reapIfExited()
   m_exit.reaped = true;
   m_exit.exited = WIFEXITED(status);
   m_exit.status = m_exit.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-  say(m_exit.exited ? format("worker %d exited with status %d", int(m_workerPid), m_exit.status)
-                    : format("worker %d ended by signal %d", int(m_workerPid), m_exit.status));
+  say(format("worker %d %s", int(m_workerPid), exitText().c_str()));
   return true;
+}
+
+std::string HostSession::exitText() const
+{
+  return m_exit.exited ? format("exited with status %d", m_exit.status)
+                       : format("ended by signal %d", m_exit.status);
 }
 
 HostSession::Wake HostSession::waitForWorker()
@@ -468,7 +473,7 @@ bool HostSession::nextRequest(Request& r)
 {
   const Wake w = waitForWorker();
   if (w == Wake::WorkerEnded) {
-    fail("the worker ended in the middle of an exchange");
+    fail("the worker " + exitText() + " in the middle of an exchange");
     return false;
   }
   if (w == Wake::TimedOut) {
@@ -497,8 +502,14 @@ bool HostSession::run()
     if (m_exit.reaped)
       break;
     const Wake w = waitForWorker();
-    if (w == Wake::WorkerEnded)
+    if (w == Wake::WorkerEnded) {
+      // Without a goodbye the worker broke off the session (a crash, a
+      // signal, an exit of its own): say so at once rather than pass for
+      // a session that ended well.
+      if (!m_ending)
+        fail("the worker " + exitText() + " without ending the session");
       break;
+    }
     if (w == Wake::TimedOut) {
       fail(format("no word from the worker within %d ms", m_options.waitLimitMs));
       waitForExit(0);

@@ -179,6 +179,8 @@ public:
 
   pid_t workerPid() const { return m_workerPid; }
   const WorkerExit& workerExit() const { return m_exit; }
+  // "exited with status N" or "ended by signal N" of a reaped worker.
+  std::string exitText() const;
   // Signals the worker gave after its last request: its disconnects.
   int disconnectPosts() const { return m_disconnectPosts; }
   bool handshakeDone() const { return m_handshakeDone; }

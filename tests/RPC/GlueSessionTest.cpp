@@ -603,6 +603,68 @@ const UnservableRow kUnservableRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, UnservableContinue, testing::ValuesIn(kUnservableRows),
                          [](const testing::TestParamInfo<UnservableRow>& i) { return std::string(i.param.name); });
 
+// Streams of several blocks both ways through the shipped worker: Continue
+// fetches the input and the output rectangle (master to worker) and sends
+// the output back after the call (worker to master), each stream eight
+// times the pad's payload. The output travels there and back unchanged, so
+// the host's output must hold exactly what it served, sample for sample.
+class StreamsThroughTheWorker : public testing::TestWithParam<bool>
+{
+};
+
+TEST_P(StreamsThroughTheWorker, ArriveAndReturnByteForByte)
+{
+  const int width = 600, height = 300;
+  constexpr std::uint32_t kPad = 64 * 1024;
+  WorkerSession w;
+  w.options.maxDataSize = kPad;
+  w.options.brokenSystem = GetParam();
+  HostSession& s = w.start();
+  FilterHost host(s, rgbDocument(width, height));
+  Orbel::HostSim::HostImage image(width, height, 3, 3);
+  auto input = [](int x, int y, int p) { return std::uint32_t(x * 7 + y * 13 + p * 101) & 0xffu; };
+  auto output = [](int x, int y, int p) { return std::uint32_t(x * 3 + y * 5 + p * 17 + 1) & 0xffu; };
+  image.fill(input);
+  image.separateOutput();
+  image.output().fill(output);
+  image.install(s);
+  host.queue(Command::Continue);
+  host.adjustRecord = [](Command, FilterRecordFields& f) {
+    f.inRect = f.outRect = HostRect{0, 0, height, width};
+    f.inLoPlane = f.outLoPlane = 0;
+    f.inHiPlane = f.outHiPlane = 2;
+  };
+  s.sendInit(0);
+  ASSERT_TRUE(s.run());
+  ASSERT_TRUE(host.runs().at(0).answered);
+  EXPECT_EQ(host.runs()[0].ret.result, 0);
+  const std::uint64_t bytes = std::uint64_t(width) * height * 3;
+  ASSERT_GT(bytes, 8u * kPad);
+  ASSERT_EQ(image.fetched().size(), 2u);
+  EXPECT_EQ(image.fetched()[0].bytes, bytes);
+  EXPECT_EQ(image.fetched()[1].bytes, bytes);
+  ASSERT_EQ(image.written().size(), 1u);
+  EXPECT_EQ(image.written()[0].bytes, bytes);
+  int wrong = 0;
+  for (int p = 0; p < 3; ++p)
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        wrong += image.output().sample(x, y, p) != output(x, y, p);
+  EXPECT_EQ(wrong, 0);
+  // Blocks 0 to 8 in each of the three streams; the receiver asks for every
+  // block but the last, and the host's go-ahead for the output is one more.
+  int clearToSend = 0;
+  for (const Orbel::HostSim::Message& m : s.transcript())
+    clearToSend += m.code == S2M_ClearToSend || m.code == M2S_ClearToSend;
+  EXPECT_EQ(clearToSend, 3 * 8 + 1);
+  EXPECT_EQ(w.exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StreamsThroughTheWorker, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& i) {
+                           return std::string(i.param ? "SpinFlags" : "Semaphores");
+                         });
+
 // --- callbacks ---
 
 TEST(GlueCallbacks, AbortTestsProgressAndAdvanceStateReachTheHost)

@@ -297,6 +297,28 @@ TEST(WaitForReply, TheShippedWorkerIgnoresTheTestLimits)
   EXPECT_TRUE(w.rpcLog().contains("[S]: work_as_slave: machine terminated\n")) << w.rpcLog().constData();
 }
 
+// The worker dies while the host owes it a reply: the session ends at once
+// and says how the worker ended, however long the host would wait.
+TEST(WaitForReply, AWorkerThatDiesInTheSessionIsReported)
+{
+  for (const int signal : {SIGKILL, SIGSEGV}) {
+    WorkerSession w;
+    w.options.waitLimitMs = 60000;
+    HostSession& s = w.start();
+    s.setHandler(S2M_Inited, [signal](HostSession& session, const Request&) {
+      ::kill(session.workerPid(), signal);
+      session.holdReply();
+    });
+    s.sendInit(0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(s.run()) << signal;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << signal;
+    ASSERT_FALSE(s.errors().empty()) << signal;
+    EXPECT_NE(s.errors().back().find("the worker ended by signal " + std::to_string(signal)), std::string::npos)
+        << s.errors().back();
+  }
+}
+
 // The host process goes away while the worker waits: status 1, no disconnect.
 TEST(WaitForReply, HostGoneEndsTheWorkerWithStatus1)
 {

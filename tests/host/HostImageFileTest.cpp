@@ -100,6 +100,15 @@ TEST(HostImageFile, BrokenRawFilesAreRefused)
     {"huge width", patched(11, char(0x80))},
     {"unknown flag", patched(20, 4)},
     {"header only", good.left(20)},
+    {"header alone declaring 4 x 2^32 planes", [] {
+       // 65536 x 65535 float RGB with transparency and mask: 85 GB of planes
+       // the file does not hold, refused before anything is allocated.
+       QByteArray b(32, '\0');
+       std::memcpy(b.data(), "HALVRAW1", 8);
+       const std::uint32_t fields[] = {65536, 65535, 16, 3};
+       std::memcpy(b.data() + 8, fields, sizeof fields);
+       return b;
+     }()},
   };
   for (const Case& c : cases) {
     QFile out(dir.file("bad.raw"));
