@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -111,6 +112,17 @@ std::string threadNames()
   }
   names.sort();
   return names.join(QLatin1Char(',')).toStdString();
+}
+
+// The thread names once they equal the expected ones, or after five seconds.
+std::string threadNamesOnceSettled(const std::string& expected)
+{
+  std::string names = threadNames();
+  for (int i = 0; i < 500 && names != expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    names = threadNames();
+  }
+  return names;
 }
 
 // Runs the event loop until the condition holds; false when it never did.
@@ -621,7 +633,9 @@ TEST_F(ApplicationTest, TwoCyclesLeaveNoThreadAndSetUpAfresh)
     destroyApplication();
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/translate/Translations/lang.txt")));
-    EXPECT_EQ(threadNames(), threadsBefore);
+    // A thread that has been told to end may still be listed for a moment
+    // on a loaded machine; one that stays is the fault.
+    EXPECT_EQ(threadNamesOnceSettled(threadsBefore), threadsBefore);
   }
 }
 
