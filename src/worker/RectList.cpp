@@ -315,4 +315,27 @@ void RectList::swap(RectList& other) noexcept
   std::swap(stale, other.stale);
 }
 
+bool RectList::merge(const RectList& other)
+{
+  if (&other == this || other.rects.empty())
+    return false;
+  if (rects.empty()) {
+    assign(other);
+    return true;
+  }
+  bool added = false;
+  for (const Rect& r : other.rects)
+    added |= add(r);
+  return added;
+}
+
+void RectList::assign(const RectList& other)
+{
+  if (&other == this)
+    return;
+  rects = other.rects;
+  boundsCache = other.boundsCache;
+  stale = other.stale;
+}
+
 } // namespace Orbel

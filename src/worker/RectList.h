@@ -68,6 +68,13 @@ public:
   bool isEmpty() const { return rects.empty(); }
   void swap(RectList& other) noexcept;
 
+  // Adds every member of the other list in its order; an empty list takes
+  // the other's members, bounds and stale mark as they are. True when
+  // something was added (never for the list itself or an empty other).
+  bool merge(const RectList& other);
+  // Becomes a copy of the other list: members, bounds and stale mark.
+  void assign(const RectList& other);
+
   // The members, the cache and its stale mark: region code elsewhere works
   // on them directly and keeps the invariants above.
   std::vector<Rect> rects;
