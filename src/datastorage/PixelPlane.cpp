@@ -164,6 +164,14 @@ DataChannel* PixelPlane::channelRef(const Detail::RectT<int>&, ChannelId id) con
   return channel(id);
 }
 
+DataChannel::ptr_t PixelPlane::sharedChannel(ChannelId id) const
+{
+  if (!validId(id))
+    return DataChannel::ptr_t();
+  SlotLock lock(lock_);
+  return slots_[id];
+}
+
 bool PixelPlane::hasChannel(ChannelId id) const
 {
   return channel(id) != nullptr;

@@ -66,6 +66,10 @@ public:
   DataChannel* channel(ChannelId id) const;
   // As channel(); the rectangle is not used.
   DataChannel* channelRef(const Detail::RectT<int>& rect, ChannelId id) const;
+  // The channel as a counted reference taken under the lock, for holders
+  // that keep it beyond the plane's next change (pyramid levels). Null for
+  // an absent id.
+  DataChannel::ptr_t sharedChannel(ChannelId id) const;
   bool hasChannel(ChannelId id) const;
   // The ids present, limited to the set.
   ChannelSet channels(ChannelSet set = ChannelSets::All | 1u) const;

@@ -1,0 +1,542 @@
+// The level record of a data pyramid: marking, the lazy refresh and reading.
+
+#include "datastorage/DataPyramid.h"
+
+#include "datastorage/ConvertSamples.h"
+#include "datastorage/Downsample.h"
+#include "datastorage/ResampleChannel.h"
+#include "worker/PixelFill.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+using Rect = DataPyramid::Rect;
+
+inline void cpuRelax()
+{
+  __builtin_ia32_pause();
+}
+
+// The rectangle widened to the 64-pixel grid, in 64 bits so that edges near
+// the largest int cannot wrap.
+Rect widened(const Rect& r)
+{
+  const auto down = [](int v) { return int(std::int64_t(v) & ~std::int64_t(63)); };
+  const auto up = [](int v) {
+    return int(std::min<std::int64_t>((std::int64_t(v) + 63) & ~std::int64_t(63), 0x7fffffc0));
+  };
+  return Rect(down(r.left), down(r.top), up(r.right), up(r.bottom));
+}
+
+// Tile columns and rows a rectangle covers (exclusive ends); a range that
+// would be empty holds the tile at its start. Cut to the level's grid.
+struct TileRange
+{
+  int x0, y0, x1, y1;
+
+  TileRange(const Rect& r, int tilesPerRow, int tilesPerColumn)
+  {
+    x0 = std::max(0, r.left / 64);
+    y0 = std::max(0, r.top / 64);
+    x1 = int((std::int64_t(r.right) + 63) / 64);
+    y1 = int((std::int64_t(r.bottom) + 63) / 64);
+    x1 = std::min(std::max(x1, x0 + 1), tilesPerRow);
+    y1 = std::min(std::max(y1, y0 + 1), tilesPerColumn);
+  }
+};
+
+// A value of 8 bytes at most, converted to another element type.
+struct Sample
+{
+  alignas(8) unsigned char bytes[16] = {};
+};
+
+} // namespace
+
+DataPyramid::Level::Level() = default;
+
+DataPyramid::Level::Level(const Level& other)
+  : owner_(other.owner_), size_(other.size_), tilesPerRow_(other.tilesPerRow_),
+    tilesPerColumn_(other.tilesPerColumn_), index_(other.index_)
+{
+  if (other.owner_) {
+    std::lock_guard<std::mutex> lock(other.owner_->mutex_);
+    staleRegion_.assign(other.staleRegion_);
+    validTiles_ = other.validTiles_;
+  } else {
+    staleRegion_.assign(other.staleRegion_);
+    validTiles_ = other.validTiles_;
+  }
+  other.lockSlots();
+  for (int i = 0; i < SlotCount; ++i)
+    if (other.slots_[i])
+      slots_[i] = new DataChannel(*other.slots_[i]);
+  other.unlockSlots();
+}
+
+DataPyramid::Level::Level(Level&& other) noexcept
+  : owner_(other.owner_), size_(other.size_), tilesPerRow_(other.tilesPerRow_),
+    tilesPerColumn_(other.tilesPerColumn_), index_(other.index_), staleRegion_(std::move(other.staleRegion_)),
+    validTiles_(std::move(other.validTiles_))
+{
+  for (int i = 0; i < SlotCount; ++i)
+    slots_[i] = std::move(other.slots_[i]);
+}
+
+DataPyramid::Level::~Level()
+{
+  for (int i = SlotCount - 1; i >= 0; --i)
+    slots_[i].reset();
+}
+
+void DataPyramid::Level::lockSlots() const
+{
+  while (spinLock_.exchange(1, std::memory_order_acquire) != 0)
+    cpuRelax();
+}
+
+void DataPyramid::Level::unlockSlots() const
+{
+  spinLock_.store(0, std::memory_order_release);
+}
+
+DataChannel::ptr_t DataPyramid::Level::slot(ChannelId id) const
+{
+  if (id < 0 || id >= SlotCount)
+    return DataChannel::ptr_t();
+  lockSlots();
+  DataChannel::ptr_t channel = slots_[id];
+  unlockSlots();
+  return channel;
+}
+
+void DataPyramid::Level::init(DataPyramid* owner, int index, const QSize& size, const PixelFormat& format,
+                              bool share)
+{
+  std::lock_guard<std::mutex> lock(owner->mutex_);
+  lockSlots();
+  owner_ = owner;
+  index_ = index;
+  size_ = size;
+  tilesPerRow_ = int((std::int64_t(size.width()) + 63) / 64);
+  tilesPerColumn_ = int((std::int64_t(size.height()) + 63) / 64);
+  if (!(index == 0 && share)) {
+    ChannelSet wanted;
+    for (int i = 0; i < format.count; ++i) {
+      const ChannelId id = format.channels[i].id;
+      if (id <= ChannelIds::None || id >= SlotCount)
+        continue;
+      wanted = wanted.with(id);
+      slots_[id] = new DataChannel(size, format.channels[i].type);
+    }
+    // A reused level keeps nothing of an earlier format.
+    for (int id = 0; id < SlotCount; ++id)
+      if (!wanted.contains(id))
+        slots_[id].reset();
+  }
+  unlockSlots();
+  staleRegion_.reset(rect());
+  resetValidLocked(index == owner->activeLevel_);
+  if (index == 0)
+    owner->updatedRegion_.assign(staleRegion_);
+}
+
+void DataPyramid::Level::resetValidLocked(bool active)
+{
+  if (active) {
+    validTiles_.clear();
+    validTiles_.shrink_to_fit();
+  } else {
+    validTiles_.assign(std::size_t(tilesPerRow_) * std::size_t(tilesPerColumn_), 0u);
+  }
+}
+
+RectList DataPyramid::Level::staleRegion() const
+{
+  std::lock_guard<std::mutex> lock(owner_->mutex_);
+  RectList copy;
+  copy.assign(staleRegion_);
+  return copy;
+}
+
+std::uint32_t DataPyramid::Level::validWord(int tileNumber) const
+{
+  std::lock_guard<std::mutex> lock(owner_->mutex_);
+  return tileNumber >= 0 && std::size_t(tileNumber) < validTiles_.size() ? validTiles_[std::size_t(tileNumber)]
+                                                                          : 0u;
+}
+
+void DataPyramid::Level::markUpdated(const Rect& rect, ChannelId id)
+{
+  std::lock_guard<std::mutex> lock(owner_->mutex_);
+  markUpdatedLocked(rect, id);
+}
+
+void DataPyramid::Level::markUpdatedLocked(const Rect& rect, ChannelId id)
+{
+  if (rect.isEmpty())
+    return;
+  const Rect r = widened(rect).intersected(this->rect());
+  const bool added = staleRegion_.add(r);
+  DataPyramid& pyramid = *owner_;
+  const int active = pyramid.activeLevel_;
+  if (index_ == active)
+    pyramid.updatedRegion_.add(Rect(r.left << active, r.top << active, r.right << active, r.bottom << active));
+  if (!added)
+    return;
+  if (index_ != active) {
+    bool wasValid = false;
+    const TileRange range(r, tilesPerRow_, tilesPerColumn_);
+    for (int ty = range.y0; ty < range.y1; ++ty)
+      for (int tx = range.x0; tx < range.x1; ++tx) {
+        std::uint32_t& word = validTiles_[std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx)];
+        wasValid |= word != 0;
+        word = 0;
+      }
+    if (!wasValid)
+      return;
+  }
+  const int count = pyramid.levelCount();
+  if (index_ + 1 < count && index_ >= active)
+    pyramid.levels_[std::size_t(index_ + 1)].markUpdatedLocked(
+      Rect(r.left / 2, r.top / 2, (r.right + 1) / 2, (r.bottom + 1) / 2), id);
+  if (index_ > 0 && index_ <= active)
+    pyramid.levels_[std::size_t(index_ - 1)].markUpdatedLocked(
+      Rect(2 * r.left, 2 * r.top, 2 * r.right, 2 * r.bottom), id);
+}
+
+bool DataPyramid::Level::tilesValidLocked(const Rect& rect, std::uint32_t bit) const
+{
+  if (validTiles_.empty())
+    return false;
+  const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx)
+      if (!(validTiles_[std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx)] & bit))
+        return false;
+  return true;
+}
+
+void DataPyramid::Level::refresh(const Rect& rect, ChannelId id)
+{
+  DataPyramid& pyramid = *owner_;
+  int active;
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    staleRegion_.subtract(widened(rect));
+    active = pyramid.activeLevel_;
+  }
+  if (index_ == active || id < 0 || id >= SlotCount)
+    return;
+  const std::uint32_t bit = 1u << id;
+  const bool halving = index_ > active;
+  Level& source = pyramid.levels_[std::size_t(halving ? index_ - 1 : index_ + 1)];
+  const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const std::size_t n = std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx);
+      {
+        std::unique_lock<std::mutex> lock(pyramid.mutex_);
+        if (pyramid.activeLevel_ != active) {
+          lock.unlock();
+          refresh(rect, id); // the roles of the levels changed under us
+          return;
+        }
+        if (validTiles_[n] & bit)
+          continue;
+      }
+      const Rect dst(64 * tx, 64 * ty, std::min(64 * tx + 64, width()), std::min(64 * ty + 64, height()));
+      Rect src;
+      if (halving)
+        src = Rect(128 * tx, 128 * ty, 2 * dst.right, 2 * dst.bottom);
+      else
+        src = Rect(32 * tx, 32 * ty, (dst.right + 1) / 2, (dst.bottom + 1) / 2);
+      if (!src.isEmpty())
+        src = src.intersected(source.rect());
+      source.refresh(src, id);
+      for (;;) {
+        std::unique_lock<std::mutex> lock(pyramid.mutex_);
+        if (pyramid.activeLevel_ != active) {
+          lock.unlock();
+          refresh(rect, id);
+          return;
+        }
+        if (validTiles_[n] & bit)
+          break; // another reader rebuilt it meanwhile
+        // An edit may have made the source stale again since it was
+        // refreshed: building from it would keep old pixels as current.
+        if (source.index_ != active && !source.tilesValidLocked(src, bit)) {
+          lock.unlock();
+          source.refresh(src, id);
+          continue;
+        }
+        rebuildTileLocked(id, source, dst, src);
+        // Current only now that its pixels are; and no longer stale, so that
+        // the next mark over it spreads again.
+        staleRegion_.subtract(dst);
+        validTiles_[n] |= bit;
+        break;
+      }
+    }
+}
+
+void DataPyramid::Level::rebuildTileLocked(ChannelId c, Level& source, const Rect& dst, const Rect& src)
+{
+  const DataPyramid& pyramid = *owner_;
+  lockSlots();
+  source.lockSlots();
+  DataChannel::ptr_t& target = slots_[c];
+  // Whoever holds the channel keeps seeing what it saw: the rebuild writes
+  // into a tile-sharing copy.
+  if (target && target->refCount() >= 2)
+    target = new DataChannel(*target);
+  const DataChannel* from = source.slots_[c].get();
+  if (target && from) {
+    if (index_ > source.index_) {
+      if (!pyramid.palette_ && pyramid.smoothing_)
+        downsampleAverage(*target, *from, dst, src);
+      else
+        downsamplePick(*target, *from, dst, src);
+    } else {
+      resampleChannel(*target, *from, dst, src);
+    }
+  }
+  source.unlockSlots();
+  unlockSlots();
+}
+
+DataChannel::ptr_t DataPyramid::Level::channel(const Rect& rect, ChannelId id)
+{
+  if (id < 0 || id >= SlotCount)
+    return DataChannel::ptr_t();
+  const Rect r = rect.intersected(this->rect());
+  if (!r.isEmpty())
+    refresh(r, id);
+  // Taken under the pyramid's lock: an edit or a rebuild that has begun is
+  // finished first, and later ones see the reference and write into copies.
+  std::lock_guard<std::mutex> lock(owner_->mutex_);
+  return slot(id);
+}
+
+DataChannel::ptr_t DataPyramid::Level::writableChannel(const Rect& rect, ChannelId id)
+{
+  if (id < 0 || id >= SlotCount)
+    return DataChannel::ptr_t();
+  const Rect r = rect.intersected(this->rect());
+  if (!r.isEmpty()) {
+    refresh(r, id);
+    std::lock_guard<std::mutex> lock(owner_->mutex_);
+    markUpdatedLocked(r, id);
+  }
+  lockSlots();
+  DataChannel::ptr_t& s = slots_[id];
+  if (s && s->refCount() > 1)
+    s = new DataChannel(*s);
+  DataChannel::ptr_t channel = s;
+  unlockSlots();
+  return channel;
+}
+
+ElementType DataPyramid::Level::channelType(ChannelId id) const
+{
+  if (id < 0 || id >= SlotCount)
+    return ElementTypes::Invalid;
+  ElementType type = ElementTypes::Invalid;
+  lockSlots();
+  if (id == ChannelIds::None) {
+    for (int i = 0; i < SlotCount; ++i)
+      if (slots_[i]) {
+        type = slots_[i]->type();
+        break;
+      }
+  } else if (slots_[id]) {
+    type = slots_[id]->type();
+  }
+  unlockSlots();
+  return type;
+}
+
+ChannelSet DataPyramid::Level::channels(ChannelSet set) const
+{
+  std::uint32_t present = 0;
+  lockSlots();
+  for (int i = 0; i < SlotCount; ++i)
+    if (slots_[i])
+      present |= 1u << i;
+  unlockSlots();
+  return present & set.bits();
+}
+
+int DataPyramid::Level::channelCount() const
+{
+  return channels().count();
+}
+
+bool DataPyramid::Level::hasChannel(ChannelId id) const
+{
+  return id >= 0 && id < SlotCount && channels().contains(id);
+}
+
+PixelFormat DataPyramid::Level::pixelFormat(ChannelSet set) const
+{
+  PixelFormat::Pair pairs[SlotCount + 1];
+  int n = 0;
+  lockSlots();
+  for (int i = 0; i < SlotCount; ++i)
+    if (slots_[i] && set.contains(i) && n < PixelFormat::MaxEntries)
+      pairs[n++] = {i, slots_[i]->type()};
+  unlockSlots();
+  pairs[n] = {-1, 0};
+  return PixelFormat(pairs);
+}
+
+const DataPyramid::PalettePtr& DataPyramid::Level::palette() const
+{
+  return owner_->palette_;
+}
+
+const DataPyramid::ProfilePtr& DataPyramid::Level::profile() const
+{
+  return owner_->profile_;
+}
+
+void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t stride, const PixelFormat& format)
+{
+  const Rect clipped = rect.intersected(this->rect());
+  if (clipped.isEmpty())
+    return;
+  const std::ptrdiff_t pixelSize = format.pixelSize;
+  if (stride == 0)
+    stride = std::ptrdiff_t(rect.width()) * pixelSize;
+  auto* out = static_cast<unsigned char*>(buffer);
+
+  // Opaque alpha in each entry's type, for levels without Alpha.
+  Sample opaque[PixelFormat::MaxEntries];
+  const ChannelSet present = channels(ChannelSets::ColorAndExtra);
+  for (int e = 0; e < format.count; ++e)
+    if (format.channels[e].id == ChannelIds::Alpha && !present.contains(ChannelIds::Alpha)) {
+      const std::uint8_t full = 255;
+      ConvertSamples(opaque[e].bytes, &full, format.channels[e].type, ElementTypes::UInt8, 1);
+    }
+
+  const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
+      if (t.isEmpty())
+        continue;
+      unsigned char* pixel =
+        out + std::ptrdiff_t(t.top - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * pixelSize;
+      for (int e = 0; e < format.count; ++e) {
+        const ChannelId id = format.channels[e].id;
+        const ElementType type = format.channels[e].type;
+        unsigned char* dst = pixel + format.offsets[e];
+        if (id == ChannelIds::None)
+          continue;
+        if (id < SlotCount && present.contains(id)) {
+          const DataChannel::ptr_t channel = this->channel(t, id);
+          if (!channel)
+            continue;
+          const int n = channel->tileNumber(tx, ty);
+          if (channel->isTileUniform(n)) {
+            Sample value, converted;
+            channel->tileUniformValue(n, value.bytes);
+            const unsigned char* v = value.bytes;
+            if (type != channel->type()) {
+              if (!ConvertSamples(converted.bytes, value.bytes, type, channel->type(), 1))
+                continue;
+              v = converted.bytes;
+            }
+            fillPixelRectStrided(dst, v, elementSize(type), t.width(), t.height(), pixelSize, stride);
+          } else {
+            const DataChannel::TileReadOnly reader(channel.get(), n);
+            if (!reader.data())
+              continue;
+            const int es = channel->elementSize();
+            ConvertSamplesStrided(dst, reader.data() + channel->elementOffset(t.left, t.top), type, channel->type(),
+                                  t.width(), t.height(), pixelSize, es, stride, std::ptrdiff_t(64) * es);
+          }
+        } else if (id == ChannelIds::Alpha) {
+          fillPixelRectStrided(dst, opaque[e].bytes, elementSize(type), t.width(), t.height(), pixelSize, stride);
+        }
+      }
+    }
+}
+
+void DataPyramid::Level::getChannelData(const Rect& rect, void* buffer, std::ptrdiff_t stride,
+                                        const DataPalette& palette)
+{
+  const Rect clipped = rect.intersected(this->rect());
+  if (clipped.isEmpty())
+    return;
+  if (stride == 0)
+    stride = std::ptrdiff_t(rect.width()) * 4;
+  auto* out = static_cast<unsigned char*>(buffer);
+  const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
+      if (t.isEmpty())
+        continue;
+      const DataChannel::ptr_t channel = this->channel(t, ChannelIds::Indexed);
+      if (!channel || channel->elementSize() != 1)
+        continue;
+      unsigned char* dst = out + std::ptrdiff_t(t.top - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * 4;
+      const int n = channel->tileNumber(tx, ty);
+      if (channel->isTileUniform(n)) {
+        std::uint8_t index = 0;
+        channel->tileUniformValue(n, &index);
+        fillPixelRect(dst, &palette.entries[index], 4, t.width(), t.height(), stride);
+        continue;
+      }
+      const DataChannel::TileReadOnly reader(channel.get(), n);
+      if (!reader.data())
+        continue;
+      for (int y = t.top; y < t.bottom; ++y) {
+        const unsigned char* row = reader.data() + channel->elementOffset(t.left, y);
+        auto* colours = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y - t.top) * stride);
+        for (int x = 0; x < t.width(); ++x)
+          std::memcpy(colours + x, &palette.entries[row[x]], 4);
+      }
+    }
+}
+
+int DataPyramid::Level::tileOf(DataChannel::TileReadOnly* cursors, const PixelFormat& format, const Rect& rect,
+                               int tileNumber)
+{
+  int count = 0;
+  int k = 0;
+  const Rect clipped = rect.intersected(this->rect());
+  for (int e = 0; e < format.count; ++e) {
+    const ChannelId id = format.channels[e].id;
+    if (id == ChannelIds::None) {
+      ++count;
+      continue;
+    }
+    if (!clipped.isEmpty())
+      refresh(clipped, id);
+    DataChannel::ptr_t channel;
+    {
+      std::lock_guard<std::mutex> lock(owner_->mutex_);
+      channel = slot(id);
+    }
+    // The uniform test first: it may swap a proved tile for the pool's.
+    const bool constant = channel && tileNumber >= 0 && tileNumber < channel->tileCount() &&
+                          channel->isTileUniform(tileNumber);
+    cursors[k] = DataChannel::TileReadOnly(channel.get(), channel ? tileNumber : -1);
+    ++k;
+    if (constant)
+      ++count;
+  }
+  return count;
+}
+
+} // namespace DataStorage
+} // namespace Orbel
