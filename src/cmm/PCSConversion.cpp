@@ -199,11 +199,15 @@ void ChoosePCSConversion(cPCSConversion& stage, bool absolute, int inputKind,
   }
   if (!usable) {
     // A white component of 0, a black point on the illuminant or a singular
-    // adaptation matrix: profile data, so pass values through rather than
-    // scale them by infinities.
+    // adaptation matrix: profile data, so leave the scaling out rather than
+    // scale by infinities. A change of space stays: XYZ codes read as Lab
+    // codes would be another colour.
     qCCritical(cmmLog()) << "PCS adjustment left out: white or black point unusable";
     stage.reset();
-    return;
+    if (sameSpace)
+      return;
+    for (int k = 0; k < 3; ++k)
+      stage.matrix[k][k] = 0x10000;
   }
   stage.routine = routine;
 }

@@ -40,8 +40,9 @@ enum : int { kPcsXYZ = 0, kPcsLab = 1 };
 // the output side in `outputKind`. An input kind other than XYZ or Lab is a
 // broken invariant and ends the process. Coefficients that profile data make
 // unusable (a zero white component, a black point on the illuminant, a
-// singular adaptation matrix, values beyond 16.16) leave the stage without
-// routine, so values pass unchanged.
+// singular adaptation matrix, values beyond 16.16) leave the scaling out:
+// within one space the stage has no routine, so values pass unchanged;
+// between spaces it keeps the conversion with identity scaling.
 void ChoosePCSConversion(cPCSConversion& stage, bool absolute, int inputKind,
                          const sCIEXYZ& inputBlack, const sCIEXYZ& inputWhite,
                          const sCIEXYZ& inputIlluminant, float adaptationState,

@@ -117,7 +117,8 @@ cProfile::ptr_t cManagerCMM_Profile::GetProfile(const QString& name)
 
   if (name.startsWith(QLatin1Char('*'))) {
     // Every monitor without a profile of its own shows through the first one.
-    if (name.contains(QLatin1String("*SCREEN")) && name.size() > 7 && name.at(7) != QLatin1Char('0'))
+    // "*SCREEN" without a number names the first monitor too.
+    if (name.contains(QLatin1String("*SCREEN")) && (name.size() == 7 || name.at(7) != QLatin1Char('0')))
       return GetProfile(QStringLiteral("*SCREEN0"));
     qCCritical(Orbel::CMM::cmmLog()).noquote() << "Constant profile" << name << "not found\n";
     return nullptr;

@@ -6,6 +6,7 @@
 #include "cmm/TagTypes.h"
 #include "cmm/ToneCurve.h"
 #include "cmm/cLUT.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -79,9 +80,12 @@ cProfile::~cProfile()
 
 bool cProfile::LoadFromFile(const QString& name)
 {
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) {
-    qCCritical(cmmLog(), "%s", qUtf8Printable(QString("Failed to open file %1: %2\n").arg(name, file.errorString())));
+  // Only a regular file: a FIFO would block the reader, and callers read
+  // under the colour engine's mutex.
+  QFile file;
+  QString error;
+  if (!Platform::openRegularFile(file, name, QIODevice::ReadOnly, &error)) {
+    qCCritical(cmmLog(), "%s", qUtf8Printable(QString("Failed to open file %1: %2\n").arg(name, error)));
     return false;
   }
   QDataStream stream(&file);

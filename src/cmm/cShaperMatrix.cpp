@@ -18,9 +18,15 @@ constexpr uint32_t Sig(const char (&text)[5]) { return IccSignature(text); }
 
 // 0..65535 onto 0..65536 (16.16): 65535 must become exactly 1.0.
 inline int32_t Widen(int32_t x) { return x + (x + 32767) / 65535; }
-// 16.16 back to 0..65535: 1.0 becomes 65535, up to 0.5 unchanged.
-inline int32_t Narrow(int32_t y) { return y - ((y + 32767) >> 16); }
-inline uint16_t ClampDevice(int32_t y) { return static_cast<uint16_t>(y < 0 ? 0 : y > 65535 ? 65535 : y); }
+// 16.16 back to 0..65535: 1.0 becomes 65535, up to 0.5 unchanged. In 64
+// bits: a product of near-saturated coefficients lies within 32767 of
+// INT32_MAX, where the rounding term would overflow.
+inline int64_t Narrow(int32_t y)
+{
+  const int64_t w = y;
+  return w - ((w + 32767) >> 16);
+}
+inline uint16_t ClampDevice(int64_t y) { return static_cast<uint16_t>(y < 0 ? 0 : y > 65535 ? 65535 : y); }
 // 16.16 to unsigned 1.15.
 inline uint16_t ClampXYZ(int32_t y) { return static_cast<uint16_t>(y < 0 ? 0 : y >= 131072 ? 65535 : y >> 1); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CocoaGlue.h"
 #include "platform/CpuInfo.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemInfo.h"
 #include "worker/Locations.h"
 #include "worker/ProductInfo.h"
@@ -173,12 +174,7 @@ void Logger::readRulesFile(const QString& path, QByteArray& commonRules, QByteAr
   // its host. Opening without blocking and checking the opened file leaves
   // no gap between the check and the read.
   QFile file;
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat info;
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      !file.open(fd, QIODevice::ReadOnly | QIODevice::Text, QFileDevice::AutoCloseHandle)) {
-    if (fd >= 0)
-      ::close(fd);
+  if (!Platform::openRegularFile(file, path, QIODevice::ReadOnly | QIODevice::Text)) {
     errors += QStringLiteral("Error opening \"") + path + QStringLiteral("\"\n");
     return;
   }

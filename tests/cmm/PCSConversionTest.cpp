@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
@@ -279,7 +280,10 @@ TEST(PCSConversion, SpaceChangesAgreeWithLcms)
   EXPECT_LE(xyzWorst.value, 1.0);
 }
 
-TEST(PCSConversion, UnusableCoefficientsLeaveTheStageEmpty)
+// Unusable coefficients leave the scaling out: within one space the values
+// pass unchanged, between spaces the conversion stays (XYZ codes passed on as
+// Lab codes would be a wrong colour), with identity scaling.
+TEST(PCSConversion, UnusableCoefficientsLeaveTheScalingOut)
 {
   Sides zeroWhite;
   zeroWhite.outputWhite = {0.9642f, 0.0f, 0.8249f};
@@ -306,17 +310,42 @@ TEST(PCSConversion, UnusableCoefficientsLeaveTheStageEmpty)
       {"ratio beyond 16.16", huge, true, false},
       {"NaN white", notANumber, true, false},
   };
+  const cmsCIEXYZ d50{0.9642, 1.0, 0.8249};
   for (const auto& row : rows) {
-    for (int outKind : {kPcsXYZ, kPcsLab}) {
-      CmmTest::MessageCapture capture;
-      const cPCSConversion stage = Choose(row.sides, row.absolute, kPcsXYZ, outKind, row.bpc);
-      EXPECT_EQ(stage.routine, nullptr) << row.name;
-      EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", kUnusable)) << row.name;
-      const uint16_t in[3] = {100, 200, 300};
-      uint16_t out[3];
-      stage.eval(in, out);
-      EXPECT_EQ(out[0], 100) << row.name;
-      EXPECT_EQ(out[2], 300) << row.name;
+    for (int inKind : {kPcsXYZ, kPcsLab}) {
+      for (int outKind : {kPcsXYZ, kPcsLab}) {
+        SCOPED_TRACE(std::string(row.name) + (inKind == kPcsXYZ ? ", from XYZ" : ", from Lab")
+                     + (outKind == kPcsXYZ ? " to XYZ" : " to Lab"));
+        CmmTest::MessageCapture capture;
+        const cPCSConversion stage = Choose(row.sides, row.absolute, inKind, outKind, row.bpc);
+        EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", kUnusable));
+        const uint16_t in[3] = {12000, 30000, 27000};
+        uint16_t out[3];
+        stage.eval(in, out);
+        if (inKind == outKind) {
+          EXPECT_EQ(stage.routine, nullptr);
+          EXPECT_EQ(out[0], in[0]);
+          EXPECT_EQ(out[1], in[1]);
+          EXPECT_EQ(out[2], in[2]);
+          continue;
+        }
+        uint16_t theirs[3];
+        if (inKind == kPcsXYZ) {
+          cmsCIEXYZ f;
+          cmsCIELab lab;
+          cmsXYZEncoded2Float(&f, in);
+          cmsXYZ2Lab(&d50, &lab, &f);
+          cmsFloat2LabEncodedV2(theirs, &lab);
+        } else {
+          cmsCIEXYZ f;
+          cmsCIELab lab;
+          cmsLabEncoded2FloatV2(&lab, in);
+          cmsLab2XYZ(&d50, &f, &lab);
+          cmsFloat2XYZEncoded(theirs, &f);
+        }
+        for (int k = 0; k < 3; ++k)
+          EXPECT_NEAR(out[k], theirs[k], 1) << k;
+      }
     }
   }
 }

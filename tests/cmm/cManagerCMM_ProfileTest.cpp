@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QWidget>
 
@@ -82,6 +83,7 @@ TEST(ProfileManager, BuiltinNamesAndScreens)
   EXPECT_EQ(m->GetProfile(QStringLiteral("*SCREEN0")), srgb);
   EXPECT_EQ(m->GetProfile(QStringLiteral("*SCREEN2")), srgb);
   EXPECT_EQ(m->GetProfile(QStringLiteral("*SCREEN17")), srgb);
+  EXPECT_EQ(m->GetProfile(QStringLiteral("*SCREEN")), srgb) << "the name without a number";
 
   CmmTest::MessageCapture capture;
   EXPECT_FALSE(m->GetProfile(QStringLiteral("*Nonesuch")));
@@ -124,6 +126,28 @@ TEST(ProfileManager, EmptyNameNeitherLocksNorLogs)
   EXPECT_TRUE(finished) << "GetProfile(\"\") waited for the manager mutex";
   EXPECT_FALSE(lookup.get());
   EXPECT_TRUE(capture.messages().isEmpty());
+}
+
+// Paths that are not regular files are refused before anything is read (a
+// FIFO would block the reader, which holds the colour mutex). The feeder
+// answers a reader that opens the FIFO with a valid profile, so a wrong
+// open shows as a profile instead of a hang.
+TEST(ProfileManager, PathsThatAreNotRegularFilesAreRefused)
+{
+  cManagerCMM_Profile& m = manager();
+  HalvaneTest::ScratchDir dir;
+  const QString fifo = dir.file(QStringLiteral("screen.icc"));
+  const QByteArray bytes = CmmTest::makeIccProfile("RGB ", QStringLiteral("Through a FIFO"));
+  HalvaneTest::FifoFeeder feeder(fifo, bytes.toStdString());
+  ASSERT_TRUE(feeder.made());
+  const QString folder = dir.file(QStringLiteral("folder.icc"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QString& path : {fifo, folder}) {
+    CmmTest::MessageCapture capture;
+    EXPECT_FALSE(m.GetProfile(path)) << path.toStdString();
+    EXPECT_TRUE(capture.contains(QtCriticalMsg, QStringLiteral("lib.cmm"),
+                                 QStringLiteral("Failed to open file %1: not a regular file\n").arg(path)));
+  }
 }
 
 TEST(ProfileManager, FileProfilesAreReadOnceAndCachedByPath)

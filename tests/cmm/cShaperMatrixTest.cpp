@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -154,6 +155,54 @@ TEST(ShaperMatrix, IdentityEdgesOfEachDirection)
     const auto out = Eval(s, row.in, row.in, row.in);
     EXPECT_EQ(out, (std::array<uint16_t, 3>{row.out, row.out, row.out})) << row.name;
   }
+}
+
+// Coefficients near the top of 16.16 (the inverse of near-collinear
+// colorants, the reciprocal of a tiny gray white) put the matrix product
+// within 32767 of INT32_MAX: narrowing it back to 0..65535 must saturate,
+// not overflow. Expected values from the coefficient in double precision.
+TEST(ShaperMatrix, NarrowingNearTheTopOfTheFixedRangeSaturates)
+{
+  const struct
+  {
+    const char* name;
+    int side;
+    float coefficient;
+    uint16_t in;
+  } rows[] = {
+      {"from XYZ: 1.0 times the largest coefficient", kFromPcs, 32767.99f, 32768},
+      {"from XYZ: half times it", kFromPcs, 32767.99f, 16384},
+      {"from XYZ: one code times it", kFromPcs, 32767.99f, 1},
+      {"from XYZ: black stays black", kFromPcs, 32767.99f, 0},
+      {"from XYZ: saturated coefficient", kFromPcs, 1e9f, 32768},
+      {"from XYZ: negative coefficient", kFromPcs, -32767.99f, 32768},
+      {"smelted: device white times it", kSmelted, 32767.99f, 65535},
+      {"smelted: one code times it", kSmelted, 32767.99f, 1},
+  };
+  for (const auto& row : rows) {
+    sMatrix3 m = sMatrix3::identity();
+    m[0][0] = row.coefficient;
+    cShaperMatrix s;
+    s.Set(m, nullptr, row.side);
+    ASSERT_TRUE(s.isUsable()) << row.name;
+    const double scale = row.side == kSmelted ? 65535.0 : 32768.0;
+    const double c = std::min<double>(row.coefficient, 32768.0); // 16.16 saturates
+    const double expected = std::clamp(c * double(row.in) / scale * 65535.0, 0.0, 65535.0);
+    const auto out = Eval(s, row.in, 0, 0);
+    EXPECT_NEAR(out[0], expected, 1.0) << row.name;
+    EXPECT_EQ(out[1], 0) << row.name;
+  }
+
+  // A gray profile whose white has a tiny Y: every Y above 0 is beyond it.
+  cProfile p;
+  p.colorSpace = IccSignature("GRAY");
+  p.illuminant = {0.96f, 1e-5f, 0.82f};
+  p.SetCurveTag(IccSignature("kTRC"), Line(256));
+  cShaperMatrix gray;
+  ASSERT_TRUE(BuildOutputShaper(p, gray));
+  EXPECT_EQ(Eval(gray, 0, 0, 0), (std::array<uint16_t, 3>{0, 0, 0}));
+  for (uint16_t y : {1, 2, 100, 16384, 32767, 32768})
+    EXPECT_EQ(Eval(gray, 0, y, 0), (std::array<uint16_t, 3>{65535, 65535, 65535})) << y;
 }
 
 TEST(ShaperMatrix, CurveInputOfFullScaleGivesTheLastEntry)
