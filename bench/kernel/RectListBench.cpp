@@ -71,6 +71,65 @@ void BM_Pixman_UnionRect(benchmark::State& state)
   state.counters["members"] = double(members);
 }
 
+// One rectangle added across a region of thin strips (1 x 100, two apart):
+// each strip it crosses splits it once more.
+constexpr int kStripGap = 2;
+std::vector<Rect> makeStrips(int count)
+{
+  std::vector<Rect> strips;
+  strips.reserve(std::size_t(count));
+  for (int k = 0; k < count; ++k)
+    strips.emplace_back(kStripGap * k, 0, kStripGap * k + 1, 100);
+  return strips;
+}
+
+Rect acrossStrips(int count)
+{
+  return Rect(-1, 10, kStripGap * count, 90);
+}
+
+void BM_RectList_AddAcrossStrips(benchmark::State& state)
+{
+  const int count = int(state.range(0));
+  RectList strips;
+  for (const Rect& r : makeStrips(count))
+    strips.add(r);
+  const Rect across = acrossStrips(count);
+  std::size_t members = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RectList list(strips);
+    state.ResumeTiming();
+    list.add(across);
+    benchmark::DoNotOptimize(list.rects.data());
+    members = list.rects.size();
+  }
+  state.counters["members"] = double(members);
+}
+
+void BM_Pixman_UnionAcrossStrips(benchmark::State& state)
+{
+  const int count = int(state.range(0));
+  pixman_region32_t strips;
+  pixman_region32_init(&strips);
+  for (const Rect& r : makeStrips(count))
+    pixman_region32_union_rect(&strips, &strips, r.left, r.top, unsigned(r.right - r.left),
+                               unsigned(r.bottom - r.top));
+  const Rect across = acrossStrips(count);
+  int members = 0;
+  for (auto _ : state) {
+    pixman_region32_t region;
+    pixman_region32_init(&region);
+    pixman_region32_union_rect(&region, &strips, across.left, across.top, unsigned(across.right - across.left),
+                               unsigned(across.bottom - across.top));
+    benchmark::DoNotOptimize(pixman_region32_extents(&region));
+    members = pixman_region32_n_rects(&region);
+    pixman_region32_fini(&region);
+  }
+  pixman_region32_fini(&strips);
+  state.counters["members"] = double(members);
+}
+
 void regionArgs(benchmark::internal::Benchmark* b)
 {
   for (int kind : {0, 1})
@@ -83,3 +142,5 @@ void regionArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_RectList_Add)->Apply(regionArgs);
 BENCHMARK(BM_Pixman_UnionRect)->Apply(regionArgs);
+BENCHMARK(BM_RectList_AddAcrossStrips)->Arg(1000)->Arg(30000)->ArgName("strips")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pixman_UnionAcrossStrips)->Arg(1000)->Arg(30000)->ArgName("strips")->Unit(benchmark::kMillisecond);

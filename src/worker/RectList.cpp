@@ -79,51 +79,66 @@ bool RectList::add(const Rect& rect)
   }
 
   stale = true;
-  Rect r = rect;
-  std::size_t i = 0;
-  while (i < rects.size()) {
-    const Rect m = rects[i];
-    const Rect inter = r.intersected(m);
-    if (!inter.isEmpty()) {
-      const Rect united = r.bounding(m);
-      if (united == m)
-        return false; // already covered
-      if (united == r) {
-        rects.erase(rects.begin() + std::ptrdiff_t(i)); // swallowed by r
+  // The parts of a rectangle outside a member it meets are added one after
+  // the other, each completely (with the parts it splits off in turn) before
+  // the next: a stack of pending rectangles, last pushed first, keeps that
+  // order without recursing once per member crossed.
+  std::vector<Rect> pending{rect};
+  bool changed = false;
+  while (!pending.empty()) {
+    Rect r = pending.back();
+    pending.pop_back();
+    bool placed = true;
+    std::size_t i = 0;
+    while (i < rects.size()) {
+      const Rect m = rects[i];
+      const Rect inter = r.intersected(m);
+      if (!inter.isEmpty()) {
+        const Rect united = r.bounding(m);
+        if (united == m) {
+          placed = false; // already covered
+          break;
+        }
+        if (united == r) {
+          rects.erase(rects.begin() + std::ptrdiff_t(i)); // swallowed by r
+          continue;
+        }
+        // The parts of r outside m, to be added in this order: the band
+        // above, the pieces left and right, the band below.
+        if (r.bottom != inter.bottom)
+          pending.push_back(Rect(r.left, inter.bottom, r.right, r.bottom));
+        if (r.right != inter.right)
+          pending.push_back(Rect(inter.right, inter.top, r.right, inter.bottom));
+        if (r.left != inter.left)
+          pending.push_back(Rect(r.left, inter.top, inter.left, inter.bottom));
+        if (r.top != inter.top)
+          pending.push_back(Rect(r.left, r.top, r.right, inter.top));
+        placed = false;
+        break;
+      }
+
+      if (m.top == r.top && m.bottom == r.bottom && (m.right == r.left || m.left == r.right)) {
+        r.left = std::min(r.left, m.left);
+        r.right = std::max(r.right, m.right);
+        rects.erase(rects.begin() + std::ptrdiff_t(i));
+        i = 0; // the grown rectangle may now meet earlier members
         continue;
       }
-      // Add the parts of r outside m: the band above, the pieces left and
-      // right, the band below.
-      bool changed = false;
-      if (r.top != inter.top)
-        changed |= add(Rect(r.left, r.top, r.right, inter.top));
-      if (r.left != inter.left)
-        changed |= add(Rect(r.left, inter.top, inter.left, inter.bottom));
-      if (r.right != inter.right)
-        changed |= add(Rect(inter.right, inter.top, r.right, inter.bottom));
-      if (r.bottom != inter.bottom)
-        changed |= add(Rect(r.left, inter.bottom, r.right, r.bottom));
-      return changed;
+      if (m.left == r.left && m.right == r.right && (m.bottom == r.top || m.top == r.bottom)) {
+        r.top = std::min(r.top, m.top);
+        r.bottom = std::max(r.bottom, m.bottom);
+        rects.erase(rects.begin() + std::ptrdiff_t(i));
+        i = 0;
+        continue;
+      }
+      ++i;
     }
-
-    if (m.top == r.top && m.bottom == r.bottom && (m.right == r.left || m.left == r.right)) {
-      r.left = std::min(r.left, m.left);
-      r.right = std::max(r.right, m.right);
-      rects.erase(rects.begin() + std::ptrdiff_t(i));
-      i = 0; // the grown rectangle may now meet earlier members
-      continue;
+    if (placed) {
+      rects.push_back(r);
+      changed = true;
     }
-    if (m.left == r.left && m.right == r.right && (m.bottom == r.top || m.top == r.bottom)) {
-      r.top = std::min(r.top, m.top);
-      r.bottom = std::max(r.bottom, m.bottom);
-      rects.erase(rects.begin() + std::ptrdiff_t(i));
-      i = 0;
-      continue;
-    }
-    ++i;
   }
-  rects.push_back(r);
-  return true;
+  return changed;
 }
 
 RectList::Rect RectList::computeBounds(const std::vector<Rect>& rects)

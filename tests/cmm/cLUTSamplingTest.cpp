@@ -107,7 +107,8 @@ TEST(cLUTSampleGrid, VisitsEveryNodeInOrderAndStoresTheResults)
     }
   }
 
-  // The Part's own numbers: 35937 calls, node 1 is (0, 0, 2048).
+  // A 33-point grid of three inputs: 33^3 = 35937 calls, and node 1 lies one
+  // step up the last axis, 65535 / 32 = 2048 (rounded).
   cLUT lut(33, 3, 3);
   Recorder rec;
   rec.inputs = rec.outputs = 3;

@@ -254,7 +254,9 @@ std::vector<Pair> allPairs()
 INSTANTIATE_TEST_SUITE_P(AllPairs, ConvertPair, ::testing::ValuesIn(allPairs()),
                          [](const auto& info) { return typeName(info.param.src) + "to" + typeName(info.param.dst); });
 
-// The values the Part names, by both paths.
+// The rounding boundaries of 16 to 8 bits, (v + 127) / 257 (129 and 130,
+// 65407 and 65408), and the 8-bit ends widened to 16 bits, float and double,
+// by both paths.
 TEST(ConvertSamples, NamedEdgeValues)
 {
   for (bool forced : {false, true}) {

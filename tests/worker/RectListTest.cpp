@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <pthread.h>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -196,4 +197,121 @@ TEST(RectList, RandomAddsKeepTheInvariants)
       ASSERT_EQ(list.bounds(), box) << "round " << round;
     }
   }
+}
+
+namespace {
+
+// The member-by-member rule written as recursion: each part of the
+// rectangle outside a member it meets is added in full before the next.
+// The list's own add works without recursing and must give the same members
+// in the same order.
+bool recursiveAdd(std::vector<Rect>& rects, const Rect& rect)
+{
+  if (rect.isEmpty())
+    return false;
+  Rect r = rect;
+  std::size_t i = 0;
+  while (i < rects.size()) {
+    const Rect m = rects[i];
+    const Rect inter = r.intersected(m);
+    if (!inter.isEmpty()) {
+      const Rect united = r.bounding(m);
+      if (united == m)
+        return false;
+      if (united == r) {
+        rects.erase(rects.begin() + std::ptrdiff_t(i));
+        continue;
+      }
+      bool changed = false;
+      if (r.top != inter.top)
+        changed |= recursiveAdd(rects, Rect(r.left, r.top, r.right, inter.top));
+      if (r.left != inter.left)
+        changed |= recursiveAdd(rects, Rect(r.left, inter.top, inter.left, inter.bottom));
+      if (r.right != inter.right)
+        changed |= recursiveAdd(rects, Rect(inter.right, inter.top, r.right, inter.bottom));
+      if (r.bottom != inter.bottom)
+        changed |= recursiveAdd(rects, Rect(r.left, inter.bottom, r.right, r.bottom));
+      return changed;
+    }
+    const bool sideBySide = m.top == r.top && m.bottom == r.bottom && (m.right == r.left || m.left == r.right);
+    const bool stacked = m.left == r.left && m.right == r.right && (m.bottom == r.top || m.top == r.bottom);
+    if (sideBySide || stacked) {
+      r = r.bounding(m);
+      rects.erase(rects.begin() + std::ptrdiff_t(i));
+      i = 0;
+      continue;
+    }
+    ++i;
+  }
+  rects.push_back(r);
+  return true;
+}
+
+} // namespace
+
+TEST(RectList, AddGivesTheMembersOfTheRecursiveRule)
+{
+  std::mt19937 rng(19);
+  std::uniform_int_distribution<int> coord(-20, 100);
+  std::uniform_int_distribution<int> side(0, 40);
+  for (int round = 0; round < 400; ++round) {
+    RectList list;
+    std::vector<Rect> model;
+    const int adds = 1 + round % 60;
+    for (int k = 0; k < adds; ++k) {
+      const int l = coord(rng), t = coord(rng);
+      // Half on a grid of 8 (edges meet, members join), half anywhere, some
+      // thin strips that big rectangles cross.
+      Rect r;
+      switch (rng() % 3) {
+      case 0: r = Rect(l / 8 * 8, t / 8 * 8, l / 8 * 8 + 8 * (side(rng) % 5), t / 8 * 8 + 8 * (side(rng) % 5)); break;
+      case 1: r = Rect(l, t, l + side(rng), t + side(rng)); break;
+      default: r = rng() % 2 ? Rect(l, -20, l + 1 + int(rng() % 3), 120) : Rect(-20, t, 120, t + 1 + int(rng() % 3));
+      }
+      const bool expected = recursiveAdd(model, r);
+      ASSERT_EQ(list.add(r), expected) << "round " << round << " add " << k;
+      ASSERT_EQ(describe(list.rects), describe(model)) << "round " << round << " add " << k;
+    }
+  }
+}
+
+// One add across thousands of thin strips: once one level of recursion per
+// strip crossed. Run on a thread with a small stack, where that recursion
+// overflowed.
+TEST(RectList, AddAcrossManyStripsNeedsNoDeepStack)
+{
+  constexpr int kStrips = 6000;
+  RectList list;
+  std::vector<Rect> model;
+  for (int k = 0; k < kStrips; ++k) {
+    list.add(Rect(2 * k, 0, 2 * k + 1, 10));
+    model.push_back(Rect(2 * k, 0, 2 * k + 1, 10));
+  }
+  const Rect across(-1, 2, 2 * kStrips, 8);
+  bool changed = false;
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
+  struct Job
+  {
+    RectList* list;
+    Rect rect;
+    bool* changed;
+  } job{&list, across, &changed};
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr,
+                [](void* p) -> void* {
+                  Job& j = *static_cast<Job*>(p);
+                  *j.changed = j.list->add(j.rect);
+                  return nullptr;
+                },
+                &job),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(recursiveAdd(model, across)); // on this thread's full stack
+  EXPECT_EQ(list.rects.size(), model.size());
+  EXPECT_EQ(describe(list.rects), describe(model));
 }
