@@ -7,14 +7,10 @@
 // in-process records, not wire records; the wire forms are read and written
 // by byte offset elsewhere.
 
+#include "RPC/PITypes.h"
+
 #include <cstddef>
 #include <cstdint>
-
-using PIBoolean = unsigned char;
-using PIFixed = std::int32_t;      // 16.16 fixed point
-using PIHandle = char**;           // the host's handles; the worker never dereferences them
-using PIStr255 = unsigned char[256]; // length byte, then up to 255 characters
-using PIType = std::uint32_t;      // four-character code
 
 struct PIPoint
 {
@@ -88,8 +84,6 @@ using ProcessEventProc = void (*)(void* event);
 using DisplayPixelsProc = std::int16_t (*)(const void* source, const void* sourceRect, std::int32_t destRow,
                                            std::int32_t destCol, void* platformContext);
 using AdvanceStateProc = std::int16_t (*)();
-using GetPropertyProc = std::int16_t (*)(PIType signature, PIType key, std::int32_t index,
-                                         std::intptr_t* simpleProperty, PIHandle* complexProperty);
 using ColorServicesProc = std::int16_t (*)(ColorServicesInfo* info);
 
 // The 32-bit coordinates of a document too large for the record's 16-bit

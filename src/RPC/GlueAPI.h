@@ -20,7 +20,7 @@ constexpr std::uint32_t SPD_TextHandle = 0x44000000;  // the text last read from
 
 inline PIHandle tokenHandle(std::uint32_t token)
 {
-  return reinterpret_cast<PIHandle>(static_cast<std::uintptr_t>(token));
+  return fromWire<PIHandle>(token);
 }
 
 // A document is big, and travels in 32-bit coordinates only, above this

@@ -15,18 +15,6 @@ namespace {
 
 constexpr const char* kSource = "RPC/GlueAPI";
 
-template <class T>
-std::uint64_t wireValue(T* p)
-{
-  return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
-}
-
-template <class T>
-T* fromWire(std::uint64_t v)
-{
-  return reinterpret_cast<T*>(static_cast<std::uintptr_t>(v));
-}
-
 SPErr resultOf(std::int16_t r)
 {
   return SPErr(r); // sign-extended
@@ -82,7 +70,7 @@ SPErr glueMake(PIActionDescriptor* descriptor)
   ActionObjectReply reply;
   load_message(reply);
   if (descriptor)
-    *descriptor = fromWire<PIActionDescriptorOpaque>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
+    *descriptor = fromWire<PIActionDescriptor>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
   return resultOf(reply.get<std::int16_t>(ActionObjectReply::OffResult));
 }
 
@@ -294,7 +282,7 @@ SPErr glueGetZString(PIActionDescriptor descriptor, DescriptorKeyID key, ASZStri
   ActionObjectReply reply;
   load_message(reply);
   if (value)
-    *value = reinterpret_cast<ASZString>(static_cast<std::uintptr_t>(reply.get<std::uint64_t>(ActionObjectReply::OffValue)));
+    *value = fromWire<ASZString>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
   return resultOf(reply.get<std::int16_t>(ActionObjectReply::OffResult));
 }
 
@@ -404,7 +392,7 @@ SPErr gluePlay(PIActionDescriptor* result, DescriptorEventID event, PIActionDesc
   ActionObjectReply reply;
   load_message(reply);
   if (result)
-    *result = fromWire<PIActionDescriptorOpaque>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
+    *result = fromWire<PIActionDescriptor>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
   return resultOf(reply.get<std::int16_t>(ActionObjectReply::OffResult));
 }
 
@@ -418,7 +406,7 @@ SPErr glueGet(PIActionDescriptor* result, PIActionReference reference)
   ActionObjectReply reply;
   load_message(reply);
   if (result)
-    *result = fromWire<PIActionDescriptorOpaque>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
+    *result = fromWire<PIActionDescriptor>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
   return resultOf(reply.get<std::int16_t>(ActionObjectReply::OffResult));
 }
 
@@ -498,7 +486,7 @@ SPErr glueRefMake(PIActionReference* reference)
   ActionObjectReply reply;
   load_message(reply);
   if (reference)
-    *reference = fromWire<PIActionReferenceOpaque>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
+    *reference = fromWire<PIActionReference>(reply.get<std::uint64_t>(ActionObjectReply::OffValue));
   return resultOf(reply.get<std::int16_t>(ActionObjectReply::OffResult));
 }
 

@@ -5,12 +5,11 @@
 // every implemented procedure forwards its arguments to the master and hands
 // its answer back. Procedures the filter does not need end the process.
 
+#include "RPC/PITypes.h"
 #include "RPC/RpcSlaveBroker.h"
 
 #include <cstdint>
 
-using SPErr = std::int32_t;
-using DescriptorKeyID = std::uint32_t;
 using DescriptorTypeID = std::uint32_t;
 using DescriptorEnumTypeID = std::uint32_t;
 using DescriptorEnumID = std::uint32_t;
@@ -22,7 +21,6 @@ using PIDialogPlayOptions = std::int32_t;
 // The host's objects: opaque, pointer-sized, never dereferenced here.
 using PIActionDescriptor = struct PIActionDescriptorOpaque*;
 using PIActionReference = struct PIActionReferenceOpaque*;
-using ASZString = void*; // a host string of the string suite, passed through
 
 // What the filter runs while the host's history is suspended.
 using SuspendHistoryProc = SPErr (*)(void* procData);

@@ -52,7 +52,7 @@ std::unique_ptr<pt::ptree> w_parameters;
 template <class T>
 T token(std::uint32_t value)
 {
-  return reinterpret_cast<T>(static_cast<std::uintptr_t>(value));
+  return fromWire<T>(value);
 }
 
 [[noreturn]] void descriptorNotImplemented(const char* name, int line)
@@ -534,8 +534,7 @@ bool write_parameters_to_host()
   WriteParametersReply answer;
   load_message(answer);
   if (filterRecord && filterRecord->descriptorParameters) {
-    keptHostDescriptor() = reinterpret_cast<PIHandle>(
-        static_cast<std::uintptr_t>(answer.get<std::uint64_t>(WriteParametersReply::OffHandle)));
+    keptHostDescriptor() = fromWire<PIHandle>(answer.get<std::uint64_t>(WriteParametersReply::OffHandle));
     filterRecord->descriptorParameters->descriptor = tokenHandle(SPD_WrittenList);
   }
   return true;

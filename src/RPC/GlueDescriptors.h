@@ -6,11 +6,11 @@
 // writes is collected and sent to the master after Start. The descriptor
 // procedures themselves therefore cost no message each.
 
+#include "RPC/PITypes.h"
+
 #include <cstdint>
 #include <string>
 
-using DescriptorKeyID = std::uint32_t;
-using DescType = std::uint32_t;
 using PIDescriptorHandle = char**; // the host's handle of a descriptor
 using PIReadDescriptor = struct PIReadDescriptorOpaque*;
 using PIWriteDescriptor = struct PIWriteDescriptorOpaque*;

@@ -18,7 +18,7 @@ namespace {
 // Handle requests: the handle travels as 8 bytes at offset 8.
 struct HandleMsg : SimpleMsg<16>
 {
-  explicit HandleMsg(PIHandle h) { set<std::uint64_t>(8, reinterpret_cast<std::uintptr_t>(h)); }
+  explicit HandleMsg(PIHandle h) { set<std::uint64_t>(8, wireValue(h)); }
 };
 
 struct NewHandleMsg : SimpleMsg<8>
@@ -30,7 +30,7 @@ struct SetSizeMsg : SimpleMsg<24>
 {
   SetSizeMsg(PIHandle h, std::int32_t size)
   {
-    set<std::uint64_t>(8, reinterpret_cast<std::uintptr_t>(h));
+    set<std::uint64_t>(8, wireValue(h));
     set<std::int32_t>(16, size);
   }
 };
@@ -40,7 +40,7 @@ using Int32Reply = SimpleMsg<8>;   // M2S_Int32: the value at 4
 
 PIHandle handleAt(const SimpleMsgBase& m, std::size_t offset)
 {
-  return reinterpret_cast<PIHandle>(static_cast<std::uintptr_t>(m.get<std::uint64_t>(offset)));
+  return fromWire<PIHandle>(m.get<std::uint64_t>(offset));
 }
 
 // A handle locked at least once: the worker's copy of its contents. Size 0

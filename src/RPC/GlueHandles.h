@@ -15,7 +15,7 @@ namespace Orbel::Glue {
 
 inline bool isToken(PIHandle h, std::uint32_t token)
 {
-  return reinterpret_cast<std::uintptr_t>(h) == token;
+  return wireValue(h) == token;
 }
 
 // The text last read from a descriptor; the descriptor reader owns it, the

@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::int32_t kBufferSpace = 268435456; // 256 MiB
 
-std::uint64_t wireHandle(PIHandle h)
-{
-  return reinterpret_cast<std::uintptr_t>(h);
-}
-
-PIHandle handleFromWire(std::uint64_t v)
-{
-  return reinterpret_cast<PIHandle>(static_cast<std::uintptr_t>(v));
-}
-
 // --- records of the forwarded calls ---
 
 struct SuiteMsg : SimpleMsg<268>
@@ -65,7 +55,7 @@ struct PropertySetMsg : PropertyGetMsg
     : PropertyGetMsg(signature, key, index)
   {
     set<std::uint32_t>(20, std::uint32_t(std::uintptr_t(simple)));
-    set<std::uint64_t>(24, wireHandle(complex));
+    set<std::uint64_t>(24, wireValue(complex));
   }
 };
 
@@ -94,14 +84,14 @@ struct ResourceAddMsg : SimpleMsg<24>
 {
   ResourceAddMsg(PIType type, PIHandle data)
   {
-    set<std::uint64_t>(8, wireHandle(data));
+    set<std::uint64_t>(8, wireValue(data));
     set<std::uint32_t>(16, type);
   }
 };
 
 struct PointerMsg : SimpleMsg<16>
 {
-  explicit PointerMsg(const void* p) { set<std::uint64_t>(8, reinterpret_cast<std::uintptr_t>(p)); }
+  explicit PointerMsg(const void* p) { set<std::uint64_t>(8, wireValue(p)); }
 };
 
 struct PluginNameReply : SimpleMsg<24>
@@ -350,7 +340,7 @@ PIHandle glueGetPIResource(PIType type, std::int16_t index)
   GLUE_EXPECT_REPLY("glueGetPIResource", M2S_Handle);
   HandleReply reply;
   load_message(reply);
-  return handleFromWire(reply.get<std::uint64_t>(8));
+  return fromWire<PIHandle>(reply.get<std::uint64_t>(8));
 }
 
 void glueDeletePIResource(PIType type, std::int16_t index)
@@ -380,7 +370,7 @@ std::int16_t glueGetProperty(PIType signature, PIType key, std::int32_t index, s
   if (simpleProperty)
     *simpleProperty = std::intptr_t(reply.get<std::int32_t>(PropertyReply::OffSimple));
   if (complexProperty)
-    *complexProperty = handleFromWire(reply.get<std::uint64_t>(PropertyReply::OffComplex));
+    *complexProperty = fromWire<PIHandle>(reply.get<std::uint64_t>(PropertyReply::OffComplex));
   return reply.get<std::int16_t>(PropertyReply::OffResult);
 }
 
@@ -405,8 +395,7 @@ SPErr glueGetPluginName(SPPluginRef pluginRef, ASZString* pluginName)
   GLUE_EXPECT_REPLY("glueGetPluginName", M2S_UIHooksSuite_GetPluginNameReply);
   PluginNameReply reply;
   load_message(reply);
-  const auto name = reinterpret_cast<ASZString>(
-      static_cast<std::uintptr_t>(reply.get<std::uint64_t>(PluginNameReply::OffString)));
+  const auto name = fromWire<ASZString>(reply.get<std::uint64_t>(PluginNameReply::OffString));
   if (pluginName)
     *pluginName = name;
   const SPErr result = reply.get<std::int32_t>(PluginNameReply::OffResult);

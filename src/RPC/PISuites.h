@@ -9,18 +9,10 @@
 // Procedures may throw C++ exceptions into the filter (not_implemented, the
 // transport's errors), so none of them is extern "C" or noexcept.
 
+#include "RPC/PITypes.h"
+
 #include <cstddef>
 #include <cstdint>
-
-using PIBoolean = unsigned char;
-using PIFixed = std::int32_t;      // 16.16 fixed point
-using PIHandle = char**;           // the host's handles; the worker never dereferences them
-using PIType = std::uint32_t;      // four-character code
-using PIBufferID = void*;          // a block of the buffer suite: its own address
-using SPErr = std::int32_t;        // the basic suite's error code
-using ASErr = std::int32_t;
-using ASZString = void*;           // a host string of the string suite, passed through
-using SPPluginRef = void*;         // the host's reference of this plug-in, passed through
 
 // Errors the host's interface names.
 constexpr std::int16_t memFullErr = -108;
@@ -84,8 +76,6 @@ struct ImageServicesProcs
   PIResampleProc interpolate2DMulti32Proc;
 };
 
-using GetPropertyProc = std::int16_t (*)(PIType signature, PIType key, std::int32_t index,
-                                         std::intptr_t* simpleProperty, PIHandle* complexProperty);
 using SetPropertyProc = std::int16_t (*)(PIType signature, PIType key, std::int32_t index,
                                          std::intptr_t simpleProperty, PIHandle complexProperty);
 
