@@ -301,7 +301,7 @@ TEST(WaitForReply, TheShippedWorkerIgnoresTheTestLimits)
 // and says how the worker ended, however long the host would wait.
 TEST(WaitForReply, AWorkerThatDiesInTheSessionIsReported)
 {
-  for (const int signal : {SIGKILL, SIGSEGV}) {
+  for (const int signal : {SIGKILL, SIGTERM}) {
     WorkerSession w;
     w.options.waitLimitMs = 60000;
     HostSession& s = w.start();
