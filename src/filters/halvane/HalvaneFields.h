@@ -4,10 +4,13 @@
 // filter", so they can run and be tested before the filter controller that
 // will own this state exists. Each render area adds its own block of fields.
 
+#include "filters/halvane/BrushStamp.h"
 #include "filters/halvane/LightElement.h"
 #include "filters/halvane/MatrixDynamic.h"
 #include "filters/halvane/ShapeMaskCache.h"
 #include "filters/halvane/StarDustParams.h"
+#include "worker/RectList.h"
+#include "worker/RectT.h"
 
 class QComboBox;
 
@@ -21,6 +24,12 @@ struct HalvaneFields {
   ShapeMaskKey dustMaskKey;
   StarDustParams starDustParams;
   QComboBox* dustTypeCombo = nullptr;
+
+  // Area changed by the dabs of the current stroke (64-aligned since the
+  // last commit; exact since the stroke began) and the soft dab's kernel.
+  RectList strokeRegion;
+  Detail::RectT<int> strokeBounds;
+  BrushStamp brushStamp;
 
   // The effect being edited and the one last rendered (the render pass's change test).
   LightEffect currentEffect;
