@@ -25,17 +25,6 @@ using Orbel::CMM::sToneCurve;
 
 namespace {
 
-QByteArray SaveToMemory(cmsHPROFILE profile)
-{
-  cmsUInt32Number size = 0;
-  if (!cmsSaveProfileToMem(profile, nullptr, &size))
-    return {};
-  QByteArray bytes(int(size), '\0');
-  if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-    return {};
-  return bytes;
-}
-
 // Both readers on the same bytes.
 struct BothRead
 {
@@ -134,7 +123,7 @@ void ExpectXYZAgrees(const sCIEXYZ* ours, const void* theirs, const char* name)
 TEST(LcmsProfileRead, SRGBVersion4)
 {
   LcmsProfile srgb(cmsCreate_sRGBProfile());
-  const BothRead r(SaveToMemory(srgb.get()));
+  const BothRead r(CmmOracle::LcmsProfileBytes(srgb.get()));
   ASSERT_TRUE(r.loaded);
   ASSERT_NE(r.h(), nullptr);
   ASSERT_TRUE(r.ours.isVersion4());
@@ -185,7 +174,7 @@ TEST(LcmsProfileRead, SRGBVersion2)
 {
   LcmsProfile srgb(cmsCreate_sRGBProfile());
   cmsSetProfileVersion(srgb.get(), 2.1);
-  const QByteArray bytes = SaveToMemory(srgb.get());
+  const QByteArray bytes = CmmOracle::LcmsProfileBytes(srgb.get());
   const BothRead r(bytes);
   ASSERT_TRUE(r.loaded);
   ASSERT_FALSE(r.ours.isVersion4());
@@ -203,7 +192,7 @@ TEST(LcmsProfileRead, GrayVersion2WithGamma)
   LcmsCurve gamma(cmsBuildGamma(nullptr, 2.2));
   LcmsProfile gray(cmsCreateGrayProfile(cmsD50_xyY(), gamma.get()));
   cmsSetProfileVersion(gray.get(), 2.1);
-  const BothRead r(SaveToMemory(gray.get()));
+  const BothRead r(CmmOracle::LcmsProfileBytes(gray.get()));
   ASSERT_TRUE(r.loaded);
   ExpectHeadersAgree(r);
   EXPECT_EQ(r.ours.colorSpace, Sig("GRAY"));
@@ -250,7 +239,7 @@ TEST(LcmsProfileRead, MoreTagTypesVersion4)
   LcmsCurve tabulated(cmsBuildTabulatedToneCurve16(nullptr, 256, table.data()));
   ASSERT_TRUE(cmsWriteTag(h, cmsSigRedTRCTag, tabulated.get()));
 
-  const BothRead r(SaveToMemory(h));
+  const BothRead r(CmmOracle::LcmsProfileBytes(h));
   ASSERT_TRUE(r.loaded);
   ExpectHeadersAgree(r);
 

@@ -100,13 +100,10 @@ Written WriteProfile(double version, cmsColorSpaceSignature space, cmsColorSpace
   cmsSetPCS(p.get(), pcs);
   if (!cmsWriteTag(p.get(), tag, pipeline))
     return w;
-  cmsUInt32Number size = 0;
-  if (!cmsSaveProfileToMem(p.get(), nullptr, &size))
-    return w;
-  w.bytes.resize(int(size));
-  if (!cmsSaveProfileToMem(p.get(), w.bytes.data(), &size))
+  w.bytes = CmmOracle::LcmsProfileBytes(p.get());
+  if (w.bytes.isEmpty())
     return {};
-  w.theirs.reset(cmsOpenProfileFromMem(w.bytes.constData(), size));
+  w.theirs.reset(cmsOpenProfileFromMem(w.bytes.constData(), cmsUInt32Number(w.bytes.size())));
   return w;
 }
 
@@ -252,10 +249,8 @@ TEST(LutTagsOracle, LcmsLabIdentityProfiles)
   for (bool v4 : {false, true}) {
     const LcmsProfile lab(v4 ? cmsCreateLab4Profile(nullptr) : cmsCreateLab2Profile(nullptr));
     ASSERT_TRUE(lab);
-    cmsUInt32Number size = 0;
-    ASSERT_TRUE(cmsSaveProfileToMem(lab.get(), nullptr, &size));
-    QByteArray bytes(int(size), '\0');
-    ASSERT_TRUE(cmsSaveProfileToMem(lab.get(), bytes.data(), &size));
+    const QByteArray bytes = CmmOracle::LcmsProfileBytes(lab.get());
+    ASSERT_FALSE(bytes.isEmpty());
     cProfile ours;
     ASSERT_TRUE(ours.LoadFromMemory(bytes.constData(), bytes.size())) << v4;
     for (cmsTagSignature tag : {cmsSigAToB0Tag}) {

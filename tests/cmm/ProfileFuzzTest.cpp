@@ -20,29 +20,20 @@ using Orbel::CMM::cProfile;
 
 namespace {
 
-QByteArray SaveToMemory(cmsHPROFILE profile)
-{
-  cmsUInt32Number size = 0;
-  cmsSaveProfileToMem(profile, nullptr, &size);
-  QByteArray bytes(int(size), '\0');
-  cmsSaveProfileToMem(profile, bytes.data(), &size);
-  return bytes;
-}
-
 // Seeds: LittleCMS's sRGB in versions 4 and 2, its gray profile, and a
 // profile of ours with every non-LUT tag type.
 std::vector<std::pair<std::string, QByteArray>> Seeds()
 {
   std::vector<std::pair<std::string, QByteArray>> seeds;
   CmmOracle::LcmsProfile v4(cmsCreate_sRGBProfile());
-  seeds.emplace_back("sRGB v4", SaveToMemory(v4.get()));
+  seeds.emplace_back("sRGB v4", CmmOracle::LcmsProfileBytes(v4.get()));
   CmmOracle::LcmsProfile v2(cmsCreate_sRGBProfile());
   cmsSetProfileVersion(v2.get(), 2.1);
-  seeds.emplace_back("sRGB v2", SaveToMemory(v2.get()));
+  seeds.emplace_back("sRGB v2", CmmOracle::LcmsProfileBytes(v2.get()));
   CmmOracle::LcmsCurve gamma(cmsBuildGamma(nullptr, 1.8));
   CmmOracle::LcmsProfile gray(cmsCreateGrayProfile(cmsD50_xyY(), gamma.get()));
   cmsSetProfileVersion(gray.get(), 2.1);
-  seeds.emplace_back("gray v2", SaveToMemory(gray.get()));
+  seeds.emplace_back("gray v2", CmmOracle::LcmsProfileBytes(gray.get()));
 
   IccBuilder b;
   b.version = 0x04200000;

@@ -94,12 +94,7 @@ const sMatrix3 kSomeColorants{{{0.4361f, 0.3851f, 0.1431f}, {0.2225f, 0.7169f, 0
 // Profiles as lcms2 writes them, read by us from the same bytes.
 cProfile::ptr_t LoadLcms(cmsHPROFILE h)
 {
-  cmsUInt32Number size = 0;
-  if (!cmsSaveProfileToMem(h, nullptr, &size))
-    return {};
-  QByteArray bytes(int(size), '\0');
-  if (!cmsSaveProfileToMem(h, bytes.data(), &size))
-    return {};
+  const QByteArray bytes = CmmOracle::LcmsProfileBytes(h);
   cProfile::ptr_t p(new cProfile);
   if (!p->LoadFromMemory(bytes.constData(), bytes.size()))
     return {};

@@ -121,6 +121,17 @@ LcmsProfile LcmsGridDeviceLink(int nSamples, int nInputs, int nOutputs, const st
   return link;
 }
 
+QByteArray LcmsProfileBytes(cmsHPROFILE profile)
+{
+  cmsUInt32Number size = 0;
+  if (!cmsSaveProfileToMem(profile, nullptr, &size))
+    return {};
+  QByteArray bytes(int(size), '\0');
+  if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
+    return {};
+  return bytes;
+}
+
 std::string Worst::text() const
 {
   char buffer[32];

@@ -5,6 +5,8 @@
 
 #include "cmm/CIE.h"
 
+#include <QByteArray>
+
 #include <lcms2.h>
 
 #include <cstddef>
@@ -67,6 +69,9 @@ struct LcmsTransformDeleter
   void operator()(void* p) const { cmsDeleteTransform(p); }
 };
 using LcmsTransform = std::unique_ptr<void, LcmsTransformDeleter>;
+
+// The bytes lcms2 writes for a profile; empty when it cannot.
+QByteArray LcmsProfileBytes(cmsHPROFILE profile);
 
 LcmsCurve LcmsTabulated(const std::vector<uint16_t>& table);
 // Our family numbers (1..5 and their negatives) are lcms2's.
