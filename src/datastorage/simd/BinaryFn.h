@@ -2,11 +2,14 @@
 // The entries of a two-input kernel family: `apply` (the kernel), its row
 // loop `applyRows` and `scalar` (the kernel's scalar twin, the operation's
 // scalar loop), one member per combination of destination, A and B codes.
-// A family derives from BinaryFn<itself> and gives its formula as
+// A family derives from BinaryFn<itself>, names the element type it computes
+// in for given input codes,
+//   template<ElementType A, ElementType B> using Work = ...;
+// and gives its formula as
 //   template<class Dst, class W, class TA, class TB> static Dst element(const TA&, const TB&);
 // over element types (the scalar twin) and lane groups (the kernel), W being
-// the working type of A and B (workingType). The members are instantiated
-// explicitly with HALVANE_BINARY_FN_INSTANCE (BinaryFnT.h).
+// Work<A, B> or its lane group. The members are instantiated explicitly with
+// HALVANE_BINARY_FN_INSTANCE (BinaryFnT.h).
 
 #include "datastorage/ElementType.h"
 #include "datastorage/TileBlock.h"

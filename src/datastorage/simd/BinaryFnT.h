@@ -23,7 +23,7 @@ void BinaryFn<Formula>::applyRows(const TileBlock* block, int, element_t<Dst>* d
                                   const element_t<B>* b)
 {
   using DstLanes = lanes_t<element_t<Dst>>;
-  using WorkLanes = lanes_t<working_t<A, B>>;
+  using WorkLanes = lanes_t<typename Formula::template Work<A, B>>;
   kernelRows(
       block,
       [](const lanes_t<element_t<A>>& va, const lanes_t<element_t<B>>& vb) {
@@ -37,7 +37,7 @@ template<ElementType Dst, ElementType A, ElementType B>
 void BinaryFn<Formula>::scalar(const TileBlock* block, element_t<Dst>* dst, const element_t<A>* a,
                                const element_t<B>* b)
 {
-  using Work = working_t<A, B>;
+  using Work = typename Formula::template Work<A, B>;
   scalarRows(
       block,
       [](element_t<Dst>& d, element_t<A> va, element_t<B> vb) {

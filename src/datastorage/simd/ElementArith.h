@@ -176,6 +176,9 @@ struct ElementArith<float>
   static constexpr type mul(type x, type y) { return x * y; }
   // b x m + (1 - m) x a, every step rounded by itself.
   static constexpr type lerp(type a, type b, type m) { return b * m + (1.0f - m) * a; }
+  // The union of two coverages: (a + b) - a x b, the sum first, then the
+  // product, then the difference.
+  static constexpr type unite(type a, type b) { return (a + b) - a * b; }
 
   static constexpr type from(std::uint8_t v) { return float(v) * Arith::f255; }
   static constexpr type from(std::uint16_t v) { return float(v) * Arith::f65535; }

@@ -21,13 +21,16 @@ namespace Simd {
 
 struct InvertMulFn : BinaryFn<InvertMulFn>
 {
+  template<ElementType A, ElementType B>
+  using Work = working_t<A, B>;
+
   // The formula, on one element (element types) or one group (lane types);
   // W is the working type. fromComplement carries each path's order.
   template<class Dst, class W, class TA, class TB>
   static Dst element(const TA& a, const TB& b)
   {
-    using Work = ElementArith<W>;
-    return ElementArith<Dst>::from(Work::mul(Work::from(a), Work::fromComplement(b)));
+    using Dom = ElementArith<W>;
+    return ElementArith<Dst>::from(Dom::mul(Dom::from(a), Dom::fromComplement(b)));
   }
 };
 

@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 
 #include <cstdint>
+#include <type_traits>
 
 namespace Orbel {
 namespace DataStorage {
@@ -55,6 +56,42 @@ struct LanesOf<float>
 // The lane group of 16 elements of type T.
 template<class T>
 using lanes_t = typename LanesOf<T>::type;
+
+// Whether T is a lane group (the kernel's path) rather than an element type
+// (the scalar loop's path); onPath_t<T, E> is E on T's path.
+template<class T>
+struct IsLanes : std::false_type
+{
+};
+template<>
+struct IsLanes<V8> : std::true_type
+{
+};
+template<>
+struct IsLanes<V16> : std::true_type
+{
+};
+template<>
+struct IsLanes<VF> : std::true_type
+{
+};
+template<class T, class E>
+using onPath_t = std::conditional_t<IsLanes<T>::value, lanes_t<E>, E>;
+
+// A value repeated into every lane of a group.
+inline V8 splat(std::uint8_t v)
+{
+  return {_mm_set1_epi8(char(v))};
+}
+inline V16 splat(std::uint16_t v)
+{
+  return {_mm_set1_epi16(short(v)), _mm_set1_epi16(short(v))};
+}
+inline VF splat(float v)
+{
+  const __m128 x = _mm_set1_ps(v);
+  return {{x, x, x, x}};
+}
 
 // ---- Building blocks on eight unsigned 16-bit lanes ----
 
@@ -249,6 +286,14 @@ struct ElementArith<Simd::VF>
     type r;
     for (int k = 0; k < 4; ++k)
       r.q[k] = _mm_add_ps(_mm_mul_ps(b.q[k], m.q[k]), _mm_mul_ps(_mm_sub_ps(one, m.q[k]), a.q[k]));
+    return r;
+  }
+  // (a + b) - a x b per lane, in that order.
+  static type unite(const type& a, const type& b)
+  {
+    type r;
+    for (int k = 0; k < 4; ++k)
+      r.q[k] = _mm_sub_ps(_mm_add_ps(a.q[k], b.q[k]), _mm_mul_ps(a.q[k], b.q[k]));
     return r;
   }
 

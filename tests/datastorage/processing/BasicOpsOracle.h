@@ -8,11 +8,18 @@
 // it (single-precision v x full + 0.5, floored) or as the kernels do
 // (v x full to nearest, ties to even), saturated to 0..full, NaN giving 0.
 //
-// Also: typed access to element buffers for the table-driven tests.
+// Also: random elements with every edge, a checker of one piece of a
+// two-input computation, typed access to element buffers for table tests.
 
+#include "datastorage/DataStorageTestSupport.h"
 #include "datastorage/ElementType.h"
+#include "datastorage/TileBlock.h"
 
 #include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -190,6 +197,102 @@ inline void writeElement(ElementType type, void* base, int i, double v)
     const float f = float(v);
     std::memcpy(p + 4 * i, &f, 4);
   }
+}
+
+// Random elements with the edges of each type mixed in. Floats: fractions
+// k/255 and k/65535 and their neighbours, exact halves of both scales (the
+// rounding ties), and out-of-range values that must saturate.
+template<class T>
+T randomElement(std::mt19937& rng);
+
+template<>
+inline std::uint8_t randomElement<std::uint8_t>(std::mt19937& rng)
+{
+  static const std::uint8_t edges[] = {0, 1, 127, 128, 129, 254, 255};
+  return rng() % 4 == 0 ? edges[rng() % 7] : std::uint8_t(rng());
+}
+
+template<>
+inline std::uint16_t randomElement<std::uint16_t>(std::mt19937& rng)
+{
+  static const std::uint16_t edges[] = {0, 1, 128, 129, 130, 257, 32767, 32768, 65407, 65408, 65534, 65535};
+  return rng() % 4 == 0 ? edges[rng() % 12] : std::uint16_t(rng());
+}
+
+template<>
+inline float randomElement<float>(std::mt19937& rng)
+{
+  switch (rng() % 8) {
+  case 0:
+    return float((rng() % 256) / 255.0);
+  case 1:
+    return float((rng() % 255 + 0.5) / 255.0); // a tie when the product is exact
+  case 2:
+    return float((rng() % 65535 + 0.5) / 65535.0);
+  case 3: {
+    const float f = float((rng() % 256) / 255.0);
+    return rng() % 2 ? std::nextafter(f, 0.0f) : std::nextafter(f, 2.0f);
+  }
+  case 4: {
+    static const float odd[] = {0.0f, -0.0f, 1.0f, 0.5f, 1.5f, -0.1f, 2.0f, std::nanf(""),
+                                std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    return odd[rng() % 10];
+  }
+  default:
+    return float(rng() % 1000001) / 1000000.0f;
+  }
+}
+
+// One piece of a two-input computation over planes of random elements
+// (rows 64 apart; B `offset` bytes off its alignment; the destination is A
+// when inPlace and the types allow): run(dst, a, b, block) must write
+// expect(a, b) into every element of the piece and nothing elsewhere.
+// Returns a description of the first fault, or an empty string.
+template<class TD, class TA, class TB, class Run, class Expect>
+std::string checkTwoInputPiece(int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed, Run run,
+                               Expect expect, const char* what)
+{
+  const int planeRows = width > 64 ? 64 : (rows > 0 ? rows : 1);
+  const std::size_t n = std::size_t(planeRows) * 64;
+  DataStorageTest::Buffer bufA(n * sizeof(TA), 0), bufB(n * sizeof(TB), offset), bufD(n * sizeof(TD), 0);
+  auto* a = reinterpret_cast<TA*>(bufA.data());
+  auto* b = reinterpret_cast<TB*>(bufB.data());
+  auto* d = reinterpret_cast<TD*>(bufD.data());
+  std::mt19937 rng(seed);
+  for (std::size_t i = 0; i < n; ++i) {
+    a[i] = randomElement<TA>(rng);
+    b[i] = randomElement<TB>(rng);
+    d[i] = randomElement<TD>(rng);
+  }
+  const std::vector<TA> a0(a, a + n);
+  const std::vector<TD> d0(d, d + n);
+  TD* dst = d;
+  bool sameAsA = false;
+  if constexpr (std::is_same<TD, TA>::value) {
+    if (inPlace) {
+      dst = a;
+      sameAsA = true;
+    }
+  }
+  const Orbel::DataStorage::TileBlock block{width, rows};
+  run(dst, a, b, &block);
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool inside = width > 64 ? (int(i) < width && rows > 0) : (int(i % 64) < width && int(i / 64) < rows);
+    TD expected;
+    if (inside)
+      expected = expect(a0[i], b[i]);
+    else if constexpr (std::is_same<TD, TA>::value)
+      expected = sameAsA ? a0[i] : d0[i];
+    else
+      expected = d0[i];
+    if (!sameElement(dst[i], expected))
+      return "element " + std::to_string(i) + ": A " + std::to_string(double(a0[i])) + ", B " +
+             std::to_string(double(b[i])) + " gives " + std::to_string(double(dst[i])) + " instead of " +
+             std::to_string(double(expected)) + " (" + what + ")";
+  }
+  if (!bufD.tailIntact() || !bufA.tailIntact())
+    return std::string("written past the planes (") + what + ")";
+  return {};
 }
 
 inline float floatFromBits(std::uint32_t b)

@@ -19,7 +19,6 @@
 
 using namespace ProcessingTest;
 using namespace BasicOpsOracle;
-using DataStorageTest::Buffer;
 using DataStorageTest::ScalarForced;
 
 namespace {
@@ -30,50 +29,6 @@ const bool kSimd = cpuSimdLevel() > 0;
 Path pathFor(int width)
 {
   return width >= 2 && kSimd && !isScalarPathForced() && width % 16 == 0 ? Path::Kernel : Path::Scalar;
-}
-
-// Random elements with the edges of each type mixed in. Floats: fractions
-// k/255 and k/65535 and their neighbours, exact halves of both scales (the
-// rounding ties), and out-of-range values that must saturate.
-template<class T>
-T randomElement(std::mt19937& rng);
-
-template<>
-std::uint8_t randomElement<std::uint8_t>(std::mt19937& rng)
-{
-  static const std::uint8_t edges[] = {0, 1, 127, 128, 129, 254, 255};
-  return rng() % 4 == 0 ? edges[rng() % 7] : std::uint8_t(rng());
-}
-
-template<>
-std::uint16_t randomElement<std::uint16_t>(std::mt19937& rng)
-{
-  static const std::uint16_t edges[] = {0, 1, 128, 129, 130, 257, 32767, 32768, 65407, 65408, 65534, 65535};
-  return rng() % 4 == 0 ? edges[rng() % 12] : std::uint16_t(rng());
-}
-
-template<>
-float randomElement<float>(std::mt19937& rng)
-{
-  switch (rng() % 8) {
-  case 0:
-    return float((rng() % 256) / 255.0);
-  case 1:
-    return float((rng() % 255 + 0.5) / 255.0); // a tie when the product is exact
-  case 2:
-    return float((rng() % 65535 + 0.5) / 65535.0);
-  case 3: {
-    const float f = float((rng() % 256) / 255.0);
-    return rng() % 2 ? std::nextafter(f, 0.0f) : std::nextafter(f, 2.0f);
-  }
-  case 4: {
-    static const float odd[] = {0.0f, -0.0f, 1.0f, 0.5f, 1.5f, -0.1f, 2.0f, std::nanf(""),
-                                std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
-    return odd[rng() % 10];
-  }
-  default:
-    return float(rng() % 1000001) / 1000000.0f;
-  }
 }
 
 enum class Op
@@ -96,52 +51,18 @@ BaseDataProcessing::ptr_t makeOp(Op op)
   return BaseDataProcessing::ptr_t(new DataProcessing_invert_mul<D, A, B>);
 }
 
-// One member over one piece; returns a description of the first mismatch.
+// One member over one piece through process, against the oracle of the
+// path the rule picks.
 template<ElementType D, ElementType A, ElementType B>
 std::string checkPiece(Op op, int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed)
 {
-  using TD = element_t<D>;
-  using TA = element_t<A>;
-  using TB = element_t<B>;
-  const int planeRows = width > 64 ? 64 : rows;
-  const std::size_t n = std::size_t(planeRows) * 64;
-  Buffer bufA(n * sizeof(TA), 0), bufB(n * sizeof(TB), offset), bufD(n * sizeof(TD), 0);
-  auto* a = reinterpret_cast<TA*>(bufA.data());
-  auto* b = reinterpret_cast<TB*>(bufB.data());
-  auto* d = reinterpret_cast<TD*>(bufD.data());
-  std::mt19937 rng(seed);
-  for (std::size_t i = 0; i < n; ++i) {
-    a[i] = randomElement<TA>(rng);
-    b[i] = randomElement<TB>(rng);
-    d[i] = randomElement<TD>(rng);
-  }
-  const std::vector<TA> a0(a, a + n);
-  const std::vector<TD> d0(d, d + n);
-  TD* dst = d;
-  if constexpr (D == A) {
-    if (inPlace)
-      dst = a;
-  }
-  const TileBlock block{width, rows};
   const Path path = pathFor(width);
-  makeOp<D, A, B>(op)->process(dst, a, b, &block, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool inside = width > 64 ? int(i) < width : (int(i % 64) < width && int(i / 64) < rows);
-    TD expected;
-    if (inside)
-      expected = oracle<D, A, B>(op, a0[i], b[i], path);
-    else if constexpr (D == A)
-      expected = inPlace ? a0[i] : d0[i];
-    else
-      expected = d0[i];
-    if (!sameElement(dst[i], expected))
-      return "element " + std::to_string(i) + ": A " + std::to_string(double(a0[i])) + ", B " +
-             std::to_string(double(b[i])) + " gives " + std::to_string(double(dst[i])) + " instead of " +
-             std::to_string(double(expected)) + " (" + pathName(path) + ")";
-  }
-  if (!bufD.tailIntact() || !bufA.tailIntact())
-    return "written past the planes";
-  return {};
+  return checkTwoInputPiece<element_t<D>, element_t<A>, element_t<B>>(
+      width, rows, offset, inPlace, seed,
+      [&](element_t<D>* d, const element_t<A>* a, const element_t<B>* b, const TileBlock* block) {
+        makeOp<D, A, B>(op)->process(d, a, b, block, 0);
+      },
+      [&](element_t<A> a, element_t<B> b) { return oracle<D, A, B>(op, a, b, path); }, pathName(path));
 }
 
 struct Shape

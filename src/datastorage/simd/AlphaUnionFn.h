@@ -1,0 +1,35 @@
+#pragma once
+// The alpha union kernels: dst = A + B - A x B, every value a fraction of its
+// full scale, computed in single precision in this order for every member
+// (even the all-integer ones): a and b by multiplication with f255/f65535,
+// s = a + b, p = a x b, r = s - p; r stored by the path's rounding. So a
+// 16-bit result is not always the nearest integer (52570 with 22567 gives
+// 57034, not 57035); the 8-bit members are exact. One member per
+// combination of destination, A and B codes; `scalar` is the twin.
+
+#include "datastorage/ElementType.h"
+#include "datastorage/TileBlock.h"
+#include "datastorage/simd/BinaryFn.h"
+#include "datastorage/simd/ElementArith.h"
+
+namespace Orbel {
+namespace DataStorage {
+namespace Simd {
+
+struct AlphaUnionFn : BinaryFn<AlphaUnionFn>
+{
+  template<ElementType A, ElementType B>
+  using Work = float;
+
+  // W is float or its lane group.
+  template<class Dst, class W, class TA, class TB>
+  static Dst element(const TA& a, const TB& b)
+  {
+    using F = ElementArith<W>;
+    return ElementArith<Dst>::from(F::unite(F::from(a), F::from(b)));
+  }
+};
+
+} // namespace Simd
+} // namespace DataStorage
+} // namespace Orbel
