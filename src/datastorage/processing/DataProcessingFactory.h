@@ -1,7 +1,7 @@
 #pragma once
-// The factories of the two-input pixel operations. Each takes the element
-// type codes of the destination, of the driver's first source (A) and of its
-// second source (B), and returns the instance made for exactly those codes
+// The factories of the one- and two-input pixel operations. Each takes the
+// element type codes of the destination and of the driver's sources in
+// order (A, then B), and returns the instance made for exactly those codes
 // with reference count 1, or null with a critical message on "lib.ds" for
 // any code other than -1, -2 and -3 (FactoryRule.h). The create* entries pass
 // their arguments unchanged to the new* bodies.
@@ -22,6 +22,16 @@ BaseDataProcessing::ptr_t newDataProcessing_invert_mul(ElementType dst, ElementT
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
 BaseDataProcessing::ptr_t newDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
+
+// DataProcessing_alpha_blend<dst, a, b> with raw parameter 1.0, opacity 1.0
+// and case word 0.
+BaseDataProcessing::ptr_t createDataProcessing_alpha_blend(ElementType dst, ElementType a, ElementType b);
+BaseDataProcessing::ptr_t newDataProcessing_alpha_blend(ElementType dst, ElementType a, ElementType b);
+
+// DataProcessing_alpha_dissolve<dst, src> with raw parameter 0.0 and seed 1,
+// or the caller's seed when it is not 0. The opacity must be set before use.
+BaseDataProcessing::ptr_t createDataProcessing_alpha_dissolve(ElementType dst, ElementType src, int seed);
+BaseDataProcessing::ptr_t newDataProcessing_alpha_dissolve(ElementType dst, ElementType src);
 
 } // namespace DataStorage
 } // namespace Orbel

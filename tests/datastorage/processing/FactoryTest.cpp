@@ -6,6 +6,8 @@
 #include "datastorage/DataStorageLog.h"
 #include "datastorage/DataStorageTestSupport.h"
 #include "datastorage/processing/DataProcessingFactory.h"
+#include "datastorage/processing/DataProcessing_alpha_blend.h"
+#include "datastorage/processing/DataProcessing_alpha_dissolve.h"
 #include "datastorage/processing/DataProcessing_copy_not_zero.h"
 #include "datastorage/processing/DataProcessing_invert_mul.h"
 #include "datastorage/processing/DataProcessing_mul.h"
@@ -29,6 +31,8 @@ struct FactoryRow
   Factory create;
   // The type of the instance for the codes, by template arguments.
   const std::type_info& (*instanceType)(int d, int a, int b);
+  float rawParameter;
+  bool trivial;
 };
 
 template<template<ElementType, ElementType, ElementType> class Op>
@@ -79,9 +83,9 @@ TEST_P(Factories, EveryCombinationGivesItsOwnInstanceInOrder)
         EXPECT_EQ(op->argType(3), 0);
         EXPECT_EQ(op->argType(-1), 0);
         EXPECT_EQ(op->refCount(), 1);
-        EXPECT_EQ(op->rawParameter(), 0.0f);
+        EXPECT_EQ(op->rawParameter(), r.rawParameter);
         EXPECT_FALSE(op->isInverted());
-        EXPECT_FALSE(op->isTrivial());
+        EXPECT_EQ(op->isTrivial(), r.trivial);
       }
 }
 
@@ -127,11 +131,45 @@ TEST_P(Factories, NoMessageWhenTheCategorysCriticalLevelIsOff)
 
 INSTANTIATE_TEST_SUITE_P(
     ThreePlanes, Factories,
-    testing::Values(FactoryRow{"Multiply", &createDataProcessing_mul, &typeFor<DataProcessing_mul>},
-                    FactoryRow{"InvertMultiply", &createDataProcessing_invert_mul, &typeFor<DataProcessing_invert_mul>},
+    testing::Values(FactoryRow{"Multiply", &createDataProcessing_mul, &typeFor<DataProcessing_mul>, 0.0f, false},
+                    FactoryRow{"InvertMultiply", &createDataProcessing_invert_mul, &typeFor<DataProcessing_invert_mul>,
+                               0.0f, false},
                     FactoryRow{"CopyNotZero", &createDataProcessing_copy_not_zero,
-                               &typeFor<DataProcessing_copy_not_zero>}),
+                               &typeFor<DataProcessing_copy_not_zero>, 0.0f, false},
+                    // Opacity 1 at creation, so trivial.
+                    FactoryRow{"AlphaBlend", &createDataProcessing_alpha_blend, &typeFor<DataProcessing_alpha_blend>,
+                               1.0f, true}),
     [](const testing::TestParamInfo<FactoryRow>& info) { return std::string(info.param.name); });
+
+TEST(DissolveFactory, EveryPairGivesItsInstanceWithTheSeed)
+{
+  const int codes[] = {-1, -2, -3};
+  for (int d : codes)
+    for (int s : codes) {
+      BaseDataProcessing::ptr_t op = createDataProcessing_alpha_dissolve(d, s, 0);
+      ASSERT_TRUE(op);
+      EXPECT_EQ(op->argType(0), d);
+      EXPECT_EQ(op->argType(1), s);
+      EXPECT_EQ(op->argType(2), 0);
+      EXPECT_EQ(op->argType(-1), 0);
+      EXPECT_EQ(op->refCount(), 1);
+      EXPECT_EQ(op->rawParameter(), 0.0f);
+      EXPECT_EQ(dynamic_cast<DissolveSeed&>(*op).seed(), 1);
+    }
+  EXPECT_EQ(typeid(*createDataProcessing_alpha_dissolve(-2, -3, 0)), (typeid(DataProcessing_alpha_dissolve<-2, -3>)));
+  EXPECT_EQ(dynamic_cast<DissolveSeed&>(*createDataProcessing_alpha_dissolve(-1, -1, 12345)).seed(), 12345);
+  EXPECT_EQ(dynamic_cast<DissolveSeed&>(*createDataProcessing_alpha_dissolve(-1, -1, -9)).seed(), -9);
+  EXPECT_EQ(dynamic_cast<DissolveSeed&>(*newDataProcessing_alpha_dissolve(-3, -1)).seed(), 1);
+}
+
+TEST(DissolveFactory, UnsupportedCodesGiveNullAndTheTwoCodeMessage)
+{
+  LogCapture log;
+  EXPECT_FALSE(createDataProcessing_alpha_dissolve(-1, 5, 12345));
+  EXPECT_FALSE(createDataProcessing_alpha_dissolve(-4, -1, 0));
+  EXPECT_EQ(log.messages(), (QStringList{QStringLiteral("critical: ( -1, 5 ) unsupported parameters type\n"),
+                                         QStringLiteral("critical: ( -4, -1 ) unsupported parameters type\n")}));
+}
 
 namespace {
 const char* g_seenFile = "unset";
