@@ -1,11 +1,17 @@
-// Two 4096 x 4096 8-bit channels multiplied into a third by the multiply
-// operation through the two-input driver, beside pixman compositing the
-// same a8 data on one thread: PIXMAN_OP_IN (dst = A x dst, in place; the
-// destination is refilled with B outside the timing before each run) and
-// PIXMAN_OP_SRC through an a8 mask (dst = A x B into a third image, the
-// same reads and writes as ours). pixman's IN rounds exactly as our 8-bit
-// product, so the bytes are compared once. The 16-bit and float instances,
-// and the 8-bit one with the scalar loop forced, are reported beside.
+// The two-input operations on 4096 x 4096 channels through the driver,
+// beside pixman compositing the same a8 data on one thread.
+//
+// Multiply: two 8-bit channels into a third, beside PIXMAN_OP_IN (dst =
+// A x dst, in place; the destination is refilled with B outside the timing
+// before each run) and PIXMAN_OP_SRC through an a8 mask (dst = A x B into a
+// third image, the same reads and writes as ours). pixman's IN rounds
+// exactly as our 8-bit product, so the bytes are compared once. The 16-bit
+// and float instances, and the 8-bit one with the scalar loop forced, are
+// reported beside.
+//
+// Alpha blend: the union of an alpha A with B at opacity 0.7 (and 1), beside
+// PIXMAN_OP_OVER of B onto A through a solid 0.7 mask (and without a mask):
+// the same union, pixman in place on A (refilled outside the timing).
 
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
@@ -73,7 +79,9 @@ DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes, ElementType
   return c;
 }
 
-DataChannel::ptr_t multiplyChannels(ElementType type, benchmark::State* state)
+// Runs op over A and B of the type into a third channel, timed when a state
+// is given.
+DataChannel::ptr_t runChannels(BaseDataProcessing* op, ElementType type, benchmark::State* state)
 {
   DataChannel::ptr_t a = channelOf(bytesA(), type);
   DataChannel::ptr_t b = channelOf(bytesB(), type);
@@ -81,8 +89,7 @@ DataChannel::ptr_t multiplyChannels(ElementType type, benchmark::State* state)
   DataChannelTarget target;
   target.channel = dst.get();
   target.region.add(Rect(0, 0, kSide, kSide));
-  BaseDataProcessing::ptr_t op = createDataProcessing_mul(type, type, type);
-  auto run = [&] { applyProcessing3(op.get(), target, {a.get(), 0, 0}, {b.get(), 0, 0}); };
+  auto run = [&] { applyProcessing3(op, target, {a.get(), 0, 0}, {b.get(), 0, 0}); };
   if (!state) {
     run();
     return dst;
@@ -91,6 +98,11 @@ DataChannel::ptr_t multiplyChannels(ElementType type, benchmark::State* state)
     run();
   state->SetBytesProcessed(std::int64_t(state->iterations()) * kSide * kSide * elementSize(type) * 3);
   return dst;
+}
+
+DataChannel::ptr_t multiplyChannels(ElementType type, benchmark::State* state)
+{
+  return runChannels(createDataProcessing_mul(type, type, type).get(), type, state);
 }
 
 struct PixmanImages
@@ -110,6 +122,7 @@ struct PixmanImages
     pixman_image_unref(dst);
   }
   void resetDestinationToB() { std::memcpy(pixman_image_get_data(dst), bytesB().data(), bytesB().size()); }
+  void resetDestinationToA() { std::memcpy(pixman_image_get_data(dst), bytesA().data(), bytesA().size()); }
   pixman_image_t* a;
   pixman_image_t* b;
   pixman_image_t* dst;
@@ -180,8 +193,55 @@ void BM_PixmanSrcThroughMaskA8(benchmark::State& state)
   state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);
 }
 
+void alphaBlend(benchmark::State& state, float opacity)
+{
+  BaseDataProcessing::ptr_t op = createDataProcessing_alpha_blend(-1, -1, -1);
+  op->setParameter(opacity);
+  runChannels(op.get(), -1, &state);
+}
+
+void BM_AlphaBlendU8Opacity07(benchmark::State& state)
+{
+  alphaBlend(state, 0.7f);
+}
+
+void BM_AlphaBlendU8Opacity1(benchmark::State& state)
+{
+  alphaBlend(state, 1.0f);
+}
+
+// B over A (held in the destination) through an optional solid mask.
+void pixmanOver(benchmark::State& state, pixman_image_t* mask)
+{
+  PixmanImages p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.resetDestinationToA();
+    state.ResumeTiming();
+    pixman_image_composite32(PIXMAN_OP_OVER, p.b, mask, p.dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+void BM_PixmanOverSolidMask07(benchmark::State& state)
+{
+  const pixman_color_t color = {0, 0, 0, std::uint16_t(0.7 * 65535.0 + 0.5)};
+  pixman_image_t* mask = pixman_image_create_solid_fill(&color);
+  pixmanOver(state, mask);
+  pixman_image_unref(mask);
+}
+
+void BM_PixmanOver(benchmark::State& state)
+{
+  pixmanOver(state, nullptr);
+}
+
 } // namespace
 
+BENCHMARK(BM_AlphaBlendU8Opacity07)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverSolidMask07)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlphaBlendU8Opacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanInA8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanSrcThroughMaskA8)->Unit(benchmark::kMillisecond);
