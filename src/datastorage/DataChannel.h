@@ -24,6 +24,7 @@
 namespace Orbel {
 namespace DataStorage {
 
+class PixelPlane;
 class UniformTilePool;
 
 class DataChannel : public RefCounted<MultiThreadedLocks>, public Tagged
@@ -121,6 +122,11 @@ public:
   // copyFrom for every rectangle of the list (destination coordinates);
   // offset is destination minus source.
   void copyRegionsFrom(const RectList& regions, const DataChannel& source, const Detail::PointT<int>& offset);
+  // One channel of a plane into this channel (which belongs to the caller
+  // and is written directly): each rectangle of the list (this channel's
+  // coordinates) from itself minus the offset, clipped to the plane.
+  // Nothing when the plane lacks the id. In PixelPlaneCopy.cpp.
+  void copyPlaneRegions(const RectList& regions, const PixelPlane& plane, int id, const Detail::PointT<int>& offset);
   // Adds to the list the rectangle of every tile whose object differs from
   // the other channel's (the whole channel when the sizes differ); tiles
   // that were shared or pooled compare equal.

@@ -38,13 +38,13 @@ QSize constructorSize(const QSize& size)
   return size.width() < 1 || size.height() < 1 ? QSize(64, 64) : size;
 }
 
-QSize halvedSize(const QSize& size)
+} // namespace
+
+QSize halvedLevelSize(const QSize& size)
 {
   return QSize(std::max(1, int((std::int64_t(size.width()) + 1) / 2)),
                std::max(1, int((std::int64_t(size.height()) + 1) / 2)));
 }
-
-} // namespace
 
 int pyramidLevelCount(const QSize& size)
 {
@@ -181,7 +181,7 @@ void DataPyramid::create(const QSize& requested, const PixelFormat& format, cons
   levels_.resize(std::size_t(count));
   for (int j = 0; j < count; ++j) {
     levels_[std::size_t(j)].init(this, j, size, format, j == 0 && shareLevel0);
-    size = halvedSize(size);
+    size = halvedLevelSize(size);
   }
 }
 
@@ -613,7 +613,11 @@ DataChannel::ptr_t DataPyramid::channel(ChannelId id)
 
 int DataPyramid::levelForZoom(double& zoom) const
 {
-  const int n = levelCount();
+  return pyramidLevelForZoom(levelCount(), zoom);
+}
+
+int pyramidLevelForZoom(int n, double& zoom)
+{
   if (n <= 0)
     return 0;
   const double e = double(1e-6f);

@@ -45,6 +45,15 @@ class PixelPlane;
 // larger tile count c of the size; 0 when c is 0 or less.
 int pyramidLevelCount(const QSize& size);
 
+// The size of the next coarser level: half, rounded up, at least 1.
+QSize halvedLevelSize(const QSize& size);
+
+// Of levels halving from 1.0: the coarsest whose scale is still at least
+// the zoom (within 1e-6 in single precision), the coarsest of all below
+// that; the zoom becomes the factor still to apply to that level. Level 0
+// with the zoom unchanged for no levels or a zoom of 1 or more.
+int pyramidLevelForZoom(int levelCount, double& zoom);
+
 class DataPyramid : public QObject
 {
   Q_OBJECT

@@ -11,8 +11,10 @@
 // resize) are serialised by the callers.
 
 #include "cmm/cProfile.h"
+#include "datastorage/ChannelRegions.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/DataPyramid.h"
 #include "datastorage/DataPalette.h"
 #include "datastorage/ElementType.h"
 #include "datastorage/PixelFormat.h"
@@ -45,6 +47,9 @@ public:
   PixelPlane(const PixelFormat& format, const QSize& size, const ProfilePtr& profile = ProfilePtr());
   // One channel, shared with the given one, at the id.
   PixelPlane(const DataChannel& channel, ChannelId id);
+  // The level's size, type, palette and profile; every channel the level
+  // holds is brought up to date over the whole level and shared.
+  explicit PixelPlane(DataPyramid::Level& level);
   // Shares the other plane's channels, palette and profile.
   PixelPlane(const PixelPlane& other);
   PixelPlane& operator=(const PixelPlane& other);
@@ -120,6 +125,48 @@ public:
   void resize(const QSize& size, bool keep);
   // Exchanges everything but the tags.
   void swap(PixelPlane& other);
+  // Becomes PixelPlane(level), keeping its own tag.
+  PixelPlane& operator=(DataPyramid::Level& level);
+
+  // Copies and fills by channel set (PixelPlaneCopy.cpp). Ids are taken in
+  // ascending order; an id missing on either side is skipped. Writes go
+  // through writableChannel, and DataChannel::copyFrom shares aligned whole
+  // tiles and turns constant source tiles into fills.
+  using Rect = Detail::RectT<int>;
+  using Point = Detail::PointT<int>;
+
+  // The whole-plane short cut: when the rectangle is the whole source, the
+  // point (0, 0), and size, common type, profile object, palette presence
+  // and channel set (the set's ids on both sides) agree, this plane becomes
+  // a sharing copy of the source (its tag kept). Whether it applied.
+  bool tryShareAll(const PixelPlane& source, ChannelSet set, const Rect& rect, const Point& to);
+  // The same with a pyramid level (its ids 1 to 16).
+  bool tryShareLevel(DataPyramid::Level& level, ChannelSet set, const Rect& rect, const Point& to);
+  // The rectangle of the source to the point; clipped to this plane only
+  // (the channel copy clips to the source).
+  void copyFrom(const PixelPlane& source, ChannelSet set, const Rect& rect, const Point& to);
+  // The same from a level, brought up to date over the rectangle first.
+  void copyFromLevel(DataPyramid::Level& level, ChannelSet set, const Rect& rect, const Point& to);
+  // Rectangles in source coordinates, each to itself plus the offset.
+  void copyRegionsFrom(const PixelPlane& source, ChannelSet set, const RectList& regions, const Point& offset);
+  // Rectangles in destination coordinates, each from itself minus the
+  // offset.
+  void copyTargetRegionsFrom(const RectList& regions, const PixelPlane& source, ChannelSet set,
+                             const Point& offset);
+  // One channel of this plane from a lone channel; destination coordinates.
+  void copyChannelRegionsFrom(const RectList& regions, const DataChannel& source, ChannelId id,
+                              const Point& offset);
+  // Per channel, the rectangles the record lists for it (destination
+  // coordinates): the colour region for ids 1 to 12, the id's own for 13
+  // to 16.
+  void copyDirtyRegionsFrom(const ChannelRegions& dirty, const PixelPlane& source, const Point& offset);
+  // Every channel the format names, over the rectangle, with the pixel's
+  // sample for its id converted to the channel's type (null: zeros).
+  void fill(const Rect& rect, const void* pixel, const PixelFormat& format);
+  void fillRegions(const RectList& regions, const void* pixel, const PixelFormat& format);
+  // Over the rectangles the record lists for each channel of the format
+  // (the record's dirty set is not consulted).
+  void fillTargetRegions(const ChannelRegions& regions, const void* pixel, const PixelFormat& format);
 
 private:
   void lockSlots() const;

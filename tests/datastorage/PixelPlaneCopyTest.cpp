@@ -1,0 +1,320 @@
+// Plane copies and fills by channel set, and planes taken from pyramid
+// levels, checked element by element against plain arrays of the source.
+
+#include "DataPyramidTestSupport.h"
+
+#include "datastorage/ChannelRegions.h"
+#include "datastorage/ConvertSamples.h"
+#include "datastorage/DataPyramid.h"
+#include "datastorage/PixelPlane.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+using namespace PyramidTest;
+
+using U8 = Image<std::uint8_t>;
+
+U8 imageOfId(const PixelPlane& plane, ChannelId id)
+{
+  return imageOf<std::uint8_t>(*plane.channel(id));
+}
+
+// The destination after a copy: expected(x, y) gives the source point a
+// destination element comes from, or false where it keeps its old value.
+::testing::AssertionResult copiedAs(const U8& before, const U8& source, const U8& after,
+                                    const std::function<bool(int, int, int&, int&)>& from)
+{
+  for (int y = 0; y < after.height; ++y)
+    for (int x = 0; x < after.width; ++x) {
+      int sx = 0, sy = 0;
+      const std::uint8_t expected = from(x, y, sx, sy) ? source.at(sx, sy) : before.at(x, y);
+      if (after.at(x, y) != expected)
+        return ::testing::AssertionFailure() << "at (" << x << ", " << y << "): expected " << +expected << ", got "
+                                             << +after.at(x, y);
+    }
+  return ::testing::AssertionSuccess();
+}
+
+bool inside(const Rect& r, int x, int y)
+{
+  return r.contains(x, y);
+}
+
+class PlaneCopy : public ::testing::Test
+{
+protected:
+  PixelPlane source = randomPlane(QSize(150, 100), ChannelSets::RGBA, ElementTypes::UInt8, 81);
+  PixelPlane target = randomPlane(QSize(150, 100), ChannelSets::RGBA, ElementTypes::UInt8, 83);
+};
+
+TEST_F(PlaneCopy, TheWholePlaneIsSharedAndTheTagKept)
+{
+  const int tag = target.tag();
+  target.copyFrom(source, ChannelSets::RGBA, Rect(0, 0, 150, 100), Point(0, 0));
+  for (ChannelId id : {2, 3, 4, 13})
+    EXPECT_EQ(source.channel(id), target.channel(id)) << id;
+  EXPECT_EQ(tag, target.tag());
+}
+
+TEST_F(PlaneCopy, OneChannelFewerGoesChannelByChannel)
+{
+  const U8 alphaBefore = imageOfId(target, ChannelIds::Alpha);
+  target.copyFrom(source, ChannelSets::RGBModel, Rect(0, 0, 150, 100), Point(0, 0));
+  for (ChannelId id : {2, 3, 4}) {
+    EXPECT_NE(source.channel(id), target.channel(id)) << id;
+    EXPECT_TRUE(sameImage(imageOfId(source, id), imageOfId(target, id))) << id;
+    // Aligned whole tiles are shared, not copied.
+    DataChannel::TileReadOnly a(source.channel(id), 0), b(target.channel(id), 0);
+    EXPECT_EQ(a.tile(), b.tile()) << id;
+  }
+  EXPECT_TRUE(sameImage(alphaBefore, imageOfId(target, ChannelIds::Alpha)));
+}
+
+struct ShiftCase
+{
+  const char* name;
+  Rect rect;
+  Point to;
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+const ShiftCase kShifts[] = {
+  {"halfOutsideRightAndBottom", Rect(10, 20, 110, 70), Point(100, 50)},
+  {"halfOutsideLeftAndTop", Rect(10, 20, 110, 70), Point(-30, -10)},
+  {"sourceRectPastTheSource", Rect(100, 50, 200, 150), Point(3, 7)},
+  {"negativeSourceRect", Rect(-20, -20, 40, 40), Point(64, 0)},
+  {"withinOnePlane", Rect(0, 0, 90, 60), Point(33, 17)},
+};
+
+class PlaneCopyShift : public ::testing::TestWithParam<ShiftCase>
+{
+};
+
+TEST_P(PlaneCopyShift, CopiesWhatLandsInsideFromTheMatchingSourcePart)
+{
+  const ShiftCase& c = GetParam();
+  const PixelPlane source = randomPlane(QSize(150, 100), ChannelSets::RGBA, ElementTypes::UInt8, 85);
+  const bool self = std::string(c.name) == "withinOnePlane";
+  PixelPlane target = self ? source : randomPlane(QSize(150, 100), ChannelSets::RGBA, ElementTypes::UInt8, 87);
+  const U8 before = imageOfId(target, ChannelIds::Green);
+  const U8 alphaBefore = imageOfId(target, ChannelIds::Alpha);
+  const U8 src = imageOfId(source, ChannelIds::Green);
+  target.copyFrom(self ? target : source, ChannelSets::RGBModel, c.rect, c.to);
+  const Rect dst(c.to.x, c.to.y, c.to.x + c.rect.width(), c.to.y + c.rect.height());
+  EXPECT_TRUE(copiedAs(before, src, imageOfId(target, ChannelIds::Green), [&](int x, int y, int& sx, int& sy) {
+    sx = x - c.to.x + c.rect.left;
+    sy = y - c.to.y + c.rect.top;
+    return inside(dst, x, y) && inside(Rect(0, 0, 150, 100), sx, sy);
+  }));
+  EXPECT_TRUE(sameImage(alphaBefore, imageOfId(target, ChannelIds::Alpha))) << "not in the set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rects, PlaneCopyShift, ::testing::ValuesIn(kShifts),
+                         [](const ::testing::TestParamInfo<ShiftCase>& i) { return std::string(i.param.name); });
+
+TEST_F(PlaneCopy, NothingForAnEmptyListOrASetNeitherHolds)
+{
+  const DataChannel* red = target.channel(ChannelIds::Red);
+  const U8 before = imageOfId(target, ChannelIds::Red);
+  target.copyRegionsFrom(source, ChannelSets::RGBA, RectList(), Point(0, 0));
+  target.copyRegionsFrom(source, ChannelSet(1u << ChannelIds::Mask), regionOf(Rect(0, 0, 150, 100)), Point(0, 0));
+  target.copyTargetRegionsFrom(RectList(), source, ChannelSets::RGBA, Point(0, 0));
+  EXPECT_EQ(red, target.channel(ChannelIds::Red));
+  EXPECT_TRUE(sameImage(before, imageOfId(target, ChannelIds::Red)));
+}
+
+TEST_F(PlaneCopy, RegionsInSourceAndInDestinationCoordinates)
+{
+  RectList list;
+  list.add(Rect(0, 0, 20, 20));
+  list.add(Rect(100, 60, 160, 90)); // partly past both planes once moved
+  const Point offset(30, 15);
+  const U8 before = imageOfId(target, ChannelIds::Blue);
+  const U8 src = imageOfId(source, ChannelIds::Blue);
+
+  PixelPlane bySource(target);
+  bySource.copyRegionsFrom(source, ChannelSets::RGBModel, list, offset);
+  EXPECT_TRUE(copiedAs(before, src, imageOfId(bySource, ChannelIds::Blue), [&](int x, int y, int& sx, int& sy) {
+    sx = x - offset.x;
+    sy = y - offset.y;
+    return (inside(list.rects[0], sx, sy) || inside(list.rects[1], sx, sy)) && inside(Rect(0, 0, 150, 100), sx, sy);
+  }));
+
+  PixelPlane byTarget(target);
+  byTarget.copyTargetRegionsFrom(list, source, ChannelSets::RGBModel, offset);
+  EXPECT_TRUE(copiedAs(before, src, imageOfId(byTarget, ChannelIds::Blue), [&](int x, int y, int& sx, int& sy) {
+    sx = x - offset.x;
+    sy = y - offset.y;
+    return (inside(list.rects[0], x, y) || inside(list.rects[1], x, y)) && inside(Rect(0, 0, 150, 100), sx, sy);
+  }));
+
+  // One lone channel into the plane, and one plane channel into a lone one.
+  PixelPlane byChannel(target);
+  byChannel.copyChannelRegionsFrom(list, *source.channel(ChannelIds::Blue), ChannelIds::Blue, offset);
+  EXPECT_TRUE(sameImage(imageOfId(byTarget, ChannelIds::Blue), imageOfId(byChannel, ChannelIds::Blue)));
+  DataChannel lone(*target.channel(ChannelIds::Blue));
+  lone.copyPlaneRegions(list, source, ChannelIds::Blue, offset);
+  EXPECT_TRUE(sameImage(imageOfId(byTarget, ChannelIds::Blue), imageOf<std::uint8_t>(lone)));
+  // The untouched source.
+  EXPECT_TRUE(sameImage(src, imageOfId(source, ChannelIds::Blue)));
+}
+
+TEST_F(PlaneCopy, DirtyRegionsPerChannelGroup)
+{
+  ChannelRegions record;
+  record.add(ChannelSets::RGBModel, Rect(10, 10, 40, 30));
+  record.dirty = record.dirty | (1u << ChannelIds::Alpha); // dirty, with an empty list
+  const U8 alphaBefore = imageOfId(target, ChannelIds::Alpha);
+  const U8 redBefore = imageOfId(target, ChannelIds::Red);
+  target.copyDirtyRegionsFrom(record, source, Point(5, 0));
+  EXPECT_TRUE(sameImage(alphaBefore, imageOfId(target, ChannelIds::Alpha)));
+  EXPECT_TRUE(copiedAs(redBefore, imageOfId(source, ChannelIds::Red), imageOfId(target, ChannelIds::Red),
+                       [&](int x, int y, int& sx, int& sy) {
+                         sx = x - 5;
+                         sy = y;
+                         return inside(Rect(10, 10, 40, 30), x, y);
+                       }));
+}
+
+// ---------------------------------------------------------------------------
+// Fills
+// ---------------------------------------------------------------------------
+
+struct FillCase
+{
+  const char* name;
+  ElementType type;
+  bool nullPixel;
+  std::uint32_t red, green, blue; // expected, in the plane's type (float as bits)
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+const FillCase kFills[] = {
+  {"eightBit", -1, false, 30, 20, 10},
+  {"sixteenBitTimes257", -2, false, 30 * 257, 20 * 257, 10 * 257},
+  {"nullZeroes", -1, true, 0, 0, 0},
+};
+
+class PlaneFill : public ::testing::TestWithParam<FillCase>
+{
+};
+
+std::uint32_t elementAt(const DataChannel& ch, int x, int y)
+{
+  std::uint32_t v = 0;
+  const int n = ch.tileNumber(x / 64, y / 64);
+  if (ch.isTileUniform(n)) {
+    ch.tileUniformValue(n, &v);
+  } else {
+    DataChannel::TileReadOnly r(&ch, n);
+    std::memcpy(&v, r.data() + ch.elementOffset(x, y), std::size_t(ch.elementSize()));
+  }
+  return v;
+}
+
+TEST_P(PlaneFill, EachNamedChannelTakesItsSampleAlphaIsIgnoredWithoutAChannel)
+{
+  const FillCase& c = GetParam();
+  PixelPlane plane(ChannelSets::RGBModel, c.type, QSize(130, 70));
+  const std::uint8_t filler[3] = {99, 99, 99};
+  plane.fill(Rect(0, 0, 130, 70), filler, PixelFormat(ChannelSets::RGBModel, -1));
+  const std::uint8_t bgra[4] = {10, 20, 30, 40};
+  plane.fill(Rect(0, 0, 128, 64), c.nullPixel ? nullptr : bgra, PixelFormat::makeBGRA8());
+  EXPECT_FALSE(plane.hasChannel(ChannelIds::Alpha));
+  const std::uint32_t expected[3] = {c.red, c.green, c.blue};
+  for (int i = 0; i < 3; ++i) {
+    const DataChannel& ch = *plane.channel(ChannelIds::Red + i);
+    ASSERT_TRUE(ch.isTileUniform(1)) << "a whole tile becomes a pool tile";
+    std::uint32_t value = 0;
+    ch.tileUniformValue(1, &value);
+    EXPECT_EQ(expected[i], value) << i;
+    // Past the rectangle the old value stays.
+    std::uint32_t oldExpected = 0;
+    const std::uint8_t v99 = 99;
+    ConvertSamples(&oldExpected, &v99, c.type, -1, 1);
+    EXPECT_EQ(oldExpected, elementAt(ch, 129, 0)) << i;
+    EXPECT_EQ(oldExpected, elementAt(ch, 0, 64)) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pixels, PlaneFill, ::testing::ValuesIn(kFills),
+                         [](const ::testing::TestParamInfo<FillCase>& i) { return std::string(i.param.name); });
+
+TEST(PlaneFillRegions, ListsAndRecordsChooseTheRectanglesPerChannel)
+{
+  PixelPlane plane(ChannelSets::RGBA, ElementTypes::UInt8, QSize(100, 80));
+  const std::uint8_t rgba[4] = {1, 2, 3, 4};
+  const PixelFormat format(ChannelSets::RGBA, -1); // Red, Green, Blue, Alpha
+  RectList list;
+  list.add(Rect(-10, -10, 5, 5));
+  list.add(Rect(90, 70, 200, 200));
+  plane.fillRegions(list, rgba, format);
+  EXPECT_EQ(1, imageOfId(plane, ChannelIds::Red).at(4, 4));
+  EXPECT_EQ(4, imageOfId(plane, ChannelIds::Alpha).at(99, 79));
+  EXPECT_EQ(0, imageOfId(plane, ChannelIds::Alpha).at(5, 5));
+
+  ChannelRegions record;
+  record.add(ChannelSet(1u << ChannelIds::Green), Rect(20, 20, 30, 30));
+  record.add(ChannelSet(1u << ChannelIds::Alpha), Rect(50, 50, 60, 60));
+  PixelPlane other(ChannelSets::RGBA, ElementTypes::UInt8, QSize(100, 80));
+  other.fillTargetRegions(record, rgba, format);
+  // The colour region serves every colour channel of the format.
+  EXPECT_EQ(1, imageOfId(other, ChannelIds::Red).at(25, 25));
+  EXPECT_EQ(3, imageOfId(other, ChannelIds::Blue).at(25, 25));
+  EXPECT_EQ(0, imageOfId(other, ChannelIds::Alpha).at(25, 25));
+  EXPECT_EQ(4, imageOfId(other, ChannelIds::Alpha).at(55, 55));
+  EXPECT_EQ(0, imageOfId(other, ChannelIds::Red).at(55, 55));
+}
+
+// ---------------------------------------------------------------------------
+// Pyramid levels as sources
+// ---------------------------------------------------------------------------
+
+TEST(PlaneFromLevel, SharesTheLevelsChannelsAfterDerivingThem)
+{
+  PixelPlane image = randomPlane(QSize(300, 200), ChannelSets::RGBModel, ElementTypes::UInt8, 91);
+  DataPyramid pyramid(image);
+  PixelPlane level1(pyramid.level(1));
+  EXPECT_EQ(QSize(150, 100), level1.size());
+  EXPECT_EQ(ElementTypes::UInt8, level1.commonType());
+  EXPECT_EQ(ChannelSet(ChannelSets::RGBModel), level1.channels());
+  for (ChannelId id : {2, 3, 4}) {
+    EXPECT_EQ(pyramid.level(1).channel(Rect(), id).get(), level1.channel(id));
+    EXPECT_TRUE(sameImage(halve(imageOfId(image, id), true), imageOfId(level1, id)));
+  }
+
+  // The whole level to (0, 0) with everything equal: the same short cut.
+  PixelPlane target(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(150, 100));
+  const int tag = target.tag();
+  EXPECT_TRUE(target.tryShareLevel(pyramid.level(1), ChannelSets::RGBModel, Rect(0, 0, 150, 100), Point(0, 0)));
+  EXPECT_EQ(level1.channel(2), target.channel(2));
+  EXPECT_EQ(tag, target.tag());
+
+  // A part of level 2 into another plane: derived first, then copied.
+  PixelPlane part(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(40, 40));
+  part.copyFromLevel(pyramid.level(2), ChannelSets::RGBModel, Rect(30, 20, 70, 60), Point(0, 0));
+  const U8 red2 = halve(halve(imageOfId(image, 2), true), true);
+  const U8 got = imageOfId(part, ChannelIds::Red);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool in = x + 30 < red2.width && y + 20 < red2.height;
+      ASSERT_EQ(in ? red2.at(x + 30, y + 20) : 0, got.at(x, y)) << x << ", " << y;
+    }
+}
+
+} // namespace
