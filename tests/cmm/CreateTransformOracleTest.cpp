@@ -118,6 +118,16 @@ Profile Gray(double gamma)
   return FromLcms("gray " + std::to_string(gamma).substr(0, 3), cmsCreateGrayProfile(cmsD50_xyY(), g.get()));
 }
 
+// A gray whose connection space is Lab: its curve gives L* (as the CIE L*
+// gray profiles do).
+Profile GrayLightness()
+{
+  CmmOracle::LcmsCurve g(cmsBuildGamma(nullptr, 1.0));
+  cmsHPROFILE p = cmsCreateGrayProfile(cmsD50_xyY(), g.get());
+  cmsSetPCS(p, cmsSigLabData);
+  return FromLcms("gray L*", p);
+}
+
 Profile CompiledCmyk()
 {
   return FromBytes("compiled-in CMYK", CompiledCmykBytes());
@@ -471,6 +481,46 @@ TEST(CreateTransformOracle, RgbToLab16)
           RecordProperty(name, std::to_string(d.mean) + " / " + std::to_string(d.max));
           EXPECT_LE(d.mean, 0.3) << name;
           EXPECT_LE(d.max, intent == 3 && precalc ? 2.0 : 1.5) << name;
+        }
+      }
+    }
+  }
+}
+
+// Gray matrix-shapers with an XYZ and a Lab connection space, to Lab and
+// from 8-bit sRGB.
+TEST(CreateTransformOracle, GrayProfiles)
+{
+  const AdaptationStateZero state;
+  Profile lab = LabProfile();
+  Profile srgb = BuiltinSrgb();
+  Profile grays[] = {Gray(2.2), GrayLightness()};
+  Sampler sampler(3106);
+  const std::vector<uint8_t> gray16 = Random16(sampler, 4000);
+  const std::vector<uint8_t> rgb8 = Random8(sampler, 3 * 4000);
+  constexpr uint32_t kGray8 = 0x50009;
+  for (const Profile& g : grays) {
+    ASSERT_TRUE(g.ours && g.theirs) << g.name;
+    for (uint32_t intent : kIntents) {
+      for (bool precalc : {false, true}) {
+        {
+          const std::string name = Setting(g, lab, intent, false, precalc);
+          const Outputs r = Convert(g, kGray16, lab, kLab16, intent, false, precalc, gray16);
+          ASSERT_TRUE(r.ok) << name;
+          const DeltaStats d = LabDifferences(Words(r.ours), Words(r.theirs));
+          RecordProperty(name, std::to_string(d.mean) + " / " + std::to_string(d.max));
+          EXPECT_LE(d.mean, 0.3) << name;
+          EXPECT_LE(d.max, 1.5) << name;
+        }
+        {
+          const std::string name = Setting(srgb, g, intent, false, precalc);
+          const Outputs r = Convert(srgb, kRgb8, g, kGray8, intent, false, precalc, rgb8);
+          ASSERT_TRUE(r.ok) << name;
+          Worst worst;
+          for (size_t k = 0; k < r.ours.size(); ++k)
+            worst.add(std::abs(int(r.ours[k]) - int(r.theirs[k])));
+          RecordProperty(name, worst.text());
+          EXPECT_LE(worst.value, 1.0) << name;
         }
       }
     }
