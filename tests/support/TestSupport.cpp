@@ -28,6 +28,13 @@ ScratchDir::~ScratchDir()
   QDir(m_path).removeRecursively();
 }
 
+QString outputDir(const QString& sub)
+{
+  const QString path = QStringLiteral(HALVANE_TEST_OUTPUT_ROOT) + QLatin1Char('/') + sub;
+  QDir().mkpath(path);
+  return path;
+}
+
 ProcessResult runProcess(const QString& program, const QStringList& arguments,
                          const QStringList& environmentChanges, int timeoutMs)
 {

@@ -45,6 +45,10 @@ QString workerPath();
 
 QByteArray readFile(const QString& path);
 
+// build/test-output/<sub>, created when missing and kept after the run: files
+// the tests leave for a person to look at (rendered images).
+QString outputDir(const QString& sub);
+
 // Makes a FIFO at the path and writes `text` into it as soon as a reader
 // opens it (polling without blocking), so that code which wrongly opens the
 // FIFO gets an answer instead of hanging the test. Stops polling when

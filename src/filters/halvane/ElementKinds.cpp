@@ -1,5 +1,7 @@
 #include "filters/halvane/ElementKinds.h"
 
+#include "filters/halvane/SphereElements.h"
+
 #include <QtGlobal>
 
 #include <cstring>
@@ -8,9 +10,9 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 // Render and preparation functions join their rows as the kinds are built.
 const ElementKindDef ElementKindTable[kElementKindCount] = {
-    {1, 0, "Blob", nullptr, BlobParams, nullptr},
-    {1, 1, "Ring", nullptr, RingParams, nullptr},
-    {1, 2, "Polygon", nullptr, PolygonParams, nullptr},
+    {1, 0, "Blob", RenderBlob, BlobParams, PrepareBlob},
+    {1, 1, "Ring", RenderRing, RingParams, PrepareRing},
+    {1, 2, "Polygon", RenderPolygon, PolygonParams, PreparePolygon},
     {1, 3, "Stripe", nullptr, StripeParams, nullptr},
     {1, 4, "PolyStripe", nullptr, PolyStripeParams, nullptr},
     {1, 5, "Particles", nullptr, ParticlesParams, nullptr},

@@ -4,12 +4,12 @@
 #include "filters/halvane/HeartMask.h"
 #include "filters/halvane/PolygonMask.h"
 #include "filters/halvane/RoseMask.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QtGlobal>
@@ -115,7 +115,7 @@ TEST(DustTypeIcons, FiveOpaqueGreyIconsFollowTheSettings) {
   QuietLog quiet;
   HalvaneFields f;
   f.starDustParams = iconParams(20, 30);
-  QDir().mkpath(QStringLiteral("test-output/halvane"));
+  const QString out = HalvaneTest::outputDir(QStringLiteral("halvane"));
   for (int item = 0; item < 5; ++item) {
     const QImage image = dustTypeIconImage(f, item);
     const std::string name = "item " + std::to_string(item);
@@ -125,7 +125,7 @@ TEST(DustTypeIcons, FiveOpaqueGreyIconsFollowTheSettings) {
       for (int x = 0; x < 64; ++x)
         lit += qRed(image.pixel(x, y)) > 0;
     EXPECT_GT(lit, 20) << name;
-    image.save(QStringLiteral("test-output/halvane/dust-type-%1.png").arg(item));
+    image.save(out + QStringLiteral("/dust-type-%1.png").arg(item));
   }
 }
 

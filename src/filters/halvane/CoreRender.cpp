@@ -1,0 +1,408 @@
+#include "filters/halvane/CoreRender.h"
+
+#include "datastorage/ChannelSet.h"
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/ElementBlend.h"
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/ElementRaster.h"
+#include "worker/ProgressData.h"
+#include "worker/ProgressStage.h"
+#include "worker/RectList.h"
+
+#include <QMutexLocker>
+#include <QThread>
+#include <QThreadPool>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+using Rect = Detail::RectT<int>;
+
+namespace {
+
+constexpr int kTile = kElementTileSize;
+constexpr int kTileElements = kTile * kTile;
+constexpr DataStorage::ChannelId kRenderChannels[4] = {
+    DataStorage::ChannelIds::Red, DataStorage::ChannelIds::Green, DataStorage::ChannelIds::Blue,
+    DataStorage::ChannelIds::Alpha};
+
+std::atomic<int> g_threadCountForTests{0};
+
+int idealThreadCount() {
+  const int forced = g_threadCountForTests.load(std::memory_order_relaxed);
+  return forced > 0 ? forced : std::max(1, QThread::idealThreadCount());
+}
+
+// The first table row of the kind code, -1 when none has it.
+int kindRow(int code) {
+  for (int i = 0; i < kElementKindCount; ++i)
+    if (ElementKindTable[i].code == code)
+      return i;
+  return -1;
+}
+
+bool isFinite(const DAffineTransform& t) {
+  const double v[9] = {t.m11, t.m12, t.m13, t.m21, t.m22, t.m23, t.m31, t.m32, t.m33};
+  return std::all_of(std::begin(v), std::end(v), [](double x) { return std::isfinite(x); });
+}
+
+} // namespace
+
+void SetRenderThreadCountForTests(int threads) {
+  g_threadCountForTests.store(std::max(0, threads), std::memory_order_relaxed);
+}
+
+TileRange TileRangeOf(const Rect& r) {
+  // On unsigned values, as the tile grid is addressed.
+  const auto first = [](int v) { return static_cast<int>(static_cast<unsigned>(v) / kTile); };
+  const auto end = [](int v) { return static_cast<int>((static_cast<unsigned>(v) + kTile - 1) / kTile); };
+  TileRange t;
+  t.col0 = first(r.left);
+  t.col1 = end(r.right);
+  t.row0 = first(r.top);
+  t.row1 = end(r.bottom);
+  if (t.col1 <= t.col0)
+    t.col1 = t.col0 + 1;
+  if (t.row1 <= t.row0)
+    t.row1 = t.row0 + 1;
+  return t;
+}
+
+Rect ClipToTarget(const Rect& r, int width, int height) {
+  Rect c = r.intersected(Rect(0, 0, width, height));
+  // A rectangle outside the target would come out turned inside out.
+  c.left = std::min(c.left, width);
+  c.top = std::min(c.top, height);
+  c.right = std::max(c.right, c.left);
+  c.bottom = std::max(c.bottom, c.top);
+  return c;
+}
+
+std::vector<std::pair<int, int>> SplitTileBands(int first, int n, int threads) {
+  std::vector<std::pair<int, int>> bands;
+  const int q = n / threads, m = n % threads;
+  int start = first;
+  for (int i = 0; i < threads; ++i) {
+    const int count = q + (i < m ? 1 : 0);
+    bands.emplace_back(start, count);
+    start += count;
+  }
+  return bands;
+}
+
+DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
+                                  double rootScaleY, double angle, double scaleX, double scaleY) {
+  DAffineTransform m;
+  PrependTranslate(m, cx, cy);
+  PrependRotate(m, rootAngle);
+  PrependScale(m, rootScaleX, rootScaleY);
+  PrependRotate(m, angle);
+  PrependScale(m, scaleX, scaleY);
+  return m;
+}
+
+int BuildElementFrames(const LightEffect& effect, const QList<LightElement>& elements, int width,
+                       int height, std::vector<ElementFrame>& frames) {
+  frames.assign(static_cast<size_t>(elements.size()), ElementFrame());
+  int drawn = 0;
+  const double w = width, h = height;
+  for (int i = 0; i < elements.size(); ++i) {
+    const LightElement& e = elements.at(i);
+    if (!e.checked)
+      continue;
+    // A kind code from a preset that no row has, or a kind not drawable
+    // yet, is skipped.
+    const int row = kindRow(e.kind);
+    if (row < 0 || !ElementKindTable[row].render)
+      continue;
+
+    ElementFrame f;
+    f.imageSize = {width, height};
+    f.lightX = w * effect.lightPos.x;
+    f.lightY = h * effect.lightPos.y;
+    f.focusX = w * effect.focusPos.x;
+    f.focusY = h * effect.focusPos.y;
+    f.unit = std::sqrt(w * w + h * h) / 4.0;
+    f.lineDX = f.lightX - f.focusX;
+    f.lineDY = f.lightY - f.focusY;
+    f.lineAngle = std::atan2(f.lineDY, f.lineDX) / kDegreesToRadians;
+    f.position = e.position;
+    f.rootAngle = effect.rootAngle;
+    f.rootScaleX = effect.rootScale.x;
+    f.rootScaleY = effect.rootScale.y;
+    f.angle = e.angle;
+    f.scaleX = e.scaleX;
+    f.scaleY = e.scaleY;
+
+    const double cx = f.focusX + f.position * f.lineDX;
+    const double cy = f.focusY + f.position * f.lineDY;
+    f.toLocal = InvertTransform(ElementPlacement(cx, cy, f.rootAngle, f.rootScaleX, f.rootScaleY,
+                                                 f.angle, f.scaleX, f.scaleY));
+    // A scale of 0 (or a NaN from a damaged preset) leaves no way back to
+    // the element's frame: nothing to draw.
+    if (!isFinite(f.toLocal))
+      continue;
+    f.localBounds = MapRectBounds(Rect(0, 0, width, height), f.toLocal);
+    f.opacity = e.opacity;
+    f.brightness = e.brightness * effect.rootBright;
+    f.heatColour = e.heatColor.alpha() == 0 ? effect.globHeat : e.heatColor;
+    f.glowColour = e.glowColor.alpha() == 0 ? effect.globGlow : e.glowColor;
+    f.blendMode = e.blendMode;
+    f.blendFn = blendFnForMode(e.blendMode);
+    f.kindIndex = row;
+    frames[static_cast<size_t>(i)] = f;
+    ++drawn;
+  }
+  return drawn;
+}
+
+void PrepareElementFrames(const QList<LightElement>& elements, std::vector<ElementFrame>& frames) {
+  for (size_t i = 0; i < frames.size(); ++i) {
+    ElementFrame& f = frames[i];
+    if (!FrameIsDrawn(f))
+      continue;
+    const ElementPrepareFn prepare = ElementKindTable[f.kindIndex].prepare;
+    f.prepared = prepare ? prepare(&f, &elements.at(static_cast<int>(i)).params) : nullptr;
+  }
+}
+
+void ReleaseElementFrames(std::vector<ElementFrame>& frames) {
+  for (ElementFrame& f : frames) {
+    delete f.prepared;
+    f.prepared = nullptr;
+  }
+}
+
+bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
+              const std::vector<ElementFrame>* frames, const Rect* runRect,
+              DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
+  qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", runRect->left, runRect->top, runRect->right,
+           runRect->bottom);
+
+  // scratch, red, green, blue, alpha
+  std::unique_ptr<float[]> buffers(new float[5 * kTileElements]());
+  float* const scratch = buffers.get();
+  float* const planes[4] = {scratch + kTileElements, scratch + 2 * kTileElements,
+                            scratch + 3 * kTileElements, scratch + 4 * kTileElements};
+
+  const int count = std::min(elements->size(), static_cast<int>(frames->size()));
+  std::vector<ElementRenderContext> contexts(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const ElementFrame& f = (*frames)[static_cast<size_t>(i)];
+    if (!FrameIsDrawn(f))
+      continue;
+    ElementRenderContext& c = contexts[static_cast<size_t>(i)];
+    c.frame = &f;
+    c.progress = progress;
+    c.scratch = scratch;
+    c.red = planes[0];
+    c.green = planes[1];
+    c.blue = planes[2];
+    c.alpha = planes[3];
+    c.baseColour[0] = static_cast<float>(f.glowColour.redF());
+    c.baseColour[1] = static_cast<float>(f.glowColour.greenF());
+    c.baseColour[2] = static_cast<float>(f.glowColour.blueF());
+    c.hotColour[0] = static_cast<float>(f.heatColour.redF());
+    c.hotColour[1] = static_cast<float>(f.heatColour.greenF());
+    c.hotColour[2] = static_cast<float>(f.heatColour.blueF());
+  }
+
+  const Rect clip = ClipToTarget(*runRect, target->width(), target->height());
+  DataStorage::DataChannel* channels[4];
+  std::vector<DataStorage::DataChannel::TileReadWrite> cursors;
+  cursors.reserve(4);
+  for (int c = 0; c < 4; ++c) {
+    channels[c] = target->writableChannelRef(clip, kRenderChannels[c]);
+    if (!channels[c] || channels[c]->type() != DataStorage::ElementTypes::Float32) {
+      qCritical("CoreRect(): the target has no float channel %d", kRenderChannels[c]);
+      return false;
+    }
+    cursors.emplace_back(channels[c]);
+  }
+
+  const TileRange range = TileRangeOf(clip);
+  bool wrote = false;
+  const auto cancelled = [progress] { return progress && progress->isCancelled(); };
+  for (int row = range.row0; row < range.row1; ++row) {
+    for (int col = range.col0; col < range.col1; ++col) {
+      const Rect tileRect =
+          Rect(col * kTile, row * kTile, col * kTile + kTile, row * kTile + kTile).intersected(clip);
+      if (loadExisting && !tileRect.isEmpty()) {
+        for (int c = 0; c < 4; ++c)
+          DataStorage::getData(*channels[c], tileRect, planes[c], kTile * sizeof(float));
+      } else {
+        std::fill(planes[0], planes[0] + 4 * kTileElements, 0.0f);
+      }
+
+      bool drew = false;
+      for (int i = count - 1; i >= 0; --i) {
+        ElementRenderContext& ctx = contexts[static_cast<size_t>(i)];
+        if (!ctx.frame)
+          continue;
+        drew |= ElementKindTable[ctx.frame->kindIndex].render(&tileRect, &ctx,
+                                                              &elements->at(i).params);
+        if (progress) {
+          if (cancelled())
+            return wrote; // tiles already written stay written
+          progress->step();
+        }
+      }
+
+      if (drew) {
+        const int width = tileRect.width();
+        const int tileNumber = channels[0]->tileNumber(col, row);
+        for (int c = 0; c < 4; ++c) {
+          cursors[static_cast<size_t>(c)].switchTo(tileNumber);
+          float* tile = reinterpret_cast<float*>(cursors[static_cast<size_t>(c)].data());
+          for (int y = 0; y < tileRect.height(); ++y)
+            std::memcpy(tile + ((tileRect.top & (kTile - 1)) + y) * kTile + (tileRect.left & (kTile - 1)),
+                        planes[c] + y * kTile, static_cast<size_t>(width) * sizeof(float));
+        }
+        wrote = true;
+      }
+
+      if (progress) {
+        if (cancelled())
+          return wrote;
+        progress->step();
+      }
+    }
+  }
+  return wrote;
+}
+
+// Counts a render's bands down. A plain mutex and condition variable rather
+// than Qt's semaphore: the hand-off of the bands' results must be visible to
+// the thread sanitizer, which does not see into the distribution's Qt.
+class CoreTaskLatch {
+public:
+  explicit CoreTaskLatch(int count) : m_remaining(count) {}
+  // The caller has set up every band: what it wrote before is visible to a
+  // band that calls started() (Qt's queue does not show the sanitizer that).
+  void publish() { m_published.store(true, std::memory_order_release); }
+  void started() const { (void)m_published.load(std::memory_order_acquire); }
+  void countDown() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_remaining == 0)
+      m_done.notify_all();
+  }
+  void wait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_done.wait(lock, [this] { return m_remaining == 0; });
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_done;
+  int m_remaining;
+  std::atomic<bool> m_published{false};
+};
+
+CoreTask::CoreTask() { setAutoDelete(false); }
+
+CoreTask::~CoreTask() = default;
+
+void CoreTask::run() {
+  if (finished)
+    finished->started();
+  drew = CoreRect(loadExisting, elements, frames, &band, target, progress);
+  cancelled = progress && progress->isCancelled();
+  if (finished)
+    finished->countDown();
+}
+
+bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
+                const QList<LightElement>* elements, Rect runRect, DataStorage::PixelPlane* target,
+                RectList* changed, DataStorage::ProgressData* progress) {
+  changed->reset(Rect());
+
+  // The tiles of the part of the run inside the target: a rectangle
+  // reaching past the top or left edge would wrap the unsigned range.
+  const Rect clip = ClipToTarget(runRect, target->width(), target->height());
+  const TileRange range = TileRangeOf(clip);
+  const int cols = range.cols(), rows = range.rows();
+  int threads = 1;
+  if (static_cast<int64_t>(cols) * rows >= 37)
+    threads = std::min(idealThreadCount(), std::max(cols, rows));
+
+  ProgressStage stage(progress);
+  std::vector<ElementFrame> frames;
+  const int n = BuildElementFrames(*effect, *elements, target->width(), target->height(), frames);
+  if (progress) {
+    if (n == 0) {
+      changed->reset(runRect);
+      return true;
+    }
+    QMutexLocker lock(&progress->mutex);
+    const int64_t total = static_cast<int64_t>(cols) * rows * (n + 1);
+    progress->total = static_cast<int>(std::min<int64_t>(total, INT32_MAX));
+    progress->count.store(0);
+  }
+  PrepareElementFrames(*elements, frames);
+
+  bool drew = false;
+  bool cancelled = false;
+  if (progress && progress->isCancelled()) {
+    cancelled = true;
+  } else if (threads >= 2 && allowThreads) {
+    qWarning("QThreadPool started with %d threads\n", threads);
+    const bool alongColumns = cols >= rows;
+    const std::vector<std::pair<int, int>> bands =
+        alongColumns ? SplitTileBands(range.col0, cols, threads) : SplitTileBands(range.row0, rows, threads);
+
+    CoreTaskLatch finished(static_cast<int>(bands.size()));
+    std::vector<std::unique_ptr<CoreTask>> tasks;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (const auto& [first, count] : bands) {
+      auto task = std::make_unique<CoreTask>();
+      task->loadExisting = loadExisting;
+      task->elements = elements;
+      task->frames = &frames;
+      const Rect tiles = alongColumns
+                             ? Rect(first * kTile, range.row0 * kTile, (first + count) * kTile, range.row1 * kTile)
+                             : Rect(range.col0 * kTile, first * kTile, range.col1 * kTile, (first + count) * kTile);
+      task->band = tiles.intersected(clip);
+      task->target = target;
+      task->progress = progress;
+      task->finished = &finished;
+      tasks.push_back(std::move(task));
+    }
+    finished.publish();
+    for (const std::unique_ptr<CoreTask>& task : tasks)
+      pool->start(task.get(), 0);
+    // Wait for these bands only, not for the whole pool; bands no pool
+    // thread has taken yet run here, so a busy pool (or a render started on
+    // a pool thread) cannot hold the render up.
+    for (const std::unique_ptr<CoreTask>& task : tasks)
+      if (pool->tryTake(task.get()))
+        task->run();
+    finished.wait();
+    for (const std::unique_ptr<CoreTask>& task : tasks) {
+      drew = drew || task->drew;
+      cancelled = cancelled || task->cancelled;
+    }
+  } else {
+    qWarning("QThreadPool no started, use single thread\n");
+    drew = CoreRect(loadExisting, elements, &frames, &runRect, target, progress);
+    cancelled = progress && progress->isCancelled();
+  }
+
+  ReleaseElementFrames(frames);
+  if (drew && !cancelled) {
+    changed->reset(runRect);
+    return true;
+  }
+  return false;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,111 @@
+#pragma once
+// The tiled light renderer: turns a light effect into straight float Red,
+// Green, Blue and Alpha over a run rectangle of a target plane. Every
+// checked element is placed once (its frame), then drawn tile by tile into
+// 64 x 64 buffers through its kind's render function; only tiles where
+// something drew are written back. From 37 tiles on the tiles are cut into
+// bands run on Qt's global thread pool.
+
+#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/LightElement.h"
+#include "worker/DAffineTransform.h"
+#include "worker/RectT.h"
+
+#include <QList>
+#include <QRunnable>
+
+#include <vector>
+
+namespace Orbel {
+class RectList;
+namespace DataStorage {
+class PixelPlane;
+class ProgressData;
+} // namespace DataStorage
+} // namespace Orbel
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+// Renders the elements (drawn last to first) over the run rectangle of the
+// target (float channels 2, 3, 4 and 13 of the image size). True when a tile
+// was written and the run was not cancelled; `changed` then holds the run
+// rectangle, otherwise nothing. With a progress record and no element to
+// draw it returns true at once without touching the target; without a
+// record that case returns false (thumbnails must not take it for an error).
+bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
+                const QList<LightElement>* elements, Detail::RectT<int> runRect,
+                DataStorage::PixelPlane* target, RectList* changed,
+                DataStorage::ProgressData* progress);
+
+// Renders one run rectangle on the calling thread with frames built by
+// BuildElementFrames; true when it wrote a tile (also when a cancel stopped
+// it afterwards).
+bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
+              const std::vector<ElementFrame>* frames, const Detail::RectT<int>* runRect,
+              DataStorage::PixelPlane* target, DataStorage::ProgressData* progress);
+
+class CoreTaskLatch;
+
+// One band of a threaded render.
+class CoreTask : public QRunnable {
+public:
+  CoreTask();
+  void run() override;
+  ~CoreTask() override;
+
+  bool loadExisting = false;
+  const QList<LightElement>* elements = nullptr;
+  std::vector<ElementFrame>* frames = nullptr;
+  Detail::RectT<int> band;
+  DataStorage::PixelPlane* target = nullptr;
+  DataStorage::ProgressData* progress = nullptr;
+  bool drew = false;
+  bool cancelled = false;
+  // Counted down when run() ends, so the render waits for its own bands only.
+  CoreTaskLatch* finished = nullptr;
+};
+
+// The transform that places a local point of an element centred at
+// (cx, cy): the element's scale and angle, then the effect's scale and
+// angle, then the move to the centre. The lens kinds use it with their
+// own centres.
+DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
+                                  double rootScaleY, double angle, double scaleX, double scaleY);
+
+// Whether the renderer gave the frame its data (and will draw the element).
+inline bool FrameIsDrawn(const ElementFrame& frame) { return frame.blendFn != nullptr; }
+
+// One frame per element, in list order, filled for the elements that are
+// drawn: checked, of a kind the table can draw, and placeable (a finite
+// toLocal). The others stay value-initialised. Preparation functions are
+// not called here. Returns the number of frames filled.
+int BuildElementFrames(const LightEffect& effect, const QList<LightElement>& elements, int width,
+                       int height, std::vector<ElementFrame>& frames);
+// Calls each filled frame's preparation function.
+void PrepareElementFrames(const QList<LightElement>& elements, std::vector<ElementFrame>& frames);
+// Deletes every preparation record.
+void ReleaseElementFrames(std::vector<ElementFrame>& frames);
+
+// The tiles a rectangle touches: columns and rows, end exclusive, computed
+// on unsigned values; an empty extent still gives one tile.
+struct TileRange {
+  int col0 = 0, col1 = 0, row0 = 0, row1 = 0;
+  int cols() const { return col1 - col0; }
+  int rows() const { return row1 - row0; }
+};
+TileRange TileRangeOf(const Detail::RectT<int>& rect);
+
+// The rectangle clipped to (0, 0, width, height); one that lies outside
+// becomes an empty one on the border, so its tile range stays in the plane.
+Detail::RectT<int> ClipToTarget(const Detail::RectT<int>& rect, int width, int height);
+
+// The bands of a range of n tiles for the thread count: the first n % threads
+// get n / threads + 1 tiles, the others n / threads; returns each band's
+// first tile and count.
+std::vector<std::pair<int, int>> SplitTileBands(int first, int n, int threads);
+
+// Tests only: the thread count the renderer takes in place of
+// QThread::idealThreadCount() (0 restores it).
+void SetRenderThreadCountForTests(int threads);
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,101 @@
+#pragma once
+// The light-render test harness shared by the element kinds' tests: a
+// 1000 x 1000 float RGBA target under a fixed effect (focus at the centre,
+// light at (750, 500), orange glow, white heat), one element at its kind's
+// defaults; a double-precision reference image each kind's test paints from
+// its own formulas; the comparison in alpha and colour x alpha; PNGs of both
+// in build/test-output/halvane.
+//
+// A kind's test: add the element, render, paint the reference with
+// paintNormal(x, y, value) for every pixel its formulas light, compare.
+
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/LightElement.h"
+#include "worker/RectT.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace Orbel {
+class RectList;
+namespace DataStorage {
+class ProgressData;
+}
+} // namespace Orbel
+
+namespace HalvaneRenderTest {
+
+using Orbel::Document::Filters::ns_Halvane::LightEffect;
+using Orbel::Document::Filters::ns_Halvane::LightElement;
+
+// Straight colour and alpha, row-major.
+struct FloatImage {
+  int width = 0, height = 0;
+  std::vector<float> r, g, b, a;
+  size_t index(int x, int y) const { return static_cast<size_t>(y) * width + x; }
+  bool operator==(const FloatImage& o) const; // bit for bit
+};
+
+struct Colour {
+  double r, g, b;
+};
+
+// The reference image in double precision, filled by blending lights with
+// the Normal formula written from its definition.
+struct ReferenceImage {
+  int width = 0, height = 0;
+  std::vector<double> r, g, b, a;
+
+  ReferenceImage(int w, int h);
+  size_t index(int x, int y) const { return static_cast<size_t>(y) * width + x; }
+  // One light of intensity x (clamped to 0..1), glow turning to heat above
+  // 0.5 unless keepBase, alpha x times opacity, source-over onto the pixel.
+  void blendNormal(int px, int py, double x, const Colour& glow, const Colour& heat, double opacity,
+                   bool keepBase = false);
+};
+
+struct Difference {
+  double alpha = 0.0;   // largest |alpha - reference alpha|
+  double premult = 0.0; // largest |colour x alpha - reference|, over the channels
+  int worstX = -1, worstY = -1;
+};
+Difference compare(const FloatImage& got, const ReferenceImage& want);
+
+class RenderHarness {
+public:
+  static constexpr int kSize = 1000;
+
+  explicit RenderHarness(int width = kSize, int height = kSize);
+
+  // The frame's unit on this target: a quarter of the diagonal.
+  double unit() const;
+  // The centre of an element at the position on the light line.
+  Orbel::Detail::PointT<double> centre(double position) const;
+  Colour glow() const; // the effect's globGlow as fractions
+  Colour heat() const;
+
+  // Appends an element of the kind at its defaults (InitElement), Normal.
+  LightElement& addElement(int kind);
+
+  // CoreRender over the whole target (or the run rectangle) with threads
+  // forced on (4) or off.
+  bool render(bool threads, Orbel::RectList* changed = nullptr,
+              Orbel::DataStorage::ProgressData* progress = nullptr);
+  bool render(bool threads, const Orbel::Detail::RectT<int>& run, Orbel::RectList* changed,
+              Orbel::DataStorage::ProgressData* progress, bool loadExisting = false);
+
+  FloatImage read() const;
+  // Sets every pixel of the target to the values.
+  void fill(float r, float g, float b, float a);
+
+  LightEffect effect;
+  Orbel::DataStorage::PixelPlane::ptr_t target;
+};
+
+// colour x alpha over black, 8 bits, as <name>.png in build/test-output/halvane.
+void savePng(const QString& name, const FloatImage& image);
+void savePng(const QString& name, const ReferenceImage& image);
+
+} // namespace HalvaneRenderTest
