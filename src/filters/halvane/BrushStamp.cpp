@@ -153,23 +153,18 @@ void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y,
 
   const int kw = s.kernelWidth;
   const int kh = s.kernelHeight;
-  const uint16_t* k = s.kernel.data();
-  auto kernelAt = [&](long long row, long long col) -> uint32_t {
-    if (row < 0 || col < 0 || row >= kh || col >= kw)
-      return 0;
-    return k[row * kw + col];
-  };
+  const uint16_t* kernel = s.kernel.data();
+  // Image pixel X reads kernel column X + colBase and its neighbour at
+  // stepX (likewise rows); a read outside the kernel counts 0.
   const long long rowBase = (long long)kh / 2 - s.anchorY;
   const long long colBase = (long long)kw / 2 - s.anchorX;
-  auto sample = [&](int X, int Y) -> uint32_t {
-    const long long row = Y + rowBase;
-    const long long col = X + colBase;
-    const uint64_t sum = uint64_t(kernelAt(row, col)) * uint32_t(s.w00) +
-                         uint64_t(kernelAt(row, col + s.stepX)) * uint32_t(s.w01) +
-                         uint64_t(kernelAt(row + s.stepY, col)) * uint32_t(s.w10) +
-                         uint64_t(kernelAt(row + s.stepY, col + s.stepX)) * uint32_t(s.w11) + 5000u;
-    return uint32_t(sum / uint64_t(kWeightOne));
+  const uint32_t w00 = uint32_t(s.w00), w01 = uint32_t(s.w01), w10 = uint32_t(s.w10), w11 = uint32_t(s.w11);
+  auto kernelRow = [&](long long row) -> const uint16_t* {
+    return row >= 0 && row < kh ? kernel + row * kw : nullptr;
   };
+  // Columns X whose sample can be non-zero: X + colBase within [-1, kw].
+  const long long sampleLeft = -1 - colBase;
+  const long long sampleRight = (long long)kw + 1 - colBase;
 
   const float r2 = radius * radius;
   const float a = inner;
@@ -231,19 +226,39 @@ void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y,
 
       cursor.switchTo(tile);
       uint16_t* data = reinterpret_cast<uint16_t*>(cursor.data());
+      const int xBegin = int(std::max<long long>(p.left, sampleLeft));
+      const int xEnd = int(std::min<long long>(p.right, sampleRight));
       for (int Y = p.top; Y < p.bottom; ++Y) {
+        const uint16_t* k0 = kernelRow(Y + rowBase);
+        const uint16_t* k1 = kernelRow(Y + rowBase + s.stepY);
+        if (!k0 && !k1)
+          continue;
         uint16_t* line = data + ((Y & (DataChannel::TileSize - 1)) << DataChannel::TileShift);
-        for (int X = p.left; X < p.right; ++X) {
+        int rowMin = 0, rowMax = -1;
+        for (int X = xBegin; X < xEnd; ++X) {
           uint16_t& e = line[X & (DataChannel::TileSize - 1)];
           const uint32_t V = e;
           if (V == full)
             continue;
-          const uint32_t S = sample(X, Y);
+          const long long col = X + colBase;
+          const long long col2 = col + s.stepX;
+          const bool in1 = col >= 0 && col < kw;
+          const bool in2 = col2 >= 0 && col2 < kw;
+          uint32_t sum = 5000u;
+          if (k0)
+            sum += (in1 ? k0[col] * w00 : 0u) + (in2 ? k0[col2] * w01 : 0u);
+          if (k1)
+            sum += (in1 ? k1[col] * w10 : 0u) + (in2 ? k1[col2] * w11 : 0u);
+          const uint32_t S = sum / uint32_t(kWeightOne);
           if (S == 0)
             continue;
           e = uint16_t(V + S - V * S / 65535u);
-          join(Rect(X, Y, X + 1, Y + 1));
+          if (rowMax < 0)
+            rowMin = X;
+          rowMax = X;
         }
+        if (rowMax >= 0)
+          join(Rect(rowMin, Y, rowMax + 1, Y + 1));
       }
     }
   }
