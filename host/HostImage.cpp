@@ -228,11 +228,17 @@ bool HostImage::parse(HostSession& s, const Request& r, Transfer& t)
     s.fail("malformed " + what + ": the image has planes 0.." + std::to_string(m_planes - 1));
     return false;
   }
+  // Extents of up to 2^32 each: the product of four factors can pass 2^64
+  // and wrap to a small size, so every step is checked.
   const std::uint64_t sample = t.kind == 2 ? 1 : std::uint64_t(m_bytes);
-  t.bytes = std::uint64_t(std::int64_t(t.rect.right) - t.rect.left) * std::uint64_t(std::int64_t(t.rect.bottom) - t.rect.top) *
-            std::uint64_t(t.lastPlane - t.firstPlane + 1) * sample;
-  if (t.bytes > kMaxStream) {
-    s.fail(what + ": " + std::to_string(t.bytes) + " bytes exceed one stream");
+  const bool wraps =
+      __builtin_mul_overflow(std::uint64_t(std::int64_t(t.rect.right) - t.rect.left),
+                             std::uint64_t(std::int64_t(t.rect.bottom) - t.rect.top), &t.bytes) ||
+      __builtin_mul_overflow(t.bytes, std::uint64_t(t.lastPlane - t.firstPlane + 1), &t.bytes) ||
+      __builtin_mul_overflow(t.bytes, sample, &t.bytes);
+  if (wraps || t.bytes > kMaxStream) {
+    s.fail(what + ": " + (wraps ? std::string("more than 2^64") : std::to_string(t.bytes)) +
+           " bytes exceed one stream");
     return false;
   }
   return true;

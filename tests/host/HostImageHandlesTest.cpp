@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -190,6 +192,12 @@ const Row kRows[] = {
     {"MoreThanOneStream", 30000, 30000, 3,
      [](Host&) { refused([] { send_msg(S2M_GetRectData, rectRequest(0, 0, 30000, 30000, 0, 2, 0)); }); },
      "S2M_GetRectData [0,0,30000,30000] planes 0..2 kind 0: 2700000000 bytes exceed one stream"},
+    // 2^31 x 2^31 float samples are 2^64 bytes: 0 in 64 bits.
+    {"SizeThatWrapsIn64Bits", 10, 10, 17,
+     [](Host&) {
+       refused([] { send_msg(S2M_GetRectData, rectRequest(INT_MIN, INT_MIN, 0, 0, 0, 0, 0)); });
+     },
+     "S2M_GetRectData [-2147483648,-2147483648,0,0] planes 0..0 kind 0: more than 2^64 bytes exceed one stream"},
     {"ModeTheFilterCannotTake", 10, 10, 2,
      [](Host&) { refused([] { send_msg(S2M_GetRectData, rectRequest(0, 0, 4, 4, 0, 0, 0)); }); },
      "S2M_GetRectData: the host has no image in a mode this filter can take"},
