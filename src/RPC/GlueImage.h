@@ -100,11 +100,12 @@ bool hostOutputWithoutTransparency();
 // Replaces the channel by the host's samples of the channel id inside the
 // rectangle (clipped to the image), in the channel's element type, tile by
 // tile through advanceState. False (channel untouched) for an unsupported
-// mode, an empty or outside rectangle, or a failed host call.
+// mode, a channel that is not 8-bit, 16-bit or float, an empty or outside
+// rectangle, or a failed host call.
 bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Detail::RectT<int>& rect);
 // Writes the channel (its origin at the rectangle's corner) into the host's
 // output plane of the channel id. True without a host call for a plane the
-// host does not take.
+// host does not take; false for the refusals of loadPlane.
 bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Detail::RectT<int>& rect);
 
 namespace HostCalls {
