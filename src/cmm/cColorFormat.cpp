@@ -117,7 +117,7 @@ inline void writeSample(uint8_t* pixel, int index, typename S::T s)
 // taken from slot 0 on packing; extra channel k sits in slot 3 + k.
 
 template <class S, int order, bool single>
-const uint8_t* unpackPixel(const uint8_t* source, uint16_t* values, int n)
+inline const uint8_t* unpackPixel(const uint8_t* source, uint16_t* values, int n)
 {
   if constexpr (single) {
     if (n > 0)
@@ -132,7 +132,7 @@ const uint8_t* unpackPixel(const uint8_t* source, uint16_t* values, int n)
 }
 
 template <class S, int order, bool single>
-uint8_t* packPixel(const uint16_t* values, uint8_t* destination, int n)
+inline uint8_t* packPixel(const uint16_t* values, uint8_t* destination, int n)
 {
   if constexpr (single) {
     if (n > 0)
@@ -152,20 +152,42 @@ struct Functions
   Detail::PackFn pack;
 };
 
-template <class S, int order, bool single>
-constexpr Functions functionsOf()
+// The common channel counts get their own copies, in which the count is a
+// constant the compiler unrolls; a call with another count takes the general
+// loop, so every function still honours its n.
+template <class S, int order, bool single, int N>
+const uint8_t* unpackFixed(const uint8_t* source, uint16_t* values, int n)
 {
-  return {&unpackPixel<S, order, single>, &packPixel<S, order, single>};
+  return n == N ? unpackPixel<S, order, single>(source, values, N) : unpackPixel<S, order, single>(source, values, n);
+}
+
+template <class S, int order, bool single, int N>
+uint8_t* packFixed(const uint16_t* values, uint8_t* destination, int n)
+{
+  return n == N ? packPixel<S, order, single>(values, destination, N) : packPixel<S, order, single>(values, destination, n);
+}
+
+template <class S, int order, bool single>
+Functions functionsOf(int channels)
+{
+  switch (channels) {
+  case 1: return {&unpackFixed<S, order, single, 1>, &packFixed<S, order, single, 1>};
+  case 2: return {&unpackFixed<S, order, single, 2>, &packFixed<S, order, single, 2>};
+  case 3: return {&unpackFixed<S, order, single, 3>, &packFixed<S, order, single, 3>};
+  case 4: return {&unpackFixed<S, order, single, 4>, &packFixed<S, order, single, 4>};
+  case 5: return {&unpackFixed<S, order, single, 5>, &packFixed<S, order, single, 5>};
+  default: return {&unpackPixel<S, order, single>, &packPixel<S, order, single>};
+  }
 }
 
 template <class S, bool single>
-Functions byOrder(int order)
+Functions byOrder(int order, int channels)
 {
   switch (order) {
-  case Plain: return functionsOf<S, Plain, single>();
-  case Reversed: return functionsOf<S, Reversed, single>();
-  case LastFirst: return functionsOf<S, LastFirst, single>();
-  default: return functionsOf<S, ReversedLastKept, single>();
+  case Plain: return functionsOf<S, Plain, single>(channels);
+  case Reversed: return functionsOf<S, Reversed, single>(channels);
+  case LastFirst: return functionsOf<S, LastFirst, single>(channels);
+  default: return functionsOf<S, ReversedLastKept, single>(channels);
   }
 }
 
@@ -174,7 +196,7 @@ Functions bySamples(const cColorFormat& f, int order)
 {
   // A single colour channel with "last first" follows the same order rules as
   // every other layout (gray with a leading alpha), keeping the slot layout.
-  return f.colorChannels() == 1 ? byOrder<S, true>(order) : byOrder<S, false>(order);
+  return f.colorChannels() == 1 ? byOrder<S, true>(order, f.channels()) : byOrder<S, false>(order, f.channels());
 }
 
 Functions choose(uint32_t word)
@@ -184,7 +206,7 @@ Functions choose(uint32_t word)
   switch (f.bytes()) {
   case 0:
     if (f.colorSpace() == 4)
-      return byOrder<SampleLabFloat, false>(order);
+      return byOrder<SampleLabFloat, false>(order, f.channels());
     return bySamples<SampleFloat>(f, order);
   case 1: return bySamples<Sample8>(f, order);
   case 2: return bySamples<Sample16>(f, order);

@@ -274,6 +274,25 @@ TEST(PixelFormatters, OrderRules)
   EXPECT_EQ(bgra[3], 65535);
 }
 
+// The functions chosen for a word's channel count still convert the n they
+// are called with.
+TEST(PixelFormatters, CallsWithAnotherCountConvertThatCount)
+{
+  const uint8_t stored[6] = {1, 2, 3, 4, 5, 6};
+  uint16_t codes16[16] = {};
+  const auto unpack = ChooseInputFormatter(Word(kRgb, 3, 0, 1));
+  EXPECT_EQ(unpack(stored, codes16, 5), stored + 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(codes16[i], (i + 1) * 257) << i;
+  EXPECT_EQ(codes16[5], 0);
+  uint8_t packed[6] = {};
+  const auto pack = ChooseOutputFormatter(Word(kRgb, 3, 0, 1));
+  EXPECT_EQ(pack(codes16, packed, 2), packed + 2);
+  EXPECT_EQ(packed[0], 1);
+  EXPECT_EQ(packed[1], 2);
+  EXPECT_EQ(packed[2], 0);
+}
+
 // A single colour channel fills codes16 0 to 2; its extra channels start at
 // slot 3 in every order.
 TEST(PixelFormatters, SingleChannel)
