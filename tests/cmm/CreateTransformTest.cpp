@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 using namespace Orbel::CMM;
@@ -367,6 +368,63 @@ TEST(CreateTransform, PrelinearizationOnlyForCurvedMonotonicChains)
   EXPECT_FALSE(PrelinearizationInstalled(&IdentityRoute)) << "mostly linear";
   EXPECT_FALSE(PrelinearizationInstalled(&InvertRoute)) << "not monotonic";
   EXPECT_TRUE(PrelinearizationInstalled(&GammaRoute));
+}
+
+namespace {
+
+// What the route saw while the grid was sampled; throws at the node `throwAt`.
+struct SamplingWitness
+{
+  int calls = 0;
+  int throwAt = -1;
+  bool sawGamutLut = false;
+  uint32_t inputFormat = 0;
+  uint32_t outputFormat = 0;
+};
+SamplingWitness* g_witness = nullptr;
+
+void WitnessRoute(const cXForm& x, const uint16_t* input, uint16_t* output)
+{
+  SamplingWitness& w = *g_witness;
+  w.sawGamutLut = w.sawGamutLut || x.gamutLut.IsUsable();
+  w.inputFormat = x.inputFormat;
+  w.outputFormat = x.outputFormat;
+  if (w.calls++ == w.throwAt)
+    throw std::runtime_error("route failed");
+  std::copy(input, input + 3, output);
+}
+
+} // namespace
+
+TEST(CreateTransform, SamplingSetsFormatsAndGamutLutAsideAndRestoresThem)
+{
+  for (int throwAt : {-1, 100}) {
+    SamplingWitness witness;
+    witness.throwAt = throwAt;
+    g_witness = &witness;
+    cXForm x;
+    x.inputSpace = x.outputSpace = IccSignature("RGB ");
+    x.inputFormat = kRgb8;
+    x.outputFormat = 0x60C99;
+    x.gamutLut = cLUT(5, 3, 1);
+    x.pixelRoute = &WitnessRoute;
+    cLUT lut;
+    if (throwAt < 0) {
+      PrecalculateDeviceLink(x, lut, XFORM_LOW_RES | XFORM_NO_PRELINEARIZATION);
+      EXPECT_TRUE(lut.IsUsable());
+      EXPECT_EQ(witness.calls, 17 * 17 * 17);
+    } else {
+      EXPECT_THROW(PrecalculateDeviceLink(x, lut, XFORM_NO_PRELINEARIZATION), std::runtime_error);
+    }
+    EXPECT_FALSE(witness.sawGamutLut) << throwAt;
+    EXPECT_EQ(witness.inputFormat, kAny3x16) << throwAt;
+    EXPECT_EQ(witness.outputFormat, kAny3x16) << throwAt;
+    EXPECT_EQ(x.inputFormat, kRgb8) << throwAt;
+    EXPECT_EQ(x.outputFormat, 0x60C99u) << throwAt;
+    EXPECT_TRUE(x.gamutLut.IsUsable()) << throwAt;
+    EXPECT_EQ(x.gamutLut.gridParams.nSamples, 5) << throwAt;
+    g_witness = nullptr;
+  }
 }
 
 // --- black points -----------------------------------------------------------
