@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblcms2-dev libpixman-1-dev
   xvfb xauth libgl1-mesa-dri
+  python3
 )
 
 missing=()

@@ -167,5 +167,27 @@ PixelFormat PixelFormat::makeBGRA8()
   return PixelFormat(ids, 4, ElementTypes::UInt8);
 }
 
+const PixelFormat& PixelFormat::floatRGBA()
+{
+  static const PixelFormat format(ChannelSets::RGBA, ElementTypes::Float32);
+  return format;
+}
+
+const PixelFormat& PixelFormat::floatLab()
+{
+  static const PixelFormat format(ChannelSets::LabModel, ElementTypes::Float32);
+  return format;
+}
+
+namespace {
+
+// Built during static initialisation, so that no thread ever waits on their
+// first use; the accessors also serve initialisers of other files that run
+// earlier.
+[[maybe_unused]] const PixelFormat& g_floatRGBA = PixelFormat::floatRGBA();
+[[maybe_unused]] const PixelFormat& g_floatLab = PixelFormat::floatLab();
+
+} // namespace
+
 } // namespace DataStorage
 } // namespace Orbel

@@ -66,6 +66,11 @@ public:
 
   // Blue, Green, Red, Alpha in 8 bits: a 32-bit ARGB pixel in memory here.
   static PixelFormat makeBGRA8();
+  // The two formats of 32-bit floats the whole process shares, built before
+  // main runs: Red, Green, Blue, Alpha (a colour value on its way to a
+  // display colour) and L, A, B.
+  static const PixelFormat& floatRGBA();
+  static const PixelFormat& floatLab();
 
   // The entry index that holds the id, -1 when absent or out of range.
   int indexOf(ChannelId id) const

@@ -220,3 +220,33 @@ TEST(PixelFormat, TooManyEntriesAreRefused)
   EXPECT_EQ(f.pixelSize, 16);
   EXPECT_EQ(log.messages().size(), 2);
 }
+
+// The two float formats every part of the process shares: one object each,
+// entries written out by hand.
+TEST(PixelFormat, ProcessWideFloatFormats)
+{
+  const PixelFormat& rgba = PixelFormat::floatRGBA();
+  EXPECT_EQ(&rgba, &PixelFormat::floatRGBA());
+  ASSERT_EQ(rgba.count, 4);
+  const ChannelId rgbaIds[] = {Id::Red, Id::Green, Id::Blue, Id::Alpha};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rgba.channels[i].id, rgbaIds[i]) << i;
+    EXPECT_EQ(rgba.channels[i].type, -3) << i;
+    EXPECT_EQ(rgba.offsets[i], 4 * i) << i;
+  }
+  EXPECT_EQ(rgba.pixelSize, 16);
+  EXPECT_EQ(rgba.commonType, -3);
+  EXPECT_EQ(positions(rgba), (Positions{{2, 0}, {3, 1}, {4, 2}, {13, 3}}));
+
+  const PixelFormat& lab = PixelFormat::floatLab();
+  EXPECT_EQ(&lab, &PixelFormat::floatLab());
+  ASSERT_EQ(lab.count, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(lab.channels[i].id, Id::L + i) << i;
+    EXPECT_EQ(lab.channels[i].type, -3) << i;
+    EXPECT_EQ(lab.offsets[i], 4 * i) << i;
+  }
+  EXPECT_EQ(lab.pixelSize, 12);
+  EXPECT_EQ(lab.commonType, -3);
+  EXPECT_EQ(positions(lab), (Positions{{9, 0}, {10, 1}, {11, 2}}));
+}
