@@ -2,8 +2,11 @@
 // and curve tags must agree with what LittleCMS itself reads back.
 
 #include "IccBuilder.h"
+#include "MessageCapture.h"
+#include "ProfileFixtures.h"
 
 #include "cmm/TagTypes.h"
+#include "cmm/cLUT.h"
 #include "cmm/ToneCurve.h"
 #include "cmm/cProfile.h"
 #include "oracle/LcmsOracle.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -279,4 +283,112 @@ TEST(LcmsProfileRead, MoreTagTypesVersion4)
   EXPECT_NEAR(r.ours.mediaBlackPoint.X, Solve3Component(m, v, 0), 1e-6);
   EXPECT_NEAR(r.ours.mediaBlackPoint.Y, Solve3Component(m, v, 1), 1e-6);
   EXPECT_NEAR(r.ours.mediaBlackPoint.Z, Solve3Component(m, v, 2), 1e-6);
+}
+
+// --- real profiles (tests/cmm/fixtures) ------------------------------------------
+
+// Headers and the English description as LittleCMS reads them.
+TEST(RealProfiles, HeadersAndDescriptionsAgreeWithLcms)
+{
+  for (const CmmTest::ProfileFixture& f : CmmTest::profileFixtures()) {
+    if (!f.loads)
+      continue;
+    SCOPED_TRACE(f.file);
+    const QByteArray bytes = CmmTest::fixtureBytes(f.file);
+    ASSERT_FALSE(bytes.isEmpty());
+    const BothRead r(bytes);
+    ASSERT_TRUE(r.loaded);
+    ASSERT_TRUE(r.lcms);
+    ExpectHeadersAgree(r);
+    const QString* desc = r.ours.TextTag(Sig("desc"));
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(*desc, LcmsText(r.h(), cmsInfoDescription));
+    EXPECT_FALSE(desc->isEmpty());
+  }
+}
+
+// Every LUT tag of the real profiles, evaluated by us and by LittleCMS from
+// the same bytes: within one code. Version 4 Lab ends differ in encoding
+// (ours works in version 2 at its Lab ends): inputs go to each side in its
+// own encoding and LittleCMS's Lab outputs are rescaled.
+TEST(RealProfiles, LutTagsEvaluateAsLcmsReadsThem)
+{
+  const cmsTagSignature lutTags[] = {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag, cmsSigBToA0Tag,
+                                     cmsSigBToA1Tag, cmsSigBToA2Tag, cmsSigGamutTag,  cmsSigPreview0Tag,
+                                     cmsSigPreview1Tag, cmsSigPreview2Tag};
+  int compared = 0;
+  for (const CmmTest::ProfileFixture& f : CmmTest::profileFixtures()) {
+    if (!f.loads)
+      continue;
+    const BothRead r(CmmTest::fixtureBytes(f.file));
+    ASSERT_TRUE(r.loaded) << f.file;
+    for (cmsTagSignature tag : lutTags) {
+      const auto* theirs = static_cast<const cmsPipeline*>(cmsReadTag(r.h(), tag));
+      const Orbel::CMM::cLUT* lut = r.ours.LUTTag(uint32_t(tag));
+      EXPECT_EQ(theirs != nullptr, lut != nullptr) << f.file << " " << std::hex << tag;
+      if (!theirs || !lut)
+        continue;
+      const char code[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), '\0'};
+      const std::string name = std::string(f.file) + " " + code;
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(lut->IsUsable());
+      const int in = int(cmsPipelineInputChannels(theirs));
+      const int out = int(cmsPipelineOutputChannels(theirs));
+      ASSERT_EQ(in, lut->inputChannels);
+      ASSERT_EQ(out, lut->outputChannels);
+      // LittleCMS interpolates three-input grids tetrahedrally.
+      Orbel::CMM::cLUT tetrahedral(*lut);
+      tetrahedral.SetTetrahedral(true);
+      const bool v4LabIn = (lut->flags & Orbel::CMM::cLUT::InputV2ToV4) != 0;
+      const bool v4LabOut = (lut->flags & Orbel::CMM::cLUT::OutputV4ToV2) != 0;
+      Sampler sampler(1901);
+      Worst worst;
+      for (int s = 0; s < 20000; ++s) {
+        uint16_t ours[16], theirIn[16], result[16], expected[16];
+        for (int i = 0; i < in; ++i)
+          ours[i] = theirIn[i] = s < 256 ? uint16_t(s * 257) : sampler.edgeCode();
+        if (v4LabIn) {
+          for (int i = 0; i < 3; ++i) {
+            ours[i] = std::min<uint16_t>(ours[i], 0xFF00);
+            theirIn[i] = uint16_t(std::lround(ours[i] * 65535.0 / 65280.0));
+          }
+        }
+        tetrahedral.Evaluate(ours, result);
+        cmsPipelineEval16(theirIn, expected, theirs);
+        for (int k = 0; k < out; ++k) {
+          const double reference = v4LabOut && k < 3 ? expected[k] * 65280.0 / 65535.0 : expected[k];
+          worst.add(std::fabs(result[k] - reference));
+        }
+      }
+      RecordProperty(name, worst.text());
+      EXPECT_LE(worst.value, 1.0) << worst.text();
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 2) << "the fixtures hold LUT tags";
+}
+
+// A real profile with a malformed tag ("B2A0" of an unknown type): LittleCMS
+// cannot read the tag, and our reader refuses the profile and says why.
+TEST(RealProfiles, MalformedTagIsRefusedLikeLcms)
+{
+  for (const CmmTest::ProfileFixture& f : CmmTest::profileFixtures()) {
+    if (f.loads)
+      continue;
+    SCOPED_TRACE(f.file);
+    const QByteArray bytes = CmmTest::fixtureBytes(f.file);
+    ASSERT_FALSE(bytes.isEmpty());
+    CmmTest::MessageCapture capture;
+    const BothRead r(bytes);
+    EXPECT_FALSE(r.loaded);
+    bool told = false;
+    for (const CmmTest::CapturedMessage& m : capture.messages())
+      told = told || (m.type == QtCriticalMsg && m.category == "lib.cmm");
+    EXPECT_TRUE(told);
+    ASSERT_TRUE(r.lcms);
+    EXPECT_EQ(cmsReadTag(r.h(), cmsSigBToA0Tag), nullptr);
+    // Through a file path too.
+    cProfile fromFile;
+    EXPECT_FALSE(fromFile.LoadFromFile(CmmTest::fixturePath(f.file)));
+  }
 }

@@ -5,18 +5,23 @@
 
 #include "IccBuilder.h"
 #include "MessageCapture.h"
+#include "ProfileFixtures.h"
 
 #include "cmm/cProfile.h"
 #include "oracle/LcmsOracle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 using namespace CmmTest;
 using Orbel::CMM::cProfile;
+using CmmTest::ProfileFixture;
+using CmmTest::fixtureBytes;
+using CmmTest::profileFixtures;
 
 namespace {
 
@@ -54,7 +59,21 @@ std::vector<std::pair<std::string, QByteArray>> Seeds()
   b.add(Sig("kTRC"), CurvType({}));
   b.add(Sig("tech"), TagBase(Sig("sig ")) + "fscn");
   seeds.emplace_back("all tag types", b.build());
+
+  // The real profiles of the fixtures, the refused one included.
+  for (const ProfileFixture& f : profileFixtures())
+    seeds.emplace_back(f.file, fixtureBytes(f.file));
   return seeds;
+}
+
+// Seeds are cut at every length of their first 8 KiB (header, directory and
+// first tags) and beyond that at about 500 places: every length of the real
+// profiles would read each of them thousands of times, the big LUT profile
+// hundreds of thousands.
+constexpr int kEveryLengthUpTo = 8192;
+int truncationStride(int size)
+{
+  return std::max(97, size / 500);
 }
 
 // Loads the block; true when it loaded, and checks that a failure was told.
@@ -79,14 +98,20 @@ bool LoadChecked(const QByteArray& bytes, const std::string& what)
 
 TEST(ProfileFuzz, SeedsLoad)
 {
-  for (const auto& [name, bytes] : Seeds())
-    EXPECT_TRUE(LoadChecked(bytes, name)) << name;
+  for (const auto& [name, bytes] : Seeds()) {
+    ASSERT_FALSE(bytes.isEmpty()) << name;
+    bool refused = false;
+    for (const ProfileFixture& f : profileFixtures())
+      refused = refused || (name == f.file && !f.loads);
+    EXPECT_EQ(LoadChecked(bytes, name), !refused) << name;
+  }
 }
 
 TEST(ProfileFuzz, EveryTruncation)
 {
   for (const auto& [name, bytes] : Seeds()) {
-    for (int length = 0; length < bytes.size(); ++length) {
+    const int stride = truncationStride(bytes.size());
+    for (int length = 0; length < bytes.size(); length += length < kEveryLengthUpTo ? 1 : stride) {
       // A copy of exactly that length, so that ASan sees any read beyond it.
       const QByteArray cut(bytes.constData(), length);
       LoadChecked(cut, name + " cut at " + std::to_string(length));
@@ -130,7 +155,9 @@ TEST(ProfileFuzz, RandomByteMutations)
     std::uniform_int_distribution<int> position(0, bytes.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> changes(1, 8);
-    for (int round = 0; round < 1500; ++round) {
+    // Fewer rounds for the big LUT profile: each load reads its tables.
+    const int rounds = bytes.size() > 100000 ? 300 : 1500;
+    for (int round = 0; round < rounds; ++round) {
       QByteArray mutated = bytes;
       const int n = changes(engine);
       for (int i = 0; i < n; ++i)

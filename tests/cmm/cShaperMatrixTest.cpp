@@ -3,6 +3,7 @@
 // device <-> XYZ and RGB -> RGB conversions against LittleCMS transforms of
 // the same profile bytes.
 
+#include "ProfileFixtures.h"
 #include "oracle/LcmsOracle.h"
 
 #include "cmm/BuiltinProfiles.h"
@@ -559,6 +560,31 @@ TEST(ShaperMatrixOracle, DeviceAndXYZAgreeWithLcms)
   auto oursGray = LoadLcms(gray.get());
   ASSERT_TRUE(oursGray);
   CompareWithLcms("gray", gray.get(), *oursGray, TYPE_GRAY_16, 1, {2, 16, 3});
+}
+
+// The real matrix-shaper profiles of the fixtures: device -> XYZ within 2
+// codes of LittleCMS, and back with the bounds of the profiles above. Worst
+// seen: 1 XYZ code to XYZ everywhere; back 13/1.2 (sRGB), 41/1.9 (Adobe RGB
+// compatible, pure 2.2 gamma), 9/1.6 (Rec. 709), 0/0 (gray).
+TEST(ShaperMatrixOracle, RealProfilesAgreeWithLcms)
+{
+  int compared = 0;
+  for (const CmmTest::ProfileFixture& f : CmmTest::profileFixtures()) {
+    if (!f.loads)
+      continue;
+    const QByteArray bytes = CmmTest::fixtureBytes(f.file);
+    cProfile::ptr_t ours(new cProfile);
+    ASSERT_TRUE(ours->LoadFromMemory(bytes.constData(), bytes.size())) << f.file;
+    LcmsProfile theirs(cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size())));
+    ASSERT_TRUE(theirs) << f.file;
+    ASSERT_EQ(Orbel::CMM::HasMatrixShaperTags(*ours), bool(cmsIsMatrixShaper(theirs.get()))) << f.file;
+    if (!cmsIsMatrixShaper(theirs.get()))
+      continue;
+    const bool gray = ours->colorSpace == IccSignature("GRAY");
+    CompareWithLcms(f.file, theirs.get(), *ours, gray ? TYPE_GRAY_16 : TYPE_RGB_16, gray ? 1 : 3, {2, 48, 3});
+    ++compared;
+  }
+  EXPECT_EQ(compared, 4) << "three RGB and one gray matrix-shaper";
 }
 
 TEST(ShaperMatrixOracle, BuiltinSRGBAgreesWithLcmsSRGB)
