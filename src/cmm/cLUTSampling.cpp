@@ -8,7 +8,9 @@
 #include "cmm/Matrix3.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace Orbel::CMM {
 
@@ -50,20 +52,28 @@ bool cLUT::SampleGrid(SamplerFunction sampler, void* cargo, uint32_t sampleFlags
   const bool throughOutputCurves = (sampleFlags & HasOutputCurves) != 0;
   const bool store = (sampleFlags & SampleInspectOnly) == 0;
 
+  // The input value of each node coordinate of each axis, found once: a
+  // node's inputs depend only on its own coordinate on each axis.
+  std::array<std::vector<uint16_t>, kMaxChannels> axis;
+  for (int t = 0; t < nIn; ++t) {
+    axis[t].resize(static_cast<size_t>(p));
+    const sToneCurve* c = throughInputCurves ? CurveOf(flags, HasInputCurves, inputCurves, t) : nullptr;
+    for (int32_t j = 0; j < p; ++j) {
+      // A single grid point sits at 0.
+      uint16_t v = p > 1 ? SaturateRoundWord(static_cast<float>(j) * 65535.0f / static_cast<float>(p - 1)) : 0;
+      if (c)
+        v = EvalCurveReverse16(c->curveParams(), v, c->table.data());
+      axis[t][static_cast<size_t>(j)] = v;
+    }
+  }
+
   int32_t position[kMaxChannels] = {}; // node coordinates, last input fastest
   uint16_t in[kMaxChannels] = {};
   uint16_t out[kMaxChannels] = {};
   const int64_t nodes = nOut > 0 ? values / nOut : values;
   for (int64_t n = 0; n < nodes; ++n) {
-    for (int t = 0; t < nIn; ++t) {
-      // A single grid point sits at 0.
-      in[t] = p > 1 ? SaturateRoundWord(static_cast<float>(position[t]) * 65535.0f / static_cast<float>(p - 1))
-                    : 0;
-      if (throughInputCurves) {
-        if (const sToneCurve* c = CurveOf(flags, HasInputCurves, inputCurves, t))
-          in[t] = EvalCurveReverse16(c->curveParams(), in[t], c->table.data());
-      }
-    }
+    for (int t = 0; t < nIn; ++t)
+      in[t] = axis[t][static_cast<size_t>(position[t])];
 
     uint16_t* node = grid.data() + n * nOut;
     for (int k = 0; k < nOut; ++k) {
