@@ -1,0 +1,234 @@
+// The colour value: constructors, pixel format, the copy into pixels of the
+// same model, the pixel constructor and equality.
+
+#include "cmm/ColorExchange.h"
+#include "cmm/cManagerCMM_Profile.h"
+
+#include <QColor>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+using namespace Orbel::DataStorage;
+namespace Ids = ChannelIds;
+
+namespace {
+
+PixelFormat formatOf(std::initializer_list<PixelFormat::Pair> pairs)
+{
+  std::vector<PixelFormat::Pair> list(pairs);
+  list.push_back({-1, 0});
+  return PixelFormat(list.data());
+}
+
+} // namespace
+
+TEST(ColorExchangeTest, ConstructorsAndFormats)
+{
+  const ColorExchange black(ColorModelRGB);
+  EXPECT_EQ(black.channel, 0);
+  EXPECT_FALSE(black.profile);
+  const float expected[5] = {0, 0, 0, 1, 0};
+  EXPECT_EQ(std::memcmp(black.values, expected, sizeof expected), 0);
+
+  const ColorExchange fromQt(QColor(255, 0, 51, 128));
+  EXPECT_EQ(fromQt.colorModel, ColorModelRGB);
+  EXPECT_EQ(fromQt.values[0], 1.0f);
+  EXPECT_EQ(fromQt.values[2], float(51.0 / 255.0));
+  EXPECT_EQ(fromQt.values[3], float(128.0 / 255.0));
+  EXPECT_EQ(fromQt.values[4], 0.0f);
+
+  EXPECT_EQ(ColorExchange(ColorModelGray).pixelFormat(), PixelFormat(ChannelSet(0x2002), ElementTypes::Float32));
+  EXPECT_EQ(ColorExchange(ColorModelCMYK).pixelFormat(), PixelFormat(ChannelSet(0x21e0), ElementTypes::Float32));
+  EXPECT_EQ(ColorExchange(ColorModelLab).pixelFormat(), PixelFormat(ChannelSet(0x2e00), ElementTypes::Float32));
+  EXPECT_EQ(ColorExchange(ColorModelIndexed).pixelFormat(), PixelFormat(ChannelSet(0x1000), ElementTypes::Float32));
+  ColorExchange mask(ColorModelNone);
+  mask.channel = Ids::Mask;
+  EXPECT_EQ(mask.pixelFormat(), PixelFormat(ChannelSet(1u << Ids::Mask), ElementTypes::Float32));
+
+  ColorExchange a(QColor(10, 20, 30));
+  ColorExchange b(ColorModelGray);
+  b.profile = DefaultProfile(ColorModelGray);
+  ASSERT_TRUE(b.profile);
+  a.swap(b);
+  EXPECT_EQ(a.colorModel, ColorModelGray);
+  EXPECT_TRUE(a.profile);
+  EXPECT_EQ(b.colorModel, ColorModelRGB);
+  EXPECT_FALSE(b.profile);
+  EXPECT_EQ(b.values[1], float(20.0 / 255.0));
+}
+
+TEST(ColorExchangeTest, PixelConstructor)
+{
+  // Red and Alpha only: green and blue 0.
+  const uint8_t ra[2] = {255, 51};
+  const ColorExchange c(formatOf({{Ids::Red, -1}, {Ids::Alpha, -1}}), {}, ra);
+  EXPECT_EQ(c.colorModel, ColorModelRGB);
+  EXPECT_EQ(c.values[0], 1.0f);
+  EXPECT_EQ(c.values[1], 0.0f);
+  EXPECT_EQ(c.values[2], 0.0f);
+  EXPECT_EQ(c.values[3], 51.0f * (1.0f / 255.0f));
+
+  // 16-bit Lab without alpha: alpha 1.
+  const uint16_t lab[3] = {65535, 0, 32768};
+  const ColorExchange l(PixelFormat(ChannelSets::LabModel, ElementTypes::UInt16), {}, lab);
+  EXPECT_EQ(l.colorModel, ColorModelLab);
+  EXPECT_EQ(l.values[0], 1.0f);
+  EXPECT_EQ(l.values[2], 32768.0f * (1.0f / 65535.0f));
+  EXPECT_EQ(l.values[3], 1.0f);
+
+  // A mask channel alone: model 0 on that channel; none of 13-16: 32.
+  const float m = 0.25f;
+  const ColorExchange mask(formatOf({{Ids::Mask, -3}}), DefaultProfile(ColorModelRGB), &m);
+  EXPECT_EQ(mask.colorModel, ColorModelNone);
+  EXPECT_EQ(mask.channel, Ids::Mask);
+  EXPECT_FALSE(mask.profile);
+  EXPECT_EQ(mask.values[0], 0.25f);
+  EXPECT_EQ(mask.values[1], 1.0f);
+  EXPECT_EQ(ColorExchange(formatOf({{20, -1}}), {}, nullptr).channel, 32);
+
+  // Mixed colour sets have no model; a null pixel gives opaque zeros.
+  EXPECT_EQ(ColorExchange(formatOf({{Ids::Gray, -1}, {Ids::Red, -1}}), {}, nullptr).colorModel, ColorModelNone);
+  const ColorExchange empty(PixelFormat(ChannelSets::CMYKModel, ElementTypes::UInt8), {}, nullptr);
+  EXPECT_EQ(empty.colorModel, ColorModelCMYK);
+  EXPECT_EQ(empty.values[3], 1.0f);
+}
+
+struct CopyRow
+{
+  const char* name;
+  ElementType type;
+  double full;
+};
+
+class ColorExchangeCopy : public testing::TestWithParam<CopyRow>
+{
+};
+
+// Same model, no profiles: channels copied by id, absent ones 0 (colour) or
+// full (alpha-like), rounding v x full + 0.5 truncated.
+TEST_P(ColorExchangeCopy, ByChannelId)
+{
+  const CopyRow row = GetParam();
+  ColorExchange c(ColorModelRGB);
+  c.values[0] = 1.0f;
+  c.values[1] = 0.3f;
+  c.values[2] = 0.0f;
+  c.values[3] = 0.5f;
+  const PixelFormat target = formatOf({{Ids::Blue, row.type}, {Ids::Red, row.type}, {Ids::Mask, row.type}});
+  unsigned char pixel[32];
+  std::memset(pixel, 0xAB, sizeof pixel);
+  c.toPixel(target, {}, pixel);
+  const auto readIn = [&](const PixelFormat& f, int i) {
+    double v = 0;
+    if (row.type == ElementTypes::UInt8)
+      v = pixel[f.offsets[i]];
+    if (row.type == ElementTypes::UInt16) {
+      uint16_t e;
+      std::memcpy(&e, pixel + f.offsets[i], 2);
+      v = e;
+    }
+    if (row.type == ElementTypes::Float32) {
+      float e;
+      std::memcpy(&e, pixel + f.offsets[i], 4);
+      v = e;
+    }
+    return v;
+  };
+  const auto read = [&](int i) { return readIn(target, i); };
+  const auto rounded = [&](double v) { return row.type == ElementTypes::Float32 ? double(float(v)) : std::floor(v * row.full + 0.5); };
+  EXPECT_EQ(read(target.indexOf(Ids::Red)), rounded(1.0));
+  EXPECT_EQ(read(target.indexOf(Ids::Blue)), 0.0);
+  EXPECT_EQ(read(target.indexOf(Ids::Mask)), row.type == ElementTypes::Float32 ? 1.0 : row.full);
+
+  const PixelFormat rgba = PixelFormat(ChannelSets::RGBA, row.type);
+  c.toPixel(rgba, {}, pixel);
+  const auto readRgba = [&](int i) { return readIn(rgba, i); };
+  if (row.type != ElementTypes::Float32) {
+    EXPECT_EQ(readRgba(1), std::floor(double(0.3f * float(row.full) + 0.5f)));
+    EXPECT_EQ(readRgba(3), std::floor(0.5 * row.full + 0.5));
+  } else {
+    EXPECT_EQ(readRgba(1), double(0.3f));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ColorExchangeCopy,
+                         testing::Values(CopyRow{"U8", ElementTypes::UInt8, 255.0},
+                                         CopyRow{"U16", ElementTypes::UInt16, 65535.0},
+                                         CopyRow{"Float", ElementTypes::Float32, 1.0}),
+                         [](const testing::TestParamInfo<CopyRow>& info) { return info.param.name; });
+
+TEST(ColorExchangeTest, CopyWritesNothingForDoubleAndSingleChannelRules)
+{
+  const ColorExchange white(QColor(Qt::white));
+  double pixel[4] = {-1, -1, -1, -1};
+  white.toPixel(PixelFormat(ChannelSets::RGBA, ElementTypes::Float64), {}, pixel);
+  for (double v : pixel)
+    EXPECT_EQ(v, -1.0);
+
+  // A single-channel value: into Gray with the extras full, or into the
+  // extras of a target without colour.
+  ColorExchange mask(ColorModelNone);
+  mask.channel = Ids::Mask;
+  mask.values[0] = 0.2f;
+  uint8_t ga[2] = {7, 7};
+  mask.toPixel(formatOf({{Ids::Gray, -1}, {Ids::Alpha, -1}}), {}, ga);
+  EXPECT_EQ(ga[0], 51);
+  EXPECT_EQ(ga[1], 255);
+  uint8_t extras[2] = {7, 7};
+  mask.toPixel(formatOf({{Ids::Alpha, -1}, {Ids::Selection, -1}}), {}, extras);
+  EXPECT_EQ(extras[0], 51);
+  EXPECT_EQ(extras[1], 51);
+}
+
+TEST(ColorExchangeTest, Equality)
+{
+  ColorExchange a(QColor(10, 20, 30, 40));
+  ColorExchange b = a;
+  EXPECT_TRUE(a.isEqual(b, false));
+  b.values[3] = 0.5f;
+  EXPECT_FALSE(a.isEqual(b, false));
+  EXPECT_TRUE(a.isEqual(b, true));
+  // The fifth value does not count for RGB.
+  b = a;
+  b.values[4] = 0.7f;
+  EXPECT_TRUE(a.isEqual(b, false));
+  b.values[0] = std::nanf("");
+  EXPECT_FALSE(b.isEqual(b, false));
+
+  ColorExchange i1(ColorModelIndexed);
+  EXPECT_FALSE(i1.isEqual(i1, false));
+
+  // A missing profile stands for the model's default, not for any other.
+  ColorExchange g1(ColorModelGray);
+  ColorExchange g2 = g1;
+  g2.profile = DefaultProfile(ColorModelGray);
+  EXPECT_TRUE(g1.isEqual(g2, false));
+  EXPECT_TRUE(g2.isEqual(g1, false));
+  g2.profile = DefaultProfile(ColorModelRGB);
+  EXPECT_FALSE(g1.isEqual(g2, false));
+  ColorExchange g3 = g1;
+  g3.profile = DefaultProfile(ColorModelLab);
+  EXPECT_FALSE(g2.isEqual(g3, false));
+
+  ColorExchange m1(ColorModelNone);
+  ColorExchange m2(ColorModelNone);
+  m1.channel = 13;
+  m2.channel = 14;
+  EXPECT_FALSE(m1.isEqual(m2, false));
+}
+
+TEST(ColorExchangeTest, ConversionBuilderGivesDefaultsAndNothingToDo)
+{
+  Orbel::CMM::cProfile::ptr_t source;
+  Orbel::CMM::cProfile::ptr_t target;
+  const PixelFormat rgba(ChannelSets::RGBA, ElementTypes::Float32);
+  const PixelFormat rgb8(ChannelSets::RGBModel, ElementTypes::UInt8);
+  EXPECT_FALSE(createColorConversion(rgba, source, rgb8, target, -1, -1, 0x40));
+  EXPECT_FALSE(source); // same model and profile: untouched
+  target = DefaultProfile(ColorModelRGB);
+  EXPECT_FALSE(createColorConversion(rgba, source, rgb8, target, -1, -1, 0x40));
+  EXPECT_EQ(source, DefaultProfile(ColorModelRGB));
+}
