@@ -68,11 +68,24 @@ inline bool allAligned16(const P*... p)
   return ((reinterpret_cast<std::uintptr_t>(p) | ...) & 15u) == 0;
 }
 
+// The groups whose destinations share one 64-byte line are all computed
+// before any of them is stored: a streaming store evicts its line, so in an
+// in-place call a later load from the same line would wait for memory.
 template<bool Aligned, class Group, class Dst, class... Src>
 inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
+  constexpr int perLine = int(64 / (kGroup * sizeof(Dst)));
+  using Result = decltype(group(Mem<Aligned>::load(src)...));
   for (; rows > 0; --rows) {
-    for (int i = 0; i < width; i += kGroup)
+    int i = 0;
+    for (; i + perLine * kGroup <= width; i += perLine * kGroup) {
+      Result r[perLine];
+      for (int k = 0; k < perLine; ++k)
+        r[k] = group(Mem<Aligned>::load(src + i + k * kGroup)...);
+      for (int k = 0; k < perLine; ++k)
+        Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
+    }
+    for (; i < width; i += kGroup)
       Mem<Aligned>::store(dst + i, group(Mem<Aligned>::load(src + i)...));
     dst += kRowStep;
     ((src += kRowStep), ...);
