@@ -64,5 +64,14 @@ using element_t = typename ElementOf<Code>::type;
   M(first, -1, -1) M(first, -1, -2) M(first, -1, -3) M(first, -2, -1) M(first, -2, -2) M(first, -2, -3)             \
       M(first, -3, -1) M(first, -3, -2) M(first, -3, -3)
 
+// M(first, a, b, c) for the 27 triples of element types; for four-plane
+// templates, spread one translation unit per first code likewise.
+#define HALVANE_FOR_EACH_TYPE_TRIPLE(M, first)                                                                   \
+  HALVANE_TYPE_TRIPLES_FROM(M, first, -1) HALVANE_TYPE_TRIPLES_FROM(M, first, -2)                                \
+      HALVANE_TYPE_TRIPLES_FROM(M, first, -3)
+#define HALVANE_TYPE_TRIPLES_FROM(M, first, a)                                                                   \
+  M(first, a, -1, -1) M(first, a, -1, -2) M(first, a, -1, -3) M(first, a, -2, -1) M(first, a, -2, -2)           \
+      M(first, a, -2, -3) M(first, a, -3, -1) M(first, a, -3, -2) M(first, a, -3, -3)
+
 } // namespace DataStorage
 } // namespace Orbel
