@@ -6,6 +6,7 @@
 // precalculated route against our staged one; black points against lcms2's
 // detection. The adaptation state is 0 on both sides.
 
+#include "ProfileFixtures.h"
 #include "oracle/LcmsOracle.h"
 
 #include "cmm/BlackPoint.h"
@@ -71,6 +72,12 @@ QByteArray CompiledCmykBytes()
   InitProfileResources();
   QFile file(QStringLiteral(":/profile/cmyk.icc"));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A real profile of the fixtures.
+Profile Fixture(const char* file)
+{
+  return FromBytes(file, CmmTest::fixtureBytes(file));
 }
 
 // lcms2's sRGB beside ours: the same recipe (6504 K daylight white, the
@@ -395,7 +402,8 @@ constexpr uint32_t kIntents[] = {0, 1, 3};
 // Matrix-shaper pairs in 8 bits, unprecalculated: within 1 code wherever both
 // outputs are at least 16. Below that the output curve of a pure gamma starts
 // with an infinite slope that lcms2 follows analytically and our 16-bit
-// reversed tables by interpolation: up to 3 codes there (measured 3).
+// reversed tables by interpolation: up to 4 codes there (measured 4, colord
+// sRGB to Adobe RGB at intent 3).
 // Precalculated, against lcms2, which evaluates 8-bit matrix-shaper pairs
 // exactly rather than on a grid: 96 % of samples within 1 code; the rest
 // lie where a grid cell spans a clipping edge of the output gamut or the
@@ -410,13 +418,16 @@ TEST(CreateTransformOracle, MatrixShaperRgbPairsIn8Bits)
   profiles.push_back(AdobeLike(2.1));
   profiles.push_back(AdobeLike(4.3));
   profiles.push_back(ProPhotoLike());
+  profiles.push_back(Fixture("colord-sRGB.icc"));
+  profiles.push_back(Fixture("colord-AdobeRGB1998.icc"));
+  profiles.push_back(Fixture("colord-Rec709.icc"));
   for (const Profile& p : profiles)
     ASSERT_TRUE(p.ours && p.theirs) << p.name;
 
   Sampler sampler(3101);
   const std::vector<uint8_t> rgb = Random8(sampler, 3 * 4000);
   const std::vector<uint8_t> bgra = Random8(sampler, 4 * 4000);
-  const std::pair<size_t, size_t> pairs[] = {{0, 3}, {1, 4}, {2, 5}, {3, 0}, {5, 1}, {4, 2}};
+  const std::pair<size_t, size_t> pairs[] = {{0, 3}, {1, 4}, {2, 5}, {3, 0}, {5, 1}, {4, 2}, {6, 7}, {7, 8}, {8, 6}};
   for (const auto& [i, o] : pairs) {
     for (uint32_t intent : kIntents) {
       for (bool bpc : {false, true}) {
@@ -449,7 +460,7 @@ TEST(CreateTransformOracle, MatrixShaperRgbPairsIn8Bits)
           RecordProperty(name, all.text() + " / lit " + lit.text());
           if (!precalc) {
             EXPECT_LE(lit.value, 1.0) << name;
-            EXPECT_LE(all.value, 3.0) << name;
+            EXPECT_LE(all.value, 4.0) << name;
           } else {
             EXPECT_GE(double(within) / double(samples), 0.96) << name;
             EXPECT_LE(all.value, 24.0) << name;
@@ -460,14 +471,15 @@ TEST(CreateTransformOracle, MatrixShaperRgbPairsIn8Bits)
   }
 }
 
-// Absolute colorimetric rows are checked against AbsoluteOracle; its
+// Absolute colorimetric rows are checked against AbsoluteOracle; their
 // precalculated grids keep their computed white, so their worst colour moves
-// further (measured 1.68).
+// further (measured 1.68 here, 2.76 for the gray profile below).
 TEST(CreateTransformOracle, RgbToLab16)
 {
   const AdaptationStateZero state;
   Profile lab = LabProfile();
-  Profile sources[] = {BuiltinSrgb(), LcmsSrgb(4.3), AdobeLike(2.1), ProPhotoLike()};
+  Profile sources[] = {BuiltinSrgb(), LcmsSrgb(4.3), AdobeLike(2.1), ProPhotoLike(), Fixture("colord-sRGB.icc"),
+                       Fixture("colord-AdobeRGB1998.icc")};
   Sampler sampler(3102);
   const std::vector<uint8_t> source = Random16(sampler, 3 * 4000);
   for (const Profile& p : sources) {
@@ -480,7 +492,7 @@ TEST(CreateTransformOracle, RgbToLab16)
           const DeltaStats d = LabDifferences(Words(r.ours), Words(r.theirs));
           RecordProperty(name, std::to_string(d.mean) + " / " + std::to_string(d.max));
           EXPECT_LE(d.mean, 0.3) << name;
-          EXPECT_LE(d.max, intent == 3 && precalc ? 2.0 : 1.5) << name;
+          EXPECT_LE(d.max, intent == 3 && precalc ? 3.0 : 1.5) << name;
         }
       }
     }
@@ -494,7 +506,7 @@ TEST(CreateTransformOracle, GrayProfiles)
   const AdaptationStateZero state;
   Profile lab = LabProfile();
   Profile srgb = BuiltinSrgb();
-  Profile grays[] = {Gray(2.2), GrayLightness()};
+  Profile grays[] = {Gray(2.2), GrayLightness(), Fixture("Gray.icc")};
   Sampler sampler(3106);
   const std::vector<uint8_t> gray16 = Random16(sampler, 4000);
   const std::vector<uint8_t> rgb8 = Random8(sampler, 3 * 4000);
@@ -510,7 +522,7 @@ TEST(CreateTransformOracle, GrayProfiles)
           const DeltaStats d = LabDifferences(Words(r.ours), Words(r.theirs));
           RecordProperty(name, std::to_string(d.mean) + " / " + std::to_string(d.max));
           EXPECT_LE(d.mean, 0.3) << name;
-          EXPECT_LE(d.max, 1.5) << name;
+          EXPECT_LE(d.max, intent == 3 && precalc ? 3.0 : 1.5) << name;
         }
         {
           const std::string name = Setting(srgb, g, intent, false, precalc);
@@ -527,6 +539,49 @@ TEST(CreateTransformOracle, GrayProfiles)
   }
 }
 
+// A Lab-space profile of LUT tags both ways with sRGB; its device values are
+// compared in codes, sRGB's as colours. Where the profile's tables run into
+// the top of a* or b*, ours keep 65535 (127.996) while lcms2's version 2 Lab
+// formatter stops at 65280 (127.0): those saturated samples are left out of
+// the code comparison.
+TEST(CreateTransformOracle, LabLutProfile)
+{
+  const AdaptationStateZero state;
+  Profile itu = Fixture("ITULab.icc");
+  Profile srgb = Fixture("colord-sRGB.icc");
+  ASSERT_TRUE(itu.ours && itu.theirs && srgb.ours && srgb.theirs);
+  Sampler sampler(3107);
+  constexpr size_t kCount = 3000;
+  const std::vector<uint8_t> rgb = Random16(sampler, 3 * kCount);
+  for (uint32_t intent : kIntents) {
+    for (bool precalc : {false, true}) {
+      const std::string there = Setting(srgb, itu, intent, false, precalc);
+      const Outputs a = Convert(srgb, kRgb16, itu, kLab16, intent, false, precalc, rgb);
+      ASSERT_TRUE(a.ok) << there;
+      Worst codes;
+      const std::vector<uint16_t> ours = Words(a.ours);
+      const std::vector<uint16_t> theirs = Words(a.theirs);
+      for (size_t k = 0; k < ours.size(); ++k)
+        if (ours[k] < 65280 || theirs[k] < 65280)
+          codes.add(std::abs(int(ours[k]) - int(theirs[k])));
+      RecordProperty(there, codes.text());
+      // Measured 48 staged and 183 precalculated (under one 8-bit step).
+      EXPECT_LE(codes.value, precalc ? 256.0 : 64.0) << there;
+
+      const std::string back = Setting(itu, srgb, intent, false, precalc);
+      const Outputs b = Convert(itu, kLab16, srgb, kRgb16, intent, false, precalc, a.theirs);
+      ASSERT_TRUE(b.ok) << back;
+      const DeltaStats d =
+          LabDifferences(ToLab(srgb, TYPE_RGB_16, b.ours, kCount), ToLab(srgb, TYPE_RGB_16, b.theirs, kCount));
+      RecordProperty(back, std::to_string(d.mean) + " / " + std::to_string(d.max));
+      // Measured 0.39 / 1.45 (the Lab device side of the profile's tables
+      // is read with each engine's own encoding rules).
+      EXPECT_LE(d.mean, 0.5) << back;
+      EXPECT_LE(d.max, 1.5) << back;
+    }
+  }
+}
+
 // Compared as colours: each side's device values to Lab through lcms2. The
 // compiled-in press profile keeps its PCS-to-device tables as 8-bit LUTs,
 // which lcms2 indexes by a Lab scale of its own: as an output it lies a mean
@@ -535,7 +590,7 @@ TEST(CreateTransformOracle, GrayProfiles)
 TEST(CreateTransformOracle, RgbToCmykAndBackInLab)
 {
   const AdaptationStateZero state;
-  Profile rgbs[] = {BuiltinSrgb(), AdobeLike(2.1)};
+  Profile rgbs[] = {BuiltinSrgb(), AdobeLike(2.1), Fixture("colord-AdobeRGB1998.icc")};
   Profile cmyks[] = {CompiledCmyk(), CmykV4()};
   for (const Profile& c : cmyks)
     ASSERT_TRUE(c.ours && c.theirs) << c.name;
@@ -549,8 +604,10 @@ TEST(CreateTransformOracle, RgbToCmykAndBackInLab)
       for (uint32_t intent : kIntents) {
         for (bool bpc : {false, true}) {
           for (bool precalc : {false, true}) {
-            // Absolute grids keep their computed white (measured 3.7).
-            const double maxBound = intent == 3 && precalc ? 4.0 : lut8Output ? 2.1 : 2.0;
+            // Absolute colorimetric moves colours to the edge of the press
+            // gamut, and its grids keep their computed white (measured 2.53
+            // staged and 4.33 precalculated, Adobe RGB to the press profile).
+            const double maxBound = intent == 3 ? (precalc ? 4.5 : 2.6) : lut8Output ? 2.1 : 2.0;
             {
               const std::string name = Setting(rgb, cmyk, intent, bpc, precalc);
               const Outputs r = Convert(rgb, kRgb16, cmyk, kCmyk16, intent, bpc, precalc, rgbSource);
@@ -589,7 +646,7 @@ TEST(CreateTransformOracle, FloatLabToRgb16Staged)
 {
   const AdaptationStateZero state;
   Profile lab = LabProfile();
-  Profile targets[] = {BuiltinSrgb(), AdobeLike(2.1), ProPhotoLike()};
+  Profile targets[] = {BuiltinSrgb(), AdobeLike(2.1), ProPhotoLike(), Fixture("colord-sRGB.icc")};
   Sampler sampler(3104);
   constexpr size_t kCount = 4000;
   const std::vector<uint8_t> devices = Random16(sampler, 3 * kCount);
@@ -712,7 +769,11 @@ TEST(BlackPointOracle, DetectionAgreesWithLcms)
 {
   const AdaptationStateZero state;
   Profile lab = LabProfile();
-  Profile profiles[] = {BuiltinSrgb(), LcmsSrgb(4.3), AdobeLike(2.1), Gray(2.2), CompiledCmyk(), CmykV4()};
+  Profile profiles[] = {BuiltinSrgb(),         LcmsSrgb(4.3),
+                        AdobeLike(2.1),        Gray(2.2),
+                        CompiledCmyk(),        CmykV4(),
+                        Fixture("colord-sRGB.icc"), Fixture("colord-AdobeRGB1998.icc"),
+                        Fixture("Gray.icc"),   Fixture("ITULab.icc")};
   for (const Profile& p : profiles) {
     ASSERT_TRUE(p.ours && p.theirs) << p.name;
     // lcms2 refuses absolute colorimetric; the construction never asks for
