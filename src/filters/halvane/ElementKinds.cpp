@@ -1,5 +1,7 @@
 #include "filters/halvane/ElementKinds.h"
 
+#include "filters/halvane/PhotonSpikeBallElement.h"
+#include "filters/halvane/RaysElement.h"
 #include "filters/halvane/SphereElements.h"
 
 #include <QtGlobal>
@@ -18,8 +20,8 @@ const ElementKindDef ElementKindTable[kElementKindCount] = {
     {1, 5, "Particles", nullptr, ParticlesParams, nullptr},
     {0, 6, "SpikeBall", nullptr, SpikeBallParams, nullptr},
     {1, 7, "PolySpikeBall", nullptr, PolySpikeBallParams, nullptr},
-    {1, 8, "PhotonSpikeBall", nullptr, PhotonSpikeBallParams, nullptr},
-    {1, 9, "Rays", nullptr, RaysParams, nullptr},
+    {1, 8, "PhotonSpikeBall", RenderPhotonSpikeBall, PhotonSpikeBallParams, PreparePhotonSpikeBall},
+    {1, 9, "Rays", RenderRays, RaysParams, PrepareRays},
     {1, 10, "LensHalo", nullptr, LensHaloParams, nullptr},
     {1, 11, "LensSpot", nullptr, LensSpotParams, nullptr},
     {0, 12, "LensBlick", nullptr, LensBlickParams, nullptr},
@@ -71,6 +73,22 @@ void appendCommonParams(QList<LightElementParam>* list, int code) {
 }
 
 } // namespace
+
+int DescriptorIntMax(ElementParamsFn paramsFn, const char* name) {
+  QList<LightElementParam> list;
+  paramsFn(&list, kParamsOwn);
+  for (const LightElementParam& p : list)
+    if (std::strcmp(p.name, name) == 0)
+      return p.intMax;
+  return 0;
+}
+
+int CountParam(const QVariantMap& params, const char* name, int maximum) {
+  const int n = params.value(QLatin1String(name)).toInt();
+  if (n < 1)
+    return 0;
+  return n > maximum ? maximum : n;
+}
 
 void GetElementKinds(QList<ElementKindEntry>* list, bool includeHidden) {
   list->clear();

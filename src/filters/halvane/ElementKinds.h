@@ -47,6 +47,15 @@ bool GetElementParams(int kind, LightElementInfo* info, int mode);
 // parameters the kind does not define stay as they are.
 void InitElement(int kind, LightElement* element);
 
+// The int maximum of the kind's own descriptor `name` (0 when it has none).
+int DescriptorIntMax(ElementParamsFn paramsFn, const char* name);
+
+// A count parameter (how many beams, rays, spots...) as a kind's preparation
+// and render functions both use it: a stored value is unbounded, so below 1
+// it is 0 (nothing drawn) and above `maximum` (the descriptor's) it is cut
+// to it.
+int CountParam(const QVariantMap& params, const char* name, int maximum);
+
 // The parameter-list functions of the kinds (ElementParamsFn).
 void BlobParams(QList<LightElementParam>* list, int mode);
 void RingParams(QList<LightElementParam>* list, int mode);

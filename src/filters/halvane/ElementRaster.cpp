@@ -76,20 +76,19 @@ AureolePower::AureolePower(double power) : p(static_cast<float>(power)) {
   }
 }
 
-float AureoleFalloff(float t, const AureolePower& power) {
-  float tp;
-  if (power.isInteger()) {
-    tp = 1.0f;
-    for (int n = power.n; n > 0; n /= 2) {
-      if (n & 1)
-        tp *= t;
-      t *= t;
-    }
-  } else {
-    tp = powf(t, power.p);
+float AureolePower::raise(float t) const {
+  if (!isInteger())
+    return powf(t, p);
+  float tp = 1.0f;
+  for (int k = n; k > 0; k /= 2) {
+    if (k & 1)
+      tp *= t;
+    t *= t;
   }
-  return expf(-tp);
+  return tp;
 }
+
+float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raise(t)); }
 
 float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) {
   // A zero width (a map without the key) would never step outwards.

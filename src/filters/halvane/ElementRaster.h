@@ -57,6 +57,8 @@ struct AureolePower {
 
   explicit AureolePower(double power);
   bool isInteger() const { return n >= 1; }
+  // t^p: square-and-multiply on the integer path, powf otherwise.
+  float raise(float t) const;
 };
 
 // exp(-t^p).

@@ -1,5 +1,6 @@
 #include "filters/halvane/SphereElements.h"
 
+#include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@ namespace {
 using Rect = Detail::RectT<int>;
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr int kMaxPolygonSides = 10;
 
 // What the three kinds read alike: the core radius, the aureole width and
 // power, and the brightness.
@@ -59,10 +59,8 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
 } // namespace
 
 int PolygonSideCount(const QVariantMap& params) {
-  const int n = params.value(QStringLiteral("Side Count")).toInt();
-  if (n < 1)
-    return 0;
-  return n > kMaxPolygonSides ? kMaxPolygonSides : n;
+  static const int maxSides = DescriptorIntMax(PolygonParams, "Side Count");
+  return CountParam(params, "Side Count", maxSides);
 }
 
 bool RenderBlob(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {

@@ -1,0 +1,162 @@
+#include "filters/halvane/PhotonSpikeBallElement.h"
+
+#include "filters/halvane/ElementKinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using Point = Detail::PointT<float>;
+
+Point mapToImage(const DAffineTransform& toImage, float x, float y) {
+  const Detail::PointT<double> p = toImage.map(static_cast<double>(x), static_cast<double>(y));
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+float distance(Point a, Point b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+
+// The two long sides of the beam's quadrilateral, then rungs across it at
+// most about 32 pixels apart, so that every tile the beam covers is marked.
+void markBeam(int index, Point p1, Point p2, Point p3, Point p4, SegmentTileGrid& grid, int tilesX,
+              int tilesY) {
+  MarkSegmentTiles(index, p1, p3, grid, tilesX, tilesY);
+  MarkSegmentTiles(index, p2, p4, grid, tilesX, tilesY);
+  const float la = distance(p1, p3), lb = distance(p2, p4);
+  if (lb > la) {
+    std::swap(p1, p2);
+    std::swap(p3, p4);
+  }
+  const int m = TruncToInt(std::max(la, lb) + 31.0f) / 32;
+  if (m <= 0)
+    return;
+  const float fm = static_cast<float>(m);
+  for (int j = 0; j <= m; ++j) {
+    const float fj = static_cast<float>(j);
+    const Point a{p1.x + fj * (p3.x - p1.x) / fm, p1.y + fj * (p3.y - p1.y) / fm};
+    const Point b{p2.x + fj * (p4.x - p2.x) / fm, p2.y + fj * (p4.y - p2.y) / fm};
+    MarkSegmentTiles(index, a, b, grid, tilesX, tilesY);
+  }
+}
+
+} // namespace
+
+int PhotonSpikeCount(const QVariantMap& params) {
+  static const int maxCount = DescriptorIntMax(PhotonSpikeBallParams, "Spike Count");
+  return CountParam(params, "Spike Count", maxCount);
+}
+
+s_prepareData* PreparePhotonSpikeBall(const ElementFrame* frame, const QVariantMap* params) {
+  const int n = PhotonSpikeCount(*params);
+  const int SL = params->value(QStringLiteral("Spike Length")).toInt();
+  const int deviation = params->value(QStringLiteral("Deviation")).toInt();
+  const int SW = params->value(QStringLiteral("Spike Width")).toInt();
+  const float g = static_cast<float>(params->value(QStringLiteral("Center")).toInt());
+  const int seed = params->value(QStringLiteral("Seed")).toInt();
+
+  auto* record = new s_preparePhotonSpikeBall(n);
+  const int tilesX = SegmentTileCount(frame->imageSize.width);
+  const int tilesY = SegmentTileCount(frame->imageSize.height);
+  record->tiles.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), {});
+  if (n == 0)
+    return record;
+
+  const float L = static_cast<float>(frame->unit * SL / 100.0);
+  const float sw = static_cast<float>(SW) / 100.0f;
+  const float f = static_cast<float>(deviation) * 0.9f / 100.0f + 0.1f;
+  ElementRng rng = ElementRng::forKind(seed, 8);
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
+    const float len = (static_cast<float>(rng.next() % 101) * f / 100.0f + (1.0f - f)) * L;
+    record->length[i] = len;
+    const float v = static_cast<float>(rng.next() % 31416) / 10000.0f;
+    const float s = std::sin(v), c = std::cos(v);
+    // The third draw only decides the side, by bit 16 of the new state.
+    rng.next();
+    record->dirCos[i] = c;
+    record->dirSin[i] = (rng.state() & 0x10000u) ? s : -s;
+    record->widthPos[i] = static_cast<float>(rng.next() % 91 + 10) * (sw * len) / 100.0f + 6.0f;
+    record->widthNeg[i] = static_cast<float>(rng.next() % 91 + 10) * (sw * len) / 100.0f + 6.0f;
+  }
+
+  const DAffineTransform image = toImage(frame->toLocal);
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const float c = record->dirCos[k], s = record->dirSin[k], len = record->length[k];
+    const float wp = record->widthPos[k], wn = record->widthNeg[k];
+    const Point p1 = mapToImage(image, -s * g, c * g);
+    const Point p2 = mapToImage(image, s * g, -c * g);
+    const Point p3 = mapToImage(image, c * len - s * wp, s * len + c * wp);
+    const Point p4 = mapToImage(image, c * len + s * wn, s * len - c * wn);
+    markBeam(i, p1, p2, p3, p4, record->tiles, tilesX, tilesY);
+  }
+  return record;
+}
+
+bool RenderPhotonSpikeBall(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+                           const QVariantMap* params) {
+  const ElementFrame& frame = *ctx->frame;
+  const auto* record = dynamic_cast<const s_preparePhotonSpikeBall*>(frame.prepared);
+  if (!record)
+    return false;
+  const float g = static_cast<float>(params->value(QStringLiteral("Center")).toInt());
+  const float b = static_cast<float>(frame.brightness);
+
+  const int tilesX = SegmentTileCount(frame.imageSize.width);
+  const int tx = tileRect->left / kElementTileSize, ty = tileRect->top / kElementTileSize;
+  const size_t tile = static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx);
+  if (tx < 0 || ty < 0 || tx >= tilesX || tile >= record->tiles.size())
+    return false;
+  const std::set<int>& beams = record->tiles[tile];
+  if (beams.empty())
+    return false;
+
+  bool drew = false;
+  for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+    for (int x = tileRect->left; x < tileRect->right; ++x) {
+      const Point p = LocalPoint(frame.toLocal, x, y);
+      float acc = 0.0f;
+      for (const int i : beams) {
+        const size_t k = static_cast<size_t>(i);
+        const float c = record->dirCos[k], s = record->dirSin[k], len = record->length[k];
+        const float e = p.x * c + p.y * s; // along the beam
+        if (e < 0.0f || e >= len)
+          continue;
+        const float t = e / len;
+        const float a = c * p.y - s * p.x; // across, positive toward larger angles
+        float M;
+        if (e < kMinContribution) {
+          // The beam's start is a point when "Center" is 0.
+          M = std::fabs(a) < kMinContribution ? 1.0f : 0.0f;
+        } else {
+          // 1 - |a| / (g + t (w - g)): the half-width grows from g to w.
+          M = 0.0f;
+          if (a >= 0.0f) {
+            const float N = t * (record->widthPos[k] - g);
+            const float o = (a - g) / N;
+            M = o <= 1.0f ? (1.0f - o) / (g / N + 1.0f) : 0.0f;
+          }
+          if (a <= 0.0f) {
+            const float N = t * (record->widthNeg[k] - g);
+            const float o = (a + g) / N;
+            if (o >= -1.0f)
+              M = (o + 1.0f) / (g / N + 1.0f);
+          }
+        }
+        if (!(M >= kMinContribution))
+          continue;
+        const float fade = 1.0f - t;
+        acc = ScreenUnion(acc, fade * fade * M * b);
+      }
+      if (acc < kMinContribution)
+        continue;
+      frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), false, acc);
+      drew = true;
+    }
+  }
+  return drew;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
