@@ -6,12 +6,15 @@
 // 4096 x 4096 on one thread beside pixman drawing a three-stop radial
 // gradient with PIXMAN_OP_SCREEN into a PIXMAN_rgba_float image.
 //
-// Each kind's issue adds its kinds to effectOfKinds().
+// Each kind's issue adds its kinds to effectOfKinds(). Each kind also runs
+// alone (BM_RenderKind), beside pixman drawing the same shapes.
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/PhotonSpikeBallElement.h"
 #include "worker/RectList.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +26,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <utility>
 #include <cstddef>
 #include <vector>
 
@@ -61,6 +66,17 @@ LightEffect effectOfKinds() {
   fx.elements.append(element(0, 1.0, 1.6));  // Blob at (3000, 1500)
   fx.elements.append(element(1, -1.0, 1.6)); // Ring at (1000, 1500)
   fx.elements.append(element(2, 0.0, 1.2));  // Polygon at the centre
+  fx.elements.append(element(8, 0.0, 1.0));  // PhotonSpikeBall at the centre
+  fx.elements.append(element(9, 0.5, 1.0));  // Rays at (2500, 1500)
+  return fx;
+}
+
+// One element of a kind at its defaults, centred on the image.
+LightEffect effectOfOneKind(int kind) {
+  LightEffect fx;
+  fx.focusPos = {0.5, 0.5};
+  fx.lightPos = {0.75, 0.5};
+  fx.elements.append(element(kind, 0.0, 1.0));
   return fx;
 }
 
@@ -92,6 +108,20 @@ void BM_RenderKinds(benchmark::State& state) {
     g_singleThreadSeconds = perRun;
   else if (g_singleThreadSeconds > 0.0)
     state.counters["speedup"] = g_singleThreadSeconds / perRun;
+}
+
+// One kind alone (range 0: the kind code) at one thread and at all threads.
+void BM_RenderKind(benchmark::State& state) {
+  const bool threads = state.range(1) != 0;
+  QuietLog quiet;
+  const LightEffect fx = effectOfOneKind(int(state.range(0)));
+  PixelPlane::ptr_t target = floatTarget(kWidth, kHeight);
+  Orbel::RectList changed;
+  for (auto _ : state)
+    CoreRender(threads, false, &fx, &fx.elements, Rect(0, 0, kWidth, kHeight), target.get(), &changed,
+               nullptr);
+  megapixels(state, double(kWidth) * kHeight);
+  state.counters["threads"] = threads ? QThread::idealThreadCount() : 1;
 }
 
 // The same frames and tiles, one tile row per OpenMP iteration.
@@ -150,7 +180,107 @@ void BM_PixmanRadialScreen(benchmark::State& state) {
   megapixels(state, double(kSide) * kSide);
 }
 
+// The light explosion's wedges and the rays' glow bands (each ray a quad
+// as wide as its glow, from the centre to its tip) as anti-aliased
+// trapezoids added into an a8 image: the coverage work without the
+// falloffs, one thread.
+using Polygon = std::vector<std::pair<double, double>>;
+
+// A convex polygon as trapezoids between the heights of its corners.
+void appendTrapezoids(const Polygon& poly, std::vector<pixman_trapezoid_t>& traps) {
+  std::vector<double> ys;
+  for (const auto& p : poly)
+    ys.push_back(p.second);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  const auto fixedPoint = [](const std::pair<double, double>& p) {
+    return pixman_point_fixed_t{pixman_double_to_fixed(p.first), pixman_double_to_fixed(p.second)};
+  };
+  for (size_t k = 0; k + 1 < ys.size(); ++k) {
+    const double y0 = ys[k], y1 = ys[k + 1], mid = (y0 + y1) / 2;
+    std::vector<std::pair<double, size_t>> edges; // x at mid, first corner
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const auto& a = poly[i];
+      const auto& b = poly[(i + 1) % poly.size()];
+      if ((a.second <= mid) == (b.second <= mid))
+        continue;
+      edges.emplace_back(a.first + (mid - a.second) * (b.first - a.first) / (b.second - a.second), i);
+    }
+    if (edges.size() != 2)
+      continue;
+    std::sort(edges.begin(), edges.end());
+    pixman_trapezoid_t t;
+    t.top = pixman_double_to_fixed(y0);
+    t.bottom = pixman_double_to_fixed(y1);
+    const size_t l = edges[0].second, r = edges[1].second;
+    t.left = {fixedPoint(poly[l]), fixedPoint(poly[(l + 1) % poly.size()])};
+    t.right = {fixedPoint(poly[r]), fixedPoint(poly[(r + 1) % poly.size()])};
+    traps.push_back(t);
+  }
+}
+
+std::vector<pixman_trapezoid_t> kindTrapezoids(int kind) {
+  const LightEffect fx = effectOfOneKind(kind);
+  std::vector<ElementFrame> frames;
+  BuildElementFrames(fx, fx.elements, kWidth, kHeight, frames);
+  PrepareElementFrames(fx.elements, frames);
+  const ElementFrame& f = frames[0];
+  const Orbel::DAffineTransform image = toImage(f.toLocal);
+  const auto toPixels = [&image](double x, double y) {
+    const auto p = image.map(x, y);
+    return std::make_pair(p.x, p.y);
+  };
+  std::vector<pixman_trapezoid_t> traps;
+  const QVariantMap& params = fx.elements[0].params;
+  if (kind == 8) {
+    const auto* beams = static_cast<const s_preparePhotonSpikeBall*>(f.prepared);
+    const double g = params["Center"].toInt();
+    for (size_t i = 0; i < beams->length.size(); ++i) {
+      const double c = beams->dirCos[i], s = beams->dirSin[i], len = beams->length[i];
+      const double wp = beams->widthPos[i], wn = beams->widthNeg[i];
+      appendTrapezoids({toPixels(-s * g, c * g), toPixels(c * len - s * wp, s * len + c * wp),
+                        toPixels(c * len + s * wn, s * len - c * wn), toPixels(s * g, -c * g)},
+                       traps);
+    }
+  } else {
+    const int RC = params["Ray Count"].toInt(), IC = params["Inner Count"].toInt();
+    const double L = f.unit * 0.6, aw = params["Aureole Width"].toInt() * 0.3 * L / 100;
+    const double step = 6.283185307179586 / RC, sub = params["Ray Width"].toInt() / 100.0 * step / IC;
+    for (int i = 0; i < RC; ++i)
+      for (int j = 0; j < IC; ++j) {
+        const double theta = j * sub + i * step, c = std::cos(theta), s = std::sin(theta);
+        appendTrapezoids({toPixels(-s * aw, c * aw), toPixels(c * L - s * aw, s * L + c * aw),
+                          toPixels(c * L + s * aw, s * L - c * aw), toPixels(s * aw, -c * aw)},
+                         traps);
+      }
+  }
+  ReleaseElementFrames(frames);
+  return traps;
+}
+
+void BM_PixmanTrapezoids(benchmark::State& state) {
+  const std::vector<pixman_trapezoid_t> traps = kindTrapezoids(int(state.range(0)));
+  const pixman_color_t white = {0xffff, 0xffff, 0xffff, 0xffff};
+  pixman_image_t* src = pixman_image_create_solid_fill(&white);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8, kWidth, kHeight, nullptr, 0);
+  for (auto _ : state) {
+    pixman_composite_trapezoids(PIXMAN_OP_ADD, src, dst, PIXMAN_a8, 0, 0, 0, 0, int(traps.size()),
+                                traps.data());
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  megapixels(state, double(kWidth) * kHeight);
+  state.counters["trapezoids"] = double(traps.size());
+}
+
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderKind)
+    ->ArgNames({"kind", "threads"})
+    ->ArgsProduct({{8, 9}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_PixmanTrapezoids)->ArgName("kind")->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderKindsOpenMP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneBlob)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanRadialScreen)->Unit(benchmark::kMillisecond);
