@@ -1,12 +1,14 @@
 // A 4096 x 4096 RGBA plane of 8-bit channels read and written as interleaved
 // BGRA rows (getPixelData / setPixelData, on the jobs pool and one tile row
 // per call on the caller alone) beside LittleCMS 2's null transform between
-// planar RGBA and chunky BGRA; filled and copied channel by channel beside
+// planar RGBA and chunky BGRA with alpha copied (cmsFLAGS_COPY_ALPHA), one
+// thread against one thread; filled and copied channel by channel beside
 // pixman_fill and pixman_blt on a 32-bit image of the same size.
 //
 // The planes hold random data, so no tile is uniform unless a fill made it.
-// Fills of whole tiles and aligned copies move tile pointers, not elements:
-// the unaligned variants show the element-writing paths.
+// Fills of whole tiles and aligned copies of whole tiles only point tiles at
+// the pool or at the source (the "...SharesTiles" rows); the rows that write
+// elements cover the same rectangles as their pixman peers.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelData.h"
@@ -16,7 +18,9 @@
 #include <lcms2.h>
 #include <pixman.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -77,18 +81,86 @@ void BM_GetPixelData(benchmark::State& state)
   counters(state);
 }
 
-// One tile row per call: each call runs on the caller alone.
-void BM_GetPixelDataOneThread(benchmark::State& state)
+// LittleCMS's null transform between the two layouts, alpha copied; null
+// when it cannot be made.
+struct LcmsNull
+{
+  LcmsNull(cmsUInt32Number inFormat, cmsUInt32Number outFormat)
+    : profile(cmsCreate_sRGBProfile()),
+      xform(cmsCreateTransform(profile, inFormat, profile, outFormat, INTENT_PERCEPTUAL,
+                               cmsFLAGS_NULLTRANSFORM | cmsFLAGS_COPY_ALPHA))
+  {
+  }
+  ~LcmsNull()
+  {
+    if (xform)
+      cmsDeleteTransform(xform);
+    cmsCloseProfile(profile);
+  }
+  // Planes span the whole image, so the image is one line of all pixels.
+  void run(const unsigned char* in, unsigned char* out, bool planarIn) const
+  {
+    const cmsUInt32Number plane = cmsUInt32Number(kPixels);
+    if (planarIn)
+      cmsDoTransformLineStride(xform, in, out, plane, 1, plane, plane * 4, plane, 0);
+    else
+      cmsDoTransformLineStride(xform, in, out, plane, 1, plane * 4, plane, 0, plane);
+  }
+  cmsHPROFILE profile;
+  cmsHTRANSFORM xform;
+};
+
+double secondsOf(const std::function<void()>& work)
+{
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One tile row per call, so each call runs on the caller alone, with the
+// peer's one-thread conversion of the same bytes timed in the same run: the
+// counter "vs_lcms" is LittleCMS's time over ours (above 1: we are faster).
+void oneThreadAgainstLcms(benchmark::State& state, bool get)
 {
   const PixelPlane::ptr_t plane = randomPlane(1);
-  Block out = allocate(kBytes, 2);
+  Block chunky = allocate(kBytes, 2);
+  Block planar = allocate(kBytes, 3);
   const PixelFormat bgra = PixelFormat::makeBGRA8();
+  const LcmsNull peer(get ? TYPE_RGBA_8_PLANAR : TYPE_BGRA_8, get ? TYPE_BGRA_8 : TYPE_RGBA_8_PLANAR);
+  if (!peer.xform) {
+    state.SkipWithError("no null transform");
+    return;
+  }
+  double ours = 0.0, theirs = 0.0;
   for (auto _ : state) {
-    for (int top = 0; top < kSide; top += 64)
-      getPixelData(plane.get(), Rect(0, top, kSide, top + 64), out.get() + std::size_t(top) * kSide * 4, 0, bgra);
-    benchmark::ClobberMemory();
+    const double t = secondsOf([&] {
+      for (int top = 0; top < kSide; top += 64) {
+        unsigned char* rows = chunky.get() + std::size_t(top) * kSide * 4;
+        if (get)
+          getPixelData(plane.get(), Rect(0, top, kSide, top + 64), rows, 0, bgra);
+        else
+          setPixelData(plane.get(), Rect(0, top, kSide, top + 64), rows, 0, bgra);
+      }
+      benchmark::ClobberMemory();
+    });
+    state.SetIterationTime(t);
+    ours += t;
+    theirs += secondsOf([&] {
+      if (get)
+        peer.run(planar.get(), chunky.get(), true);
+      else
+        peer.run(chunky.get(), planar.get(), false);
+      benchmark::ClobberMemory();
+    });
   }
   counters(state);
+  state.counters["lcms_ms"] = benchmark::Counter(1000.0 * theirs / double(state.iterations()));
+  state.counters["vs_lcms"] = benchmark::Counter(ours > 0.0 ? theirs / ours : 0.0);
+}
+
+void BM_GetPixelDataOneThread(benchmark::State& state)
+{
+  oneThreadAgainstLcms(state, true);
 }
 
 void BM_SetPixelData(benchmark::State& state)
@@ -105,42 +177,24 @@ void BM_SetPixelData(benchmark::State& state)
 
 void BM_SetPixelDataOneThread(benchmark::State& state)
 {
-  const PixelPlane::ptr_t plane = randomPlane(1);
-  Block in = allocate(kBytes, 3);
-  const PixelFormat bgra = PixelFormat::makeBGRA8();
-  for (auto _ : state) {
-    for (int top = 0; top < kSide; top += 64)
-      setPixelData(plane.get(), Rect(0, top, kSide, top + 64), in.get() + std::size_t(top) * kSide * 4, 0, bgra);
-    benchmark::ClobberMemory();
-  }
-  counters(state);
+  oneThreadAgainstLcms(state, false);
 }
 
 // LittleCMS formatters only: no colour work between the two layouts.
 void lcmsNull(benchmark::State& state, cmsUInt32Number inFormat, cmsUInt32Number outFormat, bool planarIn)
 {
-  cmsHPROFILE srgb = cmsCreate_sRGBProfile();
-  cmsHTRANSFORM xform =
-    cmsCreateTransform(srgb, inFormat, srgb, outFormat, INTENT_PERCEPTUAL, cmsFLAGS_NULLTRANSFORM);
-  if (!xform) {
-    cmsCloseProfile(srgb);
+  const LcmsNull peer(inFormat, outFormat);
+  if (!peer.xform) {
     state.SkipWithError("no null transform");
     return;
   }
   Block in = allocate(kBytes, 4);
   Block out = allocate(kBytes, 5);
-  const cmsUInt32Number plane = cmsUInt32Number(kPixels);
   for (auto _ : state) {
-    // Planes span the whole image, so the image is one line of all pixels.
-    if (planarIn)
-      cmsDoTransformLineStride(xform, in.get(), out.get(), plane, 1, plane, plane * 4, plane, 0);
-    else
-      cmsDoTransformLineStride(xform, in.get(), out.get(), plane, 1, plane * 4, plane, 0, plane);
+    peer.run(in.get(), out.get(), planarIn);
     benchmark::ClobberMemory();
   }
   counters(state);
-  cmsDeleteTransform(xform);
-  cmsCloseProfile(srgb);
 }
 
 void BM_LcmsPlanarToChunky(benchmark::State& state)
@@ -168,7 +222,8 @@ void fillPlane(benchmark::State& state, const Rect& rect)
   counters(state, std::size_t(rect.width()) * std::size_t(rect.height()) * 4);
 }
 
-void BM_FillWholeTiles(benchmark::State& state)
+// Whole tiles become the pool's tile of the value: nothing is written.
+void BM_FillWholeTilesSharesTiles(benchmark::State& state)
 {
   fillPlane(state, Rect(0, 0, kSide, kSide));
 }
@@ -177,6 +232,27 @@ void BM_FillWholeTiles(benchmark::State& state)
 void BM_FillUnaligned(benchmark::State& state)
 {
   fillPlane(state, Rect(1, 1, kSide - 1, kSide - 1));
+}
+
+// Bands of 63 rows, one per tile row: no tile is covered whole, so every
+// tile is written element by element (63 of its 64 rows), as pixman_fill
+// writes the same bands below.
+constexpr int kBandRows = 63;
+
+void BM_FillWritesElements(benchmark::State& state)
+{
+  const PixelPlane::ptr_t plane = randomPlane(6);
+  std::uint8_t value = 0;
+  for (auto _ : state) {
+    value ^= 0x5A;
+    for (ChannelId id : kRGBA) {
+      DataChannel* channel = plane->writableChannel(id);
+      for (int top = 0; top < kSide; top += 64)
+        channel->fill(Rect(0, top, kSide, top + kBandRows), &value);
+    }
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(kSide) * kSide / 64 * kBandRows * 4);
 }
 
 void BM_PixmanFill(benchmark::State& state)
@@ -189,6 +265,19 @@ void BM_PixmanFill(benchmark::State& state)
     benchmark::ClobberMemory();
   }
   counters(state);
+}
+
+void BM_PixmanFillBands(benchmark::State& state)
+{
+  Block bits = allocate(kBytes, 7);
+  std::uint32_t value = 0;
+  for (auto _ : state) {
+    value ^= 0x5A5A5A5A;
+    for (int top = 0; top < kSide; top += 64)
+      pixman_fill(reinterpret_cast<std::uint32_t*>(bits.get()), kSide, 32, 0, top, kSide, kBandRows, value);
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(kSide) * kSide / 64 * kBandRows * 4);
 }
 
 // --- copies ----------------------------------------------------------------
@@ -207,7 +296,7 @@ void copyPlane(benchmark::State& state, int dx)
 }
 
 // Whole aligned tiles: shared, not copied.
-void BM_CopyAligned(benchmark::State& state)
+void BM_CopyAlignedSharesTiles(benchmark::State& state)
 {
   copyPlane(state, 0);
 }
@@ -215,6 +304,37 @@ void BM_CopyAligned(benchmark::State& state)
 void BM_CopyShiftedOnePixel(benchmark::State& state)
 {
   copyPlane(state, 1);
+}
+
+// Aligned bands of 63 rows: every tile is copied element by element, the
+// bytes pixman_blt copies in the same bands below.
+void BM_CopyWritesElements(benchmark::State& state)
+{
+  const PixelPlane::ptr_t source = randomPlane(8);
+  const PixelPlane::ptr_t target = randomPlane(9);
+  for (auto _ : state) {
+    for (ChannelId id : kRGBA) {
+      DataChannel* channel = target->writableChannel(id);
+      const DataChannel& from = *source->channel(id);
+      for (int top = 0; top < kSide; top += 64)
+        channel->copyFrom(from, Rect(0, top, kSide, top + kBandRows), Point(0, top));
+    }
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(kSide) * kSide / 64 * kBandRows * 4);
+}
+
+void BM_PixmanBltBands(benchmark::State& state)
+{
+  Block src = allocate(kBytes, 10);
+  Block dst = allocate(kBytes, 11);
+  for (auto _ : state) {
+    for (int top = 0; top < kSide; top += 64)
+      pixman_blt(reinterpret_cast<std::uint32_t*>(src.get()), reinterpret_cast<std::uint32_t*>(dst.get()), kSide,
+                 kSide, 32, 32, 0, top, 0, top, kSide, kBandRows);
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(kSide) * kSide / 64 * kBandRows * 4);
 }
 
 void pixmanCopy(benchmark::State& state, int dx)
@@ -242,15 +362,19 @@ void BM_PixmanBltShiftedOnePixel(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_GetPixelData)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GetPixelDataOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GetPixelDataOneThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_LcmsPlanarToChunky)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SetPixelData)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SetPixelDataOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SetPixelDataOneThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_LcmsChunkyToPlanar)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FillWholeTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillWholeTilesSharesTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FillUnaligned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FillWritesElements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanFill)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CopyAligned)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CopyShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixmanFillBands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyAlignedSharesTiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyWritesElements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBlt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PixmanBltBands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBltShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace Orbel {
 namespace DataStorage {
@@ -84,6 +85,63 @@ bool partMatches(const unsigned char* tile, const Rect& part, const unsigned cha
         return false;
   }
   return true;
+}
+
+// Copies n bytes between blocks that do not overlap, for the short rows of
+// tile pieces: 16 and 8 bytes at a time with the last step overlapping the
+// previous one, so no row pays for a library call.
+inline void copyRowBytes(unsigned char* d, const unsigned char* s, std::size_t n)
+{
+  struct Chunk
+  {
+    unsigned char bytes[16];
+  };
+  if (n >= 16) {
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      Chunk c;
+      std::memcpy(&c, s + i, 16);
+      std::memcpy(d + i, &c, 16);
+    }
+    if (i < n) {
+      Chunk c;
+      std::memcpy(&c, s + n - 16, 16);
+      std::memcpy(d + n - 16, &c, 16);
+    }
+    return;
+  }
+  if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+    return;
+  }
+  if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    d[i] = s[i];
+}
+
+// A rectangle of elements of one type from tile to tile.
+void copyTileRows(unsigned char* d, const unsigned char* s, std::size_t rowBytes, int rows, std::ptrdiff_t dstRow,
+                  std::ptrdiff_t srcRow)
+{
+  // Every row of a piece is asked for at once: a tile is a short stream of
+  // its own that the processor's prefetchers would only learn halfway.
+  for (int y = 0; y < rows; ++y) {
+    __builtin_prefetch(s + y * srcRow);
+    __builtin_prefetch(d + y * dstRow, 1);
+  }
+  for (int y = 0; y < rows; ++y, d += dstRow, s += srcRow)
+    copyRowBytes(d, s, rowBytes);
 }
 
 } // namespace
@@ -211,53 +269,62 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
   const int dx = int(dx64);
   const int dy = int(dy64);
   const Rect dst{int(left), int(top), int(right), int(bottom)};
-  const Rect src = dst.translated(-dx, -dy);
 
   const ElementType srcType = source.type_;
   const int srcSize = source.elementSize_;
   const bool sameSize = srcSize == elementSize_;
+  // Whole destination tiles then match whole source tiles.
+  const bool aligned = (dx & (TileSize - 1)) == 0 && (dy & (TileSize - 1)) == 0;
   const std::ptrdiff_t dstRow = std::ptrdiff_t(TileSize) * elementSize_;
   const std::ptrdiff_t srcRow = std::ptrdiff_t(TileSize) * srcSize;
-  const TileRange range(src);
+  const TileRange range(dst);
   unsigned char in[kMaxElement];
   unsigned char converted[kMaxElement];
 
-  for (int sy = range.y0; sy < range.y1; ++sy)
-    for (int sx = range.x0; sx < range.x1; ++sx) {
-      const int sn = source.tileNumber(sx, sy);
-      const Rect shifted = tileRect(sx, sy).intersected(src).translated(dx, dy);
-      if (shifted.isEmpty())
+  // Destination tile by tile, each written through one cursor from the up to
+  // four source tiles it overlaps: every destination tile is written in one
+  // pass, its rows front to back.
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const Rect piece = tileRect(tx, ty).intersected(dst);
+      if (piece.isEmpty())
         continue;
-      const TileRange dRange(shifted);
-      for (int ty = dRange.y0; ty < dRange.y1; ++ty)
-        for (int tx = dRange.x0; tx < dRange.x1; ++tx) {
-          const Rect piece = shifted.intersected(tileRect(tx, ty));
-          if (piece.isEmpty())
+      const int n = tileNumber(tx, ty);
+      const Rect from = piece.translated(-dx, -dy);
+      if (aligned && sameSize && piece.width() == TileSize && piece.height() == TileSize) {
+        shareTile(n, source, source.tileNumber(from.left >> TileShift, from.top >> TileShift));
+        continue;
+      }
+      std::optional<TileReadWrite> writer;
+      const TileRange sources(from);
+      for (int sy = sources.y0; sy < sources.y1; ++sy)
+        for (int sx = sources.x0; sx < sources.x1; ++sx) {
+          const Rect part = tileRect(sx, sy).intersected(from);
+          if (part.isEmpty())
             continue;
-          const int n = tileNumber(tx, ty);
-          if (sameSize && piece.width() == TileSize && piece.height() == TileSize) {
-            shareTile(n, source, sn);
-            continue;
-          }
-          TileReadWrite writer(this, n, QuickTest);
-          unsigned char* d = writer.data() + elementOffset(piece.left, piece.top);
-          const TileReadOnly reader(&source, sn);
+          if (!writer)
+            writer.emplace(this, n, QuickTest);
+          unsigned char* d = writer->data() + elementOffset(part.left + dx, part.top + dy);
+          const TileReadOnly reader(&source, source.tileNumber(sx, sy));
           const Tile* t = reader.tile();
           if (t->storedState() != StateData) {
             reader.uniformValue(in);
             const unsigned char* v = in;
             if (srcType != type_) {
-              // A pair that does not convert is reported there; the piece
+              // A pair that does not convert is reported there; the part
               // then stays as the cursor found it.
               if (!ConvertSamples(converted, in, type_, srcType, 1))
                 continue;
               v = converted;
             }
-            fillPixelRect(d, v, elementSize_, piece.width(), piece.height(), dstRow);
+            fillPixelRect(d, v, elementSize_, part.width(), part.height(), dstRow);
           } else {
-            const unsigned char* s = reader.data() + source.elementOffset(piece.left - dx, piece.top - dy);
-            ConvertSamplesStrided(d, s, type_, srcType, piece.width(), piece.height(), elementSize_, srcSize,
-                                  dstRow, srcRow);
+            const unsigned char* s = reader.data() + source.elementOffset(part.left, part.top);
+            if (srcType == type_)
+              copyTileRows(d, s, std::size_t(part.width()) * std::size_t(srcSize), part.height(), dstRow, srcRow);
+            else
+              ConvertSamplesStrided(d, s, type_, srcType, part.width(), part.height(), elementSize_, srcSize,
+                                    dstRow, srcRow);
           }
         }
     }
