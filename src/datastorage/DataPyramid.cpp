@@ -3,6 +3,7 @@
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataStorageLog.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/RectPlacement.h"
 
 #include <QtGlobal>
 
@@ -416,7 +417,8 @@ void DataPyramid::setData(const PixelPlane& plane, ChannelSet set, const Rect& s
   const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
   const ElementType type = level0.channelType(ChannelIds::None);
   const Rect whole(0, 0, plane.width(), plane.height());
-  if (source == whole && to == Point(0, 0) && plane.size() == QSize(activeRect.width(), activeRect.height()) && type != 0 &&
+  const QSize activeSize(activeRect.width(), activeRect.height());
+  if (source == whole && to == Point(0, 0) && plane.size() == activeSize && type != 0 &&
       type == plane.colorChannelType() && profile_.get() == plane.profile().get() &&
       bool(palette_) == bool(plane.palette()) && set == plane.channels(ChannelSets::All) &&
       set == level0.channels(ChannelSets::ColorAndExtra)) {
@@ -425,85 +427,85 @@ void DataPyramid::setData(const PixelPlane& plane, ChannelSet set, const Rect& s
     updateFromPlane(plane, region);
     return;
   }
-  Rect dst(to.x, to.y, to.x + source.width(), to.y + source.height());
-  if (!source.isEmpty())
-    dst = dst.intersected(activeRect);
-  if (dst.isEmpty())
+  // Only what lands inside the level and comes from inside the plane is
+  // written and marked.
+  const RectPlacement place = placeRect(source, std::int64_t(to.x) - source.left,
+                                        std::int64_t(to.y) - source.top, whole, activeRect);
+  if (place.isEmpty())
     return;
-  const Rect from = dst.translated(source.left - to.x, source.top - to.y);
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
     if (id >= Level::SlotCount || !level0.hasChannel(id))
       continue;
     const DataChannel::ptr_t channel = plane.sharedChannel(id);
     if (channel)
-      copyChannelRect(*channel, id, from, dst);
+      copyChannelRect(*channel, id, place.from, place.to);
   }
+}
+
+bool DataPyramid::acceptsChannel(ChannelId id) const
+{
+  return !levels_.empty() && id >= 0 && id < Level::SlotCount && levels_.front().hasChannel(id);
+}
+
+bool DataPyramid::canShareChannel(const DataChannel& channel) const
+{
+  const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
+  const ElementType type = levels_.front().channelType(ChannelIds::None);
+  return channel.size() == QSize(activeRect.width(), activeRect.height()) && channel.type() == type && type != 0;
 }
 
 void DataPyramid::setChannel(const DataChannel& channel, ChannelId id, const Rect& source, const Point& to)
 {
-  if (levels_.empty() || id < 0 || id >= Level::SlotCount)
+  if (!acceptsChannel(id))
     return;
-  const Level& level0 = levels_.front();
-  const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
-  const ElementType type = level0.channelType(ChannelIds::None);
-  if (!level0.hasChannel(id))
-    return;
-  if (channel.size() == QSize(activeRect.width(), activeRect.height()) && Point(source.left, source.top) == to && channel.type() == type &&
-      type != 0) {
+  if (Point(source.left, source.top) == to && canShareChannel(channel)) {
     RectList region;
     region.add(source);
     setChannelShared(id, channel, region);
     return;
   }
-  Rect dst(to.x, to.y, to.x + source.width(), to.y + source.height());
-  if (!source.isEmpty())
-    dst = dst.intersected(activeRect);
-  if (dst.isEmpty())
-    return;
-  copyChannelRect(channel, id, dst.translated(source.left - to.x, source.top - to.y), dst);
+  const RectPlacement place = placeRect(source, std::int64_t(to.x) - source.left, std::int64_t(to.y) - source.top,
+                                        Rect(0, 0, channel.width(), channel.height()),
+                                        levels_[std::size_t(activeLevel_)].rect());
+  if (!place.isEmpty())
+    copyChannelRect(channel, id, place.from, place.to);
 }
 
 void DataPyramid::setChannelRegions(const DataChannel& channel, ChannelId id, const RectList& regions,
                                     const Point& offset)
 {
-  if (levels_.empty() || id < 0 || id >= Level::SlotCount)
+  if (!acceptsChannel(id))
     return;
-  const Level& level0 = levels_.front();
-  const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
-  const ElementType type = level0.channelType(ChannelIds::None);
-  if (!level0.hasChannel(id))
-    return;
-  if (channel.size() == QSize(activeRect.width(), activeRect.height()) && offset == Point(0, 0) && channel.type() == type && type != 0) {
+  if (offset == Point(0, 0) && canShareChannel(channel)) {
     setChannelShared(id, channel, regions);
     return;
   }
+  const Rect channelRect(0, 0, channel.width(), channel.height());
+  const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
   for (const Rect& r : regions.rects) {
-    const Rect dst = r.translated(offset.x, offset.y).intersected(activeRect);
-    if (!dst.isEmpty())
-      copyChannelRect(channel, id, dst.translated(-offset.x, -offset.y), dst);
+    const RectPlacement place = placeRect(r, offset.x, offset.y, channelRect, activeRect);
+    if (!place.isEmpty())
+      copyChannelRect(channel, id, place.from, place.to);
   }
 }
 
 void DataPyramid::setChannelRegions2(const RectList& regions, const DataChannel& channel, ChannelId id,
                                      const Point& offset)
 {
-  if (levels_.empty() || id < 0 || id >= Level::SlotCount)
+  if (!acceptsChannel(id))
     return;
-  const Level& level0 = levels_.front();
-  const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
-  const ElementType type = level0.channelType(ChannelIds::None);
-  if (!level0.hasChannel(id))
-    return;
-  if (channel.size() == QSize(activeRect.width(), activeRect.height()) && offset == Point(0, 0) && channel.type() == type && type != 0) {
+  if (offset == Point(0, 0) && canShareChannel(channel)) {
     setChannelShared(id, channel, regions);
     return;
   }
+  // The list in destination coordinates: each from the offset back.
   const Rect channelRect(0, 0, channel.width(), channel.height());
+  const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
   for (const Rect& r : regions.rects) {
-    const Rect src = r.translated(-offset.x, -offset.y).intersected(channelRect);
-    if (!src.isEmpty())
-      copyChannelRect(channel, id, src, src.translated(offset.x, offset.y));
+    const RectPlacement place =
+      placeRect(r, -std::int64_t(offset.x), -std::int64_t(offset.y), activeRect, channelRect);
+    if (!place.isEmpty())
+      copyChannelRect(channel, id, place.to, place.from);
   }
 }
 

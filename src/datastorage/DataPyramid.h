@@ -175,6 +175,11 @@ private:
   // into the channel has finished.
   DataChannel* editChannelLocked(const Rect& rect, ChannelId id);
   void copyChannelRect(const DataChannel& source, ChannelId id, const Rect& from, const Rect& to);
+  // Whether level 0 holds the id (1 to 16).
+  bool acceptsChannel(ChannelId id) const;
+  // Whether the channel can replace the active level's: its size and the
+  // pyramid's element type.
+  bool canShareChannel(const DataChannel& channel) const;
   // Whole level-0 area.
   Rect level0Rect() const;
 

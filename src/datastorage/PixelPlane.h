@@ -175,6 +175,9 @@ private:
   void lockPair(const PixelPlane& other) const;
   void unlockPair(const PixelPlane& other) const;
   void setGeometry(const QSize& size);
+  // copyChannelRegionsFrom without the id test: each rectangle (this
+  // plane's coordinates) from the source the offset back.
+  void copyRegionsOfChannel(const RectList& regions, const DataChannel& source, ChannelId id, const Point& offset);
   // commonType after a channel of the type was added or stored.
   void noteChannelType(ElementType type);
   // commonType from the channels present (the lock is held).

@@ -4,7 +4,9 @@
 #include "datastorage/PixelPlane.h"
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/RectPlacement.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace Orbel {
@@ -32,19 +34,9 @@ Rect clipped(const Rect& r, const Rect& to)
   return r.isEmpty() ? r : r.intersected(to);
 }
 
-Rect moved(const Rect& r, const Point& by)
+Point topLeft(const Rect& r)
 {
-  return r.translated(by.x, by.y);
-}
-
-Rect movedBack(const Rect& r, const Point& by)
-{
-  return r.translated(-by.x, -by.y);
-}
-
-Point topLeftPlus(const Rect& r, const Point& by)
-{
-  return Point(r.left + by.x, r.top + by.y);
+  return Point(r.left, r.top);
 }
 
 // The fill value of one id: the sample of the entry the format names for
@@ -145,17 +137,18 @@ void PixelPlane::copyFrom(const PixelPlane& source, ChannelSet set, const Rect& 
 {
   if (tryShareAll(source, set, rect, to))
     return;
-  const Rect dst = clipped(Rect(to.x, to.y, to.x + rect.width(), to.y + rect.height()), planeRect(*this));
-  if (dst.isEmpty() || set.isEmpty())
+  // Cut to the source too: the channel copy would do the same.
+  const RectPlacement place = placeRect(rect, std::int64_t(to.x) - rect.left, std::int64_t(to.y) - rect.top,
+                                        planeRect(source), planeRect(*this));
+  if (place.isEmpty() || set.isEmpty())
     return;
-  const Rect src = dst.translated(rect.left - to.x, rect.top - to.y);
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
     // A counted reference: copying within this plane then reads the
     // channel as it was, whatever writableChannel does to the slot.
     const DataChannel::ptr_t from = source.sharedChannel(id);
     if (!from || !hasChannel(id))
       continue;
-    writableChannel(id)->copyFrom(*from, src, Point(dst.left, dst.top));
+    writableChannel(id)->copyFrom(*from, place.from, topLeft(place.to));
   }
 }
 
@@ -163,16 +156,16 @@ void PixelPlane::copyFromLevel(DataPyramid::Level& level, ChannelSet set, const 
 {
   if (tryShareLevel(level, set, rect, to))
     return;
-  const Rect dst = clipped(Rect(to.x, to.y, to.x + rect.width(), to.y + rect.height()), planeRect(*this));
-  if (dst.isEmpty() || set.isEmpty())
+  const RectPlacement place = placeRect(rect, std::int64_t(to.x) - rect.left, std::int64_t(to.y) - rect.top,
+                                        level.rect(), planeRect(*this));
+  if (place.isEmpty() || set.isEmpty())
     return;
-  const Rect src = dst.translated(rect.left - to.x, rect.top - to.y);
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
     if (!hasChannel(id) || !level.hasChannel(id))
       continue;
-    const DataChannel::ptr_t from = level.channel(src, id);
+    const DataChannel::ptr_t from = level.channel(place.from, id);
     if (from)
-      writableChannel(id)->copyFrom(*from, src, Point(dst.left, dst.top));
+      writableChannel(id)->copyFrom(*from, place.from, topLeft(place.to));
   }
 }
 
@@ -184,17 +177,16 @@ void PixelPlane::copyRegionsFrom(const PixelPlane& source, ChannelSet set, const
     if (tryShareAll(source, set, only, Point(only.left, only.top)))
       return;
   }
-  if (clipped(moved(regions.bounds(), offset), planeRect(*this)).isEmpty() || set.isEmpty())
+  if (placeRect(regions.bounds(), offset.x, offset.y, kEverywhere, planeRect(*this)).isEmpty() || set.isEmpty())
     return;
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
     const DataChannel::ptr_t from = source.sharedChannel(id);
     if (!from || !hasChannel(id))
       continue;
     for (const Rect& r : regions.rects) {
-      const Rect dst = clipped(moved(r, offset), planeRect(*this));
-      if (dst.isEmpty())
-        continue;
-      writableChannel(id)->copyFrom(*from, movedBack(dst, offset), Point(dst.left, dst.top));
+      const RectPlacement place = placeRect(r, offset.x, offset.y, planeRect(source), planeRect(*this));
+      if (!place.isEmpty())
+        writableChannel(id)->copyFrom(*from, place.from, topLeft(place.to));
     }
   }
 }
@@ -207,31 +199,35 @@ void PixelPlane::copyTargetRegionsFrom(const RectList& regions, const PixelPlane
     if (tryShareAll(source, set, only, Point(only.left, only.top)))
       return;
   }
-  if (clipped(movedBack(regions.bounds(), offset), planeRect(source)).isEmpty() || set.isEmpty())
+  if (placeRect(regions.bounds(), -std::int64_t(offset.x), -std::int64_t(offset.y), kEverywhere, planeRect(source))
+        .isEmpty() ||
+      set.isEmpty())
     return;
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
     const DataChannel::ptr_t from = source.sharedChannel(id);
     if (!from || !hasChannel(id))
       continue;
-    for (const Rect& r : regions.rects) {
-      const Rect src = clipped(movedBack(r, offset), planeRect(source));
-      if (src.isEmpty())
-        continue;
-      writableChannel(id)->copyFrom(*from, src, topLeftPlus(src, offset));
-    }
+    copyRegionsOfChannel(regions, *from, id, offset);
   }
 }
 
 void PixelPlane::copyChannelRegionsFrom(const RectList& regions, const DataChannel& source, ChannelId id,
                                         const Point& offset)
 {
-  if (!hasChannel(id))
-    return;
+  if (hasChannel(id))
+    copyRegionsOfChannel(regions, source, id, offset);
+}
+
+void PixelPlane::copyRegionsOfChannel(const RectList& regions, const DataChannel& source, ChannelId id,
+                                      const Point& offset)
+{
+  // Rectangles in this plane's coordinates; their sources lie the offset
+  // back.
   for (const Rect& r : regions.rects) {
-    const Rect src = clipped(movedBack(r, offset), channelRect(source));
-    if (src.isEmpty())
-      continue;
-    writableChannel(id)->copyFrom(source, src, topLeftPlus(src, offset));
+    const RectPlacement place =
+      placeRect(r, -std::int64_t(offset.x), -std::int64_t(offset.y), planeRect(*this), channelRect(source));
+    if (!place.isEmpty())
+      writableChannel(id)->copyFrom(source, place.to, topLeft(place.from));
   }
 }
 
@@ -241,13 +237,13 @@ void DataChannel::copyPlaneRegions(const RectList& regions, const PixelPlane& pl
   const DataChannel::ptr_t from = plane.sharedChannel(id);
   if (!from)
     return;
-  const Rect whole = planeRect(plane);
-  if (clipped(movedBack(regions.bounds(), offset), whole).isEmpty())
+  const std::int64_t dx = -std::int64_t(offset.x), dy = -std::int64_t(offset.y);
+  if (placeRect(regions.bounds(), dx, dy, kEverywhere, planeRect(plane)).isEmpty())
     return;
   for (const Rect& r : regions.rects) {
-    const Rect src = clipped(movedBack(r, offset), whole);
-    if (!src.isEmpty())
-      copyFrom(*from, src, topLeftPlus(src, offset));
+    const RectPlacement place = placeRect(r, dx, dy, channelRect(*this), planeRect(plane));
+    if (!place.isEmpty())
+      copyFrom(*from, place.to, topLeft(place.from));
   }
 }
 
@@ -256,20 +252,15 @@ void PixelPlane::copyDirtyRegionsFrom(const ChannelRegions& dirty, const PixelPl
   const ChannelSet set = dirty.dirty;
   if (set.isEmpty())
     return;
-  const Rect whole = planeRect(source);
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
     const DataChannel::ptr_t from = source.sharedChannel(id);
     if (!from || !hasChannel(id))
       continue;
     const RectList& list = listFor(dirty, id);
-    if (clipped(movedBack(list.bounds(), offset), whole).isEmpty())
+    if (placeRect(list.bounds(), -std::int64_t(offset.x), -std::int64_t(offset.y), kEverywhere, planeRect(source))
+          .isEmpty())
       continue;
-    for (const Rect& r : list.rects) {
-      const Rect src = clipped(movedBack(r, offset), whole);
-      if (src.isEmpty())
-        continue;
-      writableChannel(id)->copyFrom(*from, src, topLeftPlus(src, offset));
-    }
+    copyRegionsOfChannel(list, *from, id, offset);
   }
 }
 

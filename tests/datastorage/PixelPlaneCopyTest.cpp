@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -185,6 +186,34 @@ TEST_F(PlaneCopy, DirtyRegionsPerChannelGroup)
                          sy = y;
                          return inside(Rect(10, 10, 40, 30), x, y);
                        }));
+}
+
+TEST_F(PlaneCopy, FarOffsetsLandNowhereWithoutWrapping)
+{
+  // Moved by these amounts, the edges would pass the int range.
+  const Point far[] = {Point(INT_MAX - 10, 0), Point(0, INT_MIN + 5), Point(INT_MIN, INT_MAX)};
+  const U8 before = imageOfId(target, ChannelIds::Red);
+  RectList list;
+  list.add(Rect(0, 0, 150, 100));
+  list.add(Rect(INT_MAX - 20, INT_MAX - 20, INT_MAX, INT_MAX));
+  for (const Point& p : far) {
+    target.copyFrom(source, ChannelSets::RGBModel, Rect(0, 0, 150, 100), p);
+    target.copyFrom(source, ChannelSets::RGBModel, Rect(INT_MIN, INT_MIN, INT_MIN + 100, INT_MIN + 100), p);
+    target.copyRegionsFrom(source, ChannelSets::RGBModel, list, p);
+    target.copyTargetRegionsFrom(list, source, ChannelSets::RGBModel, p);
+    target.copyChannelRegionsFrom(list, *source.channel(ChannelIds::Red), ChannelIds::Red, p);
+  }
+  EXPECT_TRUE(sameImage(before, imageOfId(target, ChannelIds::Red)));
+
+  DataPyramid pyramid(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(150, 100));
+  pyramid.flushUpdated();
+  for (const Point& p : far) {
+    pyramid.setData(source, ChannelSets::RGBModel, Rect(0, 0, 150, 100), p);
+    pyramid.setChannel(*source.channel(ChannelIds::Red), ChannelIds::Red, Rect(0, 0, 100, 100), p);
+    pyramid.setChannelRegions(*source.channel(ChannelIds::Red), ChannelIds::Red, list, p);
+    pyramid.setChannelRegions2(list, *source.channel(ChannelIds::Red), ChannelIds::Red, p);
+  }
+  EXPECT_TRUE(pyramid.updatedRegion().isEmpty()) << "nothing written, nothing marked";
 }
 
 // ---------------------------------------------------------------------------
