@@ -112,10 +112,9 @@ void Precalculate(cXForm& x, const cProfile::ptr_t& proofProfile)
   if (!lut.IsUsable())
     PrecalculateDeviceLink(x, lut, x.flags);
   if (lut.IsUsable()) {
-    const uint32_t rgb = kRgb;
-    if (x.inputSpace == rgb || x.inputSpace == IccSignature("CMY "))
+    if (x.inputSpace == kRgb || x.inputSpace == IccSignature("CMY "))
       lut.SetTetrahedral(true);
-    x.linkLut = lut;
+    x.linkLut.swap(lut);
     if (x.intent != 3 && !(x.flags & XFORM_NO_WHITE_FIX))
       FixWhite(x, proofProfile.get());
     ChooseRoute(x);

@@ -194,6 +194,23 @@ TEST(CreateTransform, DeviceLinksAndProofingAreReportedAsUnsupported)
   EXPECT_EQ(x.pixelRoute, &Detail::JoinedShaperRoute);
 }
 
+TEST(CreateTransform, GridTooLargeToPrecalculateLeavesNoRoute)
+{
+  // Fifteen colorants: 7 points per input would be 7^15 nodes.
+  cProfile::ptr_t many(new cProfile);
+  many->deviceClass = IccSignature("prtr");
+  many->colorSpace = IccSignature("FCLR");
+  many->pcs = IccSignature("Lab ");
+  many->SetLUTTag(IccSignature("A2B0"), cLUT(0, 15, 3));
+  ASSERT_TRUE(many->LUTTag(IccSignature("A2B0"))->IsUsable());
+  const uint32_t format = (15u << 3) | 2u;
+  EXPECT_TRUE(Make(many, format, LabD50(), kLab16, 0, XFORM_NO_PRECALC).isValid());
+
+  CmmTest::MessageCapture capture;
+  EXPECT_FALSE(Make(many, format, LabD50(), kLab16, 0, 0).isValid());
+  EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "Cannot precalculate 15->3 channels transform!\n"));
+}
+
 TEST(CreateTransform, ColourSpaceCodeZeroAcceptsAnyProfile)
 {
   const cXForm x = Make(Cmyk(), (4u << 3) | 2u, Srgb(), (3u << 3) | 2u, 1, XFORM_NO_PRECALC);
