@@ -1,8 +1,10 @@
 #include "filters/halvane/ElementKinds.h"
 
+#include "filters/halvane/ParticlesElement.h"
 #include "filters/halvane/PhotonSpikeBallElement.h"
 #include "filters/halvane/RaysElement.h"
 #include "filters/halvane/SphereElements.h"
+#include "filters/halvane/StripeElements.h"
 
 #include <QtGlobal>
 
@@ -15,9 +17,9 @@ const ElementKindDef ElementKindTable[kElementKindCount] = {
     {1, 0, "Blob", RenderBlob, BlobParams, PrepareBlob},
     {1, 1, "Ring", RenderRing, RingParams, PrepareRing},
     {1, 2, "Polygon", RenderPolygon, PolygonParams, PreparePolygon},
-    {1, 3, "Stripe", nullptr, StripeParams, nullptr},
-    {1, 4, "PolyStripe", nullptr, PolyStripeParams, nullptr},
-    {1, 5, "Particles", nullptr, ParticlesParams, nullptr},
+    {1, 3, "Stripe", RenderStripe, StripeParams, PrepareStripe},
+    {1, 4, "PolyStripe", RenderPolyStripe, PolyStripeParams, PreparePolyStripe},
+    {1, 5, "Particles", RenderParticles, ParticlesParams, PrepareParticles},
     {0, 6, "SpikeBall", nullptr, SpikeBallParams, nullptr},
     {1, 7, "PolySpikeBall", nullptr, PolySpikeBallParams, nullptr},
     {1, 8, "PhotonSpikeBall", RenderPhotonSpikeBall, PhotonSpikeBallParams, PreparePhotonSpikeBall},

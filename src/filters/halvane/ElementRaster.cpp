@@ -146,6 +146,18 @@ void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> 
   }
 }
 
+const std::set<int>* SegmentTilesAt(const SegmentTileGrid& grid, int imageWidth,
+                                    const Detail::RectT<int>& tileRect) {
+  const int tilesX = SegmentTileCount(imageWidth);
+  if (tileRect.left < 0 || tileRect.top < 0 || tileRect.left / 64 >= tilesX)
+    return nullptr;
+  const size_t entry = static_cast<size_t>(tileRect.top / 64) * static_cast<size_t>(tilesX) +
+                       static_cast<size_t>(tileRect.left / 64);
+  if (entry >= grid.size() || grid[entry].empty())
+    return nullptr;
+  return &grid[entry];
+}
+
 DAffineTransform MultiplyTransforms(const DAffineTransform& a, const DAffineTransform& b) {
   DAffineTransform r;
   r.m11 = a.m11 * b.m11 + a.m12 * b.m21 + a.m13 * b.m31;

@@ -49,6 +49,28 @@ BoxF MapRectBounds(Detail::RectT<int> r, const DAffineTransform& t);
 // mapped, then back to float.
 Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y);
 
+// The tile walk of the render functions: rows top to bottom, each left to
+// right. `light(u, v, x)` gets the pixel's local point and returns whether
+// the element lights the pixel, with intensity x; such a pixel gets one call
+// of the frame's blend function. True when a call was made.
+template <class Light>
+bool WalkTile(const Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light) {
+  const ElementFrame& f = *ctx->frame;
+  bool drew = false;
+  for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+    const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
+    for (int x = tileRect.left; x < tileRect.right; ++x) {
+      const Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
+      float value;
+      if (!light(p.x, p.y, value))
+        continue;
+      f.blendFn(ctx, row + x, false, value);
+      drew = true;
+    }
+  }
+  return drew;
+}
+
 // The exponent of the aureole falloff, decided once per render: powers
 // within 0.001 of a positive integer n are taken by multiplication.
 struct AureolePower {
@@ -118,6 +140,12 @@ inline int SegmentTileCount(int extent) { return (extent + 63) / 64; }
 void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> b,
                       SegmentTileGrid& grid, int tilesX, int tilesY);
 
+// The set of the tile that holds the tile rectangle's top-left pixel, on
+// the grid of an image `imageWidth` wide; null when the grid has no such
+// entry or the set is empty (nothing can reach the tile).
+const std::set<int>* SegmentTilesAt(const SegmentTileGrid& grid, int imageWidth,
+                                    const Detail::RectT<int>& tileRect);
+
 // a x b: the transform that applies a, then b (row vectors).
 DAffineTransform MultiplyTransforms(const DAffineTransform& a, const DAffineTransform& b);
 
@@ -127,6 +155,13 @@ DAffineTransform InvertTransform(const DAffineTransform& m);
 
 // The element's frame back to image pixels, for the preparation functions.
 inline DAffineTransform toImage(const DAffineTransform& toLocal) { return InvertTransform(toLocal); }
+
+// A local point mapped to image pixels (or back) in double precision, kept
+// as a float pair: how the preparation functions place their primitives.
+inline Detail::PointT<float> MapPointF(const DAffineTransform& t, Detail::PointT<float> p) {
+  const Detail::PointT<double> q = t.map(static_cast<double>(p.x), static_cast<double>(p.y));
+  return {static_cast<float>(q.x), static_cast<float>(q.y)};
+}
 
 // The placement steps: m becomes X x m, so X acts on a point before m.
 void PrependTranslate(DAffineTransform& m, double dx, double dy);

@@ -38,22 +38,17 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
   const float R = coreExtent + AureoleReach(f.localBounds, s.S, s.power);
   if (BoxOutsideSquare(MapRectBounds(tileRect, f.toLocal), R))
     return false;
-  bool drew = false;
-  for (int y = tileRect.top; y < tileRect.bottom; ++y) {
-    for (int x = tileRect.left; x < tileRect.right; ++x) {
-      const Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
-      const float e = coreDistance(p.x, p.y);
-      float value = 1.0f;
-      if (e > 0.0f) {
-        value = AureoleFalloff(e / s.S, s.power);
-        if (!FalloffDraws(value))
-          continue;
-      }
-      f.blendFn(ctx, (y - tileRect.top) * kElementTileSize + (x - tileRect.left), false, value * s.b);
-      drew = true;
+  return WalkTile(tileRect, ctx, [&](float u, float v, float& x) {
+    const float e = coreDistance(u, v);
+    float value = 1.0f;
+    if (e > 0.0f) {
+      value = AureoleFalloff(e / s.S, s.power);
+      if (!FalloffDraws(value))
+        return false;
     }
-  }
-  return drew;
+    x = value * s.b;
+    return true;
+  });
 }
 
 } // namespace

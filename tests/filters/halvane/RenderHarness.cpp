@@ -115,6 +115,25 @@ Orbel::Detail::PointT<double> RenderHarness::centre(double position) const {
   return {fx + position * (lx - fx), fy + position * (ly - fy)};
 }
 
+Orbel::Detail::PointT<double> RenderHarness::localOf(const LightElement& e, double x, double y) const {
+  // A point (x, y) rotated by a (row vectors, y down) is
+  // (x cos a - y sin a, x sin a + y cos a); undo each step in reverse.
+  const auto unrotate = [](double& px, double& py, double degrees) {
+    const double a = degrees * 3.141592653589793 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double qx = px * c + py * s, qy = -px * s + py * c;
+    px = qx;
+    py = qy;
+  };
+  const auto c = centre(e.position);
+  double px = x - c.x, py = y - c.y;
+  unrotate(px, py, effect.rootAngle);
+  px /= effect.rootScale.x;
+  py /= effect.rootScale.y;
+  unrotate(px, py, e.angle);
+  return {px / e.scaleX, py / e.scaleY};
+}
+
 Colour RenderHarness::glow() const {
   return {effect.globGlow.redF(), effect.globGlow.greenF(), effect.globGlow.blueF()};
 }
@@ -166,6 +185,42 @@ void RenderHarness::fill(float r, float g, float b, float a) {
   const Rect all(0, 0, target->width(), target->height());
   for (int c = 0; c < 4; ++c)
     target->writableChannel(kIds[c])->fill(all, &values[c]);
+}
+
+DirectRender::DirectRender(const RenderHarness& h, int element)
+    : scratch(size_t(kElementTileSize) * kElementTileSize), harness_(h), element_(element) {
+  BuildElementFrames(h.effect, h.effect.elements, h.target->width(), h.target->height(), frames);
+  PrepareElementFrames(h.effect.elements, frames);
+  ctx_.owner = this;
+  ctx_.frame = &frames[size_t(element)];
+  ctx_.scratch = scratch.data();
+}
+
+DirectRender::~DirectRender() { ReleaseElementFrames(frames); }
+
+void DirectRender::setPrepared(s_prepareData* record) {
+  delete frame().prepared;
+  frame().prepared = record;
+}
+
+void DirectRender::record(ElementRenderContext* ctx, int index, bool keepBaseColour, float x) {
+  static_cast<Context*>(ctx)->owner->calls.push_back(Call{index, keepBaseColour, x});
+}
+
+bool DirectRender::render(const Rect& tile) {
+  calls.clear();
+  lastTile_ = tile;
+  frame().blendFn = record;
+  const QVariantMap& params = harness_.effect.elements[element_].params;
+  return ElementKindTable[frame().kindIndex].render(&tile, &ctx_, &params);
+}
+
+float DirectRender::valueAt(int x, int y) const {
+  const int index = (y - lastTile_.top) * kElementTileSize + (x - lastTile_.left);
+  for (const Call& c : calls)
+    if (c.index == index)
+      return c.x;
+  return -1.0f;
 }
 
 void savePng(const QString& name, const FloatImage& image) { saveImage(name, image); }

@@ -10,11 +10,13 @@
 // paintNormal(x, y, value) for every pixel its formulas light, compare.
 
 #include "datastorage/PixelPlane.h"
+#include "filters/halvane/ElementFrame.h"
 #include "filters/halvane/LightElement.h"
 #include "worker/RectT.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,6 +58,17 @@ struct ReferenceImage {
                    bool keepBase = false);
 };
 
+// The element generator as its definition reads, in 64-bit arithmetic: the
+// references draw their own sequences.
+struct ReferenceRng {
+  explicit ReferenceRng(uint64_t seed) : state(seed) {}
+  int next() {
+    state = (state * 214013 + 2531011) % 4294967296ull;
+    return static_cast<int>((state / 65536) % 32768);
+  }
+  uint64_t state;
+};
+
 struct Difference {
   double alpha = 0.0;   // largest |alpha - reference alpha|
   double premult = 0.0; // largest |colour x alpha - reference|, over the channels
@@ -73,6 +86,10 @@ public:
   double unit() const;
   // The centre of an element at the position on the light line.
   Orbel::Detail::PointT<double> centre(double position) const;
+  // Pixel (x, y) in the local frame of an element, in double precision:
+  // the move to its centre, the effect's angle and scale and the element's
+  // undone.
+  Orbel::Detail::PointT<double> localOf(const LightElement& e, double x, double y) const;
   Colour glow() const; // the effect's globGlow as fractions
   Colour heat() const;
 
@@ -92,6 +109,48 @@ public:
 
   LightEffect effect;
   Orbel::DataStorage::PixelPlane::ptr_t target;
+};
+
+// One element's render function called directly on chosen tiles, with the
+// frames the renderer would build (and prepare) for the harness's effect;
+// the blend calls are recorded instead of drawn.
+class DirectRender {
+public:
+  struct Call {
+    int index;
+    bool keepBaseColour;
+    float x;
+  };
+
+  explicit DirectRender(const RenderHarness& h, int element = 0);
+  ~DirectRender();
+  DirectRender(const DirectRender&) = delete;
+  DirectRender& operator=(const DirectRender&) = delete;
+
+  Orbel::Document::Filters::ns_Halvane::ElementFrame& frame() { return frames[size_t(element_)]; }
+  // Replaces the frame's preparation record (taking ownership).
+  void setPrepared(Orbel::Document::Filters::ns_Halvane::s_prepareData* record);
+  // The kind's render function on the tile rectangle; calls holds its blend
+  // calls afterwards.
+  bool render(const Orbel::Detail::RectT<int>& tile);
+  // The x of the call for pixel (x, y) of the last tile, or -1 without one.
+  float valueAt(int x, int y) const;
+
+  std::vector<Call> calls;
+  std::vector<float> scratch;
+  std::vector<Orbel::Document::Filters::ns_Halvane::ElementFrame> frames;
+
+private:
+  struct Context : Orbel::Document::Filters::ns_Halvane::ElementRenderContext {
+    DirectRender* owner = nullptr;
+  };
+  static void record(Orbel::Document::Filters::ns_Halvane::ElementRenderContext* ctx, int index,
+                     bool keepBaseColour, float x);
+
+  const RenderHarness& harness_;
+  int element_;
+  Context ctx_;
+  Orbel::Detail::RectT<int> lastTile_;
 };
 
 // colour x alpha over black, 8 bits, as <name>.png in build/test-output/halvane.

@@ -1,0 +1,188 @@
+#include "filters/halvane/StripeElements.h"
+
+#include "filters/halvane/ElementKinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using Rect = Detail::RectT<int>;
+using PointF = Detail::PointT<float>;
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kPolyStripeCode = 4;
+
+// The falloff across a streak: the aureole width and power, and the
+// brightness.
+struct StreakSizes {
+  float S;
+  float b;
+  AureolePower power;
+
+  StreakSizes(const ElementFrame& f, const QVariantMap& params, float U)
+      : S(StripeAureoleWidth(params, U)), b(static_cast<float>(f.brightness)),
+        power(params.value(QStringLiteral("Aureole Power")).toDouble()) {}
+};
+
+} // namespace
+
+int PolyStripeCount(const QVariantMap& params) {
+  static const int maxStripes = DescriptorIntMax(PolyStripeParams, "Stripe Count");
+  return CountParam(params, "Stripe Count", maxStripes);
+}
+
+float StripeAureoleWidth(const QVariantMap& params, float U) {
+  return static_cast<float>(params.value(QStringLiteral("Aureole Width")).toInt()) * (0.1f * U) / 100.0f;
+}
+
+float PolyStripeReach(const BoxF& localBounds, float S, float power) {
+  const float ext = static_cast<float>(
+      TruncToInt(std::max(localBounds.maxX - localBounds.minX, localBounds.maxY - localBounds.minY)));
+  if (!(ext > S))
+    return S;
+  const float step = std::max(10.0f, 0.5f * S);
+  float r = S;
+  for (;;) {
+    if (std::exp(-std::pow(r / S, power)) < kMinContribution)
+      return r;
+    const float next = r + step;
+    if (next == r) // the step is lost in r: the search can go no further
+      return r;
+    r = next;
+    if (!(ext > r))
+      return r;
+  }
+}
+
+bool RenderStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  const ElementFrame& f = *ctx->frame;
+  const float Ls = static_cast<float>(f.unit); // the half-length
+  // The streak ends at +-Ls; its thin aureole does not widen the square.
+  if (BoxOutsideSquare(MapRectBounds(*tileRect, f.toLocal), Ls))
+    return false;
+  const StreakSizes s(f, *params, Ls);
+  const bool half = params->value(QStringLiteral("Half")).toBool();
+  return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
+    const float m = u / Ls;
+    const float N = 1.0f - m * m; // parabolic taper to the ends
+    if (N <= 0.0f)
+      return false;
+    // "Half" folds the negative half into a round spot at the centre.
+    const float d = half && u < 0.0f ? std::sqrt(u * u + v * v) : std::fabs(v);
+    const float falloff = AureoleFalloff(d / s.S, s.power);
+    if (!FalloffDraws(falloff))
+      return false;
+    x = N * falloff * s.b;
+    return true;
+  });
+}
+
+bool RenderPolyStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  const ElementFrame& f = *ctx->frame;
+  const auto* beams = dynamic_cast<const s_preparePolyStripe*>(f.prepared);
+  if (!beams)
+    return false;
+  const std::set<int>* near = SegmentTilesAt(beams->tiles, f.imageSize.width, *tileRect);
+  if (!near)
+    return false;
+  const StreakSizes s(f, *params, static_cast<float>(f.unit));
+  return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
+    float acc = 0.0f;
+    for (const int i : *near) {
+      const size_t k = static_cast<size_t>(i);
+      const float c = beams->dirCos[k], sn = beams->dirSin[k];
+      const float lp = beams->lengthPos[k], ln = beams->lengthNeg[k];
+      const float t = u * c + v * sn; // along the beam
+      float tau = 0.0f;
+      if (t * lp > 0.0f)
+        tau = t / lp;
+      else if (t * ln > 0.0f)
+        tau = t / ln;
+      if (tau >= 1.0f) // beyond the beam's end
+        continue;
+      const float falloff = AureoleFalloff(std::fabs(u * sn - v * c) / s.S, s.power);
+      if (!FalloffDraws(falloff))
+        continue;
+      acc = ScreenUnion(acc, (1.0f - tau) * falloff * s.b * beams->weight[k]);
+    }
+    x = acc;
+    return acc >= kMinContribution;
+  });
+}
+
+s_prepareData* PrepareStripe(const ElementFrame*, const QVariantMap*) { return nullptr; }
+
+s_prepareData* PreparePolyStripe(const ElementFrame* frame, const QVariantMap* params) {
+  const int n = PolyStripeCount(*params);
+  auto* beams = new s_preparePolyStripe(n);
+  const int tilesX = SegmentTileCount(frame->imageSize.width);
+  const int tilesY = SegmentTileCount(frame->imageSize.height);
+  beams->tiles.resize(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY));
+  if (n == 0)
+    return beams;
+
+  const float U = static_cast<float>(frame->unit);
+  const float A = static_cast<float>(params->value(QStringLiteral("Length Deviation")).toInt()) * 0.8f / 100.0f;
+  const bool randomAngles = params->value(QStringLiteral("Angle Randomize")).toBool();
+  ElementRng rng = ElementRng::forKind(params->value(QStringLiteral("Seed")).toInt(), kPolyStripeCode);
+  // Each beam takes four draws, the angle's also when the angles are even,
+  // so that switching the option keeps the lengths.
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const int r1 = rng.next();
+    double angle;
+    if (randomAngles)
+      angle = static_cast<double>(static_cast<float>(r1 + r1) / 32767.0f - 1.0f) * kPi;
+    else
+      angle = i * kPi / n;
+    const float a = static_cast<float>(angle);
+    beams->dirCos[k] = std::cos(a);
+    beams->dirSin[k] = std::sin(a);
+    beams->lengthPos[k] = (static_cast<float>(rng.next()) / 32767.0f * A + (1.0f - A)) * U;
+    beams->lengthNeg[k] = -((static_cast<float>(rng.next()) / 32767.0f * A + (1.0f - A)) * U);
+    beams->weight[k] = static_cast<float>(rng.next()) / 32767.0f * A + (1.0f - A);
+  }
+
+  // Mark the centre line and, across the band the aureole reaches, parallel
+  // lines at most about 32 pixels apart, and the band's two ends: a tile
+  // narrower than no strip between them, so every tile the band touches is
+  // crossed by one of them. (Without the ends, a tile whose corner pokes
+  // into the band's end between two lines is missed, and the beam's glow
+  // stops at its edges.)
+  const float S = StripeAureoleWidth(*params, U);
+  const float reach =
+      PolyStripeReach(frame->localBounds, S,
+                      static_cast<float>(params->value(QStringLiteral("Aureole Power")).toDouble()));
+  const DAffineTransform image = toImage(frame->toLocal);
+  const auto mark = [&](int i, PointF a, PointF b) {
+    MarkSegmentTiles(i, MapPointF(image, a), MapPointF(image, b), beams->tiles, tilesX, tilesY);
+  };
+  for (int i = 0; i < n; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const float c = beams->dirCos[k], s = beams->dirSin[k];
+    const PointF pos(c * beams->lengthPos[k], s * beams->lengthPos[k]);
+    const PointF neg(c * beams->lengthNeg[k], s * beams->lengthNeg[k]);
+    mark(i, pos, neg);
+    mark(i, PointF(pos.x + reach * -s, pos.y + reach * c), PointF(pos.x + reach * s, pos.y + reach * -c));
+    mark(i, PointF(neg.x + reach * -s, neg.y + reach * c), PointF(neg.x + reach * s, neg.y + reach * -c));
+
+    const PointF posImage = MapPointF(image, pos);
+    const PointF across = MapPointF(image, PointF(pos.x + reach * -s, pos.y + reach * c));
+    const float dx = across.x - posImage.x, dy = across.y - posImage.y;
+    const int pix = TruncToInt(std::sqrt(dx * dx + dy * dy) + 31.0f);
+    if (pix < 32)
+      continue;
+    const int lines = pix / 32;
+    for (int j = 1; j <= lines; ++j) {
+      const float o = static_cast<float>(j) * reach / static_cast<float>(lines);
+      mark(i, PointF(pos.x + o * -s, pos.y + o * c), PointF(neg.x + o * -s, neg.y + o * c));
+      mark(i, PointF(pos.x + o * s, pos.y + o * -c), PointF(neg.x + o * s, neg.y + o * -c));
+    }
+  }
+  return beams;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
