@@ -19,6 +19,10 @@ BaseDataProcessing::ptr_t newDataProcessing_mul(ElementType dst, ElementType a, 
 BaseDataProcessing::ptr_t createDataProcessing_invert_mul(ElementType dst, ElementType a, ElementType b);
 BaseDataProcessing::ptr_t newDataProcessing_invert_mul(ElementType dst, ElementType a, ElementType b);
 
+// DataProcessing_ipol<dst, a, b> with raw parameter 0.5 and the weight for it.
+BaseDataProcessing::ptr_t createDataProcessing_ipol(ElementType dst, ElementType a, ElementType b);
+BaseDataProcessing::ptr_t newDataProcessing_ipol(ElementType dst, ElementType a, ElementType b);
+
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
 BaseDataProcessing::ptr_t newDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);

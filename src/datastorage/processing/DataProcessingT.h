@@ -11,6 +11,10 @@
 // single translation unit compiles them all.
 
 #include "datastorage/processing/BaseDataProcessing.h"
+#include "datastorage/simd/ElementArith.h"
+
+#include <cmath>
+#include <type_traits>
 
 namespace Orbel {
 namespace DataStorage {
@@ -20,6 +24,18 @@ template<ElementType Code>
 inline element_t<Code> uniformValue(const void* u)
 {
   return *static_cast<const element_t<Code>*>(u);
+}
+
+// An operation's weight or opacity p in the scale its kernels take (W an
+// element type): 8 or 16 bits as min(p, 1) x full + 0.5 truncated, 0 for a
+// negative p or NaN; float p limited to 0..1, -0.0 made +0.0, NaN kept.
+template<class W>
+inline W weightForm(float p)
+{
+  if constexpr (std::is_same<W, float>::value)
+    return std::isnan(p) ? p : p <= 0.0f ? 0.0f : p > 1.0f ? 1.0f : p;
+  else
+    return ElementArith<W>::from(p);
 }
 
 template<ElementType... Planes>

@@ -10,6 +10,7 @@
 #include "datastorage/processing/DataProcessing_alpha_dissolve.h"
 #include "datastorage/processing/DataProcessing_copy_not_zero.h"
 #include "datastorage/processing/DataProcessing_invert_mul.h"
+#include "datastorage/processing/DataProcessing_ipol.h"
 #include "datastorage/processing/DataProcessing_mul.h"
 
 #include <QLoggingCategory>
@@ -136,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                                0.0f, false},
                     FactoryRow{"CopyNotZero", &createDataProcessing_copy_not_zero,
                                &typeFor<DataProcessing_copy_not_zero>, 0.0f, false},
+                    // Weight 0.5 at creation.
+                    FactoryRow{"Interpolation", &createDataProcessing_ipol, &typeFor<DataProcessing_ipol>, 0.5f,
+                               false},
                     // Opacity 1 at creation, so trivial.
                     FactoryRow{"AlphaBlend", &createDataProcessing_alpha_blend, &typeFor<DataProcessing_alpha_blend>,
                                1.0f, true}),
