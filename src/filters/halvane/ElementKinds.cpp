@@ -1,5 +1,8 @@
 #include "filters/halvane/ElementKinds.h"
 
+#include "filters/halvane/LensGlareElements.h"
+#include "filters/halvane/LensHaloElement.h"
+#include "filters/halvane/LensSpotElement.h"
 #include "filters/halvane/ParticlesElement.h"
 #include "filters/halvane/PhotonSpikeBallElement.h"
 #include "filters/halvane/RaysElement.h"
@@ -24,10 +27,10 @@ const ElementKindDef ElementKindTable[kElementKindCount] = {
     {1, 7, "PolySpikeBall", nullptr, PolySpikeBallParams, nullptr},
     {1, 8, "PhotonSpikeBall", RenderPhotonSpikeBall, PhotonSpikeBallParams, PreparePhotonSpikeBall},
     {1, 9, "Rays", RenderRays, RaysParams, PrepareRays},
-    {1, 10, "LensHalo", nullptr, LensHaloParams, nullptr},
-    {1, 11, "LensSpot", nullptr, LensSpotParams, nullptr},
-    {0, 12, "LensBlick", nullptr, LensBlickParams, nullptr},
-    {1, 13, "LensEllipse", nullptr, LensEllipseParams, nullptr},
+    {1, 10, "LensHalo", RenderLensHalo, LensHaloParams, PrepareLensHalo},
+    {1, 11, "LensSpot", RenderLensSpot, LensSpotParams, PrepareLensSpot},
+    {0, 12, "LensBlick", RenderLensBlick, LensBlickParams, PrepareLensBlick},
+    {1, 13, "LensEllipse", RenderLensEllipse, LensEllipseParams, PrepareLensEllipse},
 };
 
 namespace {

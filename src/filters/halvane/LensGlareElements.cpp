@@ -1,0 +1,187 @@
+#include "filters/halvane/LensGlareElements.h"
+
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/LensHaloElement.h"
+#include "filters/halvane/LensSpotElement.h"
+
+#include <cmath>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+// Single-precision constant of the glare's dip, not -0.1.
+constexpr float kGlareDip = -0.100000024f;
+
+float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Where the two kinds differ.
+struct BlickKind {
+  using Record = s_prepareLensBlick;
+  static constexpr int kCode = 12;
+  static constexpr bool kOval = false;
+  static constexpr const char* kEdge = "Glare Edge";
+  static constexpr const char* kChrome = "Glare Chrome";
+  static int count(const QVariantMap& p) { return LensBlickCount(p); }
+  static float baseRadius(double unit) { return static_cast<float>(unit * static_cast<double>(0.1f)); }
+  // Paler and brighter than the shared draw: saturation 0..0.25, intensity
+  // 0.75..1.
+  static void fold(LensColour& c) {
+    if (c.saturation > 0.25f)
+      c.saturation -= 0.25f;
+    if (c.intensity < 0.75f)
+      c.intensity += 0.25f;
+  }
+  static float exponent(int ED) { return static_cast<float>(ED) / 100.0f * 20.0f; }
+  static float chroma(int CR) {
+    return (static_cast<float>(CR) / 100.0f + static_cast<float>(CR) / 100.0f) * 0.2f;
+  }
+  static float profile(float d, float r, float E, float E1) { return LensBlickProfile(d, r, E, E1); }
+};
+
+struct EllipseKind {
+  using Record = s_prepareLensEllipse;
+  static constexpr int kCode = 13;
+  static constexpr bool kOval = true;
+  static constexpr const char* kEdge = "Ellipse Edge";
+  static constexpr const char* kChrome = "Ellipse Chrome";
+  static int count(const QVariantMap& p) { return LensEllipseCount(p); }
+  static float baseRadius(double unit) { return static_cast<float>(unit) * 0.25f; }
+  static void fold(LensColour&) {}
+  static float exponent(int ED) { return static_cast<float>(ED) / 100.0f * 10.0f; }
+  static float chroma(int CR) { return static_cast<float>(CR) / 100.0f * 0.5f; }
+  static float profile(float d, float r, float E, float E1) { return LensEllipseProfile(d, r, E, E1); }
+};
+
+template <class Kind>
+s_prepareData* prepareItems(const ElementFrame* frame, const QVariantMap* params) {
+  const int N = Kind::count(*params);
+  const int D = params->value(QStringLiteral("Density")).toInt();
+  const int seed = params->value(QStringLiteral("Seed")).toInt();
+  auto* record = new typename Kind::Record(N);
+  if (N == 0)
+    return record;
+  ElementRng rng = ElementRng::forKind(seed, Kind::kCode);
+  const float k = (static_cast<float>(D) / -100.0f + 1.0f) * 0.8f + 0.2f;
+  const float span = k + k;
+  const float step = span / static_cast<float>(N);
+  const float base = Kind::baseRadius(frame->unit);
+  for (int i = 0; i < N; ++i) {
+    const size_t n = static_cast<size_t>(i);
+    // One item per stratum of -2k .. 2k, jittered within it.
+    const float pos = (static_cast<float>(2 * i + 1) + RngSigned(rng.next())) * step - span;
+    const double along = frame->position - static_cast<double>(pos);
+    double angle = frame->angle, scaleY = frame->scaleY;
+    if (Kind::kOval) {
+      const float aspect = RngUnit(rng.next()) * 0.5f + 0.5f;
+      angle += frame->lineAngle;
+      scaleY *= static_cast<double>(aspect);
+    }
+    record->toLocal[n] = LensItemToLocal(*frame, along, angle, scaleY);
+    record->radius[n] = (RngUnit(rng.next()) * 0.5f + 0.5f) * base;
+    LensColour colour = DrawLensColour(rng);
+    Kind::fold(colour);
+    record->hue[n] = colour.hue;
+    record->saturation[n] = colour.saturation;
+    record->intensity[n] = colour.intensity;
+  }
+  return record;
+}
+
+template <class Kind>
+bool renderItems(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  const ElementFrame& frame = *ctx->frame;
+  const auto* record = dynamic_cast<const typename Kind::Record*>(frame.prepared);
+  const int N = Kind::count(*params);
+  if (N < 1 || !record || record->radius.size() < static_cast<size_t>(N))
+    return false;
+  const int CR = params->value(QLatin1String(Kind::kChrome)).toInt();
+  const int ED = params->value(QLatin1String(Kind::kEdge)).toInt();
+  const float E = Kind::exponent(ED);
+  const float E1 = E + 1.0f;
+  const float cf = Kind::chroma(CR);
+
+  bool drew = false;
+  for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
+    const float r = record->radius[i];
+    const DAffineTransform& T = record->toLocal[i];
+    const float r3 = 3.0f * r;
+    if (BoxOutsideSquare(MapRectBounds(*tileRect, T), r3))
+      continue;
+    if (CR == 0)
+      SpectrumColour(record->hue[i], record->saturation[i], record->intensity[i], ctx->baseColour);
+    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+      for (int x = tileRect->left; x < tileRect->right; ++x) {
+        const Detail::PointT<float> q = LocalPoint(T, x, y);
+        const float d2 = q.x * q.x + q.y * q.y;
+        if (!Kind::kOval && !(d2 < r3 * r3))
+          continue;
+        const float d = std::sqrt(d2);
+        if (!(d < r3))
+          continue;
+        const float v = clampUnit(Kind::profile(d, r, E, E1));
+        if (v < kMinContribution)
+          continue;
+        if (CR != 0) {
+          const float rel = d / r;
+          SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
+                         record->saturation[i], record->intensity[i], ctx->baseColour);
+        }
+        frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
+        drew = true;
+      }
+    }
+  }
+  return drew;
+}
+
+} // namespace
+
+int LensBlickCount(const QVariantMap& params) {
+  static const int maxCount = DescriptorIntMax(LensBlickParams, "Glare Count");
+  return CountParam(params, "Glare Count", maxCount);
+}
+
+int LensEllipseCount(const QVariantMap& params) {
+  static const int maxCount = DescriptorIntMax(LensEllipseParams, "Ellipse Count");
+  return CountParam(params, "Ellipse Count", maxCount);
+}
+
+float LensBlickProfile(float d, float r, float E, float E1) {
+  if (d < r) {
+    const float t = (r - d) / r;
+    return (E1 * std::pow(t, E) - E * std::pow(t, E1)) * kGlareDip + 1.0f;
+  }
+  const float r3 = 3.0f * r;
+  if (d < r3)
+    return (r3 - d) / ((d - r) * E + (r + r)) * 1.0f;
+  return -1.0f;
+}
+
+float LensEllipseProfile(float d, float r, float E, float E1) {
+  const float r3 = 3.0f * r;
+  if (!(d < r3))
+    return -1.0f;
+  const float t = (r3 - d) / r3;
+  return E1 * std::pow(t, E) - E * std::pow(t, E1);
+}
+
+s_prepareData* PrepareLensBlick(const ElementFrame* frame, const QVariantMap* params) {
+  return prepareItems<BlickKind>(frame, params);
+}
+
+s_prepareData* PrepareLensEllipse(const ElementFrame* frame, const QVariantMap* params) {
+  return prepareItems<EllipseKind>(frame, params);
+}
+
+bool RenderLensBlick(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  return renderItems<BlickKind>(tileRect, ctx, params);
+}
+
+bool RenderLensEllipse(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+                       const QVariantMap* params) {
+  return renderItems<EllipseKind>(tileRect, ctx, params);
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,98 @@
+#include "filters/halvane/LensHaloElement.h"
+
+#include "filters/halvane/ElementRaster.h"
+
+#include <cmath>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+} // namespace
+
+SpectrumRgb SpectrumComponents(float h, float S, float I) {
+  const float m = (1.0f - S) * I;
+  const auto a = [S, I](float angle) {
+    return (S * std::cos(angle) / std::cos(kSpectrumSixth - angle) + 1.0f) * I;
+  };
+  // The subtraction orders are part of the rule: they decide the last bit.
+  if (h >= 0.0f && h <= kSpectrumThird) {
+    const float x = a(h);
+    return {x, (3.0f * I - x) - m, m};
+  }
+  if (h >= kSpectrumThird && h <= kSpectrumTwoThirds) {
+    const float x = a(h - kSpectrumThird);
+    return {m, x, (3.0f * I - m) - x};
+  }
+  if (h >= kSpectrumTwoThirds && h <= kSpectrumTurn) {
+    const float x = a(h - kSpectrumTwoThirds);
+    return {(3.0f * I - m) - x, m, x};
+  }
+  // A hue below 0 (-2 marks a colour without hue): grey.
+  return {I, I, I};
+}
+
+void SpectrumColour(float h, float S, float I, float rgb[3]) {
+  const SpectrumRgb c = SpectrumComponents(h, S, I);
+  rgb[0] = clampUnit(c.r);
+  rgb[1] = clampUnit(c.g);
+  rgb[2] = clampUnit(c.b);
+}
+
+s_prepareData* PrepareLensHalo(const ElementFrame*, const QVariantMap*) { return nullptr; }
+
+bool RenderLensHalo(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  const ElementFrame& frame = *ctx->frame;
+  const int CS = params->value(QStringLiteral("Chrome Shift")).toInt();
+  const int CW = params->value(QStringLiteral("Chrome Width")).toInt();
+  const int HE = params->value(QStringLiteral("Halo Expand")).toInt();
+
+  const float R = static_cast<float>(frame.unit);
+  if (BoxOutsideSquare(MapRectBounds(*tileRect, frame.toLocal), R))
+    return false;
+  const float h0 = static_cast<float>(
+      static_cast<double>(static_cast<float>(CS) / 100.0f + static_cast<float>(CS) / 100.0f) * kPi);
+  if (CW == 100)
+    SpectrumColour(h0, 1.0f, 0.5f, ctx->baseColour);
+
+  const float r0 = R / 5.317362f;
+  const float e = static_cast<float>(100 - HE) / 10.0f;
+  const float e1 = e + 1.0f;
+  const float k = static_cast<float>(100 - CW);
+  bool drew = false;
+  for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+    for (int x = tileRect->left; x < tileRect->right; ++x) {
+      const Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
+      const float d2 = q.x * q.x + q.y * q.y;
+      if (!(d2 < R * R))
+        continue;
+      const float d = std::sqrt(d2);
+      float v;
+      if (d > r0) {
+        const float t = (R - d) / (R - r0);
+        v = e1 * std::pow(t, e) - e * std::pow(t, e1);
+      } else if (d > r0 / 2.0f) {
+        const float t = (r0 - d) / (r0 - r0 / 2.0f);
+        v = 1.0f - (e1 * std::pow(t, e) - e * std::pow(t, e1));
+      } else {
+        continue; // the ring is hollow
+      }
+      v = clampUnit(v);
+      if (v < kMinContribution)
+        continue;
+      if (CW != 100) {
+        const float rel = d / R;
+        SpectrumColour(std::fmod(rel * rel * rel * k + h0, kSpectrumTurn), 1.0f, 0.5f, ctx->baseColour);
+      }
+      frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
+      drew = true;
+    }
+  }
+  return drew;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,170 @@
+#include "filters/halvane/LensSpotElement.h"
+
+#include "filters/halvane/CoreRender.h"
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/LensHaloElement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kCosEighthPi = 0.9238795325112867;
+constexpr double kFiveEighthsPi = 1.9634954084936207;
+// Single-precision constants of the spot's profile, not 0.2 and 0.4.
+constexpr float kBodyDip = 0.20000005f;
+constexpr float kRimRise = 0.39999998f;
+
+// 3.3 t^2.3 - 2.3 t^3.3: 0 at 0, 1 at 1, flat at both ends.
+float zoneCurve(float t) { return 3.3f * std::pow(t, 2.3f) - 2.3f * std::pow(t, 3.3f); }
+
+} // namespace
+
+float LensOctagonRadius(Detail::PointT<float> q, float rot, float r) {
+  const float phi = std::atan2(q.y, q.x) - rot;
+  const float j = static_cast<float>(static_cast<double>(phi) / kQuarterPi);
+  const int z = j >= 0.0f ? TruncToInt(j) : TruncToInt(j - 1.0f);
+  const float delta = static_cast<float>(static_cast<double>(phi) - static_cast<double>(z) * kQuarterPi);
+  return static_cast<float>(kCosEighthPi / std::sin(kFiveEighthsPi - static_cast<double>(delta)) *
+                            static_cast<double>(r));
+}
+
+float LensSpotValue(float d, float rr, float r, float E, float E1) {
+  const float zw = rr * 0.05f;
+  const float a = zw * -5.0f + rr, b = zw * -4.2f + rr, c = zw * -3.0f + rr;
+  const float r2 = r + r;
+  if (d < a)
+    return zoneCurve((a - d) / a) * -kBodyDip + 1.2f;
+  if (d < b)
+    return zoneCurve((b - d) / (b - a)) * kBodyDip + 1.0f;
+  if (d < c)
+    return zoneCurve((c - d) / (c - b)) * -kRimRise + 1.4f;
+  if (d < r2) {
+    const float t = (r2 - d) / (r2 - c);
+    return (E1 * std::pow(t, E) - E * std::pow(t, E1)) * 1.4f;
+  }
+  return -1.0f;
+}
+
+LensColour DrawLensColour(ElementRng& rng) {
+  const float R = RngUnit(rng.next());
+  const float G = RngUnit(rng.next());
+  const float B = RngUnit(rng.next());
+  return LensColourOfRgb(R, G, B);
+}
+
+LensColour LensColourOfRgb(float R, float G, float B) {
+  const float I = (R + B + G) / 3.0f;
+  const float Q = 2.0f * ((R - G) * (R - G) + (R - B) * (R - B) + (G - B) * (G - B));
+  float hue = -2.0f;
+  if (Q != 0.0f) {
+    const float x = std::min(1.0f, std::max(-1.0f, (2.0f * R - G - B) / std::sqrt(Q)));
+    hue = B <= G ? std::acos(x) : kSpectrumTurn - std::acos(x);
+  }
+  const float mn = std::min({R, G, B});
+  const float S = mn > 0.0f ? 1.0f - mn / I : 1.0f;
+  return {hue, S > 0.5f ? S - 0.5f : S, I < 0.5f ? I + 0.5f : I};
+}
+
+DAffineTransform LensItemToLocal(const ElementFrame& frame, double along, double angle, double scaleY) {
+  const double cx = frame.focusX + frame.lineDX * along;
+  const double cy = frame.focusY + frame.lineDY * along;
+  return InvertTransform(ElementPlacement(cx, cy, frame.rootAngle, frame.rootScaleX, frame.rootScaleY,
+                                          angle, frame.scaleX, scaleY));
+}
+
+int LensSpotCount(const QVariantMap& params) {
+  static const int maxCount = DescriptorIntMax(LensSpotParams, "Spot Count");
+  return CountParam(params, "Spot Count", maxCount);
+}
+
+s_prepareData* PrepareLensSpot(const ElementFrame* frame, const QVariantMap* params) {
+  const int N = LensSpotCount(*params);
+  const int RP = params->value(QStringLiteral("Round Part")).toInt();
+  const int SS = params->value(QStringLiteral("Spot Size")).toInt();
+  const int RC = params->value(QStringLiteral("RelContrast")).toInt();
+  const int D = params->value(QStringLiteral("Density")).toInt();
+  const int seed = params->value(QStringLiteral("Seed")).toInt();
+
+  auto* record = new s_prepareLensSpot(N);
+  ElementRng rng = ElementRng::forKind(seed, 11);
+  record->rotation = static_cast<float>(static_cast<double>(RngSigned(rng.next())) * kPi);
+  if (N == 0)
+    return record;
+
+  const float octLimit = static_cast<float>(N) * (static_cast<float>(RP) * 100.0f / 100.0f) / 100.0f;
+  const float base = static_cast<float>(frame->unit) * (static_cast<float>(SS + SS) / 100.0f) * 0.2f;
+  const float k = (static_cast<float>(D) / -100.0f + 1.0f) * 0.8f + 0.2f;
+  const float rc = static_cast<float>(RC + RC) / -100.0f;
+  static const float kGrowth[4] = {1.2f, 1.6f, 2.2f, 3.0f};
+  for (int i = 0; i < N; ++i) {
+    const size_t n = static_cast<size_t>(i);
+    const float s = RngSigned(rng.next());
+    // Half the spots within k of the position on the light's side, the
+    // other half up to 3k away on the other side.
+    const double along = frame->position - static_cast<double>((s + 2.0f) * s * k);
+    record->toLocal[n] = LensItemToLocal(*frame, along, frame->angle, frame->scaleY);
+    record->octagonal[n] = static_cast<float>(i) < octLimit ? 1 : 0;
+    float size = (RngUnit(rng.next()) * 0.2f + ((s + 1.0f) * 0.5f + 0.4f)) * base;
+    const int w = rng.next() % 5;
+    if (w != 0 && RngSigned(rng.next()) < s)
+      size *= kGrowth[w - 1];
+    record->radius[n] = size;
+    const LensColour colour = DrawLensColour(rng);
+    record->hue[n] = colour.hue;
+    record->saturation[n] = colour.saturation;
+    record->intensity[n] = colour.intensity;
+    record->strength[n] = std::exp((size / base - 0.4f) * rc) * (RngUnit(rng.next()) * 0.5f + 0.5f);
+  }
+  return record;
+}
+
+bool RenderLensSpot(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  const ElementFrame& frame = *ctx->frame;
+  const auto* record = dynamic_cast<const s_prepareLensSpot*>(frame.prepared);
+  const int N = LensSpotCount(*params);
+  if (N < 1 || !record || record->radius.size() < static_cast<size_t>(N))
+    return false;
+  const int SC = params->value(QStringLiteral("Spot Chrome")).toInt();
+  const int SE = params->value(QStringLiteral("Spot Edge")).toInt();
+  const float cf = static_cast<float>(SC) * 5.0f / 100.0f;
+  const float E = static_cast<float>(SE) * 100.0f / 100.0f;
+  const float E1 = E + 1.0f;
+  const float rot = record->rotation;
+
+  bool drew = false;
+  for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
+    const float r = record->radius[i];
+    const DAffineTransform& T = record->toLocal[i];
+    const float r2 = r + r;
+    if (BoxOutsideSquare(MapRectBounds(*tileRect, T), r2))
+      continue;
+    const bool octagon = record->octagonal[i] != 0;
+    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+      for (int x = tileRect->left; x < tileRect->right; ++x) {
+        const Detail::PointT<float> q = LocalPoint(T, x, y);
+        const float d2 = q.x * q.x + q.y * q.y;
+        if (!(d2 < r2 * r2))
+          continue;
+        const float d = std::sqrt(d2);
+        const float rr = octagon ? LensOctagonRadius(q, rot, r) : r;
+        const float v = LensSpotValue(d, rr, r, E, E1);
+        if (!(v >= kMinContribution))
+          continue;
+        const float rel = d / rr;
+        SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn), record->saturation[i],
+                       record->intensity[i], ctx->baseColour);
+        frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
+                      v * record->strength[i]);
+        drew = true;
+      }
+    }
+  }
+  return drew;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

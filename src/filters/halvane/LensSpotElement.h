@@ -1,0 +1,70 @@
+#pragma once
+// Element kind 11 (LensSpot, "Light Spots"): seeded discs and octagons
+// scattered along the light line, with a bright rim and a soft outer edge
+// whose hue may turn toward the rim. Also the random colour draw the lens
+// kinds 11 to 13 share.
+
+#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/ElementRaster.h"
+#include "worker/DAffineTransform.h"
+
+#include <QVariantMap>
+
+#include <cstdint>
+#include <vector>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+// A draw u of the generator as 0..1 and as -1..1, single precision.
+inline float RngUnit(int u) { return static_cast<float>(u) / 32767.0f; }
+inline float RngSigned(int u) { return static_cast<float>(u + u) / 32767.0f - 1.0f; }
+
+struct LensColour {
+  float hue;        // radians 0..2 pi, or -2 for a grey
+  float saturation; // 0..0.5
+  float intensity;  // 0.5..1
+};
+
+// Red, green and blue 0..1 to a hue (-2 when they are equal), a saturation
+// folded at 0.5 and an intensity raised below 0.5.
+LensColour LensColourOfRgb(float R, float G, float B);
+
+// Three draws (red, green, blue) through LensColourOfRgb.
+LensColour DrawLensColour(ElementRng& rng);
+
+// The distance from the centre to the octagon of circumradius r whose
+// corners point at rot + z pi / 4, along the direction of q.
+float LensOctagonRadius(Detail::PointT<float> q, float rot, float r);
+
+// A spot's value at distance d from its centre with the shape radius rr (r
+// for a disc): body, dip, rim and the outer edge that ends on the circle of
+// radius 2r; below 0 where nothing is drawn.
+float LensSpotValue(float d, float rr, float r, float E, float E1);
+
+struct s_prepareLensSpot : s_prepareData {
+  explicit s_prepareLensSpot(int n)
+      : radius(static_cast<size_t>(n)), strength(static_cast<size_t>(n)), hue(static_cast<size_t>(n)),
+        saturation(static_cast<size_t>(n)), intensity(static_cast<size_t>(n)),
+        octagonal(static_cast<size_t>(n)), toLocal(static_cast<size_t>(n)) {}
+  float rotation = 0.0f; // turn of the octagons, radians
+  std::vector<float> radius;
+  std::vector<float> strength; // factor on the blend intensity
+  std::vector<float> hue;
+  std::vector<float> saturation;
+  std::vector<float> intensity;
+  std::vector<uint8_t> octagonal;
+  std::vector<DAffineTransform> toLocal; // image pixels to the spot's frame
+};
+
+// "Spot Count" as preparation and render use it: 0 below 1, at most 30.
+int LensSpotCount(const QVariantMap& params);
+
+s_prepareData* PrepareLensSpot(const ElementFrame* frame, const QVariantMap* params);
+bool RenderLensSpot(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+
+// The image-to-local transform of an item of a lens kind centred on the
+// light line at `along` (0 the focus, 1 the light), placed as the frame's
+// own with the angle and y scale given.
+DAffineTransform LensItemToLocal(const ElementFrame& frame, double along, double angle, double scaleY);
+
+} // namespace Orbel::Document::Filters::ns_Halvane
