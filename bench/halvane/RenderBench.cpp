@@ -14,6 +14,8 @@
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/LensGlareElements.h"
+#include "filters/halvane/LensSpotElement.h"
 #include "filters/halvane/PhotonSpikeBallElement.h"
 #include "worker/RectList.h"
 
@@ -68,6 +70,10 @@ LightEffect effectOfKinds() {
   fx.elements.append(element(2, 0.0, 1.2));  // Polygon at the centre
   fx.elements.append(element(8, 0.0, 1.0));  // PhotonSpikeBall at the centre
   fx.elements.append(element(9, 0.5, 1.0));  // Rays at (2500, 1500)
+  fx.elements.append(element(10, 1.0, 1.0)); // LensHalo round the light
+  fx.elements.append(element(11, 0.0, 1.0)); // LensSpot, LensBlick and LensEllipse
+  fx.elements.append(element(12, 0.0, 1.0)); // along the light line from the focus
+  fx.elements.append(element(13, 0.0, 1.0));
   return fx;
 }
 
@@ -274,12 +280,84 @@ void BM_PixmanTrapezoids(benchmark::State& state) {
   state.counters["trapezoids"] = double(traps.size());
 }
 
+// The lens kinds' rings and spots as pixman radial gradients (transparent,
+// rising to the ring or rim, falling to the edge) composited with
+// PIXMAN_OP_SCREEN into PIXMAN_rgba_float over each item's box: the halo
+// one ring, the others one gradient per item at its radius (ovals drawn
+// round).
+struct LensDisc {
+  double cx, cy, inner, peak, outer; // pixels
+};
+
+std::vector<LensDisc> lensDiscs(int kind) {
+  const LightEffect fx = effectOfOneKind(kind);
+  std::vector<ElementFrame> frames;
+  BuildElementFrames(fx, fx.elements, kWidth, kHeight, frames);
+  PrepareElementFrames(fx.elements, frames);
+  const ElementFrame& f = frames[0];
+  std::vector<LensDisc> discs;
+  const auto centreOf = [](const Orbel::DAffineTransform& toLocal) { return toImage(toLocal).map(0.0, 0.0); };
+  if (kind == 10) {
+    const auto c = centreOf(f.toLocal);
+    const double R = f.unit, r0 = R / 5.317362;
+    discs.push_back({c.x, c.y, r0 / 2, r0, R});
+  } else if (kind == 11) {
+    const auto* spots = static_cast<const s_prepareLensSpot*>(f.prepared);
+    for (size_t i = 0; i < spots->radius.size(); ++i) {
+      const auto c = centreOf(spots->toLocal[i]);
+      discs.push_back({c.x, c.y, 0.0, 0.85 * spots->radius[i], 2.0 * spots->radius[i]});
+    }
+  } else {
+    const auto* items = static_cast<const s_prepareLensItems*>(f.prepared);
+    for (size_t i = 0; i < items->radius.size(); ++i) {
+      const auto c = centreOf(items->toLocal[i]);
+      const double r = items->radius[i] * (kind == 12 ? f.scaleX : 1.0);
+      discs.push_back({c.x, c.y, 0.0, kind == 12 ? r : 0.0, 3.0 * r});
+    }
+  }
+  ReleaseElementFrames(frames);
+  return discs;
+}
+
+void BM_PixmanLensGradients(benchmark::State& state) {
+  const std::vector<LensDisc> discs = lensDiscs(int(state.range(0)));
+  std::vector<pixman_image_t*> gradients;
+  for (const LensDisc& d : discs) {
+    const pixman_point_fixed_t centre = {pixman_double_to_fixed(d.cx), pixman_double_to_fixed(d.cy)};
+    const pixman_gradient_stop_t stops[3] = {
+        {pixman_double_to_fixed(d.inner / d.outer), {0xffff, 0x0000, 0x0000, 0x0000}},
+        {pixman_double_to_fixed(std::max(d.inner, d.peak) / d.outer), {0x0000, 0xffff, 0x0000, 0x3333}},
+        {pixman_double_to_fixed(1.0), {0x0000, 0x0000, 0xffff, 0x0000}},
+    };
+    gradients.push_back(pixman_image_create_radial_gradient(&centre, &centre, 0,
+                                                            pixman_double_to_fixed(d.outer), stops, 3));
+  }
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_rgba_float, kWidth, kHeight, nullptr, kWidth * 16);
+  for (auto _ : state) {
+    for (size_t i = 0; i < discs.size(); ++i) {
+      const LensDisc& d = discs[i];
+      const int x0 = std::max(0, int(d.cx - d.outer)), y0 = std::max(0, int(d.cy - d.outer));
+      const int x1 = std::min(kWidth, int(d.cx + d.outer) + 1), y1 = std::min(kHeight, int(d.cy + d.outer) + 1);
+      if (x1 > x0 && y1 > y0)
+        pixman_image_composite32(PIXMAN_OP_SCREEN, gradients[i], nullptr, dst, x0, y0, 0, 0, x0, y0, x1 - x0,
+                                 y1 - y0);
+    }
+    benchmark::ClobberMemory();
+  }
+  for (pixman_image_t* g : gradients)
+    pixman_image_unref(g);
+  pixman_image_unref(dst);
+  megapixels(state, double(kWidth) * kHeight);
+  state.counters["items"] = double(discs.size());
+}
+
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderKind)
     ->ArgNames({"kind", "threads"})
-    ->ArgsProduct({{8, 9}, {0, 1}})
+    ->ArgsProduct({{8, 9, 10, 11, 12, 13}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_PixmanLensGradients)->ArgName("kind")->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanTrapezoids)->ArgName("kind")->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderKindsOpenMP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneBlob)->Unit(benchmark::kMillisecond);
