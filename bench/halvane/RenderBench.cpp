@@ -16,7 +16,9 @@
 #include "filters/halvane/ElementRaster.h"
 #include "filters/halvane/LensGlareElements.h"
 #include "filters/halvane/LensSpotElement.h"
+#include "filters/halvane/ParticlesElement.h"
 #include "filters/halvane/PhotonSpikeBallElement.h"
+#include "filters/halvane/StripeElements.h"
 #include "worker/RectList.h"
 
 #include <benchmark/benchmark.h>
@@ -70,6 +72,9 @@ LightEffect effectOfKinds() {
   fx.elements.append(element(2, 0.0, 1.2));  // Polygon at the centre
   fx.elements.append(element(8, 0.0, 1.0));  // PhotonSpikeBall at the centre
   fx.elements.append(element(9, 0.5, 1.0));  // Rays at (2500, 1500)
+  fx.elements.append(element(3, -0.5, 1.0)); // Stripe at (1500, 1500)
+  fx.elements.append(element(4, 0.5, 1.0));  // PolyStripe at (2500, 1500)
+  fx.elements.append(element(5, -1.0, 0.7)); // Particles at (1000, 1500)
   fx.elements.append(element(10, 1.0, 1.0)); // LensHalo round the light
   fx.elements.append(element(11, 0.0, 1.0)); // LensSpot, LensBlick and LensEllipse
   fx.elements.append(element(12, 0.0, 1.0)); // along the light line from the focus
@@ -186,10 +191,11 @@ void BM_PixmanRadialScreen(benchmark::State& state) {
   megapixels(state, double(kSide) * kSide);
 }
 
-// The light explosion's wedges and the rays' glow bands (each ray a quad
-// as wide as its glow, from the centre to its tip) as anti-aliased
-// trapezoids added into an a8 image: the coverage work without the
-// falloffs, one thread.
+// The light explosion's wedges, the rays' glow bands (each ray a quad as
+// wide as its glow, from the centre to its tip), the stripe's and the
+// beams' bands (as wide as the glow they evaluate) and the particles'
+// widened tracks as anti-aliased trapezoids added into an a8 image: the
+// coverage work without the falloffs, one thread.
 using Polygon = std::vector<std::pair<double, double>>;
 
 // A convex polygon as trapezoids between the heights of its corners.
@@ -238,7 +244,38 @@ std::vector<pixman_trapezoid_t> kindTrapezoids(int kind) {
   };
   std::vector<pixman_trapezoid_t> traps;
   const QVariantMap& params = fx.elements[0].params;
-  if (kind == 8) {
+  // A band of half-width w on each side of the local segment a-b.
+  const auto band = [&](double ax, double ay, double bx, double by, double w) {
+    const double len = std::hypot(bx - ax, by - ay), px = -(by - ay) / len * w, py = (bx - ax) / len * w;
+    appendTrapezoids({toPixels(ax + px, ay + py), toPixels(bx + px, by + py), toPixels(bx - px, by - py),
+                      toPixels(ax - px, ay - py)},
+                     traps);
+  };
+  if (kind == 3) {
+    const double U = f.unit, S = params["Aureole Width"].toInt() * 0.1 * U / 100;
+    // Where the falloff exp(-(d / S)^p) drops below the cut 1e-4.
+    band(-U, 0, U, 0, std::pow(std::log(1e4), 1.0 / params["Aureole Power"].toDouble()) * S);
+  } else if (kind == 4) {
+    const auto* beams = static_cast<const s_preparePolyStripe*>(f.prepared);
+    const float reach = PolyStripeReach(f.localBounds, StripeAureoleWidth(params, float(f.unit)),
+                                        float(params["Aureole Power"].toDouble()));
+    for (size_t i = 0; i < beams->weight.size(); ++i) {
+      const double c = beams->dirCos[i], s = beams->dirSin[i];
+      band(c * beams->lengthNeg[i], s * beams->lengthNeg[i], c * beams->lengthPos[i], s * beams->lengthPos[i],
+           reach);
+    }
+  } else if (kind == 5) {
+    const auto* tracks = static_cast<const s_prepareParticles*>(f.prepared);
+    const double w = ParticleHalfWidth(params);
+    for (size_t i = 0; i < tracks->weight.size(); ++i) {
+      const double hx = tracks->start[i].first, hy = tracks->start[i].second;
+      const double jx = tracks->end[i].first, jy = tracks->end[i].second, G = tracks->length[i];
+      if (!(G > 0.0) || !std::isfinite(jx) || !std::isfinite(jy))
+        continue;
+      const double dx = (jx - hx) / G * w, dy = (jy - hy) / G * w;
+      band(hx - dx, hy - dy, jx + dx, jy + dy, w);
+    }
+  } else if (kind == 8) {
     const auto* beams = static_cast<const s_preparePhotonSpikeBall*>(f.prepared);
     const double g = params["Center"].toInt();
     for (size_t i = 0; i < beams->length.size(); ++i) {
@@ -354,11 +391,18 @@ void BM_PixmanLensGradients(benchmark::State& state) {
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderKind)
     ->ArgNames({"kind", "threads"})
-    ->ArgsProduct({{8, 9, 10, 11, 12, 13}, {0, 1}})
+    ->ArgsProduct({{3, 4, 5, 8, 9, 10, 11, 12, 13}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PixmanLensGradients)->ArgName("kind")->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PixmanTrapezoids)->ArgName("kind")->Arg(8)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanTrapezoids)
+    ->ArgName("kind")
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(8)
+    ->Arg(9)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderKindsOpenMP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneBlob)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanRadialScreen)->Unit(benchmark::kMillisecond);

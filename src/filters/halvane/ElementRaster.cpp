@@ -88,6 +88,13 @@ float AureolePower::raise(float t) const {
   return tp;
 }
 
+float AureolePower::farBeyondCut() const {
+  if (!(p > 0.0f))
+    return std::numeric_limits<float>::infinity();
+  return static_cast<float>(std::pow(2.0 * std::log(1.0 / static_cast<double>(kMinContribution)),
+                                     1.0 / static_cast<double>(p)));
+}
+
 float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raise(t)); }
 
 float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) {

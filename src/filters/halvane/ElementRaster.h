@@ -81,6 +81,11 @@ struct AureolePower {
   bool isInteger() const { return n >= 1; }
   // t^p: square-and-multiply on the integer path, powf otherwise.
   float raise(float t) const;
+  // A t beyond which exp(-t^p) lies far below the cut (t^p above twice
+  // ln 1e4, a factor 1e4 below it, so no rounding brings it back): a
+  // distance test there can skip the falloff without changing a pixel.
+  // Infinite when the falloff never drops (p not above 0).
+  float farBeyondCut() const;
 };
 
 // exp(-t^p).

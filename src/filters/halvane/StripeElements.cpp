@@ -21,10 +21,11 @@ struct StreakSizes {
   float S;
   float b;
   AureolePower power;
+  float farT; // d / S beyond this adds nothing
 
   StreakSizes(const ElementFrame& f, const QVariantMap& params, float U)
       : S(StripeAureoleWidth(params, U)), b(static_cast<float>(f.brightness)),
-        power(params.value(QStringLiteral("Aureole Power")).toDouble()) {}
+        power(params.value(QStringLiteral("Aureole Power")).toDouble()), farT(power.farBeyondCut()) {}
 };
 
 } // namespace
@@ -61,9 +62,15 @@ bool RenderStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVarian
   const ElementFrame& f = *ctx->frame;
   const float Ls = static_cast<float>(f.unit); // the half-length
   // The streak ends at +-Ls; its thin aureole does not widen the square.
-  if (BoxOutsideSquare(MapRectBounds(*tileRect, f.toLocal), Ls))
+  const BoxF box = MapRectBounds(*tileRect, f.toLocal);
+  if (BoxOutsideSquare(box, Ls))
     return false;
   const StreakSizes s(f, *params, Ls);
+  // Every pixel's distance is at least |v|: a tile far beyond the glow
+  // across the streak has nothing to draw.
+  const float nearestV = box.minY > 0.0f ? box.minY : (box.maxY < 0.0f ? -box.maxY : 0.0f);
+  if (nearestV / s.S > s.farT)
+    return false;
   const bool half = params->value(QStringLiteral("Half")).toBool();
   return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
     const float m = u / Ls;
@@ -103,7 +110,10 @@ bool RenderPolyStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVa
         tau = t / ln;
       if (tau >= 1.0f) // beyond the beam's end
         continue;
-      const float falloff = AureoleFalloff(std::fabs(u * sn - v * c) / s.S, s.power);
+      const float across = std::fabs(u * sn - v * c) / s.S;
+      if (across > s.farT)
+        continue;
+      const float falloff = AureoleFalloff(across, s.power);
       if (!FalloffDraws(falloff))
         continue;
       acc = ScreenUnion(acc, (1.0f - tau) * falloff * s.b * beams->weight[k]);
