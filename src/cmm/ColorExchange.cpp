@@ -1,5 +1,8 @@
 #include "cmm/ColorExchange.h"
 
+#include "cmm/ColorFormatFromPixelFormat.h"
+#include "cmm/CreateTransform.h"
+#include "cmm/cInternalProcessing.h"
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/ConvertSamples.h"
 
@@ -293,13 +296,24 @@ CMM::cProcessing::ptr_t createColorConversion(const PixelFormat& sourceFormat, C
     targetProfile = DefaultProfile(targetModel);
   if ((sourceModel == targetModel && sourceProfile == targetProfile) || !sourceProfile || !targetProfile)
     return {};
-  // Converting between two profiles needs the transform manager and the
-  // compiled-in processors, which this engine does not have yet: callers
-  // fall back to copying channels by id.
-  (void)intent;
-  (void)proofIntent;
-  (void)flags;
-  return {};
+  const uint32_t sourceWord = colorFormatFromPixelFormat(sourceFormat);
+  const uint32_t targetWord = colorFormatFromPixelFormat(targetFormat);
+  if (!sourceWord || !targetWord)
+    return {};
+  // -1 stands for the defaults: perceptual, proof at absolute colorimetric,
+  // no flags. Intents beyond the four have no transform.
+  if (intent > 3 || proofIntent > 3)
+    return {};
+  // Each conversion builds its own transform and runs it through the
+  // engine's run-time converters; single colours ask for no precalculation,
+  // so this stays cheap.
+  CMM::cXForm::ptr_t transform(new CMM::cXForm);
+  CMM::CreateTransform(*transform, sourceProfile, sourceWord, targetProfile, targetWord,
+                       intent < 0 ? 0u : uint32_t(intent), flags == uint32_t(-1) ? 0u : flags, nullptr,
+                       proofIntent < 0 ? 3u : uint32_t(proofIntent));
+  if (!transform->isValid())
+    return {};
+  return CMM::cProcessing::ptr_t(new CMM::cInternalProcessing(transform));
 }
 
 } // namespace Orbel::DataStorage

@@ -56,8 +56,10 @@ CMM::cProfile::ptr_t DefaultProfile(ColorModel model);
 
 // The processor that converts pixels of the source format and profile into
 // the target's, or null when nothing is to convert (same model and profile,
-// a side without a colour model) or no conversion can be made. A side with a
-// model and no profile receives the model's default profile.
+// a side without a colour model) or no conversion can be made (a layout
+// without a format word, no transform between the profiles). A side with a
+// model and no profile receives the model's default profile. Intent and
+// proof intent -1 mean perceptual and absolute colorimetric, flags -1 none.
 CMM::cProcessing::ptr_t createColorConversion(const PixelFormat& sourceFormat, CMM::cProfile::ptr_t& sourceProfile,
                                               const PixelFormat& targetFormat, CMM::cProfile::ptr_t& targetProfile,
                                               int intent, int proofIntent, uint32_t flags);

@@ -2,6 +2,7 @@
 // same model, the pixel constructor and equality.
 
 #include "cmm/ColorExchange.h"
+#include "cmm/ColorFormatFromPixelFormat.h"
 #include "cmm/cManagerCMM_Profile.h"
 
 #include <QColor>
@@ -231,4 +232,85 @@ TEST(ColorExchangeTest, ConversionBuilderGivesDefaultsAndNothingToDo)
   target = DefaultProfile(ColorModelRGB);
   EXPECT_FALSE(createColorConversion(rgba, source, rgb8, target, -1, -1, 0x40));
   EXPECT_EQ(source, DefaultProfile(ColorModelRGB));
+}
+
+struct WordRow
+{
+  const char* name;
+  std::vector<PixelFormat::Pair> pairs;
+  uint32_t word;
+};
+
+class ColorFormatWord : public testing::TestWithParam<WordRow>
+{
+};
+
+TEST_P(ColorFormatWord, OfPixelFormat)
+{
+  std::vector<PixelFormat::Pair> list = GetParam().pairs;
+  list.push_back({-1, 0});
+  EXPECT_EQ(colorFormatFromPixelFormat(PixelFormat(list.data())), GetParam().word);
+}
+
+namespace {
+constexpr uint32_t kBit10 = 1u << 10;
+constexpr uint32_t kBit11 = 1u << 11;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+  Rows, ColorFormatWord,
+  testing::Values(WordRow{"RGBA8", {{2, -1}, {3, -1}, {4, -1}, {13, -1}}, 393369},
+                  WordRow{"BGRA8", {{4, -1}, {3, -1}, {2, -1}, {13, -1}}, 396441},
+                  WordRow{"BGR8", {{4, -1}, {3, -1}, {2, -1}}, 394265},
+                  WordRow{"ARGB8", {{13, -1}, {2, -1}, {3, -1}, {4, -1}}, 393369 | kBit11},
+                  WordRow{"ABGR8", {{13, -1}, {4, -1}, {3, -1}, {2, -1}}, 393369 | kBit10},
+                  WordRow{"LabA16", {{9, -2}, {10, -2}, {11, -2}, {13, -2}}, 262298},
+                  WordRow{"CMYKFloat", {{5, -3}, {6, -3}, {7, -3}, {8, -3}}, 524320},
+                  WordRow{"KYMC8", {{8, -1}, {7, -1}, {6, -1}, {5, -1}}, 524321 | kBit10},
+                  WordRow{"GrayA8", {{1, -1}, {13, -1}}, 327817},
+                  WordRow{"AGray8", {{13, -1}, {1, -1}}, 327817 | kBit11},
+                  WordRow{"FloatBGR", {{4, -3}, {3, -3}, {2, -3}}, 393240 | kBit10},
+                  WordRow{"RGBAMask8", {{2, -1}, {3, -1}, {4, -1}, {13, -1}, {14, -1}}, 393241 | 2u << 7},
+                  WordRow{"ExtrasBothSides", {{13, -1}, {2, -1}, {3, -1}, {4, -1}, {14, -1}}, 0},
+                  WordRow{"SplitColours", {{2, -1}, {13, -1}, {3, -1}, {4, -1}}, 0},
+                  WordRow{"BRG", {{4, -1}, {2, -1}, {3, -1}}, 0},
+                  WordRow{"IndexedAlpha", {{12, -1}, {13, -1}}, 0},
+                  WordRow{"GrayAndRGB", {{1, -1}, {2, -1}, {3, -1}, {4, -1}}, 0},
+                  WordRow{"Double", {{2, -4}, {3, -4}, {4, -4}}, 0},
+                  WordRow{"Empty", {}, 0}),
+  [](const testing::TestParamInfo<WordRow>& info) { return info.param.name; });
+
+TEST(ColorExchangeTest, MixedTypesHaveNoWord)
+{
+  const PixelFormat mixed = formatOf({{2, -2}, {3, -2}, {4, -2}, {13, -1}});
+  EXPECT_EQ(colorFormatFromPixelFormat(mixed), 0u);
+}
+
+// Another model converts through the default profiles: sRGB white, black
+// and mid grey into Gray 2.2, single colours and a pixel run.
+TEST(ColorExchangeTest, OtherModelsConvert)
+{
+  const PixelFormat gray8 = formatOf({{Ids::Gray, -1}, {Ids::Alpha, -1}});
+  uint8_t pixel[2] = {7, 7};
+  ColorExchange(QColor(255, 255, 255, 128)).toPixel(gray8, {}, pixel);
+  EXPECT_EQ(pixel[0], 255);
+  EXPECT_EQ(pixel[1], 128); // the alpha passes by the transform
+  ColorExchange(QColor(0, 0, 0)).toPixel(gray8, {}, pixel);
+  EXPECT_EQ(pixel[0], 0);
+  ColorExchange(QColor(128, 128, 128)).toPixel(gray8, {}, pixel);
+  EXPECT_GT(pixel[0], 64);
+  EXPECT_LT(pixel[0], 192);
+
+  Orbel::CMM::cProfile::ptr_t source;
+  Orbel::CMM::cProfile::ptr_t target;
+  auto processor = createColorConversion(PixelFormat(ChannelSets::RGBA, ElementTypes::Float32), source, gray8,
+                                         target, -1, -1, 0x40);
+  ASSERT_TRUE(processor);
+  EXPECT_EQ(source, DefaultProfile(ColorModelRGB));
+  EXPECT_EQ(target, DefaultProfile(ColorModelGray));
+  // No word for a double target: nothing to convert with.
+  source = target = {};
+  EXPECT_FALSE(createColorConversion(PixelFormat(ChannelSets::RGBA, ElementTypes::Float32), source,
+                                     PixelFormat(ChannelSets::GrayModel, ElementTypes::Float64), target, -1, -1,
+                                     0x40));
 }

@@ -285,13 +285,12 @@ TEST(GradientTest, InterpolateAndSmoothStep)
   const ColorExchange x = interpolateStopColor(a, b, 2.0f);
   EXPECT_EQ(x.values[0], 2.0f); // extrapolates
 
-  // b in another model without a conversion: its channels by id, Gray's
-  // value 0.
+  // b converted into a's model first: white is gray 1.
   ColorExchange gray(ColorModelGray);
   gray.values[0] = 0.5f;
   gray.values[1] = 1.0f;
   const ColorExchange gm = interpolateStopColor(gray, b, 0.5f);
   EXPECT_EQ(gm.colorModel, ColorModelGray);
-  EXPECT_EQ(gm.values[0], 0.25f);
+  EXPECT_EQ(gm.values[0], 0.75f);
   EXPECT_EQ(gm.values[1], 0.5f);
 }
