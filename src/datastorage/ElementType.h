@@ -51,9 +51,14 @@ struct ElementOf<ElementTypes::Float32>
 {
   using type = float;
 };
+template<>
+struct ElementOf<ElementTypes::Float64>
+{
+  using type = double;
+};
 
-// The element of a plane of that code in the pixel operations and kernels:
-// uint8_t, uint16_t or float.
+// The element of a plane of that code: uint8_t, uint16_t, float or double
+// (the pixel operations and kernels use the first three).
 template<ElementType Code>
 using element_t = typename ElementOf<Code>::type;
 

@@ -1,0 +1,69 @@
+#include "gradient/GradientRender.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/DataStorageLog.h"
+#include "datastorage/PixelPlane.h"
+
+namespace Orbel::DataStorage {
+
+namespace {
+
+template<ElementType D>
+void withMask(ElementType maskType, PixelPlane* plane, const sGradient& gradient, const sGradientGeometry& geometry,
+              const RectList& region, DataChannel* mask, int32_t level, ProgressData* progress)
+{
+  switch (maskType) {
+  case ElementTypes::UInt16:
+    tRenderGradient<D, ElementTypes::UInt16>(plane, gradient, geometry, region, mask, level, progress);
+    break;
+  case ElementTypes::Float32:
+    tRenderGradient<D, ElementTypes::Float32>(plane, gradient, geometry, region, mask, level, progress);
+    break;
+  case ElementTypes::Float64:
+    tRenderGradient<D, ElementTypes::Float64>(plane, gradient, geometry, region, mask, level, progress);
+    break;
+  default:
+    tRenderGradient<D, ElementTypes::UInt8>(plane, gradient, geometry, region, mask, level, progress);
+    break;
+  }
+}
+
+bool numericType(ElementType type)
+{
+  return type <= ElementTypes::UInt8 && type >= ElementTypes::Float64;
+}
+
+} // namespace
+
+void renderGradient(PixelPlane* plane, const sGradient& gradient, const sGradientGeometry& geometry,
+                    const RectList& region, DataChannel* mask, int32_t level, ProgressData* progress)
+{
+  const ElementType maskType = mask ? mask->type() : ElementTypes::UInt8;
+  if (!numericType(maskType)) {
+    qCCritical(dsLogCategory(), "renderGradient: unsupported mask element type %d\n", maskType);
+    return;
+  }
+  // The channels must share one type: the walk writes elements of that
+  // type into every one of them.
+  const ElementType planeType = plane ? plane->channelType(0) : ElementTypes::Invalid;
+  if (!numericType(planeType)) {
+    qCCritical(dsLogCategory(), "renderGradient: unsupported plane element type %d\n", planeType);
+    return;
+  }
+  switch (planeType) {
+  case ElementTypes::UInt8:
+    withMask<ElementTypes::UInt8>(maskType, plane, gradient, geometry, region, mask, level, progress);
+    break;
+  case ElementTypes::UInt16:
+    withMask<ElementTypes::UInt16>(maskType, plane, gradient, geometry, region, mask, level, progress);
+    break;
+  case ElementTypes::Float32:
+    withMask<ElementTypes::Float32>(maskType, plane, gradient, geometry, region, mask, level, progress);
+    break;
+  default:
+    withMask<ElementTypes::Float64>(maskType, plane, gradient, geometry, region, mask, level, progress);
+    break;
+  }
+}
+
+} // namespace Orbel::DataStorage

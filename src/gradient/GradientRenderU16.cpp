@@ -1,0 +1,8 @@
+// The gradient renderer's instances for destination type -2, one per mask type.
+#include "gradient/GradientRenderer.h"
+
+namespace Orbel::DataStorage {
+
+HALVANE_GRADIENT_INSTANCES(HALVANE_GRADIENT_INSTANCE, -2)
+
+} // namespace Orbel::DataStorage
