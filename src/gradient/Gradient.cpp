@@ -171,9 +171,4 @@ ColorExchange interpolateStopColor(const ColorExchange& a, const ColorExchange& 
   return ColorExchange(format, a.profile, mixed);
 }
 
-float smoothStep(float x)
-{
-  return x * ((3.0f - (x + x)) * x);
-}
-
 } // namespace Orbel::DataStorage

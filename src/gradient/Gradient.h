@@ -62,7 +62,10 @@ struct sGradient
 // a and b mixed channel by channel at t (unclamped) in a's model and profile.
 ColorExchange interpolateStopColor(const ColorExchange& a, const ColorExchange& b, float t);
 
-// x x (3 - 2x), unclamped.
-float smoothStep(float x);
+// x x (3 - 2x), unclamped; inline, as the renderer calls it per pixel.
+inline float smoothStep(float x)
+{
+  return x * ((3.0f - (x + x)) * x);
+}
 
 } // namespace Orbel::DataStorage

@@ -319,8 +319,8 @@ public:
     for (int32_t c = 0; c < channelCount; ++c) {
       const int pair = alphaIndex >= 0 && c == alphaIndex ? 1 : 0;
       const double w = weight[pair];
-      double v = w * double(colorTable[std::size_t(upperStop[pair] * channelCount + c)]) +
-                 (1.0 - w) * double(colorTable[std::size_t(lowerStop[pair] * channelCount + c)]);
+      double v = w * wideTable[std::size_t(upperStop[pair] * channelCount + c)] +
+                 (1.0 - w) * wideTable[std::size_t(lowerStop[pair] * channelCount + c)];
       if constexpr (D == ElementTypes::UInt8 || D == ElementTypes::UInt16) {
         if (geometry.dither) {
           const int r = std::rand();
@@ -369,6 +369,7 @@ private:
       if (alphaIndex >= 0)
         entry[alphaIndex] = GradientDetail::opacityElement<D>(stops[i].opacity);
     }
+    wideTable.assign(colorTable.begin(), colorTable.end());
     // The stored values of the first and the last stop, for the pixels at
     // or beyond the ends.
     endEntries.assign(2 * std::size_t(channelCount), Dst(0));
@@ -468,6 +469,8 @@ private:
   double axisLength = 0.0;
   double axisAngle = 0.0;
   float levelScale = 1.0f;
+  // The colour table widened to double once, as every use widens it.
+  std::vector<double> wideTable;
   // The stored end-stop values: first stop, then last stop.
   std::vector<Dst> endEntries;
   // The write cursors' element pointers for the current tile.

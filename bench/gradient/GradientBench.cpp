@@ -1,0 +1,93 @@
+// The default black-to-white gradient rendered Linear and Radial into a
+// 4096 x 4096 RGBA plane of 8-bit channels, on the calling thread, beside
+// pixman's linear and radial gradient images composited with PIXMAN_OP_SRC
+// into an a8r8g8b8 image of the same size (one thread each, all four
+// channels written). Dither off, then on, which adds one rand() per channel
+// of every pixel between the stops.
+//
+// pixman interpolates straight between its stops; the renderer's default
+// smoothness of 100 runs the smoothstep curve, so the pixels differ.
+
+#include "datastorage/PixelPlane.h"
+#include "gradient/Gradient.h"
+#include "gradient/GradientGeometry.h"
+#include "gradient/GradientRender.h"
+#include "worker/RectList.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr int kSide = 4096;
+constexpr std::int64_t kPixels = std::int64_t(kSide) * kSide;
+
+sGradientGeometry geometryOf(int kind, bool dither)
+{
+  // Across the plane for Linear, centred with the half side as radius for
+  // Radial: the geometry gradientPoints gives for the whole plane at angle 0.
+  sGradientFill fill;
+  fill.kind = kind;
+  fill.dither = dither;
+  sGradientGeometry g;
+  gradientPoints(g, fill, Rect(0, 0, kSide, kSide));
+  return g;
+}
+
+void BM_Gradient(benchmark::State& state)
+{
+  const int kind = int(state.range(0));
+  const bool dither = state.range(1) != 0;
+  PixelPlane plane(ChannelSets::RGBA, ElementTypes::UInt8, QSize(kSide, kSide));
+  const sGradient gradient;
+  const sGradientGeometry geometry = geometryOf(kind, dither);
+  Orbel::RectList region;
+  region.add(Rect(0, 0, kSide, kSide));
+  for (auto _ : state) {
+    renderGradient(&plane, gradient, geometry, region, nullptr, 0, nullptr);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
+  state.SetLabel(kind == int(GradientKind::Linear) ? (dither ? "linear, dither" : "linear")
+                                                   : (dither ? "radial, dither" : "radial"));
+}
+BENCHMARK(BM_Gradient)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+void BM_PixmanGradient(benchmark::State& state)
+{
+  const int kind = int(state.range(0));
+  const sGradientGeometry g = geometryOf(kind, false);
+  std::vector<std::uint32_t> bits(static_cast<std::size_t>(kPixels));
+  pixman_image_t* dst =
+    pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, bits.data(), kSide * int(sizeof(std::uint32_t)));
+  const pixman_gradient_stop_t stops[2] = {{pixman_int_to_fixed(0), {0, 0, 0, 0xffff}},
+                                           {pixman_int_to_fixed(1), {0xffff, 0xffff, 0xffff, 0xffff}}};
+  pixman_image_t* src = nullptr;
+  if (kind == int(GradientKind::Linear)) {
+    const pixman_point_fixed_t p1 = {pixman_double_to_fixed(g.startX), pixman_double_to_fixed(g.startY)};
+    const pixman_point_fixed_t p2 = {pixman_double_to_fixed(g.endX), pixman_double_to_fixed(g.endY)};
+    src = pixman_image_create_linear_gradient(&p1, &p2, stops, 2);
+  } else {
+    const pixman_point_fixed_t c = {pixman_double_to_fixed(g.startX), pixman_double_to_fixed(g.startY)};
+    const double r = g.endX - g.startX;
+    src = pixman_image_create_radial_gradient(&c, &c, 0, pixman_double_to_fixed(r), stops, 2);
+  }
+  pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+  for (auto _ : state) {
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
+  state.SetLabel(kind == int(GradientKind::Linear) ? "pixman linear" : "pixman radial");
+}
+BENCHMARK(BM_PixmanGradient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
