@@ -23,6 +23,11 @@ BaseDataProcessing::ptr_t newDataProcessing_invert_mul(ElementType dst, ElementT
 BaseDataProcessing::ptr_t createDataProcessing_ipol(ElementType dst, ElementType a, ElementType b);
 BaseDataProcessing::ptr_t newDataProcessing_ipol(ElementType dst, ElementType a, ElementType b);
 
+// DataProcessing_ipol5<dst, a, b, m> (planes dst, colour and alpha A, colour
+// and alpha B, mask) with opacity 1.0; the message names dst, a and b only.
+BaseDataProcessing::ptr_t createDataProcessing_ipol5(ElementType dst, ElementType a, ElementType b, ElementType m);
+BaseDataProcessing::ptr_t newDataProcessing_ipol5(ElementType dst, ElementType a, ElementType b, ElementType m);
+
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
 BaseDataProcessing::ptr_t newDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
