@@ -4,6 +4,8 @@
 #include "cmm/BuiltinProfiles.h"
 #include "cmm/CmmLog.h"
 #include "cmm/ColorSpace.h"
+#include "cmm/cColorFormat.h"
+#include "cmm/GamutCheck.h"
 #include "cmm/PCSConversion.h"
 #include "cmm/cLUT.h"
 #include "cmm/cShaperMatrix.h"
@@ -18,11 +20,7 @@ constexpr uint32_t kLink = IccSignature("link");
 constexpr uint32_t kNamedColor = IccSignature("nmcl");
 constexpr uint32_t kAbstract = IccSignature("abst");
 constexpr uint32_t kRgb = IccSignature("RGB ");
-
-int FormatSpace(uint32_t format)
-{
-  return int((format >> 16) & 31u);
-}
+constexpr uint32_t kCmyk = IccSignature("CMYK");
 
 // The profile's black point for compensation when nothing detects one.
 struct PcsSide
@@ -43,21 +41,6 @@ PcsSide SideOf(const cProfile& profile)
 bool SameXYZ(const sCIEXYZ& a, const sCIEXYZ& b)
 {
   return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
-}
-
-// Proofing and gamut checking against a third profile are not built: the
-// proof profile is dropped, so the transform is built as plain input to
-// output and says so.
-void PrepareProofing(cXForm&, cProfile::ptr_t& proofProfile, uint32_t&, const cProfile::ptr_t&)
-{
-  qCCritical(cmmLog(), "Proofing transforms are not supported\n");
-  proofProfile.reset();
-}
-
-// Device-link input profiles are not built: the transform stays invalid.
-void BuildDeviceLinkTransform(cXForm&, const cProfile&, const cProfile::ptr_t&, const cProfile::ptr_t&)
-{
-  qCCritical(cmmLog(), "Device link transforms are not supported\n");
 }
 
 // Input and output stages from a LUT tag or the matrix-shaper; false when
@@ -104,13 +87,16 @@ bool BuildOutputSide(cXForm& x, const cProfile& profile, uint32_t tag)
   return true;
 }
 
-void Precalculate(cXForm& x, const cProfile::ptr_t& proofProfile)
+void Precalculate(cXForm& x, const cProfile::ptr_t& inputProfile, const cProfile::ptr_t& outputProfile,
+                  const cProfile::ptr_t& proofProfile, const cProfile::ptr_t& labProfile)
 {
   cLUT lut;
-  // Black-preserving CMYK links are not built; such transforms precalculate
-  // the plain way.
+  if (x.inputSpace == kCmyk && x.outputSpace == kCmyk && (x.flags & XFORM_PRESERVE_BLACK))
+    BuildBlackPreservingLink(x, lut, inputProfile, outputProfile, labProfile, x.flags);
   if (!lut.IsUsable())
     PrecalculateDeviceLink(x, lut, x.flags);
+  if (proofProfile && (x.flags & XFORM_GAMUT_CHECK))
+    BuildGamutCheckLUT(x.linkGamutLut, inputProfile, proofProfile, x.intent, labProfile);
   if (lut.IsUsable()) {
     if (x.inputSpace == kRgb || x.inputSpace == IccSignature("CMY "))
       lut.SetTetrahedral(true);
@@ -196,7 +182,7 @@ void CreateTransform(cXForm& x, const cProfile::ptr_t& inputProfile, uint32_t in
     qCCritical(cmmLog(), "Named color not supported\n");
     return;
   }
-  if (FormatSpace(inputFormat) != 0 && FormatSpace(inputFormat) != ColorSpaceCode(input.colorSpace)) {
+  if (!cColorFormat(inputFormat).admitsSpace(input.colorSpace)) {
     qCCritical(cmmLog(), "Input profile is operating on wrong colorspace\n");
     return;
   }
@@ -210,7 +196,7 @@ void CreateTransform(cXForm& x, const cProfile::ptr_t& inputProfile, uint32_t in
     qCCritical(cmmLog(), "Named color profiles are not supported as output\n");
     return;
   }
-  if (FormatSpace(outputFormat) != 0 && FormatSpace(outputFormat) != ColorSpaceCode(output.colorSpace)) {
+  if (!cColorFormat(outputFormat).admitsSpace(output.colorSpace)) {
     qCCritical(cmmLog(), "Output profile is operating on wrong colorspace\n");
     return;
   }
@@ -309,7 +295,7 @@ void CreateTransform(cXForm& x, const cProfile::ptr_t& inputProfile, uint32_t in
 
   // 14. One device-link grid for the whole transform.
   if (!(flags & XFORM_NO_PRECALC))
-    Precalculate(x, proofProfile);
+    Precalculate(x, inputProfile, outputProfile, proofProfile, labProfile);
 }
 
 } // namespace Orbel::CMM

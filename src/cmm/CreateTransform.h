@@ -5,6 +5,7 @@
 // joined into one stage, and, unless told not to, the whole transform
 // precalculated into one device-link grid.
 
+#include "cmm/ToneCurve.h"
 #include "cmm/cProfile.h"
 #include "cmm/cXForm.h"
 
@@ -75,6 +76,41 @@ void ChooseRoute(cXForm& transform);
 // range, installs it as the grid's input curves; a Lab input with another
 // output gets the fixed Lab curves. Otherwise the grid is left alone.
 void BuildPrelinearization(cLUT& grid, const cProcessing* const* processors, int count);
+
+// --- steps of CreateTransform beyond input to output ---------------------
+
+// A transform whose input profile is a device link: the link's A2B0 table is
+// the whole transform. An output or proof profile is reported and ignored;
+// format words of other colour spaces, or a link without a usable A2B0,
+// leave the transform invalid with a critical message.
+void BuildDeviceLinkTransform(cXForm& x, const cProfile& link, const cProfile::ptr_t& outputProfile,
+                              const cProfile::ptr_t& proofProfile);
+
+// Soft proofing (the preview grid, or the proof profile's own preview tags;
+// the output tag becomes the one of the proof intent) and the staged gamut
+// check (XFORM_GAMUT_CHECK with XFORM_NO_PRECALC). A proof profile that can
+// show no preview is dropped (reset), after a critical message.
+void PrepareProofing(cXForm& x, cProfile::ptr_t& proofProfile, uint32_t& outputTag, const cProfile::ptr_t& labProfile);
+
+// The lightness of pure black ink of a CMYK profile: entry i is 65535 minus
+// the 16-bit L* of (0, 0, 0, i * 65535 / (points - 1)). Empty when the
+// profile cannot be converted to Lab.
+void KToLightnessCurve(sToneCurve& curve, const cProfile::ptr_t& profile, int points, uint32_t intent, uint32_t flags,
+                       const cProfile::ptr_t& labProfile);
+
+// For a CMYK to CMYK transform, 256 entries mapping input black ink to the
+// output black ink of the same lightness; empty for other spaces, when a
+// profile cannot be converted, or when the result is not non-decreasing.
+void BuildKToneCurve(const cXForm& x, sToneCurve& curve, const cProfile::ptr_t& inputProfile,
+                     const cProfile::ptr_t& outputProfile, const cProfile::ptr_t& labProfile, int points = 256);
+
+// The precalculated CMYK to CMYK grid that keeps pure black ink: nodes
+// without cyan, magenta and yellow get (0, 0, 0, K tone(k)), the others the
+// plain transform's values. Left empty (the caller precalculates the plain
+// way) when the output profile lacks the intent's A2B table or there is no
+// K tone curve.
+void BuildBlackPreservingLink(const cXForm& x, cLUT& lut, const cProfile::ptr_t& inputProfile,
+                              const cProfile::ptr_t& outputProfile, const cProfile::ptr_t& labProfile, uint32_t flags);
 
 namespace Detail {
 

@@ -8,6 +8,8 @@
 // slots 0, 1 and 2 alike), extra channels from slot max(c, 3) on. Callers
 // pass slot arrays of 16 values and only formats that fit.
 
+#include "cmm/ColorSpace.h"
+
 #include <cstdint>
 
 namespace Orbel::CMM {
@@ -31,6 +33,8 @@ public:
   bool lastFirst() const { return (format & kLastFirst) != 0; }
   // The colour-space code of `ColorSpaceCode` (4 Lab, 5 Gray, 6 RGB, 8 CMYK, ...).
   int colorSpace() const { return int((format >> 16) & 31u); }
+  // Whether pixels of this word may be of the ICC colour space: code 0 takes any.
+  bool admitsSpace(uint32_t signature) const { return colorSpace() == 0 || colorSpace() == ColorSpaceCode(signature); }
 
   uint32_t format = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "ProfileFixtures.h"
 #include "oracle/LcmsOracle.h"
+#include "oracle/TransformProfiles.h"
 
 #include "cmm/BlackPoint.h"
 #include "cmm/BuiltinProfiles.h"
@@ -33,6 +34,14 @@ using CmmOracle::LcmsProfile;
 using CmmOracle::LcmsTransform;
 using CmmOracle::Sampler;
 using CmmOracle::Worst;
+using CmmOracle::Profile;
+using CmmOracle::FromBytes;
+using CmmOracle::FromLcms;
+using CmmOracle::Fixture;
+using CmmOracle::CompiledCmyk;
+using CmmOracle::CmykV4;
+using CmmOracle::LabProfile;
+using CmmOracle::CompiledCmykBytes;
 
 namespace {
 
@@ -43,42 +52,6 @@ constexpr uint32_t kCmyk16 = 0x80022;
 constexpr uint32_t kLab16 = 0x4001A;
 constexpr uint32_t kLabFloat = 0x40018;
 constexpr uint32_t kGray16 = 0x5000A;
-
-// One profile as both engines read it.
-struct Profile
-{
-  std::string name;
-  cProfile::ptr_t ours;
-  LcmsProfile theirs;
-};
-
-Profile FromBytes(const std::string& name, const QByteArray& bytes)
-{
-  Profile p{name, cProfile::ptr_t(new cProfile), nullptr};
-  if (bytes.isEmpty() || !p.ours->LoadFromMemory(bytes.constData(), bytes.size()))
-    p.ours.reset();
-  p.theirs.reset(cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size())));
-  return p;
-}
-
-Profile FromLcms(const std::string& name, cmsHPROFILE made)
-{
-  LcmsProfile owner(made);
-  return FromBytes(name, CmmOracle::LcmsProfileBytes(made));
-}
-
-QByteArray CompiledCmykBytes()
-{
-  InitProfileResources();
-  QFile file(QStringLiteral(":/profile/cmyk.icc"));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A real profile of the fixtures.
-Profile Fixture(const char* file)
-{
-  return FromBytes(file, CmmTest::fixtureBytes(file));
-}
 
 // lcms2's sRGB beside ours: the same recipe (6504 K daylight white, the
 // Rec. 709 primaries, the IEC 61966-2.1 curve).
@@ -133,35 +106,6 @@ Profile GrayLightness()
   cmsHPROFILE p = cmsCreateGrayProfile(cmsD50_xyY(), g.get());
   cmsSetPCS(p, cmsSigLabData);
   return FromLcms("gray L*", p);
-}
-
-Profile CompiledCmyk()
-{
-  return FromBytes("compiled-in CMYK", CompiledCmykBytes());
-}
-
-// The compiled-in press profile saved again by lcms2 as version 4: its LUT
-// tags become lutAtoB and lutBtoA types with the version 4 Lab encoding.
-Profile CmykV4()
-{
-  const QByteArray bytes = CompiledCmykBytes();
-  LcmsProfile p(cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size())));
-  if (!p)
-    return Profile{"CMYK v4", nullptr, nullptr};
-  for (cmsTagSignature tag : {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag, cmsSigBToA0Tag, cmsSigBToA1Tag,
-                              cmsSigBToA2Tag, cmsSigGamutTag})
-    if (cmsIsTag(p.get(), tag))
-      cmsReadTag(p.get(), tag); // written again in the version's own type
-  cmsSetProfileVersion(p.get(), 4.3);
-  return FromBytes("CMYK v4", CmmOracle::LcmsProfileBytes(p.get()));
-}
-
-Profile LabProfile()
-{
-  Profile p{"Lab D50", nullptr, LcmsProfile(cmsCreateLab2Profile(nullptr))};
-  const sCIExyY d50 = XYZToxyY(kD50White);
-  p.ours = CreateLabProfile(&d50);
-  return p;
 }
 
 // The adaptation state of lcms2 is process-wide: 0 while a test runs.

@@ -176,24 +176,6 @@ TEST(CreateTransform, RefusalsLeaveNoRoute)
   }
 }
 
-TEST(CreateTransform, DeviceLinksAndProofingAreReportedAsUnsupported)
-{
-  cProfile::ptr_t link(new cProfile);
-  link->deviceClass = IccSignature("link");
-  {
-    CmmTest::MessageCapture capture;
-    const cXForm x = Make(link, kRgb16, Srgb(), kRgb16, 0, 0);
-    EXPECT_FALSE(x.isValid());
-    EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "Device link transforms are not supported\n"));
-  }
-  // The proof profile is dropped: the plain transform is built.
-  CmmTest::MessageCapture capture;
-  cXForm x;
-  CreateTransform(x, Srgb(), kRgb16, WideRgb(), kRgb16, 0, XFORM_SOFT_PROOF | XFORM_NO_PRECALC, Cmyk(), 1);
-  EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "Proofing transforms are not supported\n"));
-  EXPECT_EQ(x.pixelRoute, &Detail::JoinedShaperRoute);
-}
-
 TEST(CreateTransform, GridTooLargeToPrecalculateLeavesNoRoute)
 {
   // Fifteen colorants: 7 points per input would be 7^15 nodes.
