@@ -8,7 +8,17 @@
 // once, so the results may differ by one; the largest difference is
 // reported as a counter. The 16-bit and float members, the mask-and-opacity
 // family and the forced scalar twin are reported beside.
+//
+// The same work through the operations and the driver, over four 8-bit
+// channels of 4096 x 4096 in place (destination = colour A): the weight-plane
+// interpolation in mask mode (weight 1) beside pixman's OVER through the a8
+// mask, and the interpolation by a constant at 0.5 beside pixman's OVER
+// through a solid mask of 128.
 
+#include "datastorage/DataChannel.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+#include "datastorage/processing/DataProcessing_ipol3.h"
 #include "datastorage/simd/LerpConstFn.h"
 #include "datastorage/simd/LerpMaskFn.h"
 #include "datastorage/simd/LerpMaskOpacityFn.h"
@@ -147,6 +157,8 @@ struct PixmanImages
     mask = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, nullptr, kSide);
     const pixman_color_t solidColour = {0, 0, 0, std::uint16_t(kSolid * 257)};
     solid = pixman_image_create_solid_fill(&solidColour);
+    const pixman_color_t halfColour = {0, 0, 0, std::uint16_t(128 * 257)};
+    half = pixman_image_create_solid_fill(&halfColour);
     auto* s = pixman_image_get_data(src);
     auto* d = pixman_image_get_data(dst);
     for (std::size_t i = 0; i < kPixels; ++i) {
@@ -161,6 +173,7 @@ struct PixmanImages
     pixman_image_unref(dst);
     pixman_image_unref(mask);
     pixman_image_unref(solid);
+    pixman_image_unref(half);
   }
   static std::uint32_t pack(const std::vector<std::uint8_t>& (*channel)(int), std::size_t i)
   {
@@ -172,6 +185,7 @@ struct PixmanImages
   pixman_image_t* dst;
   pixman_image_t* mask;
   pixman_image_t* solid;
+  pixman_image_t* half;
 };
 
 // Once: the largest difference of one pass of ours from one pass of pixman.
@@ -261,12 +275,77 @@ void BM_LerpMaskOpacityFloat(benchmark::State& state)
   runLerp<-3, Kind::MaskOpacity>(state);
 }
 
+// ---- Through the operations and the driver ----
+
+using Rect = Orbel::Detail::RectT<int>;
+
+DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
+{
+  DataChannel::ptr_t c(new DataChannel(QSize(kSide, kSide), ElementTypes::UInt8));
+  for (int n = 0; n < c->tileCount(); ++n) {
+    const int tx = n % c->tilesPerRow(), ty = n / c->tilesPerRow();
+    DataChannel::TileReadWrite w(c.get(), n);
+    for (int y = 0; y < 64; ++y)
+      std::copy_n(bytes.begin() + std::ptrdiff_t(std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64)), 64,
+                  w.data() + y * 64);
+  }
+  return c;
+}
+
+struct Channels
+{
+  Channels() : mask(channelOf(maskBytes()))
+  {
+    for (int c = 0; c < 4; ++c) {
+      dst[c] = channelOf(destinationBytes(c));
+      src[c] = channelOf(sourceBytes(c));
+      target[c].channel = dst[c].get();
+      target[c].region.add(Rect(0, 0, kSide, kSide));
+    }
+  }
+  DataChannel::ptr_t dst[4], src[4], mask;
+  DataChannelTarget target[4];
+};
+
+void BM_Ipol3MaskModeU8(benchmark::State& state)
+{
+  Channels ch;
+  // A new object: weight 1, so a varying mask runs mask mode.
+  auto* op = new DataProcessing_ipol3<-1, -1, -1, -1>;
+  BaseDataProcessing::ptr_t holder(op);
+  for (auto _ : state)
+    for (int c = 0; c < 4; ++c)
+      applyProcessing4(op, ch.target[c], {ch.dst[c].get(), 0, 0}, {ch.src[c].get(), 0, 0}, {ch.mask.get(), 0, 0});
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4);
+}
+
+void BM_IpolHalfU8(benchmark::State& state)
+{
+  Channels ch;
+  BaseDataProcessing::ptr_t op = createDataProcessing_ipol(-1, -1, -1); // weight 0.5
+  for (auto _ : state)
+    for (int c = 0; c < 4; ++c)
+      applyProcessing3(op.get(), ch.target[c], {ch.dst[c].get(), 0, 0}, {ch.src[c].get(), 0, 0});
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4);
+}
+
+void BM_PixmanOverThroughHalfSolidMask(benchmark::State& state)
+{
+  PixmanImages p;
+  for (auto _ : state)
+    p.over(p.half);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4);
+}
+
 } // namespace
 
 BENCHMARK(BM_LerpMaskU8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ipol3MaskModeU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverThroughA8Mask)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LerpConstU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverThroughSolidMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IpolHalfU8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverThroughHalfSolidMask)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LerpMaskU8ScalarTwin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LerpMaskOpacityU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LerpMaskU16)->Unit(benchmark::kMillisecond);
