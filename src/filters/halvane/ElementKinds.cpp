@@ -5,8 +5,10 @@
 #include "filters/halvane/LensSpotElement.h"
 #include "filters/halvane/ParticlesElement.h"
 #include "filters/halvane/PhotonSpikeBallElement.h"
+#include "filters/halvane/PolySpikeBallElement.h"
 #include "filters/halvane/RaysElement.h"
 #include "filters/halvane/SphereElements.h"
+#include "filters/halvane/SpikeBallElement.h"
 #include "filters/halvane/StripeElements.h"
 
 #include <QtGlobal>
@@ -23,8 +25,8 @@ const ElementKindDef ElementKindTable[kElementKindCount] = {
     {1, 3, "Stripe", RenderStripe, StripeParams, PrepareStripe},
     {1, 4, "PolyStripe", RenderPolyStripe, PolyStripeParams, PreparePolyStripe},
     {1, 5, "Particles", RenderParticles, ParticlesParams, PrepareParticles},
-    {0, 6, "SpikeBall", nullptr, SpikeBallParams, nullptr},
-    {1, 7, "PolySpikeBall", nullptr, PolySpikeBallParams, nullptr},
+    {0, 6, "SpikeBall", RenderSpikeBall, SpikeBallParams, PrepareSpikeBall},
+    {1, 7, "PolySpikeBall", RenderPolySpikeBall, PolySpikeBallParams, PreparePolySpikeBall},
     {1, 8, "PhotonSpikeBall", RenderPhotonSpikeBall, PhotonSpikeBallParams, PreparePhotonSpikeBall},
     {1, 9, "Rays", RenderRays, RaysParams, PrepareRays},
     {1, 10, "LensHalo", RenderLensHalo, LensHaloParams, PrepareLensHalo},

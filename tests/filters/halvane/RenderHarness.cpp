@@ -134,6 +134,23 @@ Orbel::Detail::PointT<double> RenderHarness::localOf(const LightElement& e, doub
   return {px / e.scaleX, py / e.scaleY};
 }
 
+Orbel::Detail::PointT<double> RenderHarness::imageOf(const LightElement& e, double u, double v) const {
+  const auto rotate = [](double& px, double& py, double degrees) {
+    const double a = degrees * 3.141592653589793 / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double qx = px * c - py * s, qy = px * s + py * c;
+    px = qx;
+    py = qy;
+  };
+  double px = u * e.scaleX, py = v * e.scaleY;
+  rotate(px, py, e.angle);
+  px *= effect.rootScale.x;
+  py *= effect.rootScale.y;
+  rotate(px, py, effect.rootAngle);
+  const auto c = centre(e.position);
+  return {px + c.x, py + c.y};
+}
+
 Colour RenderHarness::glow() const {
   return {effect.globGlow.redF(), effect.globGlow.greenF(), effect.globGlow.blueF()};
 }

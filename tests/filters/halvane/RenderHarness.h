@@ -90,6 +90,8 @@ public:
   // the move to its centre, the effect's angle and scale and the element's
   // undone.
   Orbel::Detail::PointT<double> localOf(const LightElement& e, double x, double y) const;
+  // The other way: a local point of the element in image pixels.
+  Orbel::Detail::PointT<double> imageOf(const LightElement& e, double u, double v) const;
   Colour glow() const; // the effect's globGlow as fractions
   Colour heat() const;
 

@@ -1,0 +1,144 @@
+#include "filters/halvane/PolySpikeBallElement.h"
+
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/ElementRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using Rect = Detail::RectT<int>;
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr int kPolySpikeBallCode = 7;
+
+// tan(theta - mid) x len / 2, written with the two angles' own sines and
+// cosines.
+float tangentWidth(float theta, float mid, float len) {
+  const float cm = std::cos(mid), sm = std::sin(mid);
+  const float ct = std::cos(theta), st = std::sin(theta);
+  return (cm * st - sm * ct) * (len * 0.5f) / (cm * ct + st * sm);
+}
+
+// The spike's length: "Spike Length" percent of the unit.
+float spikeLength(const ElementFrame& f, const QVariantMap& params) {
+  return static_cast<float>(f.unit * params.value(QStringLiteral("Spike Length")).toInt() / 100.0);
+}
+
+} // namespace
+
+int PolySpikeCount(const QVariantMap& params) {
+  static const int maxSpikes = DescriptorIntMax(PolySpikeBallParams, "Spike Count");
+  return CountParam(params, "Spike Count", maxSpikes);
+}
+
+float SpikeWidthPrev(float theta, float prevMid, float len) {
+  float m = tangentWidth(theta, prevMid, len);
+  if (m < 0.0f || m > len) // the bisector more than a quarter turn away
+    m = len;
+  return std::max(20.0f, m);
+}
+
+float SpikeWidthNext(float theta, float nextMid, float len) {
+  float q = tangentWidth(theta, nextMid, len);
+  if (q > 0.0f || q < -len)
+    q = -len;
+  return std::min(-20.0f, q);
+}
+
+float SpikeEdgeProfile(float x) {
+  if (x > -1.0f)
+    return x * 0.3536f * x + (x * 0.9664f + 1.0f);
+  if (x > -2.4938f)
+    return 0.2592f * x + 0.6464f;
+  return 0.0f;
+}
+
+s_prepareData* PreparePolySpikeBall(const ElementFrame* frame, const QVariantMap* params) {
+  const int n = PolySpikeCount(*params);
+  auto* spikes = new s_preparePolySpikeBall(n);
+  if (n == 0)
+    return spikes;
+
+  const float L = spikeLength(*frame, *params);
+  const float dev = static_cast<float>(params->value(QStringLiteral("Deviation")).toInt()) / 100.0f;
+  ElementRng rng = ElementRng::forKind(params->value(QStringLiteral("Seed")).toInt(), kPolySpikeBallCode);
+  std::vector<float>& angles = spikes->angles;
+  // Two draws per angle: a value in [0, pi), then a draw whose bit 16 of
+  // the new state picks the half circle.
+  for (float& angle : angles) {
+    const float v = static_cast<float>(rng.next() % 31416) / 10000.0f;
+    rng.next();
+    angle = (rng.state() & 0x10000u) ? v : v + 3.1415927f;
+  }
+  std::sort(angles.begin(), angles.end());
+
+  const size_t last = static_cast<size_t>(n) - 1;
+  for (size_t j = 0; j <= last; ++j) {
+    const float len = (static_cast<float>(rng.next() % 101) * dev / 100.0f + (1.0f - dev)) * L;
+    const float theta = angles[j];
+    const float prevMid = j > 0 ? (angles[j - 1] + theta) * 0.5f
+                                : static_cast<float>((static_cast<double>(angles[0]) +
+                                                      static_cast<double>(angles[last]) - kTwoPi) * 0.5);
+    const float nextMid = j < last ? (theta + angles[j + 1]) * 0.5f
+                                   : static_cast<float>((static_cast<double>(angles[last]) +
+                                                         static_cast<double>(angles[0]) + kTwoPi) * 0.5);
+    spikes->widthPrev[j] = SpikeWidthPrev(theta, prevMid, len);
+    spikes->widthNext[j] = SpikeWidthNext(theta, nextMid, len);
+    spikes->dirCos[j] = std::cos(theta);
+    spikes->dirSin[j] = std::sin(theta);
+    spikes->length[j] = len;
+  }
+  return spikes;
+}
+
+bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+  const ElementFrame& f = *ctx->frame;
+  const float L = spikeLength(f, *params);
+  const float k = (static_cast<float>(params->value(QStringLiteral("Thick")).toInt()) / -100.0f + 1.1f) * 4.0f;
+  // Soft edges (small k) reach up to 6.2 half-widths, a half-width up to L.
+  const float H = std::max(L / (k * k), L);
+  if (BoxOutsideSquare(MapRectBounds(*tileRect, f.toLocal), H))
+    return false;
+  const int n = PolySpikeCount(*params);
+  const auto* spikes = dynamic_cast<const s_preparePolySpikeBall*>(f.prepared);
+  if (n == 0 || !spikes || spikes->length.size() != static_cast<size_t>(n))
+    return false;
+
+  const float b = static_cast<float>(f.brightness);
+  return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
+    float acc = 0.0f;
+    for (size_t j = 0; j < static_cast<size_t>(n); ++j) {
+      const float c = spikes->dirCos[j], s = spikes->dirSin[j], len = spikes->length[j];
+      const float e = u * c + v * s; // along the axis
+      const float a = v * c - u * s; // across, positive toward the following spike
+      if (!(e < len)) // beyond the tip (a spike of length 0 has none)
+        continue;
+      float d;
+      if (std::fabs(e) < kMinContribution && std::fabs(a) < kMinContribution) {
+        // The centre itself, from every spike: also when rounding in the
+        // placement puts its pixel a hair behind some of them.
+        d = 1.0f;
+      } else if (e < kMinContribution) {
+        continue; // behind the spike, or beside its point
+      } else {
+        // |a| over the local half-width, which grows to the side's width
+        // at 0.15 len and narrows to 0 at the tip.
+        const float width = a >= 0.0f ? spikes->widthNext[j] : spikes->widthPrev[j];
+        const float ratio = e < 0.15f * len ? (-a * len * 0.15f) / (width * e)
+                                            : (-a * len * 0.85f) / (width * (len - e));
+        d = ratio < 0.0f ? 0.0f : SpikeEdgeProfile(ratio * -k);
+      }
+      if (!(d >= kMinContribution))
+        continue;
+      acc = ScreenUnion(acc, (1.0f - e / len) * d * b);
+    }
+    x = acc;
+    return acc >= kMinContribution;
+  });
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
