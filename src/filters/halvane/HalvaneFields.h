@@ -4,6 +4,7 @@
 // filter", so they can run and be tested before the filter controller that
 // will own this state exists. Each render area adds its own block of fields.
 
+#include "datastorage/PixelPlane.h"
 #include "filters/halvane/BrushStamp.h"
 #include "filters/halvane/LightElement.h"
 #include "filters/halvane/MatrixDynamic.h"
@@ -11,6 +12,9 @@
 #include "filters/halvane/StarDustParams.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
+
+#include <cstdint>
+#include <vector>
 
 class QComboBox;
 
@@ -30,6 +34,12 @@ struct HalvaneFields {
   RectList strokeRegion;
   Detail::RectT<int> strokeBounds;
   BrushStamp brushStamp;
+
+  // Star-dust brush (work thread only): the particle generator, never
+  // reseeded; one particle's pixels; the star-dust layer being painted.
+  uint32_t dustRandomState = 1;
+  std::vector<float> dustPixelBuffer;
+  DataStorage::PixelPlane dustStrokePlane;
 
   // The effect being edited and the one last rendered (the render pass's change test).
   LightEffect currentEffect;
