@@ -168,6 +168,20 @@ public:
   // (the record's dirty set is not consulted).
   void fillTargetRegions(const ChannelRegions& regions, const void* pixel, const PixelFormat& format);
 
+  // Copies with colour conversion (defined in planeconv/PlaneConversion.cpp,
+  // above the colour engine, which pixel storage does not link). All
+  // channels of the source rectangle go to the point; the colour channels
+  // through a processor when the models or profiles differ, the others
+  // plainly.
+  void convertFrom(const PixelPlane& source, const Rect& rect, const Point& to);
+  // The same from a pyramid level (its ids 1 to 16).
+  void convertFromLevel(DataPyramid::Level& level, const Rect& rect, const Point& to);
+  // convertFromLevel with the pyramid's level 0.
+  void convertFromPyramid(DataPyramid& pyramid, const Rect& rect, const Point& to);
+  // Rectangles in source coordinates, each to itself plus the offset; the
+  // processor is made once.
+  void convertRegionsFrom(const PixelPlane& source, const RectList& regions, const Point& offset);
+
 private:
   void lockSlots() const;
   void unlockSlots() const;
