@@ -18,6 +18,7 @@
 #include "filters/halvane/LensSpotElement.h"
 #include "filters/halvane/ParticlesElement.h"
 #include "filters/halvane/PhotonSpikeBallElement.h"
+#include "filters/halvane/PolySpikeBallElement.h"
 #include "filters/halvane/StripeElements.h"
 #include "worker/RectList.h"
 
@@ -75,6 +76,8 @@ LightEffect effectOfKinds() {
   fx.elements.append(element(3, -0.5, 1.0)); // Stripe at (1500, 1500)
   fx.elements.append(element(4, 0.5, 1.0));  // PolyStripe at (2500, 1500)
   fx.elements.append(element(5, -1.0, 0.7)); // Particles at (1000, 1500)
+  fx.elements.append(element(6, 0.0, 1.0));  // SpikeBall at the centre
+  fx.elements.append(element(7, -0.5, 0.8)); // PolySpikeBall at (1500, 1500)
   fx.elements.append(element(10, 1.0, 1.0)); // LensHalo round the light
   fx.elements.append(element(11, 0.0, 1.0)); // LensSpot, LensBlick and LensEllipse
   fx.elements.append(element(12, 0.0, 1.0)); // along the light line from the focus
@@ -193,8 +196,8 @@ void BM_PixmanRadialScreen(benchmark::State& state) {
 
 // The light explosion's wedges, the rays' glow bands (each ray a quad as
 // wide as its glow, from the centre to its tip), the stripe's and the
-// beams' bands (as wide as the glow they evaluate) and the particles'
-// widened tracks as anti-aliased trapezoids added into an a8 image: the
+// beams' bands (as wide as the glow they evaluate), the particles' widened
+// tracks and the spike ball's one-pixel rays as anti-aliased trapezoids added into an a8 image: the
 // coverage work without the falloffs, one thread.
 using Polygon = std::vector<std::pair<double, double>>;
 
@@ -275,6 +278,16 @@ std::vector<pixman_trapezoid_t> kindTrapezoids(int kind) {
       const double dx = (jx - hx) / G * w, dy = (jy - hy) / G * w;
       band(hx - dx, hy - dy, jx + dx, jy + dy, w);
     }
+  } else if (kind == 6) {
+    // Each ray one pixel wide from the centre to its tip.
+    const int nR = params["Ray Count"].toInt(), nI = params["Inner Count"].toInt();
+    const double U = f.unit, rayStep = 6.283185307179586 / nR;
+    const double fan = params["Ray Width"].toInt() / 100.0 * rayStep / nI;
+    for (int j = 0; j < nR; ++j)
+      for (int m = 0; m < nI; ++m) {
+        const double angle = m * fan + j * rayStep;
+        band(0, 0, std::cos(angle) * U, std::sin(angle) * U, 0.5);
+      }
   } else if (kind == 8) {
     const auto* beams = static_cast<const s_preparePhotonSpikeBall*>(f.prepared);
     const double g = params["Center"].toInt();
@@ -315,6 +328,50 @@ void BM_PixmanTrapezoids(benchmark::State& state) {
   pixman_image_unref(dst);
   megapixels(state, double(kWidth) * kHeight);
   state.counters["trapezoids"] = double(traps.size());
+}
+
+// The star burst's kites (as far out as their soft edges reach) as two
+// anti-aliased triangles each, added into an a8 image: the coverage work
+// without the profile, one thread.
+std::vector<pixman_triangle_t> starBurstTriangles() {
+  const LightEffect fx = effectOfOneKind(7);
+  std::vector<ElementFrame> frames;
+  BuildElementFrames(fx, fx.elements, kWidth, kHeight, frames);
+  PrepareElementFrames(fx.elements, frames);
+  const ElementFrame& f = frames[0];
+  const Orbel::DAffineTransform image = toImage(f.toLocal);
+  const auto fixedPixel = [&image](double u, double v) {
+    const auto p = image.map(u, v);
+    return pixman_point_fixed_t{pixman_double_to_fixed(p.x), pixman_double_to_fixed(p.y)};
+  };
+  const auto* spikes = static_cast<const s_preparePolySpikeBall*>(f.prepared);
+  const double k = (fx.elements[0].params["Thick"].toInt() / -100.0 + 1.1) * 4;
+  const double edge = 2.4938 / k; // where SpikeEdgeProfile reaches 0, in half-widths
+  std::vector<pixman_triangle_t> tris;
+  for (size_t j = 0; j < spikes->length.size(); ++j) {
+    const double c = spikes->dirCos[j], s = spikes->dirSin[j], len = spikes->length[j];
+    const double e = 0.15 * len, next = -spikes->widthNext[j] * edge, prev = spikes->widthPrev[j] * edge;
+    const pixman_point_fixed_t centre = fixedPixel(0, 0), tip = fixedPixel(c * len, s * len);
+    tris.push_back({centre, fixedPixel(c * e - s * next, s * e + c * next), tip});
+    tris.push_back({centre, fixedPixel(c * e + s * prev, s * e - c * prev), tip});
+  }
+  ReleaseElementFrames(frames);
+  return tris;
+}
+
+void BM_PixmanTriangles(benchmark::State& state) {
+  const std::vector<pixman_triangle_t> tris = starBurstTriangles();
+  const pixman_color_t white = {0xffff, 0xffff, 0xffff, 0xffff};
+  pixman_image_t* src = pixman_image_create_solid_fill(&white);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8, kWidth, kHeight, nullptr, 0);
+  for (auto _ : state) {
+    pixman_composite_triangles(PIXMAN_OP_ADD, src, dst, PIXMAN_a8, 0, 0, 0, 0, int(tris.size()), tris.data());
+    benchmark::ClobberMemory();
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  megapixels(state, double(kWidth) * kHeight);
+  state.counters["triangles"] = double(tris.size());
 }
 
 // The lens kinds' rings and spots as pixman radial gradients (transparent,
@@ -391,7 +448,7 @@ void BM_PixmanLensGradients(benchmark::State& state) {
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RenderKind)
     ->ArgNames({"kind", "threads"})
-    ->ArgsProduct({{3, 4, 5, 8, 9, 10, 11, 12, 13}, {0, 1}})
+    ->ArgsProduct({{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PixmanLensGradients)->ArgName("kind")->DenseRange(10, 13)->Unit(benchmark::kMillisecond);
@@ -400,9 +457,11 @@ BENCHMARK(BM_PixmanTrapezoids)
     ->Arg(3)
     ->Arg(4)
     ->Arg(5)
+    ->Arg(6)
     ->Arg(8)
     ->Arg(9)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderKindsOpenMP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneBlob)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanRadialScreen)->Unit(benchmark::kMillisecond);

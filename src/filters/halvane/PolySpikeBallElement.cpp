@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -101,7 +103,8 @@ bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const 
   const float k = (static_cast<float>(params->value(QStringLiteral("Thick")).toInt()) / -100.0f + 1.1f) * 4.0f;
   // Soft edges (small k) reach up to 6.2 half-widths, a half-width up to L.
   const float H = std::max(L / (k * k), L);
-  if (BoxOutsideSquare(MapRectBounds(*tileRect, f.toLocal), H))
+  const BoxF box = MapRectBounds(*tileRect, f.toLocal);
+  if (BoxOutsideSquare(box, H))
     return false;
   const int n = PolySpikeCount(*params);
   const auto* spikes = dynamic_cast<const s_preparePolySpikeBall*>(f.prepared);
@@ -109,13 +112,44 @@ bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const 
     return false;
 
   const float b = static_cast<float>(f.brightness);
+  // The edge profile is 0 from 2.4938 local half-widths on, and a local
+  // half-width is at most the side's width: farther across (with a margin
+  // for rounding) a spike needs no division. Without a positive k the edge
+  // has no such end.
+  const float acrossLimit = k > 0.0f ? 2.52f / k : std::numeric_limits<float>::infinity();
+  // The spikes whose rectangle of possible light (along 0 .. len, across
+  // +- that limit) meets the tile's local box, in record order.
+  size_t listed[128]; // the descriptor's maximum: no allocation per tile
+  std::vector<size_t> more;
+  size_t* near = listed;
+  if (static_cast<size_t>(n) > std::size(listed)) {
+    more.resize(static_cast<size_t>(n));
+    near = more.data();
+  }
+  size_t count = 0;
+  for (size_t j = 0; j < static_cast<size_t>(n); ++j) {
+    const float c = spikes->dirCos[j], s = spikes->dirSin[j], len = spikes->length[j];
+    const float across = acrossLimit * std::max(spikes->widthPrev[j], -spikes->widthNext[j]);
+    const float ex = std::fabs(s) * across + 1.0f, ey = std::fabs(c) * across + 1.0f; // + a unit of slack
+    const float tipX = c * len, tipY = s * len;
+    if (std::min(0.0f, tipX) - ex > box.maxX || std::max(0.0f, tipX) + ex < box.minX ||
+        std::min(0.0f, tipY) - ey > box.maxY || std::max(0.0f, tipY) + ey < box.minY)
+      continue;
+    near[count++] = j;
+  }
+  if (count == 0)
+    return false;
+
   return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
     float acc = 0.0f;
-    for (size_t j = 0; j < static_cast<size_t>(n); ++j) {
+    for (size_t i = 0; i < count; ++i) {
+      const size_t j = near[i];
       const float c = spikes->dirCos[j], s = spikes->dirSin[j], len = spikes->length[j];
       const float e = u * c + v * s; // along the axis
       const float a = v * c - u * s; // across, positive toward the following spike
       if (!(e < len)) // beyond the tip (a spike of length 0 has none)
+        continue;
+      if (std::fabs(a) > acrossLimit * std::max(spikes->widthPrev[j], -spikes->widthNext[j]))
         continue;
       float d;
       if (std::fabs(e) < kMinContribution && std::fabs(a) < kMinContribution) {
