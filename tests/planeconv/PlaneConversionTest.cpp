@@ -306,3 +306,49 @@ TEST(ScratchRows, GrowToTheExactLengthAndAreReused)
 }
 
 } // namespace
+
+namespace {
+
+// Gray with Alpha into RGB with Alpha, neither with a profile: the default
+// profiles differ, so the colours go through the colour engine while Alpha
+// is copied (tiles shared).
+TEST(ConvertFrom, OtherModelConvertsColoursAndCopiesAlpha)
+{
+  const ChannelId ids[] = {ChannelIds::Gray, ChannelIds::Alpha};
+  const PixelFormat grayAlpha(ids, 2, ElementTypes::UInt8);
+  PixelPlane source(grayAlpha, QSize(256, 64));
+  std::vector<unsigned char> data(std::size_t(256) * 64 * 2);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 256; ++x) {
+      data[(std::size_t(y) * 256 + x) * 2] = static_cast<unsigned char>(x);
+      data[(std::size_t(y) * 256 + x) * 2 + 1] = static_cast<unsigned char>(x * 7 + y);
+    }
+  setPixelData(&source, Rect(0, 0, 256, 64), data.data(), 0, grayAlpha);
+  PixelPlane destination(rgba8(), QSize(256, 64));
+  ASSERT_TRUE(makePlaneProcessing(source, destination));
+  EXPECT_FALSE(source.profile());
+  EXPECT_FALSE(destination.profile());
+
+  destination.convertFrom(source, Rect(0, 0, 256, 64), Point(0, 0));
+
+  for (int n = 0; n < 4; ++n)
+    EXPECT_TRUE(sameTile(source.channel(ChannelIds::Alpha), n, destination.channel(ChannelIds::Alpha), n));
+  const auto got = pixels(destination, rgba8());
+  int previous = -1;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const unsigned char* p = &got[(std::size_t(y) * 256 + x) * 4];
+      ASSERT_EQ(p[3], static_cast<unsigned char>(x * 7 + y)) << x << "," << y;
+      // Gray stays on the neutral axis, black and white at the ends.
+      ASSERT_LE(std::abs(p[0] - p[1]), 1) << x;
+      ASSERT_LE(std::abs(p[2] - p[1]), 1) << x;
+      if (y == 0) {
+        ASSERT_GE(p[1], previous) << x;
+        previous = p[1];
+      }
+    }
+  EXPECT_LE(got[1], 1);
+  EXPECT_GE(got[255 * 4 + 1], 254);
+}
+
+} // namespace

@@ -340,3 +340,29 @@ TEST(LoadCursor, CompiledInPngAndSvgCursors)
 }
 
 } // namespace
+
+namespace {
+
+TEST(QImageBridge, GrayPlaneIsConvertedToNeutralColours)
+{
+  const ChannelId ids[] = {ChannelIds::Gray, ChannelIds::Alpha};
+  const PixelFormat grayAlpha(ids, 2, ElementTypes::UInt8);
+  PixelPlane plane(grayAlpha, QSize(3, 1));
+  const unsigned char data[6] = {0, 10, 128, 20, 255, 30};
+  setPixelData(&plane, Rect(0, 0, 3, 1), data, 0, grayAlpha);
+  QImage image;
+  ASSERT_TRUE(PlaneToQImage(plane, image));
+  ASSERT_EQ(image.format(), QImage::Format_ARGB32);
+  const QRgb black = image.pixel(0, 0), mid = image.pixel(1, 0), white = image.pixel(2, 0);
+  EXPECT_EQ(qAlpha(black), 10);
+  EXPECT_EQ(qAlpha(mid), 20);
+  EXPECT_EQ(qAlpha(white), 30);
+  EXPECT_LE(qGreen(black), 1);
+  EXPECT_GE(qGreen(white), 254);
+  EXPECT_GT(qGreen(mid), 64);
+  EXPECT_LT(qGreen(mid), 192);
+  EXPECT_LE(std::abs(qRed(mid) - qGreen(mid)), 1);
+  EXPECT_LE(std::abs(qBlue(mid) - qGreen(mid)), 1);
+}
+
+} // namespace
