@@ -120,28 +120,28 @@ struct ProbeRun
            bool layerMask = false)
     : w(probePath()), image(width, height, mode, colourPlanesOf(mode) + transparency + layerMask)
   {
-    // The pixels first: the worker waits for its handshake only so long.
     const int bytes = HostImage::bytesPerSample(mode);
     if (image.valid() && std::int64_t(width) * height <= 16 * 1024 * 1024)
       image.fill([bytes](int x, int y, int p) { return pattern(bytes, x, y, p); });
     w.options.swappedByteOrderMarker = swappedMarker;
-    HostDocument d;
-    d.width = width;
-    d.height = height;
-    d.imageMode = std::int16_t(mode);
-    d.colorPlanes = std::int16_t(colourPlanesOf(mode));
-    d.depth = mode == 0 ? 1 : mode == 2 || mode == 8 ? 8 : HostImage::bytesPerSample(mode) * 8;
-    d.transparency = transparency;
-    d.layerMask = layerMask;
-    auto& s = w.start();
-    host = std::make_unique<FilterHost>(s, d);
-    image.install(s);
-    handles.install(s);
+    document.width = width;
+    document.height = height;
+    document.imageMode = std::int16_t(mode);
+    document.colorPlanes = std::int16_t(colourPlanesOf(mode));
+    document.depth = mode == 0 ? 1 : mode == 2 || mode == 8 ? 8 : HostImage::bytesPerSample(mode) * 8;
+    document.transparency = transparency;
+    document.layerMask = layerMask;
   }
 
-  // Start with one scenario; the host offers every suite.
+  // Start with one scenario; the host offers every suite. The worker is
+  // spawned only now, after the test has filled its images: it waits for its
+  // handshake only so long, and filling a big document can take longer.
   bool start(Scenario scenario, std::uint8_t parameter = 0)
   {
+    auto& s = w.start();
+    host = std::make_unique<FilterHost>(s, document);
+    image.install(s);
+    handles.install(s);
     host->queue(Command::Start);
     host->adjustRecord = [=](Command, FilterRecordFields& f) {
       f.data = SuitesProbe::dataWord(scenario, parameter);
@@ -183,6 +183,7 @@ struct ProbeRun
   WorkerSession w;
   HostImage image;
   HostHandles handles;
+  HostDocument document;
   std::unique_ptr<FilterHost> host;
 };
 
