@@ -21,6 +21,14 @@ constexpr std::size_t kScratchStart = 65536;
 
 Rect planeRect(const PixelPlane& plane) { return Rect(0, 0, plane.width(), plane.height()); }
 
+// Buffer geometry in 64 bits: a caller's rectangle may reach far outside
+// the plane, where int differences would wrap.
+std::ptrdiff_t rectWidth(const Rect& rect) { return std::ptrdiff_t(rect.right) - rect.left; }
+std::ptrdiff_t bufferOffset(const Rect& piece, const Rect& rect, std::ptrdiff_t step, int pixelSize)
+{
+  return (std::ptrdiff_t(piece.top) - rect.top) * step + (std::ptrdiff_t(piece.left) - rect.left) * pixelSize;
+}
+
 // ---------------------------------------------------------------------------
 // Scratch rows
 
@@ -352,7 +360,7 @@ void getConvertedData(const PixelPlane& plane, const Rect& rect, void* buffer, s
   const int outSize = colorFormatPixelSize(xform->outputFormat);
   if (in.isEmpty() || outSize <= 0 || !planeHolds(plane, in))
     return;
-  const std::ptrdiff_t step = stride ? std::ptrdiff_t(stride) : std::ptrdiff_t(rect.width()) * outSize;
+  const std::ptrdiff_t step = stride ? std::ptrdiff_t(stride) : rectWidth(rect) * outSize;
 
   DataChannel::ptr_t channels[PixelFormat::MaxEntries];
   int n = 0;
@@ -374,8 +382,7 @@ void getConvertedData(const PixelPlane& plane, const Rect& rect, void* buffer, s
         readers.c[std::size_t(k)].attach(channels[k].get());
         readers.c[std::size_t(k)].switchTo(tileNumber);
       }
-      auto* row = static_cast<unsigned char*>(buffer) + std::ptrdiff_t(piece.top - rect.top) * step +
-                  std::ptrdiff_t(piece.left - rect.left) * outSize;
+      auto* row = static_cast<unsigned char*>(buffer) + bufferOffset(piece, rect, step, outSize);
       if (uniform == in.count) {
         interleaveRow(scratch.data(), readers.c.data(), in, 0, 1);
         processor.process(scratch.data(), pixel.data(), 1);
@@ -402,7 +409,7 @@ void setConvertedData(PixelPlane& plane, const Rect& rect, const void* buffer, s
   const PixelFormat out = pixelFormatFromColorFormat(xform->outputFormat);
   if (out.isEmpty() || inSize <= 0 || !planeHolds(plane, out))
     return;
-  const std::ptrdiff_t step = stride ? std::ptrdiff_t(stride) : std::ptrdiff_t(rect.width()) * inSize;
+  const std::ptrdiff_t step = stride ? std::ptrdiff_t(stride) : rectWidth(rect) * inSize;
   std::vector<unsigned char> scratch(std::size_t(out.pixelSize) * kTile, 0);
   WriteCursors writers;
 
@@ -410,8 +417,7 @@ void setConvertedData(PixelPlane& plane, const Rect& rect, const void* buffer, s
     for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx) {
       const Rect piece = Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped);
       openChannelWriters(writers.c.data(), plane, out, ty * plane.tilesPerRow() + tx, DataChannel::FullTest);
-      const auto* row = static_cast<const unsigned char*>(buffer) + std::ptrdiff_t(piece.top - rect.top) * step +
-                        std::ptrdiff_t(piece.left - rect.left) * inSize;
+      const auto* row = static_cast<const unsigned char*>(buffer) + bufferOffset(piece, rect, step, inSize);
       int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
       for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
         processor.process(row, scratch.data(), piece.width());

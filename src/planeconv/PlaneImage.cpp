@@ -175,6 +175,11 @@ bool PlaneToQImage(const PixelPlane& plane, QImage& image)
 
 bool MakeThumbnail(const PixelPlane& plane, int size, QImage& image)
 {
+  if (plane.width() < 1 || plane.height() < 1) {
+    // Nothing to draw (and no aspect ratio to keep).
+    image = QImage();
+    return true;
+  }
   const ChannelSet ids = plane.channels(ChannelSets::All);
   if (ids.first() != -1 && ids.next(ids.first()) == -1)
     return MakeThumbnailFilled(*plane.channel(ids.first()), Qt::white, size, image);
@@ -207,6 +212,8 @@ bool MakeThumbnailFilled(const DataChannel& channel, const QColor& color, int si
 {
   const int longer = std::max(channel.width(), channel.height());
   QImage full;
+  if (channel.width() < 1 || channel.height() < 1)
+    return true; // as ChannelToQImage: the image is left alone
   if (size >= longer) {
     ChannelToQImage(channel, Qt::black, color, image);
     return true;

@@ -249,6 +249,11 @@ TEST(QImageBridge, EmptyPlaneGivesNullImage)
     EXPECT_TRUE(PlaneToQImage(plane, image));
     EXPECT_TRUE(image.isNull()) << size.width() << "x" << size.height();
   }
+  // Also as a thumbnail, however long the one side.
+  PixelPlane flat(ChannelSets::RGBA, ElementTypes::UInt8, QSize(500, 0));
+  QImage image(3, 3, QImage::Format_RGB32);
+  EXPECT_TRUE(MakeThumbnail(flat, 64, image));
+  EXPECT_TRUE(image.isNull());
 }
 
 template <class T>
