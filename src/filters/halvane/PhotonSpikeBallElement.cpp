@@ -12,10 +12,7 @@ namespace {
 
 using Point = Detail::PointT<float>;
 
-Point mapToImage(const DAffineTransform& toImage, float x, float y) {
-  const Detail::PointT<double> p = toImage.map(static_cast<double>(x), static_cast<double>(y));
-  return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
+Point mapToImage(const DAffineTransform& toImage, float x, float y) { return MapPointF(toImage, Point(x, y)); }
 
 float distance(Point a, Point b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
 
@@ -104,59 +101,49 @@ bool RenderPhotonSpikeBall(const Detail::RectT<int>* tileRect, ElementRenderCont
   const float g = static_cast<float>(params->value(QStringLiteral("Center")).toInt());
   const float b = static_cast<float>(frame.brightness);
 
-  const int tilesX = SegmentTileCount(frame.imageSize.width);
-  const int tx = tileRect->left / kElementTileSize, ty = tileRect->top / kElementTileSize;
-  const size_t tile = static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx);
-  if (tx < 0 || ty < 0 || tx >= tilesX || tile >= record->tiles.size())
+  const std::set<int>* listed = SegmentTilesAt(record->tiles, frame.imageSize.width, *tileRect);
+  if (!listed)
     return false;
-  const std::set<int>& beams = record->tiles[tile];
-  if (beams.empty())
-    return false;
+  const std::set<int>& beams = *listed;
 
-  bool drew = false;
-  for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-    for (int x = tileRect->left; x < tileRect->right; ++x) {
-      const Point p = LocalPoint(frame.toLocal, x, y);
-      float acc = 0.0f;
-      for (const int i : beams) {
-        const size_t k = static_cast<size_t>(i);
-        const float c = record->dirCos[k], s = record->dirSin[k], len = record->length[k];
-        const float e = p.x * c + p.y * s; // along the beam
-        if (e < 0.0f || e >= len)
-          continue;
-        const float t = e / len;
-        const float a = c * p.y - s * p.x; // across, positive toward larger angles
-        float M;
-        if (e < kMinContribution) {
-          // The beam's start is a point when "Center" is 0.
-          M = std::fabs(a) < kMinContribution ? 1.0f : 0.0f;
-        } else {
-          // 1 - |a| / (g + t (w - g)): the half-width grows from g to w.
-          M = 0.0f;
-          if (a >= 0.0f) {
-            const float N = t * (record->widthPos[k] - g);
-            const float o = (a - g) / N;
-            M = o <= 1.0f ? (1.0f - o) / (g / N + 1.0f) : 0.0f;
-          }
-          if (a <= 0.0f) {
-            const float N = t * (record->widthNeg[k] - g);
-            const float o = (a + g) / N;
-            if (o >= -1.0f)
-              M = (o + 1.0f) / (g / N + 1.0f);
-          }
-        }
-        if (!(M >= kMinContribution))
-          continue;
-        const float fade = 1.0f - t;
-        acc = ScreenUnion(acc, fade * fade * M * b);
-      }
-      if (acc < kMinContribution)
+  return WalkTile(*tileRect, ctx, [&](float u, float v, float& value) {
+    const Point p(u, v);
+    float acc = 0.0f;
+    for (const int i : beams) {
+      const size_t k = static_cast<size_t>(i);
+      const float c = record->dirCos[k], s = record->dirSin[k], len = record->length[k];
+      const float e = p.x * c + p.y * s; // along the beam
+      if (e < 0.0f || e >= len)
         continue;
-      frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), false, acc);
-      drew = true;
+      const float t = e / len;
+      const float a = c * p.y - s * p.x; // across, positive toward larger angles
+      float M;
+      if (e < kMinContribution) {
+        // The beam's start is a point when "Center" is 0.
+        M = std::fabs(a) < kMinContribution ? 1.0f : 0.0f;
+      } else {
+        // 1 - |a| / (g + t (w - g)): the half-width grows from g to w.
+        M = 0.0f;
+        if (a >= 0.0f) {
+          const float N = t * (record->widthPos[k] - g);
+          const float o = (a - g) / N;
+          M = o <= 1.0f ? (1.0f - o) / (g / N + 1.0f) : 0.0f;
+        }
+        if (a <= 0.0f) {
+          const float N = t * (record->widthNeg[k] - g);
+          const float o = (a + g) / N;
+          if (o >= -1.0f)
+            M = (o + 1.0f) / (g / N + 1.0f);
+        }
+      }
+      if (!(M >= kMinContribution))
+        continue;
+      const float fade = 1.0f - t;
+      acc = ScreenUnion(acc, fade * fade * M * b);
     }
-  }
-  return drew;
+    value = acc;
+    return acc >= kMinContribution;
+  });
 }
 
 } // namespace Orbel::Document::Filters::ns_Halvane
