@@ -1,0 +1,50 @@
+#include "GuiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <memory>
+
+namespace GuiTest {
+
+namespace {
+
+class ApplicationEnvironment : public testing::Environment
+{
+public:
+  void TearDown() override { app.reset(); }
+
+  int argc = 1;
+  char name[16] = "test_gui";
+  char* argv[2] = {name, nullptr};
+  std::unique_ptr<QApplication> app;
+};
+
+ApplicationEnvironment* const g_environment = static_cast<ApplicationEnvironment*>(
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment));
+
+} // namespace
+
+void ensureApplication()
+{
+  if (!g_environment->app)
+    g_environment->app = std::make_unique<QApplication>(g_environment->argc, g_environment->argv);
+}
+
+bool waitFor(const std::function<bool()>& condition, int limitMs)
+{
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > limitMs)
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+} // namespace GuiTest
