@@ -97,7 +97,7 @@ void tOrbelSpinBox<Box, T>::onBoxValueChanged(T v)
   // Exact comparison on purpose: NaN never equals what was sent, so it goes out.
   if (signalsBlocked() || v == lastEmitted)
     return;
-  if (!keyboardTracking || !hasFocus) {
+  if (!keyboardTracking || !boxHasFocus) {
     stopTimer();
     valueChanged(v);
     return;
@@ -154,13 +154,13 @@ bool tOrbelSpinBox<Box, T>::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
   switch (event->type()) {
   case QEvent::FocusOut:
-    hasFocus = false;
+    boxHasFocus = false;
     break;
   case QEvent::FocusIn:
     // The click that brings focus also places the cursor: select after it.
     if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
       QTimer::singleShot(0, box.data(), &Box::selectAll);
-    hasFocus = true;
+    boxHasFocus = true;
     break;
   case QEvent::MouseButtonPress:
     if (popupMode) {

@@ -51,7 +51,8 @@ protected:
 
   QPointer<Box> box;
   bool keyboardTracking = true;
-  bool hasFocus = false;
+  // Named apart from QWidget::hasFocus(), which a member "hasFocus" would hide.
+  bool boxHasFocus = false;
   bool popupMode = false;
   int timerId = 0;
   int tickCount = 0;

@@ -87,6 +87,8 @@ protected:
   {
     spin->spinBox()->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(spin->spinBox()->hasFocus());
+    // The wrapper still answers QWidget::hasFocus() through its focus proxy.
+    ASSERT_TRUE(spin->hasFocus());
   }
 
   void typeReplacing(const char* text)
