@@ -4,6 +4,7 @@
 // filter", so they can run and be tested before the filter controller that
 // will own this state exists. Each render area adds its own block of fields.
 
+#include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "filters/halvane/BrushStamp.h"
 #include "filters/halvane/LightElement.h"
@@ -13,10 +14,19 @@
 #include "worker/RectList.h"
 #include "worker/RectT.h"
 
+#include <QMap>
+#include <QSize>
+#include <QVariant>
+
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 class QComboBox;
+
+namespace Orbel::Document {
+class WorkJobContext;
+}
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -40,6 +50,17 @@ struct HalvaneFields {
   uint32_t dustRandomState = 1;
   std::vector<float> dustPixelBuffer;
   DataStorage::PixelPlane dustStrokePlane;
+
+  // Tool strokes: each stroke's option snapshot by stroke number (written by
+  // the interface thread at the pen press, read by the work thread, both
+  // under the mutex), the distance walked since the last dab, the 16-bit
+  // coverage the soft dabs accumulate into, and the work context whose
+  // enabled flag stops a walk (none: nothing cancels it).
+  QMap<int, QMap<int, QVariant>> strokeParams;
+  std::mutex strokeParamsMutex;
+  float spacingCarry = 0.0f;
+  DataStorage::DataChannel strokeCoverage{QSize(), DataStorage::ElementTypes::UInt16};
+  const WorkJobContext* workContext = nullptr;
 
   // The effect being edited and the one last rendered (the render pass's change test).
   LightEffect currentEffect;
