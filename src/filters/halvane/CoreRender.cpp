@@ -287,10 +287,6 @@ bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
 class CoreTaskLatch {
 public:
   explicit CoreTaskLatch(int count) : m_remaining(count) {}
-  // The caller has set up every band: what it wrote before is visible to a
-  // band that calls started() (Qt's queue does not show the sanitizer that).
-  void publish() { m_published.store(true, std::memory_order_release); }
-  void started() const { (void)m_published.load(std::memory_order_acquire); }
   void countDown() {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (--m_remaining == 0)
@@ -305,7 +301,6 @@ private:
   std::mutex m_mutex;
   std::condition_variable m_done;
   int m_remaining;
-  std::atomic<bool> m_published{false};
 };
 
 CoreTask::CoreTask() { setAutoDelete(false); }
@@ -313,12 +308,11 @@ CoreTask::CoreTask() { setAutoDelete(false); }
 CoreTask::~CoreTask() = default;
 
 void CoreTask::run() {
-  if (finished)
-    finished->started();
+  CoreTaskLatch* latch = finished.load(std::memory_order_acquire);
   drew = CoreRect(loadExisting, elements, frames, &band, target, progress);
   cancelled = progress && progress->isCancelled();
-  if (finished)
-    finished->countDown();
+  if (latch)
+    latch->countDown();
 }
 
 bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
@@ -374,10 +368,9 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
       task->band = tiles.intersected(clip);
       task->target = target;
       task->progress = progress;
-      task->finished = &finished;
+      task->finished.store(&finished, std::memory_order_release);
       tasks.push_back(std::move(task));
     }
-    finished.publish();
     for (const std::unique_ptr<CoreTask>& task : tasks)
       pool->start(task.get(), 0);
     // Wait for these bands only, not for the whole pool; bands no pool

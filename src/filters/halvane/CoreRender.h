@@ -14,6 +14,8 @@
 #include <QList>
 #include <QRunnable>
 
+#include <atomic>
+
 #include <vector>
 
 namespace Orbel {
@@ -62,7 +64,9 @@ public:
   bool drew = false;
   bool cancelled = false;
   // Counted down when run() ends, so the render waits for its own bands only.
-  CoreTaskLatch* finished = nullptr;
+  // Stored last, with release: a band that loads it sees every field above
+  // (Qt's pool queue hands the task over where the thread sanitizer cannot see).
+  std::atomic<CoreTaskLatch*> finished{nullptr};
 };
 
 // The transform that places a local point of an element centred at
