@@ -1,5 +1,5 @@
 #pragma once
-// The factories of the one- and two-input pixel operations. Each takes the
+// The factories of the pixel operations. Each takes the
 // element type codes of the destination and of the driver's sources in
 // order (A, then B), and returns the instance made for exactly those codes
 // with reference count 1, or null with a critical message on "lib.ds" for
@@ -27,6 +27,21 @@ BaseDataProcessing::ptr_t newDataProcessing_ipol(ElementType dst, ElementType a,
 // and alpha B, mask) with opacity 1.0; the message names dst, a and b only.
 BaseDataProcessing::ptr_t createDataProcessing_ipol5(ElementType dst, ElementType a, ElementType b, ElementType m);
 BaseDataProcessing::ptr_t newDataProcessing_ipol5(ElementType dst, ElementType a, ElementType b, ElementType m);
+
+// DataProcessing_ipol3<dst, a, b, m> with raw weight 1.0, the weight full in
+// its working type and mode 0; the message names dst, a and b only.
+BaseDataProcessing::ptr_t createDataProcessing_ipol3(ElementType dst, ElementType a, ElementType b, ElementType m);
+BaseDataProcessing::ptr_t newDataProcessing_ipol3(ElementType dst, ElementType a, ElementType b, ElementType m);
+
+// DataProcessing_blend<dst, x1, a1, x2, a2> with raw opacity 1.0, the
+// opacity full in its working type and case 0. x1 and a1 of different types
+// stop the process; the message of an unsupported code names dst, x1 and x2.
+// The compositing factories share this signature, so callers can keep them
+// in tables of function pointers.
+using CompositingFactory = BaseDataProcessing::ptr_t (*)(ElementType dst, ElementType x1, ElementType a1,
+                                                         ElementType x2, ElementType a2);
+BaseDataProcessing::ptr_t createDataProcessing_blend(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                     ElementType a2);
 
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);

@@ -26,6 +26,13 @@ inline element_t<Code> uniformValue(const void* u)
   return *static_cast<const element_t<Code>*>(u);
 }
 
+// An opacity limited to 0..1; NaN counts as 0, so a bad parameter leaves the
+// base untouched instead of spreading NaN into every computed element.
+inline float unitOpacity(float p)
+{
+  return std::isnan(p) ? 0.0f : p < 0.0f ? 0.0f : p > 1.0f ? 1.0f : p;
+}
+
 // An operation's weight or opacity p in the scale its kernels take (W an
 // element type): 8 or 16 bits as min(p, 1) x full + 0.5 truncated, 0 for a
 // negative p or NaN; float p limited to 0..1, -0.0 made +0.0, NaN kept.

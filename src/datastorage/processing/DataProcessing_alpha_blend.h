@@ -45,7 +45,7 @@ public:
   void setParameter(float value) override
   {
     this->rawParameter_ = value;
-    opacity_ = std::isnan(value) ? 0.0f : value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value;
+    opacity_ = unitOpacity(value);
   }
 
   bool isTrivial() const override { return opacity_ == 0.0f || opacity_ == 1.0f; }

@@ -25,5 +25,11 @@ void reportUnsupportedTypes(std::initializer_list<int> codes)
       .critical("( %s ) unsupported parameters type\n", list.constData());
 }
 
+void requireSameType(ElementType first, ElementType second, const char* message)
+{
+  if (first != second)
+    QMessageLogger(nullptr, 0, nullptr).fatal("%s", message);
+}
+
 } // namespace DataStorage
 } // namespace Orbel

@@ -33,6 +33,17 @@ struct AnyCombination
   }
 };
 
+// The five-plane compositing operations (dst, x1, a1, x2, a2): the base
+// colour and alpha share one code.
+struct PairedBaseColourAndAlpha
+{
+  template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+  static constexpr bool admits()
+  {
+    return X1 == A1;
+  }
+};
+
 namespace Detail {
 
 // Tests the codes in order, each against -1, -2 and -3, collecting the ones
@@ -86,6 +97,25 @@ BaseDataProcessing::ptr_t makeOperation(Codes... codes)
   if (BaseDataProcessing* op = newOperationInstance<Op, Admit>(codes...))
     return BaseDataProcessing::ptr_t(op);
   reportUnsupportedTypes({int(codes)...});
+  return {};
+}
+
+// Stops the process with the fatal message on the default category, without
+// a source location, unless the two codes are equal: planes that belong
+// together in a different type are a broken invariant of the caller.
+void requireSameType(ElementType first, ElementType second, const char* message);
+
+// The rule of the five-plane compositing factories: x1 and a1 must share one
+// code (tested before anything else), then every code is tested in order; the
+// message of an unsupported code names dst, x1 and x2.
+template<template<ElementType...> class Op>
+BaseDataProcessing::ptr_t makeCompositingOperation(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                   ElementType a2)
+{
+  requireSameType(x1, a1, "Assert x1 channelType same as a1 channelType\n");
+  if (BaseDataProcessing* op = newOperationInstance<Op, PairedBaseColourAndAlpha>(dst, x1, a1, x2, a2))
+    return BaseDataProcessing::ptr_t(op);
+  reportUnsupportedTypes({dst, x1, x2});
   return {};
 }
 

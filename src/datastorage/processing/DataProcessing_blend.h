@@ -1,0 +1,210 @@
+#pragma once
+// The normal blend: the colour of a top plane x2 with alpha a2, scaled by an
+// opacity o, laid over a base colour x1 with alpha a1 (planes dst, x1, a1,
+// x2, a2; x1 and a1 always share one type). Only the colour is computed;
+// callers unite the alphas with the alpha blend.
+//
+// The opacity is kept limited to 0..1 (a NaN counts as 0) and, for the
+// interpolation kernels and the tests of zero and full, in the working type
+// W of x1, x2 and a2, so 0.999 is full at 8-bit W and not at 16-bit W.
+// classify settles uniform pieces from the opacity and the uniform alphas
+// and picks one of six cases for the process call that follows, kept in the
+// case word (so one object serves one driver call at a time):
+//   0 alpha-opacity: t = a2 x o per element, also whenever process runs
+//     without a classify;
+//   1 constant-alpha: a2 uniform, one t for the piece, formed in a2's own
+//     type (integer a2: the opacity in a2's scale times a2[0], rounded);
+//   2 alpha: opacity full, t = a2;
+// and, over a uniformly opaque base, where the blend is a plain
+// interpolation of x1 towards x2:
+//   3 mask: opacity full, weight a2 (Simd::LerpMaskFn, in the pair type of
+//     x1 and x2);
+//   4 constant: a2 uniform, one weight c = o x a2[0] in W
+//     (Simd::LerpConstFn);
+//   5 mask-opacity: weight o x a2 per element in W
+//     (Simd::LerpMaskOpacityFn).
+// process resets the case to 0 on every path. The interpolation cases run
+// their kernel or its scalar twin by the kernel choice rule; the compositing
+// cases run their scalar loop (Simd::blendOverStep) at every width.
+
+#include "datastorage/processing/DataProcessingT.h"
+#include "datastorage/simd/BlendOverStep.h"
+#include "datastorage/simd/ElementArith.h"
+#include "datastorage/simd/KernelChoice.h"
+#include "datastorage/simd/LerpConstFn.h"
+#include "datastorage/simd/LerpMaskFn.h"
+#include "datastorage/simd/LerpMaskOpacityFn.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+class DataProcessing_blend : public tDataProcessing<Dst, X1, A1, X2, A2>
+{
+  static_assert(X1 == A1, "the base colour and alpha share one type");
+
+  using TD = element_t<Dst>;
+  using TX1 = element_t<X1>;
+  using TA1 = element_t<A1>;
+  using TX2 = element_t<X2>;
+  using TA2 = element_t<A2>;
+  using F = ElementArith<float>;
+
+public:
+  // W: the working type of x1, x2 and a2, as the constant interpolation
+  // weight of a top alpha of type A2 needs it.
+  static constexpr ElementType OpacityCode = Simd::LerpConstFn::weightType<X1, X2, A2>();
+  using Opacity = element_t<OpacityCode>;
+  using OArith = ElementArith<Opacity>;
+
+  enum Case : int
+  {
+    AlphaOpacity = 0,
+    ConstantAlpha = 1,
+    Alpha = 2,
+    Mask = 3,
+    Constant = 4,
+    MaskOpacity = 5
+  };
+
+  using BaseDataProcessing::classify;
+  using BaseDataProcessing::process;
+
+  DataProcessing_blend() : tDataProcessing<Dst, X1, A1, X2, A2>(1.0f), opacity_(OArith::unit) {}
+
+  void setParameter(float value) override
+  {
+    this->rawParameter_ = value;
+    clampedOpacity_ = unitOpacity(value);
+    opacity_ = weightForm<Opacity>(clampedOpacity_);
+  }
+
+  bool isTrivial() const override { return OArith::isZero(opacity_) || OArith::isUnit(opacity_); }
+
+  int classify(const void* ux1, const void* ua1, const void* ux2, const void* ua2) override
+  {
+    const bool full = OArith::isUnit(opacity_);
+    if (OArith::isZero(opacity_))
+      return 1;
+    if (ua1) {
+      const TA1 u = uniformValue<A1>(ua1);
+      if (ElementArith<TA1>::isZero(u))
+        return 3; // nothing below the top: x2, also where a2 is 0
+      if (ElementArith<TA1>::isUnit(u)) {
+        if (!ua2) {
+          case_ = full ? Mask : MaskOpacity;
+          return BaseDataProcessing::Compute;
+        }
+        const TA2 v = uniformValue<A2>(ua2);
+        if (ElementArith<TA2>::isZero(v))
+          return 1;
+        if (ElementArith<TA2>::isUnit(v) && full)
+          return 3;
+        case_ = Constant;
+        return ux1 && ux2 ? BaseDataProcessing::UniformResult : BaseDataProcessing::Compute;
+      }
+    }
+    if (!ua2) {
+      case_ = full ? Alpha : AlphaOpacity;
+      return BaseDataProcessing::Compute;
+    }
+    const TA2 v = uniformValue<A2>(ua2);
+    if (ElementArith<TA2>::isZero(v))
+      return 1;
+    if (ElementArith<TA2>::isUnit(v) && full)
+      return 3;
+    case_ = ConstantAlpha;
+    return ux1 && ua1 && ux2 ? BaseDataProcessing::UniformResult : BaseDataProcessing::Compute;
+  }
+
+  void process(void* d, const void* px1, const void* pa1, const void* px2, const void* pa2, const TileBlock* block,
+               int) override
+  {
+    const int kase = case_;
+    case_ = AlphaOpacity;
+    // The constant cases read a2[0], which exists only in a piece with
+    // elements; a piece without any has nothing to write.
+    if (block->width <= 0 || block->rows <= 0)
+      return;
+    auto* dst = static_cast<TD*>(d);
+    const auto* x1 = static_cast<const TX1*>(px1);
+    const auto* a1 = static_cast<const TA1*>(pa1);
+    const auto* x2 = static_cast<const TX2*>(px2);
+    const auto* a2 = static_cast<const TA2*>(pa2);
+    switch (kase) {
+    case ConstantAlpha:
+      compose(block, constantAlpha(a2[0]), dst, x1, a1, x2);
+      break;
+    case Alpha:
+      // t = a2: a2 x 1.0 is a2 exactly.
+      composeScaled(block, 1.0f, dst, x1, a1, x2, a2);
+      break;
+    case Mask:
+      Simd::applyPiece<Simd::LerpMaskFn, Dst, X1, X2, A2>(block, dst, x1, x2, a2);
+      break;
+    case Constant:
+      Simd::applyPiece<Simd::LerpConstFn, Dst, X1, X2, OpacityCode>(block, constantWeight(a2[0]), dst, x1, x2);
+      break;
+    case MaskOpacity:
+      Simd::applyPiece<Simd::LerpMaskOpacityFn, Dst, X1, X2, A2>(block, opacity_, dst, x1, x2, a2);
+      break;
+    default:
+      composeScaled(block, clampedOpacity_, dst, x1, a1, x2, a2);
+      break;
+    }
+  }
+
+  // The top alpha of the constant-alpha case, formed in a2's own type: an
+  // integer a2 takes the opacity in its own scale and the rounded product
+  // with it, then enters float; a float a2 is multiplied by the opacity.
+  float constantAlpha(TA2 a20) const
+  {
+    using AA = ElementArith<TA2>;
+    return F::from(AA::mul(weightForm<TA2>(clampedOpacity_), a20));
+  }
+
+  // The one weight of the constant case: o x a2[0] in W (a2[0] brought into
+  // W by the scalar loops' conversion, on both paths).
+  Opacity constantWeight(TA2 a20) const { return OArith::mul(opacity_, OArith::from(a20)); }
+
+  // The opacity in W, and limited to 0..1 as a float.
+  Opacity opacity() const { return opacity_; }
+  float clampedOpacity() const { return clampedOpacity_; }
+  int caseWord() const { return case_; }
+
+private:
+  // The compositing cases' scalar loops: one t for the piece, or t = a2 x o
+  // per element.
+  static void compose(const TileBlock* block, float t, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2)
+  {
+    Simd::scalarRows(
+        block, [t](TD& r, TX1 c1, TA1 alpha1, TX2 c2) { r = Simd::blendOverStep<TD>(c1, alpha1, c2, t); }, dst, x1,
+        a1, x2);
+  }
+
+  static void composeScaled(const TileBlock* block, float o, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2,
+                            const TA2* a2)
+  {
+    Simd::scalarRows(
+        block,
+        [o](TD& r, TX1 c1, TA1 alpha1, TX2 c2, TA2 alpha2) {
+          r = Simd::blendOverStep<TD>(c1, alpha1, c2, F::from(alpha2) * o);
+        },
+        dst, x1, a1, x2, a2);
+  }
+
+  float clampedOpacity_ = 1.0f;
+  Opacity opacity_;
+  int case_ = AlphaOpacity;
+};
+
+// The instances of one destination type: x1 and a1 share one code.
+#define HALVANE_BLEND_INSTANCE(D, X1, X2, A2) template class DataProcessing_blend<D, X1, X1, X2, A2>;
+#define HALVANE_BLEND_EXTERN(D, X1, X2, A2) extern template class DataProcessing_blend<D, X1, X1, X2, A2>;
+HALVANE_FOR_EACH_TYPE_TRIPLE(HALVANE_BLEND_EXTERN, -1)
+HALVANE_FOR_EACH_TYPE_TRIPLE(HALVANE_BLEND_EXTERN, -2)
+HALVANE_FOR_EACH_TYPE_TRIPLE(HALVANE_BLEND_EXTERN, -3)
+#undef HALVANE_BLEND_EXTERN
+
+} // namespace DataStorage
+} // namespace Orbel

@@ -1,0 +1,525 @@
+// The normal blend: the opacity forms, the classify table and the case it
+// leaves for process, every instance in each of the six cases against an
+// oracle written from the definitions (compositing in single-precision
+// steps, interpolation by the interpolation oracle), the named values of
+// each destination, an opacity above 1 and the case word after process.
+
+#include "ProcessingTestSupport.h"
+#include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/processing/DataProcessing_blend.h"
+#include "datastorage/simd/LerpOracle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+using namespace ProcessingTest;
+using DataStorageTest::Buffer;
+using DataStorageTest::ScalarForced;
+using LerpOracle::Family;
+using LerpOracle::Path;
+
+namespace {
+
+const float kNaN = std::nanf("");
+const float k8 = BasicOpsOracle::k255();
+const float k16 = BasicOpsOracle::k65535();
+
+template<int V>
+using Code = std::integral_constant<int, V>;
+
+template<class Fn>
+void forEachCode(Fn&& f)
+{
+  f(Code<-1>{});
+  f(Code<-2>{});
+  f(Code<-3>{});
+}
+
+// f(dst, x1, x2, a2) for the 81 instances (a1 has x1's code).
+template<class Fn>
+void forEachInstance(Fn&& f)
+{
+  forEachCode([&](auto d) {
+    forEachCode([&](auto x1) {
+      forEachCode([&](auto x2) { forEachCode([&](auto a2) { f(d, x1, x2, a2); }); });
+    });
+  });
+}
+
+template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
+using Blend = DataProcessing_blend<D, X1, X1, X2, A2>;
+
+TEST(BlendParameter, OpacityFormsInEachWorkingType)
+{
+  Blend<-1, -1, -1, -1> op8;
+  Blend<-1, -1, -1, -2> op16; // a 16-bit a2 alone makes W 16-bit
+  Blend<-2, -3, -3, -3> opf;
+  EXPECT_EQ(op8.opacity(), 255);
+  EXPECT_EQ(op16.opacity(), 65535);
+  EXPECT_EQ(opf.opacity(), 1.0f);
+  struct Row
+  {
+    float p;
+    int w8, w16;
+    float wf;
+  };
+  for (const Row& r : {Row{0.5f, 128, 32768, 0.5f}, Row{0.001f, 0, 66, 0.001f}, Row{0.999f, 255, 65469, 0.999f},
+                       Row{-0.25f, 0, 0, 0.0f}, Row{1.5f, 255, 65535, 1.0f}, Row{kNaN, 0, 0, 0.0f}}) {
+    op8.setParameter(r.p);
+    op16.setParameter(r.p);
+    opf.setParameter(r.p);
+    EXPECT_EQ(op8.opacity(), r.w8) << r.p;
+    EXPECT_EQ(op16.opacity(), r.w16) << r.p;
+    EXPECT_EQ(opf.opacity(), r.wf) << r.p;
+    const float raw = op8.rawParameter();
+    EXPECT_EQ(std::memcmp(&r.p, &raw, 4), 0) << r.p; // kept as given, NaN too
+    EXPECT_EQ(op8.isTrivial(), r.w8 == 0 || r.w8 == 255) << r.p;
+    EXPECT_EQ(op16.isTrivial(), r.w16 == 0 || r.w16 == 65535) << r.p;
+    EXPECT_EQ(opf.isTrivial(), r.wf == 0.0f || r.wf == 1.0f) << r.p;
+  }
+}
+
+struct ClassifyRow
+{
+  const char* name;
+  float p;
+  bool ux1, ux2;
+  double a1, a2; // -1: not uniform; else the value as a fraction of full scale
+  int answer;
+  int kase;
+};
+
+class BlendClassify : public testing::TestWithParam<ClassifyRow>
+{
+};
+
+// On the all-8-bit and the all-float instance; the case stays 0 where none
+// is written.
+TEST_P(BlendClassify, AnswersAndCases)
+{
+  const ClassifyRow r = GetParam();
+  Blend<-1, -1, -1, -1> op;
+  Blend<-1, -3, -3, -3> opf;
+  op.setParameter(r.p);
+  opf.setParameter(r.p);
+  const std::uint8_t x8 = 10, a18 = std::uint8_t(std::lround(r.a1 * 255)), a28 = std::uint8_t(std::lround(r.a2 * 255));
+  const float xf = 0.1f, a1f = float(r.a1), a2f = float(r.a2);
+  if (r.a1 == -1 || r.a1 * 255 == std::floor(r.a1 * 255)) {
+    EXPECT_EQ(op.classify(r.ux1 ? &x8 : nullptr, r.a1 >= 0 ? &a18 : nullptr, r.ux2 ? &x8 : nullptr,
+                          r.a2 >= 0 ? &a28 : nullptr),
+              r.answer)
+        << "8-bit";
+    EXPECT_EQ(op.caseWord(), r.kase) << "8-bit";
+  }
+  EXPECT_EQ(opf.classify(r.ux1 ? &xf : nullptr, r.a1 >= 0 ? &a1f : nullptr, r.ux2 ? &xf : nullptr,
+                         r.a2 >= 0 ? &a2f : nullptr),
+            r.answer)
+      << "float";
+  EXPECT_EQ(opf.caseWord(), r.kase) << "float";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BlendClassify,
+    testing::Values(ClassifyRow{"ZeroOpacityIsX1", 0.0f, true, true, 0.5, 0.5, 1, 0},
+                    ClassifyRow{"NegativeOpacityIsX1EvenOverTransparentBase", -1.0f, false, false, 0.0, -1, 1, 0},
+                    ClassifyRow{"NaNOpacityIsX1", kNaN, false, false, -1, -1, 1, 0},
+                    ClassifyRow{"TransparentBaseIsX2EvenWithTopAlphaZero", 0.5f, false, false, 0.0, 0.0, 3, 0},
+                    ClassifyRow{"OpaqueBaseVaryingTopIsMask", 1.0f, true, true, 1.0, -1, 0, 3},
+                    ClassifyRow{"OpaqueBaseAboveOneOpacityIsMask", 1.5f, true, true, 1.0, -1, 0, 3},
+                    ClassifyRow{"OpaqueBasePartOpacityIsMaskOpacity", 0.5f, false, false, 1.0, -1, 0, 5},
+                    ClassifyRow{"OpaqueBaseTopZeroIsX1", 0.5f, false, false, 1.0, 0.0, 1, 0},
+                    ClassifyRow{"OpaqueBaseTopFullIsX2", 1.0f, false, false, 1.0, 1.0, 3, 0},
+                    ClassifyRow{"OpaqueBaseTopFullPartOpacityIsConstant", 0.5f, false, false, 1.0, 1.0, 0, 4},
+                    ClassifyRow{"OpaqueBaseAllUniformIsOneValue", 1.0f, true, true, 1.0, 0.4, -1, 4},
+                    ClassifyRow{"OpaqueBaseX2VaryingIsConstantPiece", 1.0f, true, false, 1.0, 0.4, 0, 4},
+                    ClassifyRow{"VaryingBaseVaryingTopIsAlpha", 1.0f, true, true, -1, -1, 0, 2},
+                    ClassifyRow{"PartBaseVaryingTopPartOpacityIsAlphaOpacity", 0.5f, true, true, 0.4, -1, 0, 0},
+                    ClassifyRow{"TopZeroIsX1", 0.5f, false, false, -1, 0.0, 1, 0},
+                    ClassifyRow{"TopFullFullOpacityIsX2", 1.0f, false, false, 0.4, 1.0, 3, 0},
+                    ClassifyRow{"TopFullPartOpacityIsConstantAlpha", 0.5f, false, false, 0.4, 1.0, 0, 1},
+                    ClassifyRow{"TopUniformAllUniformIsOneValue", 0.5f, true, true, 0.4, 0.4, -1, 1},
+                    ClassifyRow{"TopUniformBaseVaryingIsConstantAlphaPiece", 0.5f, true, true, -1, 0.4, 0, 1},
+                    ClassifyRow{"NearlyFullFloatBaseIsNotOpaque", 1.0f, true, true, 0.99999994, -1, 0, 2}),
+    [](const testing::TestParamInfo<ClassifyRow>& info) { return std::string(info.param.name); });
+
+TEST(BlendClassify, FullnessIsTestedInEachPlanesOwnType)
+{
+  // 0.999 is full at 8-bit W and not at 16-bit W.
+  Blend<-1, -1, -1, -1> op8;
+  Blend<-1, -1, -1, -2> op16;
+  op8.setParameter(0.999f);
+  op16.setParameter(0.999f);
+  const std::uint8_t full8 = 255;
+  const std::uint16_t full16 = 65535, nearly16 = 65534;
+  EXPECT_EQ(op8.classify(nullptr, nullptr, nullptr, &full8), 3);
+  EXPECT_EQ(op16.classify(nullptr, nullptr, nullptr, &full16), 0);
+  EXPECT_EQ(op16.caseWord(), 1);
+  op16.setParameter(1.0f);
+  EXPECT_EQ(op16.classify(nullptr, nullptr, nullptr, &nearly16), 0);
+  EXPECT_EQ(op16.caseWord(), 1);
+  EXPECT_EQ(op16.classify(nullptr, &full8, nullptr, nullptr), 0);
+  EXPECT_EQ(op16.caseWord(), 3);
+}
+
+// The planes of one instance, one row `stride` apart per row, random values
+// with the edges, or every element given.
+struct Planes
+{
+  Planes(ElementType d, ElementType x1, ElementType x2, ElementType a2, std::size_t n, std::uint32_t seed)
+    : types{x1, x1, x2, a2}, pd(n * elementSize(d), 0, 0)
+  {
+    for (int k = 0; k < 4; ++k) {
+      values[k] = random(types[k], n, seed + std::uint32_t(k));
+      bytes.emplace_back(n * elementSize(types[k]), 0);
+      write(k);
+    }
+  }
+  static std::vector<double> random(ElementType t, std::size_t n, std::uint32_t seed)
+  {
+    std::mt19937 rng(seed);
+    std::vector<double> v(n);
+    std::uniform_int_distribution<int> u(0, t == -1 ? 255 : 65535);
+    std::uniform_real_distribution<float> f(-0.05f, 1.05f);
+    for (double& x : v)
+      x = t == -3 ? double(f(rng)) : double(u(rng));
+    v[0] = 0;
+    if (n > 1)
+      v[1] = t == -3 ? 1.0 : t == -1 ? 255 : 65535;
+    if (n > 2 && t == -3)
+      v[2] = LerpOracle::exactTie(126, 255);
+    return v;
+  }
+  void fill(int k, double v)
+  {
+    values[k].assign(values[k].size(), v);
+    write(k);
+  }
+  void write(int k)
+  {
+    for (std::size_t i = 0; i < values[k].size(); ++i)
+      BasicOpsOracle::writeElement(types[k], bytes[k].data(), int(i), values[k][i]);
+  }
+  const void* plane(int k) { return bytes[k].data(); }
+  ElementType types[4];
+  std::vector<double> values[4]; // x1, a1, x2, a2
+  std::vector<Buffer> bytes;
+  Buffer pd;
+};
+
+// The compositing step in single precision, from the definition.
+template<ElementType D, ElementType X1, ElementType X2>
+double composeOracle(double x1, double a1, double x2, float t)
+{
+  const float fa1 = float(LerpOracle::convert<-3, X1>(a1, Path::Scalar));
+  const float f = (fa1 + t) - fa1 * t;
+  if (f == 0.0f)
+    return LerpOracle::convert<D, X1>(x1, Path::Scalar);
+  const float fx1 = float(LerpOracle::convert<-3, X1>(x1, Path::Scalar));
+  const float fx2 = float(LerpOracle::convert<-3, X2>(x2, Path::Scalar));
+  const float n = (fa1 * fx1) * (1.0f - t) + fx2 * t;
+  return LerpOracle::convert<D, -3>(double(n / f), Path::Scalar);
+}
+
+// The constant-alpha case's top alpha: the opacity in a2's own scale, the
+// rounded product with a2[0], then into float.
+template<ElementType A2>
+float constantAlphaOracle(float o, double a20)
+{
+  if constexpr (A2 == -3) {
+    return float(a20) * o;
+  } else {
+    const int full = A2 == -1 ? 255 : 65535;
+    const double oi = std::floor(double(o * float(full) + 0.5f));
+    const double prod = std::floor((oi * a20 + (full - 1) / 2) / full);
+    return float(prod) * (A2 == -1 ? k8 : k16);
+  }
+}
+
+// Puts the operation into case `kase` as classify would for a piece with a1
+// uniformly `a1Full` (cases 3 to 5) and a2 uniformly a2[0] (cases 1 and 4).
+template<class Op, class TA1, class TA2>
+int enterCase(Op& op, int kase, TA1 a1Full, TA2 a20)
+{
+  switch (kase) {
+  case 1:
+  case 2:
+    return op.classify(nullptr, nullptr, nullptr, kase == 1 ? &a20 : nullptr);
+  case 3:
+  case 4:
+  case 5:
+    return op.classify(nullptr, &a1Full, nullptr, kase == 4 ? &a20 : nullptr);
+  default:
+    return 0; // process without classify
+  }
+}
+
+template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
+void checkCase(int kase, float p, int width, int rows)
+{
+  using Op = Blend<D, X1, X2, A2>;
+  using TA1 = element_t<X1>;
+  using TA2 = element_t<A2>;
+  constexpr ElementType W = Op::OpacityCode;
+  Op op;
+  op.setParameter(p);
+  const bool kernel = width >= 2 && width % 16 == 0 && cpuSimdLevel() > 0 && !isScalarPathForced();
+  const Path path = kernel && kase >= 3 ? Path::Kernel : Path::Scalar; // no compositing kernels yet
+  const int stride = width > 64 ? width : 64;
+  const std::size_t n = std::size_t(stride * rows);
+  Planes planes(D, X1, X2, A2, n, std::uint32_t(width + 1000 * kase + 100 * D + 10 * X1 + 3 * X2 + A2));
+  const double a1Full = X1 == -3 ? 1.0 : X1 == -1 ? 255 : 65535;
+  if (kase >= 3)
+    planes.fill(1, a1Full);
+  if (kase == 1 || kase == 4) {
+    // A uniform a2 strictly between 0 and full, varied with the piece.
+    const int pick = (width + rows) % 3;
+    const double a2Values[3][3] = {{77, 3, 201}, {30001, 777, 60000}, {0.37, 0.8, 0.013}};
+    planes.fill(3, a2Values[-1 - A2][pick]);
+  }
+  const TA2 a20 = TA2(planes.values[3][0]);
+  ASSERT_EQ(enterCase(op, kase, TA1(a1Full), a20), 0);
+  ASSERT_EQ(op.caseWord(), kase);
+  const TileBlock block{width, rows};
+  op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+  EXPECT_EQ(op.caseWord(), 0);
+  const float o = std::isnan(p) ? 0.0f : std::min(std::max(p, 0.0f), 1.0f);
+  const double wOpacity = double(op.opacity());
+  const double c =
+      LerpOracle::weightTimesMask<W>(wOpacity, LerpOracle::convert<W, A2>(planes.values[3][0], Path::Scalar));
+  const float tConst = constantAlphaOracle<A2>(o, planes.values[3][0]);
+  for (int r = 0; r < rows; ++r)
+    for (int i = 0; i < width; ++i) {
+      const std::size_t at = std::size_t(r * stride + i);
+      const double x1 = planes.values[0][at], a1 = planes.values[1][at], x2 = planes.values[2][at],
+                   a2 = planes.values[3][at];
+      const float fa2 = float(LerpOracle::convert<-3, A2>(a2, Path::Scalar));
+      double want = 0;
+      switch (kase) {
+      case 0:
+        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2 * o);
+        break;
+      case 1:
+        want = composeOracle<D, X1, X2>(x1, a1, x2, tConst);
+        break;
+      case 2:
+        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2);
+        break;
+      case 3:
+        want = LerpOracle::expected<Family::Mask, D, X1, X2, A2>(path, 0, x1, x2, a2);
+        break;
+      case 4:
+        want = LerpOracle::expected<Family::Const, D, X1, X2, W>(path, c, x1, x2, 0);
+        break;
+      default:
+        want = LerpOracle::expected<Family::MaskOpacity, D, X1, X2, A2>(path, wOpacity, x1, x2, a2);
+        break;
+      }
+      const double got = BasicOpsOracle::readElement(D, planes.pd.data(), int(at));
+      if (!(got == want || (std::isnan(got) && std::isnan(want)))) {
+        ADD_FAILURE() << "blend<" << D << ", " << X1 << ", " << X1 << ", " << X2 << ", " << A2 << "> case " << kase
+                      << " " << BasicOpsOracle::pathName(path) << " p " << p << " width " << width << " element "
+                      << at << ": x1 " << x1 << ", a1 " << a1 << ", x2 " << x2 << ", a2 " << a2 << " gave " << got
+                      << ", expected " << want;
+        return;
+      }
+    }
+  EXPECT_TRUE(planes.pd.tailIntact(0));
+}
+
+struct SweepRow
+{
+  const char* name;
+  int width, rows;
+};
+
+class BlendSweep : public testing::TestWithParam<SweepRow>
+{
+};
+
+TEST_P(BlendSweep, EveryInstanceInEveryCaseMatchesTheDefinition)
+{
+  const SweepRow r = GetParam();
+  for (bool forced : {false, true}) {
+    ScalarForced scalar(forced);
+    forEachInstance([&](auto d, auto x1, auto x2, auto a2) {
+      for (int kase = 0; kase < 6; ++kase)
+        for (float p : {0.7f, 0.5f, 1.0f}) {
+          if ((kase == 2 || kase == 3) != (p == 1.0f))
+            continue;
+          checkCase<decltype(d)::value, decltype(x1)::value, decltype(x2)::value, decltype(a2)::value>(kase, p, r.width,
+                                                                                                       r.rows);
+        }
+    });
+    if (HasFailure())
+      return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BlendSweep,
+                         testing::Values(SweepRow{"One", 1, 3}, SweepRow{"Fifteen", 15, 2}, SweepRow{"Sixteen", 16, 3},
+                                         SweepRow{"Seventeen", 17, 2}, SweepRow{"SixtyThree", 63, 2},
+                                         SweepRow{"SixtyFour", 64, 4}, SweepRow{"FullWidthRun", 4096, 1}),
+                         [](const testing::TestParamInfo<SweepRow>& info) { return std::string(info.param.name); });
+
+// One element through case `kase` of the instance, in a row of `width`
+// equal elements (every element must agree).
+template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
+double blendElement(int kase, float p, double x1, double a1, double x2, double a2, int width = 1)
+{
+  Blend<D, X1, X2, A2> op;
+  op.setParameter(p);
+  Planes planes(D, X1, X2, A2, std::size_t(width), 1);
+  planes.fill(0, x1);
+  planes.fill(1, a1);
+  planes.fill(2, x2);
+  planes.fill(3, a2);
+  const int answer = enterCase(op, kase, element_t<X1>(a1), element_t<A2>(a2));
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(op.caseWord(), kase);
+  const TileBlock block{width, 1};
+  op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+  const double first = BasicOpsOracle::readElement(D, planes.pd.data(), 0);
+  for (int i = 1; i < width; ++i)
+    EXPECT_EQ(BasicOpsOracle::readElement(D, planes.pd.data(), i), first) << i;
+  return first;
+}
+
+TEST(BlendValues, EightBitDestination)
+{
+  for (int w : {1, 16}) {
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(2, 1.0f, 200, 128, 40, 100, w)), 110);
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(0, 0.5f, 200, 128, 40, 100, w)), 148);
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(1, 0.5f, 200, 128, 40, 100, w)), 148);
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(3, 1.0f, 200, 255, 40, 100, w)), 137);
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(4, 0.5f, 200, 255, 40, 100, w)), 169);
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(5, 0.5f, 200, 255, 40, 100, w)), 169);
+    // Both alphas 0: x1 kept, in the destination's type.
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(0, 0.5f, 200, 0, 40, 0, w)), 200);
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(2, 1.0f, 200, 0, 40, 0, w)), 200);
+    EXPECT_EQ((blendElement<-1, -2, -1, -1>(2, 1.0f, 30000, 0, 40, 0, w)), 117);
+    EXPECT_EQ((blendElement<-1, -3, -1, -1>(0, 0.5f, 0.3, 0, 40, 0, w)), 77);
+    // a1 uniformly full, varying a2 at full opacity: the 8-bit interpolation.
+    EXPECT_EQ((blendElement<-1, -1, -1, -1>(3, 1.0f, 13, 255, 250, 77, w)), (250 * 77 + 13 * 178 + 127) / 255);
+  }
+}
+
+TEST(BlendValues, SixteenBitDestination)
+{
+  for (int w : {1, 16}) {
+    EXPECT_EQ((blendElement<-2, -1, -1, -1>(2, 1.0f, 200, 128, 50, 64, w)), 35968);
+    EXPECT_EQ((blendElement<-2, -2, -2, -2>(2, 1.0f, 40000, 30000, 10000, 50000, w)), 13736);
+    EXPECT_EQ((blendElement<-2, -2, -2, -2>(0, 0.5f, 40000, 30000, 10000, 50000, w)), 22781);
+    EXPECT_EQ((blendElement<-2, -2, -2, -2>(1, 0.7f, 40000, 30000, 10000, 50000, w)), 18562);
+    // T formed at 8 bits in the constant-alpha case, c at 16 bits in the constant case.
+    EXPECT_EQ((blendElement<-2, -2, -2, -1>(1, 0.7f, 40000, 65535, 10000, 200, w)), 23529);
+    EXPECT_EQ((blendElement<-2, -2, -2, -1>(4, 0.7f, 40000, 65535, 10000, 200, w)), 23529);
+    EXPECT_EQ((blendElement<-2, -1, -1, -2>(3, 1.0f, 10, 255, 250, 1000, w)), 3598);
+    EXPECT_EQ((blendElement<-2, -1, -1, -2>(4, 1.0f, 10, 255, 250, 1000, w)), 3598);
+    EXPECT_EQ((blendElement<-2, -3, -3, -1>(3, 1.0f, 0.25, 1.0, 0.75, 51, w)), 22937);
+    EXPECT_EQ((blendElement<-2, -2, -2, -2>(3, 1.0f, 1000, 65535, 60000, 16384, w)), 15750);
+    EXPECT_EQ((blendElement<-2, -1, -1, -1>(2, 1.0f, 200, 0, 50, 0, w)), 51400);
+  }
+  // n / f x 65535 is exactly 51492.5: the scalar loop rounds up.
+  EXPECT_EQ((blendElement<-2, -2, -1, -1>(0, 0.5f, 16961, 17493, 242, 236)), 51493);
+  // Both alphas 0 with a float x1 of 0.3 (0.3 x 65535 is 19660.5 in single precision).
+  EXPECT_EQ((blendElement<-2, -3, -1, -1>(0, 0.5f, 0.3, 0, 50, 0)), 19661);
+  // The mask case's float x1 of 0.3 becomes 19661 in the scalar loop and 19660 in the kernel.
+  EXPECT_EQ((blendElement<-2, -3, -2, -1>(3, 1.0f, 0.3, 1.0, 40000, 100)), 27637);
+  if (cpuSimdLevel() > 0) {
+    EXPECT_EQ((blendElement<-2, -3, -2, -1>(3, 1.0f, 0.3, 1.0, 40000, 100, 16)), 27636);
+  }
+}
+
+TEST(BlendValues, FloatDestination)
+{
+  for (int w : {1, 16}) {
+    EXPECT_FLOAT_EQ(float(blendElement<-3, -3, -3, -3>(2, 1.0f, 0.2, 0.5, 0.6, 0.5, w)), 0.4666667f);
+    EXPECT_EQ(float(blendElement<-3, -3, -3, -1>(5, 0.5f, 0.2, 1.0, 0.6, 255, w)), 102 * k8);
+    EXPECT_EQ(float(blendElement<-3, -3, -3, -3>(5, 0.5f, 0.2, 1.0, 0.6, 1.0, w)), 0.5f * 0.6f + 0.5f * 0.2f);
+    EXPECT_EQ(float(blendElement<-3, -3, -1, -2>(4, 1.0f, 0.2, 1.0, 200, 32768, w)), 125 * k8);
+    // The compositing result is stored as it comes: neither rounded nor clamped.
+    EXPECT_EQ(float(blendElement<-3, -3, -3, -3>(2, 1.0f, 0.2f, 0.5f, 1.5f, 0.5f, w)),
+              (0.5f * (0.5f * 0.2f) + 0.5f * 1.5f) / 0.75f);
+  }
+}
+
+TEST(BlendValues, FloatDestinationUniformPieces)
+{
+  Blend<-3, -3, -3, -3> op;
+  const float a1 = 1.0f, a2 = 0.25f, x1 = 0.2f, x2 = 0.6f;
+  ASSERT_EQ(op.classify(&x1, &a1, &x2, &a2), -1);
+  EXPECT_EQ(op.caseWord(), 4);
+  float d = -1.0f;
+  const TileBlock one{1, 1};
+  op.process(&d, &x1, &a1, &x2, &a2, &one, 0);
+  EXPECT_EQ(d, 0.6f * 0.25f + 0.75f * 0.2f);
+  EXPECT_FLOAT_EQ(d, 0.3f);
+  // The constant-alpha case's T from an 8-bit a2 of 128 at opacity 0.5.
+  Blend<-3, -3, -3, -1> op8;
+  op8.setParameter(0.5f);
+  EXPECT_EQ(op8.constantAlpha(128), 64 * k8);
+  Blend<-2, -2, -2, -2> op16;
+  op16.setParameter(0.7f);
+  EXPECT_EQ(op16.constantAlpha(50000), 35000 * k16);
+}
+
+// An opacity above 1 is exactly an opacity of 1, in every case at every
+// destination (the compositing cases included, which take the opacity as a
+// float).
+TEST(BlendOpacity, AboveOneBehavesAsOne)
+{
+  forEachInstance([&](auto d, auto x1, auto x2, auto a2) {
+    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
+                          A2 = decltype(a2)::value;
+    using TA2 = element_t<A2>;
+    for (int kase = 0; kase < 5; ++kase) {
+      std::vector<unsigned char> results[2];
+      for (int k = 0; k < 2; ++k) {
+        Blend<D, X1, X2, A2> op;
+        op.setParameter(k == 0 ? 1.0f : 1.5f);
+        Planes planes(D, X1, X2, A2, 64 * 2, std::uint32_t(kase));
+        const double a1Full = X1 == -3 ? 1.0 : X1 == -1 ? 255 : 65535;
+        if (kase >= 3)
+          planes.fill(1, a1Full);
+        if (kase == 1 || kase == 4)
+          planes.fill(3, A2 == -3 ? 0.6 : A2 == -1 ? 100 : 30000);
+        ASSERT_EQ(enterCase(op, kase, element_t<X1>(a1Full), TA2(planes.values[3][0])), 0);
+        ASSERT_EQ(op.caseWord(), kase);
+        const TileBlock block{17, 2};
+        op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+        results[k].assign(planes.pd.data(), planes.pd.data() + planes.pd.size());
+      }
+      EXPECT_EQ(results[0], results[1]) << "blend<" << D << ", " << X1 << ", " << X1 << ", " << X2 << ", " << A2
+                                        << "> case " << kase;
+    }
+  });
+}
+
+TEST(BlendCase, IsZeroAfterEveryProcessAlsoWithoutRows)
+{
+  forEachInstance([&](auto d, auto x1, auto x2, auto a2) {
+    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
+                          A2 = decltype(a2)::value;
+    Blend<D, X1, X2, A2> op;
+    op.setParameter(0.5f);
+    const element_t<X1> full = ElementArith<element_t<X1>>::unit;
+    const element_t<A2> mid = element_t<A2>(A2 == -3 ? 0.5 : 100);
+    for (int rows : {0, -1, 1})
+      for (int kase : {1, 4, 5}) {
+        ASSERT_EQ(enterCase(op, kase, full, mid), 0);
+        ASSERT_EQ(op.caseWord(), kase);
+        Planes planes(D, X1, X2, A2, 64, 3);
+        const TileBlock block{rows > 0 ? 8 : 0, rows};
+        op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+        EXPECT_EQ(op.caseWord(), 0) << "blend<" << D << ", " << X1 << ", " << X2 << ", " << A2 << "> rows " << rows;
+      }
+  });
+}
+
+} // namespace
