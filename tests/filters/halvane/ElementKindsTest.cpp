@@ -142,6 +142,17 @@ TEST(ElementKinds, TableRowsHoldTheirCodeNameAndListing) {
   }
 }
 
+// Every kind can be drawn: a row without its render or preparation step
+// would make the renderer skip that kind's elements without a word.
+TEST(ElementKinds, EveryRowHoldsItsRenderParamsAndPrepareFunctions) {
+  for (int i = 0; i < kElementKindCount; ++i) {
+    SCOPED_TRACE(ElementKindTable[i].name);
+    EXPECT_NE(ElementKindTable[i].render, nullptr);
+    EXPECT_NE(ElementKindTable[i].params, nullptr);
+    EXPECT_NE(ElementKindTable[i].prepare, nullptr);
+  }
+}
+
 TEST(ElementKinds, ListedKindsAndAllKindsInTableOrder) {
   QList<ElementKindEntry> list;
   list.append(ElementKindEntry{99, "stale"});
