@@ -1,9 +1,9 @@
 #include "cmm/ColorExchange.h"
 
 #include "cmm/ColorFormatFromPixelFormat.h"
-#include "cmm/CreateTransform.h"
-#include "cmm/cInternalProcessing.h"
+#include "cmm/cDefCMMProcessing.h"
 #include "cmm/cManagerCMM_Profile.h"
+#include "cmm/cManagerCMM_XForm.h"
 #include "datastorage/ConvertSamples.h"
 
 #include <QColor>
@@ -300,20 +300,19 @@ CMM::cProcessing::ptr_t createColorConversion(const PixelFormat& sourceFormat, C
   const uint32_t targetWord = colorFormatFromPixelFormat(targetFormat);
   if (!sourceWord || !targetWord)
     return {};
-  // -1 stands for the defaults: perceptual, proof at absolute colorimetric,
-  // no flags. Intents beyond the four have no transform.
+  // Intents beyond the four have no transform.
   if (intent > 3 || proofIntent > 3)
     return {};
-  // Each conversion builds its own transform and runs it through the
-  // engine's run-time converters; single colours ask for no precalculation,
-  // so this stays cheap.
-  CMM::cXForm::ptr_t transform(new CMM::cXForm);
-  CMM::CreateTransform(*transform, sourceProfile, sourceWord, targetProfile, targetWord,
-                       intent < 0 ? 0u : uint32_t(intent), flags == uint32_t(-1) ? 0u : flags, nullptr,
-                       proofIntent < 0 ? 3u : uint32_t(proofIntent));
-  if (!transform->isValid())
+  cManagerCMM_XForm* manager = cManagerCMM_XForm::instance();
+  if (!manager)
     return {};
-  return CMM::cProcessing::ptr_t(new CMM::cInternalProcessing(transform));
+  // The manager's cache locks itself, so work threads may call this.
+  const CMM::cXForm::ptr_t transform = manager->GetXForm(sourceProfile, sourceWord, targetProfile, targetWord,
+                                                         CMM::cProfile::ptr_t(), intent < 0 ? -1 : intent,
+                                                         proofIntent < 0 ? -1 : proofIntent, int(flags));
+  if (!transform || !transform->isValid())
+    return {};
+  return makeCmmProcessor(transform);
 }
 
 } // namespace Orbel::DataStorage
