@@ -126,11 +126,7 @@ TEST_P(LensItemsRender, MatchesTheDoubleReferenceThreadedAndSeeded) {
   ASSERT_TRUE(h.render(false));
   const FloatImage single = h.read();
   const ReferenceImage ref = paintItems(h, h.effect.elements[0]);
-  savePng(QString::fromLatin1(k.name), single);
-  savePng(QString::fromLatin1(k.name) + QStringLiteral("-reference"), ref);
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
+  expectMatchesReference(QString::fromLatin1(k.name), single, ref, kTolerance);
 
   RenderHarness threaded, other;
   setUp(threaded, 0);

@@ -101,18 +101,14 @@ TEST(LensHalo, MatchesTheDoubleReferenceAndIgnoresTheElementColours) {
   ASSERT_TRUE(h.render(false));
   const FloatImage single = h.read();
   const ReferenceImage ref = paintHalo(h, e);
-  savePng(QStringLiteral("LensHalo"), single);
-  savePng(QStringLiteral("LensHalo-reference"), ref);
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  threaded.effect.globGlow = QColor(0, 0, 255);
-  threaded.effect.globHeat = QColor(0, 255, 0);
-  threaded.addElement(kKind);
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectMatchesReference(QStringLiteral("LensHalo"), single, ref, kTolerance);
+  ASSERT_NO_FATAL_FAILURE(expectThreadedSame(
+      [](RenderHarness& t) {
+        t.effect.globGlow = QColor(0, 0, 255);
+        t.effect.globHeat = QColor(0, 255, 0);
+        t.addElement(kKind);
+      },
+      single));
 
   for (int CW : {100, 1}) {
     RenderHarness other;

@@ -121,16 +121,8 @@ TEST(LensSpot, MatchesTheDoubleReferenceThreadedAndSeeded) {
   ASSERT_TRUE(h.render(false));
   const FloatImage single = h.read();
   const ReferenceImage ref = paintSpots(h, e);
-  savePng(QStringLiteral("LensSpot"), single);
-  savePng(QStringLiteral("LensSpot-reference"), ref);
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  threaded.addElement(kKind);
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectMatchesReference(QStringLiteral("LensSpot"), single, ref, kTolerance);
+  ASSERT_NO_FATAL_FAILURE(expectThreadedSame([](RenderHarness& t) { t.addElement(kKind); }, single));
   RenderHarness other;
   other.addElement(kKind).params["Seed"] = 1;
   ASSERT_TRUE(other.render(true));

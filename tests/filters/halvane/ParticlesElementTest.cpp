@@ -123,29 +123,12 @@ TEST_P(ParticlesRender, MatchesTheDoubleReferenceAndThreadsChangeNothing) {
   const LightElement& e = h.effect.elements[0];
   const std::vector<Track> tracks = referenceTracks(e, h.unit());
   const double w = e.params["Aureole Width"].toInt() * 3.0 / 100;
-  ReferenceImage ref(h.target->width(), h.target->height());
   int lit = 0;
-  for (int y = 0; y < ref.height; ++y)
-    for (int x = 0; x < ref.width; ++x) {
-      const auto p = h.localOf(e, x, y);
-      const double value = particlesIntensity(tracks, w, 1.0, p.x, p.y);
-      if (value >= 0) {
-        ref.blendNormal(x, y, value, h.glow(), h.heat(), 1.0);
-        ++lit;
-      }
-    }
+  const ReferenceImage ref = paintLocal(
+      h, e, [&](double u, double v) { return particlesIntensity(tracks, w, 1.0, u, v); }, &lit);
   EXPECT_GT(lit, 10000);
-  savePng(c.name, single);
-  savePng(QString::fromLatin1(c.name) + QStringLiteral("-reference"), ref);
-
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  c.setup(threaded.addElement(kParticles));
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectMatchesReference(QString::fromLatin1(c.name), single, ref, kTolerance);
+  expectThreadedSame([&c](RenderHarness& t) { c.setup(t.addElement(kParticles)); }, single);
 }
 
 INSTANTIATE_TEST_SUITE_P(ParticlesElement, ParticlesRender, ::testing::ValuesIn(particlesCases()),

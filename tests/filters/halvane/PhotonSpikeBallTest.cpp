@@ -96,16 +96,8 @@ TEST(PhotonSpikeBall, MatchesTheDoubleReferenceThreadedAndSeeded) {
   ASSERT_TRUE(h.render(false));
   const FloatImage single = h.read();
   const ReferenceImage ref = paintReference(h, e);
-  savePng(QStringLiteral("PhotonSpikeBall"), single);
-  savePng(QStringLiteral("PhotonSpikeBall-reference"), ref);
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  threaded.addElement(kKind);
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectMatchesReference(QStringLiteral("PhotonSpikeBall"), single, ref, kTolerance);
+  ASSERT_NO_FATAL_FAILURE(expectThreadedSame([](RenderHarness& t) { t.addElement(kKind); }, single));
 
   RenderHarness otherSeed;
   otherSeed.addElement(kKind).params["Seed"] = 1;

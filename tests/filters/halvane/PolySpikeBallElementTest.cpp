@@ -139,25 +139,10 @@ TEST_P(StarBurstRender, MatchesTheDoubleReferenceAndThreadsChangeNothing) {
   const LightElement& e = h.effect.elements[0];
   const std::vector<Spike> spikes = referenceSpikes(e, h.unit());
   const double k = (e.params["Thick"].toInt() / -100.0 + 1.1) * 4;
-  ReferenceImage ref(h.target->width(), h.target->height());
-  for (int y = 0; y < ref.height; ++y)
-    for (int x = 0; x < ref.width; ++x) {
-      const auto p = h.localOf(e, x, y);
-      const double value = starBurstIntensity(spikes, k, e.brightness, p.x, p.y);
-      if (value >= 0)
-        ref.blendNormal(x, y, value, h.glow(), h.heat(), 1.0);
-    }
-  savePng(c.name, single);
-  savePng(QString::fromLatin1(c.name) + QStringLiteral("-reference"), ref);
-
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  c.setup(threaded.addElement(kPolySpikeBall));
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  const ReferenceImage ref = paintLocal(
+      h, e, [&](double u, double v) { return starBurstIntensity(spikes, k, e.brightness, u, v); });
+  expectMatchesReference(QString::fromLatin1(c.name), single, ref, kTolerance);
+  expectThreadedSame([&c](RenderHarness& t) { c.setup(t.addElement(kPolySpikeBall)); }, single);
 }
 
 INSTANTIATE_TEST_SUITE_P(PolySpikeBallElement, StarBurstRender, ::testing::ValuesIn(starCases()),

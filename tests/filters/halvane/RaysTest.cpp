@@ -108,16 +108,8 @@ TEST(Rays, MatchesTheDoubleReferenceAndThreadsChangeNothing) {
   ASSERT_TRUE(h.render(false));
   const FloatImage single = h.read();
   const ReferenceImage ref = paintReference(h, e);
-  savePng(QStringLiteral("Rays"), single);
-  savePng(QStringLiteral("Rays-reference"), ref);
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  threaded.addElement(kKind);
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectMatchesReference(QStringLiteral("Rays"), single, ref, kTolerance);
+  ASSERT_NO_FATAL_FAILURE(expectThreadedSame([](RenderHarness& t) { t.addElement(kKind); }, single));
 
   // Nothing beyond L from the centre.
   const double L = h.unit() * 0.6000000238418579;

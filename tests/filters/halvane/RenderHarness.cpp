@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -242,5 +244,41 @@ float DirectRender::valueAt(int x, int y) const {
 
 void savePng(const QString& name, const FloatImage& image) { saveImage(name, image); }
 void savePng(const QString& name, const ReferenceImage& image) { saveImage(name, image); }
+
+void savePair(const QString& name, const FloatImage& got, const ReferenceImage& want) {
+  savePng(name, got);
+  savePng(name + QStringLiteral("-reference"), want);
+}
+
+void expectMatchesReference(const QString& name, const FloatImage& got, const ReferenceImage& want,
+                            double tolerance) {
+  savePair(name, got, want);
+  const Difference d = compare(got, want);
+  EXPECT_LE(d.alpha, tolerance) << "worst at " << d.worstX << "," << d.worstY;
+  EXPECT_LE(d.premult, tolerance) << "worst at " << d.worstX << "," << d.worstY;
+}
+
+void expectThreadedSame(const std::function<void(RenderHarness&)>& setUp, const FloatImage& single) {
+  RenderHarness threaded;
+  setUp(threaded);
+  ASSERT_TRUE(threaded.render(true));
+  EXPECT_TRUE(threaded.read() == single);
+}
+
+ReferenceImage paintLocal(const RenderHarness& h, const LightElement& e,
+                          const std::function<double(double u, double v)>& value, int* lit) {
+  ReferenceImage ref(h.target->width(), h.target->height());
+  for (int y = 0; y < ref.height; ++y)
+    for (int x = 0; x < ref.width; ++x) {
+      const auto p = h.localOf(e, x, y);
+      const double v = value(p.x, p.y);
+      if (v >= 0) {
+        ref.blendNormal(x, y, v, h.glow(), h.heat(), 1.0);
+        if (lit)
+          ++*lit;
+      }
+    }
+  return ref;
+}
 
 } // namespace HalvaneRenderTest

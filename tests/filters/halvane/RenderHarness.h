@@ -159,4 +159,20 @@ private:
 void savePng(const QString& name, const FloatImage& image);
 void savePng(const QString& name, const ReferenceImage& image);
 
+// The steps every kind's reference test shares.
+
+// Saves the render as <name>.png and the reference as <name>-reference.png.
+void savePair(const QString& name, const FloatImage& got, const ReferenceImage& want);
+// savePair, then expects alpha and colour x alpha within tolerance.
+void expectMatchesReference(const QString& name, const FloatImage& got, const ReferenceImage& want,
+                            double tolerance);
+// A second harness built by setUp, rendered with threads: expects the
+// single-threaded image bit for bit. Fatal when that render draws nothing.
+void expectThreadedSame(const std::function<void(RenderHarness&)>& setUp, const FloatImage& single);
+// The reference of a kind whose value depends on the local point alone:
+// every pixel whose value(u, v) is not negative blended Normal at full
+// opacity; *lit counts those pixels.
+ReferenceImage paintLocal(const RenderHarness& h, const LightElement& e,
+                          const std::function<double(double u, double v)>& value, int* lit = nullptr);
+
 } // namespace HalvaneRenderTest

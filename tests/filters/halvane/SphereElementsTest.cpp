@@ -92,17 +92,8 @@ TEST_P(RoundKindRender, MatchesTheDoubleReferenceAndThreadsChangeNothing) {
   EXPECT_EQ(changed.bounds(), Rect(0, 0, 1000, 1000));
   const FloatImage single = h.read();
   const ReferenceImage ref = paintReference(h, k);
-  savePng(k.name, single);
-  savePng(QString::fromLatin1(k.name) + QStringLiteral("-reference"), ref);
-
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  threaded.addElement(k.kind);
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectMatchesReference(QString::fromLatin1(k.name), single, ref, kTolerance);
+  expectThreadedSame([&k](RenderHarness& t) { t.addElement(k.kind); }, single);
 }
 
 INSTANTIATE_TEST_SUITE_P(SphereElements, RoundKindRender, ::testing::ValuesIn(roundKinds()),

@@ -137,8 +137,7 @@ TEST_P(SpikeBallRender, MatchesTheDoubleWalkAndThreadsChangeNothing) {
   ASSERT_TRUE(h.render(false));
   const FloatImage single = h.read();
   const ReferenceImage ref = referenceSpikeBall(h, h.effect.elements[0]);
-  savePng(c.name, single);
-  savePng(QString::fromLatin1(c.name) + QStringLiteral("-reference"), ref);
+  savePair(QString::fromLatin1(c.name), single, ref);
 
   int drawn = 0, off = 0;
   double sumGot = 0, sumWant = 0, worst = 0;
@@ -163,10 +162,7 @@ TEST_P(SpikeBallRender, MatchesTheDoubleWalkAndThreadsChangeNothing) {
   EXPECT_LE(worst, kPixelBound);
   EXPECT_NEAR(sumGot / sumWant, 1.0, kSumShare) << sumGot << " vs " << sumWant;
 
-  RenderHarness threaded;
-  c.setup(threaded.addElement(kSpikeBall));
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  expectThreadedSame([&c](RenderHarness& t) { c.setup(t.addElement(kSpikeBall)); }, single);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpikeBallElement, SpikeBallRender, ::testing::ValuesIn(spikeBallCases()),

@@ -147,25 +147,9 @@ TEST_P(StreakRender, MatchesTheDoubleReferenceAndThreadsChangeNothing) {
   const LightElement& e = h.effect.elements[0];
   const Intensity light = c.kind == kStripe ? stripeIntensity(e, h.unit(), 1.0)
                                             : polyStripeIntensity(e, h.unit(), 1.0);
-  ReferenceImage ref(h.target->width(), h.target->height());
-  for (int y = 0; y < ref.height; ++y)
-    for (int x = 0; x < ref.width; ++x) {
-      const auto p = h.localOf(e, x, y);
-      const double value = light(p.x, p.y);
-      if (value >= 0)
-        ref.blendNormal(x, y, value, h.glow(), h.heat(), 1.0);
-    }
-  savePng(c.name, single);
-  savePng(QString::fromLatin1(c.name) + QStringLiteral("-reference"), ref);
-
-  const Difference d = compare(single, ref);
-  EXPECT_LE(d.alpha, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-  EXPECT_LE(d.premult, kTolerance) << "worst at " << d.worstX << "," << d.worstY;
-
-  RenderHarness threaded;
-  c.setup(threaded.addElement(c.kind));
-  ASSERT_TRUE(threaded.render(true));
-  EXPECT_TRUE(threaded.read() == single);
+  const ReferenceImage ref = paintLocal(h, e, light);
+  expectMatchesReference(QString::fromLatin1(c.name), single, ref, kTolerance);
+  expectThreadedSame([&c](RenderHarness& t) { c.setup(t.addElement(c.kind)); }, single);
 }
 
 INSTANTIATE_TEST_SUITE_P(StripeElements, StreakRender, ::testing::ValuesIn(streakCases()),
