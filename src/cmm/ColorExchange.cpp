@@ -102,6 +102,19 @@ void storeFull(ElementType type, unsigned char* at)
   storeSample(1.0f, type, at);
 }
 
+// a* and b* of a Lab value against a float Lab pixel: the value's 65535ths
+// of (v + 128) * 256 against the pixel's 65280ths, so a neutral colour stays
+// neutral either way.
+float labValueToPixel(float v)
+{
+  return float(double(v) * (65535.0 / 65280.0));
+}
+
+float labPixelToValue(float v)
+{
+  return float(double(v) * (65280.0 / 65535.0));
+}
+
 } // namespace
 
 CMM::cProfile::ptr_t DefaultProfile(ColorModel model)
@@ -118,6 +131,12 @@ ColorExchange::ColorExchange(ColorModel model) : colorModel(model) {}
 ColorExchange::ColorExchange(const QColor& color)
   : colorModel(ColorModelRGB),
     values{float(color.redF()), float(color.greenF()), float(color.blueF()), float(color.alphaF()), 0.0f}
+{
+}
+
+ColorExchange::ColorExchange(const CMM::sCIELab& lab)
+  : colorModel(ColorModelLab),
+    values{lab.L / 100.0f, (lab.a + 128.0f) / 255.99609375f, (lab.b + 128.0f) / 255.99609375f, 1.0f, 0.0f}
 {
 }
 
@@ -170,6 +189,8 @@ ColorExchange::ColorExchange(const PixelFormat& format, const CMM::cProfile::ptr
       values[slot] = v;
     else
       values[slot] = 0.0f;
+    if ((id == ChannelIds::A || id == ChannelIds::B) && format.channels[at].type == ElementTypes::Float32)
+      values[slot] = labPixelToValue(values[slot]);
   }
 }
 
@@ -226,10 +247,17 @@ void ColorExchange::toPixel(const PixelFormat& targetFormat, const CMM::cProfile
   }
 
   const PixelFormat own = pixelFormat();
+  // The value's own channels as a float pixel: Lab's a and b in the pixel's
+  // scale.
+  float pixel[5] = {values[0], values[1], values[2], values[3], values[4]};
+  if (colorModel == ColorModelLab) {
+    pixel[1] = labValueToPixel(values[1]);
+    pixel[2] = labValueToPixel(values[2]);
+  }
   CMM::cProfile::ptr_t source = profile;
   CMM::cProfile::ptr_t target = targetProfile;
   if (auto processor = createColorConversion(own, source, targetFormat, target, -1, -1, kNoPrecalc)) {
-    processor->process(values, destination, 1);
+    processor->process(pixel, destination, 1);
     return;
   }
   // Nothing to convert: the value's channels by id, the target's others
@@ -239,7 +267,8 @@ void ColorExchange::toPixel(const PixelFormat& targetFormat, const CMM::cProfile
   for (ChannelId id = ownSet.first(); id != -1; id = ownSet.next(id), ++slot) {
     const int at = targetFormat.indexOf(id);
     if (at >= 0)
-      storeSample(values[slot], targetFormat.channels[at].type, bytes + targetFormat.offsets[at]);
+      storeSample(targetFormat.channels[at].type == ElementTypes::Float32 ? pixel[slot] : values[slot],
+                  targetFormat.channels[at].type, bytes + targetFormat.offsets[at]);
   }
   for (int i = 0; i < targetFormat.count; ++i) {
     const ChannelId id = targetFormat.channels[i].id;
@@ -247,6 +276,41 @@ void ColorExchange::toPixel(const PixelFormat& targetFormat, const CMM::cProfile
       continue;
     storeSample(id <= ChannelIds::Indexed ? 0.0f : 1.0f, targetFormat.channels[i].type,
                 bytes + targetFormat.offsets[i]);
+  }
+}
+
+QColor ColorExchange::toQColor(const CMM::cProfile::ptr_t& targetProfile) const
+{
+  float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  if (colorModel == ColorModelNone || (colorModel == ColorModelGray && !profile && !targetProfile)) {
+    rgba[0] = rgba[1] = rgba[2] = values[0];
+    rgba[3] = colorModel == ColorModelNone ? 1.0f : values[1];
+  } else {
+    toPixel(PixelFormat(ChannelSets::RGBA, ElementTypes::Float32), targetProfile, rgba);
+  }
+  // QColor refuses components outside 0..1 (hand-edited settings, overshooting
+  // conversions): limit them, NaN as 0.
+  for (float& c : rgba)
+    c = c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f;
+  QColor color;
+  color.setRgbF(rgba[0], rgba[1], rgba[2], rgba[3]);
+  return color;
+}
+
+void ColorExchange::convertTo(ColorExchange& other) const
+{
+  if (colorModel == ColorModelNone && other.colorModel == ColorModelNone) {
+    other.values[0] = values[0];
+    return;
+  }
+  const PixelFormat format = other.pixelFormat();
+  // Written as a float pixel: Lab's a and b come back in the value's scale.
+  float pixel[5] = {other.values[0], other.values[1], other.values[2], other.values[3], other.values[4]};
+  toPixel(format, other.profile, pixel);
+  std::memcpy(other.values, pixel, sizeof pixel);
+  if (other.colorModel == ColorModelLab) {
+    other.values[1] = labPixelToValue(pixel[1]);
+    other.values[2] = labPixelToValue(pixel[2]);
   }
 }
 

@@ -3,6 +3,7 @@
 // other: a colour model, an optional profile (null: the model's default) and
 // up to four channel values plus alpha, all floats from 0 to 1.
 
+#include "cmm/CIE.h"
 #include "cmm/ColorModel.h"
 #include "cmm/cProcessing.h"
 #include "cmm/cProfile.h"
@@ -21,6 +22,8 @@ public:
   explicit ColorExchange(ColorModel model = ColorModelRGB);
   // RGB, no profile, the colour's red, green, blue and alpha fractions.
   explicit ColorExchange(const QColor& color);
+  // Lab, no profile, L / 100 and a, b as (v + 128) / 255.99609375, opaque.
+  explicit ColorExchange(const CMM::sCIELab& lab);
   // The colour of one pixel of the format (null data: values 0, alpha 1).
   ColorExchange(const PixelFormat& format, const CMM::cProfile::ptr_t& profile, const void* pixel);
   ColorExchange(const ColorExchange& other) = default;
@@ -37,6 +40,14 @@ public:
   void toPixel(const PixelFormat& targetFormat, const CMM::cProfile::ptr_t& targetProfile,
                void* destination) const;
 
+  // The colour as red, green, blue and alpha in the target profile (null:
+  // the default RGB profile); components limited to 0..1.
+  QColor toQColor(const CMM::cProfile::ptr_t& targetProfile) const;
+
+  // Writes this colour into `other`'s values, in its model, channel and
+  // profile.
+  void convertTo(ColorExchange& other) const;
+
   // Same model and channel, the model's values exactly equal (alpha left out
   // on request) and the same profile, a missing one standing for the
   // model's default. Indexed colours are never equal.
@@ -47,6 +58,9 @@ public:
   // extra channel); 0 otherwise.
   int32_t channel = 0;
   CMM::cProfile::ptr_t profile;
+  // Lab: L / 100 and a, b as (v + 128) / 255.99609375, so 65535 times a
+  // value is its 16-bit encoding. Float Lab pixels hold a and b as fractions
+  // of 65280 instead: the value rescales them where it meets one.
   float values[5] = {0.0f, 0.0f, 0.0f, 1.0f, 0.0f};
 };
 

@@ -314,3 +314,120 @@ TEST(ColorExchangeTest, OtherModelsConvert)
                                      PixelFormat(ChannelSets::GrayModel, ElementTypes::Float64), target, -1, -1,
                                      0x40));
 }
+
+TEST(ColorExchangeValue, LabFromCIELabAndItsFloatPixels)
+{
+  const ColorExchange lab(Orbel::CMM::sCIELab{50.0f, 0.0f, 0.0f});
+  EXPECT_EQ(lab.colorModel, ColorModelLab);
+  EXPECT_FALSE(lab.profile);
+  EXPECT_EQ(lab.values[0], 0.5f);
+  EXPECT_NEAR(lab.values[1], 0.5000076, 5e-8);
+  EXPECT_NEAR(lab.values[2], 0.5000076, 5e-8);
+  EXPECT_EQ(lab.values[3], 1.0f);
+
+  // A float Lab pixel holds a and b as 65280ths: neutral is 128 / 255 there.
+  const PixelFormat floatLab(ChannelSets::LabModel | ChannelSets::Alpha, ElementTypes::Float32);
+  float pixel[4] = {};
+  lab.toPixel(floatLab, {}, pixel);
+  EXPECT_EQ(pixel[0], 0.5f);
+  EXPECT_NEAR(pixel[1], 128.0 / 255.0, 1e-7);
+  EXPECT_NEAR(pixel[2], 128.0 / 255.0, 1e-7);
+  const ColorExchange back(floatLab, {}, pixel);
+  EXPECT_NEAR(back.values[1], lab.values[1], 1e-7);
+  EXPECT_NEAR(back.values[2], lab.values[2], 1e-7);
+
+  ColorExchange other(ColorModelLab);
+  lab.convertTo(other);
+  EXPECT_NEAR(other.values[1], lab.values[1], 1e-7);
+  EXPECT_EQ(other.values[3], 1.0f);
+}
+
+TEST(ColorExchangeValue, ToQColor)
+{
+  const QColor red(255, 0, 0);
+  EXPECT_EQ(ColorExchange(red).toQColor({}).rgba(), red.rgba());
+
+  ColorExchange gray(ColorModelGray);
+  gray.values[0] = 0.4f;
+  gray.values[1] = 0.6f;
+  const QColor g = gray.toQColor({});
+  EXPECT_EQ(g.red(), 102);
+  EXPECT_EQ(g.blue(), 102);
+  EXPECT_EQ(g.alpha(), 153);
+
+  ColorExchange mask(ColorModelNone);
+  mask.channel = Ids::Mask;
+  mask.values[0] = 0.2f;
+  EXPECT_EQ(mask.toQColor({}).rgba(), QColor(51, 51, 51, 255).rgba());
+
+  // Values beyond 0..1 (edited settings) give a valid colour at the ends.
+  ColorExchange wild(ColorModelRGB);
+  wild.values[0] = 1.7f;
+  wild.values[1] = -0.2f;
+  wild.values[2] = std::nanf("");
+  const QColor w = wild.toQColor({});
+  EXPECT_TRUE(w.isValid());
+  EXPECT_EQ(w.rgba(), QColor(255, 0, 0, 255).rgba());
+
+  // Another model converts into the default RGB profile.
+  ColorExchange white(ColorModelCMYK);
+  white.values[3] = 0.0f;
+  white.values[4] = 1.0f;
+  const QColor paper = white.toQColor({});
+  EXPECT_GT(paper.red(), 200);
+  EXPECT_EQ(paper.alpha(), 255);
+}
+
+TEST(ColorExchangeValue, ConvertTo)
+{
+  ColorExchange white(QColor(255, 255, 255));
+  ColorExchange gray(ColorModelGray);
+  gray.values[1] = 0.25f;
+  white.convertTo(gray);
+  EXPECT_NEAR(gray.values[0], 1.0f, 1e-4);
+  EXPECT_EQ(gray.values[1], 1.0f);
+
+  ColorExchange a(ColorModelNone), b(ColorModelNone);
+  a.channel = Ids::Mask;
+  a.values[0] = 0.3f;
+  b.channel = Ids::Alpha;
+  a.convertTo(b);
+  EXPECT_EQ(b.values[0], 0.3f);
+  EXPECT_EQ(b.channel, Ids::Alpha);
+}
+
+// Values outside 0..1 (hand-edited settings, overshooting conversions) are
+// limited when they become integers; NaN gives 0.
+struct SaturateRow
+{
+  const char* name;
+  float value;
+  int at8;
+  int at16;
+};
+
+class ColorExchangeSaturates : public testing::TestWithParam<SaturateRow>
+{
+};
+
+TEST_P(ColorExchangeSaturates, IntoIntegerPixels)
+{
+  const SaturateRow row = GetParam();
+  ColorExchange c(ColorModelRGB);
+  c.values[0] = row.value;
+  c.values[3] = row.value;
+  uint8_t p8[4];
+  c.toPixel(PixelFormat(ChannelSets::RGBA, ElementTypes::UInt8), {}, p8);
+  EXPECT_EQ(p8[0], row.at8);
+  EXPECT_EQ(p8[3], row.at8);
+  uint16_t p16[4];
+  c.toPixel(PixelFormat(ChannelSets::RGBA, ElementTypes::UInt16), {}, p16);
+  EXPECT_EQ(p16[0], row.at16);
+  EXPECT_EQ(p16[3], row.at16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ColorExchangeSaturates,
+                         testing::Values(SaturateRow{"Above", 1.7f, 255, 65535}, SaturateRow{"Below", -0.2f, 0, 0},
+                                         SaturateRow{"NaN", std::nanf(""), 0, 0},
+                                         SaturateRow{"Half", 0.5f, 128, 32768}),
+                         [](const testing::TestParamInfo<SaturateRow>& info) { return std::string(info.param.name); });
