@@ -173,38 +173,6 @@ void ClearGridLowBytes(cLUT& lut)
     v &= 0xFF00;
 }
 
-double DistanceToWhite(const uint16_t* white, const uint16_t* values, int n)
-{
-  double sum = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double d = double(white[i]) - double(values[i]);
-    sum += d * d;
-  }
-  return std::sqrt(sum);
-}
-
-// Whether lowering the Lab a* and b* inputs by 128 before the matrix brings
-// the Lab white closer to the device white: 8-bit Lab LUTs are written with
-// either idea of the neutral axis.
-void ChooseGrayAxisFix(const cProfile& profile, cLUT& lut)
-{
-  const uint16_t* deviceWhite = nullptr;
-  const int n = ColorSpaceEndpoints(profile.colorSpace, &deviceWhite);
-  const uint16_t* labWhite = nullptr;
-  if (n == 0 || ColorSpaceEndpoints(IccSignature("Lab "), &labWhite) == 0)
-    return;
-  uint16_t input[cLUT::kMaxChannels] = {labWhite[0], labWhite[1], labWhite[2]};
-  uint16_t unfixed[cLUT::kMaxChannels] = {};
-  uint16_t fixed[cLUT::kMaxChannels] = {};
-  lut.fixGrayAxes = false;
-  lut.PrepareEvaluation();
-  lut.Evaluate(input, unfixed);
-  lut.fixGrayAxes = true;
-  lut.PrepareEvaluation();
-  lut.Evaluate(input, fixed);
-  lut.fixGrayAxes = DistanceToWhite(deviceWhite, fixed, n) < DistanceToWhite(deviceWhite, unfixed, n);
-}
-
 bool ReadLUT8(const TagIOContext& ctx, cLUT& lut, quint32 size)
 {
   QDataStream& s = ctx.stream;
@@ -242,8 +210,12 @@ bool ReadLUT8(const TagIOContext& ctx, cLUT& lut, quint32 size)
     } else {
       ClearGridLowBytes(lut);
     }
-    if (lut.flags & cLUT::HasMatrix)
-      ChooseGrayAxisFix(ctx.profile, lut);
+    // The grid is indexed by the 8-bit Lab encoding (a* and b* 0 at 128 of
+    // 255), which the 257/256 scaling reaches exactly; the gray-axis
+    // correction stays off. Choosing it by how close the Lab white comes to
+    // the device white misfires on the usual grids of 2^k + 1 points: there
+    // the corrected white lands on the node at a* = b* = -0.5, so every
+    // colour was read half a unit towards green and blue.
   }
   return Ok(s);
 }

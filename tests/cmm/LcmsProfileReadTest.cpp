@@ -4,6 +4,7 @@
 #include "IccBuilder.h"
 #include "MessageCapture.h"
 #include "ProfileFixtures.h"
+#include "oracle/TransformProfiles.h"
 
 #include "cmm/TagTypes.h"
 #include "cmm/cLUT.h"
@@ -390,5 +391,71 @@ TEST(RealProfiles, MalformedTagIsRefusedLikeLcms)
     // Through a file path too.
     cProfile fromFile;
     EXPECT_FALSE(fromFile.LoadFromFile(CmmTest::fixturePath(f.file)));
+  }
+}
+
+// The compiled-in press profile's LUT tags (lut16 A-to-B, lut8 B-to-A and
+// gamut tags, Lab connection space), evaluated by us and by LittleCMS from
+// the same bytes. An 8-bit table with Lab input is indexed by the 8-bit Lab
+// encoding (L* 100 at 255, a* and b* 0 at 128), which is LittleCMS's
+// version 4 Lab: our version 2 input x reaches it as x * 65535 / 65280. That
+// value falls between two codes, and one input code moves these tables'
+// outputs by up to 32 codes, so ours must be within one code of LittleCMS at
+// the lower or upper neighbour of each channel.
+TEST(RealProfiles, CompiledPressProfileLutTagsEvaluateAsLcmsReadsThem)
+{
+  const cmsTagSignature lutTags[] = {cmsSigAToB0Tag, cmsSigAToB1Tag, cmsSigAToB2Tag, cmsSigBToA0Tag,
+                                     cmsSigBToA1Tag, cmsSigBToA2Tag, cmsSigGamutTag};
+  const BothRead r(CompiledCmykBytes());
+  ASSERT_TRUE(r.loaded);
+  ASSERT_TRUE(r.lcms);
+  for (cmsTagSignature tag : lutTags) {
+    const auto* theirs = static_cast<const cmsPipeline*>(cmsReadTag(r.h(), tag));
+    const Orbel::CMM::cLUT* lut = r.ours.LUTTag(uint32_t(tag));
+    ASSERT_TRUE(theirs && lut) << std::hex << tag;
+    const char code[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), '\0'};
+    SCOPED_TRACE(code);
+    ASSERT_TRUE(lut->IsUsable());
+    const int in = int(cmsPipelineInputChannels(theirs));
+    const int out = int(cmsPipelineOutputChannels(theirs));
+    ASSERT_EQ(in, lut->inputChannels);
+    ASSERT_EQ(out, lut->outputChannels);
+    const bool lab8In = lut->tagType == Sig("mft1");
+    EXPECT_EQ(lab8In, tag == cmsSigBToA0Tag || tag == cmsSigBToA1Tag || tag == cmsSigBToA2Tag || tag == cmsSigGamutTag);
+    // LittleCMS interpolates three-input grids tetrahedrally.
+    Orbel::CMM::cLUT tetrahedral(*lut);
+    tetrahedral.SetTetrahedral(true);
+    Sampler sampler(1902);
+    Worst worst;
+    for (int s = 0; s < 20000; ++s) {
+      uint16_t ours[16] = {}, result[16] = {};
+      for (int i = 0; i < in; ++i)
+        ours[i] = s < 256 ? uint16_t(s * 257) : sampler.edgeCode();
+      uint16_t low[16] = {}, high[16] = {};
+      for (int i = 0; i < in; ++i) {
+        low[i] = high[i] = ours[i];
+        if (lab8In && i < 3) {
+          ours[i] = std::min<uint16_t>(ours[i], 0xFF00);
+          const double v4 = ours[i] * 65535.0 / 65280.0;
+          low[i] = uint16_t(std::floor(v4));
+          high[i] = uint16_t(std::ceil(v4));
+        }
+      }
+      tetrahedral.Evaluate(ours, result);
+      double nearest[16];
+      std::fill(std::begin(nearest), std::end(nearest), 1e9);
+      for (int corner = 0; corner < (lab8In ? 8 : 1); ++corner) {
+        uint16_t theirIn[16], expected[16];
+        for (int i = 0; i < in; ++i)
+          theirIn[i] = i < 3 && (corner >> i & 1) ? high[i] : low[i];
+        cmsPipelineEval16(theirIn, expected, theirs);
+        for (int k = 0; k < out; ++k)
+          nearest[k] = std::min(nearest[k], std::fabs(double(result[k]) - double(expected[k])));
+      }
+      for (int k = 0; k < out; ++k)
+        worst.add(nearest[k]);
+    }
+    RecordProperty(code, worst.text());
+    EXPECT_LE(worst.value, 1.0) << worst.text();
   }
 }

@@ -325,12 +325,12 @@ TEST(LutTags, Lut8LabAdjustments)
   EXPECT_EQ(scaled.lut->matrix[2][2], 32896);
 }
 
-TEST(LutTags, Lut8GrayAxisChoice)
+TEST(LutTags, Lut8LabInputIsReadInTheEightBitEncoding)
 {
   // A B2A0 of an RGB profile whose first output follows a* up or down (the
-  // others are white). The Lab white reaches the grid at a* 128.5 / 255
-  // unfixed and near 127.5 / 255 with the fix: the fix stays on only when
-  // it brings the output closer to the RGB white.
+  // others are white). The Lab white (L* 100, a* 0) reaches the grid at
+  // a* 128 / 255 whichever way the table runs: no gray-axis correction is
+  // chosen, so the first output is the interpolation at 128 / 255.
   const auto id = IdentityBytes();
   for (bool rising : {true, false}) {
     std::vector<uint8_t> grid(2 * 2 * 2 * 3, 255);
@@ -341,8 +341,15 @@ TEST(LutTags, Lut8GrayAxisChoice)
     const TagRead r = ReadTag(Lut8Type(3, 3, 2, kIdentity9, {id, id, id}, grid, {id, id, id}),
                               {Sig("B2A0"), Sig("RGB "), Sig("Lab ")});
     ASSERT_TRUE(r.lut);
-    EXPECT_EQ(r.lut->fixGrayAxes, !rising) << (rising ? "rising" : "falling");
+    const char* name = rising ? "rising" : "falling";
+    EXPECT_FALSE(r.lut->fixGrayAxes) << name;
     EXPECT_TRUE(r.lut->IsUsable());
+    const uint16_t white[3] = {0xFF00, 0x8000, 0x8000};
+    uint16_t out[3] = {};
+    r.lut->Evaluate(white, out);
+    const int expected = rising ? 128 * 257 : 65535 - 128 * 257;
+    EXPECT_NEAR(out[0], expected, 1) << name;
+    EXPECT_EQ(out[1], 65535) << name;
   }
 }
 
