@@ -108,6 +108,17 @@ Profile GrayLightness()
   return FromLcms("gray L*", p);
 }
 
+// The built-in "*Gray22" (D50, a 256-entry table of gamma 2.0, despite its
+// name) beside lcms2's gray of gamma 2.0.
+Profile BuiltinGray()
+{
+  const sCIExyY d50 = XYZToxyY(kD50White);
+  const sToneCurve curve = Gray22Curve();
+  CmmOracle::LcmsCurve g(cmsBuildGamma(nullptr, 2.0));
+  return Profile{"*Gray22", CreateGrayProfile(&d50, &curve),
+                 LcmsProfile(cmsCreateGrayProfile(cmsD50_xyY(), g.get()))};
+}
+
 // The adaptation state of lcms2 is process-wide: 0 while a test runs.
 struct AdaptationStateZero
 {
@@ -480,6 +491,38 @@ TEST(CreateTransformOracle, GrayProfiles)
         }
       }
     }
+  }
+}
+
+// Neutral sRGB into the built-in gray: its curve is gamma 2.0, so sRGB 128
+// (Y = 0.2159) becomes 255 x sqrt(Y) = 118.5, i.e. 118, as lcms2 gives for
+// the same profile (a gamma-2.2 gray would give 127). Every grey level
+// against lcms2 and against the definition: within one code where the gray
+// is 16 or more; below, the reversed 256-entry table interpolates the
+// square root's steep start linearly (up to 4 codes, as for the RGB pairs).
+TEST(CreateTransformOracle, NeutralSrgbIntoTheBuiltinGray)
+{
+  const AdaptationStateZero state;
+  Profile srgb = BuiltinSrgb();
+  Profile gray = BuiltinGray();
+  ASSERT_TRUE(gray.ours && gray.theirs);
+  std::vector<uint8_t> ramp(3 * 256);
+  for (size_t i = 0; i < ramp.size(); ++i)
+    ramp[i] = uint8_t(i / 3);
+  constexpr uint32_t kGray8 = 0x50009;
+  for (bool precalc : {false, true}) {
+    const std::string name = Setting(srgb, gray, 0, false, precalc);
+    const Outputs r = Convert(srgb, kRgb8, gray, kGray8, 0, false, precalc, ramp);
+    ASSERT_TRUE(r.ok) << name;
+    ASSERT_EQ(r.ours.size(), 256u) << name;
+    for (int v = 0; v < 256; ++v) {
+      const double c = v / 255.0;
+      const double y = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+      const double bound = r.theirs[size_t(v)] >= 16 ? 1.0 : 4.0;
+      EXPECT_NEAR(r.ours[size_t(v)], r.theirs[size_t(v)], bound) << name << " grey " << v;
+      EXPECT_NEAR(r.ours[size_t(v)], std::round(255.0 * std::sqrt(y)), bound) << name << " grey " << v;
+    }
+    EXPECT_EQ(r.ours[128], 118) << name;
   }
 }
 
