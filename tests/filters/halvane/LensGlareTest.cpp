@@ -156,12 +156,6 @@ ElementFrame lineFrame() {
   return f;
 }
 
-QVariantMap defaults(int kind) {
-  LightElement e;
-  InitElement(kind, &e);
-  return e.params;
-}
-
 std::unique_ptr<s_prepareLensItems> prepare(int kind, const QVariantMap& p, const ElementFrame& f = lineFrame()) {
   return std::unique_ptr<s_prepareLensItems>(static_cast<s_prepareLensItems*>(
       kind == kBlick ? PrepareLensBlick(&f, &p) : PrepareLensEllipse(&f, &p)));
@@ -175,7 +169,7 @@ double alongOf(const DAffineTransform& toLocal) {
 TEST(LensItems, ItemsLieInTheirStrata) {
   for (int kind : {kBlick, kEllipse}) {
     const char* count = kind == kBlick ? "Glare Count" : "Ellipse Count";
-    QVariantMap p = defaults(kind);
+    QVariantMap p = defaultParams(kind);
     p[count] = 1;
     for (int seed = 0; seed < 40; ++seed) {
       p["Seed"] = seed;
@@ -228,7 +222,7 @@ void captureColour(ElementRenderContext* ctx, int, bool keepBase, float) {
 
 TEST(LensItems, ChromeZeroColoursEachItemOnce) {
   for (int kind : {kBlick, kEllipse}) {
-    QVariantMap p = defaults(kind);
+    QVariantMap p = defaultParams(kind);
     const char* chrome = kind == kBlick ? "Glare Chrome" : "Ellipse Chrome";
     for (int CR : {0, 60}) {
       p[chrome] = CR;
@@ -260,7 +254,7 @@ TEST(LensItems, ChromeZeroColoursEachItemOnce) {
 TEST(LensItems, DrawsPerItem) {
   for (int kind : {kBlick, kEllipse}) {
     const int perItem = kind == kBlick ? 5 : 6;
-    QVariantMap p = defaults(kind);
+    QVariantMap p = defaultParams(kind);
     p["Seed"] = 77;
     const int N = 5;
     Replay rng(77, kind);
@@ -284,7 +278,7 @@ TEST(LensItems, StoredCountsAreCut) {
   EXPECT_EQ(LensBlickCount({{"Glare Count", 100000}}), 20);
   EXPECT_EQ(LensEllipseCount({{"Ellipse Count", 100000}}), 20);
   EXPECT_EQ(LensEllipseCount({{"Ellipse Count", 0}}), 0);
-  QVariantMap p = defaults(kEllipse);
+  QVariantMap p = defaultParams(kEllipse);
   p["Ellipse Count"] = 100000;
   EXPECT_EQ(prepare(kEllipse, p)->radius.size(), 20u);
   p["Ellipse Count"] = -3;

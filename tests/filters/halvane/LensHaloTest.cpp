@@ -155,15 +155,9 @@ HaloCall callHalo(QVariantMap params, Rect tile, ElementBlendFn blend = capture)
   return call;
 }
 
-QVariantMap defaults() {
-  LightElement e;
-  InitElement(kKind, &e);
-  return e.params;
-}
-
 TEST(LensHalo, HollowCentrePeakAtR0NothingFromR) {
   ASSERT_EQ(float(50 * kPixelScale), kHaloR / 5.317362f);
-  const HaloCall near = callHalo(defaults(), Rect(0, 0, 64, 64));
+  const HaloCall near = callHalo(defaultParams(kKind), Rect(0, 0, 64, 64));
   ASSERT_TRUE(near.drew);
   for (int x = 0; x <= 25; ++x)
     EXPECT_EQ(near.values.count(x), 0u) << x;
@@ -171,17 +165,17 @@ TEST(LensHalo, HollowCentrePeakAtR0NothingFromR) {
   EXPECT_LT(near.values.at(49), 1.0f);
   EXPECT_LT(near.values.at(51), 1.0f);
 
-  const HaloCall real = callHalo(defaults(), Rect(0, 0, 64, 64), blendFnForMode(kBlendNormal));
+  const HaloCall real = callHalo(defaultParams(kKind), Rect(0, 0, 64, 64), blendFnForMode(kBlendNormal));
   EXPECT_EQ(real.alpha[50], 0.2f);
 
-  const HaloCall far = callHalo(defaults(), Rect(256, 0, 320, 64));
+  const HaloCall far = callHalo(defaultParams(kKind), Rect(256, 0, 320, 64));
   for (const auto& [index, value] : far.values)
     EXPECT_LT(std::hypot(256 + index % 64, index / 64) * kPixelScale, kHaloR) << index;
-  EXPECT_FALSE(callHalo(defaults(), Rect(320, 0, 384, 64)).drew);
+  EXPECT_FALSE(callHalo(defaultParams(kKind), Rect(320, 0, 384, 64)).drew);
 }
 
 TEST(LensHalo, ChromeWidthAndShift) {
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Chrome Width"] = 100;
   for (int shift : {0, 100}) {
     p["Chrome Shift"] = shift;

@@ -142,12 +142,6 @@ ElementFrame spotFrame() {
   return f;
 }
 
-QVariantMap defaults() {
-  LightElement e;
-  InitElement(kKind, &e);
-  return e.params;
-}
-
 std::unique_ptr<s_prepareLensSpot> prepare(const QVariantMap& p, const ElementFrame& f = spotFrame()) {
   return std::unique_ptr<s_prepareLensSpot>(static_cast<s_prepareLensSpot*>(PrepareLensSpot(&f, &p)));
 }
@@ -157,11 +151,11 @@ TEST(LensSpot, SeedZeroRotation) {
   EXPECT_EQ(rng.state(), 13u);
   for (int want : {81, 16376, 24096, 20348, 11872})
     EXPECT_EQ(rng.next(), want);
-  EXPECT_EQ(prepare(defaults())->rotation, -3.1260605f);
+  EXPECT_EQ(prepare(defaultParams(kKind))->rotation, -3.1260605f);
 }
 
 TEST(LensSpot, RoundPartMakesTheFirstSpotsOctagons) {
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   for (int part : {0, 50, 100}) {
     p["Round Part"] = part;
     const auto r = prepare(p);
@@ -192,7 +186,7 @@ int g_calls = 0;
 void countCalls(ElementRenderContext*, int, bool, float) { ++g_calls; }
 
 TEST(LensSpot, NoSpotsAndFarTiles) {
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Spot Count"] = 0;
   EXPECT_TRUE(prepare(p)->radius.empty());
   RenderHarness none;
@@ -201,12 +195,12 @@ TEST(LensSpot, NoSpotsAndFarTiles) {
 
   ElementFrame frame = spotFrame();
   frame.blendFn = countCalls;
-  const auto record = prepare(defaults(), frame);
+  const auto record = prepare(defaultParams(kKind), frame);
   frame.prepared = record.get();
   ElementRenderContext ctx;
   ctx.frame = &frame;
   g_calls = 0;
-  const QVariantMap params = defaults();
+  const QVariantMap params = defaultParams(kKind);
   const Rect far(900, 900, 964, 964);
   EXPECT_FALSE(RenderLensSpot(&far, &ctx, &params));
   EXPECT_EQ(g_calls, 0);
@@ -236,7 +230,7 @@ TEST(LensSpot, OctagonShapesBodyAndRimButTheEdgeEndsOnTheCircle) {
 }
 
 TEST(LensSpot, StoredCountIsCutToThirty) {
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Spot Count"] = 100000;
   EXPECT_EQ(prepare(p)->radius.size(), 30u);
   EXPECT_EQ(LensSpotCount(p), 30);

@@ -118,17 +118,11 @@ std::unique_ptr<s_preparePhotonSpikeBall> prepare(const ElementFrame& frame, con
       static_cast<s_preparePhotonSpikeBall*>(PreparePhotonSpikeBall(&frame, &params)));
 }
 
-QVariantMap defaults() {
-  LightElement e;
-  InitElement(kKind, &e);
-  return e.params;
-}
-
 TEST(PhotonSpikeBall, BeamDirectionsLengthsAndWidths) {
   const ElementFrame frame = testFrame(500.0); // L = 500 at "Spike Length" 100
   for (int seed : {0, 1, 7, 500, 999}) {
     for (int deviation : {0, 100}) {
-      QVariantMap p = defaults();
+      QVariantMap p = defaultParams(kKind);
       p["Spike Count"] = 72;
       p["Seed"] = seed;
       p["Deviation"] = deviation;
@@ -158,7 +152,7 @@ TEST(PhotonSpikeBall, BeamDirectionsLengthsAndWidths) {
 
 TEST(PhotonSpikeBall, CenterChangesNoBeamOnlyItsMarking) {
   const ElementFrame frame = testFrame(353.5);
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Center"] = 0;
   const auto pointed = prepare(frame, p);
   p["Center"] = 5;
@@ -211,7 +205,7 @@ TEST(PhotonSpikeBall, PointCentreStillGetsEveryBeam) {
   ElementFrame frame = testFrame(353.5);
   frame.brightness = 0.3;
   frame.blendFn = capture;
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Center"] = 0;
   const auto record = prepare(frame, p);
   frame.prepared = record.get();

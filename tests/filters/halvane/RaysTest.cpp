@@ -147,14 +147,8 @@ CallResult callRender(QVariantMap params, double brightness = 1.0, Rect tile = R
   return r;
 }
 
-QVariantMap defaults() {
-  LightElement e;
-  InitElement(kKind, &e);
-  return e.params;
-}
-
 TEST(Rays, CentrePixelGetsEveryRay) {
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Ray Count"] = 2;
   p["Inner Count"] = 3;
   const CallResult r = callRender(p, 0.05);
@@ -166,7 +160,7 @@ TEST(Rays, CentrePixelGetsEveryRay) {
 
 TEST(Rays, ZeroCountsAndWidthDrawNothing) {
   for (const char* key : {"Ray Count", "Inner Count", "Aureole Width"}) {
-    QVariantMap p = defaults();
+    QVariantMap p = defaultParams(kKind);
     p[key] = 0;
     const CallResult r = callRender(p);
     EXPECT_FALSE(r.drew) << key;
@@ -174,7 +168,7 @@ TEST(Rays, ZeroCountsAndWidthDrawNothing) {
     p.remove(key); // a missing key reads as 0
     EXPECT_FALSE(callRender(p).drew) << key;
   }
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Ray Count"] = -4;
   EXPECT_FALSE(callRender(p).drew);
 }
@@ -182,7 +176,7 @@ TEST(Rays, ZeroCountsAndWidthDrawNothing) {
 TEST(Rays, TileOutsideTheReachMakesNoCall) {
   // L = 60, aw = 20 x 18 / 100 = 3.6: a tile from 64 to the right starts at
   // local x 32, inside; one 100 pixels away is outside R = 63.6.
-  const QVariantMap p = defaults();
+  const QVariantMap p = defaultParams(kKind);
   const CallResult far = callRender(p, 1.0, Rect(96, 0, 160, 64));
   EXPECT_FALSE(far.drew);
   EXPECT_TRUE(far.values.empty());
@@ -190,7 +184,7 @@ TEST(Rays, TileOutsideTheReachMakesNoCall) {
 }
 
 TEST(Rays, ZeroRayWidthStacksTheRaysOfAGroup) {
-  QVariantMap p = defaults();
+  QVariantMap p = defaultParams(kKind);
   p["Ray Count"] = 1;
   p["Ray Width"] = 0;
   p["Inner Count"] = 1;

@@ -245,6 +245,12 @@ float DirectRender::valueAt(int x, int y) const {
 void savePng(const QString& name, const FloatImage& image) { saveImage(name, image); }
 void savePng(const QString& name, const ReferenceImage& image) { saveImage(name, image); }
 
+QVariantMap defaultParams(int kind) {
+  LightElement e;
+  InitElement(kind, &e);
+  return e.params;
+}
+
 void savePair(const QString& name, const FloatImage& got, const ReferenceImage& want) {
   savePng(name, got);
   savePng(name + QStringLiteral("-reference"), want);

@@ -159,6 +159,9 @@ private:
 void savePng(const QString& name, const FloatImage& image);
 void savePng(const QString& name, const ReferenceImage& image);
 
+// The kind's parameters at its defaults (InitElement).
+QVariantMap defaultParams(int kind);
+
 // The steps every kind's reference test shares.
 
 // Saves the render as <name>.png and the reference as <name>-reference.png.
