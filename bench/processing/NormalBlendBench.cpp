@@ -1,0 +1,185 @@
+// Normal compositing of one 4096 x 4096 8-bit RGBA layer over another at
+// opacity 0.7 through the drivers, as the layer combiner does it: each colour
+// channel through the normal blend (base colour and alpha, top colour and
+// alpha), then the alpha through the alpha blend, into new channels. Beside
+// it pixman's PIXMAN_OP_OVER of the same pixels (premultiplied a8r8g8b8)
+// through a solid 0.7 mask, in place on the base (refilled outside the
+// timing): the same pixels read and written, one thread each.
+//
+// Two layers: alphas varying everywhere (the general case in every piece),
+// and mostly uniform tiles (an opaque base, the top's alpha uniform in seven
+// tiles of eight and varying in the eighth), where whole pieces are settled
+// from their uniform values or interpolated.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr int kSide = 4096;
+constexpr std::size_t kCount = std::size_t(kSide) * kSide;
+constexpr float kOpacity = 0.7f;
+
+// R, G, B, A planes of one layer, row after row.
+using Layer = std::array<std::vector<std::uint8_t>, 4>;
+
+Layer randomLayer(unsigned seed, bool uniformAlphaTiles, bool opaque)
+{
+  Layer l;
+  std::mt19937 rng(seed);
+  for (auto& plane : l) {
+    plane.resize(kCount);
+    for (auto& v : plane)
+      v = std::uint8_t(rng());
+  }
+  if (uniformAlphaTiles) {
+    const std::uint8_t values[] = {255, 128, 0, 77, 255, 200, 30};
+    for (int ty = 0; ty < kSide / 64; ++ty)
+      for (int tx = 0; tx < kSide / 64; ++tx) {
+        const int n = ty * (kSide / 64) + tx;
+        if (!opaque && n % 8 == 7)
+          continue; // varying
+        const std::uint8_t v = opaque ? 255 : values[n % 7];
+        for (int y = 0; y < 64; ++y)
+          std::memset(&l[3][std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64)], v, 64);
+      }
+  }
+  return l;
+}
+
+const Layer& layer(int which)
+{
+  static const Layer varyingBase = randomLayer(1, false, false);
+  static const Layer varyingTop = randomLayer(2, false, false);
+  static const Layer opaqueBase = randomLayer(3, true, true);
+  static const Layer uniformTop = randomLayer(4, true, false);
+  const Layer* all[] = {&varyingBase, &varyingTop, &opaqueBase, &uniformTop};
+  return *all[which];
+}
+
+// An 8-bit channel of the bytes; tiles whose elements are all equal are
+// marked uniform, as the drivers would find them in a real document.
+DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
+{
+  DataChannel::ptr_t c(new DataChannel(QSize(kSide, kSide), -1));
+  for (int n = 0; n < c->tileCount(); ++n) {
+    const int tx = n % c->tilesPerRow(), ty = n / c->tilesPerRow();
+    bool uniform = true;
+    const std::uint8_t first = bytes[std::size_t(ty * 64) * kSide + std::size_t(tx * 64)];
+    {
+      DataChannel::TileReadWrite w(c.get(), n);
+      for (int y = 0; y < 64; ++y) {
+        const std::uint8_t* row = &bytes[std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64)];
+        std::memcpy(w.data() + y * 64, row, 64);
+        for (int x = 0; x < 64 && uniform; ++x)
+          uniform = row[x] == first;
+      }
+    }
+    if (uniform)
+      c->setTileUniform(n, &first);
+  }
+  return c;
+}
+
+void normalBlend(benchmark::State& state, int base, int top)
+{
+  std::array<DataChannel::ptr_t, 4> b, t, d;
+  for (int k = 0; k < 4; ++k) {
+    b[k] = channelOf(layer(base)[std::size_t(k)]);
+    t[k] = channelOf(layer(top)[std::size_t(k)]);
+  }
+  BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
+  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
+  colour->setParameter(kOpacity);
+  alpha->setParameter(kOpacity);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& c : d)
+      c = DataChannel::ptr_t(new DataChannel(QSize(kSide, kSide), -1));
+    state.ResumeTiming();
+    for (int k = 0; k < 4; ++k) {
+      DataChannelTarget target;
+      target.channel = d[std::size_t(k)].get();
+      target.region.add(Rect(0, 0, kSide, kSide));
+      if (k < 3)
+        applyProcessing5(colour.get(), target, {b[std::size_t(k)].get(), 0, 0}, {b[3].get(), 0, 0},
+                         {t[std::size_t(k)].get(), 0, 0}, {t[3].get(), 0, 0});
+      else
+        applyProcessing3(alpha.get(), target, {b[3].get(), 0, 0}, {t[3].get(), 0, 0});
+    }
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
+}
+
+// The layer as premultiplied a8r8g8b8.
+std::vector<std::uint32_t> premultiplied(const Layer& l)
+{
+  std::vector<std::uint32_t> px(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const unsigned a = l[3][i];
+    auto pre = [a](unsigned c) { return (c * a + 127) / 255; };
+    px[i] = (a << 24) | (pre(l[0][i]) << 16) | (pre(l[1][i]) << 8) | pre(l[2][i]);
+  }
+  return px;
+}
+
+void pixmanOver(benchmark::State& state, int base, int top)
+{
+  const std::vector<std::uint32_t> basePixels = premultiplied(layer(base));
+  std::vector<std::uint32_t> topPixels = premultiplied(layer(top));
+  std::vector<std::uint32_t> dstPixels(kCount);
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, topPixels.data(), kSide * 4);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, dstPixels.data(), kSide * 4);
+  const pixman_color_t color = {0, 0, 0, std::uint16_t(kOpacity * 65535.0f + 0.5f)};
+  pixman_image_t* mask = pixman_image_create_solid_fill(&color);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dstPixels.data(), basePixels.data(), kCount * 4);
+    state.ResumeTiming();
+    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+  }
+  pixman_image_unref(mask);
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
+}
+
+void BM_NormalBlendU8VaryingAlphas(benchmark::State& state)
+{
+  normalBlend(state, 0, 1);
+}
+
+void BM_PixmanOverVaryingAlphas(benchmark::State& state)
+{
+  pixmanOver(state, 0, 1);
+}
+
+void BM_NormalBlendU8UniformTiles(benchmark::State& state)
+{
+  normalBlend(state, 2, 3);
+}
+
+void BM_PixmanOverUniformTiles(benchmark::State& state)
+{
+  pixmanOver(state, 2, 3);
+}
+
+} // namespace
+
+BENCHMARK(BM_NormalBlendU8VaryingAlphas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverVaryingAlphas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8UniformTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);
