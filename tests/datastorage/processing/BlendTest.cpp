@@ -522,4 +522,44 @@ TEST(BlendCase, IsZeroAfterEveryProcessAlsoWithoutRows)
   });
 }
 
+TEST(BlendDriver, UniformAlphaTilesAreSettledAndTheRestComputed)
+{
+  // Four tiles: a1 uniformly 0 (x2, also where a2 is 0), a1 uniformly full
+  // (interpolation by 0.5 x a2), a2 uniformly 0 (x1), both varying.
+  const QSize size(256, 64);
+  DataChannel x1(size, -1), a1(size, -1), x2(size, -1), a2(size, -1), d(size, -1);
+  fillRandom(x1, 21);
+  fillRandom(a1, 22);
+  fillRandom(x2, 23);
+  fillRandom(a2, 24);
+  const std::uint8_t zero = 0, full = 255;
+  a1.fill(Rect(0, 0, 64, 64), &zero);
+  a1.fill(Rect(64, 0, 128, 64), &full);
+  a2.fill(Rect(128, 0, 192, 64), &zero);
+  a2.fill(Rect(0, 0, 8, 8), &zero); // a2 0 in places under the transparent base
+  ASSERT_TRUE(a1.isTileUniform(0) && a1.isTileUniform(1) && a2.isTileUniform(2));
+  auto* op = new DataProcessing_blend<-1, -1, -1, -1, -1>;
+  BaseDataProcessing::ptr_t holder(op);
+  op->setParameter(0.5f);
+  applyProcessing5(op, target(&d, {Rect(0, 0, 256, 64)}), {&x1, 0, 0}, {&a1, 0, 0}, {&x2, 0, 0}, {&a2, 0, 0});
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const int v1 = at<std::uint8_t>(x1, x, y), va1 = at<std::uint8_t>(a1, x, y), v2 = at<std::uint8_t>(x2, x, y),
+                va2 = at<std::uint8_t>(a2, x, y);
+      const int e = (128 * va2 + 127) / 255;
+      const double want = x < 64    ? v2
+                          : x < 128 ? (v1 * (255 - e) + v2 * e + 127) / 255
+                          : x < 192 ? v1
+                                    : composeOracle<-1, -1, -1>(v1, va1, v2, float(va2) * k8 * 0.5f);
+      ASSERT_EQ(int(at<std::uint8_t>(d, x, y)), int(want)) << x << ", " << y << ": " << v1 << " " << va1 << " " << v2 << " " << va2;
+    }
+  EXPECT_EQ(op->caseWord(), 0);
+  // Opacity 0: x1 everywhere.
+  op->setParameter(0.0f);
+  applyProcessing5(op, target(&d, {Rect(0, 0, 256, 64)}), {&x1, 0, 0}, {&a1, 0, 0}, {&x2, 0, 0}, {&a2, 0, 0});
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 256; ++x)
+      ASSERT_EQ(at<std::uint8_t>(d, x, y), at<std::uint8_t>(x1, x, y)) << x << ", " << y;
+}
+
 } // namespace
