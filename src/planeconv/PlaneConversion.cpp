@@ -117,6 +117,70 @@ const unsigned char* sampleOf(const unsigned char* pixel, const PixelFormat& for
   return pixel + format.offsets[format.indexOf(id)];
 }
 
+// Counted references to the plane's channels of the format's entries,
+// padding left out; answers how many.
+int sharedChannels(const PixelPlane& plane, const PixelFormat& format, DataChannel::ptr_t* channels)
+{
+  int n = 0;
+  for (int e = 0; e < format.count; ++e)
+    if (format.channels[e].id != ChannelIds::None)
+      channels[n++] = plane.sharedChannel(format.channels[e].id);
+  return n;
+}
+
+// Opens a cursor per channel on the tile and answers how many of the
+// format's entries are uniform there: padding needs no element.
+int openSharedTile(DataChannel::TileReadOnly* cursors, const DataChannel::ptr_t* channels, int n,
+                   const PixelFormat& format, int tileNumber)
+{
+  int uniform = format.count - n;
+  for (int k = 0; k < n; ++k) {
+    if (channels[k]->isTileUniform(tileNumber))
+      ++uniform;
+    cursors[k].attach(channels[k].get());
+    cursors[k].switchTo(tileNumber);
+  }
+  return uniform;
+}
+
+// A conversion between the plane and a caller's buffer over rect: the part
+// on the plane, the plane side's layout (the processor's input when reading
+// the plane, its output when writing it), the buffer's pixel size and row
+// step. False when there is nothing to convert.
+struct BufferConversion
+{
+  Rect clipped;
+  PixelFormat planeFormat;
+  int bufferPixelSize = 0;
+  std::ptrdiff_t step = 0;
+};
+
+bool bufferConversion(const PixelPlane& plane, const Rect& rect, std::uint32_t stride,
+                      const CMM::cProcessing& processor, bool readingPlane, BufferConversion& c)
+{
+  c.clipped = rect.intersected(planeRect(plane));
+  const CMM::cXForm* xform = processor.transform();
+  if (c.clipped.isEmpty() || !xform)
+    return false;
+  c.planeFormat = pixelFormatFromColorFormat(readingPlane ? xform->inputFormat : xform->outputFormat);
+  c.bufferPixelSize = colorFormatPixelSize(readingPlane ? xform->outputFormat : xform->inputFormat);
+  if (c.planeFormat.isEmpty() || c.bufferPixelSize <= 0 || !planeHolds(plane, c.planeFormat))
+    return false;
+  c.step = stride ? std::ptrdiff_t(stride) : rectWidth(rect) * c.bufferPixelSize;
+  return true;
+}
+
+// The plane's tiles under clipped: f(tileNumber, piece) for each, piece the
+// part of the tile inside clipped.
+template <class F>
+void forEachTilePiece(const PixelPlane& plane, const Rect& clipped, F&& f)
+{
+  for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty)
+    for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx)
+      f(ty * plane.tilesPerRow() + tx,
+        Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped));
+}
+
 // The tile walk shared by planes and levels. openSource(cursors, tileNumber,
 // piece) opens a read cursor per input entry on the source tile and answers
 // how many of them are uniform.
@@ -313,20 +377,10 @@ void convertPlaneRect(PixelPlane& destination, const PixelPlane& source, const C
   // Counted references: converting within one plane then reads the
   // channels as they were, whatever the writes do to the slots.
   DataChannel::ptr_t channels[PixelFormat::MaxEntries];
-  int n = 0;
-  for (int e = 0; e < in.count; ++e)
-    if (in.channels[e].id != ChannelIds::None)
-      channels[n++] = source.sharedChannel(in.channels[e].id);
+  const int n = sharedChannels(source, in, channels);
   convertTiles(destination, place, in, out, processor, source.tilesPerRow(),
                [&](DataChannel::TileReadOnly* cursors, int tileNumber, const Rect&) {
-                 int uniform = in.count - n; // padding needs no element
-                 for (int k = 0; k < n; ++k) {
-                   if (channels[k]->isTileUniform(tileNumber))
-                     ++uniform;
-                   cursors[k].attach(channels[k].get());
-                   cursors[k].switchTo(tileNumber);
-                 }
-                 return uniform;
+                 return openSharedTile(cursors, channels, n, in, tileNumber);
                });
 }
 
@@ -352,79 +406,57 @@ void convertLevelRect(PixelPlane& destination, DataPyramid::Level& source, const
 void getConvertedData(const PixelPlane& plane, const Rect& rect, void* buffer, std::uint32_t stride,
                       const CMM::cProcessing& processor)
 {
-  const Rect clipped = rect.intersected(planeRect(plane));
-  const CMM::cXForm* xform = processor.transform();
-  if (clipped.isEmpty() || !xform)
+  BufferConversion c;
+  if (!bufferConversion(plane, rect, stride, processor, true, c))
     return;
-  const PixelFormat in = pixelFormatFromColorFormat(xform->inputFormat);
-  const int outSize = colorFormatPixelSize(xform->outputFormat);
-  if (in.isEmpty() || outSize <= 0 || !planeHolds(plane, in))
-    return;
-  const std::ptrdiff_t step = stride ? std::ptrdiff_t(stride) : rectWidth(rect) * outSize;
+  const PixelFormat& in = c.planeFormat;
+  const int outSize = c.bufferPixelSize;
+  const std::ptrdiff_t step = c.step;
 
   DataChannel::ptr_t channels[PixelFormat::MaxEntries];
-  int n = 0;
-  for (int e = 0; e < in.count; ++e)
-    if (in.channels[e].id != ChannelIds::None)
-      channels[n++] = plane.sharedChannel(in.channels[e].id);
+  const int n = sharedChannels(plane, in, channels);
   std::vector<unsigned char> scratch(std::size_t(in.pixelSize) * kTile, 0);
   std::vector<unsigned char> pixel(std::size_t(outSize), 0);
   ReadCursors readers;
 
-  for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty) {
-    for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx) {
-      const Rect piece = Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped);
-      const int tileNumber = ty * plane.tilesPerRow() + tx;
-      int uniform = in.count - n;
-      for (int k = 0; k < n; ++k) {
-        if (channels[k]->isTileUniform(tileNumber))
-          ++uniform;
-        readers.c[std::size_t(k)].attach(channels[k].get());
-        readers.c[std::size_t(k)].switchTo(tileNumber);
-      }
-      auto* row = static_cast<unsigned char*>(buffer) + bufferOffset(piece, rect, step, outSize);
-      if (uniform == in.count) {
-        interleaveRow(scratch.data(), readers.c.data(), in, 0, 1);
-        processor.process(scratch.data(), pixel.data(), 1);
-        fillPixelRect(row, pixel.data(), outSize, piece.width(), piece.height(), step);
-        continue;
-      }
-      int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
-      for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
-        interleaveRow(scratch.data(), readers.c.data(), in, offset, piece.width());
-        processor.process(scratch.data(), row, piece.width());
-      }
+  forEachTilePiece(plane, c.clipped, [&](int tileNumber, const Rect& piece) {
+    const int uniform = openSharedTile(readers.c.data(), channels, n, in, tileNumber);
+    auto* row = static_cast<unsigned char*>(buffer) + bufferOffset(piece, rect, step, outSize);
+    if (uniform == in.count) {
+      interleaveRow(scratch.data(), readers.c.data(), in, 0, 1);
+      processor.process(scratch.data(), pixel.data(), 1);
+      fillPixelRect(row, pixel.data(), outSize, piece.width(), piece.height(), step);
+      return;
     }
-  }
+    int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
+    for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
+      interleaveRow(scratch.data(), readers.c.data(), in, offset, piece.width());
+      processor.process(scratch.data(), row, piece.width());
+    }
+  });
 }
 
 void setConvertedData(PixelPlane& plane, const Rect& rect, const void* buffer, std::uint32_t stride,
                       const CMM::cProcessing& processor)
 {
-  const Rect clipped = rect.intersected(planeRect(plane));
-  const CMM::cXForm* xform = processor.transform();
-  if (clipped.isEmpty() || !xform)
+  BufferConversion c;
+  if (!bufferConversion(plane, rect, stride, processor, false, c))
     return;
-  const int inSize = colorFormatPixelSize(xform->inputFormat);
-  const PixelFormat out = pixelFormatFromColorFormat(xform->outputFormat);
-  if (out.isEmpty() || inSize <= 0 || !planeHolds(plane, out))
-    return;
-  const std::ptrdiff_t step = stride ? std::ptrdiff_t(stride) : rectWidth(rect) * inSize;
+  const PixelFormat& out = c.planeFormat;
+  const int inSize = c.bufferPixelSize;
+  const std::ptrdiff_t step = c.step;
   std::vector<unsigned char> scratch(std::size_t(out.pixelSize) * kTile, 0);
   WriteCursors writers;
 
-  for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty) {
-    for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx) {
-      const Rect piece = Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped);
-      openChannelWriters(writers.c.data(), plane, out, ty * plane.tilesPerRow() + tx, DataChannel::FullTest);
-      const auto* row = static_cast<const unsigned char*>(buffer) + bufferOffset(piece, rect, step, inSize);
-      int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
-      for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
-        processor.process(row, scratch.data(), piece.width());
-        deinterleaveRow(writers.c.data(), scratch.data(), out, offset, piece.width());
-      }
+  forEachTilePiece(plane, c.clipped, [&](int tileNumber, const Rect& piece) {
+    openChannelWriters(writers.c.data(), plane, out, tileNumber, DataChannel::FullTest);
+    const auto* row = static_cast<const unsigned char*>(buffer) + bufferOffset(piece, rect, step, inSize);
+    int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
+    for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
+      processor.process(row, scratch.data(), piece.width());
+      deinterleaveRow(writers.c.data(), scratch.data(), out, offset, piece.width());
     }
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------
