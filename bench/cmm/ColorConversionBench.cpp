@@ -1,0 +1,110 @@
+// 16 Mi pixels of the view's screen format (8-bit B, G, R, A, word 396441)
+// from colord sRGB to AdobeRGB1998 through the processor createColorConversion
+// hands out, beside LittleCMS 2's TYPE_BGRA_8 transform with its defaults and
+// cmsFLAGS_COPY_ALPHA on the same profile bytes. One thread each.
+
+#include "cmm/ColorExchange.h"
+#include "cmm/cProfile.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+using namespace Orbel::DataStorage;
+using Orbel::CMM::cProfile;
+
+namespace {
+
+constexpr size_t kPixels = size_t(16) << 20;
+
+QByteArray ReadBytes(const char* file)
+{
+  QFile f(QStringLiteral(HALVANE_CMM_FIXTURES "/") + QLatin1String(file));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+cProfile::ptr_t Ours(const QByteArray& bytes)
+{
+  cProfile::ptr_t p(new cProfile);
+  return !bytes.isEmpty() && p->LoadFromMemory(bytes.constData(), bytes.size()) ? p : cProfile::ptr_t();
+}
+
+const std::vector<uint8_t>& Source()
+{
+  static const std::vector<uint8_t> pixels = [] {
+    std::vector<uint8_t> v(kPixels * 4);
+    std::mt19937 engine(396441);
+    std::uniform_int_distribution<uint32_t> value(0, 255);
+    for (uint8_t& s : v)
+      s = uint8_t(value(engine));
+    return v;
+  }();
+  return pixels;
+}
+
+PixelFormat ScreenFormat()
+{
+  const ChannelId order[4] = {ChannelIds::Blue, ChannelIds::Green, ChannelIds::Red, ChannelIds::Alpha};
+  return PixelFormat(order, 4, ElementTypes::UInt8);
+}
+
+void OursBgra8(benchmark::State& state)
+{
+  cProfile::ptr_t srgb = Ours(ReadBytes("colord-sRGB.icc"));
+  cProfile::ptr_t adobe = Ours(ReadBytes("colord-AdobeRGB1998.icc"));
+  if (!srgb || !adobe) {
+    state.SkipWithError("profiles not readable");
+    return;
+  }
+  const PixelFormat screen = ScreenFormat();
+  const auto processor = createColorConversion(screen, srgb, screen, adobe, -1, -1, uint32_t(-1));
+  if (!processor || processor->transform()->inputFormat != 396441u) {
+    state.SkipWithError("no processor for the screen format");
+    return;
+  }
+  const std::vector<uint8_t>& src = Source();
+  std::vector<uint8_t> dst(src.size());
+  for (auto _ : state) {
+    processor->process(src.data(), dst.data(), int32_t(kPixels));
+    benchmark::DoNotOptimize(dst.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPixels));
+}
+
+void LcmsBgra8(benchmark::State& state)
+{
+  const QByteArray s = ReadBytes("colord-sRGB.icc");
+  const QByteArray a = ReadBytes("colord-AdobeRGB1998.icc");
+  cmsHPROFILE srgb = cmsOpenProfileFromMem(s.constData(), cmsUInt32Number(s.size()));
+  cmsHPROFILE adobe = cmsOpenProfileFromMem(a.constData(), cmsUInt32Number(a.size()));
+  cmsHTRANSFORM t = srgb && adobe ? cmsCreateTransform(srgb, TYPE_BGRA_8, adobe, TYPE_BGRA_8, INTENT_PERCEPTUAL,
+                                                       cmsFLAGS_COPY_ALPHA)
+                                  : nullptr;
+  if (!t) {
+    state.SkipWithError("lcms2 transform not built");
+  } else {
+    const std::vector<uint8_t>& src = Source();
+    std::vector<uint8_t> dst(src.size());
+    for (auto _ : state) {
+      cmsDoTransform(t, src.data(), dst.data(), cmsUInt32Number(kPixels));
+      benchmark::DoNotOptimize(dst.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPixels));
+    cmsDeleteTransform(t);
+  }
+  if (srgb)
+    cmsCloseProfile(srgb);
+  if (adobe)
+    cmsCloseProfile(adobe);
+}
+
+} // namespace
+
+BENCHMARK(OursBgra8)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(LcmsBgra8)->Name("ColorConversion/ScreenBGRA8/lcms2")->Unit(benchmark::kMillisecond);
