@@ -207,6 +207,7 @@ public:
   virtual void LeaveGroup(LayerGroup& group);
   virtual void VisitGroup(LayerGroup& group);
   // Each layer kind adds its visit operation here, before VisitLayer.
+  virtual void VisitRasterLayer(RasterLayer& layer);
   virtual void VisitLayer(Layer& layer);
 
   bool stop;
