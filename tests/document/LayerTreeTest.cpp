@@ -3,6 +3,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "document/DocumentData.h"
+#include "document/LayerGeometry.h"
 #include "document/LayerHelpers.h"
 #include "document/MetaData.h"
 
@@ -648,4 +649,12 @@ TEST(LayerCombiner, CountedScriptablesThatClone)
   LeafLayer other(l);
   EXPECT_EQ(other.Combiner(), c);
   EXPECT_EQ(c->refCount(), 3);
+}
+
+TEST(LayerGeometry, DefaultIsUnset)
+{
+  LayerGeometry g;
+  EXPECT_TRUE(g.IsUnset());
+  g.rect = Rect(0, 0, 0, 0);
+  EXPECT_FALSE(g.IsUnset());
 }
