@@ -471,15 +471,23 @@ void DataPyramid::setChannel(const DataChannel& channel, ChannelId id, const Rec
     copyChannelRect(channel, id, place.from, place.to);
 }
 
+bool DataPyramid::shareChannelRegions(const DataChannel& channel, ChannelId id, const RectList& regions,
+                                      const Point& offset)
+{
+  if (!acceptsChannel(id))
+    return true;
+  if (offset == Point(0, 0) && canShareChannel(channel)) {
+    setChannelShared(id, channel, regions);
+    return true;
+  }
+  return false;
+}
+
 void DataPyramid::setChannelRegions(const DataChannel& channel, ChannelId id, const RectList& regions,
                                     const Point& offset)
 {
-  if (!acceptsChannel(id))
+  if (shareChannelRegions(channel, id, regions, offset))
     return;
-  if (offset == Point(0, 0) && canShareChannel(channel)) {
-    setChannelShared(id, channel, regions);
-    return;
-  }
   const Rect channelRect(0, 0, channel.width(), channel.height());
   const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();
   for (const Rect& r : regions.rects) {
@@ -492,12 +500,8 @@ void DataPyramid::setChannelRegions(const DataChannel& channel, ChannelId id, co
 void DataPyramid::setChannelRegions2(const RectList& regions, const DataChannel& channel, ChannelId id,
                                      const Point& offset)
 {
-  if (!acceptsChannel(id))
+  if (shareChannelRegions(channel, id, regions, offset))
     return;
-  if (offset == Point(0, 0) && canShareChannel(channel)) {
-    setChannelShared(id, channel, regions);
-    return;
-  }
   // The list in destination coordinates: each from the offset back.
   const Rect channelRect(0, 0, channel.width(), channel.height());
   const Rect activeRect = levels_[std::size_t(activeLevel_)].rect();

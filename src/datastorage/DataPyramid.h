@@ -180,6 +180,10 @@ private:
   // Whether the channel can replace the active level's: its size and the
   // pyramid's element type.
   bool canShareChannel(const DataChannel& channel) const;
+  // The start of both region copies: true when nothing is left to copy,
+  // the id not being held or the channel shared whole (offset 0).
+  bool shareChannelRegions(const DataChannel& channel, ChannelId id, const RectList& regions,
+                           const Point& offset);
   // Whole level-0 area.
   Rect level0Rect() const;
 
