@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using Orbel::CMM::cProcessing;
@@ -268,6 +270,36 @@ TEST(ColorConversion, TakesItsTransformFromTheManager)
   uint8_t out = 0;
   p->process(white, &out, 1);
   EXPECT_EQ(out, 255);
+}
+
+} // namespace
+
+namespace {
+
+// Converted plane access builds conversions on work threads: the transform
+// cache locks itself and every thread gets a working processor.
+TEST(ColorConversion, FromSeveralThreads)
+{
+  using namespace Orbel::DataStorage;
+  const PixelFormat rgb(ChannelSets::RGBA, ElementTypes::UInt8);
+  const PixelFormat gray(ChannelSets::GrayModel, ElementTypes::UInt8);
+  std::vector<std::thread> threads;
+  std::atomic<int> good{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 50; ++i) {
+        Orbel::CMM::cProfile::ptr_t source, target;
+        cProcessing::ptr_t p = createColorConversion(rgb, source, gray, target, -1, -1, uint32_t(i % 2 ? 0x40 : 0));
+        const uint8_t white[4] = {255, 255, 255, 255};
+        uint8_t out = 0;
+        if (p)
+          p->process(white, &out, 1);
+        good += out == 255;
+      }
+    });
+  for (std::thread& t : threads)
+    t.join();
+  EXPECT_EQ(good.load(), 200);
 }
 
 } // namespace
