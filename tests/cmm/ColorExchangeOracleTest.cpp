@@ -90,9 +90,15 @@ TEST(ColorExchangeOracle, ToPixelAgreesWithLcms)
       const bool cmykOut = IsCmyk(to);
       const int nIn = cmykIn ? 4 : 3;
       const int nOut = cmykOut ? 4 : 3;
+      // Our transforms compensate the black point at the perceptual intent
+      // when either profile is version 4; lcms2 does so only for its output
+      // profile, so it is told explicitly.
+      const bool anyVersion4 = cmsGetEncodedICCversion(from.theirs.get()) >= 0x4000000 ||
+                               cmsGetEncodedICCversion(to.theirs.get()) >= 0x4000000;
+      const cmsUInt32Number flags = cmsFLAGS_NOOPTIMIZE | (anyVersion4 ? cmsFLAGS_BLACKPOINTCOMPENSATION : 0);
       LcmsTransform theirs(cmsCreateTransform(from.theirs.get(), cmykIn ? TYPE_CMYK_FLT : TYPE_RGB_FLT,
                                               to.theirs.get(), cmykOut ? TYPE_CMYK_FLT : TYPE_RGB_FLT,
-                                              INTENT_PERCEPTUAL, cmsFLAGS_NOOPTIMIZE));
+                                              INTENT_PERCEPTUAL, flags));
       ASSERT_TRUE(theirs);
       const PixelFormat target(cmykOut ? Sets::CMYKModel : Sets::RGBModel, Types::Float32);
       Measure m;
@@ -131,10 +137,10 @@ TEST(ColorExchangeOracle, ToPixelAgreesWithLcms)
                      std::to_string(m.worst) + " worst, " + std::to_string(m.over) + " above the issue's bound");
       // Bounds from measurement: a CMYK source goes through the press
       // profile's 16-bit table interpolation, where lcms2 interpolates in
-      // float (0.0012 measured). Into the press profile the two engines
-      // differ on most colours (up to dE 8.7, more ink from lcms2 in dark
-      // colours), a difference of the transform, not of the value.
-      EXPECT_LE(m.worst, cmykOut ? 9.0 : cmykIn ? 0.0015 : 0.0005);
+      // float (0.0012 measured). Into the press profile the engines find
+      // the version 2 press profile's black point differently, which moves
+      // dark colours (dE 1.17 measured, most colours within 0.5).
+      EXPECT_LE(m.worst, cmykOut ? 1.5 : cmykIn ? 0.0015 : 0.0005);
       EXPECT_LE(nearBlack, 0.01);
     }
   }
@@ -146,7 +152,7 @@ TEST(ColorExchangeOracle, LabValuesAgreeAndNeutralStaysNeutral)
   const Profile srgb = Fixture("colord-sRGB.icc");
   ASSERT_TRUE(lab.ours && srgb.ours);
   LcmsTransform theirs(cmsCreateTransform(lab.theirs.get(), TYPE_Lab_FLT, srgb.theirs.get(), TYPE_RGB_FLT,
-                                          INTENT_PERCEPTUAL, cmsFLAGS_NOOPTIMIZE));
+                                          INTENT_PERCEPTUAL, cmsFLAGS_NOOPTIMIZE | cmsFLAGS_BLACKPOINTCOMPENSATION));
   ASSERT_TRUE(theirs);
   const PixelFormat rgb(Sets::RGBModel, Types::Float32);
   Measure m;
