@@ -1,6 +1,7 @@
 #include "cmm/cColorFormat.h"
 
 #include "cmm/CmmLog.h"
+#include "cmm/StoredOrder.h"
 
 #include <cstring>
 
@@ -79,38 +80,15 @@ struct SampleLabFloat
   }
 };
 
-// --- channel orders ---------------------------------------------------------
-// Where the logical channel j (colour channels, then extras) of an n-channel
-// pixel is stored.
-
-enum Order { Plain = 0, Reversed = 1, LastFirst = 2, ReversedLastKept = 3 };
-
-template <int order>
-inline int storedIndex(int j, int n)
-{
-  if constexpr (order == Plain)
-    return j;
-  else if constexpr (order == Reversed)
-    return n - 1 - j;
-  else if constexpr (order == LastFirst)
-    return j == n - 1 ? 0 : j + 1;
-  else
-    return j == n - 1 ? n - 1 : n - 2 - j;
-}
-
-template <class S>
-inline typename S::T readSample(const uint8_t* pixel, int index)
-{
-  typename S::T s;
-  std::memcpy(&s, pixel + index * sizeof s, sizeof s);
-  return s;
-}
-
-template <class S>
-inline void writeSample(uint8_t* pixel, int index, typename S::T s)
-{
-  std::memcpy(pixel + index * sizeof s, &s, sizeof s);
-}
+// --- channel orders: StoredOrder.h ------------------------------------------
+using Detail::Order;
+using Detail::Plain;
+using Detail::Reversed;
+using Detail::LastFirst;
+using Detail::ReversedLastKept;
+using Detail::storedIndex;
+using Detail::readSample;
+using Detail::writeSample;
 
 // --- the functions --------------------------------------------------------
 // `single`: one colour channel, replicated into slots 0 to 2 on unpacking and

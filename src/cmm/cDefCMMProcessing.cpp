@@ -1,6 +1,7 @@
 #include "cmm/cDefCMMProcessing.h"
 
 #include "cmm/CmmLog.h"
+#include "cmm/StoredOrder.h"
 
 #include <cstring>
 
@@ -87,43 +88,21 @@ struct LabF32
   }
 };
 
-// --- stored order -------------------------------------------------------------
-// Where logical value j (colour values, then extras) of an n-value pixel lies.
-
-enum Order { Plain = 0, Reversed = 1, LastFirst = 2, ReversedLastKept = 3 };
-
-template <int order>
-inline int storedIndex(int j, int n)
-{
-  if constexpr (order == Plain)
-    return j;
-  else if constexpr (order == Reversed)
-    return n - 1 - j;
-  else if constexpr (order == LastFirst)
-    return j == n - 1 ? 0 : j + 1;
-  else
-    return j == n - 1 ? n - 1 : n - 2 - j;
-}
-
-template <class S>
-inline typename S::T load(const uint8_t* pixel, int index)
-{
-  typename S::T x;
-  std::memcpy(&x, pixel + index * sizeof x, sizeof x);
-  return x;
-}
-
-template <class S>
-inline void store(uint8_t* pixel, int index, typename S::T x)
-{
-  std::memcpy(pixel + index * sizeof x, &x, sizeof x);
-}
+// --- stored order: StoredOrder.h ---------------------------------------------
+using CMM::Detail::Order;
+using CMM::Detail::Plain;
+using CMM::Detail::Reversed;
+using CMM::Detail::LastFirst;
+using CMM::Detail::ReversedLastKept;
+using CMM::Detail::storedIndex;
+using CMM::Detail::readSample;
+using CMM::Detail::writeSample;
 
 template <class S, int order>
 const uint8_t* unpackPlain(const uint8_t* source, uint16_t* values, int n)
 {
   for (int j = 0; j < n; ++j)
-    values[j] = S::in(load<S>(source, storedIndex<order>(j, n)), j);
+    values[j] = S::in(readSample<S>(source, storedIndex<order>(j, n)), j);
   return source + (n > 0 ? n : 0) * sizeof(typename S::T);
 }
 
@@ -132,9 +111,9 @@ template <class S, int order>
 const uint8_t* unpackGray(const uint8_t* source, uint16_t* values, int n)
 {
   if (n > 0)
-    values[0] = values[1] = values[2] = S::in(load<S>(source, storedIndex<order>(0, n)), 0);
+    values[0] = values[1] = values[2] = S::in(readSample<S>(source, storedIndex<order>(0, n)), 0);
   for (int j = 1; j < n; ++j)
-    values[2 + j] = S::in(load<S>(source, storedIndex<order>(j, n)), j);
+    values[2 + j] = S::in(readSample<S>(source, storedIndex<order>(j, n)), j);
   return source + (n > 0 ? n : 0) * sizeof(typename S::T);
 }
 
@@ -142,7 +121,7 @@ template <class S, int order>
 uint8_t* packPlain(const uint16_t* values, uint8_t* destination, int n)
 {
   for (int j = 0; j < n; ++j)
-    store<S>(destination, storedIndex<order>(j, n), S::out(values[j], j));
+    writeSample<S>(destination, storedIndex<order>(j, n), S::out(values[j], j));
   return destination + (n > 0 ? n : 0) * sizeof(typename S::T);
 }
 
