@@ -68,11 +68,12 @@ ScratchRows& scratchRows()
 // ---------------------------------------------------------------------------
 // Cursor arrays: closed when the operation ends, also on the early returns.
 
-struct ReadCursors
+template <class Cursor>
+struct CursorArray
 {
-  std::vector<DataChannel::TileReadOnly> c;
-  ReadCursors() : c(PixelFormat::MaxEntries, DataChannel::TileReadOnly(nullptr)) {}
-  ~ReadCursors() { close(); }
+  std::vector<Cursor> c;
+  CursorArray() : c(PixelFormat::MaxEntries, Cursor(nullptr)) {}
+  ~CursorArray() { close(); }
   void close()
   {
     for (auto& cursor : c)
@@ -80,17 +81,8 @@ struct ReadCursors
   }
 };
 
-struct WriteCursors
-{
-  std::vector<DataChannel::TileReadWrite> c;
-  WriteCursors() : c(PixelFormat::MaxEntries, DataChannel::TileReadWrite(nullptr)) {}
-  ~WriteCursors() { close(); }
-  void close()
-  {
-    for (auto& cursor : c)
-      cursor.attach(nullptr);
-  }
-};
+using ReadCursors = CursorArray<DataChannel::TileReadOnly>;
+using WriteCursors = CursorArray<DataChannel::TileReadWrite>;
 
 // The input and output layouts of a processor; false when either is empty.
 bool processorFormats(const CMM::cProcessing& processor, PixelFormat& in, PixelFormat& out)
