@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <sys/mman.h>
+
 #include <cstddef>
 #include <ostream>
 #include <cstdint>
@@ -72,6 +74,31 @@ private:
   std::vector<unsigned char> storage_;
   std::size_t start_ = 0;
   std::size_t size_ = 0;
+};
+
+// Memory that faults on any access: a plane passed as this shows that a
+// kernel never reads it.
+class NoAccessPages
+{
+public:
+  explicit NoAccessPages(std::size_t bytes) : size_((bytes + 4095) & ~std::size_t(4095))
+  {
+    void* p = mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    data_ = p == MAP_FAILED ? nullptr : p;
+  }
+  ~NoAccessPages()
+  {
+    if (data_)
+      munmap(data_, size_);
+  }
+  NoAccessPages(const NoAccessPages&) = delete;
+  NoAccessPages& operator=(const NoAccessPages&) = delete;
+  // Page-aligned; null when the mapping failed.
+  void* data() const { return data_; }
+
+private:
+  std::size_t size_;
+  void* data_ = nullptr;
 };
 
 } // namespace DataStorageTest

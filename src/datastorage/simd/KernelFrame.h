@@ -75,31 +75,34 @@ template<bool Aligned, class Group, class Dst, class... Src>
 inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
   constexpr int perLine = int(64 / (kGroup * sizeof(Dst)));
-  using Result = decltype(group(Mem<Aligned>::load(src)...));
+  using Result = decltype(group(Mem<Aligned>{}, src...));
   for (; rows > 0; --rows) {
     int i = 0;
     for (; i + perLine * kGroup <= width; i += perLine * kGroup) {
       Result r[perLine];
       for (int k = 0; k < perLine; ++k)
-        r[k] = group(Mem<Aligned>::load(src + i + k * kGroup)...);
+        r[k] = group(Mem<Aligned>{}, (src + i + k * kGroup)...);
       for (int k = 0; k < perLine; ++k)
         Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
     }
     for (; i < width; i += kGroup)
-      Mem<Aligned>::store(dst + i, group(Mem<Aligned>::load(src + i)...));
+      Mem<Aligned>::store(dst + i, group(Mem<Aligned>{}, (src + i)...));
     dst += kRowStep;
     ((src += kRowStep), ...);
   }
 }
 
-// The kernel loop: group(inputs...) maps the lane groups of the inputs at
-// one column to the destination's lane group. The alignment test runs once
-// per block on the first-row pointers (every row shares it, rows being a
-// multiple of 64 bytes apart). Streamed stores are fenced before returning,
-// so the tile may be handed to another thread. The width must be a multiple
-// of 16 (kernelAdmits); rows or width of 0 or less write nothing.
+// The kernel loop for groups that load their own inputs:
+// group(mem, inputs...) gets the first-element pointers of one column's
+// group and loads through decltype(mem)::load what it needs, so a group may
+// leave an input unread (a plane that only takes part in the alignment
+// test, or one the group's values make unnecessary). The alignment test runs
+// once per block on the first-row pointers (every row shares it, rows being
+// a multiple of 64 bytes apart). Streamed stores are fenced before
+// returning, so the tile may be handed to another thread. The width must be
+// a multiple of 16 (kernelAdmits); rows or width of 0 or less write nothing.
 template<class Group, class Dst, class... Src>
-inline void kernelRows(const TileBlock* block, Group group, Dst* dst, const Src*... src)
+inline void kernelRowsReading(const TileBlock* block, Group group, Dst* dst, const Src*... src)
 {
   const int width = block->width;
   const int rows = block->rows;
@@ -111,6 +114,15 @@ inline void kernelRows(const TileBlock* block, Group group, Dst* dst, const Src*
   } else {
     kernelRowLoop<false>(width, rows, group, dst, src...);
   }
+}
+
+// The kernel loop: group(inputs...) maps the lane groups of the inputs at
+// one column to the destination's lane group (every input loaded).
+template<class Group, class Dst, class... Src>
+inline void kernelRows(const TileBlock* block, Group group, Dst* dst, const Src*... src)
+{
+  kernelRowsReading(
+      block, [&group](auto mem, const Src*... p) { return group(decltype(mem)::load(p)...); }, dst, src...);
 }
 
 } // namespace Simd

@@ -123,3 +123,24 @@ INSTANTIATE_TEST_SUITE_P(Pieces, KernelWalk,
                                          WalkCase{"WholeTileAsOneRow", 4096, 1}, WalkCase{"NoRows", 16, 0},
                                          WalkCase{"NegativeRows", 16, -3}, WalkCase{"NoWidth", 0, 4}),
                          [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// A group that loads its own inputs may leave one unread: here the second
+// plane is memory that faults on any access and takes part only in the
+// alignment test, on both paths.
+TEST(KernelFrame, ReadingGroupLoadsOnlyWhatItReads)
+{
+  DataStorageTest::NoAccessPages never(64 * 2 * 4);
+  ASSERT_NE(never.data(), nullptr);
+  for (std::size_t offset : {std::size_t(0), std::size_t(2)}) {
+    Plane a(4, offset, 1), d(4, 0, 3);
+    const auto* b = static_cast<const std::uint16_t*>(never.data());
+    const TileBlock block{32, 4};
+    kernelRowsReading(
+        &block, [](auto mem, const std::uint16_t* pa, const std::uint16_t*) { return decltype(mem)::load(pa); },
+        d.data(), a.data(), b);
+    for (int r = 0; r < 4; ++r)
+      for (int i = 0; i < 32; ++i)
+        ASSERT_EQ(d.data()[r * 64 + i], a.data()[r * 64 + i]) << r << ", " << i << " offset " << offset;
+    EXPECT_TRUE(d.buffer.tailIntact(0xA5));
+  }
+}
