@@ -43,6 +43,12 @@ using CompositingFactory = BaseDataProcessing::ptr_t (*)(ElementType dst, Elemen
 BaseDataProcessing::ptr_t createDataProcessing_blend(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                      ElementType a2);
 
+// The separable blend modes (DataProcessing_combiner_fn.h), on the rule of
+// the normal blend: raw opacity 1.0, opacity 1.0, the inverted flag clear.
+// DataProcessing_darken<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_darken(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                      ElementType a2);
+
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
 BaseDataProcessing::ptr_t newDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);

@@ -1,0 +1,377 @@
+// The separable blend-mode template, told on Darken: the factory and the
+// starting state, the opacity and its triviality, the classification of
+// uniform pieces, the choice between the kernel and the scalar loops, every
+// instance against a double-precision oracle, and a NaN opacity that keeps
+// the base.
+
+#include "BlendModeTable.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessing_darken.h"
+
+#include <QLoggingCategory>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+using namespace BlendModeTest;
+using DataStorageTest::LogCapture;
+
+namespace {
+
+constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+static_assert(std::is_same<decltype(&createDataProcessing_darken), CompositingFactory>::value,
+              "createDataProcessing_darken has the compositing factories' signature");
+
+template<int V>
+using Code = std::integral_constant<int, V>;
+
+template<class Fn>
+void forEachCode(Fn&& f)
+{
+  f(Code<-1>{});
+  f(Code<-2>{});
+  f(Code<-3>{});
+}
+
+// f(Code<dst>, Code<x1 and a1>, Code<x2>, Code<a2>) for the 81 instances.
+template<class Fn>
+void forEachInstance(Fn&& f)
+{
+  forEachCode([&](auto d) {
+    forEachCode([&](auto b) { forEachCode([&](auto x) { forEachCode([&](auto a) { f(d, b, x, a); }); }); });
+  });
+}
+
+TEST(CombinerFactory, EveryCombinationGivesItsInstanceWithTheStartingState)
+{
+  forEachInstance([](auto d, auto b, auto x, auto a) {
+    constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
+                          A = decltype(a)::value;
+    BaseDataProcessing::ptr_t op = createDataProcessing_darken(Dd, B, B, X, A);
+    ASSERT_TRUE(op);
+    auto* darken = dynamic_cast<DataProcessing_darken<Dd, B, B, X, A>*>(op.get());
+    ASSERT_NE(darken, nullptr) << typeid(*op).name();
+    EXPECT_EQ(op->refCount(), 1);
+    EXPECT_EQ(op->rawParameter(), 1.0f);
+    EXPECT_EQ(darken->opacity(), 1.0f);
+    EXPECT_FALSE(op->isInverted());
+    EXPECT_FALSE(op->isTrivial());
+    const int want[] = {Dd, B, B, X, A};
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(op->argType(i), want[i]) << i;
+    EXPECT_EQ(op->argType(5), 0);
+    EXPECT_EQ(op->argType(6), 0);
+    EXPECT_EQ(op->argType(-1), 0);
+  });
+}
+
+TEST(CombinerFactory, UnsupportedCodeGivesNullAfterTheMessage)
+{
+  LogCapture log;
+  EXPECT_FALSE(createDataProcessing_darken(-1, -1, -1, -1, -4));
+  EXPECT_FALSE(createDataProcessing_darken(5, -2, -2, -3, -1));
+  EXPECT_EQ(log.messages(), (QStringList{"critical: ( -1, -1, -1 ) unsupported parameters type\n",
+                                         "critical: ( 5, -2, -3 ) unsupported parameters type\n"}));
+  QLoggingCategory::setFilterRules(QStringLiteral("lib.ds.critical=false"));
+  EXPECT_FALSE(createDataProcessing_darken(-1, -1, -1, -1, -4));
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_EQ(log.messages().size(), 2);
+}
+
+TEST(CombinerFactoryDeathTest, BaseColourAndAlphaOfDifferentTypesStop)
+{
+  EXPECT_DEATH(createDataProcessing_darken(-1, -1, -2, -1, -1), "Assert x1 channelType same as a1 channelType");
+  // Tested before the codes themselves.
+  EXPECT_DEATH(createDataProcessing_darken(9, -3, 7, -1, -1), "Assert x1 channelType same as a1 channelType");
+}
+
+struct OpacityRow
+{
+  const char* name;
+  float value;
+  float opacity; // compared bit for bit
+};
+
+class CombinerOpacity : public testing::TestWithParam<OpacityRow>
+{
+};
+
+TEST_P(CombinerOpacity, RawValueKeptOpacityLimited)
+{
+  const OpacityRow r = GetParam();
+  DataProcessing_darken<F32, F32, F32, F32, F32> op;
+  op.setParameter(r.value);
+  if (std::isnan(r.value))
+    EXPECT_TRUE(std::isnan(op.rawParameter()));
+  else
+    EXPECT_EQ(std::signbit(op.rawParameter()), std::signbit(r.value));
+  EXPECT_TRUE(op.rawParameter() == r.value || std::isnan(r.value));
+  EXPECT_EQ(op.opacity(), r.opacity);
+  EXPECT_EQ(std::signbit(op.opacity()), false) << "opacity " << op.opacity();
+  EXPECT_EQ(op.isTrivial(), r.opacity == 0.0f);
+  if (r.opacity == 0.0f) {
+    // Settled whatever the inputs hold.
+    const float v = 0.5f;
+    EXPECT_EQ(op.classify(nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(op.classify(&v, &v, &v, &v), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CombinerOpacity,
+                         testing::Values(OpacityRow{"AboveOne", 1.5f, 1.0f},
+                                         OpacityRow{"Infinity", std::numeric_limits<float>::infinity(), 1.0f},
+                                         OpacityRow{"Half", 0.5f, 0.5f},
+                                         OpacityRow{"JustBelowOne", 0.99999994f, 0.99999994f},
+                                         OpacityRow{"Negative", -0.2f, 0.0f},
+                                         OpacityRow{"NegativeZero", -0.0f, 0.0f},
+                                         OpacityRow{"NaNCountsAsZero", kNaN, 0.0f}),
+                         [](const testing::TestParamInfo<OpacityRow>& info) { return std::string(info.param.name); });
+
+// The zero test reads only a2's value, in a2's own type.
+TEST(CombinerClassify, BlendAlphaZeroInItsOwnTypeAndUniformPieces)
+{
+  DataProcessing_darken<U8, U8, U8, U16, F32> fl;
+  const std::uint8_t x1 = 7, a1 = 9;
+  const std::uint16_t x2 = 3;
+  const float zero = 0.0f, negZero = -0.0f, half = 0.5f;
+  EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &negZero), 1);
+  EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &zero), 1);
+  EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &kNaN), 0);
+  EXPECT_EQ(fl.classify(&x1, &a1, &x2, &kNaN), -1);
+  EXPECT_EQ(fl.classify(&x1, &a1, &x2, &half), -1);
+  EXPECT_EQ(fl.classify(nullptr, &a1, &x2, &half), 0);
+  EXPECT_EQ(fl.classify(&x1, &a1, nullptr, &half), 0);
+  EXPECT_EQ(fl.classify(&x1, &a1, &x2, nullptr), 0);
+
+  DataProcessing_darken<U8, U8, U8, U8, U16> word;
+  const std::uint16_t w256 = 256, w0 = 0;
+  EXPECT_EQ(word.classify(nullptr, nullptr, nullptr, &w256), 0);
+  EXPECT_EQ(word.classify(nullptr, nullptr, nullptr, &w0), 1);
+
+  DataProcessing_darken<U16, U16, U16, U8, U8> byte;
+  const std::uint8_t b0 = 0, b1 = 1;
+  EXPECT_EQ(byte.classify(nullptr, nullptr, nullptr, &b0), 1);
+  EXPECT_EQ(byte.classify(nullptr, nullptr, nullptr, &b1), 0);
+}
+
+// A kernel tag that records its calls, to see which path process takes and
+// what it hands the kernel.
+struct RecordingFn
+{
+  struct Call
+  {
+    TileBlock block;
+    bool inverted;
+    const void* planes[5];
+    float opacity;
+  };
+  static std::vector<Call>& calls()
+  {
+    static std::vector<Call> c;
+    return c;
+  }
+
+  template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+  static void apply(const TileBlock* block, bool inverted, element_t<Dst>* dst, const element_t<X1>* x1,
+                    const element_t<A1>* a1, float opacity, const element_t<X2>* x2, const element_t<A2>* a2)
+  {
+    calls().push_back({*block, inverted, {dst, x1, a1, x2, a2}, opacity});
+  }
+};
+
+TEST(CombinerDispatch, KernelTakesWidePiecesOfSixteensElseTheScalarLoops)
+{
+  using Op = DataProcessing_combiner_fn<internalFuncDarken, RecordingFn, U8, U16, U16, F32, U8>;
+  static_assert(Op::hasKernel && !DataProcessing_darken<U8, U8, U8, U8, U8>::hasKernel, "kernel tags");
+  Op op;
+  op.setParameter(1.5f);
+  op.setInverted(true);
+  std::vector<std::uint8_t> d(4096, 0xA5), a2(4096, 255);
+  std::vector<std::uint16_t> x1(4096, 65535), a1(4096, 65535);
+  std::vector<float> x2(4096, 0.0f);
+  struct Case
+  {
+    TileBlock block;
+    bool kernel;
+  };
+  const bool simd = cpuSimdLevel() > 0;
+  for (const Case c : {Case{{1, 1}, false}, Case{{16, 1}, simd}, Case{{32, 2}, simd}, Case{{48, 64}, simd},
+                       Case{{4096, 1}, simd}, Case{{24, 1}, false}, Case{{17, 3}, false}, Case{{0, 1}, false},
+                       Case{{16, 0}, simd}}) {
+    RecordingFn::calls().clear();
+    std::fill(d.begin(), d.end(), 0xA5);
+    op.process(d.data(), x1.data(), a1.data(), x2.data(), a2.data(), &c.block, 0);
+    ASSERT_EQ(RecordingFn::calls().size(), c.kernel ? 1u : 0u) << c.block.width << " x " << c.block.rows;
+    if (c.kernel) {
+      const RecordingFn::Call& k = RecordingFn::calls()[0];
+      EXPECT_EQ(k.block.width, c.block.width);
+      EXPECT_EQ(k.block.rows, c.block.rows);
+      EXPECT_TRUE(k.inverted);
+      EXPECT_EQ(k.opacity, 1.0f) << "the clamped opacity, never the raw value";
+      const void* want[] = {d.data(), x1.data(), a1.data(), x2.data(), a2.data()};
+      for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(k.planes[i], want[i]) << "plane " << i;
+      EXPECT_EQ(d[0], 0xA5);
+    } else {
+      // The scalar loops wrote exactly the block (inverted: max(1.0, 0.0) is white).
+      for (int i = 0; i < 4096; ++i) {
+        const bool inside = i % 64 < c.block.width && i / 64 < c.block.rows && c.block.width <= 64;
+        const bool insideRow = c.block.rows == 1 && i < c.block.width;
+        ASSERT_EQ(d[std::size_t(i)], inside || insideRow ? 255 : 0xA5) << i;
+      }
+    }
+  }
+  DataStorageTest::ScalarForced forced(true);
+  RecordingFn::calls().clear();
+  const TileBlock wide{64, 4};
+  op.process(d.data(), x1.data(), a1.data(), x2.data(), a2.data(), &wide, 0);
+  EXPECT_TRUE(RecordingFn::calls().empty()) << "the forced scalar path";
+}
+
+// The definition in double precision: unit values, the union alpha, the
+// numerator S + A1 x A2' x min(X1, X2) and the quotient, or x1 where both
+// alphas vanish; results rounded half up and saturated.
+template<class T>
+double unit(T v)
+{
+  if constexpr (std::is_same<T, std::uint8_t>::value)
+    return v / 255.0;
+  else if constexpr (std::is_same<T, std::uint16_t>::value)
+    return v / 65535.0;
+  else
+    return double(v);
+}
+
+template<class T>
+double full()
+{
+  return std::is_same<T, std::uint8_t>::value ? 255.0 : std::is_same<T, std::uint16_t>::value ? 65535.0 : 1.0;
+}
+
+template<class TD>
+double toDst(double q)
+{
+  if (std::is_same<TD, float>::value)
+    return q;
+  return std::min(full<TD>(), std::max(0.0, std::floor(q * full<TD>() + 0.5)));
+}
+
+template<class TD, class TX1, class TA1, class TX2, class TA2>
+double darkenOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted)
+{
+  const double A1 = unit(a1), A2 = unit(a2) * op, F = A1 + A2 - A1 * A2;
+  const double c1 = inverted ? 1.0 - unit(x1) : unit(x1), c2 = inverted ? 1.0 - unit(x2) : unit(x2);
+  double r;
+  if (F == 0.0) {
+    r = toDst<TD>(c1);
+  } else {
+    const double N = (1 - A1) * c2 * A2 + (1 - A2) * c1 * A1 + A1 * A2 * std::min(c1, c2);
+    r = N >= F ? full<TD>() : toDst<TD>(N / F);
+  }
+  return inverted ? full<TD>() - r : r;
+}
+
+template<class T>
+T randomSample(std::mt19937& rng)
+{
+  // A quarter of the samples at 0 or full scale, where alphas settle things.
+  const unsigned pick = rng() % 8;
+  if (pick == 0)
+    return T(0);
+  if (pick == 1)
+    return T(full<T>());
+  if constexpr (std::is_same<T, float>::value)
+    return float(rng() % 1000001u) / 1000000.0f;
+  else
+    return T(rng() % (unsigned(full<T>()) + 1u));
+}
+
+// Every instance, both flags, several opacities, blocks of several rows:
+// each element within one step of its destination's scale of the oracle
+// (the oracle rounds once, the loops after every float operation).
+TEST(CombinerInstances, EveryInstanceFollowsTheDefinition)
+{
+  for (bool forced : {true, false}) {
+    DataStorageTest::ScalarForced scope(forced);
+    forEachInstance([](auto d, auto b, auto x, auto a) {
+      constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
+                            A = decltype(a)::value;
+      using TD = element_t<Dd>;
+      using TB = element_t<B>;
+      using TX = element_t<X>;
+      using TA = element_t<A>;
+      std::mt19937 rng(unsigned(1000 + Dd * 100 + B * 10 + X * 3 + A));
+      std::vector<TB> x1(4096), a1(4096);
+      std::vector<TX> x2(4096);
+      std::vector<TA> a2(4096);
+      std::vector<TD> dst(4096);
+      for (int i = 0; i < 4096; ++i) {
+        x1[std::size_t(i)] = randomSample<TB>(rng);
+        a1[std::size_t(i)] = randomSample<TB>(rng);
+        x2[std::size_t(i)] = randomSample<TX>(rng);
+        a2[std::size_t(i)] = randomSample<TA>(rng);
+      }
+      DataProcessing_darken<Dd, B, B, X, A> op;
+      const double tolerance = std::is_same<TD, float>::value ? 2e-6 : 1.0;
+      for (float opacity : {1.0f, 0.6f, 0.003f})
+        for (bool inverted : {false, true})
+          for (const TileBlock block : {TileBlock{64, 64}, TileBlock{13, 5}, TileBlock{4096, 1}}) {
+            op.setParameter(opacity);
+            op.setInverted(inverted);
+            op.process(dst.data(), x1.data(), a1.data(), x2.data(), a2.data(), &block, 0);
+            for (int r = 0; r < block.rows; ++r)
+              for (int i = 0; i < block.width; ++i) {
+                const std::size_t k = std::size_t(r * 64 + i);
+                const double want = darkenOracle<TD>(x1[k], a1[k], x2[k], a2[k], opacity, inverted);
+                ASSERT_NEAR(double(dst[k]), want, tolerance)
+                    << "darken<" << Dd << ", " << B << ", " << B << ", " << X << ", " << A << "> opacity "
+                    << opacity << (inverted ? " inverted" : "") << " block " << block.width << " x " << block.rows
+                    << " at " << k << ": " << double(x1[k]) << " " << double(a1[k]) << " " << double(x2[k]) << " "
+                    << double(a2[k]);
+              }
+          }
+    });
+  }
+}
+
+// A NaN opacity leaves the base: the operation is trivial and every piece
+// takes x1, also where the computed path would have given full scale.
+TEST(CombinerOpacityDriver, NaNOpacityKeepsTheBase)
+{
+  const QSize size(128, 64);
+  DataChannel x1(size, U8), a1(size, U8), x2(size, U8), a2(size, U8), d(size, U8);
+  for (DataChannel* c : {&x1, &a1, &x2, &a2}) {
+    std::mt19937 rng(unsigned(c->width() + reinterpret_cast<std::uintptr_t>(c) % 97));
+    for (int n = 0; n < c->tileCount(); ++n) {
+      DataChannel::TileReadWrite w(c, n);
+      for (int i = 0; i < 4096; ++i)
+        w.data()[i] = std::uint8_t(rng());
+    }
+  }
+  const std::uint8_t zero = 0;
+  a1.fill(Rect(0, 0, 64, 64), &zero); // both alphas 0 in the first tile
+  a2.fill(Rect(0, 0, 64, 64), &zero);
+  BaseDataProcessing::ptr_t op = createDataProcessing_darken(U8, U8, U8, U8, U8);
+  op->setParameter(kNaN);
+  EXPECT_TRUE(op->isTrivial());
+  DataChannelTarget t;
+  t.channel = &d;
+  t.region.add(Rect(0, 0, 128, 64));
+  applyProcessing5(op.get(), t, {&x1, 0, 0}, {&a1, 0, 0}, {&x2, 0, 0}, {&a2, 0, 0});
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 128; ++x) {
+      DataChannel::TileReadOnly rd(&d, d.tileNumber(x >> 6, 0)), r1(&x1, x1.tileNumber(x >> 6, 0));
+      ASSERT_EQ(rd.data()[d.elementOffset(x, y)], r1.data()[x1.elementOffset(x, y)]) << x << ", " << y;
+    }
+}
+
+} // namespace
