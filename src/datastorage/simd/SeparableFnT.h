@@ -1,0 +1,187 @@
+#pragma once
+// The bodies of SeparableFn, for the translation units that instantiate a
+// mode's members (one unit per mode and destination type).
+//
+// A group is 16 pixels as four quarters of four float lanes. Per group:
+//   1. A1 and A2' = A2 x opacity, unit values by multiplication;
+//   2. F = (A1 + A2') - A1 x A2';
+//   3. the lanes with F == 0 (ordered: -0 counts, NaN does not) keep x1;
+//   4. when all 16 keep it, the kept values are stored and x2 is never read;
+//   5. under the inverted flag x1 and x2 are complemented in their own type
+//      (bitwise NOT of integers, 1.0 - v for floats);
+//   6-7. the mode's numerator N;
+//   8. q = N / F where N < F, 1.0 elsewhere (NaN included); a quarter
+//      without any N < F does not divide;
+//   9. q into the destination: q x full limited to 0..full (NaN to 0) and
+//      rounded to nearest even, or q itself for a float destination;
+//   10. the kept lanes take x1 (complemented under the flag) in the
+//      destination's type, chosen by mask;
+//   11. under the flag every lane is complemented in the destination's type;
+//   12. the store.
+// Groups run in the kernel loop (kernelRowsReading): loads and stores are
+// aligned ones only where every plane of the piece is aligned, and a group
+// loads x2 only when it needs it. No branch per lane and nothing sized by
+// the width.
+
+#include "datastorage/simd/KernelChoice.h"
+#include "datastorage/simd/KernelFrame.h"
+#include "datastorage/simd/LaneArith.h"
+#include "datastorage/simd/SeparableFn.h"
+
+#include <emmintrin.h>
+
+namespace Orbel {
+namespace DataStorage {
+namespace Simd {
+
+namespace Separable {
+
+// The keep mask of the four quarters (all-ones lanes where F == 0) in the
+// destination's lane form.
+template<class L>
+L keepMask(const __m128 (&m)[4]);
+
+template<>
+inline V8 keepMask<V8>(const __m128 (&m)[4])
+{
+  const __m128i lo = _mm_packs_epi32(_mm_castps_si128(m[0]), _mm_castps_si128(m[1]));
+  const __m128i hi = _mm_packs_epi32(_mm_castps_si128(m[2]), _mm_castps_si128(m[3]));
+  return {_mm_packs_epi16(lo, hi)};
+}
+
+template<>
+inline V16 keepMask<V16>(const __m128 (&m)[4])
+{
+  return {_mm_packs_epi32(_mm_castps_si128(m[0]), _mm_castps_si128(m[1])),
+          _mm_packs_epi32(_mm_castps_si128(m[2]), _mm_castps_si128(m[3]))};
+}
+
+template<>
+inline VF keepMask<VF>(const __m128 (&m)[4])
+{
+  return {{m[0], m[1], m[2], m[3]}};
+}
+
+// a where the mask is set, b elsewhere.
+inline V8 choose(V8 m, V8 a, V8 b)
+{
+  return {_mm_or_si128(_mm_and_si128(m.v, a.v), _mm_andnot_si128(m.v, b.v))};
+}
+
+inline V16 choose(V16 m, V16 a, V16 b)
+{
+  return {_mm_or_si128(_mm_and_si128(m.lo, a.lo), _mm_andnot_si128(m.lo, b.lo)),
+          _mm_or_si128(_mm_and_si128(m.hi, a.hi), _mm_andnot_si128(m.hi, b.hi))};
+}
+
+inline VF choose(const VF& m, const VF& a, const VF& b)
+{
+  VF r;
+  for (int k = 0; k < 4; ++k)
+    r.q[k] = _mm_or_ps(_mm_and_ps(m.q[k], a.q[k]), _mm_andnot_ps(m.q[k], b.q[k]));
+  return r;
+}
+
+// The complement under the flag, in the value's own type.
+template<bool Inverted, class L>
+inline L underFlag(const L& v)
+{
+  if constexpr (Inverted)
+    return ElementArith<L>::inv(v);
+  else
+    return v;
+}
+
+// One group of 16 pixels at the given pointers, loaded through Mem (the
+// kernel loop's aligned or unaligned form); returns the destination's lanes.
+template<class Mode, bool Inverted, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
+inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
+{
+  using FA = ElementArith<VF>;
+  using DL = lanes_t<TD>;
+  using DA = ElementArith<DL>;
+
+  const VF A1 = FA::from(Mem::load(a1));
+  const VF A2raw = FA::from(Mem::load(a2));
+  VF A2p;
+  for (int k = 0; k < 4; ++k)
+    A2p.q[k] = _mm_mul_ps(A2raw.q[k], opacity);
+  const VF F = FA::unite(A1, A2p);
+
+  const __m128 zero = _mm_setzero_ps();
+  __m128 keep[4];
+  for (int k = 0; k < 4; ++k)
+    keep[k] = _mm_cmpeq_ps(F.q[k], zero);
+
+  const auto x1c = underFlag<Inverted>(Mem::load(x1));
+  const DL kept = DA::from(x1c);
+  if (_mm_movemask_ps(_mm_and_ps(_mm_and_ps(keep[0], keep[1]), _mm_and_ps(keep[2], keep[3]))) == 15)
+    return underFlag<Inverted>(kept);
+
+  const auto x2c = underFlag<Inverted>(Mem::load(x2));
+  const VF X1 = FA::from(x1c);
+  const VF X2 = FA::from(x2c);
+  const __m128 one = _mm_set1_ps(1.0f);
+  VF q;
+  for (int k = 0; k < 4; ++k) {
+    const __m128 n = Mode::numerator(A1.q[k], A2p.q[k], X1.q[k], X2.q[k]);
+    const __m128 below = _mm_cmplt_ps(n, F.q[k]);
+    if (_mm_movemask_ps(below) == 0)
+      q.q[k] = one;
+    else
+      q.q[k] = _mm_or_ps(_mm_and_ps(below, _mm_div_ps(n, F.q[k])), _mm_andnot_ps(below, one));
+  }
+  return underFlag<Inverted>(choose(keepMask<DL>(keep), kept, DA::from(q)));
+}
+
+template<class Mode, bool Inverted, class TD, class TX1, class TA1, class TX2, class TA2>
+inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, float opacity, const TX2* x2,
+                 const TA2* a2)
+{
+  const __m128 op = _mm_set1_ps(opacity);
+  kernelRowsReading(
+      block,
+      [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
+        return group<Mode, Inverted, decltype(mem), TD>(op, px1, pa1, px2, pa2);
+      },
+      dst, x1, a1, x2, a2);
+}
+
+} // namespace Separable
+
+template<class Mode>
+template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+void SeparableFn<Mode>::apply(const TileBlock* block, bool inverted, element_t<Dst>* dst, const element_t<X1>* x1,
+                              const element_t<A1>* a1, float opacity, const element_t<X2>* x2,
+                              const element_t<A2>* a2)
+{
+  applyRows<Dst, X1, A1, X2, A2>(block, kGroup, inverted, dst, x1, a1, opacity, x2, a2);
+}
+
+template<class Mode>
+template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+void SeparableFn<Mode>::applyRows(const TileBlock* block, int, bool inverted, element_t<Dst>* dst,
+                                  const element_t<X1>* x1, const element_t<A1>* a1, float opacity,
+                                  const element_t<X2>* x2, const element_t<A2>* a2)
+{
+  static_assert(X1 == A1, "the base colour and alpha share one type");
+  if (inverted)
+    Separable::rows<Mode, true>(block, dst, x1, a1, opacity, x2, a2);
+  else
+    Separable::rows<Mode, false>(block, dst, x1, a1, opacity, x2, a2);
+}
+
+} // namespace Simd
+} // namespace DataStorage
+} // namespace Orbel
+
+// The two members of one combination (x1 and a1 share X1), inside
+// namespace Simd.
+#define HALVANE_SEPARABLE_FN_INSTANCE(Mode, D, X1, X2, A2)                                                       \
+  template void SeparableFn<Mode>::apply<D, X1, X1, X2, A2>(const TileBlock*, bool, element_t<D>*,              \
+                                                            const element_t<X1>*, const element_t<X1>*, float,  \
+                                                            const element_t<X2>*, const element_t<A2>*);        \
+  template void SeparableFn<Mode>::applyRows<D, X1, X1, X2, A2>(const TileBlock*, int, bool, element_t<D>*,     \
+                                                                const element_t<X1>*, const element_t<X1>*,     \
+                                                                float, const element_t<X2>*,                    \
+                                                                const element_t<A2>*);

@@ -1,0 +1,238 @@
+#pragma once
+// Helpers of the separable blend-mode kernel tests: planes of any element
+// type with rows 64 elements apart, a call of a mode's kernel member chosen
+// by run-time codes, and an oracle of the compositing formula in double
+// precision written from its definition, the mode giving only its blend
+// function B(X1, X2).
+
+#include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementType.h"
+#include "datastorage/TileBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace SeparableKernelTest {
+
+using namespace Orbel::DataStorage;
+
+constexpr ElementType kCodes[] = {-1, -2, -3};
+
+inline const char* typeName(ElementType t)
+{
+  return t == -1 ? "u8" : t == -2 ? "u16" : "f32";
+}
+
+inline double fullScale(ElementType t)
+{
+  return t == -1 ? 255.0 : t == -2 ? 65535.0 : 1.0;
+}
+
+// A plane of `rows` rows 64 elements apart, starting `offset` bytes past a
+// 64-byte boundary; samples are set and read as raw values (0..255,
+// 0..65535, or the float).
+class Plane
+{
+public:
+  Plane(ElementType type, int rows, std::size_t offset = 0, unsigned char fill = 0xA5)
+    : type_(type), rows_(rows), buffer_(std::size_t(rows) * 64 * std::size_t(elementSize(type)), offset, fill)
+  {
+  }
+
+  ElementType type() const { return type_; }
+  int rows() const { return rows_; }
+  void* data() { return buffer_.data(); }
+  const void* data() const { return const_cast<DataStorageTest::Buffer&>(buffer_).data(); }
+  bool tailIntact() const { return buffer_.tailIntact(); }
+
+  // Element i of the plane counted from its start (row r, column c is
+  // r * 64 + c).
+  double get(int i) const
+  {
+    const unsigned char* p = static_cast<const unsigned char*>(data()) + std::size_t(i) * std::size_t(elementSize(type_));
+    if (type_ == -1)
+      return *p;
+    if (type_ == -2) {
+      std::uint16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    float v;
+    std::memcpy(&v, p, 4);
+    return v;
+  }
+  std::uint32_t bits(int i) const
+  {
+    std::uint32_t v = 0;
+    std::memcpy(&v, static_cast<const unsigned char*>(data()) + std::size_t(i) * std::size_t(elementSize(type_)),
+                std::size_t(elementSize(type_)));
+    return v;
+  }
+  void set(int i, double v)
+  {
+    unsigned char* p = static_cast<unsigned char*>(data()) + std::size_t(i) * std::size_t(elementSize(type_));
+    if (type_ == -1) {
+      *p = std::uint8_t(v);
+    } else if (type_ == -2) {
+      const std::uint16_t w = std::uint16_t(v);
+      std::memcpy(p, &w, 2);
+    } else {
+      const float f = float(v);
+      std::memcpy(p, &f, 4);
+    }
+  }
+  void copyFrom(const Plane& o) { std::memcpy(data(), o.data(), buffer_.size()); }
+
+private:
+  ElementType type_;
+  int rows_;
+  mutable DataStorageTest::Buffer buffer_;
+};
+
+// f(D, X1, X2, A2) for the 81 members, each code an integral_constant.
+template<class F>
+void forEachMember(F f)
+{
+  using M1 = std::integral_constant<ElementType, -1>;
+  using M2 = std::integral_constant<ElementType, -2>;
+  using M3 = std::integral_constant<ElementType, -3>;
+  auto each = [](auto g) {
+    g(M1{});
+    g(M2{});
+    g(M3{});
+  };
+  each([&](auto d) { each([&](auto x1) { each([&](auto x2) { each([&](auto a2) { f(d, x1, x2, a2); }); }); }); });
+}
+
+// Fn::apply of the member of these codes (x1 and a1 share x1's code).
+template<class Fn>
+void applyMember(ElementType d, ElementType x1, ElementType x2, ElementType a2, const TileBlock& block,
+                 bool inverted, void* dst, const void* px1, const void* pa1, float opacity, const void* px2,
+                 const void* pa2)
+{
+  bool called = false;
+  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
+    constexpr ElementType cd = decltype(D)::value, c1 = decltype(X1)::value, c2 = decltype(X2)::value,
+                          ca = decltype(A2)::value;
+    if (cd != d || c1 != x1 || c2 != x2 || ca != a2)
+      return;
+    Fn::template apply<cd, c1, c1, c2, ca>(&block, inverted, static_cast<element_t<cd>*>(dst),
+                                            static_cast<const element_t<c1>*>(px1),
+                                            static_cast<const element_t<c1>*>(pa1), opacity,
+                                            static_cast<const element_t<c2>*>(px2),
+                                            static_cast<const element_t<ca>*>(pa2));
+    called = true;
+  });
+  ASSERT_TRUE(called) << "no member for these codes";
+}
+
+// The five planes of one member.
+struct Planes
+{
+  Planes(ElementType d, ElementType x1t, ElementType x2t, ElementType a2t, int rows, std::size_t offset = 0)
+    : dst(d, rows, offset), x1(x1t, rows, offset), a1(x1t, rows, offset), x2(x2t, rows, offset),
+      a2(a2t, rows, offset)
+  {
+  }
+  template<class Fn>
+  void apply(const TileBlock& block, bool inverted, float opacity)
+  {
+    applyMember<Fn>(dst.type(), x1.type(), x2.type(), a2.type(), block, inverted, dst.data(), x1.data(), a1.data(),
+                    opacity, x2.data(), a2.data());
+  }
+  Plane dst, x1, a1, x2, a2;
+};
+
+// ---- The oracle ----
+
+// A sample as a fraction of full scale, in double precision.
+inline double unitOf(ElementType t, double v)
+{
+  return v / fullScale(t);
+}
+
+// The float nearest v x full, rounded to nearest even and limited to the
+// destination's range (NaN gives 0): how a float kept in an integer
+// destination is stored.
+inline double roundedInto(float v, ElementType dst)
+{
+  const float full = float(fullScale(dst));
+  const float p = v * full;
+  if (!(p > 0.0f))
+    return 0.0;
+  if (p >= full)
+    return full;
+  return std::nearbyint(double(p));
+}
+
+// What a pixel whose union alpha is 0 stores: x1 in the destination's type
+// (under the flag: the complemented sample converted, then complemented).
+inline double keptValue(ElementType dst, ElementType x1t, double v, bool inverted)
+{
+  const double full = fullScale(dst);
+  const double c = inverted ? (x1t == -3 ? double(1.0f - float(v)) : fullScale(x1t) - v) : v;
+  double k;
+  if (dst == -3) {
+    // The unit value, by the single-precision reciprocals.
+    const float u = x1t == -1   ? float(c) * (1.0f / 255.0f)
+                    : x1t == -2 ? float(c) * (1.0f / 65535.0f)
+                                : float(c);
+    return inverted ? double(1.0f - u) : double(u);
+  }
+  if (x1t == -3)
+    k = roundedInto(float(c), dst);
+  else if (x1t == dst)
+    k = c;
+  else if (x1t == -1)
+    k = c * 257.0; // 8 bits into 16
+  else
+    k = std::floor((c + 127.0) / 257.0); // 16 bits into 8
+  return inverted ? full - k : k;
+}
+
+struct Expected
+{
+  bool kept;    // exact: the kept value
+  double value; // kept: the stored value; else the unrounded result in the destination's scale
+};
+
+// Raw samples x1, a1, x2, a2 of a pixel; blend(X1, X2) is the mode's B.
+template<class Blend>
+Expected expected(ElementType dst, ElementType x1t, ElementType x2t, ElementType a2t, double x1, double a1,
+                  double x2, double a2, double opacity, bool inverted, Blend blend)
+{
+  const double A1 = unitOf(x1t, a1);
+  const double A2p = unitOf(a2t, a2) * opacity;
+  const double F = A1 + A2p - A1 * A2p;
+  if (F == 0.0)
+    return {true, keptValue(dst, x1t, x1, inverted)};
+  double X1 = unitOf(x1t, x1), X2 = unitOf(x2t, x2);
+  if (inverted) {
+    X1 = 1.0 - X1;
+    X2 = 1.0 - X2;
+  }
+  const double N = (1.0 - A1) * X2 * A2p + (1.0 - A2p) * X1 * A1 + A1 * A2p * blend(X1, X2);
+  const double q = std::min(N / F, 1.0);
+  const double full = fullScale(dst);
+  return {false, inverted ? full - q * full : q * full};
+}
+
+// Whether a stored computed value is the oracle's: an integer destination
+// holds the nearest integer (either neighbour within `slack` of a half), a
+// float one the value within `slack`.
+inline bool nearOracle(ElementType dst, double stored, double oracle, double slack)
+{
+  if (dst == -3)
+    return std::fabs(stored - oracle) <= slack;
+  return std::fabs(stored - oracle) <= 0.5 + slack * fullScale(dst);
+}
+
+} // namespace SeparableKernelTest
