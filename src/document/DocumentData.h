@@ -22,6 +22,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Orbel::Document {
 
@@ -135,7 +136,19 @@ private:
   ItemSets m_itemSets;
 };
 
-using snapshots_t = QList<DocumentData::ptr_t>;
+// The snapshots that open a document, in history order, each with its title
+// (empty for none), and the index of the one to show; negative for the last.
+struct snapshots_t
+{
+  struct Entry
+  {
+    DocumentData::ptr_t snapshot;
+    QString name;
+  };
+
+  std::vector<Entry> entries;
+  int currentIndex = -1;
+};
 
 // Collects the non-zero ids of a tree, groups included.
 class FnMakeLayerId : public LayerVisitor
