@@ -2,9 +2,11 @@
 // Darken: the separable mode whose blend value is the smaller colour. Over
 // opaque layers at opacity 1 the result is min(x1, x2) channel by channel
 // (max when inverted, on the complements); partial alphas mix that minimum
-// with the two colours.
+// with the two colours. Pieces the kernel rule admits go to Simd::DarkenFn,
+// which computes the same numerator on four lanes.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/DarkenFn.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -24,7 +26,7 @@ struct internalFuncDarken
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_darken
-  : public DataProcessing_combiner_fn<internalFuncDarken, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncDarken, Simd::DarkenFn, Dst, X1, A1, X2, A2>
 {
 };
 

@@ -191,7 +191,9 @@ struct RecordingFn
 TEST(CombinerDispatch, KernelTakesWidePiecesOfSixteensElseTheScalarLoops)
 {
   using Op = DataProcessing_combiner_fn<internalFuncDarken, RecordingFn, U8, U16, U16, F32, U8>;
-  static_assert(Op::hasKernel && !DataProcessing_darken<U8, U8, U8, U8, U8>::hasKernel, "kernel tags");
+  using NoKernel = DataProcessing_combiner_fn<internalFuncDarken, Simd::VoidFn, U8, U8, U8, U8, U8>;
+  static_assert(Op::hasKernel && !NoKernel::hasKernel && DataProcessing_darken<U8, U8, U8, U8, U8>::hasKernel,
+                "kernel tags");
   Op op;
   op.setParameter(1.5f);
   op.setInverted(true);
