@@ -35,6 +35,21 @@ struct DAffineTransform
     return {X / w, Y / w};
   }
   Detail::PointT<double> map(const Detail::PointT<double>& p) const { return map(p.x, p.y); }
+
+  // a x b: the transform that applies a, then b.
+  static DAffineTransform Multiply(const DAffineTransform& a, const DAffineTransform& b);
+  // By cofactors of the first row.
+  double determinant() const;
+  // The adjugate divided by the determinant; a singular matrix gives
+  // infinite or NaN entries (see invert).
+  DAffineTransform inverted() const;
+  // The inverse into out when the determinant is not 0 and every element
+  // of the result is finite; otherwise false and out untouched.
+  bool invert(DAffineTransform& out) const;
+  bool isFinite() const;
+  // The bounding box of the rectangle's four mapped corners (divided by w
+  // unless the transform is affine).
+  static Detail::RectT<double> MapRect(const DAffineTransform& m, const Detail::RectT<double>& r);
 };
 
 } // namespace Orbel

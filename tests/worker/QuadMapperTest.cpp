@@ -164,3 +164,34 @@ TEST(GaussianKernel, LengthsAndWeights)
   makeGaussianKernel(k, 255, 0.0f);
   EXPECT_EQ(k, (std::vector<float>{0.0f, 1.0f, 0.0f}));
 }
+
+TEST(DAffineTransform, InvertRefusesSingularAndOverflowingInverses)
+{
+  const struct
+  {
+    const char* name;
+    double diagonal;
+    bool ok;
+  } rows[] = {{"Regular", 2, true}, {"Zero", 0, false}, {"DeterminantUnderflows", 1e-200, false},
+              {"InverseOverflows", 1e-160, false}};
+  for (const auto& r : rows) {
+    const DAffineTransform m = scaling(r.diagonal, r.diagonal, 3, 4);
+    DAffineTransform out = scaling(7, 7);
+    EXPECT_EQ(m.invert(out), r.ok) << r.name;
+    if (r.ok) {
+      const Point p = out.map(m.map(5, -6));
+      EXPECT_NEAR(p.x, 5, 1e-12) << r.name;
+      EXPECT_NEAR(p.y, -6, 1e-12) << r.name;
+    } else {
+      EXPECT_EQ(out.m11, 7) << r.name;
+    }
+  }
+}
+
+TEST(DAffineTransform, MapRectBoundsTheMappedCorners)
+{
+  expectRect(DAffineTransform::MapRect(rotation(90), DRect(0, 0, 100, 50)), DRect(-50, 0, 0, 100), "quarter turn");
+  DAffineTransform p;
+  p.m13 = 0.01; // w = 1 + x / 100
+  expectRect(DAffineTransform::MapRect(p, DRect(0, 0, 100, 50)), DRect(0, 0, 50, 50), "projective");
+}

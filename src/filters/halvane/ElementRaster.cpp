@@ -166,39 +166,10 @@ const std::set<int>* SegmentTilesAt(const SegmentTileGrid& grid, int imageWidth,
 }
 
 DAffineTransform MultiplyTransforms(const DAffineTransform& a, const DAffineTransform& b) {
-  DAffineTransform r;
-  r.m11 = a.m11 * b.m11 + a.m12 * b.m21 + a.m13 * b.m31;
-  r.m12 = a.m11 * b.m12 + a.m12 * b.m22 + a.m13 * b.m32;
-  r.m13 = a.m11 * b.m13 + a.m12 * b.m23 + a.m13 * b.m33;
-  r.m21 = a.m21 * b.m11 + a.m22 * b.m21 + a.m23 * b.m31;
-  r.m22 = a.m21 * b.m12 + a.m22 * b.m22 + a.m23 * b.m32;
-  r.m23 = a.m21 * b.m13 + a.m22 * b.m23 + a.m23 * b.m33;
-  r.m31 = a.m31 * b.m11 + a.m32 * b.m21 + a.m33 * b.m31;
-  r.m32 = a.m31 * b.m12 + a.m32 * b.m22 + a.m33 * b.m32;
-  r.m33 = a.m31 * b.m13 + a.m32 * b.m23 + a.m33 * b.m33;
-  return r;
+  return DAffineTransform::Multiply(a, b);
 }
 
-DAffineTransform InvertTransform(const DAffineTransform& m) {
-  // Cofactors of the first row give the determinant.
-  const double c11 = m.m22 * m.m33 - m.m23 * m.m32;
-  const double c12 = -(m.m21 * m.m33 - m.m23 * m.m31);
-  const double c13 = m.m21 * m.m32 - m.m22 * m.m31;
-  const double det = m.m11 * c11 + m.m12 * c12 + m.m13 * c13;
-  const double s = 1.0 / det;
-
-  DAffineTransform r;
-  r.m11 = c11 * s;
-  r.m12 = -(m.m12 * m.m33 - m.m13 * m.m32) * s;
-  r.m13 = (m.m12 * m.m23 - m.m13 * m.m22) * s;
-  r.m21 = c12 * s;
-  r.m22 = (m.m11 * m.m33 - m.m13 * m.m31) * s;
-  r.m23 = -(m.m11 * m.m23 - m.m13 * m.m21) * s;
-  r.m31 = c13 * s;
-  r.m32 = -(m.m11 * m.m32 - m.m12 * m.m31) * s;
-  r.m33 = (m.m11 * m.m22 - m.m12 * m.m21) * s;
-  return r;
-}
+DAffineTransform InvertTransform(const DAffineTransform& m) { return m.inverted(); }
 
 void PrependTranslate(DAffineTransform& m, double dx, double dy) {
   DAffineTransform t;
