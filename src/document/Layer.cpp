@@ -2,7 +2,10 @@
 
 #include "datastorage/PixelPlane.h"
 #include "document/DocumentData.h"
+#include "document/DocumentLog.h"
+#include "document/LayerRenderKernels.h"
 #include "planeconv/PlaneImage.h"
+#include "worker/BaseProgressData.h"
 
 #include <algorithm>
 
@@ -118,6 +121,20 @@ void Layer::MoveBy(const QPoint& offset, const QSize&, int)
   m_flags |= GeometryChanged;
 }
 
+LayerGeometry Layer::FitGeometryTo(RenderCache*, bool withPosition)
+{
+  LayerGeometry geometry;
+  if (GetBounds().isEmpty())
+    return geometry;
+  geometry.Place(withPosition ? m_position : QPoint(), Plane().size());
+  return geometry;
+}
+
+void Layer::DrawTransformed(Layer&, const LayerGeometry&, const QSize&, RenderCache*, int,
+                            DataStorage::BaseProgressData*)
+{
+}
+
 const PixelPlane& Layer::Plane() const
 {
   return EmptyPlane();
@@ -182,6 +199,47 @@ void Layer::MoveMaskBy(const QPoint& offset, const QSize& documentSize, int mode
   if (!m_mask)
     return;
   RefitMask(offset, documentSize, mode & MoveCrop);
+  m_flags &= ~MaskRefitPending;
+}
+
+LayerGeometry Layer::MaskGeometry(bool withOffset)
+{
+  LayerGeometry geometry;
+  if (!m_mask || GetDataBounds().isEmpty())
+    return geometry;
+  geometry.Place(withOffset ? m_maskOffset : QPoint(), m_mask->size());
+  return geometry;
+}
+
+void Layer::DrawMaskTransformed(Layer& source, const LayerGeometry& transform, const QSize& documentSize, int mode,
+                                DataStorage::BaseProgressData* progress)
+{
+  if (transform.IsUnset() || !source.Mask())
+    return;
+  // Held for the call: when the source is this layer, SetMask below lets
+  // go of it.
+  const ChannelPtr sourceMask = source.Mask();
+  const Rect bounds = source.GetDataBounds();
+  TransformedTarget target;
+  if (!PlanTransformedTarget(source.MaskGeometry(true), transform, bounds, documentSize, mode & MoveCrop, target)) {
+    qCCritical(docLog(), "DrawMaskTransformed: the transform has no inverse; nothing drawn");
+    return;
+  }
+  if (target.size.width() > 0 && target.size.height() > 0) {
+    const bool reuse = m_mask && m_mask->size() == target.size && m_mask->refCount() == 1 && m_mask != sourceMask;
+    // The own mask is reused through a copy sharing its tiles, installed
+    // only when the drawing was not cancelled: the layer stays as it was.
+    const ChannelPtr store = reuse ? make_ptr<DataChannel>(*m_mask)
+                                   : make_ptr<DataChannel>(target.size, DataStorage::ElementTypes::UInt8);
+    const Rect placed = target.placed();
+    if (reuse)
+      ClearOutside(*store, placed);
+    renderLayerToPlane(*sourceMask, *store, bounds, placed, target.sampling, SamplingVariant(mode), progress);
+    if (progress && progress->isCancelled())
+      return;
+    SetMask(store);
+  }
+  SetMaskOffset(target.origin.x(), target.origin.y());
   m_flags &= ~MaskRefitPending;
 }
 
@@ -480,6 +538,30 @@ void LayerVisitor::LeaveGroup(LayerGroup& group)
 void LayerVisitor::VisitGroup(LayerGroup& group)
 {
   VisitLayer(group);
+}
+
+namespace {
+
+[[noreturn]] void noSuchKind(const char* visit)
+{
+  qFatal("LayerVisitor::%s: this layer kind has no default visit", visit);
+}
+
+} // namespace
+
+void LayerVisitor::VisitShapesLayer(ShapesLayer&)
+{
+  noSuchKind("VisitShapesLayer");
+}
+
+void LayerVisitor::VisitTextLayer(TextLayer&)
+{
+  noSuchKind("VisitTextLayer");
+}
+
+void LayerVisitor::VisitTextOnPathLayer(TextOnPathLayer&)
+{
+  noSuchKind("VisitTextOnPathLayer");
 }
 
 void LayerVisitor::VisitLayer(Layer&) {}

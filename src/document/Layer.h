@@ -7,6 +7,7 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "document/LayerCombiner.h"
+#include "document/LayerGeometry.h"
 #include "document/Scriptable.h"
 #include "document/StoreRefit.h"
 #include "worker/RefCounted.h"
@@ -21,15 +22,24 @@
 #include <vector>
 
 namespace Orbel::DataStorage {
+class BaseProgressData;
 class PixelPlane;
-}
+} // namespace Orbel::DataStorage
 
 namespace Orbel::Document {
 
+class AdjustLayer;
 class DocumentData;
 class LayerGroup;
 class LayerVisitor;
 class RasterLayer;
+// The scratch record of layer rendering, handed through to the kinds that
+// lay out their content (shapes, text).
+class RenderCache;
+// Kinds of the vector and text layers; their visits are declared below.
+class ShapesLayer;
+class TextLayer;
+class TextOnPathLayer;
 
 namespace LayerFlags {
 constexpr quint32 Visible = 0x001;
@@ -97,10 +107,26 @@ public:
   virtual int Capabilities() const = 0;
   virtual bool Contributes() const;
   virtual void MoveBy(const QPoint& offset, const QSize& documentSize, int mode);
+  // The geometry of the layer's plane: its size placed at the position (or
+  // at (0, 0)); unset while the layer has no content.
+  virtual LayerGeometry FitGeometryTo(RenderCache* context, bool withPosition);
+  // Draws the source layer's content through the transform geometry into
+  // this layer (which may be the source). Kinds without pixels do nothing.
+  virtual void DrawTransformed(Layer& source, const LayerGeometry& transform, const QSize& documentSize,
+                               RenderCache* context, int mode, DataStorage::BaseProgressData* progress);
   virtual void UpdateBounds(const Rect* dirty = nullptr) = 0;
   virtual const DataStorage::PixelPlane& Plane() const;
   virtual void AdaptToDocument(const DocumentData& document, bool refitOnly);
   virtual void MoveMaskBy(const QPoint& offset, const QSize& documentSize, int mode);
+  // The geometry of the mask: its size placed at the mask offset (or at
+  // (0, 0)); unset without a mask or when the mask is all zero.
+  virtual LayerGeometry MaskGeometry(bool withOffset);
+  // Draws the source layer's mask through the transform geometry into this
+  // layer's mask, refitted on the 64 grid (mode bit 0: cropped to the
+  // document; bits 1 and 11: the sampling variant). A cancelled progress
+  // record leaves this layer as it was; a singular transform draws nothing.
+  virtual void DrawMaskTransformed(Layer& source, const LayerGeometry& transform, const QSize& documentSize, int mode,
+                                   DataStorage::BaseProgressData* progress);
   virtual void ApplyMask();
   virtual void SetCombiner(const LayerCombiner::ptr_t& combiner);
   virtual void SetChannelMask(DataStorage::ChannelSet set);
@@ -206,8 +232,16 @@ public:
   virtual void EnterGroup(LayerGroup& group);
   virtual void LeaveGroup(LayerGroup& group);
   virtual void VisitGroup(LayerGroup& group);
-  // Each layer kind adds its visit operation here, before VisitLayer.
+  // Each kind's visit calls VisitLayer unless overridden.
+  virtual void VisitAdjustLayer(AdjustLayer& layer);
   virtual void VisitRasterLayer(RasterLayer& layer);
+  // The vector and text kinds do not exist yet: their default bodies stop
+  // the process (no such layer can reach them). Building a kind means
+  // defining its visit beside it, calling VisitLayer, and removing the stop
+  // from Layer.cpp.
+  virtual void VisitShapesLayer(ShapesLayer& layer);
+  virtual void VisitTextLayer(TextLayer& layer);
+  virtual void VisitTextOnPathLayer(TextOnPathLayer& layer);
   virtual void VisitLayer(Layer& layer);
 
   bool stop;

@@ -4,6 +4,9 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "document/DocumentData.h"
+#include "document/DocumentLog.h"
+#include "document/LayerRenderKernels.h"
+#include "worker/BaseProgressData.h"
 
 namespace Orbel::Document {
 
@@ -78,6 +81,40 @@ void RasterLayer::MoveBy(const QPoint& offset, const QSize& documentSize, int mo
     SetPosition(plan.origin.x(), plan.origin.y());
     SetBounds(plan.bounds, true);
   }
+  m_flags &= ~LayerFlags::GeometryChanged;
+}
+
+void RasterLayer::DrawTransformed(Layer& source, const LayerGeometry& transform, const QSize& documentSize,
+                                  RenderCache* context, int mode, DataStorage::BaseProgressData* progress)
+{
+  if (transform.IsUnset())
+    return;
+  const Rect bounds = source.GetBounds();
+  const LayerGeometry geometry = source.FitGeometryTo(context, true);
+  TransformedTarget target;
+  if (!PlanTransformedTarget(geometry, transform, bounds, documentSize, mode & MoveCrop, target)) {
+    qCCritical(docLog(), "DrawTransformed: the transform has no inverse; nothing drawn");
+    return;
+  }
+  if (target.size.width() > 0 && target.size.height() > 0) {
+    // The source's plane lives until SetPlane, which comes last.
+    const PixelPlane& from = source.Plane();
+    const bool reuse = m_plane && m_plane->size() == target.size && m_plane->refCount() == 1 && m_plane.get() != &from;
+    // The own plane is reused through a copy sharing its channels, installed
+    // only when the drawing was not cancelled: the layer stays as it was.
+    const PlanePtr store = reuse ? make_ptr<PixelPlane>(*m_plane)
+                                 : make_ptr<PixelPlane>(from.pixelFormat(), target.size, from.profile());
+    const Rect placed = target.placed();
+    if (reuse) {
+      if (DataStorage::DataChannel* alpha = store->writableChannel(ChannelIds::Alpha))
+        ClearOutside(*alpha, placed);
+    }
+    drawTransformedPixels(from, *store, placed, target.sampling, SamplingVariant(mode), progress);
+    if (progress && progress->isCancelled())
+      return;
+    SetPlane(store);
+  }
+  SetPosition(target.origin.x(), target.origin.y());
   m_flags &= ~LayerFlags::GeometryChanged;
 }
 

@@ -25,6 +25,12 @@ public:
   int KindId() const override { return 1; }
   int Capabilities() const override { return 11; }
   void MoveBy(const QPoint& offset, const QSize& documentSize, int mode) override;
+  // The source's plane through the transform into this layer's plane,
+  // refitted on the 64 grid (mode bit 0: cropped to the document; bits 1
+  // and 11: the sampling variant). A cancelled progress record leaves this
+  // layer as it was; a singular transform draws nothing.
+  void DrawTransformed(Layer& source, const LayerGeometry& transform, const QSize& documentSize, RenderCache* context,
+                       int mode, DataStorage::BaseProgressData* progress) override;
   // Content bounds from the Alpha channel.
   void UpdateBounds(const Rect* dirty = nullptr) override;
   const DataStorage::PixelPlane& Plane() const override;
