@@ -186,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
     // Scale (2, 3), shear (0, 0.25), a quarter turn.
     DecomposeCase{"ScaledQuarterTurnWithShear", matrix(-0.5, 2, 0, -3, 0, 0, 0, 0, 1), true,
                   {{0, 0}, 90, 2, 3, 0, 0.25, {0, 0}}},
+    // A negative determinant negates both scales and turns by 180 degrees,
+    // in either branch.
+    DecomposeCase{"MirroredAxisAligned", matrix(-2, 0, 0, 0, 3, 0, 0, 0, 1), true, {{0, 0}, 180, 2, -3, 0, 0, {0, 0}}},
+    DecomposeCase{"MirroredRotation30", matrix(-c30, -s30, 0, -s30, c30, 0, 0, 0, 1), true,
+                  {{0, 0}, 30, -1, 1, 0, 0, {0, 0}}},
     DecomposeCase{"M33Zero", matrix(1, 0, 0, 0, 1, 0, 0, 0, 0), false, {}},
     DecomposeCase{"CollapsedLinearPart", matrix(1, 2, 0, 2, 4, 0, 5, 5, 1), false, {}}),
   [](const testing::TestParamInfo<DecomposeCase>& info) { return std::string(info.param.name); });
