@@ -30,6 +30,8 @@
 
 #include <emmintrin.h>
 
+#include <type_traits>
+
 namespace Orbel {
 namespace DataStorage {
 namespace Simd {
@@ -92,46 +94,83 @@ inline L underFlag(const L& v)
     return v;
 }
 
+// f(k) for the four quarters, k an integral constant, so that each quarter's
+// values stay in registers.
+template<class F>
+inline void forQuarters(F f)
+{
+  f(std::integral_constant<int, 0>{});
+  f(std::integral_constant<int, 1>{});
+  f(std::integral_constant<int, 2>{});
+  f(std::integral_constant<int, 3>{});
+}
+
+// The unit values of quarter K (lanes 4K to 4K + 3) of a lane group: the
+// lanes ElementArith<VF>::from gives, formed for one quarter at a time.
+template<int K>
+inline __m128 unitQuarter(V8 v)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i w = K < 2 ? _mm_unpacklo_epi8(v.v, zero) : _mm_unpackhi_epi8(v.v, zero);
+  const __m128i d = K % 2 == 0 ? _mm_unpacklo_epi16(w, zero) : _mm_unpackhi_epi16(w, zero);
+  return _mm_mul_ps(_mm_cvtepi32_ps(d), _mm_set1_ps(Arith::f255));
+}
+
+template<int K>
+inline __m128 unitQuarter(V16 v)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i w = K < 2 ? v.lo : v.hi;
+  const __m128i d = K % 2 == 0 ? _mm_unpacklo_epi16(w, zero) : _mm_unpackhi_epi16(w, zero);
+  return _mm_mul_ps(_mm_cvtepi32_ps(d), _mm_set1_ps(Arith::f65535));
+}
+
+template<int K>
+inline __m128 unitQuarter(const VF& v)
+{
+  return v.q[K];
+}
+
 // One group of 16 pixels at the given pointers, loaded through Mem (the
 // kernel loop's aligned or unaligned form); returns the destination's lanes.
+// The alphas are converted again in the second pass rather than kept, which
+// keeps the live values within the sixteen registers.
 template<class Mode, bool Inverted, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
 inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
 {
-  using FA = ElementArith<VF>;
   using DL = lanes_t<TD>;
   using DA = ElementArith<DL>;
 
-  const VF A1 = FA::from(Mem::load(a1));
-  const VF A2raw = FA::from(Mem::load(a2));
-  VF A2p;
-  for (int k = 0; k < 4; ++k)
-    A2p.q[k] = _mm_mul_ps(A2raw.q[k], opacity);
-  const VF F = FA::unite(A1, A2p);
-
+  const auto va1 = Mem::load(a1);
+  const auto va2 = Mem::load(a2);
+  __m128 F[4];
+  forQuarters([&](auto k) {
+    const __m128 A1 = unitQuarter<k>(va1);
+    const __m128 A2p = _mm_mul_ps(unitQuarter<k>(va2), opacity);
+    F[k] = _mm_sub_ps(_mm_add_ps(A1, A2p), _mm_mul_ps(A1, A2p));
+  });
   const __m128 zero = _mm_setzero_ps();
   __m128 keep[4];
-  for (int k = 0; k < 4; ++k)
-    keep[k] = _mm_cmpeq_ps(F.q[k], zero);
+  forQuarters([&](auto k) { keep[k] = _mm_cmpeq_ps(F[k], zero); });
 
   const auto x1c = underFlag<Inverted>(Mem::load(x1));
-  const DL kept = DA::from(x1c);
   if (_mm_movemask_ps(_mm_and_ps(_mm_and_ps(keep[0], keep[1]), _mm_and_ps(keep[2], keep[3]))) == 15)
-    return underFlag<Inverted>(kept);
+    return underFlag<Inverted>(DA::from(x1c));
 
   const auto x2c = underFlag<Inverted>(Mem::load(x2));
-  const VF X1 = FA::from(x1c);
-  const VF X2 = FA::from(x2c);
   const __m128 one = _mm_set1_ps(1.0f);
   VF q;
-  for (int k = 0; k < 4; ++k) {
-    const __m128 n = Mode::numerator(A1.q[k], A2p.q[k], X1.q[k], X2.q[k]);
-    const __m128 below = _mm_cmplt_ps(n, F.q[k]);
+  forQuarters([&](auto k) {
+    const __m128 A1 = unitQuarter<k>(va1);
+    const __m128 A2p = _mm_mul_ps(unitQuarter<k>(va2), opacity);
+    const __m128 n = Mode::numerator(A1, A2p, unitQuarter<k>(x1c), unitQuarter<k>(x2c));
+    const __m128 below = _mm_cmplt_ps(n, F[k]);
     if (_mm_movemask_ps(below) == 0)
       q.q[k] = one;
     else
-      q.q[k] = _mm_or_ps(_mm_and_ps(below, _mm_div_ps(n, F.q[k])), _mm_andnot_ps(below, one));
-  }
-  return underFlag<Inverted>(choose(keepMask<DL>(keep), kept, DA::from(q)));
+      q.q[k] = _mm_or_ps(_mm_and_ps(below, _mm_div_ps(n, F[k])), _mm_andnot_ps(below, one));
+  });
+  return underFlag<Inverted>(choose(keepMask<DL>(keep), DA::from(x1c), DA::from(q)));
 }
 
 template<class Mode, bool Inverted, class TD, class TX1, class TA1, class TX2, class TA2>

@@ -28,50 +28,6 @@ double darkenBlend(double X1, double X2)
   return std::min(X1, X2);
 }
 
-std::string memberName(ElementType d, ElementType x1, ElementType x2, ElementType a2)
-{
-  return std::string(typeName(d)) + "<-" + typeName(x1) + "," + typeName(x2) + "," + typeName(a2);
-}
-
-double randomColour(ElementType t, std::mt19937& rng)
-{
-  if (t != -3)
-    return double(rng() % (unsigned(fullScale(t)) + 1));
-  const unsigned k = rng() % 10;
-  if (k == 0)
-    return 0.0;
-  if (k == 1)
-    return 1.0;
-  return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
-}
-
-// A quarter each of 0, full scale and two of anything between.
-double randomAlpha(ElementType t, std::mt19937& rng)
-{
-  const unsigned k = rng() % 4;
-  if (k == 0)
-    return 0.0;
-  if (k == 1)
-    return fullScale(t);
-  return randomColour(t, rng);
-}
-
-// Random inputs over width x rows; one group in eight has both alphas 0 in
-// all 16 pixels (an all-transparent group).
-void fillRandom(Planes& p, int width, int rows, std::mt19937& rng)
-{
-  for (int r = 0; r < rows; ++r)
-    for (int g = 0; g < width; g += 16) {
-      const bool clear = rng() % 8 == 0;
-      for (int i = r * 64 + g; i < r * 64 + g + 16; ++i) {
-        p.x1.set(i, randomColour(p.x1.type(), rng));
-        p.x2.set(i, randomColour(p.x2.type(), rng));
-        p.a1.set(i, clear ? 0.0 : randomAlpha(p.a1.type(), rng));
-        p.a2.set(i, clear ? 0.0 : randomAlpha(p.a2.type(), rng));
-      }
-    }
-}
-
 } // namespace
 
 // Each pixel of every member: a computed pixel is the oracle's value rounded
@@ -302,17 +258,11 @@ TEST(DarkenKernel, ShapesOfAPieceGiveTheSameResults)
       whole.apply<DarkenFn>(TileBlock{4096, 1}, inverted, 0.7f);
 
       Planes rows(d, x1, x2, a2, 64);
-      rows.x1.copyFrom(whole.x1);
-      rows.a1.copyFrom(whole.a1);
-      rows.x2.copyFrom(whole.x2);
-      rows.a2.copyFrom(whole.a2);
+      rows.copyInputs(whole);
       rows.apply<DarkenFn>(TileBlock{64, 64}, inverted, 0.7f);
 
       Planes odd(d, x1, x2, a2, 64, 1);
-      odd.x1.copyFrom(whole.x1);
-      odd.a1.copyFrom(whole.a1);
-      odd.x2.copyFrom(whole.x2);
-      odd.a2.copyFrom(whole.a2);
+      odd.copyInputs(whole);
       odd.apply<DarkenFn>(TileBlock{4096, 1}, inverted, 0.7f);
 
       for (int i = 0; i < 4096; ++i) {
@@ -323,10 +273,7 @@ TEST(DarkenKernel, ShapesOfAPieceGiveTheSameResults)
       if (d == x1) {
         // In place: the destination is the x1 plane itself.
         Planes in(d, x1, x2, a2, 64);
-        in.x1.copyFrom(whole.x1);
-        in.a1.copyFrom(whole.a1);
-        in.x2.copyFrom(whole.x2);
-        in.a2.copyFrom(whole.a2);
+        in.copyInputs(whole);
         const TileBlock block{4096, 1};
         applyMember<DarkenFn>(d, x1, x2, a2, block, inverted, in.x1.data(), in.x1.data(), in.a1.data(), 0.7f,
                               in.x2.data(), in.a2.data());

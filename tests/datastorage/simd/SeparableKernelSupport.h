@@ -31,6 +31,12 @@ inline const char* typeName(ElementType t)
   return t == -1 ? "u8" : t == -2 ? "u16" : "f32";
 }
 
+// "u8 <- u16, u8, f32": a member by its destination, x1 (and a1), x2 and a2.
+inline std::string memberName(ElementType d, ElementType x1, ElementType x2, ElementType a2)
+{
+  return std::string(typeName(d)) + " <- " + typeName(x1) + ", " + typeName(x2) + ", " + typeName(a2);
+}
+
 inline double fullScale(ElementType t)
 {
   return t == -1 ? 255.0 : t == -2 ? 65535.0 : 1.0;
@@ -148,8 +154,57 @@ struct Planes
     applyMember<Fn>(dst.type(), x1.type(), x2.type(), a2.type(), block, inverted, dst.data(), x1.data(), a1.data(),
                     opacity, x2.data(), a2.data());
   }
+  // The four inputs of planes of the same codes and rows.
+  void copyInputs(const Planes& o)
+  {
+    x1.copyFrom(o.x1);
+    a1.copyFrom(o.a1);
+    x2.copyFrom(o.x2);
+    a2.copyFrom(o.a2);
+  }
   Plane dst, x1, a1, x2, a2;
 };
+
+// ---- Random inputs ----
+
+inline double randomColour(ElementType t, std::mt19937& rng)
+{
+  if (t != -3)
+    return double(rng() % (unsigned(fullScale(t)) + 1));
+  const unsigned k = rng() % 10;
+  if (k == 0)
+    return 0.0;
+  if (k == 1)
+    return 1.0;
+  return std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+}
+
+// A quarter each of 0, full scale and two of anything between.
+inline double randomAlpha(ElementType t, std::mt19937& rng)
+{
+  const unsigned k = rng() % 4;
+  if (k == 0)
+    return 0.0;
+  if (k == 1)
+    return fullScale(t);
+  return randomColour(t, rng);
+}
+
+// Random inputs over width x rows; one group in eight has both alphas 0 in
+// all 16 pixels (an all-transparent group).
+inline void fillRandom(Planes& p, int width, int rows, std::mt19937& rng)
+{
+  for (int r = 0; r < rows; ++r)
+    for (int g = 0; g < width; g += 16) {
+      const bool clear = rng() % 8 == 0;
+      for (int i = r * 64 + g; i < r * 64 + g + 16; ++i) {
+        p.x1.set(i, randomColour(p.x1.type(), rng));
+        p.x2.set(i, randomColour(p.x2.type(), rng));
+        p.a1.set(i, clear ? 0.0 : randomAlpha(p.a1.type(), rng));
+        p.a2.set(i, clear ? 0.0 : randomAlpha(p.a2.type(), rng));
+      }
+    }
+}
 
 // ---- The oracle ----
 
@@ -200,8 +255,9 @@ inline double keptValue(ElementType dst, ElementType x1t, double v, bool inverte
 
 struct Expected
 {
-  bool kept;    // exact: the kept value
-  double value; // kept: the stored value; else the unrounded result in the destination's scale
+  bool kept;     // exact: the kept value
+  double value;  // kept: the stored value; else the unrounded result in the destination's scale
+  double scaled; // the unrounded value in the destination's scale, kept or not
 };
 
 // Raw samples x1, a1, x2, a2 of a pixel; blend(X1, X2) is the mode's B.
@@ -212,8 +268,14 @@ Expected expected(ElementType dst, ElementType x1t, ElementType x2t, ElementType
   const double A1 = unitOf(x1t, a1);
   const double A2p = unitOf(a2t, a2) * opacity;
   const double F = A1 + A2p - A1 * A2p;
-  if (F == 0.0)
-    return {true, keptValue(dst, x1t, x1, inverted)};
+  const double full = fullScale(dst);
+  if (F == 0.0) {
+    // Only a float x1 into an integer destination is rounded.
+    const double scaled = x1t == -3 && dst != -3
+                              ? (inverted ? full - double(1.0f - float(x1)) * full : x1 * full)
+                              : keptValue(dst, x1t, x1, inverted);
+    return {true, keptValue(dst, x1t, x1, inverted), scaled};
+  }
   double X1 = unitOf(x1t, x1), X2 = unitOf(x2t, x2);
   if (inverted) {
     X1 = 1.0 - X1;
@@ -221,8 +283,8 @@ Expected expected(ElementType dst, ElementType x1t, ElementType x2t, ElementType
   }
   const double N = (1.0 - A1) * X2 * A2p + (1.0 - A2p) * X1 * A1 + A1 * A2p * blend(X1, X2);
   const double q = std::min(N / F, 1.0);
-  const double full = fullScale(dst);
-  return {false, inverted ? full - q * full : q * full};
+  const double scaled = inverted ? full - q * full : q * full;
+  return {false, scaled, scaled};
 }
 
 // Whether a stored computed value is the oracle's: an integer destination

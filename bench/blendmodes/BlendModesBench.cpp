@@ -1,0 +1,206 @@
+// The separable blend modes on one 4096 x 4096 8-bit RGBA layer over
+// another, both of random colours and random partial alphas (1..254, so no
+// tile is uniform and every piece is computed), as the layer combiner does
+// it: each colour channel through the mode (base colour and alpha, top
+// colour and alpha), then the alpha through the alpha blend, into new
+// channels, on the calling thread. Beside it pixman's operator of the same
+// name on the same pixels, premultiplied, in a8r8g8b8 images (the base
+// refilled outside the timing): the same pixels and channels, alpha
+// included, one thread each.
+//
+// Each mode also runs on its forced scalar loops and into 16-bit and float
+// destinations (from the same 8-bit planes). The run ends with each mode's
+// throughput as a multiple of its pixman operator's.
+
+#include "datastorage/CpuSimdLevel.h"
+#include "datastorage/DataChannel.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr int kSide = 4096;
+constexpr std::size_t kCount = std::size_t(kSide) * kSide;
+
+// A mode, its factory and the pixman operator it is measured against. A new
+// mode adds its row.
+struct Mode
+{
+  const char* name;
+  CompositingFactory factory;
+  pixman_op_t peer;
+  const char* peerName;
+};
+
+const Mode kModes[] = {
+    {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN, "PIXMAN_OP_DARKEN"},
+};
+
+// R, G, B, A planes of one layer, row after row.
+using Layer = std::array<std::vector<std::uint8_t>, 4>;
+
+const Layer& layer(int which)
+{
+  auto make = [](unsigned seed) {
+    Layer l;
+    std::mt19937 rng(seed);
+    for (int k = 0; k < 4; ++k) {
+      l[std::size_t(k)].resize(kCount);
+      for (auto& v : l[std::size_t(k)])
+        v = k < 3 ? std::uint8_t(rng()) : std::uint8_t(1 + rng() % 254);
+    }
+    return l;
+  };
+  static const Layer base = make(45), top = make(46);
+  return which == 0 ? base : top;
+}
+
+DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
+{
+  DataChannel::ptr_t c(new DataChannel(QSize(kSide, kSide), ElementTypes::UInt8));
+  for (int n = 0; n < c->tileCount(); ++n) {
+    const int tx = n % c->tilesPerRow(), ty = n / c->tilesPerRow();
+    DataChannel::TileReadWrite w(c.get(), n);
+    for (int y = 0; y < 64; ++y)
+      std::memcpy(w.data() + y * 64, &bytes[std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64)], 64);
+  }
+  return c;
+}
+
+void ours(benchmark::State& state, const Mode& mode, ElementType dstType, bool scalar)
+{
+  std::array<DataChannel::ptr_t, 4> b, t, d;
+  for (std::size_t k = 0; k < 4; ++k) {
+    b[k] = channelOf(layer(0)[k]);
+    t[k] = channelOf(layer(1)[k]);
+  }
+  BaseDataProcessing::ptr_t colour = mode.factory(dstType, -1, -1, -1, -1);
+  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(dstType, -1, -1);
+  colour->setParameter(1.0f);
+  alpha->setParameter(1.0f);
+  setScalarPathForced(scalar);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (auto& c : d)
+      c = DataChannel::ptr_t(new DataChannel(QSize(kSide, kSide), dstType));
+    state.ResumeTiming();
+    for (std::size_t k = 0; k < 4; ++k) {
+      DataChannelTarget target;
+      target.channel = d[k].get();
+      target.region.add(Rect(0, 0, kSide, kSide));
+      if (k < 3)
+        applyProcessing5(colour.get(), target, {b[k].get(), 0, 0}, {b[3].get(), 0, 0}, {t[k].get(), 0, 0},
+                         {t[3].get(), 0, 0});
+      else
+        applyProcessing3(alpha.get(), target, {b[3].get(), 0, 0}, {t[3].get(), 0, 0});
+    }
+  }
+  setScalarPathForced(false);
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount));
+}
+
+std::vector<std::uint32_t> premultiplied(const Layer& l)
+{
+  std::vector<std::uint32_t> px(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const unsigned a = l[3][i];
+    auto pre = [a](unsigned c) { return (c * a + 127) / 255; };
+    px[i] = (a << 24) | (pre(l[0][i]) << 16) | (pre(l[1][i]) << 8) | pre(l[2][i]);
+  }
+  return px;
+}
+
+void pixman(benchmark::State& state, const Mode& mode)
+{
+  const std::vector<std::uint32_t> basePixels = premultiplied(layer(0));
+  std::vector<std::uint32_t> topPixels = premultiplied(layer(1));
+  std::vector<std::uint32_t> dstPixels(kCount);
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, topPixels.data(), kSide * 4);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, dstPixels.data(), kSide * 4);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dstPixels.data(), basePixels.data(), kCount * 4);
+    state.ResumeTiming();
+    pixman_image_composite32(mode.peer, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount));
+}
+
+std::string oursName(const Mode& m, const char* dst, bool scalar)
+{
+  return std::string(m.name) + "/" + dst + (scalar ? "/scalar" : "");
+}
+
+// Keeps each run's time per iteration for the closing ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+  std::map<std::string, double> times;
+
+  void ReportRuns(const std::vector<Run>& runs) override
+  {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+        times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printRatios() const
+  {
+    std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread):\n");
+    for (const Mode& m : kModes) {
+      const auto peer = times.find(std::string("pixman/") + m.peerName);
+      if (peer == times.end())
+        continue;
+      for (const bool scalar : {false, true}) {
+        const auto own = times.find(oursName(m, "u8", scalar));
+        if (own != times.end())
+          std::printf("  %-10s %-7s %5.2f x %s\n", m.name, scalar ? "scalar" : "kernel", peer->second / own->second,
+                      m.peerName);
+      }
+    }
+  }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+  for (const Mode& m : kModes) {
+    benchmark::RegisterBenchmark(oursName(m, "u8", false).c_str(), ours, m, ElementTypes::UInt8, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(oursName(m, "u8", true).c_str(), ours, m, ElementTypes::UInt8, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("pixman/") + m.peerName).c_str(), pixman, m)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(oursName(m, "u16", false).c_str(), ours, m, ElementTypes::UInt16, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(oursName(m, "f32", false).c_str(), ours, m, ElementTypes::Float32, false)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}

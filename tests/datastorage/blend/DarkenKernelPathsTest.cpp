@@ -1,0 +1,229 @@
+// Darken's two paths side by side: the operation's kernel against its own
+// scalar loops (the forced-scalar switch) on every opaque 8-bit pair and on
+// random rows of every instance, where they may differ only at exact halves;
+// then the table rows whose values hold for the kernel, or for both paths.
+
+#include "BlendModeTable.h"
+#include "datastorage/processing/DataProcessing_darken.h"
+#include "datastorage/simd/SeparableKernelSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using BlendModeTest::Path;
+using BlendModeTest::Row;
+using namespace SeparableKernelTest;
+
+// The operation of the planes' codes over one block, by the path the
+// forced-scalar switch leaves it.
+void processDarken(Planes& p, const TileBlock& block, bool inverted, float opacity)
+{
+  bool called = false;
+  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
+    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
+                          a2 = decltype(A2)::value;
+    if (d != p.dst.type() || x1 != p.x1.type() || x2 != p.x2.type() || a2 != p.a2.type())
+      return;
+    DataProcessing_darken<d, x1, x1, x2, a2> op;
+    op.setParameter(opacity);
+    op.setInverted(inverted);
+    op.process(p.dst.data(), p.x1.data(), p.a1.data(), p.x2.data(), p.a2.data(), &block, 0);
+    called = true;
+  });
+  ASSERT_TRUE(called);
+}
+
+bool simdAvailable()
+{
+  DataStorageTest::ScalarForced scope(false);
+  return cpuSimdLevel() > 0;
+}
+
+} // namespace
+
+// Opaque pixels at opacity 1 give the smaller colour (the larger under the
+// flag) on both paths for all 65,536 pairs of 8-bit colours.
+TEST(DarkenPaths, OpaquePairsGiveTheSmallerOrLargerColourOnBothPaths)
+{
+  if (!simdAvailable())
+    GTEST_SKIP() << "no SSE2";
+  for (const bool inverted : {false, true})
+    for (const bool forced : {false, true}) {
+      DataStorageTest::ScalarForced scope(forced);
+      for (int part = 0; part < 16; ++part) {
+        Planes p(-1, -1, -1, -1, 64);
+        for (int i = 0; i < 4096; ++i) {
+          const int pair = part * 4096 + i;
+          p.x1.set(i, pair & 255);
+          p.x2.set(i, pair >> 8);
+          p.a1.set(i, 255);
+          p.a2.set(i, 255);
+        }
+        processDarken(p, TileBlock{4096, 1}, inverted, 1.0f);
+        for (int i = 0; i < 4096; ++i) {
+          const int pair = part * 4096 + i, a = pair & 255, b = pair >> 8;
+          ASSERT_EQ(p.dst.get(i), inverted ? std::max(a, b) : std::min(a, b))
+              << "x1 " << a << ", x2 " << b << (inverted ? " inverted" : "")
+              << (forced ? ", scalar loops" : ", kernel");
+        }
+      }
+    }
+}
+
+// Every instance on seeded random rows of partial alphas at widths 16, 64
+// and 4096: the kernel stores what the scalar loops store, except where the
+// scaled value lies at a half. There the scalar loops round up and the kernel
+// to even, so the two differ by one step, the kernel lower (higher under the
+// flag, which complements after rounding), and the double-precision formula
+// puts the scaled value at that half. A float destination holds the same
+// bits, a zero's sign aside.
+TEST(DarkenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
+{
+  if (!simdAvailable())
+    GTEST_SKIP() << "no SSE2";
+  const TileBlock blocks[] = {{16, 4}, {64, 8}, {4096, 1}};
+  std::mt19937 rng(4511);
+  int halves = 0;
+  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
+    const ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
+                      a2 = decltype(A2)::value;
+    for (const TileBlock& block : blocks)
+      for (const float op : {1.0f, 0.5f, 0.7f})
+        for (const bool inverted : {false, true}) {
+          const int rows = block.width > 64 ? 64 : block.rows;
+          Planes kernel(d, x1, x2, a2, rows), scalar(d, x1, x2, a2, rows);
+          fillRandom(kernel, block.width, block.rows, rng);
+          scalar.copyInputs(kernel);
+          {
+            DataStorageTest::ScalarForced scope(false);
+            processDarken(kernel, block, inverted, op);
+          }
+          {
+            DataStorageTest::ScalarForced scope(true);
+            processDarken(scalar, block, inverted, op);
+          }
+          for (int r = 0; r < block.rows; ++r)
+            for (int c = 0; c < block.width; ++c) {
+              const int i = r * 64 + c;
+              const std::uint32_t kb = kernel.dst.bits(i), sb = scalar.dst.bits(i);
+              if (kb == sb)
+                continue;
+              const std::string where = memberName(d, x1, x2, a2) + " width " + std::to_string(block.width) +
+                                        " opacity " + std::to_string(op) + (inverted ? " inverted" : "") +
+                                        " at " + std::to_string(i);
+              if (d == -3) {
+                ASSERT_TRUE(kb == 0x80000000u && sb == 0u) << where << ": kernel " << kernel.dst.get(i)
+                                                           << ", scalar " << scalar.dst.get(i);
+                continue;
+              }
+              const double k = kernel.dst.get(i), s = scalar.dst.get(i);
+              ASSERT_EQ(k, s + (inverted ? 1 : -1)) << where;
+              const Expected e = expected(d, x1, x2, a2, kernel.x1.get(i), kernel.a1.get(i), kernel.x2.get(i),
+                                          kernel.a2.get(i), op, inverted, [](double u, double v) {
+                                            return std::min(u, v);
+                                          });
+              ASSERT_NEAR(e.scaled, std::min(k, s) + 0.5, 3e-6 * fullScale(d)) << where << ": kernel " << k
+                                                                                 << ", scalar " << s;
+              ++halves;
+            }
+        }
+  });
+  RecordProperty("halves", halves);
+}
+
+namespace {
+
+constexpr auto D = &createDataProcessing_darken;
+constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
+constexpr bool Inv = true;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+// x1 x 255 and x1 x 65535 are exactly 2.5 in single precision.
+const double kHalf255 = 0.0098039219155907631;
+const double kHalf65535 = 3.8147554732859135e-05;
+
+class DarkenPathTable : public testing::TestWithParam<Row>
+{
+};
+
+TEST_P(DarkenPathTable, Pixel)
+{
+  BlendModeTest::checkRow(GetParam());
+}
+
+// clang-format off
+// Scaled values at exact halves: the kernel rounds to even, the scalar
+// loops up.
+INSTANTIATE_TEST_SUITE_P(Halves, DarkenPathTable, testing::Values(
+    Row{"At180Point5_Kernel", D, U8, U8, U8, U8, 172, 170, 206, 170, 1.0f, false, 180, Path::Kernel},
+    Row{"At180Point5_Scalar", D, U8, U8, U8, U8, 172, 170, 206, 170, 1.0f, false, 181, Path::Scalar},
+    Row{"At22Point5_Kernel", D, U8, U8, U8, U8, 0, 130, 81, 102, 1.0f, false, 22, Path::Kernel},
+    Row{"At22Point5_Scalar", D, U8, U8, U8, U8, 0, 130, 81, 102, 1.0f, false, 23, Path::Scalar},
+    Row{"At160Point5_Kernel", D, U8, U8, U8, U8, 148, 101, 179, 226, 0.5f, false, 160, Path::Kernel},
+    Row{"At160Point5_Scalar", D, U8, U8, U8, U8, 148, 101, 179, 226, 0.5f, false, 161, Path::Scalar},
+    Row{"At54Point5_Kernel", D, U8, U8, U8, U8, 55, 255, 38, 15, 0.5f, false, 54, Path::Kernel},
+    Row{"KeptFloatTo8At2Point5_Kernel", D, U8, F32, U8, U8, kHalf255, 0.0, 100, 0, 1.0f, false, 2, Path::Kernel},
+    Row{"KeptFloatTo8At2Point5_Scalar", D, U8, F32, U8, U8, kHalf255, 0.0, 100, 0, 1.0f, false, 3, Path::Scalar},
+    Row{"KeptFloatTo8At2Point5_Inverted_Kernel", D, U8, F32, U8, U8, kHalf255, 0.0, 100, 0, 1.0f, Inv, 3, Path::Kernel},
+    Row{"KeptFloatTo8At2Point5_Inverted_Scalar", D, U8, F32, U8, U8, kHalf255, 0.0, 100, 0, 1.0f, Inv, 2, Path::Scalar},
+    Row{"KeptFloatTo16At2Point5_Kernel", D, U16, F32, U8, U8, kHalf65535, 0.0, 100, 0, 1.0f, false, 2, Path::Kernel},
+    Row{"KeptFloatTo16At2Point5_Inverted_Kernel", D, U16, F32, U8, U8, kHalf65535, 0.0, 100, 0, 1.0f, Inv, 3, Path::Kernel}),
+    BlendModeTest::rowName);
+
+// Kept values (both alphas 0) that the two paths share.
+INSTANTIATE_TEST_SUITE_P(Kept, DarkenPathTable, testing::Values(
+    Row{"U16To8_127", D, U8, U16, U8, U8, 127, 0, 100, 0, 1.0f, false, 0, Path::Both},
+    Row{"U16To8_128", D, U8, U16, U8, U8, 128, 0, 100, 0, 1.0f, false, 0, Path::Both},
+    Row{"U16To8_129", D, U8, U16, U8, U8, 129, 0, 100, 0, 1.0f, false, 0, Path::Both},
+    Row{"U16To8_130", D, U8, U16, U8, U8, 130, 0, 100, 0, 1.0f, false, 1, Path::Both},
+    Row{"U16To8_385", D, U8, U16, U8, U8, 385, 0, 100, 0, 1.0f, false, 1, Path::Both},
+    Row{"U16To8_65408", D, U8, U16, U8, U8, 65408, 0, 100, 0, 1.0f, false, 255, Path::Both},
+    Row{"U16To8_65535", D, U8, U16, U8, U8, 65535, 0, 100, 0, 1.0f, false, 255, Path::Both},
+    Row{"U16To8_128_Inverted", D, U8, U16, U8, U8, 128, 0, 100, 0, 1.0f, Inv, 1, Path::Both},
+    Row{"U16To8_129_Inverted", D, U8, U16, U8, U8, 129, 0, 100, 0, 1.0f, Inv, 1, Path::Both},
+    Row{"U16To8_385_Inverted", D, U8, U16, U8, U8, 385, 0, 100, 0, 1.0f, Inv, 2, Path::Both},
+    Row{"FloatTo8_Half", D, U8, F32, U8, U8, 0.5, 0.0, 100, 0, 1.0f, false, 128, Path::Both},
+    Row{"FloatTo8_Half_Inverted", D, U8, F32, U8, U8, 0.5, 0.0, 100, 0, 1.0f, Inv, 127, Path::Both},
+    Row{"FloatTo16_Half", D, U16, F32, U8, U8, 0.5, 0.0, 100, 0, 1.0f, false, 32768, Path::Both},
+    Row{"FloatTo16_Half_Inverted", D, U16, F32, U8, U8, 0.5, 0.0, 100, 0, 1.0f, Inv, 32767, Path::Both},
+    Row{"U8ToFloat", D, F32, U8, U8, U8, 1, 0, 100, 0, 1.0f, false, 0.003921568859368563, Path::Both},
+    Row{"U8ToFloat_Inverted", D, F32, U8, U8, U8, 1, 0, 100, 0, 1.0f, Inv, 0.0039215087890625, Path::Both},
+    Row{"U16ToFloat", D, F32, U16, U8, U8, 1, 0, 100, 0, 1.0f, false, 1.5259021893143654e-05, Path::Both},
+    Row{"U16ToFloat_Inverted", D, F32, U16, U8, U8, 1, 0, 100, 0, 1.0f, Inv, 1.52587890625e-05, Path::Both},
+    Row{"FloatToFloat", D, F32, F32, U8, U8, 0.1, 0.0, 100, 0, 1.0f, false, 0.10000000149011612, Path::Both},
+    Row{"FloatToFloat_Inverted", D, F32, F32, U8, U8, 0.1, 0.0, 100, 0, 1.0f, Inv, 0.10000002384185791, Path::Both}),
+    BlendModeTest::rowName);
+
+// Computed values the two paths share, and bad float input: saturated into
+// integers, never wrapped; a NaN alpha gives full scale.
+INSTANTIATE_TEST_SUITE_P(Shared, DarkenPathTable, testing::Values(
+    Row{"Opaque_SmallerBlend", D, U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, false, 100, Path::Both},
+    Row{"Opaque_Inverted", D, U8, U8, U8, U8, 200, 255, 100, 255, 1.0f, Inv, 200, Path::Both},
+    Row{"HalfAlphas", D, U8, U8, U8, U8, 200, 128, 100, 128, 1.0f, false, 133, Path::Both},
+    Row{"U16BaseFloatBlend_To8", D, U8, U16, F32, F32, 40000, 65535, 0.25, 1.0, 1.0f, false, 64, Path::Both},
+    Row{"U8To16_HalfBlendAlpha", D, U16, U8, U8, U8, 200, 255, 100, 128, 1.0f, false, 38500, Path::Both},
+    Row{"U16_HalfAlphas", D, U16, U16, U16, U16, 40000, 32768, 20000, 32768, 1.0f, false, 26667, Path::Both},
+    Row{"Float_HalfOpacity", D, F32, F32, F32, F32, 0.8, 1.0, 0.3, 1.0, 0.5f, false, 0.550000011920929, Path::Both},
+    Row{"FloatBaseAboveOneOverTransparentTo8", D, U8, F32, U8, U8, 2.0, 1.0, 100, 0, 1.0f, false, 255, Path::Both},
+    Row{"FloatBaseAboveOneOverTransparentTo16", D, U16, F32, U8, U8, 2.0, 1.0, 100, 0, 1.0f, false, 65535, Path::Both},
+    Row{"FloatBaseAboveOneOverTransparentToFloat", D, F32, F32, U8, U8, 2.0, 1.0, 100, 0, 1.0f, false, 1.0, Path::Both},
+    Row{"KeptFloatAboveOneTo8", D, U8, F32, U8, U8, 1.5, 0.0, 100, 0, 1.0f, false, 255, Path::Both},
+    Row{"KeptFloatAboveOneTo16", D, U16, F32, U8, U8, 1.5, 0.0, 100, 0, 1.0f, false, 65535, Path::Both},
+    Row{"KeptFloatNegativeTo8", D, U8, F32, U8, U8, -0.1, 0.0, 100, 0, 1.0f, false, 0, Path::Both},
+    Row{"KeptFloatNegativeTo16", D, U16, F32, U8, U8, -0.1, 0.0, 100, 0, 1.0f, false, 0, Path::Both},
+    Row{"NaNBaseAlphaTo8", D, U8, F32, U8, U8, 0.5, kNaN, 100, 255, 1.0f, false, 255, Path::Both},
+    Row{"NaNBaseAlphaTo16", D, U16, F32, U8, U8, 0.5, kNaN, 100, 255, 1.0f, false, 65535, Path::Both},
+    Row{"NaNBlendAlphaToFloat", D, F32, U8, U8, F32, 7, 0, 100, kNaN, 1.0f, false, 1.0, Path::Both},
+    Row{"NaNBlendAlphaToFloat_Inverted", D, F32, U8, U8, F32, 7, 0, 100, kNaN, 1.0f, Inv, 0.0, Path::Both}),
+    BlendModeTest::rowName);
+// clang-format on
+
+} // namespace
