@@ -1,0 +1,11 @@
+// The unclipped plus instances with a float destination.
+
+#include "datastorage/processing/DataProcessing_plus_noclip.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, -3)
+
+} // namespace DataStorage
+} // namespace Orbel

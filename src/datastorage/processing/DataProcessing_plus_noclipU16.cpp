@@ -1,0 +1,11 @@
+// The unclipped plus instances with a 16-bit destination.
+
+#include "datastorage/processing/DataProcessing_plus_noclip.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, -2)
+
+} // namespace DataStorage
+} // namespace Orbel

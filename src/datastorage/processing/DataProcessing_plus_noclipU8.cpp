@@ -1,0 +1,11 @@
+// The unclipped plus instances with an 8-bit destination.
+
+#include "datastorage/processing/DataProcessing_plus_noclip.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, -1)
+
+} // namespace DataStorage
+} // namespace Orbel
