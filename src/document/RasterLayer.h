@@ -43,6 +43,8 @@ public:
   void SetPlane(const PlanePtr& plane);
   // Marks the content changed; the caller stores or detaches through it.
   PlanePtr* PlaneSlotForWrite();
+  // For reading: the slot that holds the plane (null without one).
+  const PlanePtr& PlaneSlot() const { return m_plane; }
 
 private:
   PlanePtr m_plane;

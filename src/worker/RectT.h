@@ -21,6 +21,19 @@ struct PointT
 };
 
 template<class T>
+struct SizeT
+{
+  T width = T();
+  T height = T();
+
+  constexpr SizeT() = default;
+  constexpr SizeT(T w, T h) : width(w), height(h) {}
+
+  friend constexpr bool operator==(const SizeT& a, const SizeT& b) { return a.width == b.width && a.height == b.height; }
+  friend constexpr bool operator!=(const SizeT& a, const SizeT& b) { return !(a == b); }
+};
+
+template<class T>
 struct RectT
 {
   T left = T();
@@ -58,4 +71,11 @@ struct RectT
 };
 
 } // namespace Detail
+
+// The point and size values of the views' signals and the document's
+// view-related records.
+using DPoint = Detail::PointT<double>;
+using IPoint = Detail::PointT<int>;
+using ISize = Detail::SizeT<int>;
+
 } // namespace Orbel

@@ -1,0 +1,702 @@
+#include "document/WorkSpace.h"
+
+#include "dataview/ImageWindow.h"
+#include "dataview/ViewOverlays.h"
+#include "document/ClipboardMimeData.h"
+#include "document/LayerCombiner.h"
+#include "document/MetaData.h"
+#include "document/ThumbnailThread.h"
+#include "document/cSceneGraph.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMetaType>
+#include <QStringList>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace Orbel::Document {
+
+namespace {
+
+constexpr const char* kGuidesSection = "/ORBEL";
+constexpr const char* kGuidesValue = "Guidelines";
+
+// Change flags of NotifyChanges.
+constexpr int kTakeSnapshot = 0x1;
+constexpr int kTakeSnapshotFull = 0x2;
+constexpr int kCompositeView = 0x4;
+constexpr int kChannelOverlay = 0x8;
+constexpr int kAllPanels = 0x10;
+constexpr int kPanelBits = 0x7e0;
+constexpr int kHistoryChanged = 0x4000;
+constexpr int kActiveNodeChanged = 0x8000;
+constexpr int kDocumentReplaced = 0x20000;
+constexpr int kRemoveFilter = 0x40000;
+constexpr int kKeepViewState = 0x80000;
+constexpr int kAnnounce = 0x100000;
+constexpr int kFlush = 0x200000;
+constexpr int kViewResolution = 0x800000;
+constexpr int kReadGuides = 0x1000000;
+// A transaction's end that restored another snapshot.
+constexpr int kRestored = 0x14011;
+constexpr int kMergeFlag = 0x20;
+
+// Pending view updates.
+constexpr int kPendingComposite = 0x1;
+constexpr int kPendingOverlay = 0x2;
+constexpr int kPendingThumbnails = 0x10;
+
+constexpr int kValidatedState = 4;
+constexpr int kMaskChannel = 0x4000;
+constexpr int kAlphaChannel = 0x2000;
+
+bool resolutionsDiffer(const DocumentData* a, const DocumentData* b)
+{
+  if (!a || !b)
+    return a != b;
+  const QPointF ra = a->Resolution();
+  const QPointF rb = b->Resolution();
+  return std::fabs(ra.x() - rb.x()) > 1e-6 || std::fabs(ra.y() - rb.y()) > 1e-6;
+}
+
+const MetaDataSection* guidesSection(const DocumentData* document)
+{
+  return document ? document->Section(kGuidesSection).get() : nullptr;
+}
+
+template<class T>
+void* constructValue(void* where, const void* copy)
+{
+  return copy ? new (where) T(*static_cast<const T*>(copy)) : new (where) T;
+}
+
+template<class T>
+void destructValue(void* value)
+{
+  static_cast<T*>(value)->~T();
+}
+
+template<class T>
+int registerValueType(const char* name)
+{
+  if (QMetaType::type(name) != QMetaType::UnknownType)
+    return 0;
+  const QMetaType::TypeFlags flags =
+      QMetaType::NeedsConstruction | QMetaType::NeedsDestruction | QMetaType::MovableType;
+  const QMetaType::Destructor destructor = &destructValue<T>;
+  const QMetaType::Constructor constructor = &constructValue<T>;
+  QMetaType::registerNormalizedType(QMetaObject::normalizedType(name), destructor, constructor, int(sizeof(T)),
+                                    flags, nullptr);
+  return 1;
+}
+
+} // namespace
+
+namespace Detail {
+
+int registerDocumentMetaTypes()
+{
+  int count = 0;
+  count += registerValueType<IPoint>("Orbel::IPoint");
+  count += registerValueType<DataStorage::ChannelSet>("Orbel::DataStorage::ChannelSet");
+  count += registerValueType<MetaData>("Orbel::Document::MetaData");
+  count += registerValueType<MetaDataSection>("Orbel::Document::MetaDataSection");
+  count += registerValueType<LayerGroup>("Orbel::Document::LayerGroup");
+  count += registerValueType<RasterLayer>("Orbel::Document::RasterLayer");
+  count += registerValueType<DocumentData>("Orbel::Document::DocumentData");
+  count += registerValueType<DocumentData::ptr_t>("Orbel::Document::DocumentData::ptr_t");
+  count += registerValueType<LayerCombiner>("Orbel::Document::LayerCombiner");
+  return count;
+}
+
+} // namespace Detail
+
+GuideToolWS::GuideToolWS(WorkSpace* workSpace) : DataView::GuideTool(true), m_workSpace(workSpace) {}
+
+GuideToolWS::~GuideToolWS() = default;
+
+void GuideToolWS::CommitGuides(const QString& title)
+{
+  m_workSpace->BeginTransaction(title, QString(), 5);
+  DataView::ImageWindow* window = Window() ? Window() : m_workSpace->GetImageWindow();
+  if (window)
+    m_workSpace->WriteGuides(window->Overlays()->Guides());
+  m_workSpace->CommitTransaction();
+}
+
+WorkSpace::WorkSpace(int priority, bool thumbnailTracking) : m_guideTool(this)
+{
+  static const int registered = Detail::registerDocumentMetaTypes();
+  Q_UNUSED(registered);
+
+  m_sceneGraph = std::make_unique<Detail::cSceneGraph>(priority, thumbnailTracking);
+  m_thumbnailThread = std::make_unique<Detail::ThumbnailThread>();
+  m_thumbnailThread->StartThread(this, "1SignalFromThumbnailThread( int, const void* )", false,
+                                 QThread::LowPriority);
+  connect(m_sceneGraph.get(), &Detail::cSceneGraph::Validated, this, &WorkSpace::SG_Validated);
+}
+
+WorkSpace::~WorkSpace()
+{
+  m_thumbnailThread->StopThread();
+  m_sceneGraph->StopThread();
+
+  // Clipboard data must not name a work space that is gone.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && thread() == app->thread() && qobject_cast<QGuiApplication*>(app)) {
+    const auto* data = qobject_cast<const ClipboardMimeData*>(QGuiApplication::clipboard()->mimeData());
+    if (data && data->Owner() == this)
+      const_cast<ClipboardMimeData*>(data)->SetOwner(nullptr);
+  }
+
+  m_thumbnailThread.reset();
+  m_sceneGraph.reset();
+  disconnect(this, nullptr, this, nullptr);
+  // The rest goes in reverse order of the members: the guide tool, the
+  // filter, the tool, ..., the document last.
+}
+
+// Busy states ---------------------------------------------------------------
+
+int WorkSpace::BusyState() const
+{
+  if (m_busyStates.empty())
+    return 0;
+  for (int state : m_busyStates) {
+    if (state & 0x1)
+      return state;
+  }
+  return m_busyStates.back();
+}
+
+void WorkSpace::SetBusyState(bool push, int state)
+{
+  const int before = BusyState();
+  if (push) {
+    m_busyStates.push_back(state);
+  } else {
+    if (m_busyStates.empty())
+      return;
+    if (state == 0 || state == m_busyStates.back()) {
+      m_busyStates.pop_back();
+    } else {
+      const auto found = std::find(m_busyStates.rbegin(), m_busyStates.rend(), state);
+      if (found != m_busyStates.rend())
+        m_busyStates.erase(std::next(found).base());
+      else
+        m_busyStates.pop_back();
+    }
+  }
+  if (BusyState() != before)
+    emit WorkSpaceBusyChanged();
+}
+
+void WorkSpace::PopBusyState()
+{
+  SetBusyState(false, 0);
+}
+
+// Guides --------------------------------------------------------------------
+
+void WorkSpace::WriteGuides(const Guides& guides)
+{
+  QString text;
+  for (const DataView::Guide& guide : guides) {
+    text += DataView::FormatGuide(guide);
+    text += QLatin1Char(';');
+  }
+  RequireTransaction();
+  if (!m_document)
+    return;
+
+  const DocumentData* before = m_document.get();
+  DetachShared(m_document);
+  if (m_document.get() != before)
+    m_sceneGraph->SetDocumentRef(m_document);
+
+  if (!m_document->GetMetaData()) {
+    if (text.isEmpty())
+      return;
+    m_document->SetMetaData(make_ptr<MetaData>());
+  }
+  MetaDataSection::Slot& section = m_document->SectionForWrite(kGuidesSection);
+  DetachShared(section);
+  if (!text.isEmpty()) {
+    section->SetValue(kGuidesValue, text);
+    return;
+  }
+  if (!section->HasValue(kGuidesValue))
+    return;
+  section->RemoveValue(kGuidesValue);
+  if (!section->IsEmpty())
+    return;
+  const DocumentData* held = m_document.get();
+  DetachShared(m_document);
+  if (m_document.get() != held)
+    m_sceneGraph->SetDocumentRef(m_document);
+  m_document->RemoveSection(kGuidesSection);
+}
+
+void WorkSpace::ReadGuides(Guides& guides) const
+{
+  const MetaDataSection* section = guidesSection(m_document.get());
+  if (!section)
+    return;
+  const QVariant value = section->Value(kGuidesValue);
+  if (!value.isValid())
+    return;
+  const QStringList parts = value.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  for (const QString& part : parts) {
+    DataView::Guide guide;
+    if (DataView::ParseGuide(guide, part))
+      guides.push_back(guide);
+  }
+}
+
+// Scene graph ---------------------------------------------------------------
+
+DataStorage::DataPyramid& WorkSpace::GetResultImage(int mode)
+{
+  if (mode > 1)
+    m_sceneGraph->Validate(mode);
+  return m_sceneGraph->displayPyramid;
+}
+
+DataStorage::DataPyramid& WorkSpace::ValidateSceneGraph(int mode)
+{
+  m_sceneGraph->Validate(mode);
+  return m_sceneGraph->workingMode == 1 ? m_sceneGraph->displayPyramid : m_sceneGraph->extraPyramid;
+}
+
+int WorkSpace::SceneGraphState() const
+{
+  return int(m_sceneGraph->workingChannels.bits());
+}
+
+void WorkSpace::SetSceneGraphOption(bool on)
+{
+  m_sceneGraph->recordChanges = on;
+}
+
+void WorkSpace::SetImageWindow(DataView::ImageWindow* window)
+{
+  m_imageWindow = window;
+}
+
+// Transactions --------------------------------------------------------------
+
+bool WorkSpace::InTransaction() const
+{
+  return m_history.InTransaction();
+}
+
+void WorkSpace::RequireTransaction() const
+{
+  if (!InTransaction())
+    qFatal("Attempt change document outside transaction\n");
+}
+
+void WorkSpace::CopyViewStateIn()
+{
+  if (!m_document)
+    return;
+  // Into the snapshot itself: the entry the commit recorded holds the same
+  // object and so keeps the view of the moment of the commit. Work threads
+  // never read these fields.
+  DocumentData& document = *m_document;
+  if (document.Selection() != m_view.selection)
+    document.Selection() = m_view.selection;
+  if (document.CurrentId() != m_view.currentId)
+    document.SetCurrentId(m_view.currentId);
+  if (document.GetItemSets() != m_view.itemSets)
+    document.GetItemSets() = m_view.itemSets;
+}
+
+void WorkSpace::CopyViewStateOut()
+{
+  if (!m_document) {
+    m_view = ViewState();
+    return;
+  }
+  m_view.selection = m_document->Selection();
+  m_view.currentId = m_document->CurrentId();
+  m_view.reserved = 0;
+  m_view.itemSets = m_document->GetItemSets();
+}
+
+int WorkSpace::RestoredSnapshotFlags(const DocumentData* before, bool withWindow) const
+{
+  int flags = 0;
+  if (withWindow && resolutionsDiffer(before, m_document.get()))
+    flags |= kViewResolution;
+  if (withWindow && guidesSection(before) != guidesSection(m_document.get()))
+    flags |= kReadGuides;
+  return flags;
+}
+
+void WorkSpace::BeginTransaction(const QString& title, const QString& category, int flags)
+{
+  HistoryEntry entry;
+  entry.snapshot = m_document;
+  entry.title = title;
+  entry.category = category;
+  entry.kind = 0;
+  m_history.BeginTransaction(entry, (flags & kMergeFlag) != 0);
+  SetBusyState(true, flags & ~kMergeFlag);
+}
+
+void WorkSpace::CommitTransaction()
+{
+  m_history.CommitTransaction(m_document);
+  CopyViewStateIn();
+  NotifyChanges(kHistoryChanged);
+  if (m_sceneGraph->state == kValidatedState)
+    UpdateThumbnails(m_document.get());
+  else
+    m_pendingViewUpdates |= kPendingThumbnails;
+  PopBusyState();
+}
+
+void WorkSpace::RollbackTransaction()
+{
+  const DocumentData::ptr_t before = m_document;
+  m_history.RollbackTransaction(m_document);
+  if (m_document != before) {
+    const int flags = kRestored | RestoredSnapshotFlags(before.get(), m_imageWindow != nullptr);
+    CopyViewStateOut();
+    NotifyChanges(flags);
+  } else if (m_pendingViewUpdates & kPendingThumbnails) {
+    UpdateThumbnails(m_document.get());
+  }
+  PopBusyState();
+}
+
+int WorkSpace::CreateIsolationGroup(const QString& title, const QString& category, const char* ownerName, int kind)
+{
+  const int id = m_history.CreateIsolationGroup(title, category, ownerName, kind);
+  NotifyChanges(kHistoryChanged);
+  return id;
+}
+
+void WorkSpace::EndIsolationGroup(int group, bool accept)
+{
+  const UndoRedo* node = m_history.FindNode(group);
+  const int kind = node ? node->kind : -1;
+  const bool inTransaction = InTransaction();
+
+  bool ended = false;
+  if (inTransaction) {
+    const DocumentData::ptr_t before = m_document;
+    m_history.RollbackTransaction(m_document);
+    if (m_document != before) {
+      m_pendingChanges |= kRestored | RestoredSnapshotFlags(before.get(), m_imageWindow != nullptr);
+      CopyViewStateOut();
+      m_history.EndIsolationGroup(group, accept);
+      ended = true;
+    }
+  }
+  if (!ended) {
+    if (m_sceneGraph->state != kValidatedState)
+      m_sceneGraph->Validate(2);
+    // Thumbnail jobs refer to the snapshots the group is about to drop.
+    m_thumbnailThread->WaitIdle(QEventLoop::AllEvents);
+    m_history.EndIsolationGroup(group, accept);
+    m_sceneGraph->SetDocumentRef(m_history.CurrentSnapshotSlot());
+  }
+
+  if (kind == 3) {
+    const DocumentData::ptr_t& current = m_history.CurrentSnapshotSlot();
+    m_cleanTag = current ? current->tag() : 0;
+  }
+  ApplyHistoryState();
+  if (inTransaction)
+    PopBusyState();
+}
+
+void WorkSpace::ApplyHistoryState()
+{
+  const DocumentData::ptr_t snapshot = m_history.CurrentSnapshotSlot();
+  int flags = kHistoryChanged | kAllPanels;
+  if (snapshot != m_document) {
+    if (resolutionsDiffer(m_document.get(), snapshot.get()))
+      flags |= kViewResolution;
+    if (guidesSection(m_document.get()) != guidesSection(snapshot.get()))
+      flags |= kReadGuides;
+    m_document = snapshot;
+
+    if (m_pendingChanges & kKeepViewState) {
+      flags |= kTakeSnapshot;
+    } else {
+      const int oldMode = m_view.selection.selectionMode;
+      CopyViewStateOut();
+      const LayerSelection& selection = m_view.selection;
+      if (selection.selectionMode == oldMode) {
+        flags |= kTakeSnapshot;
+      } else {
+        const bool oneSelected = selection.selectedIds.size() == 1;
+        DataStorage::ChannelSet working;
+        if (selection.selectionMode != 0 && oneSelected)
+          working = kMaskChannel;
+        else if (__builtin_popcount(m_sceneGraph->workingChannels.bits()) == 1)
+          working = m_document ? m_document->ChannelSet() : DataStorage::ChannelSet();
+        if (oneSelected && selection.selectedIds.first() != 0) {
+          const Layer* layer = m_document ? m_document->FindLayer(selection.selectedIds.first()).get() : nullptr;
+          m_sceneGraph->SetWorkingLayer(layer, selection.selectionMode != 0, false);
+        }
+        m_sceneGraph->ChangeWorkingChannels(working);
+        m_shownChannels = int(m_sceneGraph->workingChannels.bits());
+        flags |= 0xc5;
+      }
+    }
+  }
+  if (m_document && m_document->Root() && m_document->Root()->ThumbnailKey(false).isEmpty()) {
+    // The document's own thumbnail is missing: ask for it.
+    m_sceneGraph->RecordLayerChange(m_document.get(), 0, -4);
+    m_pendingViewUpdates |= kPendingThumbnails;
+  }
+  NotifyChanges(flags);
+}
+
+// Write access --------------------------------------------------------------
+
+DocumentData::ptr_t& WorkSpace::DocumentForWrite()
+{
+  RequireTransaction();
+  return m_document;
+}
+
+Layer::ptr_t& WorkSpace::LayerForWrite(DocumentData::ptr_t& document, int id, int code)
+{
+  if (!document)
+    return Layer::EmptyWriteSlot();
+  // Compared by address only: a counted reference held here would itself
+  // make the layer look shared.
+  const Layer* found = document->FindLayer(id).get();
+  if (!found)
+    return Layer::EmptyWriteSlot();
+  DetachShared(document);
+  DetachShared(document->RootSlot());
+  Layer::ptr_t& slot = document->RootSlot()->FindLayerForWrite(id);
+  DetachShared(slot);
+  RebindLayer(id, slot, slot.get() != found, document, code);
+  return slot;
+}
+
+Layer::ptr_t& WorkSpace::RasterLayerForWrite(DocumentData::ptr_t& document, int id, int code)
+{
+  static Layer::ptr_t nullSlot;
+  Q_ASSERT(!nullSlot);
+  if (!document || !qobject_cast<const RasterLayer*>(document->FindLayer(id).get()))
+    return nullSlot;
+  return LayerForWrite(document, id, code);
+}
+
+Layer::ptr_t& WorkSpace::ShapesLayerForWrite(DocumentData::ptr_t& document, int id, int code)
+{
+  static Layer::ptr_t nullSlot;
+  Q_ASSERT(!nullSlot);
+  // By class name, so the test holds as soon as the shapes layer exists.
+  const Layer* layer = document ? document->FindLayer(id).get() : nullptr;
+  if (!layer || !layer->inherits("Orbel::Document::ShapesLayer"))
+    return nullSlot;
+  return LayerForWrite(document, id, code);
+}
+
+void WorkSpace::RebindLayer(int id, const Layer::ptr_t& layer, bool changed, DocumentData::ptr_t& document, int code)
+{
+  m_sceneGraph->RebindLayer(id, layer, changed, document, code);
+}
+
+const RasterLayer::PlanePtr& WorkSpace::RasterLayerPlane(int id) const
+{
+  static const RasterLayer::PlanePtr nullSlot;
+  Q_ASSERT(!nullSlot);
+  const auto* layer = m_document ? qobject_cast<const RasterLayer*>(m_document->FindLayer(id).get()) : nullptr;
+  return layer ? layer->PlaneSlot() : nullSlot;
+}
+
+DataStorage::PixelPlane* WorkSpace::RasterLayerPlaneForWrite(int id, int code)
+{
+  RequireTransaction();
+  Layer::ptr_t& slot = RasterLayerForWrite(m_document, id, code);
+  if (!slot)
+    return nullptr;
+  DetachShared(slot);
+  RasterLayer::PlanePtr* plane = static_cast<RasterLayer*>(slot.get())->PlaneSlotForWrite();
+  // The copy shares the channels tile by tile; only written tiles split.
+  if (*plane && (*plane)->refCount() > 1)
+    *plane = make_ptr<DataStorage::PixelPlane>(**plane);
+  return plane->get();
+}
+
+void WorkSpace::InvalidateLayer(int id, const RectList& region, bool refreshBounds)
+{
+  InvalidateLayerFlags(id, SceneGraphState(), region, refreshBounds);
+}
+
+void WorkSpace::InvalidateLayerFlags(int id, int channels, const RectList& region, bool refreshBounds)
+{
+  if (refreshBounds && m_document) {
+    if (Layer* layer = m_document->FindLayer(id).get()) {
+      if (channels & kMaskChannel)
+        layer->MarkMaskChanged();
+      if (channels & kAlphaChannel)
+        layer->MarkContentChanged();
+    }
+  }
+  m_sceneGraph->InvalidateLayerRegion(id, channels, region);
+}
+
+void WorkSpace::InvalidateLayerRect(int id, int code)
+{
+  const Layer* layer = m_document ? m_document->FindLayer(id).get() : nullptr;
+  if (!layer)
+    return;
+  m_sceneGraph->InvalidateLayerChannels(id, code, int(layer->ChannelMask().bits()));
+}
+
+void WorkSpace::InvalidateRect(int id, int code, int channels)
+{
+  m_sceneGraph->InvalidateLayerChannels(id, code, channels);
+}
+
+// Notification --------------------------------------------------------------
+
+void WorkSpace::NotifyChanges(int flags)
+{
+  if (flags & kViewResolution) {
+    flags &= ~kViewResolution;
+    if (m_imageWindow)
+      UpdateViewResolution();
+  }
+  if (flags & kReadGuides) {
+    flags &= ~kReadGuides;
+    if (m_imageWindow) {
+      Guides guides;
+      ReadGuides(guides);
+      m_imageWindow->Overlays()->SetGuides(guides);
+    }
+  }
+  if (!flags)
+    return;
+
+  if (flags & kHistoryChanged) {
+    if (flags & kAllPanels)
+      flags |= kPanelBits;
+    const UndoRedo* active = m_history.ActiveNode(m_history.CurrentVersion());
+    const int activeId = active ? active->id : 0;
+    if (activeId == m_historyTag) {
+      flags |= kAnnounce;
+    } else {
+      m_historyTag = activeId;
+      flags |= kAnnounce | kActiveNodeChanged;
+    }
+  }
+  const int tag = m_document ? m_document->tag() : 0;
+  if (tag != m_documentTag) {
+    m_documentTag = tag;
+    flags |= kDocumentReplaced;
+  }
+  int changes = flags | m_pendingChanges;
+
+  if (!(flags & kAnnounce)) {
+    m_pendingChanges = changes;
+    if (!(changes & kFlush))
+      return;
+    if (m_pendingChanges & (kTakeSnapshot | kTakeSnapshotFull)) {
+      const int mode = (m_pendingChanges & kTakeSnapshotFull) ? 10 : (m_pendingChanges & kKeepViewState) ? 12 : 9;
+      m_pendingChanges |= m_sceneGraph->SetDocument(m_document, m_view.currentId, m_view.selection, mode);
+    }
+    if (m_pendingChanges & (kCompositeView | kChannelOverlay))
+      RefreshView(m_pendingChanges);
+    m_pendingChanges &= ~(kTakeSnapshot | kTakeSnapshotFull | kKeepViewState | kFlush);
+    return;
+  }
+
+  m_pendingChanges = 0;
+  if (changes & (kTakeSnapshot | kTakeSnapshotFull)) {
+    const int mode = (changes & kTakeSnapshotFull) ? 2 : (changes & kKeepViewState) ? 4 : 1;
+    changes |= m_sceneGraph->SetDocument(m_document, m_view.currentId, m_view.selection, mode);
+  }
+  if (changes & kHistoryChanged) {
+    m_sceneGraph->ResetNodeCaches();
+    if (m_imageWindow)
+      UpdateLayerBounds(LayerSelection());
+  }
+  RefreshView(changes);
+  emit WorkSpaceChanges(changes);
+}
+
+void WorkSpace::RefreshView(int changes)
+{
+  if (!(changes & (kCompositeView | kChannelOverlay)))
+    return;
+  UpdateShownChannels(true);
+  if (m_sceneGraph->state != kValidatedState)
+    m_pendingViewUpdates |= (changes >> 2) & (kPendingComposite | kPendingOverlay);
+  else if (changes & kCompositeView)
+    UpdateCompositeView();
+  else
+    UpdateChannelOverlay();
+}
+
+void WorkSpace::SG_Validated(const DocumentData* document)
+{
+  if (m_pendingViewUpdates & kPendingComposite)
+    UpdateCompositeView();
+  else if (m_pendingViewUpdates & kPendingOverlay)
+    UpdateChannelOverlay();
+  if ((m_pendingViewUpdates & kPendingThumbnails) && !InTransaction())
+    UpdateThumbnails(document);
+}
+
+void WorkSpace::EmitRemove_NIG_Filter()
+{
+  if (m_filter)
+    emit WorkSpaceChanges(kRemoveFilter);
+}
+
+// Thumbnails and view refreshes: the parts that need thumbnail jobs and the
+// view coupling come with them.
+
+void WorkSpace::UpdateThumbnails(const DocumentData*)
+{
+  if (m_sceneGraph->changes.empty())
+    m_pendingViewUpdates &= ~kPendingThumbnails;
+}
+
+void WorkSpace::SignalFromThumbnailThread(int, const void*) {}
+
+void WorkSpace::UpdateCompositeView()
+{
+  m_pendingViewUpdates &= ~(kPendingComposite | kPendingOverlay);
+}
+
+void WorkSpace::UpdateChannelOverlay()
+{
+  m_pendingViewUpdates &= ~kPendingOverlay;
+}
+
+void WorkSpace::UpdateShownChannels(bool) {}
+
+void WorkSpace::UpdateViewResolution() {}
+
+void WorkSpace::UpdateLayerBounds(const LayerSelection&) {}
+
+void WorkSpace::ImageWindowEffectSchemeChanged(int) {}
+
+void WorkSpace::ImageWindowSetBaseImage() {}
+
+void WorkSpace::ImageWindowZoomed(double) {}
+
+void WorkSpace::ImageWindowMoved(DPoint) {}
+
+void WorkSpace::ImageWindowSized(ISize) {}
+
+} // namespace Orbel::Document
