@@ -2,6 +2,7 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
+#include "document/AdjustLayer.h"
 #include "document/ClipboardMimeData.h"
 #include "document/LayerCombiner.h"
 #include "document/MetaData.h"
@@ -108,6 +109,7 @@ int registerDocumentMetaTypes()
   count += registerValueType<MetaData>("Orbel::Document::MetaData");
   count += registerValueType<MetaDataSection>("Orbel::Document::MetaDataSection");
   count += registerValueType<LayerGroup>("Orbel::Document::LayerGroup");
+  count += registerValueType<AdjustLayer>("Orbel::Document::AdjustLayer");
   count += registerValueType<RasterLayer>("Orbel::Document::RasterLayer");
   count += registerValueType<DocumentData>("Orbel::Document::DocumentData");
   count += registerValueType<DocumentData::ptr_t>("Orbel::Document::DocumentData::ptr_t");

@@ -601,7 +601,7 @@ TEST_F(WorkSpaceTest, TypesAreRegisteredOncePerProcess)
 {
   for (const char* name :
        {"Orbel::IPoint", "Orbel::DataStorage::ChannelSet", "Orbel::Document::MetaData", "Orbel::Document::MetaDataSection",
-        "Orbel::Document::LayerGroup", "Orbel::Document::RasterLayer", "Orbel::Document::DocumentData",
+        "Orbel::Document::LayerGroup", "Orbel::Document::AdjustLayer", "Orbel::Document::RasterLayer", "Orbel::Document::DocumentData",
         "Orbel::Document::DocumentData::ptr_t", "Orbel::Document::LayerCombiner"})
     EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 
