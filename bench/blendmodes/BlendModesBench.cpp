@@ -11,6 +11,13 @@
 // Each mode also runs on its forced scalar loops and into 16-bit and float
 // destinations (from the same 8-bit planes). The run ends with each mode's
 // throughput as a multiple of its pixman operator's.
+//
+// A mode that its user composites in place (the light-effect engine's
+// elements) runs in place: the base layer's channels, in the destination's
+// type and in tiles of their own (refilled outside the timing), are the
+// destination and the base colour and alpha, the alpha last. A mode without
+// a pixman operator of its own is measured against the named yardstick of
+// its cost class; further pixman operators may be reported for information.
 
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
@@ -26,7 +33,9 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,11 +54,18 @@ struct Mode
   CompositingFactory factory;
   pixman_op_t peer;
   const char* peerName;
+  bool inPlace;
 };
 
 const Mode kModes[] = {
-    {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN, "PIXMAN_OP_DARKEN"},
+    {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN, "PIXMAN_OP_DARKEN", false},
+    // pixman has no unclipped plus (its ADD sums with another alpha): its
+    // PDF multiply is the yardstick of the same cost, ADD is shown beside.
+    {"PlusNoclip", &createDataProcessing_plus_noclip, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
 };
+
+// pixman operators reported for information, without a ratio.
+const std::pair<pixman_op_t, const char*> kInformational[] = {{PIXMAN_OP_ADD, "PIXMAN_OP_ADD"}};
 
 // R, G, B, A planes of one layer, row after row.
 using Layer = std::array<std::vector<std::uint8_t>, 4>;
@@ -82,32 +98,50 @@ DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
   return c;
 }
 
+// A copy of the channel in tiles of its own (a sharing copy would copy each
+// tile on its first write, inside the timing).
+DataChannel::ptr_t ownCopy(const DataChannel& c)
+{
+  DataChannel::ptr_t copy(new DataChannel(QSize(c.width(), c.height()), c.type()));
+  for (int n = 0; n < c.tileCount(); ++n) {
+    DataChannel::TileReadOnly from(&c, n);
+    DataChannel::TileReadWrite to(copy.get(), n);
+    std::memcpy(to.data(), from.data(), std::size_t(64 * 64 * c.elementSize()));
+  }
+  return copy;
+}
+
 void ours(benchmark::State& state, const Mode& mode, ElementType dstType, bool scalar)
 {
   std::array<DataChannel::ptr_t, 4> b, t, d;
   for (std::size_t k = 0; k < 4; ++k) {
     b[k] = channelOf(layer(0)[k]);
     t[k] = channelOf(layer(1)[k]);
+    // In place the base is the destination, so it comes in that type.
+    if (mode.inPlace && dstType != ElementTypes::UInt8)
+      b[k] = DataChannel::ptr_t(new DataChannel(*b[k], dstType));
   }
-  BaseDataProcessing::ptr_t colour = mode.factory(dstType, -1, -1, -1, -1);
-  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(dstType, -1, -1);
+  const ElementType baseType = mode.inPlace ? dstType : ElementTypes::UInt8;
+  BaseDataProcessing::ptr_t colour = mode.factory(dstType, baseType, baseType, -1, -1);
+  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(dstType, baseType, -1);
   colour->setParameter(1.0f);
   alpha->setParameter(1.0f);
   setScalarPathForced(scalar);
   for (auto _ : state) {
     state.PauseTiming();
-    for (auto& c : d)
-      c = DataChannel::ptr_t(new DataChannel(QSize(kSide, kSide), dstType));
+    for (std::size_t k = 0; k < 4; ++k)
+      d[k] = mode.inPlace ? ownCopy(*b[k]) : DataChannel::ptr_t(new DataChannel(QSize(kSide, kSide), dstType));
     state.ResumeTiming();
+    const std::array<DataChannel::ptr_t, 4>& base = mode.inPlace ? d : b;
     for (std::size_t k = 0; k < 4; ++k) {
       DataChannelTarget target;
       target.channel = d[k].get();
       target.region.add(Rect(0, 0, kSide, kSide));
       if (k < 3)
-        applyProcessing5(colour.get(), target, {b[k].get(), 0, 0}, {b[3].get(), 0, 0}, {t[k].get(), 0, 0},
+        applyProcessing5(colour.get(), target, {base[k].get(), 0, 0}, {base[3].get(), 0, 0}, {t[k].get(), 0, 0},
                          {t[3].get(), 0, 0});
       else
-        applyProcessing3(alpha.get(), target, {b[3].get(), 0, 0}, {t[3].get(), 0, 0});
+        applyProcessing3(alpha.get(), target, {base[3].get(), 0, 0}, {t[3].get(), 0, 0});
     }
   }
   setScalarPathForced(false);
@@ -125,7 +159,7 @@ std::vector<std::uint32_t> premultiplied(const Layer& l)
   return px;
 }
 
-void pixman(benchmark::State& state, const Mode& mode)
+void pixman(benchmark::State& state, pixman_op_t op)
 {
   const std::vector<std::uint32_t> basePixels = premultiplied(layer(0));
   std::vector<std::uint32_t> topPixels = premultiplied(layer(1));
@@ -136,7 +170,7 @@ void pixman(benchmark::State& state, const Mode& mode)
     state.PauseTiming();
     std::memcpy(dstPixels.data(), basePixels.data(), kCount * 4);
     state.ResumeTiming();
-    pixman_image_composite32(mode.peer, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
+    pixman_image_composite32(op, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
   }
   pixman_image_unref(src);
   pixman_image_unref(dst);
@@ -183,18 +217,27 @@ public:
 
 int main(int argc, char** argv)
 {
+  // Each pixman operator runs once, also when several modes measure
+  // themselves against it.
+  std::set<std::string> peers;
+  auto registerPixman = [&peers](pixman_op_t op, const char* name) {
+    const std::string full = std::string("pixman/") + name;
+    if (peers.insert(full).second)
+      benchmark::RegisterBenchmark(full.c_str(), pixman, op)->Unit(benchmark::kMillisecond);
+  };
   for (const Mode& m : kModes) {
     benchmark::RegisterBenchmark(oursName(m, "u8", false).c_str(), ours, m, ElementTypes::UInt8, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(oursName(m, "u8", true).c_str(), ours, m, ElementTypes::UInt8, true)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("pixman/") + m.peerName).c_str(), pixman, m)
-        ->Unit(benchmark::kMillisecond);
+    registerPixman(m.peer, m.peerName);
     benchmark::RegisterBenchmark(oursName(m, "u16", false).c_str(), ours, m, ElementTypes::UInt16, false)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(oursName(m, "f32", false).c_str(), ours, m, ElementTypes::Float32, false)
         ->Unit(benchmark::kMillisecond);
   }
+  for (const auto& [op, name] : kInformational)
+    registerPixman(op, name);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
