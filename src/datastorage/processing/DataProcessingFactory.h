@@ -48,6 +48,9 @@ BaseDataProcessing::ptr_t createDataProcessing_blend(ElementType dst, ElementTyp
 // DataProcessing_darken<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_darken(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                       ElementType a2);
+// DataProcessing_multiply<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_multiply(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                        ElementType a2);
 // DataProcessing_plus_noclip<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_plus_noclip(ElementType dst, ElementType x1, ElementType a1,
                                                            ElementType x2, ElementType a2);

@@ -1,0 +1,130 @@
+// The separable modes against pixman's PDF operators, a second reading of
+// the compositing formula: float planes over a grid of colour pairs at
+// several alpha pairs, and every opaque 8-bit pair, on the kernel and on the
+// scalar loops.
+
+#include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+#include "oracle/PixmanBlendOracle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace Orbel::DataStorage;
+
+namespace {
+
+struct ModeRow
+{
+  const char* name;
+  CompositingFactory factory;
+  pixman_op_t op;
+};
+
+void PrintTo(const ModeRow& m, std::ostream* os)
+{
+  *os << m.name;
+}
+
+const ModeRow kModes[] = {
+    {"Multiply", &createDataProcessing_multiply, PIXMAN_OP_MULTIPLY},
+    {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN},
+};
+
+// Runs the operation over n pixels as rows of a whole tile (4096 wide, the
+// kernel's widest piece) and the rest as one more row.
+template<class TD, class TS>
+std::vector<TD> runOperation(BaseDataProcessing* op, const std::vector<TS>& x1, const std::vector<TS>& a1,
+                             const std::vector<TS>& x2, const std::vector<TS>& a2)
+{
+  std::vector<TD> dst(x1.size());
+  for (std::size_t at = 0; at < x1.size(); at += 4096) {
+    const TileBlock block{int(std::min<std::size_t>(4096, x1.size() - at)), 1};
+    op->process(dst.data() + at, x1.data() + at, a1.data() + at, x2.data() + at, a2.data() + at, &block, 0);
+  }
+  return dst;
+}
+
+const char* pathName(bool scalar)
+{
+  return scalar ? "scalar loops" : "kernel";
+}
+
+class PixmanOracle : public testing::TestWithParam<ModeRow>
+{
+};
+
+// All colour pairs i / 255, j / 255 on float planes at (a1, a2) = (1, 1),
+// (0.5, 0.5) and (1, 0.3): the stored colour within kFloatTolerance of
+// pixman's PIXMAN_rgba_float composite divided by its alpha. The two group
+// their sums differently and pixman does not stop at full scale, so they
+// may differ in the last bits; the worst case measured, for both modes and
+// paths, is one float step above 1.0 (1.2e-7, at (1, 0.3)).
+TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
+{
+  constexpr double kFloatTolerance = 2.5e-7;
+  const ModeRow mode = GetParam();
+  const float alphaPairs[][2] = {{1.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.3f}};
+  for (const auto& alphas : alphaPairs) {
+    std::vector<float> x1(65536), x2(65536), a1(65536, alphas[0]), a2(65536, alphas[1]);
+    std::vector<BlendOracle::UnitPixel> pixels(65536);
+    for (int i = 0; i < 65536; ++i) {
+      x1[std::size_t(i)] = float(i >> 8) / 255.0f;
+      x2[std::size_t(i)] = float(i & 255) / 255.0f;
+      pixels[std::size_t(i)] = {x1[std::size_t(i)], alphas[0], x2[std::size_t(i)], alphas[1]};
+    }
+    const std::vector<float> want = BlendOracle::compositeFloat(mode.op, pixels);
+    for (const bool scalar : {false, true}) {
+      DataStorageTest::ScalarForced forced(scalar);
+      BaseDataProcessing::ptr_t op = mode.factory(-3, -3, -3, -3, -3);
+      const std::vector<float> got = runOperation<float>(op.get(), x1, a1, x2, a2);
+      double worst = 0.0;
+      int worstAt = 0;
+      for (int i = 0; i < 65536; ++i) {
+        const double d = std::fabs(double(got[std::size_t(i)]) - double(want[std::size_t(i)]));
+        if (!(d <= worst))
+          worst = d, worstAt = i;
+      }
+      EXPECT_LE(worst, kFloatTolerance)
+          << mode.name << " (a1, a2) = (" << alphas[0] << ", " << alphas[1] << "), " << pathName(scalar)
+          << ": at (" << (worstAt >> 8) << ", " << (worstAt & 255) << ") stored " << got[std::size_t(worstAt)]
+          << ", pixman " << want[std::size_t(worstAt)];
+    }
+  }
+}
+
+// Every pair of opaque 8-bit colours into 8 bits equals pixman's a8r8g8b8
+// composite exactly: for opaque pixels the modes' results never lie near a
+// half step, so no rounding rule can tell the two apart.
+TEST_P(PixmanOracle, OpaqueBytesEqualPixmanForEveryPair)
+{
+  const ModeRow mode = GetParam();
+  std::vector<std::uint8_t> x1(65536), x2(65536), opaque(65536, 255);
+  for (int i = 0; i < 65536; ++i) {
+    x1[std::size_t(i)] = std::uint8_t(i >> 8);
+    x2[std::size_t(i)] = std::uint8_t(i);
+  }
+  const std::vector<std::uint8_t> want = BlendOracle::compositeOpaque8(mode.op, x1, x2);
+  for (const bool scalar : {false, true}) {
+    DataStorageTest::ScalarForced forced(scalar);
+    BaseDataProcessing::ptr_t op = mode.factory(-1, -1, -1, -1, -1);
+    const std::vector<std::uint8_t> got = runOperation<std::uint8_t>(op.get(), x1, opaque, x2, opaque);
+    int faults = 0;
+    for (int i = 0; i < 65536 && faults < 5; ++i)
+      if (got[std::size_t(i)] != want[std::size_t(i)]) {
+        ++faults;
+        ADD_FAILURE() << mode.name << ", " << pathName(scalar) << ": (" << (i >> 8) << ", " << (i & 255)
+                      << ") stored " << int(got[std::size_t(i)]) << ", pixman " << int(want[std::size_t(i)]);
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PixmanOracle, testing::ValuesIn(kModes),
+                         [](const testing::TestParamInfo<ModeRow>& info) { return std::string(info.param.name); });
+
+} // namespace
