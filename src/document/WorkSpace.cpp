@@ -4,6 +4,7 @@
 #include "dataview/ViewOverlays.h"
 #include "document/AdjustLayer.h"
 #include "document/ClipboardMimeData.h"
+#include "document/DocumentLog.h"
 #include "document/LayerCombiner.h"
 #include "document/MetaData.h"
 #include "document/ThumbnailThread.h"
@@ -344,6 +345,12 @@ int WorkSpace::RestoredSnapshotFlags(const DocumentData* before, bool withWindow
 
 void WorkSpace::BeginTransaction(const QString& title, const QString& category, int flags)
 {
+  // A second begin would replace the starting snapshot of the open
+  // transaction, which its rollback must put back.
+  if (InTransaction()) {
+    qCCritical(docLog(), "BeginTransaction: a transaction is open already");
+    return;
+  }
   HistoryEntry entry;
   entry.snapshot = m_document;
   entry.title = title;
@@ -355,6 +362,10 @@ void WorkSpace::BeginTransaction(const QString& title, const QString& category, 
 
 void WorkSpace::CommitTransaction()
 {
+  if (!InTransaction()) {
+    qCCritical(docLog(), "CommitTransaction: no transaction is open");
+    return;
+  }
   m_history.CommitTransaction(m_document);
   CopyViewStateIn();
   NotifyChanges(kHistoryChanged);
@@ -367,6 +378,12 @@ void WorkSpace::CommitTransaction()
 
 void WorkSpace::RollbackTransaction()
 {
+  // Without a transaction the history has no starting snapshot: the
+  // document would be replaced by nothing.
+  if (!InTransaction()) {
+    qCCritical(docLog(), "RollbackTransaction: no transaction is open");
+    return;
+  }
   const DocumentData::ptr_t before = m_document;
   m_history.RollbackTransaction(m_document);
   if (m_document != before) {

@@ -83,7 +83,9 @@ public:
   ~WorkSpace() override;
 
   // Transactions. Flags: bit 0x20 merges with the previous step of the same
-  // title; the rest is pushed as a busy state.
+  // title; the rest is pushed as a busy state. A begin inside a transaction,
+  // and a commit or rollback outside one, log a critical message on
+  // "lib.doc" and change nothing.
   void BeginTransaction(const QString& title, const QString& category, int flags);
   void CommitTransaction();
   void RollbackTransaction();

@@ -24,6 +24,11 @@ struct FormatRow
   const char* text;
 };
 
+void PrintTo(const FormatRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
 class GuideFormat : public testing::TestWithParam<FormatRow>
 {
 };

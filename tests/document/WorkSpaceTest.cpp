@@ -19,6 +19,7 @@
 #include <QMetaType>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ struct BusyRow
   int effective;
   int signalCount;
 };
+
+void PrintTo(const BusyRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
 
 class BusyStates : public WorkSpaceTest, public testing::WithParamInterface<BusyRow>
 {
@@ -284,6 +290,11 @@ struct NotifyRow
   int pending;
 };
 
+void PrintTo(const NotifyRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
 class Notify : public WorkSpaceTest, public testing::WithParamInterface<NotifyRow>
 {
 };
@@ -428,6 +439,34 @@ TEST_F(WorkSpaceTest, ValidatedThumbnailsWaitWhileATransactionIsOpen)
   EXPECT_EQ(ws.PendingViewUpdates() & 0x10, 0x10);
   ws.RollbackTransaction(); // nothing restored, the bit is pending: refresh
   EXPECT_EQ(ws.PendingViewUpdates() & 0x10, 0);
+}
+
+TEST_F(WorkSpaceTest, TransactionEndsWithoutABeginAndNestedBeginsChangeNothing)
+{
+  const DocumentData::ptr_t doc = makeDocument();
+  install(ws, doc);
+  ws.SetBusyState(true, 9);
+  DocumentTest::LogCapture log;
+  Recorder rec(ws);
+  // Nothing to end: the document, the history and the busy stack stay.
+  ws.RollbackTransaction();
+  ws.CommitTransaction();
+  EXPECT_EQ(ws.Document(), doc);
+  EXPECT_EQ(root().entries.size(), 1u);
+  EXPECT_EQ(ws.BusyStates(), std::vector<int>{9});
+  EXPECT_TRUE(rec.changes.empty());
+
+  // A second begin keeps the first one's starting snapshot.
+  ws.BeginTransaction("Outer", QString(), 0x12);
+  ws.LayerForWrite(ws.DocumentForWrite(), 2, -1);
+  ws.BeginTransaction("Inner", QString(), 0x12);
+  ws.RollbackTransaction();
+  EXPECT_EQ(ws.Document(), doc);
+  EXPECT_EQ(ws.BusyStates(), std::vector<int>{9});
+  EXPECT_EQ(log.messages(),
+            QStringList({"critical: RollbackTransaction: no transaction is open",
+                         "critical: CommitTransaction: no transaction is open",
+                         "critical: BeginTransaction: a transaction is open already"}));
 }
 
 // Isolation groups -------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct RecordRow
   std::vector<std::tuple<int, int, int>> calls;
   std::vector<Record> records;
 };
+
+void PrintTo(const RecordRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
 
 class ChangeRecords : public testing::TestWithParam<RecordRow>
 {
