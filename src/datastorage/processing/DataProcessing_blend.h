@@ -23,12 +23,16 @@
 //     (Simd::LerpConstFn);
 //   5 mask-opacity: weight o x a2 per element in W
 //     (Simd::LerpMaskOpacityFn).
-// process resets the case to 0 on every path. The interpolation cases run
-// their kernel or its scalar twin by the kernel choice rule; the compositing
-// cases run their scalar loop (Simd::blendOverStep) at every width.
+// process resets the case to 0 on every path. Every case runs its kernel
+// family's kernel or scalar twin by the kernel choice rule: the compositing
+// cases Simd::BlendAlphaOpacityFn, BlendConstAlphaFn and BlendAlphaFn (whose
+// twins run Simd::blendOverStep), the interpolation cases the interpolation
+// families.
 
 #include "datastorage/processing/DataProcessingT.h"
-#include "datastorage/simd/BlendOverStep.h"
+#include "datastorage/simd/BlendAlphaFn.h"
+#include "datastorage/simd/BlendAlphaOpacityFn.h"
+#include "datastorage/simd/BlendConstAlphaFn.h"
 #include "datastorage/simd/ElementArith.h"
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/LerpConstFn.h"
@@ -133,11 +137,11 @@ public:
     const auto* a2 = static_cast<const TA2*>(pa2);
     switch (kase) {
     case ConstantAlpha:
-      compose(block, constantAlpha(a2[0]), dst, x1, a1, x2);
+      Simd::applyPiece<Simd::BlendConstAlphaFn, Dst, X1, A1, X2, A2>(block, constantAlpha(a2[0]), dst, x1, a1, x2,
+                                                                     a2);
       break;
     case Alpha:
-      // t = a2: a2 x 1.0 is a2 exactly.
-      composeScaled(block, 1.0f, dst, x1, a1, x2, a2);
+      Simd::applyPiece<Simd::BlendAlphaFn, Dst, X1, A1, X2, A2>(block, dst, x1, a1, x2, a2);
       break;
     case Mask:
       Simd::applyPiece<Simd::LerpMaskFn, Dst, X1, X2, A2>(block, dst, x1, x2, a2);
@@ -149,7 +153,7 @@ public:
       Simd::applyPiece<Simd::LerpMaskOpacityFn, Dst, X1, X2, A2>(block, opacity_, dst, x1, x2, a2);
       break;
     default:
-      composeScaled(block, clampedOpacity_, dst, x1, a1, x2, a2);
+      Simd::applyPiece<Simd::BlendAlphaOpacityFn, Dst, X1, A1, X2, A2>(block, dst, x1, a1, x2, a2, clampedOpacity_);
       break;
     }
   }
@@ -173,26 +177,6 @@ public:
   int caseWord() const { return case_; }
 
 private:
-  // The compositing cases' scalar loops: one t for the piece, or t = a2 x o
-  // per element.
-  static void compose(const TileBlock* block, float t, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2)
-  {
-    Simd::scalarRows(
-        block, [t](TD& r, TX1 c1, TA1 alpha1, TX2 c2) { r = Simd::blendOverStep<TD>(c1, alpha1, c2, t); }, dst, x1,
-        a1, x2);
-  }
-
-  static void composeScaled(const TileBlock* block, float o, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2,
-                            const TA2* a2)
-  {
-    Simd::scalarRows(
-        block,
-        [o](TD& r, TX1 c1, TA1 alpha1, TX2 c2, TA2 alpha2) {
-          r = Simd::blendOverStep<TD>(c1, alpha1, c2, F::from(alpha2) * o);
-        },
-        dst, x1, a1, x2, a2);
-  }
-
   float clampedOpacity_ = 1.0f;
   Opacity opacity_;
   int case_ = AlphaOpacity;

@@ -173,6 +173,7 @@ struct ElementArith<float>
   static constexpr bool isZero(type v) { return v == 0.0f; }
   static constexpr bool isUnit(type v) { return v == 1.0f; }
   static constexpr type inv(type v) { return 1.0f - v; }
+  static constexpr type add(type x, type y) { return x + y; }
   static constexpr type mul(type x, type y) { return x * y; }
   // b x m + (1 - m) x a, every step rounded by itself.
   static constexpr type lerp(type a, type b, type m) { return b * m + (1.0f - m) * a; }

@@ -275,6 +275,11 @@ struct ElementArith<Simd::VF>
     const __m128 one = _mm_set1_ps(1.0f);
     return {{_mm_sub_ps(one, v.q[0]), _mm_sub_ps(one, v.q[1]), _mm_sub_ps(one, v.q[2]), _mm_sub_ps(one, v.q[3])}};
   }
+  static type add(const type& x, const type& y)
+  {
+    return {{_mm_add_ps(x.q[0], y.q[0]), _mm_add_ps(x.q[1], y.q[1]), _mm_add_ps(x.q[2], y.q[2]),
+             _mm_add_ps(x.q[3], y.q[3])}};
+  }
   static type mul(const type& x, const type& y)
   {
     return {{_mm_mul_ps(x.q[0], y.q[0]), _mm_mul_ps(x.q[1], y.q[1]), _mm_mul_ps(x.q[2], y.q[2]),

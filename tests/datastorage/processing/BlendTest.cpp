@@ -212,18 +212,22 @@ struct Planes
   Buffer pd;
 };
 
-// The compositing step in single precision, from the definition.
+// The compositing step in single precision, from the definition. The
+// kernels write full scale where the numerator is not below the union and
+// round to nearest even; the scalar loops divide and add 0.5.
 template<ElementType D, ElementType X1, ElementType X2>
-double composeOracle(double x1, double a1, double x2, float t)
+double composeOracle(double x1, double a1, double x2, float t, Path path = Path::Scalar)
 {
-  const float fa1 = float(LerpOracle::convert<-3, X1>(a1, Path::Scalar));
+  const float fa1 = float(LerpOracle::convert<-3, X1>(a1, path));
   const float f = (fa1 + t) - fa1 * t;
   if (f == 0.0f)
-    return LerpOracle::convert<D, X1>(x1, Path::Scalar);
-  const float fx1 = float(LerpOracle::convert<-3, X1>(x1, Path::Scalar));
-  const float fx2 = float(LerpOracle::convert<-3, X2>(x2, Path::Scalar));
+    return LerpOracle::convert<D, X1>(x1, path);
+  const float fx1 = float(LerpOracle::convert<-3, X1>(x1, path));
+  const float fx2 = float(LerpOracle::convert<-3, X2>(x2, path));
   const float n = (fa1 * fx1) * (1.0f - t) + fx2 * t;
-  return LerpOracle::convert<D, -3>(double(n / f), Path::Scalar);
+  if (path == Path::Kernel && !(n < f))
+    return LerpOracle::convert<D, -3>(1.0, path);
+  return LerpOracle::convert<D, -3>(double(n / f), path);
 }
 
 // The constant-alpha case's top alpha: the opacity in a2's own scale, the
@@ -269,7 +273,7 @@ void checkCase(int kase, float p, int width, int rows)
   Op op;
   op.setParameter(p);
   const bool kernel = width >= 2 && width % 16 == 0 && cpuSimdLevel() > 0 && !isScalarPathForced();
-  const Path path = kernel && kase >= 3 ? Path::Kernel : Path::Scalar; // no compositing kernels yet
+  const Path path = kernel ? Path::Kernel : Path::Scalar;
   const int stride = width > 64 ? width : 64;
   const std::size_t n = std::size_t(stride * rows);
   Planes planes(D, X1, X2, A2, n, std::uint32_t(width + 1000 * kase + 100 * D + 10 * X1 + 3 * X2 + A2));
@@ -302,13 +306,13 @@ void checkCase(int kase, float p, int width, int rows)
       double want = 0;
       switch (kase) {
       case 0:
-        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2 * o);
+        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2 * o, path);
         break;
       case 1:
-        want = composeOracle<D, X1, X2>(x1, a1, x2, tConst);
+        want = composeOracle<D, X1, X2>(x1, a1, x2, tConst, path);
         break;
       case 2:
-        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2);
+        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2, path);
         break;
       case 3:
         want = LerpOracle::expected<Family::Mask, D, X1, X2, A2>(path, 0, x1, x2, a2);
@@ -392,7 +396,9 @@ double blendElement(int kase, float p, double x1, double a1, double x2, double a
 
 TEST(BlendValues, EightBitDestination)
 {
+  const bool simd = cpuSimdLevel() > 0;
   for (int w : {1, 16}) {
+    const bool kernel = simd && w == 16;
     EXPECT_EQ((blendElement<-1, -1, -1, -1>(2, 1.0f, 200, 128, 40, 100, w)), 110);
     EXPECT_EQ((blendElement<-1, -1, -1, -1>(0, 0.5f, 200, 128, 40, 100, w)), 148);
     EXPECT_EQ((blendElement<-1, -1, -1, -1>(1, 0.5f, 200, 128, 40, 100, w)), 148);
@@ -403,7 +409,8 @@ TEST(BlendValues, EightBitDestination)
     EXPECT_EQ((blendElement<-1, -1, -1, -1>(0, 0.5f, 200, 0, 40, 0, w)), 200);
     EXPECT_EQ((blendElement<-1, -1, -1, -1>(2, 1.0f, 200, 0, 40, 0, w)), 200);
     EXPECT_EQ((blendElement<-1, -2, -1, -1>(2, 1.0f, 30000, 0, 40, 0, w)), 117);
-    EXPECT_EQ((blendElement<-1, -3, -1, -1>(0, 0.5f, 0.3, 0, 40, 0, w)), 77);
+    // 0.3 x 255 is 76.5 in single precision: the kernels round to even.
+    EXPECT_EQ((blendElement<-1, -3, -1, -1>(0, 0.5f, 0.3, 0, 40, 0, w)), kernel ? 76 : 77);
     // a1 uniformly full, varying a2 at full opacity: the 8-bit interpolation.
     EXPECT_EQ((blendElement<-1, -1, -1, -1>(3, 1.0f, 13, 255, 250, 77, w)), (250 * 77 + 13 * 178 + 127) / 255);
   }
@@ -438,14 +445,18 @@ TEST(BlendValues, SixteenBitDestination)
 
 TEST(BlendValues, FloatDestination)
 {
+  const bool simd = cpuSimdLevel() > 0;
   for (int w : {1, 16}) {
+    const bool kernel = simd && w == 16;
     EXPECT_FLOAT_EQ(float(blendElement<-3, -3, -3, -3>(2, 1.0f, 0.2, 0.5, 0.6, 0.5, w)), 0.4666667f);
     EXPECT_EQ(float(blendElement<-3, -3, -3, -1>(5, 0.5f, 0.2, 1.0, 0.6, 255, w)), 102 * k8);
     EXPECT_EQ(float(blendElement<-3, -3, -3, -3>(5, 0.5f, 0.2, 1.0, 0.6, 1.0, w)), 0.5f * 0.6f + 0.5f * 0.2f);
     EXPECT_EQ(float(blendElement<-3, -3, -1, -2>(4, 1.0f, 0.2, 1.0, 200, 32768, w)), 125 * k8);
-    // The compositing result is stored as it comes: neither rounded nor clamped.
+    // The scalar loop stores the compositing result as it comes, neither
+    // rounded nor clamped; the kernel writes exactly 1 where the numerator
+    // reaches the union.
     EXPECT_EQ(float(blendElement<-3, -3, -3, -3>(2, 1.0f, 0.2f, 0.5f, 1.5f, 0.5f, w)),
-              (0.5f * (0.5f * 0.2f) + 0.5f * 1.5f) / 0.75f);
+              kernel ? 1.0f : (0.5f * (0.5f * 0.2f) + 0.5f * 1.5f) / 0.75f);
   }
 }
 

@@ -1,0 +1,13 @@
+// The BlendAlphaFn members with a 16-bit destination.
+
+#include "datastorage/simd/BlendFnsT.h"
+
+namespace Orbel {
+namespace DataStorage {
+namespace Simd {
+
+HALVANE_FOR_EACH_TYPE_TRIPLE(HALVANE_BLEND_ALPHA_FN_INSTANCE, -2)
+
+} // namespace Simd
+} // namespace DataStorage
+} // namespace Orbel
