@@ -105,10 +105,14 @@ using WorkSpaceDeathTest = WorkSpaceTest;
 
 TEST_F(WorkSpaceDeathTest, WritingOutsideATransactionStops)
 {
+  // The work space runs two work threads: the child starts afresh.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   install(ws, makeDocument());
   EXPECT_DEATH(ws.DocumentForWrite(), "Attempt change document outside transaction");
   EXPECT_DEATH(ws.RasterLayerPlaneForWrite(2, -1), "Attempt change document outside transaction");
   EXPECT_DEATH(ws.WriteGuides({}), "Attempt change document outside transaction");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(WorkSpaceTest, MissingLayersGiveNullAndCopyNothing)
