@@ -144,7 +144,7 @@ void BM_BlendAlphaOpacityU8(benchmark::State& state)
   runBlend<-1>(state);
 }
 
-void BM_PixmanOverThroughSolidMask(benchmark::State& state)
+void BM_PixmanOverAlphaLayerThroughSolidMask(benchmark::State& state)
 {
   const std::vector<std::uint32_t> basePixels = premultiplied(false);
   std::vector<std::uint32_t> topPixels = premultiplied(true);
@@ -183,7 +183,7 @@ void BM_BlendAlphaOpacityFloat(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BlendAlphaOpacityU8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PixmanOverThroughSolidMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU8ScalarTwin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityFloat)->Unit(benchmark::kMillisecond);
