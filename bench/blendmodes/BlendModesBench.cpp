@@ -59,6 +59,7 @@ struct Mode
 
 const Mode kModes[] = {
     {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN, "PIXMAN_OP_DARKEN", false},
+    {"Multiply", &createDataProcessing_multiply, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     // pixman has no unclipped plus (its ADD sums with another alpha): its
     // PDF multiply is the yardstick of the same cost, ADD is shown beside.
     {"PlusNoclip", &createDataProcessing_plus_noclip, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},

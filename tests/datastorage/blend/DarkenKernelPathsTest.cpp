@@ -4,6 +4,7 @@
 // then the table rows whose values hold for the kernel, or for both paths.
 
 #include "BlendModeTable.h"
+#include "KernelPaths.h"
 #include "datastorage/processing/DataProcessing_darken.h"
 #include "datastorage/simd/SeparableKernelSupport.h"
 
@@ -23,30 +24,8 @@ using BlendModeTest::Path;
 using BlendModeTest::Row;
 using namespace SeparableKernelTest;
 
-// The operation of the planes' codes over one block, by the path the
-// forced-scalar switch leaves it.
-void processDarken(Planes& p, const TileBlock& block, bool inverted, float opacity)
-{
-  bool called = false;
-  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    if (d != p.dst.type() || x1 != p.x1.type() || x2 != p.x2.type() || a2 != p.a2.type())
-      return;
-    DataProcessing_darken<d, x1, x1, x2, a2> op;
-    op.setParameter(opacity);
-    op.setInverted(inverted);
-    op.process(p.dst.data(), p.x1.data(), p.a1.data(), p.x2.data(), p.a2.data(), &block, 0);
-    called = true;
-  });
-  ASSERT_TRUE(called);
-}
-
-bool simdAvailable()
-{
-  DataStorageTest::ScalarForced scope(false);
-  return cpuSimdLevel() > 0;
-}
+using KernelPaths::processPlanes;
+using KernelPaths::simdAvailable;
 
 } // namespace
 
@@ -68,7 +47,7 @@ TEST(DarkenPaths, OpaquePairsGiveTheSmallerOrLargerColourOnBothPaths)
           p.a1.set(i, 255);
           p.a2.set(i, 255);
         }
-        processDarken(p, TileBlock{4096, 1}, inverted, 1.0f);
+        processPlanes<DataProcessing_darken>(p, TileBlock{4096, 1}, inverted, 1.0f);
         for (int i = 0; i < 4096; ++i) {
           const int pair = part * 4096 + i, a = pair & 255, b = pair >> 8;
           ASSERT_EQ(p.dst.get(i), inverted ? std::max(a, b) : std::min(a, b))
@@ -79,64 +58,14 @@ TEST(DarkenPaths, OpaquePairsGiveTheSmallerOrLargerColourOnBothPaths)
     }
 }
 
-// Every instance on seeded random rows of partial alphas at widths 16, 64
-// and 4096: the kernel stores what the scalar loops store, except where the
-// scaled value lies at a half. There the scalar loops round up and the kernel
-// to even, so the two differ by one step, the kernel lower (higher under the
-// flag, which complements after rounding), and the double-precision formula
-// puts the scaled value at that half. A float destination holds the same
-// bits, a zero's sign aside.
+// Every instance on random rows: the kernel equals the scalar loops but at
+// exact halves, and both follow the formula.
 TEST(DarkenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
   if (!simdAvailable())
     GTEST_SKIP() << "no SSE2";
-  const TileBlock blocks[] = {{16, 4}, {64, 8}, {4096, 1}};
-  std::mt19937 rng(4511);
-  int halves = 0;
-  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
-    const ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                      a2 = decltype(A2)::value;
-    for (const TileBlock& block : blocks)
-      for (const float op : {1.0f, 0.5f, 0.7f})
-        for (const bool inverted : {false, true}) {
-          const int rows = block.width > 64 ? 64 : block.rows;
-          Planes kernel(d, x1, x2, a2, rows), scalar(d, x1, x2, a2, rows);
-          fillRandom(kernel, block.width, block.rows, rng);
-          scalar.copyInputs(kernel);
-          {
-            DataStorageTest::ScalarForced scope(false);
-            processDarken(kernel, block, inverted, op);
-          }
-          {
-            DataStorageTest::ScalarForced scope(true);
-            processDarken(scalar, block, inverted, op);
-          }
-          for (int r = 0; r < block.rows; ++r)
-            for (int c = 0; c < block.width; ++c) {
-              const int i = r * 64 + c;
-              const std::uint32_t kb = kernel.dst.bits(i), sb = scalar.dst.bits(i);
-              if (kb == sb)
-                continue;
-              const std::string where = memberName(d, x1, x2, a2) + " width " + std::to_string(block.width) +
-                                        " opacity " + std::to_string(op) + (inverted ? " inverted" : "") +
-                                        " at " + std::to_string(i);
-              if (d == -3) {
-                ASSERT_TRUE(kb == 0x80000000u && sb == 0u) << where << ": kernel " << kernel.dst.get(i)
-                                                           << ", scalar " << scalar.dst.get(i);
-                continue;
-              }
-              const double k = kernel.dst.get(i), s = scalar.dst.get(i);
-              ASSERT_EQ(k, s + (inverted ? 1 : -1)) << where;
-              const Expected e = expected(d, x1, x2, a2, kernel.x1.get(i), kernel.a1.get(i), kernel.x2.get(i),
-                                          kernel.a2.get(i), op, inverted, [](double u, double v) {
-                                            return std::min(u, v);
-                                          });
-              ASSERT_NEAR(e.scaled, std::min(k, s) + 0.5, 3e-6 * fullScale(d)) << where << ": kernel " << k
-                                                                                 << ", scalar " << s;
-              ++halves;
-            }
-        }
-  });
+  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_darken>(
+      [](double u, double v) { return std::min(u, v); }, 4511);
   RecordProperty("halves", halves);
 }
 

@@ -1,10 +1,12 @@
 // Multiply through the driver: the factory, the table of pixels with their
 // expected results on each path (one pixel per row, in small channels of the
-// row's types), a kept pixel alone and in an all-transparent group, and the
+// row's types), the kernel against the scalar loops on random rows of every
+// instance, a kept pixel alone and in an all-transparent group, and the
 // destination being the base colour channel itself, as the light-effect
 // engine composites onto its base image.
 
 #include "BlendModeTable.h"
+#include "KernelPaths.h"
 #include "datastorage/processing/DataProcessing_multiply.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,18 @@ INSTANTIATE_TEST_SUITE_P(ToFloat, MultiplyTable, testing::Values(
     Row{"Float_BaseAboveOne", M, F32, F32, F32, F32, 1.5, 1.0, 0.5, 1.0, 1.0f, false, 0.75, Path::Both}),
     rowName);
 // clang-format on
+
+// Every instance on random rows of partial alphas: the kernel equals the
+// scalar loops but at exact halves, and follows the formula with
+// B(X1, X2) = X1 x X2.
+TEST(MultiplyPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
+{
+  if (!KernelPaths::simdAvailable())
+    GTEST_SKIP() << "no SSE2";
+  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_multiply>(
+      [](double u, double v) { return u * v; }, 4612);
+  RecordProperty("halves", halves);
+}
 
 // A pixel whose alphas are both 0 keeps its base colour, inverted or not,
 // whether it is the only such lane of its group or the whole group of 16
