@@ -31,7 +31,7 @@ struct LayerGeometry
   // Near-equality of the geometry code: the single-precision 1e-6 widened.
   static constexpr double kTolerance = double(1e-6f);
 
-  Detail::RectT<int> rect{0, 0, -1, -1}; // untransformed, in document coordinates
+  Orbel::Detail::RectT<int> rect{0, 0, -1, -1}; // untransformed, in document coordinates
   QPointF centre{0, 0};                   // pivot relative to rect's top-left
   float angle = 0;                        // degrees
   QPointF scale{1, 1};
@@ -54,7 +54,7 @@ struct LayerGeometry
   // forward from the parameters (centre, scale, shear, perspective,
   // rotation, offset, each skipped when at identity), inverse from forward.
   void Build();
-  Detail::RectT<double> MapRect(const Detail::RectT<double>& r) const;
+  Orbel::Detail::RectT<double> MapRect(const Orbel::Detail::RectT<double>& r) const;
 
   // Splits m into translation, rotation, scales, one shear and perspective.
   // False when m33 or the linear part is (near) 0; in the second case the
@@ -68,13 +68,13 @@ struct TransformedTarget
 {
   DAffineTransform full;           // source store to document
   DAffineTransform sampling;       // target store to source store
-  Detail::RectT<int> destination;  // document pixels the drawing covers
+  Orbel::Detail::RectT<int> destination;  // document pixels the drawing covers
   QSize size;                      // of the target store
   QPoint origin;                   // document position of its element (0, 0), on the 64 grid
   QPoint place;                    // destination's top-left inside the store
 
   // The destination in store coordinates.
-  Detail::RectT<int> placed() const;
+  Orbel::Detail::RectT<int> placed() const;
 };
 
 // `source` places the source store in the document (its layer's
@@ -86,6 +86,6 @@ struct TransformedTarget
 // (crop) or its union with the destination. False, with out unspecified,
 // when the full transform has no finite inverse.
 bool PlanTransformedTarget(const LayerGeometry& source, const LayerGeometry& transform,
-                           const Detail::RectT<int>& bounds, const QSize& document, bool crop, TransformedTarget& out);
+                           const Orbel::Detail::RectT<int>& bounds, const QSize& document, bool crop, TransformedTarget& out);
 
 } // namespace Orbel::Document

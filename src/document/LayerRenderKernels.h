@@ -31,7 +31,7 @@ constexpr int SamplingVariant(int mode)
 // result is then false. `sourceBounds` (the source's data bounds) is not
 // needed by nearest sampling.
 bool renderLayerToPlane(const DataStorage::DataChannel& source, DataStorage::DataChannel& destination,
-                        const Detail::RectT<int>& sourceBounds, const Detail::RectT<int>& rect,
+                        const Orbel::Detail::RectT<int>& sourceBounds, const Orbel::Detail::RectT<int>& rect,
                         const DAffineTransform& transform, int variant, DataStorage::BaseProgressData* progress);
 
 // Every channel of the source plane that the destination also has, by the
@@ -42,13 +42,13 @@ bool renderLayerToPlane(const DataStorage::DataChannel& source, DataStorage::Dat
 // colours start full and a partly transparent source pixel is blended over
 // full: ((full - a) x full + a x source) / full, truncated.
 bool drawTransformedPixels(const DataStorage::PixelPlane& source, DataStorage::PixelPlane& destination,
-                           const Detail::RectT<int>& rect, const DAffineTransform& transform, int variant,
+                           const Orbel::Detail::RectT<int>& rect, const DAffineTransform& transform, int variant,
                            DataStorage::BaseProgressData* progress);
 
 // Clears a reused target store outside the rectangle it is redrawn in: the
 // rest of the store, snapped outward to whole 64 x 64 tiles (so whole tiles
 // become pool fills), is set to 0. What falls inside the rectangle is
 // cleared again by the drawing.
-void ClearOutside(DataStorage::DataChannel& channel, const Detail::RectT<int>& keep);
+void ClearOutside(DataStorage::DataChannel& channel, const Orbel::Detail::RectT<int>& keep);
 
 } // namespace Orbel::Document

@@ -11,7 +11,7 @@
 
 namespace Orbel::Document {
 
-using Rect = Detail::RectT<int>;
+using Rect = Orbel::Detail::RectT<int>;
 
 struct StoreRefit
 {

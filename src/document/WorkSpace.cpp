@@ -45,6 +45,9 @@ constexpr int kAnnounce = 0x100000;
 constexpr int kFlush = 0x200000;
 constexpr int kViewResolution = 0x800000;
 constexpr int kReadGuides = 0x1000000;
+// What a filter with a view hears of the changes (without one it hears
+// only of the active node).
+constexpr int kFilterViewChanges = 0x408010;
 // A transaction's end that restored another snapshot.
 constexpr int kRestored = 0x14011;
 constexpr int kMergeFlag = 0x20;
@@ -157,6 +160,12 @@ WorkSpace::~WorkSpace()
     if (data && data->Owner() == this)
       const_cast<ClipboardMimeData*>(data)->SetOwner(nullptr);
   }
+
+  // A filter or tool that outlives the work space must not name it.
+  if (m_filter && m_filter->proxy->workSpace == this)
+    m_filter->proxy->workSpace = nullptr;
+  if (m_tool && m_tool->proxy->workSpace == this)
+    m_tool->proxy->workSpace = nullptr;
 
   m_thumbnailThread.reset();
   m_sceneGraph.reset();
@@ -290,6 +299,50 @@ void WorkSpace::SetSceneGraphOption(bool on)
 void WorkSpace::SetImageWindow(DataView::ImageWindow* window)
 {
   m_imageWindow = window;
+}
+
+// Filter and tool -----------------------------------------------------------
+
+void WorkSpace::SetFilter(const WorkSpaceFilter::ptr_t& filter)
+{
+  qCDebug(docLog) << "SetFilter( old:" << m_filter.get() << ", new:" << filter.get();
+  if (filter == m_filter)
+    return;
+  if (m_filter && m_filter->proxy->workSpace) {
+    Detail::ProxyWorkSpaceFilter* proxy = m_filter->proxy;
+    if (proxy->window) {
+      proxy->window->SetFilter(nullptr);
+      m_filter->OnDisconnectWorkSpace();
+    }
+    proxy->workSpace = nullptr;
+  }
+  if (m_tool)
+    SetTool(WorkSpaceTool::ptr_t());
+  // The old filter may die here. The argument may be another work space's
+  // slot, which the move below clears: work on our own reference.
+  m_filter = filter;
+  const WorkSpaceFilter::ptr_t installed = m_filter;
+  if (installed && installed->proxy->workSpace != this) {
+    if (WorkSpace* other = installed->proxy->workSpace)
+      other->SetFilter(WorkSpaceFilter::ptr_t());
+    installed->proxy->SetWorkSpace(this);
+  }
+}
+
+void WorkSpace::SetTool(const WorkSpaceTool::ptr_t& tool)
+{
+  qCDebug(docLog) << "SetTool( old:" << m_tool.get() << ", new:" << tool.get();
+  if (tool == m_tool)
+    return;
+  if (m_tool && m_tool->proxy->workSpace) {
+    WorkSpaceTool::AttachToolToView(nullptr, WorkSpaceTool::ToolView(m_tool.get()));
+    m_tool->proxy->workSpace = nullptr;
+  }
+  m_tool = tool;
+  if (tool) {
+    tool->proxy->workSpace = this;
+    WorkSpaceTool::AttachToolToView(tool.get(), m_imageWindow);
+  }
 }
 
 // Transactions --------------------------------------------------------------
@@ -649,6 +702,14 @@ void WorkSpace::NotifyChanges(int flags)
       UpdateLayerBounds(LayerSelection());
   }
   RefreshView(changes);
+  // No tool has a change hook yet; the tool's step comes with the first one.
+  if (m_filter) {
+    // The filter may replace itself from its hook.
+    const WorkSpaceFilter::ptr_t filter = m_filter;
+    const int masked = changes & (filter->GetView() ? kFilterViewChanges : kActiveNodeChanged);
+    if (masked)
+      filter->OnWorkSpaceChanged(masked);
+  }
   emit WorkSpaceChanges(changes);
 }
 

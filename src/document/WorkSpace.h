@@ -120,6 +120,15 @@ public:
 
   void NotifyChanges(int flags);
 
+  // Connects the filter (null: none) and attaches it to the window; a filter
+  // connected to another work space leaves that one first. Installing a
+  // filter removes the tool.
+  void SetFilter(const WorkSpaceFilter::ptr_t& filter);
+  // Nothing attaches a tool yet: null clears the slot.
+  void SetTool(const WorkSpaceTool::ptr_t& tool);
+  const WorkSpaceFilter::ptr_t& Filter() const { return m_filter; }
+  const WorkSpaceTool::ptr_t& Tool() const { return m_tool; }
+
   // Stores the window (the view coupling comes later).
   void SetImageWindow(DataView::ImageWindow* window);
   DataView::ImageWindow* GetImageWindow() const { return m_imageWindow; }
