@@ -63,6 +63,7 @@ const Mode kModes[] = {
     // pixman has no unclipped plus (its ADD sums with another alpha): its
     // PDF multiply is the yardstick of the same cost, ADD is shown beside.
     {"PlusNoclip", &createDataProcessing_plus_noclip, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
+    {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY, "PIXMAN_OP_OVERLAY", false},
 };
 
 // pixman operators reported for information, without a ratio.

@@ -54,6 +54,9 @@ BaseDataProcessing::ptr_t createDataProcessing_multiply(ElementType dst, Element
 // DataProcessing_plus_noclip<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_plus_noclip(ElementType dst, ElementType x1, ElementType a1,
                                                            ElementType x2, ElementType a2);
+// DataProcessing_overlay<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_overlay(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                       ElementType a2);
 
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);

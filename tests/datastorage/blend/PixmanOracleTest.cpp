@@ -34,6 +34,7 @@ void PrintTo(const ModeRow& m, std::ostream* os)
 const ModeRow kModes[] = {
     {"Multiply", &createDataProcessing_multiply, PIXMAN_OP_MULTIPLY},
     {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN},
+    {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY},
 };
 
 // Runs the operation over n pixels as rows of a whole tile (4096 wide, the

@@ -1,0 +1,38 @@
+#pragma once
+// Overlay: the separable mode that multiplies the darker half of the base
+// and screens its lighter half, B = 2 X1 X2 for X1 up to one half and
+// 1 - 2 (1 - X1)(1 - X2) above. The base colour decides the form, so a
+// base of black or white stays as it is and a mid-grey blend leaves the
+// base unchanged. Pieces the kernel rule admits go to Simd::OverlayFn.
+
+#include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/OverlayFn.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+struct internalFuncOverlay
+{
+  // N = S + T with T = A1 A2' B(X1, X2) on the premultiplied colours
+  // p1 = A1 X1 and p2 = A2' X2: 2 (p2 p1) where A1 >= p1 + p1, else
+  // A1 A2' - 2 ((A2' - p2)(A1 - p1)). The test is not strict here; the
+  // kernel's is (both forms give A1 x p2 at X1 = 1/2 up to rounding).
+  static float numerator(float A1, float A2p, float X1, float X2)
+  {
+    const float p1 = A1 * X1;
+    const float p2 = A2p * X2;
+    const float t = A1 >= p1 + p1 ? 2.0f * (p2 * p1) : A1 * A2p - 2.0f * ((A2p - p2) * (A1 - p1));
+    return separableS(A1, A2p, X1, X2) + t;
+  }
+};
+
+template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+class DataProcessing_overlay
+  : public DataProcessing_combiner_fn<internalFuncOverlay, Simd::OverlayFn, Dst, X1, A1, X2, A2>
+{
+};
+
+HALVANE_COMBINER_EXTERN(DataProcessing_overlay)
+
+} // namespace DataStorage
+} // namespace Orbel

@@ -1,0 +1,11 @@
+// The Overlay instances with a float destination.
+
+#include "datastorage/processing/DataProcessing_overlay.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_overlay, -3)
+
+} // namespace DataStorage
+} // namespace Orbel
