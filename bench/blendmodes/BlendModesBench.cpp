@@ -64,6 +64,8 @@ const Mode kModes[] = {
     // PDF multiply is the yardstick of the same cost, ADD is shown beside.
     {"PlusNoclip", &createDataProcessing_plus_noclip, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
     {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY, "PIXMAN_OP_OVERLAY", false},
+    // pixman has no linear burn: its PDF multiply is the yardstick.
+    {"LinearBurn", &createDataProcessing_linear_burn, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
 };
 
 // pixman operators reported for information, without a ratio.
