@@ -5,6 +5,7 @@
 #include "document/AdjustLayer.h"
 #include "document/ClipboardMimeData.h"
 #include "document/DocumentLog.h"
+#include "document/FindMaxLayerNameId.h"
 #include "document/LayerCombiner.h"
 #include "document/MetaData.h"
 #include "document/ThumbnailThread.h"
@@ -299,6 +300,19 @@ void WorkSpace::SetSceneGraphOption(bool on)
 void WorkSpace::SetImageWindow(DataView::ImageWindow* window)
 {
   m_imageWindow = window;
+}
+
+// Layer names -----------------------------------------------------------------
+
+QString WorkSpace::DefaultLayerName(int kind) const
+{
+  FindMaxLayerNameId search(kind);
+  if (m_document && m_document->Root())
+    m_document->Root()->Accept(search);
+  const int number = search.max + 1;
+  if (kind == 0)
+    return QCoreApplication::translate("Document", "Group %1").arg(number);
+  return QCoreApplication::translate("Document", "Layer %1").arg(number);
 }
 
 // Filter and tool -----------------------------------------------------------

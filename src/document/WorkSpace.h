@@ -120,6 +120,10 @@ public:
 
   void NotifyChanges(int flags);
 
+  // "Layer n" (any kind but 0) or "Group n" (kind 0), n one above the
+  // largest number ending a name of that kind in the document.
+  QString DefaultLayerName(int kind) const;
+
   // Connects the filter (null: none) and attaches it to the window; a filter
   // connected to another work space leaves that one first. Installing a
   // filter removes the tool.

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+#include "worker/ApplicationLifetime.h"
+#include "worker/OrbelApplication.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -82,6 +90,44 @@ void ensureApplication()
 {
   if (!g_environment->app)
     g_environment->app = std::make_unique<QApplication>(g_environment->argc, g_environment->argv);
+}
+
+namespace {
+
+// QSettings has no getter for its search paths: a store's file name is
+// <path>/<organisation>/<application>.conf.
+QString userSettingsPath()
+{
+  const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("o"), QStringLiteral("a"));
+  return QFileInfo(QFileInfo(probe.fileName()).path()).path();
+}
+
+} // namespace
+
+OrbelApplicationScope::OrbelApplicationScope() : m_scratch(std::make_unique<HalvaneTest::ScratchDir>())
+{
+  g_environment->app.reset();
+  if (QCoreApplication::instance())
+    return;
+  // CTest runs the cases of one executable side by side: each scope keeps
+  // its store apart.
+  m_savedUserPath = userSettingsPath();
+  const QString config = m_scratch->file(QStringLiteral("config"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+  QDir().mkpath(config + QStringLiteral("/ORBEL"));
+  QFile conf(config + QStringLiteral("/ORBEL/Halvane.conf"));
+  if (conf.open(QIODevice::WriteOnly))
+    conf.write("[General]\nNoInternet=true\n");
+  conf.close();
+  m_made = Orbel::createApplication();
+}
+
+OrbelApplicationScope::~OrbelApplicationScope()
+{
+  if (m_made)
+    Orbel::destroyApplication();
+  if (!m_savedUserPath.isEmpty())
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_savedUserPath);
 }
 
 } // namespace DocumentTest

@@ -5,7 +5,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
 #include <ostream>
+
+namespace HalvaneTest {
+class ScratchDir;
+}
 
 namespace DocumentTest {
 
@@ -28,6 +33,25 @@ private:
 // A QApplication for the widget tests, created before the first test and
 // destroyed after the last.
 void ensureApplication();
+
+// The worker's application object over a settings store of its own (in a
+// fresh folder, with the network warm-up off) while it lives. The shared
+// QApplication, if one exists, goes first; ensureApplication makes it again.
+class OrbelApplicationScope
+{
+public:
+  OrbelApplicationScope();
+  ~OrbelApplicationScope();
+  OrbelApplicationScope(const OrbelApplicationScope&) = delete;
+  OrbelApplicationScope& operator=(const OrbelApplicationScope&) = delete;
+
+  bool made() const { return m_made; }
+
+private:
+  std::unique_ptr<HalvaneTest::ScratchDir> m_scratch;
+  QString m_savedUserPath;
+  bool m_made = false;
+};
 
 } // namespace DocumentTest
 
