@@ -2,16 +2,30 @@
 
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
+#include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
+#include "gpu/FastViewport.h"
 
 namespace Orbel::DataView {
 
-ImageWindow::ImageWindow(QObject* parent) : QObject(parent), m_overlays(std::make_unique<ViewOverlays>(this))
+ImageWindow::ImageWindow(QObject* parent)
+  : QObject(parent),
+    m_overlays(std::make_unique<ViewOverlays>(this)),
+    m_master(std::make_unique<GPU::FastViewport>())
 {
   setObjectName(QStringLiteral("ImageWindow"));
+  m_master->setObjectName(QStringLiteral("ImageWindowMasterViewport"));
+  connect(m_master.get(), &GPU::FastViewport::SetBaseImage, this, &ImageWindow::SetBaseImage);
+  connect(m_master.get(), &GPU::FastViewport::ImageZoomed, this, &ImageWindow::ImageZoomed);
+  connect(m_master.get(), &GPU::FastViewport::ViewportMoved, this, &ImageWindow::ViewportMoved);
+  connect(m_master.get(), &GPU::FastViewport::ViewportSized, this, &ImageWindow::ViewportSized);
+  connect(m_master.get(), &GPU::FastViewport::EffectSchemeChanged, this, &ImageWindow::EffectSchemeChanged);
 }
 
-ImageWindow::~ImageWindow() = default;
+ImageWindow::~ImageWindow()
+{
+  SetNavigator(nullptr);
+}
 
 void ImageWindow::RemoveTool()
 {
@@ -48,6 +62,68 @@ void ImageWindow::SetTool(AbstractTool* tool)
   m_tool = tool;
   if (tool)
     tool->Attach(this);
+}
+
+GPU::FastViewport* ImageWindow::ViewportAt(const QPoint& global) const
+{
+  return m_master->ViewportRect().contains(m_master->MapFromGlobal(global)) ? m_master.get() : nullptr;
+}
+
+ISize ImageWindow::BaseImageSize() const
+{
+  return m_master->BaseImageSize();
+}
+
+Navigator* ImageWindow::GetNavigator() const
+{
+  return m_navigator;
+}
+
+void ImageWindow::SetNavigator(Navigator* navigator)
+{
+  if (navigator == m_navigator)
+    return;
+  if (Navigator* old = m_navigator) {
+    if (m_tool && m_tool->navigator)
+      m_tool->ClearNavigator();
+    if (m_filter && m_filter->navigator)
+      m_filter->ClearNavigator();
+    disconnect(old, nullptr, this, nullptr);
+  }
+  m_navigator = navigator;
+  if (!navigator)
+    return;
+  connect(navigator, &QObject::destroyed, this, &ImageWindow::NavigatorDestroyed);
+  if (m_filter && !m_filter->navigator)
+    m_filter->SetNavigator(navigator);
+  if (m_tool && !m_tool->navigator)
+    m_tool->SetNavigator(navigator);
+}
+
+void ImageWindow::NavigatorDestroyed(QObject*)
+{
+  // Only the linked navigator is connected.
+  if (m_tool && m_tool->navigator)
+    m_tool->ClearNavigator();
+  if (m_filter && m_filter->navigator)
+    m_filter->ClearNavigator();
+  m_navigator = nullptr;
+}
+
+void ImageWindow::UpdateHover(bool on, bool second)
+{
+  int& counter = second ? m_cursorCounterB : m_cursorCounterA;
+  const int other = second ? m_cursorCounterA : m_cursorCounterB;
+  int mode = -1;
+  if (on) {
+    if (counter++ == 0 && other > 0)
+      mode = second ? 1 : 0;
+  } else if (--counter == 0 && other > 0) {
+    mode = 2;
+  }
+  // The stand-in tool has no cursor of its own.
+  if (mode >= 0 && !m_tool && m_filter)
+    m_filter->UpdateCursor(mode);
 }
 
 } // namespace Orbel::DataView

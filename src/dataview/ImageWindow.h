@@ -2,13 +2,16 @@
 // The window that shows the document's image. The work space links to it,
 // feeds its overlays and follows its view changes through five signals.
 //
-// This form is a plain object with the overlays, the signals (tests emit
-// them) and the filter and tool slots; the view, the navigator, temporary
-// tools and the layout come with the window proper.
+// This form is a plain object with the overlays, one image viewport (whose
+// view signals it passes on; tests may also emit them directly), the
+// navigator link, the tool cursor's hover counters and the filter and tool
+// slots; the widgets, the second viewport, temporary tools and the layout
+// come with the window proper.
 
 #include "worker/RectT.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,6 +23,7 @@ namespace Orbel::DataView {
 
 class AbstractFilter;
 class AbstractTool;
+class Navigator;
 class ViewOverlays;
 
 class ImageWindow : public QObject
@@ -32,8 +36,26 @@ public:
 
   ViewOverlays* Overlays() const { return m_overlays.get(); }
   ViewOverlays* GetOverlays() const { return m_overlays.get(); }
-  // The first image viewport; none in this form.
-  GPU::FastViewport* MasterViewport() const { return nullptr; }
+  // The first image viewport (the only one in this form).
+  GPU::FastViewport* MasterViewport() const { return m_master.get(); }
+  // The image viewport under the global point, or null.
+  GPU::FastViewport* ViewportAt(const QPoint& global) const;
+  // The base image size of the viewport in use.
+  ISize BaseImageSize() const;
+
+  // Links the navigator (null: none). The filter and the tool are told of
+  // an old one's going and, when they have none, of the new one. A
+  // navigator that is destroyed unlinks itself.
+  void SetNavigator(Navigator* navigator);
+  Navigator* GetNavigator() const;
+
+  // An outside party suppresses (on false) or releases (on true) the tool's
+  // cursor; second picks the counter. The cursor shows while both are
+  // positive: a counter reaching 0, or leaving it, with the other positive
+  // turns the cursor off (mode 2) or on (mode 1 for the second counter, 0
+  // for the first) through the filter, when no tool is set.
+  void UpdateHover(bool on, bool second);
+  int HoverCounter(bool second) const { return second ? m_cursorCounterB : m_cursorCounterA; }
 
   // Replaces the window's filter: the current tool is always removed (even
   // when the filter stays); a different filter detaches the old one and
@@ -51,10 +73,17 @@ signals:
   void ViewportSized(ISize size);
   void EffectSchemeChanged(int effect);
 
+private slots:
+  void NavigatorDestroyed(QObject* object);
+
 private:
   void RemoveTool();
 
   std::unique_ptr<ViewOverlays> m_overlays;
+  std::unique_ptr<GPU::FastViewport> m_master;
+  QPointer<Navigator> m_navigator;
+  int m_cursorCounterA = 1;
+  int m_cursorCounterB = 1;
   // Neither is owned.
   AbstractFilter* m_filter = nullptr;
   AbstractTool* m_tool = nullptr;

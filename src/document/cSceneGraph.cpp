@@ -117,6 +117,8 @@ void cSceneGraph::Reset()
   SetEnabled(false);
   state = 0;
   document.clear();
+  imageWindowViewport = nullptr;
+  navigatorViewport = nullptr;
 }
 
 void cSceneGraph::ResetNodeCaches()
@@ -145,12 +147,32 @@ void cSceneGraph::ChangeWorkingChannels(DataStorage::ChannelSet set)
 
 int cSceneGraph::SchemeValue() const
 {
-  return 4;
+  return scheme;
 }
 
 cBaseNodeSG* cSceneGraph::FindNode(int) const
 {
   return nullptr;
+}
+
+void cSceneGraph::SetImageWindowData(GPU::FastViewport* viewport)
+{
+  imageWindowViewport = viewport;
+}
+
+void cSceneGraph::SetViewport(GPU::FastViewport* viewport)
+{
+  navigatorViewport = viewport;
+}
+
+void cSceneGraph::ViewportZoomed(double zoom)
+{
+  zooms.push_back(zoom);
+}
+
+void cSceneGraph::ViewportPanned()
+{
+  ++pans;
 }
 
 void cSceneGraph::PutJob(const void*)

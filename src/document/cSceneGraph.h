@@ -21,6 +21,10 @@
 #include <atomic>
 #include <vector>
 
+namespace Orbel::GPU {
+class FastViewport;
+}
+
 namespace Orbel::Document::Detail {
 
 class cBaseNodeSG;
@@ -94,7 +98,7 @@ public:
 
   void SetWorkingLayer(const Layer* layer, bool keepMask, bool runNow);
   void ChangeWorkingChannels(DataStorage::ChannelSet set);
-  // The preview colours: always 4 here.
+  // The preview colours, 0 to 5: the field scheme here.
   int SchemeValue() const;
   // The node of a layer: none here.
   cBaseNodeSG* FindNode(int layerId) const;
@@ -118,6 +122,23 @@ public:
   DataStorage::DataPyramid extraPyramid;
   DataStorage::DataPyramid selectionPyramid;
   int selectionChannelId = 0;
+
+  // The viewports whose visible area the graph follows (null: none): the
+  // image window's master viewport and the navigator's. Reset drops them.
+  void SetImageWindowData(GPU::FastViewport* viewport);
+  void SetViewport(GPU::FastViewport* viewport);
+  // The view zoomed or moved: a finer level or newly visible tiles are to
+  // be validated. Recorded here.
+  void ViewportZoomed(double zoom);
+  void ViewportPanned();
+
+  GPU::FastViewport* imageWindowViewport = nullptr;
+  GPU::FastViewport* navigatorViewport = nullptr;
+  // The reduced copy of the composite that a navigator may show.
+  DataStorage::DataPyramid followPyramid;
+  int scheme = 4;
+  std::vector<double> zooms;
+  int pans = 0;
 
   // What the graph was told.
   std::vector<Rebind> rebinds;
