@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,11 @@ struct NameRow
   QString filterName;
 };
 
+void PrintTo(const NameRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
 class FilterNames : public FilterBase, public testing::WithParamInterface<NameRow>
 {
 };
@@ -305,7 +311,15 @@ struct MoveRow
   bool hasPanels;
   Log install;
   Log move;
+  // Hand the second work space the first one's own slot, which the move
+  // clears on the way.
+  bool passFirstSlot = false;
 };
+
+void PrintTo(const MoveRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
 
 class FilterMoves : public FilterBase, public testing::WithParamInterface<MoveRow>
 {
@@ -332,7 +346,7 @@ TEST_P(FilterMoves, LeavesTheFirstBeforeConnectingToTheSecond)
   EXPECT_EQ(window1.Filter(), row.firstWindow ? filter->proxy : nullptr);
 
   log.clear();
-  second.SetFilter(filter);
+  second.SetFilter(row.passFirstSlot ? first.Filter() : filter);
   EXPECT_EQ(log, row.move);
   EXPECT_FALSE(first.Filter());
   EXPECT_EQ(second.Filter(), filter);
@@ -355,7 +369,11 @@ INSTANTIATE_TEST_SUITE_P(
         MoveRow{"FromAWindowToNone", true, false, false,
                 {"f connect", "f panels", "f attach"},
                 {"f detach", "f disconnect", "f connect"}},
-        MoveRow{"FromNoneToAWindow", false, true, false, {"f connect"}, {"f connect", "f panels", "f attach"}}),
+        MoveRow{"FromNoneToAWindow", false, true, false, {"f connect"}, {"f connect", "f panels", "f attach"}},
+        MoveRow{"TheFirstWorkSpacesOwnSlot", true, true, false,
+                {"f connect", "f panels", "f attach"},
+                {"f detach", "f disconnect", "f connect", "f panels", "f attach"},
+                true}),
     [](const testing::TestParamInfo<MoveRow>& info) { return info.param.name; });
 
 TEST_F(FilterBase, SameFilterAgainOrNullWhenNoneChangesNothing)
@@ -435,6 +453,42 @@ TEST_F(FilterBase, SetFilterLogsOldAndNewOnTheDocumentCategory)
   category.setEnabled(QtDebugMsg, wasEnabled);
 }
 
+TEST_F(FilterBase, SetToolLogsOldAndNewOnTheDocumentCategory)
+{
+  auto& category = const_cast<QLoggingCategory&>(docLog());
+  const bool wasEnabled = category.isDebugEnabled();
+  category.setEnabled(QtDebugMsg, true);
+  WorkSpace ws(3, true);
+  {
+    DocumentTest::LogCapture capture;
+    ws.SetTool(WorkSpaceTool::ptr_t(new WorkSpaceTool));
+    ws.SetTool(WorkSpaceTool::ptr_t());
+    ASSERT_EQ(capture.messages().size(), 2);
+    for (const QString& line : capture.messages()) {
+      EXPECT_TRUE(line.startsWith("debug: SetTool( old:")) << line.toStdString();
+      EXPECT_TRUE(line.contains(", new:")) << line.toStdString();
+    }
+  }
+  category.setEnabled(QtDebugMsg, wasEnabled);
+  EXPECT_FALSE(ws.Tool());
+}
+
+TEST_F(FilterBase, AttachToViewShowsTheFilterOrNone)
+{
+  Log log;
+  const WorkSpaceFilter::ptr_t filter(new ProbeFilter(&log, "f"));
+  DataView::ImageWindow window;
+
+  WorkSpaceFilter::AttachToView(filter.get(), &window);
+  EXPECT_EQ(window.Filter(), filter->proxy);
+  EXPECT_EQ(filter->GetView(), &window);
+  WorkSpaceFilter::AttachToView(filter.get(), nullptr);
+  WorkSpaceFilter::AttachToView(nullptr, &window);
+  EXPECT_EQ(window.Filter(), nullptr);
+  EXPECT_EQ(filter->GetView(), nullptr);
+  EXPECT_EQ(log, (Log{"f attach", "f detach"}));
+}
+
 // Obvious fault: a filter that outlived its work space kept a pointer to it,
 // and installing it elsewhere then called into the dead work space.
 TEST_F(FilterBase, AFilterOutlivingItsWorkSpaceMovesOnCleanly)
@@ -461,7 +515,14 @@ struct HearRow
   bool withView;
   std::function<void(WorkSpace&)> change;
   std::vector<int> heard;
+  // Bits the work space did announce, so that silence means masked.
+  int announced;
 };
+
+void PrintTo(const HearRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
 
 class FilterHears : public FilterBase, public testing::WithParamInterface<HearRow>
 {
@@ -484,7 +545,8 @@ TEST_P(FilterHears, TheMaskedChanges)
   DocumentTest::Recorder rec(ws);
   row.change(ws);
   EXPECT_EQ(probe->heard, row.heard);
-  EXPECT_FALSE(rec.changes.empty());
+  ASSERT_FALSE(rec.changes.empty());
+  EXPECT_EQ(rec.changes.back() & row.announced, row.announced) << std::hex << rec.changes.back();
 }
 
 void isolationGroup(WorkSpace& ws)
@@ -512,13 +574,14 @@ void historyWithPanels(WorkSpace& ws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FilterHears,
-                         testing::Values(HearRow{"GroupWithView", true, isolationGroup, {0x8000}},
-                                         HearRow{"GroupWithoutView", false, isolationGroup, {0x8000}},
-                                         HearRow{"RollbackWithView", true, rollbackToAnother, {0x10}},
-                                         HearRow{"RollbackWithoutView", false, rollbackToAnother, {}},
-                                         HearRow{"PanelCommitWithView", true, panelCommit, {}},
-                                         HearRow{"PanelCommitWithoutView", false, panelCommit, {}},
-                                         HearRow{"AllViewBitsWithView", true, historyWithPanels, {0x400010}}),
+                         testing::Values(HearRow{"GroupWithView", true, isolationGroup, {0x8000}, 0x8000},
+                                         HearRow{"GroupWithoutView", false, isolationGroup, {0x8000}, 0x8000},
+                                         HearRow{"RollbackWithView", true, rollbackToAnother, {0x10}, 0x10},
+                                         HearRow{"RollbackWithoutView", false, rollbackToAnother, {}, 0x10},
+                                         HearRow{"PanelCommitWithView", true, panelCommit, {}, 0x4080},
+                                         HearRow{"PanelCommitWithoutView", false, panelCommit, {}, 0x4080},
+                                         HearRow{"AllViewBitsWithView", true, historyWithPanels, {0x400010},
+                                                 0x400010}),
                          [](const testing::TestParamInfo<HearRow>& info) { return info.param.name; });
 
 } // namespace
