@@ -1,7 +1,7 @@
 // New documents: the opaque Alpha of a plane without one, the snapshot and
 // its one layer, the standard metadata from the arguments, the settings and
 // the user's name, thumbnail keys; the number search of default layer and
-// group names.
+// group names, also with the names translated.
 
 #include "WorkSpaceTestSupport.h"
 
@@ -14,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <cctype>
 #include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,11 @@ struct AlphaRow
   std::optional<double> ownAlpha; // the plane's own Alpha, filled with this
   std::optional<double> alpha;    // the uniform Alpha after; none: no Alpha
 };
+
+void PrintTo(const AlphaRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
 
 class AlphaRows : public NewDocument, public testing::WithParamInterface<AlphaRow>
 {
@@ -185,6 +193,11 @@ struct MetaRow
   int stored;
 };
 
+void PrintTo(const MetaRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
 class MetaRows : public NewDocument, public testing::WithParamInterface<MetaRow>
 {
 };
@@ -276,6 +289,11 @@ struct NameCountRow
   int max;
 };
 
+void PrintTo(const NameCountRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
 class NameCounts : public testing::TestWithParam<NameCountRow>
 {
 };
@@ -322,6 +340,11 @@ struct DefaultNameRow
   QString group;
 };
 
+void PrintTo(const DefaultNameRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
 class DefaultNames : public testing::TestWithParam<DefaultNameRow>
 {
 protected:
@@ -367,5 +390,68 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultNameRow{"KindsDoNotMix", {"Group 6"}, {"Layer 30", "Group 9"}, false, "Layer 7", "Group 31"},
         DefaultNameRow{"LayersInsideGroupsCount", {"Layer 2"}, {"Group 1"}, true, "Layer 13", "Group 2"}),
     [](const testing::TestParamInfo<DefaultNameRow>& info) { return info.param.name; });
+
+// Names in another language: the texts come from the context "Document".
+class DocumentContextTranslator : public QTranslator
+{
+public:
+  QString translate(const char* context, const char* source, const char*, int) const override
+  {
+    if (qstrcmp(context, "Document") != 0)
+      return QString();
+    if (qstrcmp(source, "Layer %1") == 0)
+      return QStringLiteral("Ebene %1");
+    if (qstrcmp(source, "Group %1") == 0)
+      return QStringLiteral("Gruppe %1");
+    if (qstrcmp(source, "copy") == 0)
+      return QStringLiteral("Kopie");
+    return QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+class TranslatedNames : public testing::Test
+{
+protected:
+  static void SetUpTestSuite() { DocumentTest::ensureApplication(); }
+};
+
+TEST_F(TranslatedNames, DefaultNamesAndTheCopySuffix)
+{
+  DocumentContextTranslator translator;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+  auto doc = make_ptr<DocumentData>();
+  auto root = DocumentTest::group(0, {});
+  int id = 1;
+  for (const char* name : {"Ebene 3 Kopie 2", "Layer 9 copy", "Gruppe 5"}) {
+    auto layer = DocumentTest::leaf(id++);
+    layer->SetName(QString::fromUtf8(name));
+    root->InsertChild(layer, 0, 0);
+  }
+  auto group = DocumentTest::group(id++, {});
+  group->SetName(QStringLiteral("Gruppe 4 Kopie"));
+  root->InsertChild(group, 0, 0);
+  doc->RootSlot() = root;
+  WorkSpace ws(3, true);
+  DocumentTest::install(ws, doc);
+
+  // "Layer 9 copy" keeps the untranslated suffix, so its last word is no
+  // number; "Gruppe 5" is a layer's name and counts 5 for layers.
+  EXPECT_EQ(ws.DefaultLayerName(1), "Ebene 6");
+  EXPECT_EQ(ws.DefaultLayerName(0), "Gruppe 5");
+  QCoreApplication::removeTranslator(&translator);
+}
+
+TEST_F(NewDocument, TheLayerIsNamedInTheDocumentContext)
+{
+  DocumentContextTranslator translator;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+  DS::PixelPlane::ptr_t plane = rgbPlane(DS::ElementTypes::UInt8);
+  snapshots_t list;
+  const Layer* layer = NewDocumentSnapshots(list, 1, plane, QImage(), 300);
+  QCoreApplication::removeTranslator(&translator);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->Name(), "Ebene 1");
+}
 
 } // namespace
