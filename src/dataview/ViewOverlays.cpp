@@ -35,6 +35,7 @@ void ViewOverlays::SetSnapRects(const std::vector<SnapRect>& rects)
 {
   if (&rects != &m_snapRects)
     m_snapRects = rects;
+  ++m_snapRectUpdates;
 }
 
 } // namespace Orbel::DataView

@@ -54,6 +54,8 @@ public:
   int ResolutionUpdates() const { return m_resolutionUpdates; }
   // Times the guides were redrawn.
   int GuideUpdates() const { return m_guideUpdates; }
+  // Times the layer outlines were replaced.
+  int SnapRectUpdates() const { return m_snapRectUpdates; }
 
 private:
   ImageWindow* const m_window;
@@ -63,6 +65,7 @@ private:
   std::vector<SnapRect> m_snapRects;
   int m_resolutionUpdates = 0;
   int m_guideUpdates = 0;
+  int m_snapRectUpdates = 0;
 };
 
 } // namespace Orbel::DataView

@@ -25,6 +25,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -34,6 +35,10 @@ namespace Orbel::DataView {
 class ImageWindow;
 class Navigator;
 } // namespace Orbel::DataView
+
+namespace Orbel::GPU {
+class FastViewport;
+}
 
 namespace Orbel::Document {
 
@@ -133,9 +138,23 @@ public:
   const WorkSpaceFilter::ptr_t& Filter() const { return m_filter; }
   const WorkSpaceTool::ptr_t& Tool() const { return m_tool; }
 
-  // Stores the window (the view coupling comes later).
+  // Couples the work space to the window (null: none): the composite, the
+  // preview and the channel overlay become draw items of its master
+  // viewport, the overlays get the guide tool, the guides, the resolution
+  // and the layer outlines, the window's zoom and pan reach the scene graph,
+  // and the filter (or tool) is handed to it. The window let go gets its own
+  // effect colour and transparency grid back and loses every draw item of
+  // the work space.
   void SetImageWindow(DataView::ImageWindow* window);
-  DataView::ImageWindow* GetImageWindow() const { return m_imageWindow; }
+  DataView::ImageWindow* GetImageWindow() const;
+  // Shows the composite in the navigator's viewport (null: none) and links
+  // the navigator to the window.
+  void SetViewport(DataView::Navigator* navigator);
+  DataView::Navigator* GetViewport() const;
+  // The channels the view shows: the working channels' mask, alpha and
+  // selection bits, the colour channels the user chose while the colour
+  // model stays, and alpha.
+  int ShownChannels() const { return m_shownChannels; }
 
   // The composite of the whole document; validated first when mode > 1.
   DataStorage::DataPyramid& GetResultImage(int mode);
@@ -201,9 +220,14 @@ private:
   void UpdateCompositeView();
   void UpdateChannelOverlay();
   void UpdateShownChannels(bool force);
+  void UpdatePreviewScheme();
   void UpdateViewResolution();
   void UpdateLayerBounds(const LayerSelection& excluded);
   void RefreshView(int changes);
+  GPU::FastViewport* MasterViewport() const;
+  // Gives the viewport the effect colour and transparency grid it had when
+  // the window was attached.
+  void RestoreViewColors(GPU::FastViewport* viewport) const;
 
   DocumentData::ptr_t m_document;
   int m_cleanTag = 0;
@@ -216,8 +240,9 @@ private:
   int m_pendingChanges = 0;
   // 0x1 composite view, 0x2 channel overlay, 0x10 thumbnails.
   int m_pendingViewUpdates = 0;
-  DataView::Navigator* m_viewport = nullptr;
-  DataView::ImageWindow* m_imageWindow = nullptr;
+  // Neither is owned; a window or navigator destroyed first is forgotten.
+  QPointer<DataView::Navigator> m_viewport;
+  QPointer<DataView::ImageWindow> m_imageWindow;
   DataStorage::DataPyramid m_navigatorImage;
   int m_shownChannels = 0;
   int m_overlayKind = 8;

@@ -34,6 +34,12 @@ struct WorkSpaceTestSeam
     ws.m_documentTag = ws.m_document ? ws.m_document->tag() : 0;
     ws.CopyViewStateOut();
   }
+
+  // The view refreshes that only notifications reach.
+  static int& ShownChannels(WorkSpace& ws) { return ws.m_shownChannels; }
+  static void UpdateShownChannels(WorkSpace& ws, bool force) { ws.UpdateShownChannels(force); }
+  static void UpdateCompositeView(WorkSpace& ws) { ws.UpdateCompositeView(); }
+  static int Scheme(const WorkSpace& ws) { return ws.m_scheme; }
 };
 
 } // namespace Orbel::Document::Detail
