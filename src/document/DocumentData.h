@@ -40,7 +40,7 @@ struct LayerSelection
 };
 
 // A mask-like channel of the document, addressed by its id.
-class ExtraChannel : public RefCounted<MultiThreadedLocks>, public Tagged
+class ExtraChannel : public RefCounted<MultiThreadedLocks>, public Tagged, public WeakTarget
 {
 public:
   using ptr_t = Orbel::ptr_t<ExtraChannel>;

@@ -5,7 +5,7 @@ namespace Orbel::Document {
 Scriptable::Scriptable() = default;
 
 Scriptable::Scriptable(const Scriptable& other)
-    : QObject(other.parent()), RefCounted<MultiThreadedLocks>(other), Tagged(other)
+    : QObject(other.parent()), RefCounted<MultiThreadedLocks>(other), Tagged(other), WeakTarget()
 {
   setObjectName(other.objectName());
 }

@@ -6,6 +6,7 @@
 
 #include "worker/RefCounted.h"
 #include "worker/Tagged.h"
+#include "worker/WeakPtr.h"
 
 #include <QObject>
 
@@ -20,7 +21,7 @@ namespace Orbel::Document {
 
 class BaseAutomationUI;
 
-class Scriptable : public QObject, public RefCounted<MultiThreadedLocks>, public Tagged
+class Scriptable : public QObject, public RefCounted<MultiThreadedLocks>, public Tagged, public WeakTarget
 {
   Q_OBJECT
 

@@ -61,8 +61,8 @@ void cSceneGraph::RecordChange(int kind, const DocumentData* object, int layerId
 {
   bool documentRecord = false;
   for (const ChangeRecord& record : changes) {
-    // A dead reference reads as null and so matches a null object.
-    if (record.object.data() != object)
+    // A dead reference matches a null object.
+    if (object ? !record.object.refersTo(object) : record.object.alive())
       continue;
     if (record.kind == kind && record.layerId == layerId)
       return;

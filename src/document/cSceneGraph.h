@@ -14,6 +14,7 @@
 #include "document/DocumentData.h"
 #include "document/WorkJobContext.h"
 #include "worker/RectList.h"
+#include "worker/WeakPtr.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +40,8 @@ public:
   struct ChangeRecord
   {
     int kind = 0;
-    QPointer<const DocumentData> object;
+    // Weak: the snapshot may go while the record waits.
+    WeakPtr<const DocumentData> object;
     int layerId = 0;
   };
 

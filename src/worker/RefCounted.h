@@ -26,6 +26,17 @@ struct MultiThreadedLocks
     return c.fetch_sub(1, std::memory_order_acq_rel) - 1;
   }
   static int load(const counter_type& c) noexcept { return c.load(std::memory_order_acquire); }
+  // Raises a count that has not yet fallen to zero; a count at zero stays
+  // there, since its object is being deleted.
+  static bool incrementIfAlive(counter_type& c) noexcept
+  {
+    int n = c.load(std::memory_order_relaxed);
+    while (n > 0) {
+      if (c.compare_exchange_weak(n, n + 1, std::memory_order_acquire, std::memory_order_relaxed))
+        return true;
+    }
+    return false;
+  }
 };
 
 template<class Locks>
@@ -39,6 +50,9 @@ public:
   virtual ~RefCounted() = default;
 
   void addRef() const noexcept { Locks::increment(refCount_); }
+  // addRef unless the last holder has already let go: how a weak reference
+  // on another thread becomes a counted one without reviving a dying object.
+  bool tryAddRef() const noexcept { return Locks::incrementIfAlive(refCount_); }
   // Deletes the whole object through the virtual destructor when the last
   // holder lets go.
   void release() const noexcept

@@ -59,7 +59,7 @@ TEST_P(ChangeRecords, FollowTheChangeCodes)
   }
   std::vector<Record> seen;
   for (const cSceneGraph::ChangeRecord& r : graph.changes)
-    seen.emplace_back(r.kind, r.object == docs[0].get() ? 0 : 1, r.layerId);
+    seen.emplace_back(r.kind, r.object.refersTo(docs[0].get()) ? 0 : 1, r.layerId);
   EXPECT_EQ(seen, row.records);
 }
 
