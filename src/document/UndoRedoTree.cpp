@@ -367,7 +367,7 @@ void UndoRedoTree::ActiveChain(Chain& chain) const
   }
 }
 
-void UndoRedoTree::SnapshotsAfter(DocumentData* snapshot, QList<DocumentData::ptr_t>& out) const
+void UndoRedoTree::SnapshotsAfter(const DocumentData* snapshot, QList<DocumentData::ptr_t>& out) const
 {
   if (!snapshot)
     return;

@@ -120,7 +120,7 @@ public:
   void ActiveChain(Chain& chain) const;
   // The snapshots of the entries after the one holding the snapshot: the
   // rest of its node, then the rest of each enclosing node up to the root.
-  void SnapshotsAfter(DocumentData* snapshot, QList<DocumentData::ptr_t>& out) const;
+  void SnapshotsAfter(const DocumentData* snapshot, QList<DocumentData::ptr_t>& out) const;
 
   // The history in use and the one before its last structural change.
   HistoryVersion& CurrentVersion() { return m_versions[m_currentVersion]; }

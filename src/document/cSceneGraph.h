@@ -28,7 +28,14 @@ class FastViewport;
 
 namespace Orbel::Document::Detail {
 
-class cBaseNodeSG;
+// A layer's node: the pyramids of its content and of its mask. The
+// stand-in graph makes no nodes.
+class cBaseNodeSG
+{
+public:
+  DataStorage::DataPyramid contentPyramid;
+  DataStorage::DataPyramid maskPyramid;
+};
 
 class cSceneGraph : public QObject, public WorkJobContext
 {

@@ -40,6 +40,12 @@ struct WorkSpaceTestSeam
   static void UpdateShownChannels(WorkSpace& ws, bool force) { ws.UpdateShownChannels(force); }
   static void UpdateCompositeView(WorkSpace& ws) { ws.UpdateCompositeView(); }
   static int Scheme(const WorkSpace& ws) { return ws.m_scheme; }
+
+  // The thumbnail steps, called as the validation, the commit and the
+  // thumbnail thread would.
+  static void UpdateThumbnails(WorkSpace& ws, const DocumentData* document) { ws.UpdateThumbnails(document); }
+  static void Deliver(WorkSpace& ws, const void* job) { ws.SignalFromThumbnailThread(0, job); }
+  static int& PendingViewUpdates(WorkSpace& ws) { return ws.m_pendingViewUpdates; }
 };
 
 } // namespace Orbel::Document::Detail
