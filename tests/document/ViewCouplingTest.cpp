@@ -66,10 +66,10 @@ DocumentData::ptr_t documentAt(double dpi)
 {
   DocumentData::ptr_t doc = makeDocument();
   doc->SetChannelSet(DataStorage::ChannelSets::RGBA);
-  MetaDataSection::Slot& std = doc->SectionForWrite("/STD");
-  std->SetValue("XResolution", dpi);
-  std->SetValue("YResolution", dpi);
-  std->SetValue("ResolutionUnit", 2);
+  MetaDataSection::Slot& section = doc->SectionForWrite("/STD");
+  section->SetValue("XResolution", dpi);
+  section->SetValue("YResolution", dpi);
+  section->SetValue("ResolutionUnit", 2);
   return doc;
 }
 
@@ -498,9 +498,9 @@ TEST_F(ViewCoupling, ARollbackToAnotherResolutionSetsTheRulers)
     ws.BeginTransaction("Resolution", QString(), 0x12);
     DocumentData::ptr_t& doc = ws.DocumentForWrite();
     DetachShared(doc);
-    MetaDataSection::Slot& std = doc->SectionForWrite("/STD");
-    DetachShared(std);
-    std->SetValue("XResolution", changed);
+    MetaDataSection::Slot& section = doc->SectionForWrite("/STD");
+    DetachShared(section);
+    section->SetValue("XResolution", changed);
     overlays.SetResolution(DPoint{1, 1});
     ws.RollbackTransaction();
     // Only a snapshot of another resolution reaches the rulers.
