@@ -107,7 +107,12 @@ void ThumbnailThread::RunJobs()
     image = QImage(kSide, kSide, QImage::Format_ARGB32);
     image.fill(job->kind == 0 ? 0x00ffffffu : 0xff000000u);
   }
-  job->image = image;
+  {
+    // The receiver reads the job under the mutex as well: Qt's hand-over
+    // of the call is invisible to the thread sanitizer.
+    std::lock_guard<std::mutex> lock(*ThreadMutex());
+    job->image = image;
+  }
 
   // Returns once the work space has stored the image.
   EmitSignalToGUI(0, job);

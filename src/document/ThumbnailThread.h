@@ -8,6 +8,8 @@
 // back through SignalToGUI (a blocking call: the work space has stored the
 // image when it returns). A job posted again for the same object before its
 // turn only replaces the source, so repeated edits cost one rendering.
+// The receiver reads the job it is handed under ThreadMutex(), without
+// posting meanwhile.
 
 #include "datastorage/PixelPlane.h"
 #include "document/DocumentData.h"

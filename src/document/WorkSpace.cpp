@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <new>
 
 namespace Orbel::Document {
@@ -936,26 +937,44 @@ void WorkSpace::UpdateThumbnails(const DocumentData* document)
 void WorkSpace::SignalFromThumbnailThread(int, const void* data)
 {
   const auto& job = *static_cast<const Detail::ThumbnailJob*>(data);
-  const bool isChannel = job.kind == 2;
-  const bool isMask = job.kind == 1;
-  const Layer::ptr_t layer = isChannel ? Layer::ptr_t() : job.object.lockLayer();
-  const ExtraChannel::ptr_t channel = isChannel ? job.object.lockChannel() : ExtraChannel::ptr_t();
+  int kind = 0;
+  Layer::ptr_t layer;
+  ExtraChannel::ptr_t channel;
+  ptr_t<const DocumentData> snapshot;
+  QString key;
+  QImage image;
+  {
+    // The job was written on the work thread and handed over inside Qt;
+    // taking the thread's mutex orders that in a way the thread sanitizer
+    // sees too. Released before anything is stored or emitted: a handler may
+    // post jobs.
+    std::unique_lock<std::mutex> lock;
+    if (std::mutex* mutex = m_thumbnailThread->ThreadMutex())
+      lock = std::unique_lock<std::mutex>(*mutex);
+    kind = job.kind;
+    if (kind == 2)
+      channel = job.object.lockChannel();
+    else
+      layer = job.object.lockLayer();
+    snapshot = job.document.lock();
+    key = job.key;
+    image = job.image;
+  }
   if (!layer && !channel)
     return;
-
-  ptr_t<const DocumentData> snapshot = job.document.lock();
   if (!snapshot)
     snapshot = m_document;
 
+  const bool isMask = kind == 1;
   const int id = channel ? channel->id : layer->Id();
   if (channel)
-    channel->SetThumbnail(job.image, job.key);
+    channel->SetThumbnail(image, key);
   else
-    layer->SetThumbnail(job.image, isMask, job.key);
+    layer->SetThumbnail(image, isMask, key);
 
   // The same object in the later steps of the history gets the image too,
   // up to the first step that shows this generation or a newer one.
-  const int generation = ThumbnailSerial(job.key);
+  const int generation = ThumbnailSerial(key);
   QList<DocumentData::ptr_t> later;
   m_history.SnapshotsAfter(snapshot.get(), later);
   for (const DocumentData::ptr_t& step : later) {
@@ -967,7 +986,7 @@ void WorkSpace::SignalFromThumbnailThread(int, const void* data)
       same->GetThumbnail(shown, -1);
       if (isNewer(shown, generation))
         break;
-      same->SetThumbnail(job.image, job.key);
+      same->SetThumbnail(image, key);
     } else {
       Layer* same = id == 0 ? step->Root().get() : step->FindLayer(id).get();
       if (!same)
@@ -975,10 +994,10 @@ void WorkSpace::SignalFromThumbnailThread(int, const void* data)
       same->GetThumbnail(shown, isMask, -1);
       if (isNewer(shown, generation))
         break;
-      same->SetThumbnail(job.image, isMask, job.key);
+      same->SetThumbnail(image, isMask, key);
     }
   }
-  emit ThumbnailReady(job.kind, id);
+  emit ThumbnailReady(kind, id);
 }
 
 // View coupling ---------------------------------------------------------------

@@ -49,19 +49,36 @@ class Receiver : public QObject
   Q_OBJECT
 
 public:
+  // The thread's mutex, under which the job is read.
+  std::mutex* guard = nullptr;
   std::vector<Delivery> deliveries;
-  // Runs inside the delivery, while the job still counts as being rendered.
-  std::function<void(const ThumbnailJob&)> during;
+  // Runs inside the delivery with the job, under the mutex.
+  std::function<void(const ThumbnailJob&)> inspect;
+  // Runs inside the delivery after that, while the job still counts as
+  // being rendered.
+  std::function<void()> after;
 
 public slots:
   void SignalFromThumbnailThread(int, const void* data)
   {
-    const auto& job = *static_cast<const ThumbnailJob*>(data);
-    deliveries.push_back({job.kind, job.key, job.image, job.object.alive()});
-    if (during)
-      during(job);
+    {
+      std::lock_guard<std::mutex> lock(*guard);
+      const auto& job = *static_cast<const ThumbnailJob*>(data);
+      deliveries.push_back({job.kind, job.key, job.image, job.object.alive()});
+      if (inspect)
+        inspect(job);
+    }
+    if (after)
+      after();
   }
 };
+
+// Starts the thread with the receiver.
+void start(ThumbnailThread& thread, Receiver& receiver, bool enabled)
+{
+  thread.StartThread(&receiver, kSlot, enabled, QThread::LowPriority);
+  receiver.guard = thread.ThreadMutex();
+}
 
 // The protected slots, for the tests that drive the queue by hand.
 class ExposedThread : public ThumbnailThread
@@ -70,15 +87,6 @@ public:
   using ThumbnailThread::FetchJobs;
   using ThumbnailThread::PutJob;
   using ThumbnailThread::RenderImage;
-
-  std::vector<QString> keys()
-  {
-    std::lock_guard<std::mutex> lock(*ThreadMutex());
-    std::vector<QString> out;
-    for (const auto& job : Jobs())
-      out.push_back(job->key);
-    return out;
-  }
 };
 
 bool waitFor(const std::function<bool()>& condition)
@@ -135,7 +143,7 @@ TEST_F(ThumbnailThreadTest, RendersTheNewestPostedJobFirst)
   const DocumentData::ptr_t doc = documentOfSize(64, 64);
   const Layer::ptr_t layers[3] = {rasterLayer(1, {8, 8}), rasterLayer(2, {8, 8}), rasterLayer(3, {8, 8})};
   ThumbnailThread thread;
-  thread.StartThread(&receiver, kSlot, false, QThread::LowPriority);
+  start(thread, receiver, false);
   for (int i = 0; i < 3; ++i) {
     const ThumbnailJob job = makeJob(0, doc, layers[i].get(), {8, 8}, QString::number(i));
     thread.PostJob(&job);
@@ -177,7 +185,7 @@ TEST_P(ThumbnailMerge, ASecondJobForTheSameRequestOnlyReplacesTheSource)
   const MergeRow& row = GetParam();
   Receiver receiver;
   ExposedThread thread;
-  thread.StartThread(&receiver, kSlot, false, QThread::LowPriority);
+  start(thread, receiver, false);
   DocumentData::ptr_t docs[2] = {documentOfSize(64, 64), documentOfSize(64, 64)};
   Layer::ptr_t layers[2] = {rasterLayer(1, {8, 8}), rasterLayer(1, {8, 8})};
 
@@ -217,9 +225,9 @@ TEST_F(ThumbnailThreadTest, NeverMergesWithTheJobBeingRendered)
   const DocumentData::ptr_t doc = documentOfSize(64, 64);
   const Layer::ptr_t layer = rasterLayer(1, {8, 8});
   ThumbnailThread thread;
-  thread.StartThread(&receiver, kSlot, false, QThread::LowPriority);
+  start(thread, receiver, false);
   std::size_t queuedDuring = 0;
-  receiver.during = [&](const ThumbnailJob&) {
+  receiver.after = [&] {
     if (receiver.deliveries.size() != 1)
       return;
     // The same request again while its first job is still in RunJobs.
@@ -247,7 +255,7 @@ TEST_F(ThumbnailThreadTest, JobsOfDeletedObjectsAreNeverRendered)
   Layer::ptr_t newest = rasterLayer(2, {8, 8});
   Layer::ptr_t oldest = rasterLayer(3, {8, 8});
   ExposedThread thread;
-  thread.StartThread(&receiver, kSlot, false, QThread::LowPriority);
+  start(thread, receiver, false);
   using Entry = std::pair<Layer*, const char*>;
   for (const auto& [layer, key] : {Entry{oldest.get(), "oldest"}, Entry{kept.get(), "kept"}, Entry{newest.get(), "newest"}}) {
     const ThumbnailJob job = makeJob(0, doc, layer, {8, 8}, key);
@@ -309,7 +317,7 @@ TEST_P(ThumbnailPlaceholder, StandsInForASourceWithoutPixels)
   const DocumentData::ptr_t doc = documentOfSize(64, 64);
   const Layer::ptr_t layer = rasterLayer(1, {8, 8});
   ThumbnailThread thread;
-  thread.StartThread(&receiver, kSlot, false, QThread::LowPriority);
+  start(thread, receiver, false);
   ThumbnailJob job = makeJob(row.kind, doc, layer.get(), row.source, "k");
   job.offset = QPoint(5, 5);
   thread.PostJob(&job);
@@ -370,9 +378,9 @@ TEST_F(ThumbnailThreadTest, SnapshotsAndLayersDroppedWhileJobsRender)
   // The main thread lets go of documents and layers at every stage of their
   // jobs (queued, fetched, rendering, delivered); ASan and TSan watch.
   ThumbnailThread thread;
-  thread.StartThread(&receiver, kSlot, true, QThread::LowPriority);
+  start(thread, receiver, true);
   int delivered = 0;
-  receiver.during = [&](const ThumbnailJob& job) {
+  receiver.inspect = [&](const ThumbnailJob& job) {
     ++delivered;
     // The slot sees an object that is alive or one that is gone, never one
     // that is being destroyed.
