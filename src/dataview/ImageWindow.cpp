@@ -50,8 +50,11 @@ void ImageWindow::SetFilter(AbstractFilter* filter)
     old->Detach();
   }
   m_filter = filter;
-  if (filter)
-    filter->Attach(this);
+  if (!filter)
+    return;
+  filter->Attach(this);
+  if (m_navigator)
+    filter->SetNavigator(m_navigator);
 }
 
 void ImageWindow::SetTool(AbstractTool* tool)
@@ -60,8 +63,11 @@ void ImageWindow::SetTool(AbstractTool* tool)
     return;
   RemoveTool();
   m_tool = tool;
-  if (tool)
-    tool->Attach(this);
+  if (!tool)
+    return;
+  tool->Attach(this);
+  if (m_navigator)
+    tool->SetNavigator(m_navigator);
 }
 
 GPU::FastViewport* ImageWindow::ViewportAt(const QPoint& global) const

@@ -59,9 +59,11 @@ public:
 
   // Replaces the window's filter: the current tool is always removed (even
   // when the filter stays); a different filter detaches the old one and
-  // attaches the new one. Null removes the filter.
+  // attaches the new one, which is shown the linked navigator. Null removes
+  // the filter.
   void SetFilter(AbstractFilter* filter);
-  // Replaces the window's tool; the same tool again changes nothing.
+  // Replaces the window's tool; the same tool again changes nothing. A new
+  // tool is shown the linked navigator.
   void SetTool(AbstractTool* tool);
   AbstractFilter* Filter() const { return m_filter; }
   AbstractTool* Tool() const { return m_tool; }

@@ -4,6 +4,7 @@
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
 #include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,11 @@ public:
     note("detach");
     AbstractFilter::Detach();
   }
-  void SetNavigator(Navigator* n) override { AbstractFilter::SetNavigator(n); }
+  void SetNavigator(Navigator* n) override
+  {
+    AbstractFilter::SetNavigator(n);
+    note("navigator");
+  }
   void ClearNavigator() override
   {
     note("clear navigator");
@@ -69,6 +74,11 @@ public:
   {
     note("detach");
     AbstractTool::Detach();
+  }
+  void SetNavigator(Navigator* n) override
+  {
+    AbstractTool::SetNavigator(n);
+    note("navigator");
   }
   void ClearNavigator() override
   {
@@ -140,6 +150,28 @@ TEST(ImageWindowSlots, TheSameToolAgainIsNotAttachedTwice)
   window.SetTool(nullptr);
   EXPECT_EQ(log, (Log{"u detach"}));
   EXPECT_EQ(window.Tool(), nullptr);
+}
+
+// A filter or tool attached while the navigator is shown sees it at once,
+// not only when the navigator is shown next.
+TEST(ImageWindowSlots, ANewFilterOrToolIsShownTheLinkedNavigator)
+{
+  Log log;
+  ImageWindow window;
+  Navigator navigator;
+  window.SetNavigator(&navigator);
+  LoggingFilter f(log, "f");
+  LoggingTool t(log, "t");
+
+  window.SetFilter(&f);
+  window.SetTool(&t);
+  EXPECT_EQ(log, (Log{"f attach", "f navigator", "t attach", "t navigator"}));
+  EXPECT_EQ(f.navigator, &navigator);
+  EXPECT_EQ(t.navigator, &navigator);
+
+  log.clear();
+  window.SetFilter(nullptr);
+  EXPECT_EQ(log, (Log{"t clear navigator", "t detach", "f clear navigator", "f detach"}));
 }
 
 } // namespace

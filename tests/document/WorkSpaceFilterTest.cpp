@@ -6,6 +6,7 @@
 #include "WorkSpaceTestSupport.h"
 
 #include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
 #include "document/DocumentLog.h"
 #include "document/WorkSpaceFilter.h"
 #include "document/WorkSpaceTool.h"
@@ -392,6 +393,26 @@ TEST_F(FilterBase, SameFilterAgainOrNullWhenNoneChangesNothing)
   ws.SetFilter(ws.Filter());
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(filter->GetView(), &window);
+}
+
+TEST_F(FilterBase, AWindowWithANavigatorShowsItToTheFilter)
+{
+  Log log;
+  const WorkSpaceFilter::ptr_t filter(new ProbeFilter(&log, "f"));
+  DataView::ImageWindow window;
+  DataView::Navigator navigator;
+  WorkSpace ws(3, true);
+  ws.SetViewport(&navigator);
+  ws.SetImageWindow(&window);
+  ASSERT_EQ(window.GetNavigator(), &navigator);
+
+  ws.SetFilter(filter);
+  EXPECT_EQ(log, (Log{"f connect", "f panels", "f attach", "f navigator"}));
+  EXPECT_EQ(filter->proxy->navigator, &navigator);
+  log.clear();
+  ws.SetFilter(WorkSpaceFilter::ptr_t());
+  EXPECT_EQ(log, (Log{"f navigator hidden", "f detach", "f disconnect"}));
+  EXPECT_EQ(filter->proxy->navigator, nullptr);
 }
 
 TEST_F(FilterBase, ReplacingDetachesAndReleasesTheOldFilter)
