@@ -84,7 +84,12 @@ int FastViewport::GroupPosition(int group, bool above) const
 void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, int kind, int placement,
                                      DataPyramid* reference, float opacity)
 {
-  if (!source || IsConnected(source)) {
+  // A null source is reported by IsConnected and never becomes an item.
+  if (!source) {
+    IsConnected(source);
+    return;
+  }
+  if (IsConnected(source)) {
     qCWarning(dvLog(), "Attempt connect data source twice\n");
     return;
   }
