@@ -286,7 +286,7 @@ QColor ColorExchange::toQColor(const CMM::cProfile::ptr_t& targetProfile) const
     rgba[0] = rgba[1] = rgba[2] = values[0];
     rgba[3] = colorModel == ColorModelNone ? 1.0f : values[1];
   } else {
-    toPixel(PixelFormat(ChannelSets::RGBA, ElementTypes::Float32), targetProfile, rgba);
+    toPixel(PixelFormat::floatRGBA(), targetProfile, rgba);
   }
   // QColor refuses components outside 0..1 (hand-edited settings, overshooting
   // conversions): limit them, NaN as 0.
