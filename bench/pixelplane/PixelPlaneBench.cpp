@@ -301,9 +301,35 @@ void BM_CopyAlignedSharesTiles(benchmark::State& state)
   copyPlane(state, 0);
 }
 
+// Shifted by one pixel, so no tile is shared: every element is written from
+// two source tiles. pixman_blt shifts the same bytes in the same run; the
+// counter "vs_pixman" is pixman's time over ours (1: as fast).
 void BM_CopyShiftedOnePixel(benchmark::State& state)
 {
-  copyPlane(state, 1);
+  constexpr int dx = 1;
+  const PixelPlane::ptr_t source = randomPlane(8);
+  const PixelPlane::ptr_t target = randomPlane(9);
+  Block src = allocate(kBytes, 10);
+  Block dst = allocate(kBytes, 11);
+  const Rect rect(0, 0, kSide - dx, kSide);
+  double ours = 0.0, theirs = 0.0;
+  for (auto _ : state) {
+    const double t = secondsOf([&] {
+      for (ChannelId id : kRGBA)
+        target->writableChannel(id)->copyFrom(*source->channel(id), rect, Point(dx, 0));
+      benchmark::ClobberMemory();
+    });
+    state.SetIterationTime(t);
+    ours += t;
+    theirs += secondsOf([&] {
+      pixman_blt(reinterpret_cast<std::uint32_t*>(src.get()), reinterpret_cast<std::uint32_t*>(dst.get()), kSide,
+                 kSide, 32, 32, 0, 0, dx, 0, kSide - dx, kSide);
+      benchmark::ClobberMemory();
+    });
+  }
+  counters(state, std::size_t(rect.width()) * kSide * 4);
+  state.counters["pixman_ms"] = benchmark::Counter(1000.0 * theirs / double(state.iterations()));
+  state.counters["vs_pixman"] = benchmark::Counter(ours > 0.0 ? theirs / ours : 0.0);
 }
 
 // Aligned bands of 63 rows: every tile is copied element by element, the
@@ -376,5 +402,5 @@ BENCHMARK(BM_CopyAlignedSharesTiles)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_CopyWritesElements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBlt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBltBands)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CopyShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PixmanBltShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
