@@ -100,6 +100,14 @@ public:
   // Takes over the history's current snapshot and announces it.
   void ApplyHistoryState();
 
+  // Replaces the document, its view state and the whole history by the
+  // list: each snapshot is completed in place (unshared, the built-in
+  // profile of its colour model, metadata, names for unnamed layers),
+  // untitled entries but the last are numbered, the history takes the list
+  // as checkpoints and its current snapshot becomes the document, clean
+  // when markClean. An empty list leaves no document and announces nothing.
+  void Open(snapshots_t& snapshots, const QString& name, bool markClean);
+
   // Write access; outside a transaction the process stops.
   DocumentData::ptr_t& DocumentForWrite();
   // The slot of the layer in its parent, after detaching the snapshot and
@@ -210,6 +218,10 @@ private:
 
   bool InTransaction() const;
   void RequireTransaction() const;
+  // Clipboard data must not name this work space once its document is gone.
+  void ReleaseClipboard();
+  // Drops the document, its view state, the history and everything pending.
+  void CloseDocument();
   void PopBusyState();
   void CopyViewStateIn();
   void CopyViewStateOut();

@@ -1,0 +1,42 @@
+#pragma once
+// The walk that completes a snapshot being opened: every layer is adapted to
+// the document, unnamed layers and text-on-path layers are collected for the
+// work space to finish, extra channels are refitted, and, given a scene
+// graph, every missing thumbnail is reported to it.
+
+#include "document/Layer.h"
+
+#include <vector>
+
+namespace Orbel::Document {
+
+class DocumentData;
+
+namespace Detail {
+class cSceneGraph;
+}
+
+// Pre-order, forward.
+class InitValidations : public LayerVisitor
+{
+public:
+  // sceneGraph: where missing thumbnails are reported; null reports none.
+  InitValidations(DocumentData& document, Detail::cSceneGraph* sceneGraph);
+
+  // Layers and groups; the root group (id 0) stands for the document and
+  // its extra channels.
+  void VisitLayer(Layer& layer) override;
+
+  // Not owned, in visiting order. Text-on-path layers keep the default
+  // visit until that kind exists, so this list stays empty.
+  std::vector<TextOnPathLayer*> TextOnPathLinks;
+  std::vector<Layer*> UnnamedLayers;
+
+private:
+  void VisitRoot(Layer& root);
+
+  DocumentData& m_document;
+  Detail::cSceneGraph* const m_sceneGraph;
+};
+
+} // namespace Orbel::Document
