@@ -375,7 +375,7 @@ TEST_P(DefaultNames, NextNumberPerKind)
   doc->RootSlot() = root;
 
   WorkSpace ws(3, true);
-  DocumentTest::install(ws, doc);
+  DocumentTest::openDocument(ws, doc);
   EXPECT_EQ(ws.DefaultLayerName(1), row.layer);
   EXPECT_EQ(ws.DefaultLayerName(7), row.layer);
   EXPECT_EQ(ws.DefaultLayerName(0), row.group);
@@ -433,7 +433,7 @@ TEST_F(TranslatedNames, DefaultNamesAndTheCopySuffix)
   root->InsertChild(group, 0, 0);
   doc->RootSlot() = root;
   WorkSpace ws(3, true);
-  DocumentTest::install(ws, doc);
+  DocumentTest::openDocument(ws, doc);
 
   // "Layer 9 copy" keeps the untranslated suffix, so its last word is no
   // number; "Gruppe 5" is a layer's name and counts 5 for layers.

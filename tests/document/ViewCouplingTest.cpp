@@ -24,7 +24,7 @@
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::group;
-using DocumentTest::install;
+using DocumentTest::openDocument;
 using DocumentTest::leaf;
 using DocumentTest::makeDocument;
 using Orbel::DataStorage::DataPyramid;
@@ -91,7 +91,7 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
 {
   DocumentData::ptr_t doc = documentAt(150);
   doc->SectionForWrite("/ORBEL")->SetValue("Guidelines", QStringLiteral("5:6:0;"));
-  install(ws, doc);
+  openDocument(ws, doc);
   sg().displayPyramid = rgba8(50, 40);
   sg().ChangeWorkingChannels(0x201c);
   std::vector<std::string> log;
@@ -138,7 +138,7 @@ TEST_F(ViewCoupling, LettingTheWindowGoGivesBackItsColoursAndItems)
     DataView::ImageWindow first;
     DataView::ImageWindow second;
     WorkSpace space(3, true);
-    install(space, documentAt(72));
+    openDocument(space, documentAt(72));
     Document::Detail::cSceneGraph& graph = *space.SceneGraph();
     graph.displayPyramid = rgba8(20, 20);
     graph.selectionPyramid = rgba8(20, 20);
@@ -206,7 +206,7 @@ class ShownChannels : public ViewCoupling, public testing::WithParamInterface<Sh
 TEST_P(ShownChannels, FollowTheWorkingChannels)
 {
   const ShownRow& row = GetParam();
-  install(ws, documentAt(72));
+  openDocument(ws, documentAt(72));
   if (row.level)
     sg().displayPyramid =
         DataPyramid(DataStorage::ChannelSet(row.level), DataStorage::ElementTypes::UInt8, QSize(8, 8));
@@ -268,7 +268,7 @@ class PreviewScheme : public ViewCoupling, public testing::WithParamInterface<Sc
 TEST_P(PreviewScheme, KindVisibilityAndColours)
 {
   const SchemeRow& row = GetParam();
-  install(ws, documentAt(72));
+  openDocument(ws, documentAt(72));
   sg().displayPyramid = rgba8(16, 16);
   sg().extraPyramid = rgba8(16, 16);
   ws.SetImageWindow(&window);
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewCoupling, TheUsersColoursAreSavedWhileTheMaskViewKeepsItsGrey)
 {
-  install(ws, documentAt(72));
+  openDocument(ws, documentAt(72));
   ws.SetImageWindow(&window);
   sg().workingMode = 2;
   sg().scheme = 3;
@@ -351,7 +351,7 @@ TEST_F(ViewCoupling, TheChannelOverlayShowsTheCurrentExtraChannel)
   channel->id = 77;
   doc->GetExtraChannels().append(channel);
   doc->SetCurrentId(77);
-  install(ws, doc);
+  openDocument(ws, doc);
   sg().selectionPyramid = rgba8(8, 8);
   ws.SetImageWindow(&window);
   const FastViewport::DrawItem* overlay = master().Item(&sg().selectionPyramid);
@@ -396,6 +396,8 @@ struct OutlineRow
   const char* name;
   std::function<LayerGroup::ptr_t()> tree;
   std::vector<Bounds> expected;
+  // Opening gives every layer alpha: this one loses its channels after.
+  int channelless = 0;
 };
 
 std::ostream& operator<<(std::ostream& os, const OutlineRow& row)
@@ -413,7 +415,9 @@ TEST_P(LayerOutlines, OfTheContributingLayers)
   DocumentData::ptr_t doc = documentAt(72);
   doc->SetSize(128, 96);
   doc->RootSlot() = row.tree();
-  install(ws, doc);
+  openDocument(ws, doc);
+  if (row.channelless)
+    doc->FindLayer(row.channelless)->SetChannelMask(0);
   ws.SetImageWindow(&window);
   EXPECT_EQ(window.Overlays()->SnapRects(), row.expected);
 }
@@ -450,11 +454,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      auto hidden = outlined(1, Rect(0, 0, 5, 5));
                      hidden->SetFlags(hidden->Flags() & ~LayerFlags::Visible);
-                     auto noChannels = outlined(2, Rect(0, 0, 5, 5));
-                     noChannels->SetChannelMask(0);
-                     return visibleGroup(0, {hidden, noChannels, outlined(3, Rect())});
+                     return visibleGroup(0, {hidden, outlined(2, Rect(0, 0, 5, 5)), outlined(3, Rect())});
                    },
-                   {}},
+                   {},
+                   2},
         OutlineRow{"AMaskCutsToItsData",
                    [] {
                      auto layer = outlined(1, Rect(0, 0, 100, 100));
@@ -470,7 +473,7 @@ TEST_F(ViewCoupling, AnEmptyOutlineListIsNotReplacedByAnEmptyOne)
 {
   DocumentData::ptr_t doc = documentAt(72);
   doc->RootSlot() = visibleGroup(0, {outlined(1, Rect(0, 0, 5, 5))});
-  install(ws, doc);
+  openDocument(ws, doc);
   ws.SetImageWindow(&window);
   DataView::ViewOverlays& overlays = *window.Overlays();
   ASSERT_EQ(overlays.SnapRects().size(), 1u);
@@ -478,7 +481,7 @@ TEST_F(ViewCoupling, AnEmptyOutlineListIsNotReplacedByAnEmptyOne)
   ws.NotifyChanges(0x4000);
   EXPECT_EQ(overlays.SnapRectUpdates(), updates + 1);
 
-  install(ws, documentAt(72));
+  openDocument(ws, documentAt(72));
   ws.NotifyChanges(0x4000);
   EXPECT_TRUE(overlays.SnapRects().empty());
   ws.NotifyChanges(0x4000);
@@ -489,7 +492,7 @@ TEST_F(ViewCoupling, AnEmptyOutlineListIsNotReplacedByAnEmptyOne)
 
 TEST_F(ViewCoupling, ARollbackToAnotherResolutionSetsTheRulers)
 {
-  install(ws, documentAt(300));
+  openDocument(ws, documentAt(300));
   ws.SetImageWindow(&window);
   DataView::ViewOverlays& overlays = *window.Overlays();
   ASSERT_EQ(overlays.Resolution(), (DPoint{300, 300}));
@@ -510,7 +513,7 @@ TEST_F(ViewCoupling, ARollbackToAnotherResolutionSetsTheRulers)
 
 TEST_F(ViewCoupling, TheNavigatorShowsTheCompositeAndIsLinkedToTheWindow)
 {
-  install(ws, documentAt(72));
+  openDocument(ws, documentAt(72));
   ws.SetImageWindow(&window);
   ws.SetViewport(&navigator);
   FastViewport& view = *navigator.Viewport();
@@ -539,7 +542,7 @@ TEST_F(ViewCoupling, DestroyingTheWorkSpaceLetsBothViewsGo)
   const WorkSpaceFilter::ptr_t filter(new ViewFilter(&log));
   {
     WorkSpace space(3, true);
-    install(space, documentAt(72));
+    openDocument(space, documentAt(72));
     space.SetFilter(filter);
     space.SetImageWindow(&window);
     space.SetViewport(&navigator);
@@ -553,7 +556,7 @@ TEST_F(ViewCoupling, DestroyingTheWorkSpaceLetsBothViewsGo)
 
 TEST_F(ViewCoupling, AWindowDestroyedFirstIsForgotten)
 {
-  install(ws, documentAt(72));
+  openDocument(ws, documentAt(72));
   {
     DataView::ImageWindow gone;
     ws.SetImageWindow(&gone);

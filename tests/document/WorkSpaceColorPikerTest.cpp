@@ -41,7 +41,7 @@ protected:
 
   void SetUp() override
   {
-    DocumentTest::install(*ws, DocumentTest::makeDocument());
+    DocumentTest::openDocument(*ws, DocumentTest::makeDocument());
     static const uint8_t orange[4] = {255, 102, 0, 255};
     static const uint8_t blue[4] = {0, 0, 255, 51};
     ws->SceneGraph()->displayPyramid = imageWith(50, 40, QPoint(7, 5), orange);

@@ -24,7 +24,7 @@
 
 using namespace Orbel;
 using namespace Orbel::Document;
-using DocumentTest::install;
+using DocumentTest::openDocument;
 using DocumentTest::makeDocument;
 
 namespace FilterTest {
@@ -230,7 +230,7 @@ TEST_F(FilterBase, WhyNotApplicableNamesTheWorkSpaceState)
   ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
   const WorkSpaceFilter::ptr_t filter(new Plain);
   WorkSpace ws(3, true);
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   EXPECT_EQ(filter->WhyNotApplicable(nullptr), "DocumentFilters|Work Space not defined");
   EXPECT_EQ(filter->WhyNotApplicable(&ws), "");
   ws.BeginTransaction("t", QString(), 0x12);
@@ -557,7 +557,7 @@ TEST_P(FilterHears, TheMaskedChanges)
   const WorkSpaceFilter::ptr_t filter(probe);
   DataView::ImageWindow window;
   WorkSpace ws(3, true);
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   if (row.withView)
     ws.SetImageWindow(&window);
   ws.SetFilter(filter);

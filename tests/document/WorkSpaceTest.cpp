@@ -25,7 +25,7 @@
 
 using namespace Orbel;
 using namespace Orbel::Document;
-using DocumentTest::install;
+using DocumentTest::openDocument;
 using DocumentTest::makeDocument;
 using DocumentTest::Recorder;
 
@@ -108,7 +108,7 @@ TEST_F(WorkSpaceDeathTest, WritingOutsideATransactionStops)
   // The work space runs two work threads: the child starts afresh.
   const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   EXPECT_DEATH(ws.DocumentForWrite(), "Attempt change document outside transaction");
   EXPECT_DEATH(ws.RasterLayerPlaneForWrite(2, -1), "Attempt change document outside transaction");
   EXPECT_DEATH(ws.WriteGuides({}), "Attempt change document outside transaction");
@@ -117,8 +117,8 @@ TEST_F(WorkSpaceDeathTest, WritingOutsideATransactionStops)
 
 TEST_F(WorkSpaceTest, MissingLayersGiveNullAndCopyNothing)
 {
-  const DocumentData::ptr_t doc = makeDocument();
-  install(ws, doc);
+  DocumentData::ptr_t doc = makeDocument();
+  openDocument(ws, doc);
   ws.BeginTransaction("t", QString(), 0x12);
   DocumentData::ptr_t& slot = ws.DocumentForWrite();
   EXPECT_FALSE(ws.LayerForWrite(slot, 99, -1));
@@ -138,8 +138,8 @@ TEST_F(WorkSpaceTest, MissingLayersGiveNullAndCopyNothing)
 
 TEST_F(WorkSpaceTest, LayerForWriteCopiesOnlyThePathToTheLayer)
 {
-  const DocumentData::ptr_t doc = makeDocument();
-  install(ws, doc);
+  DocumentData::ptr_t doc = makeDocument();
+  openDocument(ws, doc);
   const LayerGroup::ptr_t oldRoot = doc->Root();
   const Layer::ptr_t oldGroup10 = doc->FindLayer(10);
   const Layer::ptr_t oldGroup20 = doc->FindLayer(20);
@@ -196,8 +196,8 @@ TEST_F(WorkSpaceTest, LayerForWriteCopiesOnlyThePathToTheLayer)
 
 TEST_F(WorkSpaceTest, RasterPlaneForWriteUnsharesThePlaneSharingItsChannels)
 {
-  const DocumentData::ptr_t doc = makeDocument();
-  install(ws, doc);
+  DocumentData::ptr_t doc = makeDocument();
+  openDocument(ws, doc);
   const RasterLayer::PlanePtr oldPlane = ws.RasterLayerPlane(2);
   ASSERT_TRUE(oldPlane);
   EXPECT_FALSE(ws.RasterLayerPlane(10));
@@ -217,7 +217,7 @@ TEST_F(WorkSpaceTest, RasterPlaneForWriteUnsharesThePlaneSharingItsChannels)
 
 TEST_F(WorkSpaceTest, InvalidationsMarkBoundsAndReachTheSceneGraph)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   graph().workingChannels = 0x201e;
   const RectList region = [] {
     RectList r;
@@ -249,7 +249,7 @@ TEST_F(WorkSpaceTest, InvalidationsMarkBoundsAndReachTheSceneGraph)
 
 TEST_F(WorkSpaceTest, BeginPushesItsFlagsWithoutTheMergeBitAndAsksToMerge)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   Recorder rec(ws);
   for (int i = 0; i < 2; ++i) {
     ws.BeginTransaction("Blend", QString(), 0x32);
@@ -266,7 +266,7 @@ TEST_F(WorkSpaceTest, BeginPushesItsFlagsWithoutTheMergeBitAndAsksToMerge)
 
 TEST_F(WorkSpaceTest, PanelChangesInsideATransactionWaitForTheCommit)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   Recorder rec(ws);
   ws.BeginTransaction("Blend", QString(), 0x12);
   ws.NotifyChanges(0x80);
@@ -306,7 +306,8 @@ class Notify : public WorkSpaceTest, public testing::WithParamInterface<NotifyRo
 TEST_P(Notify, FlagsModesAndPendingChanges)
 {
   const NotifyRow& row = GetParam();
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
+  graph().documentModes.clear();
   Recorder rec(ws);
   ws.NotifyChanges(row.flags);
   if (row.emitted < 0)
@@ -336,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorkSpaceTest, HistoryNodeChangesAreAnnouncedOnce)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   Recorder rec(ws);
   const int group = ws.CreateIsolationGroup("Filter", "icon", "Filter", 1);
   ws.NotifyChanges(0x4000);
@@ -348,7 +349,7 @@ TEST_F(WorkSpaceTest, HistoryNodeChangesAreAnnouncedOnce)
 
 TEST_F(WorkSpaceTest, RollbackOfNothingNotifiesNothing)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   Recorder rec(ws);
   ws.BeginTransaction("t", QString(), 0x12);
   ws.RollbackTransaction();
@@ -359,11 +360,12 @@ TEST_F(WorkSpaceTest, RollbackOfNothingNotifiesNothing)
 
 TEST_F(WorkSpaceTest, RollbackRestoringAnotherSnapshotNotifiesAndCopiesTheViewOut)
 {
-  const DocumentData::ptr_t doc = makeDocument();
+  DocumentData::ptr_t doc = makeDocument();
   doc->Selection().selectedIds = {2};
   doc->SetCurrentId(2);
   doc->GetItemSets()[1] = {2, 3};
-  install(ws, doc);
+  openDocument(ws, doc);
+  graph().documentModes.clear();
   Recorder rec(ws);
   ws.BeginTransaction("t", QString(), 0x12);
   ws.LayerForWrite(ws.DocumentForWrite(), 3, -1);
@@ -383,8 +385,8 @@ TEST_F(WorkSpaceTest, RollbackRestoringAnotherSnapshotNotifiesAndCopiesTheViewOu
 
 TEST_F(WorkSpaceTest, CommitWritesTheViewStateIntoTheRecordedSnapshot)
 {
-  const DocumentData::ptr_t doc = makeDocument();
-  install(ws, doc);
+  DocumentData::ptr_t doc = makeDocument();
+  openDocument(ws, doc);
   ws.BeginTransaction("Select", QString(), 0x12);
   ws.LayerForWrite(ws.DocumentForWrite(), 4, -1);
   ws.View().selection.selectedIds = {4};
@@ -403,7 +405,7 @@ TEST_F(WorkSpaceTest, CommitWritesTheViewStateIntoTheRecordedSnapshot)
 
 TEST_F(WorkSpaceTest, ThumbnailsWaitForTheSceneGraphAfterACommit)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   // Idle and validated: the commit refreshes at once (no records: done).
   graph().state = 4;
   ws.BeginTransaction("a", QString(), 0x12);
@@ -422,7 +424,7 @@ TEST_F(WorkSpaceTest, ThumbnailsWaitForTheSceneGraphAfterACommit)
 
 TEST_F(WorkSpaceTest, ViewRefreshesWaitForTheSceneGraph)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   ws.NotifyChanges(0x4004);
   EXPECT_EQ(ws.PendingViewUpdates() & 0x3, 0x1);
   ws.NotifyChanges(0x4008);
@@ -434,7 +436,7 @@ TEST_F(WorkSpaceTest, ViewRefreshesWaitForTheSceneGraph)
 
 TEST_F(WorkSpaceTest, ValidatedThumbnailsWaitWhileATransactionIsOpen)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   ws.BeginTransaction("b", QString(), 0x12);
   ws.CommitTransaction();
   ws.BeginTransaction("c", QString(), 0x12);
@@ -447,8 +449,8 @@ TEST_F(WorkSpaceTest, ValidatedThumbnailsWaitWhileATransactionIsOpen)
 
 TEST_F(WorkSpaceTest, TransactionEndsWithoutABeginAndNestedBeginsChangeNothing)
 {
-  const DocumentData::ptr_t doc = makeDocument();
-  install(ws, doc);
+  DocumentData::ptr_t doc = makeDocument();
+  openDocument(ws, doc);
   ws.SetBusyState(true, 9);
   DocumentTest::LogCapture log;
   Recorder rec(ws);
@@ -477,13 +479,15 @@ TEST_F(WorkSpaceTest, TransactionEndsWithoutABeginAndNestedBeginsChangeNothing)
 
 TEST_F(WorkSpaceTest, EndingAKind3GroupMarksTheResultClean)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
+  const int opened = ws.CleanTag();
+  ASSERT_NE(opened, 0);
   const int group = ws.CreateIsolationGroup("Special", QString(), "Special", 3);
   ws.BeginTransaction("Step", QString(), 0x12);
   ws.LayerForWrite(ws.DocumentForWrite(), 2, -1);
   ws.CommitTransaction();
   const DocumentData::ptr_t result = ws.Document();
-  EXPECT_EQ(ws.CleanTag(), 0);
+  EXPECT_EQ(ws.CleanTag(), opened);
   ws.EndIsolationGroup(group, true);
   EXPECT_EQ(ws.Document(), result);
   EXPECT_EQ(ws.CleanTag(), result->tag());
@@ -491,20 +495,22 @@ TEST_F(WorkSpaceTest, EndingAKind3GroupMarksTheResultClean)
 
 TEST_F(WorkSpaceTest, EndingAFilterGroupKeepsTheCleanTag)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
+  const int opened = ws.CleanTag();
+  ASSERT_NE(opened, 0);
   const int group = ws.CreateIsolationGroup("Filter", "icon", "Filter", 1);
   ws.BeginTransaction("Step", QString(), 0x12);
   ws.LayerForWrite(ws.DocumentForWrite(), 2, -1);
   ws.CommitTransaction();
   ws.EndIsolationGroup(group, true);
-  EXPECT_EQ(ws.CleanTag(), 0);
+  EXPECT_EQ(ws.CleanTag(), opened);
 }
 
 TEST_F(WorkSpaceTest, EndingAGroupInsideATransactionRollsItBackFirst)
 {
-  const DocumentData::ptr_t doc = makeDocument();
+  DocumentData::ptr_t doc = makeDocument();
   doc->SetCurrentId(2);
-  install(ws, doc);
+  openDocument(ws, doc);
   Recorder rec(ws);
   const int group = ws.CreateIsolationGroup("Filter", "icon", "Filter", 1);
   ws.BeginTransaction("Step", QString(), 0x12);
@@ -538,9 +544,9 @@ protected:
 
 TEST_F(WorkSpaceGuides, ReadingSkipsThePartsThatFail)
 {
-  const DocumentData::ptr_t doc = makeDocument();
+  DocumentData::ptr_t doc = makeDocument();
   doc->SectionForWrite("/ORBEL")->SetValue("Guidelines", QStringLiteral("10:20:190;;abc;1:2;"));
-  install(ws, doc);
+  openDocument(ws, doc);
   WorkSpace::Guides guides;
   ws.ReadGuides(guides);
   ASSERT_EQ(guides.size(), 1u);
@@ -552,7 +558,7 @@ TEST_F(WorkSpaceGuides, ReadingSkipsThePartsThatFail)
 
 TEST_F(WorkSpaceGuides, WriteAndReadBack)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   DataView::Guide a;
   a.x = 12.5;
   a.y = 3;
@@ -572,18 +578,18 @@ TEST_F(WorkSpaceGuides, WriteAndReadBack)
 
 TEST_F(WorkSpaceGuides, WritingNoGuidesRemovesTheValueAndAnEmptySection)
 {
-  const DocumentData::ptr_t doc = makeDocument();
+  DocumentData::ptr_t doc = makeDocument();
   doc->SectionForWrite("/ORBEL")->SetValue("Guidelines", QStringLiteral("1:2:0;"));
-  install(ws, doc);
+  openDocument(ws, doc);
   write({});
   EXPECT_FALSE(section());
   EXPECT_TRUE(doc->Section("/ORBEL")); // the history's snapshot keeps it
 
-  const DocumentData::ptr_t other = makeDocument();
+  DocumentData::ptr_t other = makeDocument();
   other->SectionForWrite("/ORBEL")->SetValue("Guidelines", QStringLiteral("1:2:0;"));
   other->SectionForWrite("/ORBEL")->SetValue("Other", 5);
   WorkSpace second(3, true);
-  install(second, other);
+  openDocument(second, other);
   second.BeginTransaction("Guides", QString(), 5);
   second.WriteGuides({});
   second.CommitTransaction();
@@ -595,7 +601,7 @@ TEST_F(WorkSpaceGuides, WritingNoGuidesRemovesTheValueAndAnEmptySection)
 
 TEST_F(WorkSpaceGuides, CommitGuidesIsOneStepOfTheHistory)
 {
-  install(ws, makeDocument());
+  openDocument(ws, makeDocument());
   DataView::ImageWindow window;
   ws.SetImageWindow(&window);
   DataView::Guide g;
@@ -615,9 +621,9 @@ TEST_F(WorkSpaceGuides, CommitGuidesIsOneStepOfTheHistory)
 
 TEST_F(WorkSpaceGuides, RestoringAnotherGuideSectionReReadsTheGuidesIntoTheWindow)
 {
-  const DocumentData::ptr_t doc = makeDocument();
+  DocumentData::ptr_t doc = makeDocument();
   doc->SectionForWrite("/ORBEL")->SetValue("Guidelines", QStringLiteral("5:6:0;"));
-  install(ws, doc);
+  openDocument(ws, doc);
   DataView::ImageWindow window;
   ws.SetImageWindow(&window);
   ws.BeginTransaction("Guides", QString(), 5);
@@ -649,7 +655,7 @@ TEST_F(WorkSpaceTest, TypesAreRegisteredOncePerProcess)
     EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 
   // A copy through the registration shares the snapshot (one more count).
-  const DocumentData::ptr_t doc = makeDocument();
+  DocumentData::ptr_t doc = makeDocument();
   const int id = QMetaType::type("Orbel::Document::DocumentData::ptr_t");
   void* copy = QMetaType::create(id, &doc);
   EXPECT_EQ(doc->refCount(), 2);

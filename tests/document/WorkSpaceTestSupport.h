@@ -1,7 +1,6 @@
 #pragma once
 // Work-space tests: a small document (two groups of raster layers and a
-// pixel-less leaf), the way a document gets into a work space until
-// documents are opened through Open, and a recorder of WorkSpaceChanges.
+// pixel-less leaf), opening it, and a recorder of WorkSpaceChanges.
 
 #include "DocumentTestSupport.h"
 #include "LayerTestSupport.h"
@@ -17,24 +16,15 @@
 
 #include <QObject>
 
+#include <utility>
 #include <vector>
 
 namespace Orbel::Document::Detail {
 
-// What opening a document will do with a prepared list: the history takes
-// it as checkpoints, its current snapshot becomes the document (and the
-// document tag), and the view state is copied out of it. Nothing is
-// announced.
+// Reaches the refreshes and thumbnail steps that only notifications, the
+// scene graph and the thumbnail thread call.
 struct WorkSpaceTestSeam
 {
-  static void Install(WorkSpace& ws, snapshots_t& list)
-  {
-    const snapshots_t::Entry& current = ws.m_history.AddCheckpoints(list);
-    ws.m_document = current.snapshot;
-    ws.m_documentTag = ws.m_document ? ws.m_document->tag() : 0;
-    ws.CopyViewStateOut();
-  }
-
   // The view refreshes that only notifications reach.
   static int& ShownChannels(WorkSpace& ws) { return ws.m_shownChannels; }
   static void UpdateShownChannels(WorkSpace& ws, bool force) { ws.UpdateShownChannels(force); }
@@ -56,13 +46,20 @@ namespace DocumentTest {
 // 128 x 128 RGBA, with metadata; the raster layers hold 64 x 64 planes.
 Orbel::Document::DocumentData::ptr_t makeDocument();
 
-// A work space with the document installed as its only snapshot.
-inline void install(Orbel::Document::WorkSpace& ws, const Orbel::Document::DocumentData::ptr_t& doc)
+// Opens the document as the work space's only snapshot, marked clean; doc
+// becomes the snapshot opened (a copy when someone else shares it).
+inline void openDocument(Orbel::Document::WorkSpace& ws, Orbel::Document::DocumentData::ptr_t& doc)
 {
   Orbel::Document::snapshots_t list;
-  list.entries.push_back({doc, QString()});
-  list.currentIndex = 0;
-  Orbel::Document::Detail::WorkSpaceTestSeam::Install(ws, list);
+  list.entries.push_back({std::move(doc), QString()});
+  ws.Open(list, QString(), true);
+  doc = ws.Document();
+}
+
+inline void openDocument(Orbel::Document::WorkSpace& ws, Orbel::Document::DocumentData::ptr_t&& doc)
+{
+  Orbel::Document::DocumentData::ptr_t held = std::move(doc);
+  openDocument(ws, held);
 }
 
 // Every WorkSpaceChanges and WorkSpaceBusyChanged, in order.

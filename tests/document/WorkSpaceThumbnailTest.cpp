@@ -88,8 +88,8 @@ protected:
 TEST_F(WorkSpaceThumbnails, TrackingOffOnlyClearsThePendingBit)
 {
   WorkSpace ws(int(QThread::NormalPriority), false);
-  const DocumentData::ptr_t doc = DocumentTest::makeDocument();
-  DocumentTest::install(ws, doc);
+  DocumentData::ptr_t doc = DocumentTest::makeDocument();
+  DocumentTest::openDocument(ws, doc);
   ws.SceneGraph()->RecordLayerChange(doc.get(), 2, -3);
   ws.SceneGraph()->RecordChannelChange(doc.get(), 1);
   ASSERT_TRUE(ws.SceneGraph()->changes.empty());
@@ -104,7 +104,7 @@ TEST_F(WorkSpaceThumbnails, TrackingOffOnlyClearsThePendingBit)
 TEST_F(WorkSpaceThumbnails, AnAdjustmentLayerGetsAMaskThumbnailButNoLayerThumbnail)
 {
   WorkSpace ws(int(QThread::NormalPriority), true);
-  const DocumentData::ptr_t doc = DocumentTest::makeDocument();
+  DocumentData::ptr_t doc = DocumentTest::makeDocument();
   auto adjust = make_ptr<AdjustLayer>();
   adjust->SetId(7);
   adjust->SetMask(make_ptr<DataStorage::DataChannel>(QSize(32, 16), DataStorage::ElementTypes::UInt8));
@@ -112,7 +112,9 @@ TEST_F(WorkSpaceThumbnails, AnAdjustmentLayerGetsAMaskThumbnailButNoLayerThumbna
   Layer::ptr_t layer = adjust;
   doc->InsertLayer(layer, 0, 0, 0);
   ASSERT_EQ(doc->FindLayer(7).get(), adjust.get());
-  DocumentTest::install(ws, doc);
+  DocumentTest::openDocument(ws, doc);
+  // The records of the opened document's missing thumbnails are not wanted here.
+  ws.SceneGraph()->changes.clear();
   ws.SceneGraph()->state = 4;
   ws.SceneGraph()->RecordLayerChange(doc.get(), 7, -3);
   ASSERT_EQ(ws.SceneGraph()->changes.size(), 3u);
@@ -127,20 +129,23 @@ TEST_F(WorkSpaceThumbnails, AnAdjustmentLayerGetsAMaskThumbnailButNoLayerThumbna
   EXPECT_EQ(seen, (std::set<std::pair<int, int>>{{0, 0}, {1, 7}}));
   EXPECT_EQ(thumbnailOf(*adjust, false).text("Thumbnail"), "old@1");
   const QImage mask = thumbnailOf(*adjust, true);
-  EXPECT_EQ(mask.size(), QSize(32, 16));
+  // Of the mask as opening refitted it to cover the document.
+  ASSERT_EQ(adjust->Mask()->size(), doc->Size());
+  EXPECT_EQ(mask.size(), doc->Size());
   EXPECT_TRUE(mask.text("Thumbnail").startsWith("ShapeCache_"));
 }
 
 TEST_F(WorkSpaceThumbnails, ObjectsWithoutPixelsLoseTheirThumbnailsAtOnce)
 {
   WorkSpace ws(int(QThread::NormalPriority), true);
-  const DocumentData::ptr_t shown = DocumentTest::makeDocument();
-  DocumentTest::install(ws, shown);
+  DocumentData::ptr_t shown = DocumentTest::makeDocument();
+  DocumentTest::openDocument(ws, shown);
+  ws.SceneGraph()->changes.clear();
   ws.SceneGraph()->state = 4;
 
   // Another snapshot, outside the ready case: an empty raster layer without
   // a mask and an extra channel without data.
-  const DocumentData::ptr_t other = DocumentTest::makeDocument();
+  DocumentData::ptr_t other = DocumentTest::makeDocument();
   auto empty = make_ptr<RasterLayer>();
   empty->SetId(8);
   empty->SetThumbnail(keyed("old@3"), false, "old@3");
@@ -169,11 +174,11 @@ TEST_F(WorkSpaceThumbnails, ObjectsWithoutPixelsLoseTheirThumbnailsAtOnce)
 TEST_F(WorkSpaceThumbnails, RecordsOfSnapshotsThatCannotBeMadeYetWait)
 {
   WorkSpace ws(int(QThread::NormalPriority), true);
-  const DocumentData::ptr_t a = DocumentTest::makeDocument();
+  DocumentData::ptr_t a = DocumentTest::makeDocument();
   const DocumentData::ptr_t b = DocumentTest::makeDocument();
   const DocumentData::ptr_t c = DocumentTest::makeDocument();
   const DocumentData::ptr_t d = DocumentTest::makeDocument();
-  DocumentTest::install(ws, a);
+  DocumentTest::openDocument(ws, a);
   cSceneGraph& graph = *ws.SceneGraph();
   // State 1: nothing is made from the graph.
   graph.state = 1;
@@ -241,11 +246,11 @@ TEST_P(ReadyThumbnails, ComeFromTheCoarsestCompleteLevelOfTheGraph)
   // 64 x 32; the thumbnail's size tells which one it was made from.
   const LevelRow& row = GetParam();
   WorkSpace ws(int(QThread::NormalPriority), true);
-  const DocumentData::ptr_t doc = DocumentTest::makeDocument();
+  DocumentData::ptr_t doc = DocumentTest::makeDocument();
   auto channel = make_ptr<ExtraChannel>();
   channel->id = 6;
   doc->GetExtraChannels().append(channel);
-  DocumentTest::install(ws, doc);
+  DocumentTest::openDocument(ws, doc);
   cSceneGraph& graph = *ws.SceneGraph();
   graph.state = 4;
 
@@ -337,7 +342,7 @@ TEST_P(ThumbnailHistory, LaterStepsShowingAnOlderGenerationGetTheImage)
   for (int generation : row.later)
     list.entries.push_back({step(generation), QStringLiteral("later")});
   list.currentIndex = 0;
-  WorkSpaceTestSeam::Install(ws, list);
+  ws.Open(list, QString(), true);
   const DocumentData::ptr_t first = list.entries[0].snapshot;
 
   ThumbnailJob job;
