@@ -66,6 +66,7 @@ const Mode kModes[] = {
     {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY, "PIXMAN_OP_OVERLAY", false},
     // pixman has no linear burn: its PDF multiply is the yardstick.
     {"LinearBurn", &createDataProcessing_linear_burn, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
+    {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN, "PIXMAN_OP_LIGHTEN", false},
 };
 
 // pixman operators reported for information, without a ratio.

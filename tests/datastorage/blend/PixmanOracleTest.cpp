@@ -35,6 +35,7 @@ const ModeRow kModes[] = {
     {"Multiply", &createDataProcessing_multiply, PIXMAN_OP_MULTIPLY},
     {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN},
     {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY},
+    {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN},
 };
 
 // Runs the operation over n pixels as rows of a whole tile (4096 wide, the
