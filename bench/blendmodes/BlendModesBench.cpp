@@ -67,6 +67,7 @@ const Mode kModes[] = {
     // pixman has no linear burn: its PDF multiply is the yardstick.
     {"LinearBurn", &createDataProcessing_linear_burn, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN, "PIXMAN_OP_LIGHTEN", false},
+    {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN, "PIXMAN_OP_SCREEN", true},
 };
 
 // pixman operators reported for information, without a ratio.

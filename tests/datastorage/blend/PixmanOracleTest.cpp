@@ -36,6 +36,7 @@ const ModeRow kModes[] = {
     {"Darken", &createDataProcessing_darken, PIXMAN_OP_DARKEN},
     {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY},
     {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN},
+    {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN},
 };
 
 // Runs the operation over n pixels as rows of a whole tile (4096 wide, the
