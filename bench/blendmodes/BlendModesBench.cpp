@@ -68,6 +68,7 @@ const Mode kModes[] = {
     {"LinearBurn", &createDataProcessing_linear_burn, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN, "PIXMAN_OP_LIGHTEN", false},
     {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN, "PIXMAN_OP_SCREEN", true},
+    {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, "PIXMAN_OP_COLOR_BURN", false},
 };
 
 // pixman operators reported for information, without a ratio.

@@ -55,8 +55,13 @@ inline bool simdAvailable()
 // pixel is also the formula's value at the destination's nearest step
 // (either neighbour within a millionth of a half), or within a few float
 // steps. Returns the number of pixels at halves.
+//
+// slack is that distance from the formula, as a fraction of full scale. A
+// mode that divides by a difference of unit values (1 - X) carries their
+// rounding into the quotient, about 2e-5 of it where the difference is one
+// 16-bit step, and needs a wider one than the 3e-6 of the others.
 template<template<ElementType, ElementType, ElementType, ElementType, ElementType> class Op, class Blend>
-int expectKernelMatchesScalarLoops(Blend blend, unsigned seed)
+int expectKernelMatchesScalarLoops(Blend blend, unsigned seed, double slack = 3e-6)
 {
   const TileBlock blocks[] = {{16, 4}, {64, 8}, {4096, 1}};
   std::mt19937 rng(seed);
@@ -88,7 +93,7 @@ int expectKernelMatchesScalarLoops(Blend blend, unsigned seed)
               const Expected e = expected(d, x1, x2, a2, kernel.x1.get(i), kernel.a1.get(i), kernel.x2.get(i),
                                           kernel.a2.get(i), op, inverted, blend);
               const double k = kernel.dst.get(i);
-              if (!e.kept && !nearOracle(d, k, e.value, 3e-6)) {
+              if (!e.kept && !nearOracle(d, k, e.value, slack)) {
                 ADD_FAILURE() << where << ": (" << kernel.x1.get(i) << ", " << kernel.a1.get(i) << ", "
                               << kernel.x2.get(i) << ", " << kernel.a2.get(i) << ") kernel " << k << ", formula "
                               << e.value;
@@ -104,7 +109,7 @@ int expectKernelMatchesScalarLoops(Blend blend, unsigned seed)
               }
               const double s = scalar.dst.get(i);
               ASSERT_EQ(k, s + (inverted ? 1 : -1)) << where;
-              ASSERT_NEAR(e.scaled, std::min(k, s) + 0.5, 3e-6 * fullScale(d)) << where << ": kernel " << k
+              ASSERT_NEAR(e.scaled, std::min(k, s) + 0.5, slack * fullScale(d)) << where << ": kernel " << k
                                                                                  << ", scalar " << s;
               ++halves;
             }

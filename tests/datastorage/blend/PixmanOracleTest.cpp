@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,19 @@ struct ModeRow
   const char* name;
   CompositingFactory factory;
   pixman_op_t op;
+  // The modes that divide by a difference of colours (1 - X) lose the last
+  // bits of that difference where it is small, on both sides.
+  double floatTolerance = 2.5e-7;
+  // pixman's a8r8g8b8 burn and dodge round their integer quotient otherwise
+  // than our float one: there an opaque byte may lie one step from pixman's,
+  // and is then the nearest to 255 B(X1, X2) in double precision.
+  double (*integerQuotientBlend)(double, double) = nullptr;
 };
+
+double colorBurnBlend(double X1, double X2)
+{
+  return X1 >= 1.0 ? 1.0 : X2 <= 0.0 ? 0.0 : 1.0 - std::min(1.0, (1.0 - X1) / X2);
+}
 
 void PrintTo(const ModeRow& m, std::ostream* os)
 {
@@ -37,6 +50,7 @@ const ModeRow kModes[] = {
     {"Overlay", &createDataProcessing_overlay, PIXMAN_OP_OVERLAY},
     {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN},
     {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN},
+    {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, 2.5e-7, &colorBurnBlend},
 };
 
 // Runs the operation over n pixels as rows of a whole tile (4096 wide, the
@@ -63,14 +77,14 @@ class PixmanOracle : public testing::TestWithParam<ModeRow>
 };
 
 // All colour pairs i / 255, j / 255 on float planes at (a1, a2) = (1, 1),
-// (0.5, 0.5) and (1, 0.3): the stored colour within kFloatTolerance of
+// (0.5, 0.5) and (1, 0.3): the stored colour within the mode's tolerance of
 // pixman's PIXMAN_rgba_float composite divided by its alpha. The two group
 // their sums differently and pixman does not stop at full scale, so they
-// may differ in the last bits; the worst case measured, for both modes and
-// paths, is one float step above 1.0 (1.2e-7, at (1, 0.3)).
+// may differ in the last bits; the worst case measured, for the modes
+// without a quotient of colours and both paths, is one float step above 1.0
+// (1.2e-7, at (1, 0.3)).
 TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
 {
-  constexpr double kFloatTolerance = 2.5e-7;
   const ModeRow mode = GetParam();
   const float alphaPairs[][2] = {{1.0f, 1.0f}, {0.5f, 0.5f}, {1.0f, 0.3f}};
   for (const auto& alphas : alphaPairs) {
@@ -93,7 +107,7 @@ TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
         if (!(d <= worst))
           worst = d, worstAt = i;
       }
-      EXPECT_LE(worst, kFloatTolerance)
+      EXPECT_LE(worst, mode.floatTolerance)
           << mode.name << " (a1, a2) = (" << alphas[0] << ", " << alphas[1] << "), " << pathName(scalar)
           << ": at (" << (worstAt >> 8) << ", " << (worstAt & 255) << ") stored " << got[std::size_t(worstAt)]
           << ", pixman " << want[std::size_t(worstAt)];
@@ -103,7 +117,9 @@ TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
 
 // Every pair of opaque 8-bit colours into 8 bits equals pixman's a8r8g8b8
 // composite exactly: for opaque pixels the modes' results never lie near a
-// half step, so no rounding rule can tell the two apart.
+// half step, so no rounding rule can tell the two apart. pixman's burn and
+// dodge round an integer quotient of their own, so there ours is pixman's
+// byte or one step from it, and then the formula's nearest.
 TEST_P(PixmanOracle, OpaqueBytesEqualPixmanForEveryPair)
 {
   const ModeRow mode = GetParam();
@@ -117,13 +133,21 @@ TEST_P(PixmanOracle, OpaqueBytesEqualPixmanForEveryPair)
     DataStorageTest::ScalarForced forced(scalar);
     BaseDataProcessing::ptr_t op = mode.factory(-1, -1, -1, -1, -1);
     const std::vector<std::uint8_t> got = runOperation<std::uint8_t>(op.get(), x1, opaque, x2, opaque);
-    int faults = 0;
-    for (int i = 0; i < 65536 && faults < 5; ++i)
-      if (got[std::size_t(i)] != want[std::size_t(i)]) {
-        ++faults;
-        ADD_FAILURE() << mode.name << ", " << pathName(scalar) << ": (" << (i >> 8) << ", " << (i & 255)
-                      << ") stored " << int(got[std::size_t(i)]) << ", pixman " << int(want[std::size_t(i)]);
+    int faults = 0, nearer = 0;
+    for (int i = 0; i < 65536 && faults < 5; ++i) {
+      const int g = got[std::size_t(i)], w = want[std::size_t(i)];
+      if (g == w)
+        continue;
+      if (mode.integerQuotientBlend && std::abs(g - w) == 1 &&
+          std::fabs(g - 255.0 * mode.integerQuotientBlend((i >> 8) / 255.0, (i & 255) / 255.0)) <= 0.5 + 1e-6) {
+        ++nearer;
+        continue;
       }
+      ++faults;
+      ADD_FAILURE() << mode.name << ", " << pathName(scalar) << ": (" << (i >> 8) << ", " << (i & 255)
+                    << ") stored " << g << ", pixman " << w;
+    }
+    RecordProperty(scalar ? "nearerThanPixmanScalar" : "nearerThanPixmanKernel", nearer);
   }
 }
 
