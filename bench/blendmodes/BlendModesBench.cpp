@@ -69,6 +69,7 @@ const Mode kModes[] = {
     {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN, "PIXMAN_OP_LIGHTEN", false},
     {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN, "PIXMAN_OP_SCREEN", true},
     {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, "PIXMAN_OP_COLOR_BURN", false},
+    {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, "PIXMAN_OP_COLOR_DODGE", false},
 };
 
 // pixman operators reported for information, without a ratio.

@@ -69,6 +69,9 @@ BaseDataProcessing::ptr_t createDataProcessing_screen(ElementType dst, ElementTy
 // DataProcessing_color_burn<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_color_burn(ElementType dst, ElementType x1, ElementType a1,
                                                           ElementType x2, ElementType a2);
+// DataProcessing_color_dodge<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_color_dodge(ElementType dst, ElementType x1, ElementType a1,
+                                                           ElementType x2, ElementType a2);
 
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);

@@ -39,6 +39,11 @@ double colorBurnBlend(double X1, double X2)
   return X1 >= 1.0 ? 1.0 : X2 <= 0.0 ? 0.0 : 1.0 - std::min(1.0, (1.0 - X1) / X2);
 }
 
+double colorDodgeBlend(double X1, double X2)
+{
+  return X1 <= 0.0 ? 0.0 : X2 >= 1.0 ? 1.0 : std::min(1.0, X1 / (1.0 - X2));
+}
+
 void PrintTo(const ModeRow& m, std::ostream* os)
 {
   *os << m.name;
@@ -51,6 +56,7 @@ const ModeRow kModes[] = {
     {"Lighten", &createDataProcessing_lighten, PIXMAN_OP_LIGHTEN},
     {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN},
     {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, 2.5e-7, &colorBurnBlend},
+    {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, 3e-6, &colorDodgeBlend},
 };
 
 // Runs the operation over n pixels as rows of a whole tile (4096 wide, the
@@ -82,7 +88,8 @@ class PixmanOracle : public testing::TestWithParam<ModeRow>
 // their sums differently and pixman does not stop at full scale, so they
 // may differ in the last bits; the worst case measured, for the modes
 // without a quotient of colours and both paths, is one float step above 1.0
-// (1.2e-7, at (1, 0.3)).
+// (1.2e-7, at (1, 0.3)). Color dodge's worst is 1.5e-6, at a blend colour of
+// 254 / 255, where the divisor 1 - X2 keeps few bits.
 TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
 {
   const ModeRow mode = GetParam();

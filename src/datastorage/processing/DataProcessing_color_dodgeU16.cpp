@@ -1,0 +1,11 @@
+// The Color dodge instances with a 16-bit destination.
+
+#include "datastorage/processing/DataProcessing_color_dodge.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_color_dodge, -2)
+
+} // namespace DataStorage
+} // namespace Orbel
