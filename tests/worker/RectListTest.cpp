@@ -275,6 +275,35 @@ TEST(RectList, AddGivesTheMembersOfTheRecursiveRule)
   }
 }
 
+// Long lists, where an add that cuts a rectangle into many pieces looks for
+// members through an index: thin strips across many members, grid cells
+// that join their neighbours, scattered rectangles and strips of thin
+// strips. The members must still be those of the rule, in its order.
+TEST(RectList, AddOnLongListsGivesTheMembersOfTheRecursiveRule)
+{
+  std::mt19937 rng(1919);
+  std::uniform_int_distribution<int> coord(-50, 1200);
+  std::uniform_int_distribution<int> side(1, 120);
+  for (int round = 0; round < 2; ++round) {
+    RectList list;
+    std::vector<Rect> model;
+    for (int k = 0; k < 400; ++k) {
+      const int l = coord(rng), t = coord(rng);
+      Rect r;
+      switch (rng() % 4) {
+      case 0: r = Rect(l / 16 * 16, t / 16 * 16, l / 16 * 16 + 16 * (1 + side(rng) % 4), t / 16 * 16 + 16); break;
+      case 1: r = Rect(l, t, l + side(rng), t + side(rng)); break;
+      case 2: r = Rect(l - l % 3, -50, l - l % 3 + 1, 1250); break; // columns that later bands cross
+      default: r = Rect(-50, t, 1250, t + 1 + int(rng() % 4));
+      }
+      const bool expected = recursiveAdd(model, r);
+      ASSERT_EQ(list.add(r), expected) << "round " << round << " add " << k;
+      ASSERT_TRUE(list.rects == model) << "round " << round << " add " << k << ": got " << describe(list.rects)
+                                       << "\nexpected " << describe(model);
+    }
+  }
+}
+
 // One add across thousands of thin strips: once one level of recursion per
 // strip crossed. Run on a thread with a small stack, where that recursion
 // overflowed.
