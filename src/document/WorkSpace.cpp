@@ -1,5 +1,6 @@
 #include "document/WorkSpace.h"
 
+#include "cmm/cManagerCMM_Profile.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
@@ -14,7 +15,6 @@
 #include "document/ThumbnailThread.h"
 #include "document/cSceneGraph.h"
 #include "gpu/FastViewport.h"
-#include "cmm/cManagerCMM_Profile.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
