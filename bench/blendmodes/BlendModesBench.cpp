@@ -70,6 +70,8 @@ const Mode kModes[] = {
     {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN, "PIXMAN_OP_SCREEN", true},
     {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, "PIXMAN_OP_COLOR_BURN", false},
     {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, "PIXMAN_OP_COLOR_DODGE", false},
+    // pixman has no linear light: its PDF multiply is the yardstick.
+    {"LinearLight", &createDataProcessing_linear_light, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
 };
 
 // pixman operators reported for information, without a ratio.
