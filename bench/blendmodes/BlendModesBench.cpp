@@ -72,6 +72,7 @@ const Mode kModes[] = {
     {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, "PIXMAN_OP_COLOR_DODGE", false},
     // pixman has no linear light: its PDF multiply is the yardstick.
     {"LinearLight", &createDataProcessing_linear_light, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
+    {"SoftLight", &createDataProcessing_soft_light, PIXMAN_OP_SOFT_LIGHT, "PIXMAN_OP_SOFT_LIGHT", false},
 };
 
 // pixman operators reported for information, without a ratio.

@@ -29,8 +29,9 @@ struct ModeRow
   // bits of that difference where it is small, on both sides.
   double floatTolerance = 2.5e-7;
   // pixman's a8r8g8b8 burn and dodge round their integer quotient otherwise
-  // than our float one: there an opaque byte may lie one step from pixman's,
-  // and is then the nearest to 255 B(X1, X2) in double precision.
+  // than our float one, and its soft light rounds its byte its own way (a
+  // quarter of the pairs): there an opaque byte may lie one step from
+  // pixman's, and is then the nearest to 255 B(X1, X2) in double precision.
   double (*integerQuotientBlend)(double, double) = nullptr;
 };
 
@@ -42,6 +43,14 @@ double colorBurnBlend(double X1, double X2)
 double colorDodgeBlend(double X1, double X2)
 {
   return X1 <= 0.0 ? 0.0 : X2 >= 1.0 ? 1.0 : std::min(1.0, X1 / (1.0 - X2));
+}
+
+double softLightBlend(double X1, double X2)
+{
+  if (X2 <= 0.5)
+    return X1 - (1.0 - 2.0 * X2) * X1 * (1.0 - X1);
+  const double d = X1 <= 0.25 ? ((16.0 * X1 - 12.0) * X1 + 4.0) * X1 : std::sqrt(X1);
+  return X1 + (2.0 * X2 - 1.0) * (d - X1);
 }
 
 void PrintTo(const ModeRow& m, std::ostream* os)
@@ -57,6 +66,7 @@ const ModeRow kModes[] = {
     {"Screen", &createDataProcessing_screen, PIXMAN_OP_SCREEN},
     {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, 2.5e-7, &colorBurnBlend},
     {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, 3e-6, &colorDodgeBlend},
+    {"SoftLight", &createDataProcessing_soft_light, PIXMAN_OP_SOFT_LIGHT, 2.5e-7, &softLightBlend},
 };
 
 // Runs the operation over n pixels as rows of a whole tile (4096 wide, the
@@ -125,8 +135,9 @@ TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
 // Every pair of opaque 8-bit colours into 8 bits equals pixman's a8r8g8b8
 // composite exactly: for opaque pixels the modes' results never lie near a
 // half step, so no rounding rule can tell the two apart. pixman's burn and
-// dodge round an integer quotient of their own, so there ours is pixman's
-// byte or one step from it, and then the formula's nearest.
+// dodge round an integer quotient of their own and its soft light its byte,
+// so there ours is pixman's byte or one step from it, and then the
+// formula's nearest.
 TEST_P(PixmanOracle, OpaqueBytesEqualPixmanForEveryPair)
 {
   const ModeRow mode = GetParam();

@@ -1,0 +1,11 @@
+// The Soft light instances with a float destination.
+
+#include "datastorage/processing/DataProcessing_soft_light.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_soft_light, -3)
+
+} // namespace DataStorage
+} // namespace Orbel
