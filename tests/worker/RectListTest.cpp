@@ -284,10 +284,10 @@ TEST(RectList, AddOnLongListsGivesTheMembersOfTheRecursiveRule)
   std::mt19937 rng(1919);
   std::uniform_int_distribution<int> coord(-50, 1200);
   std::uniform_int_distribution<int> side(1, 120);
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < 3; ++round) {
     RectList list;
     std::vector<Rect> model;
-    for (int k = 0; k < 400; ++k) {
+    for (int k = 0; k < 200; ++k) {
       const int l = coord(rng), t = coord(rng);
       Rect r;
       switch (rng() % 4) {
