@@ -5,15 +5,12 @@
 // full scale), and every instance's kernel against its scalar loops and the
 // double-precision formula.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_color_burn.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,38 +19,12 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto C = &createDataProcessing_color_burn;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// B of the mode in double precision: a base at full scale gives 1, a blend
-// colour of 0 gives 0, else 1 - min(1, (1 - X1) / X2).
-double colorBurnBlend(double X1, double X2)
-{
-  if (X1 >= 1.0)
-    return 1.0;
-  if (X2 <= 0.0)
-    return 0.0;
-  return 1.0 - std::min(1.0, (1.0 - X1) / X2);
-}
 
 TEST(ColorBurnFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto D, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_color_burn(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_color_burn<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_color_burn(-4, -1, -1, -1, -1));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -4, -1, -1 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_color_burn>(&createDataProcessing_color_burn);
+  expectRefused(&createDataProcessing_color_burn, -4, -1, -1, -1, -1,
+                "critical: ( -4, -1, -1 ) unsupported parameters type\n");
 }
 
 // Exact identities over every 8-bit sample, on the kernel and on the scalar
@@ -63,43 +34,20 @@ TEST(ColorBurnFactory, EveryCombinationGivesItsInstance)
 // leaves x1 (B = X1).
 TEST(ColorBurnIdentities, EverySampleComesThroughExactly)
 {
-  std::vector<std::uint8_t> x1(65536), a1(65536), k(65536), zero(65536, 0), full(65536, 255), d(65536);
-  for (int i = 0; i < 65536; ++i) {
-    x1[std::size_t(i)] = std::uint8_t(i >> 8);
-    a1[std::size_t(i)] = std::uint8_t(std::max(1, i & 255));
-    k[std::size_t(i)] = std::uint8_t(i);
-  }
-  const TileBlock block{4096, 1};
-  auto run = [&](float opacity, bool inverted, const std::vector<std::uint8_t>& b, const std::vector<std::uint8_t>& ba,
-                 const std::vector<std::uint8_t>& t, const std::vector<std::uint8_t>& ta) {
-    DataProcessing_color_burn<U8, U8, U8, U8, U8> op;
-    op.setParameter(opacity);
-    op.setInverted(inverted);
-    for (std::size_t at = 0; at < 65536; at += 4096)
-      op.process(&d[at], &b[at], &ba[at], &t[at], &ta[at], &block, 0);
-    return d;
-  };
-  for (const bool scalar : {false, true})
-    for (const bool inverted : {false, true}) {
-      DataStorageTest::ScalarForced forced(scalar);
-      const std::string how = std::string(scalar ? "scalar loops" : "kernel") + (inverted ? ", inverted" : "");
-      EXPECT_EQ(run(1.0f, inverted, x1, a1, k, zero), x1) << how << ": transparent blend";
-      EXPECT_EQ(run(0.0f, inverted, x1, a1, k, full), x1) << how << ": opacity 0";
-      EXPECT_EQ(run(1.0f, inverted, x1, zero, k, full), k) << how << ": transparent base";
-      if (!inverted) {
-        EXPECT_EQ(run(1.0f, inverted, k, full, full, full), k) << how << ": white blend";
-      }
+  const std::vector<std::uint8_t> x1 = pairHigh(), a1 = pairLow(1), k = pairLow(), zero = pairsOf(0),
+                                  full = pairsOf(255);
+  auto run = compositeBytes<DataProcessing_color_burn>;
+  forEachPathAndFlag([&](bool inverted, const std::string& how) {
+    EXPECT_EQ(run(1.0f, inverted, x1, a1, k, zero), x1) << how << ": transparent blend";
+    EXPECT_EQ(run(0.0f, inverted, x1, a1, k, full), x1) << how << ": opacity 0";
+    EXPECT_EQ(run(1.0f, inverted, x1, zero, k, full), k) << how << ": transparent base";
+    if (!inverted) {
+      EXPECT_EQ(run(1.0f, inverted, k, full, full, full), k) << how << ": white blend";
     }
+  });
 }
 
-class ColorBurnTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(ColorBurnTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(ColorBurnTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(To8, ColorBurnTable, testing::Values(
@@ -245,11 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Kept, ColorBurnTable, testing::Values(
 // a one-step difference, and the quotient carries it).
 TEST(ColorBurnPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves =
-      KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_color_burn>(colorBurnBlend, 2610, 5e-5);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_color_burn>(colorBurnBlend, 2610, 5e-5);
 }
 
 } // namespace

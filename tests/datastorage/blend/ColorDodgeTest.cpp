@@ -4,15 +4,12 @@
 // black base and of a blend colour at full scale), and every instance's
 // kernel against its scalar loops and the double-precision formula.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_color_dodge.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,37 +18,12 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto D = &createDataProcessing_color_dodge;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// B of the mode in double precision: a black base gives 0, a blend colour at
-// full scale 1, else min(1, X1 / (1 - X2)).
-double colorDodgeBlend(double X1, double X2)
-{
-  if (X1 <= 0.0)
-    return 0.0;
-  if (X2 >= 1.0)
-    return 1.0;
-  return std::min(1.0, X1 / (1.0 - X2));
-}
 
 TEST(ColorDodgeFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto Dd, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(Dd)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_color_dodge(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_color_dodge<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_color_dodge(-2, -5, -5, -2, -2));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -2, -5, -2 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_color_dodge>(&createDataProcessing_color_dodge);
+  expectRefused(&createDataProcessing_color_dodge, -2, -5, -5, -2, -2,
+                "critical: ( -2, -5, -2 ) unsupported parameters type\n");
 }
 
 // Exact identities over every 8-bit sample, on the kernel and on the scalar
@@ -60,40 +32,17 @@ TEST(ColorDodgeFactory, EveryCombinationGivesItsInstance)
 // alpha above 0 over a transparent base gives x2, at opacities 1 and 0.5.
 TEST(ColorDodgeIdentities, EverySampleComesThroughExactly)
 {
-  std::vector<std::uint8_t> v(65536), alpha(65536), zero(65536, 0), full(65536, 255), d(65536);
-  for (int i = 0; i < 65536; ++i) {
-    v[std::size_t(i)] = std::uint8_t(i >> 8);
-    alpha[std::size_t(i)] = std::uint8_t(std::max(1, i & 255));
-  }
-  const TileBlock block{4096, 1};
-  auto run = [&](float opacity, bool inverted, const std::vector<std::uint8_t>& b, const std::vector<std::uint8_t>& ba,
-                 const std::vector<std::uint8_t>& t, const std::vector<std::uint8_t>& ta) {
-    DataProcessing_color_dodge<U8, U8, U8, U8, U8> op;
-    op.setParameter(opacity);
-    op.setInverted(inverted);
-    for (std::size_t at = 0; at < 65536; at += 4096)
-      op.process(&d[at], &b[at], &ba[at], &t[at], &ta[at], &block, 0);
-    return d;
-  };
-  for (const bool scalar : {false, true})
-    for (const bool inverted : {false, true}) {
-      DataStorageTest::ScalarForced forced(scalar);
-      const std::string how = std::string(scalar ? "scalar loops" : "kernel") + (inverted ? ", inverted" : "");
-      EXPECT_EQ(run(1.0f, inverted, v, alpha, full, zero), v) << how << ": transparent blend";
-      EXPECT_EQ(run(0.0f, inverted, v, alpha, full, full), v) << how << ": opacity 0";
-      EXPECT_EQ(run(1.0f, inverted, full, zero, v, alpha), v) << how << ": transparent base";
-      EXPECT_EQ(run(0.5f, inverted, full, zero, v, alpha), v) << how << ": transparent base, opacity 0.5";
-    }
+  const std::vector<std::uint8_t> v = pairHigh(), alpha = pairLow(1), zero = pairsOf(0), full = pairsOf(255);
+  auto run = compositeBytes<DataProcessing_color_dodge>;
+  forEachPathAndFlag([&](bool inverted, const std::string& how) {
+    EXPECT_EQ(run(1.0f, inverted, v, alpha, full, zero), v) << how << ": transparent blend";
+    EXPECT_EQ(run(0.0f, inverted, v, alpha, full, full), v) << how << ": opacity 0";
+    EXPECT_EQ(run(1.0f, inverted, full, zero, v, alpha), v) << how << ": transparent base";
+    EXPECT_EQ(run(0.5f, inverted, full, zero, v, alpha), v) << how << ": transparent base, opacity 0.5";
+  });
 }
 
-class ColorDodgeTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(ColorDodgeTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(ColorDodgeTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(To8, ColorDodgeTable, testing::Values(
@@ -257,11 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Kept, ColorDodgeTable, testing::Values(
 // a one-step difference, and the quotient carries it).
 TEST(ColorDodgePaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves =
-      KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_color_dodge>(colorDodgeBlend, 3010, 5e-5);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_color_dodge>(colorDodgeBlend, 3010, 5e-5);
 }
 
 } // namespace

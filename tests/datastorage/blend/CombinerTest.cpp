@@ -4,7 +4,7 @@
 // instance against a double-precision oracle, and a NaN opacity that keeps
 // the base.
 
-#include "BlendModeTable.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessing_darken.h"
 
@@ -17,7 +17,6 @@
 #include <limits>
 #include <random>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 using namespace BlendModeTest;
@@ -25,53 +24,24 @@ using DataStorageTest::LogCapture;
 
 namespace {
 
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
 static_assert(std::is_same<decltype(&createDataProcessing_darken), CompositingFactory>::value,
               "createDataProcessing_darken has the compositing factories' signature");
 
-template<int V>
-using Code = std::integral_constant<int, V>;
-
-template<class Fn>
-void forEachCode(Fn&& f)
-{
-  f(Code<-1>{});
-  f(Code<-2>{});
-  f(Code<-3>{});
-}
-
-// f(Code<dst>, Code<x1 and a1>, Code<x2>, Code<a2>) for the 81 instances.
-template<class Fn>
-void forEachInstance(Fn&& f)
-{
-  forEachCode([&](auto d) {
-    forEachCode([&](auto b) { forEachCode([&](auto x) { forEachCode([&](auto a) { f(d, b, x, a); }); }); });
-  });
-}
-
 TEST(CombinerFactory, EveryCombinationGivesItsInstanceWithTheStartingState)
 {
-  forEachInstance([](auto d, auto b, auto x, auto a) {
-    constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
-                          A = decltype(a)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_darken(Dd, B, B, X, A);
-    ASSERT_TRUE(op);
-    auto* darken = dynamic_cast<DataProcessing_darken<Dd, B, B, X, A>*>(op.get());
-    ASSERT_NE(darken, nullptr) << typeid(*op).name();
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(op->rawParameter(), 1.0f);
-    EXPECT_EQ(darken->opacity(), 1.0f);
-    EXPECT_FALSE(op->isInverted());
-    EXPECT_FALSE(op->isTrivial());
-    const int want[] = {Dd, B, B, X, A};
-    for (int i = 0; i < 5; ++i)
-      EXPECT_EQ(op->argType(i), want[i]) << i;
-    EXPECT_EQ(op->argType(5), 0);
-    EXPECT_EQ(op->argType(6), 0);
-    EXPECT_EQ(op->argType(-1), 0);
-  });
+  expectFactoryGivesEveryInstance<DataProcessing_darken>(
+      &createDataProcessing_darken,
+      [](const BaseDataProcessing& op, ElementType d, ElementType x1, ElementType x2, ElementType a2) {
+        EXPECT_FALSE(op.isTrivial());
+        const int want[] = {d, x1, x1, x2, a2};
+        for (int i = 0; i < 5; ++i)
+          EXPECT_EQ(op.argType(i), want[i]) << i;
+        EXPECT_EQ(op.argType(5), 0);
+        EXPECT_EQ(op.argType(6), 0);
+        EXPECT_EQ(op.argType(-1), 0);
+      });
 }
 
 TEST(CombinerFactory, UnsupportedCodeGivesNullAfterTheMessage)
@@ -133,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CombinerOpacity,
                                          OpacityRow{"JustBelowOne", 0.99999994f, 0.99999994f},
                                          OpacityRow{"Negative", -0.2f, 0.0f},
                                          OpacityRow{"NegativeZero", -0.0f, 0.0f},
-                                         OpacityRow{"NaNCountsAsZero", kNaN, 0.0f}),
+                                         OpacityRow{"NaNCountsAsZero", kNaNf, 0.0f}),
                          [](const testing::TestParamInfo<OpacityRow>& info) { return std::string(info.param.name); });
 
 // The zero test reads only a2's value, in a2's own type.
@@ -145,8 +115,8 @@ TEST(CombinerClassify, BlendAlphaZeroInItsOwnTypeAndUniformPieces)
   const float zero = 0.0f, negZero = -0.0f, half = 0.5f;
   EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &negZero), 1);
   EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &zero), 1);
-  EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &kNaN), 0);
-  EXPECT_EQ(fl.classify(&x1, &a1, &x2, &kNaN), -1);
+  EXPECT_EQ(fl.classify(nullptr, nullptr, nullptr, &kNaNf), 0);
+  EXPECT_EQ(fl.classify(&x1, &a1, &x2, &kNaNf), -1);
   EXPECT_EQ(fl.classify(&x1, &a1, &x2, &half), -1);
   EXPECT_EQ(fl.classify(nullptr, &a1, &x2, &half), 0);
   EXPECT_EQ(fl.classify(&x1, &a1, nullptr, &half), 0);
@@ -242,23 +212,6 @@ TEST(CombinerDispatch, KernelTakesWidePiecesOfSixteensElseTheScalarLoops)
 // The definition in double precision: unit values, the union alpha, the
 // numerator S + A1 x A2' x min(X1, X2) and the quotient, or x1 where both
 // alphas vanish; results rounded half up and saturated.
-template<class T>
-double unit(T v)
-{
-  if constexpr (std::is_same<T, std::uint8_t>::value)
-    return v / 255.0;
-  else if constexpr (std::is_same<T, std::uint16_t>::value)
-    return v / 65535.0;
-  else
-    return double(v);
-}
-
-template<class T>
-double full()
-{
-  return std::is_same<T, std::uint8_t>::value ? 255.0 : std::is_same<T, std::uint16_t>::value ? 65535.0 : 1.0;
-}
-
 template<class TD>
 double toDst(double q)
 {
@@ -282,67 +235,16 @@ double darkenOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted)
   return inverted ? full<TD>() - r : r;
 }
 
-template<class T>
-T randomSample(std::mt19937& rng)
-{
-  // A quarter of the samples at 0 or full scale, where alphas settle things.
-  const unsigned pick = rng() % 8;
-  if (pick == 0)
-    return T(0);
-  if (pick == 1)
-    return T(full<T>());
-  if constexpr (std::is_same<T, float>::value)
-    return float(rng() % 1000001u) / 1000000.0f;
-  else
-    return T(rng() % (unsigned(full<T>()) + 1u));
-}
-
 // Every instance, both flags, several opacities, blocks of several rows:
 // each element within one step of its destination's scale of the oracle
 // (the oracle rounds once, the loops after every float operation).
 TEST(CombinerInstances, EveryInstanceFollowsTheDefinition)
 {
-  for (bool forced : {true, false}) {
-    DataStorageTest::ScalarForced scope(forced);
-    forEachInstance([](auto d, auto b, auto x, auto a) {
-      constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
-                            A = decltype(a)::value;
-      using TD = element_t<Dd>;
-      using TB = element_t<B>;
-      using TX = element_t<X>;
-      using TA = element_t<A>;
-      std::mt19937 rng(unsigned(1000 + Dd * 100 + B * 10 + X * 3 + A));
-      std::vector<TB> x1(4096), a1(4096);
-      std::vector<TX> x2(4096);
-      std::vector<TA> a2(4096);
-      std::vector<TD> dst(4096);
-      for (int i = 0; i < 4096; ++i) {
-        x1[std::size_t(i)] = randomSample<TB>(rng);
-        a1[std::size_t(i)] = randomSample<TB>(rng);
-        x2[std::size_t(i)] = randomSample<TX>(rng);
-        a2[std::size_t(i)] = randomSample<TA>(rng);
-      }
-      DataProcessing_darken<Dd, B, B, X, A> op;
-      const double tolerance = std::is_same<TD, float>::value ? 2e-6 : 1.0;
-      for (float opacity : {1.0f, 0.6f, 0.003f})
-        for (bool inverted : {false, true})
-          for (const TileBlock block : {TileBlock{64, 64}, TileBlock{13, 5}, TileBlock{4096, 1}}) {
-            op.setParameter(opacity);
-            op.setInverted(inverted);
-            op.process(dst.data(), x1.data(), a1.data(), x2.data(), a2.data(), &block, 0);
-            for (int r = 0; r < block.rows; ++r)
-              for (int i = 0; i < block.width; ++i) {
-                const std::size_t k = std::size_t(r * 64 + i);
-                const double want = darkenOracle<TD>(x1[k], a1[k], x2[k], a2[k], opacity, inverted);
-                ASSERT_NEAR(double(dst[k]), want, tolerance)
-                    << "darken<" << Dd << ", " << B << ", " << B << ", " << X << ", " << A << "> opacity "
-                    << opacity << (inverted ? " inverted" : "") << " block " << block.width << " x " << block.rows
-                    << " at " << k << ": " << double(x1[k]) << " " << double(a1[k]) << " " << double(x2[k]) << " "
-                    << double(a2[k]);
-              }
-          }
-    });
-  }
+  expectEveryInstanceFollows<DataProcessing_darken>(
+      [](auto d, auto x1, auto a1, auto x2, auto a2, double op, bool inverted) {
+        return darkenOracle<decltype(d)>(x1, a1, x2, a2, op, inverted);
+      },
+      1000, {TileBlock{64, 64}, TileBlock{13, 5}, TileBlock{4096, 1}}, 2e-6);
 }
 
 // A NaN opacity leaves the base: the operation is trivial and every piece
@@ -363,7 +265,7 @@ TEST(CombinerOpacityDriver, NaNOpacityKeepsTheBase)
   a1.fill(Rect(0, 0, 64, 64), &zero); // both alphas 0 in the first tile
   a2.fill(Rect(0, 0, 64, 64), &zero);
   BaseDataProcessing::ptr_t op = createDataProcessing_darken(U8, U8, U8, U8, U8);
-  op->setParameter(kNaN);
+  op->setParameter(kNaNf);
   EXPECT_TRUE(op->isTrivial());
   DataChannelTarget t;
   t.channel = &d;

@@ -3,28 +3,19 @@
 // random rows of every instance, where they may differ only at exact halves;
 // then the table rows whose values hold for the kernel, or for both paths.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_darken.h"
 #include "datastorage/simd/SeparableKernelSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-using BlendModeTest::Path;
-using BlendModeTest::Row;
-using namespace SeparableKernelTest;
-
-using KernelPaths::processPlanes;
+using namespace BlendModeTest;
 using KernelPaths::simdAvailable;
 
 } // namespace
@@ -35,58 +26,33 @@ TEST(DarkenPaths, OpaquePairsGiveTheSmallerOrLargerColourOnBothPaths)
 {
   if (!simdAvailable())
     GTEST_SKIP() << "no SSE2";
-  for (const bool inverted : {false, true})
-    for (const bool forced : {false, true}) {
-      DataStorageTest::ScalarForced scope(forced);
-      for (int part = 0; part < 16; ++part) {
-        Planes p(-1, -1, -1, -1, 64);
-        for (int i = 0; i < 4096; ++i) {
-          const int pair = part * 4096 + i;
-          p.x1.set(i, pair & 255);
-          p.x2.set(i, pair >> 8);
-          p.a1.set(i, 255);
-          p.a2.set(i, 255);
-        }
-        processPlanes<DataProcessing_darken>(p, TileBlock{4096, 1}, inverted, 1.0f);
-        for (int i = 0; i < 4096; ++i) {
-          const int pair = part * 4096 + i, a = pair & 255, b = pair >> 8;
-          ASSERT_EQ(p.dst.get(i), inverted ? std::max(a, b) : std::min(a, b))
-              << "x1 " << a << ", x2 " << b << (inverted ? " inverted" : "")
-              << (forced ? ", scalar loops" : ", kernel");
-        }
-      }
+  const std::vector<std::uint8_t> x1 = pairLow(), x2 = pairHigh(), opaque = pairsOf(255);
+  forEachPathAndFlag([&](bool inverted, const std::string& how) {
+    DataProcessing_darken<U8, U8, U8, U8, U8> op;
+    op.setInverted(inverted);
+    const std::vector<std::uint8_t> d = compositePairs<std::uint8_t>(op, x1, opaque, x2, opaque);
+    for (std::size_t i = 0; i < kPairs; ++i) {
+      const int a = x1[i], b = x2[i];
+      ASSERT_EQ(d[i], inverted ? std::max(a, b) : std::min(a, b)) << "x1 " << a << ", x2 " << b << ", " << how;
     }
+  });
 }
 
 // Every instance on random rows: the kernel equals the scalar loops but at
 // exact halves, and both follow the formula.
 TEST(DarkenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_darken>(
-      [](double u, double v) { return std::min(u, v); }, 4511);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_darken>([](double u, double v) { return std::min(u, v); }, 4511);
 }
 
 namespace {
 
 constexpr auto D = &createDataProcessing_darken;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // x1 x 255 and x1 x 65535 are exactly 2.5 in single precision.
 const double kHalf255 = 0.0098039219155907631;
 const double kHalf65535 = 3.8147554732859135e-05;
 
-class DarkenPathTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(DarkenPathTable, Pixel)
-{
-  BlendModeTest::checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(DarkenPathTable)
 
 // clang-format off
 // Scaled values at exact halves: the kernel rounds to even, the scalar
@@ -105,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Halves, DarkenPathTable, testing::Values(
     Row{"KeptFloatTo8At2Point5_Inverted_Scalar", D, U8, F32, U8, U8, kHalf255, 0.0, 100, 0, 1.0f, Inv, 2, Path::Scalar},
     Row{"KeptFloatTo16At2Point5_Kernel", D, U16, F32, U8, U8, kHalf65535, 0.0, 100, 0, 1.0f, false, 2, Path::Kernel},
     Row{"KeptFloatTo16At2Point5_Inverted_Kernel", D, U16, F32, U8, U8, kHalf65535, 0.0, 100, 0, 1.0f, Inv, 3, Path::Kernel}),
-    BlendModeTest::rowName);
+    rowName);
 
 // Kept values (both alphas 0) that the two paths share.
 INSTANTIATE_TEST_SUITE_P(Kept, DarkenPathTable, testing::Values(
@@ -129,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Kept, DarkenPathTable, testing::Values(
     Row{"U16ToFloat_Inverted", D, F32, U16, U8, U8, 1, 0, 100, 0, 1.0f, Inv, 1.52587890625e-05, Path::Both},
     Row{"FloatToFloat", D, F32, F32, U8, U8, 0.1, 0.0, 100, 0, 1.0f, false, 0.10000000149011612, Path::Both},
     Row{"FloatToFloat_Inverted", D, F32, F32, U8, U8, 0.1, 0.0, 100, 0, 1.0f, Inv, 0.10000002384185791, Path::Both}),
-    BlendModeTest::rowName);
+    rowName);
 
 // Computed values the two paths share, and bad float input: saturated into
 // integers, never wrapped; a NaN alpha gives full scale.
@@ -152,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Shared, DarkenPathTable, testing::Values(
     Row{"NaNBaseAlphaTo16", D, U16, F32, U8, U8, 0.5, kNaN, 100, 255, 1.0f, false, 65535, Path::Both},
     Row{"NaNBlendAlphaToFloat", D, F32, U8, U8, F32, 7, 0, 100, kNaN, 1.0f, false, 1.0, Path::Both},
     Row{"NaNBlendAlphaToFloat_Inverted", D, F32, U8, U8, F32, 7, 0, 100, kNaN, 1.0f, Inv, 0.0, Path::Both}),
-    BlendModeTest::rowName);
+    rowName);
 // clang-format on
 
 } // namespace

@@ -2,7 +2,7 @@
 // results (one pixel per row, in small channels of the row's types), and the
 // round trips of a kept blend colour into the destination types.
 
-#include "BlendModeTable.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_darken.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,8 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto D = &createDataProcessing_darken;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
 
-class DarkenTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(DarkenTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(DarkenTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Computed, DarkenTable, testing::Values(
@@ -113,14 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Kept, DarkenTable, testing::Values(
     rowName);
 // clang-format on
 
-// Runs op over one 4096-element row of each plane (the whole-tile piece).
-template<class Op>
-void processRow(Op& op, void* dst, const void* x1, const void* a1, const void* x2, const void* a2)
-{
-  const TileBlock block{4096, 1};
-  op.process(dst, x1, a1, x2, a2, &block, 0);
-}
-
 // An opaque blend colour that Darken keeps, over an opaque white base, is
 // stored exactly in every destination it can reach unchanged: all 16-bit k
 // into 16 bits, all 8-bit k into 16 bits as k x 257, over both paths.
@@ -133,7 +116,7 @@ TEST(DarkenRoundTrip, KeptBlendColourReachesTheDestinationExactly)
     for (int base = 0; base < 65536; base += 4096) {
       for (int i = 0; i < 4096; ++i)
         k16[std::size_t(i)] = std::uint16_t(base + i);
-      processRow(op16, d16.data(), white.data(), white.data(), k16.data(), white.data());
+      processRow(op16, 4096, d16.data(), white.data(), white.data(), k16.data(), white.data());
       ASSERT_EQ(d16, k16) << "16-bit k from " << base << (forced ? ", scalar forced" : "");
     }
 
@@ -141,14 +124,14 @@ TEST(DarkenRoundTrip, KeptBlendColourReachesTheDestinationExactly)
     std::vector<std::uint8_t> k8(4096), opaque8(4096, 255);
     for (int i = 0; i < 4096; ++i)
       k8[std::size_t(i)] = std::uint8_t(i);
-    processRow(op8, d16.data(), white.data(), white.data(), k8.data(), opaque8.data());
+    processRow(op8, 4096, d16.data(), white.data(), white.data(), k8.data(), opaque8.data());
     for (int i = 0; i < 4096; ++i)
       ASSERT_EQ(d16[std::size_t(i)], (i & 255) * 257) << i << (forced ? ", scalar forced" : "");
 
     // Into float: an opaque integer blend colour arrives as its unit value.
     DataProcessing_darken<F32, F32, F32, U8, U8> opF;
     std::vector<float> oneF(4096, 1.0f), dF(4096);
-    processRow(opF, dF.data(), oneF.data(), oneF.data(), k8.data(), opaque8.data());
+    processRow(opF, 4096, dF.data(), oneF.data(), oneF.data(), k8.data(), opaque8.data());
     for (int i = 0; i < 4096; ++i)
       ASSERT_EQ(dF[std::size_t(i)], float(i & 255) * (1.0f / 255.0f)) << i;
   }

@@ -4,15 +4,13 @@
 // every instance's kernel against its scalar loops and the double-precision
 // formula.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_lighten.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,29 +19,12 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto L = &createDataProcessing_lighten;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-// The unit values of the integer samples, as the operation forms them.
-const float kC8 = 1.0f / 255.0f, kC16 = 1.0f / 65535.0f;
 
 TEST(LightenFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto D, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_lighten(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_lighten<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_lighten(-1, -1, -1, -1, -4));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -1, -1, -1 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_lighten>(&createDataProcessing_lighten);
+  expectRefused(&createDataProcessing_lighten, -1, -1, -1, -1, -4,
+                "critical: ( -1, -1, -1 ) unsupported parameters type\n");
 }
 
 // Opaque layers at opacity 1: every pair of 8-bit colours gives the larger
@@ -52,53 +33,31 @@ TEST(LightenFactory, EveryCombinationGivesItsInstance)
 // transparent one comes through exactly.
 TEST(LightenOpaque, EveryPairGivesTheLargerColour)
 {
-  std::vector<std::uint8_t> x1(65536), x2(65536), full(65536, 255), zero(65536, 0), d8(65536);
-  std::vector<std::uint16_t> d16(65536);
-  for (int i = 0; i < 65536; ++i) {
-    x1[std::size_t(i)] = std::uint8_t(i >> 8);
-    x2[std::size_t(i)] = std::uint8_t(i);
-  }
-  const TileBlock block{4096, 1};
-  auto run = [&](BaseDataProcessing& op, void* dst, int size, const std::vector<std::uint8_t>& a1,
-                 const std::vector<std::uint8_t>& a2) {
-    for (int at = 0; at < 65536; at += 4096)
-      op.process(static_cast<char*>(dst) + at * size, &x1[std::size_t(at)], &a1[std::size_t(at)],
-                 &x2[std::size_t(at)], &a2[std::size_t(at)], &block, 0);
-  };
-  for (const bool scalar : {false, true})
-    for (const bool inverted : {false, true}) {
-      DataStorageTest::ScalarForced forced(scalar);
-      const std::string how = std::string(scalar ? "scalar loops" : "kernel") + (inverted ? ", inverted" : "");
-      DataProcessing_lighten<U8, U8, U8, U8, U8> op8;
-      DataProcessing_lighten<U16, U8, U8, U8, U8> op16;
-      op8.setInverted(inverted);
-      op16.setInverted(inverted);
-      run(op8, d8.data(), 1, full, full);
-      run(op16, d16.data(), 2, full, full);
-      int faults = 0;
-      for (int i = 0; i < 65536 && faults < 5; ++i) {
-        const int a = i >> 8, b = i & 255, want = inverted ? std::min(a, b) : std::max(a, b);
-        if (d8[std::size_t(i)] != want || d16[std::size_t(i)] != want * 257) {
-          ++faults;
-          ADD_FAILURE() << how << ": (" << a << ", " << b << ") gave " << int(d8[std::size_t(i)]) << " and "
-                        << d16[std::size_t(i)] << ", want " << want;
-        }
+  const std::vector<std::uint8_t> x1 = pairHigh(), x2 = pairLow(), full = pairsOf(255), zero = pairsOf(0);
+  forEachPathAndFlag([&](bool inverted, const std::string& how) {
+    DataProcessing_lighten<U8, U8, U8, U8, U8> op8;
+    DataProcessing_lighten<U16, U8, U8, U8, U8> op16;
+    op8.setInverted(inverted);
+    op16.setInverted(inverted);
+    const std::vector<std::uint8_t> d8 = compositePairs<std::uint8_t>(op8, x1, full, x2, full);
+    const std::vector<std::uint16_t> d16 = compositePairs<std::uint16_t>(op16, x1, full, x2, full);
+    int faults = 0;
+    for (std::size_t i = 0; i < kPairs && faults < 5; ++i) {
+      const int a = x1[i], b = x2[i], want = inverted ? std::min(a, b) : std::max(a, b);
+      if (d8[i] != want || d16[i] != want * 257) {
+        ++faults;
+        ADD_FAILURE() << how << ": (" << a << ", " << b << ") gave " << int(d8[i]) << " and " << d16[i] << ", want "
+                      << want;
       }
-      run(op8, d8.data(), 1, full, zero);
-      EXPECT_EQ(d8, x1) << how << ": opaque base under a transparent blend";
-      run(op8, d8.data(), 1, zero, full);
-      EXPECT_EQ(d8, x2) << how << ": opaque blend over a transparent base";
     }
+    EXPECT_EQ(compositePairs<std::uint8_t>(op8, x1, full, x2, zero), x1)
+        << how << ": opaque base under a transparent blend";
+    EXPECT_EQ(compositePairs<std::uint8_t>(op8, x1, zero, x2, full), x2)
+        << how << ": opaque blend over a transparent base";
+  });
 }
 
-class LightenTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(LightenTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(LightenTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(To8, LightenTable, testing::Values(
@@ -203,11 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Kept, LightenTable, testing::Values(
 // B(X1, X2) = max(X1, X2).
 TEST(LightenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_lighten>(
-      [](double u, double v) { return std::max(u, v); }, 2810);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_lighten>([](double u, double v) { return std::max(u, v); }, 2810);
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 // path), the exact pass-through of a lone layer, and every instance against
 // a double-precision oracle on random tiles.
 
-#include "BlendModeTable.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_linear_burn.h"
 #include "datastorage/simd/SeparableKernelSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,10 +19,6 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto L = &createDataProcessing_linear_burn;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // B of the mode, in double precision: X1 + X2 - 1 limited to 0..1.
 double linearBurnBlend(double X1, double X2)
@@ -33,29 +28,12 @@ double linearBurnBlend(double X1, double X2)
 
 TEST(LinearBurnFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto D, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_linear_burn(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_linear_burn<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_linear_burn(-1, -1, -1, -1, -4));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -1, -1, -1 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_linear_burn>(&createDataProcessing_linear_burn);
+  expectRefused(&createDataProcessing_linear_burn, -1, -1, -1, -1, -4,
+                "critical: ( -1, -1, -1 ) unsupported parameters type\n");
 }
 
-class LinearBurnTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(LinearBurnTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(LinearBurnTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Computed, LinearBurnTable, testing::Values(
@@ -145,14 +123,6 @@ INSTANTIATE_TEST_SUITE_P(Kept, LinearBurnTable, testing::Values(
     Row{"U16ToFloat_1_Inverted", L, F32, U16, U8, U8, 1, 0, 100, 0, 1.0f, Inv, 1.0 / 65536.0, Path::Both}),
     rowName);
 // clang-format on
-
-// Runs op over one row of each plane.
-template<class Op>
-void processRow(Op& op, int width, void* dst, const void* x1, const void* a1, const void* x2, const void* a2)
-{
-  const TileBlock block{width, 1};
-  op.process(dst, x1, a1, x2, a2, &block, 0);
-}
 
 // A layer over a transparent one comes through exactly, with the flag clear
 // and set: an opaque base under a transparent blend, and an opaque blend

@@ -3,7 +3,7 @@
 // pixels, the clamped sum over opaque ladders of 8-bit and 16-bit colours,
 // and every instance against a double-precision oracle on random tiles.
 
-#include "BlendModeTable.h"
+#include "BlendModeTestSupport.h"
 #include "ScalarModeSupport.h"
 #include "datastorage/processing/DataProcessing_linear_light.h"
 
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 using namespace BlendModeTest;
@@ -19,10 +18,6 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto L = &createDataProcessing_linear_light;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // B of the mode, in double precision: X1 + 2 X2 - 1 limited to 0..1.
 double linearLightBlend(double X1, double X2)
@@ -32,30 +27,12 @@ double linearLightBlend(double X1, double X2)
 
 TEST(LinearLightFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto D, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_linear_light(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_linear_light<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_linear_light(-2, -2, -2, -2, 7));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -2, -2, -2 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_linear_light>(&createDataProcessing_linear_light);
+  expectRefused(&createDataProcessing_linear_light, -2, -2, -2, -2, 7,
+                "critical: ( -2, -2, -2 ) unsupported parameters type\n");
 }
 
-class LinearLightTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(LinearLightTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(LinearLightTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Computed, LinearLightTable, testing::Values(

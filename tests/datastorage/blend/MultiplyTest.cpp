@@ -5,8 +5,7 @@
 // destination being the base colour channel itself, as the light-effect
 // engine composites onto its base image.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_multiply.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@
 #include <cstring>
 #include <random>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 using namespace BlendModeTest;
@@ -23,8 +21,6 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto M = &createDataProcessing_multiply;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
 
 static_assert(std::is_same<decltype(&createDataProcessing_multiply), CompositingFactory>::value,
               "createDataProcessing_multiply has the compositing factories' signature");
@@ -34,33 +30,9 @@ static_assert(std::is_same<decltype(&createDataProcessing_multiply), Compositing
 // factories refuse.
 TEST(MultiplyFactory, EveryCombinationGivesItsMultiplyInstance)
 {
-  auto each = [&](auto d, auto b, auto x, auto a) {
-    constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
-                          A = decltype(a)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_multiply(Dd, B, B, X, A);
-    ASSERT_TRUE(op);
-    auto* multiply = dynamic_cast<DataProcessing_multiply<Dd, B, B, X, A>*>(op.get());
-    ASSERT_NE(multiply, nullptr) << typeid(*op).name();
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(op->rawParameter(), 1.0f);
-    EXPECT_EQ(multiply->opacity(), 1.0f);
-    EXPECT_FALSE(op->isInverted());
-  };
-  using C1 = std::integral_constant<ElementType, -1>;
-  using C2 = std::integral_constant<ElementType, -2>;
-  using C3 = std::integral_constant<ElementType, -3>;
-  auto three = [](auto f) {
-    f(C1{});
-    f(C2{});
-    f(C3{});
-  };
-  three([&](auto d) {
-    three([&](auto b) { three([&](auto x) { three([&](auto a) { each(d, b, x, a); }); }); });
-  });
-
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_multiply(-1, -1, -1, -1, -4));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -1, -1, -1 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_multiply>(&createDataProcessing_multiply);
+  expectRefused(&createDataProcessing_multiply, -1, -1, -1, -1, -4,
+                "critical: ( -1, -1, -1 ) unsupported parameters type\n");
 }
 
 TEST(MultiplyFactoryDeathTest, BaseColourAndAlphaOfDifferentTypesStop)
@@ -68,14 +40,7 @@ TEST(MultiplyFactoryDeathTest, BaseColourAndAlphaOfDifferentTypesStop)
   EXPECT_DEATH(createDataProcessing_multiply(-1, -1, -2, -1, -1), "Assert x1 channelType same as a1 channelType");
 }
 
-class MultiplyTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(MultiplyTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(MultiplyTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(To8, MultiplyTable, testing::Values(
@@ -147,11 +112,7 @@ INSTANTIATE_TEST_SUITE_P(ToFloat, MultiplyTable, testing::Values(
 // B(X1, X2) = X1 x X2.
 TEST(MultiplyPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_multiply>(
-      [](double u, double v) { return u * v; }, 4612);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_multiply>([](double u, double v) { return u * v; }, 4612);
 }
 
 // A pixel whose alphas are both 0 keeps its base colour, inverted or not,

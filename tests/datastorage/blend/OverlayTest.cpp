@@ -4,8 +4,7 @@
 // loops round up and take the multiply form there), and every instance's
 // kernel against its scalar loops and the double-precision formula.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_overlay.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +18,6 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto O = &createDataProcessing_overlay;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // x x 255 is exactly 0.5, 1.5, 2.5 and 3.5 in single precision.
 const double kTo255[] = {double(0.5f / 255.0f), double(1.5f / 255.0f), 0.0098039219155907631,
                          double(3.5f / 255.0f)};
@@ -77,14 +73,7 @@ TEST(OverlayLadder, OpaquePixels)
     }
 }
 
-class OverlayTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(OverlayTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(OverlayTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Computed, OverlayTable, testing::Values(
@@ -197,10 +186,7 @@ TEST(OverlayOpacity, NaNOpacityKeepsTheBase)
 // scalar loops but at exact halves, and follows the formula.
 TEST(OverlayPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_overlay>(overlayBlend, 3402);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_overlay>(overlayBlend, 3402);
 }
 
 } // namespace

@@ -3,20 +3,18 @@
 // several alpha pairs, and every opaque 8-bit pair, on the kernel and on the
 // scalar loops.
 
-#include "datastorage/DataStorageTestSupport.h"
-#include "datastorage/processing/DataProcessingFactory.h"
+#include "BlendModeTestSupport.h"
 #include "oracle/PixmanBlendOracle.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-using namespace Orbel::DataStorage;
+using namespace BlendModeTest;
 
 namespace {
 
@@ -35,24 +33,6 @@ struct ModeRow
   double (*integerQuotientBlend)(double, double) = nullptr;
 };
 
-double colorBurnBlend(double X1, double X2)
-{
-  return X1 >= 1.0 ? 1.0 : X2 <= 0.0 ? 0.0 : 1.0 - std::min(1.0, (1.0 - X1) / X2);
-}
-
-double colorDodgeBlend(double X1, double X2)
-{
-  return X1 <= 0.0 ? 0.0 : X2 >= 1.0 ? 1.0 : std::min(1.0, X1 / (1.0 - X2));
-}
-
-double softLightBlend(double X1, double X2)
-{
-  if (X2 <= 0.5)
-    return X1 - (1.0 - 2.0 * X2) * X1 * (1.0 - X1);
-  const double d = X1 <= 0.25 ? ((16.0 * X1 - 12.0) * X1 + 4.0) * X1 : std::sqrt(X1);
-  return X1 + (2.0 * X2 - 1.0) * (d - X1);
-}
-
 void PrintTo(const ModeRow& m, std::ostream* os)
 {
   *os << m.name;
@@ -68,20 +48,6 @@ const ModeRow kModes[] = {
     {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, 3e-6, &colorDodgeBlend},
     {"SoftLight", &createDataProcessing_soft_light, PIXMAN_OP_SOFT_LIGHT, 2.5e-7, &softLightBlend},
 };
-
-// Runs the operation over n pixels as rows of a whole tile (4096 wide, the
-// kernel's widest piece) and the rest as one more row.
-template<class TD, class TS>
-std::vector<TD> runOperation(BaseDataProcessing* op, const std::vector<TS>& x1, const std::vector<TS>& a1,
-                             const std::vector<TS>& x2, const std::vector<TS>& a2)
-{
-  std::vector<TD> dst(x1.size());
-  for (std::size_t at = 0; at < x1.size(); at += 4096) {
-    const TileBlock block{int(std::min<std::size_t>(4096, x1.size() - at)), 1};
-    op->process(dst.data() + at, x1.data() + at, a1.data() + at, x2.data() + at, a2.data() + at, &block, 0);
-  }
-  return dst;
-}
 
 const char* pathName(bool scalar)
 {
@@ -116,7 +82,7 @@ TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
     for (const bool scalar : {false, true}) {
       DataStorageTest::ScalarForced forced(scalar);
       BaseDataProcessing::ptr_t op = mode.factory(-3, -3, -3, -3, -3);
-      const std::vector<float> got = runOperation<float>(op.get(), x1, a1, x2, a2);
+      const std::vector<float> got = compositePairs<float>(*op, x1, a1, x2, a2);
       double worst = 0.0;
       int worstAt = 0;
       for (int i = 0; i < 65536; ++i) {
@@ -141,16 +107,12 @@ TEST_P(PixmanOracle, FloatPlanesAgreeToTheLastBits)
 TEST_P(PixmanOracle, OpaqueBytesEqualPixmanForEveryPair)
 {
   const ModeRow mode = GetParam();
-  std::vector<std::uint8_t> x1(65536), x2(65536), opaque(65536, 255);
-  for (int i = 0; i < 65536; ++i) {
-    x1[std::size_t(i)] = std::uint8_t(i >> 8);
-    x2[std::size_t(i)] = std::uint8_t(i);
-  }
+  const std::vector<std::uint8_t> x1 = pairHigh(), x2 = pairLow(), opaque = pairsOf(255);
   const std::vector<std::uint8_t> want = BlendOracle::compositeOpaque8(mode.op, x1, x2);
   for (const bool scalar : {false, true}) {
     DataStorageTest::ScalarForced forced(scalar);
     BaseDataProcessing::ptr_t op = mode.factory(-1, -1, -1, -1, -1);
-    const std::vector<std::uint8_t> got = runOperation<std::uint8_t>(op.get(), x1, opaque, x2, opaque);
+    const std::vector<std::uint8_t> got = compositePairs<std::uint8_t>(*op, x1, opaque, x2, opaque);
     int faults = 0, nearer = 0;
     for (int i = 0; i < 65536 && faults < 5; ++i) {
       const int g = got[std::size_t(i)], w = want[std::size_t(i)];

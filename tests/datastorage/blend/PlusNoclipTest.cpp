@@ -5,13 +5,12 @@
 // tiles, uniform inputs fill a piece from one pixel, and computed pieces
 // equal those written into a separate destination.
 
-#include "BlendModeTable.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_plus_noclip.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -23,21 +22,11 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto P = &createDataProcessing_plus_noclip;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 static_assert(std::is_same<decltype(&createDataProcessing_plus_noclip), CompositingFactory>::value,
               "createDataProcessing_plus_noclip has the compositing factories' signature");
 
-class PlusNoclipTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(PlusNoclipTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(PlusNoclipTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EightBit, PlusNoclipTable, testing::Values(
@@ -109,47 +98,21 @@ INSTANTIATE_TEST_SUITE_P(KeptAndBad, PlusNoclipTable, testing::Values(
 // both paths.
 TEST(PlusNoclipOpaquePairs, ClippedSumOnBothPaths)
 {
-  std::vector<std::uint8_t> x2(65536), opaque(65536, 255), base(65536);
-  for (int k = 0; k < 65536; ++k)
-    x2[std::size_t(k)] = std::uint8_t(k & 255);
-  for (const bool forced : {true, false})
-    for (const bool inverted : {false, true}) {
-      DataStorageTest::ScalarForced scope(forced);
-      DataProcessing_plus_noclip<U8, U8, U8, U8, U8> op;
-      op.setInverted(inverted);
-      for (int k = 0; k < 65536; ++k)
-        base[std::size_t(k)] = std::uint8_t(k >> 8);
-      const TileBlock block{4096, 1};
-      for (int at = 0; at < 65536; at += 4096)
-        op.process(&base[std::size_t(at)], &base[std::size_t(at)], &opaque[std::size_t(at)], &x2[std::size_t(at)],
-                   &opaque[std::size_t(at)], &block, 0);
-      for (int k = 0; k < 65536; ++k) {
-        const int a = k >> 8, b = k & 255;
-        const int want = inverted ? std::max(0, a + b - 255) : std::min(255, a + b);
-        ASSERT_EQ(int(base[std::size_t(k)]), want)
-            << a << " + " << b << (inverted ? " inverted" : "") << (forced ? ", scalar forced" : ", kernel");
-      }
+  const std::vector<std::uint8_t> x2 = pairLow(), opaque = pairsOf(255);
+  forEachPathAndFlag([&](bool inverted, const std::string& how) {
+    DataProcessing_plus_noclip<U8, U8, U8, U8, U8> op;
+    op.setInverted(inverted);
+    std::vector<std::uint8_t> base = pairHigh();
+    processPairs(op, base.data(), base.data(), opaque.data(), x2.data(), opaque.data());
+    for (std::size_t k = 0; k < kPairs; ++k) {
+      const int a = int(k >> 8), b = x2[k];
+      const int want = inverted ? std::max(0, a + b - 255) : std::min(255, a + b);
+      ASSERT_EQ(int(base[k]), want) << a << " + " << b << ", " << how;
     }
+  });
 }
 
 // ---- The mode in double precision, written from its definition ----
-
-template<class T>
-double unit(T v)
-{
-  if constexpr (std::is_same<T, std::uint8_t>::value)
-    return v / 255.0;
-  else if constexpr (std::is_same<T, std::uint16_t>::value)
-    return v / 65535.0;
-  else
-    return double(v);
-}
-
-template<class T>
-double full()
-{
-  return std::is_same<T, std::uint8_t>::value ? 255.0 : std::is_same<T, std::uint16_t>::value ? 65535.0 : 1.0;
-}
 
 // The destination's value of a unit value q, unrounded (integers scaled).
 template<class TD>
@@ -177,87 +140,17 @@ double plusNoclipOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted
   return scaled<TD>(inverted ? 1.0 - q : q);
 }
 
-template<class T>
-T randomSample(std::mt19937& rng)
-{
-  // A quarter of the samples at 0 or full scale, where alphas settle things
-  // and sums pass full scale.
-  const unsigned pick = rng() % 8;
-  if (pick == 0)
-    return T(0);
-  if (pick == 1)
-    return T(full<T>());
-  if constexpr (std::is_same<T, float>::value)
-    return float(rng() % 1000001u) / 1000000.0f;
-  else
-    return T(rng() % (unsigned(full<T>()) + 1u));
-}
-
-template<int V>
-using Code = std::integral_constant<int, V>;
-
-template<class Fn>
-void forEachCode(Fn&& f)
-{
-  f(Code<-1>{});
-  f(Code<-2>{});
-  f(Code<-3>{});
-}
-
 // Every instance, both flags, several opacities, on the kernel (whole tile
 // rows) and the scalar loops (13 x 5 pieces, and everything with the scalar
 // path forced): each element within one step of an integer destination or
 // 1e-6 of a float one.
 TEST(PlusNoclipInstances, EveryInstanceFollowsTheDefinition)
 {
-  for (bool forced : {true, false}) {
-    DataStorageTest::ScalarForced scope(forced);
-    forEachCode([&](auto d) {
-      forEachCode([&](auto b) {
-        forEachCode([&](auto x) {
-          forEachCode([&](auto a) {
-            constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
-                                  A = decltype(a)::value;
-            using TD = element_t<Dd>;
-            using TB = element_t<B>;
-            using TX = element_t<X>;
-            using TA = element_t<A>;
-            std::mt19937 rng(unsigned(4700 + Dd * 100 + B * 10 + X * 3 + A));
-            std::vector<TB> x1(4096), a1(4096);
-            std::vector<TX> x2(4096);
-            std::vector<TA> a2(4096);
-            std::vector<TD> dst(4096);
-            for (std::size_t i = 0; i < 4096; ++i) {
-              x1[i] = randomSample<TB>(rng);
-              a1[i] = randomSample<TB>(rng);
-              x2[i] = randomSample<TX>(rng);
-              a2[i] = randomSample<TA>(rng);
-            }
-            DataProcessing_plus_noclip<Dd, B, B, X, A> op;
-            const double tolerance = std::is_same<TD, float>::value ? 1e-6 : 1.0;
-            for (float opacity : {1.0f, 0.6f, 0.003f})
-              for (bool inverted : {false, true})
-                for (const TileBlock block : {TileBlock{4096, 1}, TileBlock{13, 5}}) {
-                  op.setParameter(opacity);
-                  op.setInverted(inverted);
-                  op.process(dst.data(), x1.data(), a1.data(), x2.data(), a2.data(), &block, 0);
-                  for (int r = 0; r < block.rows; ++r)
-                    for (int i = 0; i < block.width; ++i) {
-                      const std::size_t k = std::size_t(r * 64 + i);
-                      const double want = plusNoclipOracle<TD>(x1[k], a1[k], x2[k], a2[k], opacity, inverted);
-                      ASSERT_NEAR(double(dst[k]), want, tolerance)
-                          << "plus_noclip<" << Dd << ", " << B << ", " << B << ", " << X << ", " << A
-                          << "> opacity " << opacity << (inverted ? " inverted" : "") << " block " << block.width
-                          << " x " << block.rows << (forced ? " scalar forced" : "") << " at " << k << ": "
-                          << double(x1[k]) << " " << double(a1[k]) << " " << double(x2[k]) << " "
-                          << double(a2[k]);
-                    }
-                }
-          });
-        });
-      });
-    });
-  }
+  expectEveryInstanceFollows<DataProcessing_plus_noclip>(
+      [](auto d, auto x1, auto a1, auto x2, auto a2, double op, bool inverted) {
+        return plusNoclipOracle<decltype(d)>(x1, a1, x2, a2, op, inverted);
+      },
+      4700, {TileBlock{4096, 1}, TileBlock{13, 5}}, 1e-6);
 }
 
 // ---- In place, through the driver ----

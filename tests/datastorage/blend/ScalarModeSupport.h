@@ -3,6 +3,7 @@
 // 8-bit pair through an operation, and every instance against the
 // double-precision formula on random tiles.
 
+#include "BlendModeTestSupport.h"
 #include "KernelPaths.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,8 @@ using namespace SeparableKernelTest;
 template<class TD>
 std::vector<TD> opaquePairs(BaseDataProcessing& op)
 {
-  std::vector<std::uint8_t> x1(65536), x2(65536), full(65536, 255);
-  for (int i = 0; i < 65536; ++i) {
-    x1[std::size_t(i)] = std::uint8_t(i >> 8);
-    x2[std::size_t(i)] = std::uint8_t(i);
-  }
-  std::vector<TD> d(65536);
-  const TileBlock block{4096, 1};
-  for (std::size_t at = 0; at < 65536; at += 4096)
-    op.process(&d[at], &x1[at], &full[at], &x2[at], &full[at], &block, 0);
-  return d;
+  const std::vector<std::uint8_t> full = BlendModeTest::pairsOf(255);
+  return BlendModeTest::compositePairs<TD>(op, BlendModeTest::pairHigh(), full, BlendModeTest::pairLow(), full);
 }
 
 // Every instance, both flags, opacities 1, 0.5 and 0.7, on a seeded random

@@ -3,50 +3,26 @@
 // scalar loops up), and every instance's kernel against its scalar loops and
 // the double-precision formula.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_screen.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 using namespace BlendModeTest;
 
 namespace {
 
 constexpr auto S = &createDataProcessing_screen;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const float kC8 = 1.0f / 255.0f;
 
 TEST(ScreenFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto D, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_screen(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_screen<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_screen(-3, -3, -3, 0, -3));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -3, -3, 0 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_screen>(&createDataProcessing_screen);
+  expectRefused(&createDataProcessing_screen, -3, -3, -3, 0, -3,
+                "critical: ( -3, -3, 0 ) unsupported parameters type\n");
 }
 
-class ScreenTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(ScreenTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(ScreenTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(To8, ScreenTable, testing::Values(
@@ -158,11 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Kept, ScreenTable, testing::Values(
 // B(X1, X2) = X1 + X2 - X1 X2.
 TEST(ScreenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_screen>(
-      [](double u, double v) { return u + v - u * v; }, 2910);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_screen>([](double u, double v) { return u + v - u * v; }, 2910);
 }
 
 } // namespace

@@ -4,14 +4,11 @@
 // scalar loops and to even by the kernel), and every instance's kernel
 // against its scalar loops and the double-precision formula.
 
-#include "BlendModeTable.h"
-#include "KernelPaths.h"
+#include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_soft_light.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -22,37 +19,14 @@ using namespace BlendModeTest;
 namespace {
 
 constexpr auto L = &createDataProcessing_soft_light;
-constexpr ElementType U8 = ElementTypes::UInt8, U16 = ElementTypes::UInt16, F32 = ElementTypes::Float32;
-constexpr bool Inv = true;
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The float nearest 2.5 / 255, whose product with 255 is exactly 2.5.
 const double kTwoAndAHalfTo255 = 0.0098039219155907631;
 
-// B of the mode in double precision, from its definition.
-double softLightBlend(double X1, double X2)
-{
-  if (X2 <= 0.5)
-    return X1 - (1.0 - 2.0 * X2) * X1 * (1.0 - X1);
-  const double d = X1 <= 0.25 ? ((16.0 * X1 - 12.0) * X1 + 4.0) * X1 : std::sqrt(X1);
-  return X1 + (2.0 * X2 - 1.0) * (d - X1);
-}
-
 TEST(SoftLightFactory, EveryCombinationGivesItsInstance)
 {
-  SeparableKernelTest::forEachMember([](auto Dd, auto X1, auto X2, auto A2) {
-    constexpr ElementType d = decltype(Dd)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                          a2 = decltype(A2)::value;
-    BaseDataProcessing::ptr_t op = createDataProcessing_soft_light(d, x1, x1, x2, a2);
-    auto* typed = dynamic_cast<DataProcessing_soft_light<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << SeparableKernelTest::memberName(d, x1, x2, a2);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(typed->rawParameter(), 1.0f);
-    EXPECT_EQ(typed->opacity(), 1.0f);
-    EXPECT_FALSE(typed->isInverted());
-  });
-  DataStorageTest::LogCapture log;
-  EXPECT_FALSE(createDataProcessing_soft_light(-1, -1, -1, -4, -1));
-  EXPECT_EQ(log.messages(), QStringList{"critical: ( -1, -1, -4 ) unsupported parameters type\n"});
+  expectFactoryGivesEveryInstance<DataProcessing_soft_light>(&createDataProcessing_soft_light);
+  expectRefused(&createDataProcessing_soft_light, -1, -1, -1, -4, -1,
+                "critical: ( -1, -1, -4 ) unsupported parameters type\n");
 }
 
 // Exact identities over every 8-bit sample, on the kernel and on the scalar
@@ -62,42 +36,19 @@ TEST(SoftLightFactory, EveryCombinationGivesItsInstance)
 // a transparent base gives x2, at opacities 1 and 0.5.
 TEST(SoftLightIdentities, EverySampleComesThroughExactly)
 {
-  std::vector<std::uint8_t> v(65536), alpha(65536), zero(65536, 0), full(65536, 255), d(65536);
-  for (int i = 0; i < 65536; ++i) {
-    v[std::size_t(i)] = std::uint8_t(i >> 8);
-    alpha[std::size_t(i)] = std::uint8_t(std::max(1, i & 255));
-  }
-  const TileBlock block{4096, 1};
-  auto run = [&](float opacity, bool inverted, const std::vector<std::uint8_t>& b, const std::vector<std::uint8_t>& ba,
-                 const std::vector<std::uint8_t>& t, const std::vector<std::uint8_t>& ta) {
-    DataProcessing_soft_light<U8, U8, U8, U8, U8> op;
-    op.setParameter(opacity);
-    op.setInverted(inverted);
-    for (std::size_t at = 0; at < 65536; at += 4096)
-      op.process(&d[at], &b[at], &ba[at], &t[at], &ta[at], &block, 0);
-    return d;
-  };
-  for (const bool scalar : {false, true})
-    for (const bool inverted : {false, true}) {
-      DataStorageTest::ScalarForced forced(scalar);
-      const std::string how = std::string(scalar ? "scalar loops" : "kernel") + (inverted ? ", inverted" : "");
-      EXPECT_EQ(run(1.0f, inverted, zero, full, v, full), zero) << how << ": black base";
-      EXPECT_EQ(run(1.0f, inverted, full, full, v, full), full) << how << ": white base";
-      EXPECT_EQ(run(0.5f, inverted, full, full, v, alpha), full) << how << ": white base, opacity 0.5";
-      EXPECT_EQ(run(1.0f, inverted, v, alpha, full, zero), v) << how << ": transparent blend";
-      EXPECT_EQ(run(1.0f, inverted, full, zero, v, alpha), v) << how << ": transparent base";
-      EXPECT_EQ(run(0.5f, inverted, full, zero, v, alpha), v) << how << ": transparent base, opacity 0.5";
-    }
+  const std::vector<std::uint8_t> v = pairHigh(), alpha = pairLow(1), zero = pairsOf(0), full = pairsOf(255);
+  auto run = compositeBytes<DataProcessing_soft_light>;
+  forEachPathAndFlag([&](bool inverted, const std::string& how) {
+    EXPECT_EQ(run(1.0f, inverted, zero, full, v, full), zero) << how << ": black base";
+    EXPECT_EQ(run(1.0f, inverted, full, full, v, full), full) << how << ": white base";
+    EXPECT_EQ(run(0.5f, inverted, full, full, v, alpha), full) << how << ": white base, opacity 0.5";
+    EXPECT_EQ(run(1.0f, inverted, v, alpha, full, zero), v) << how << ": transparent blend";
+    EXPECT_EQ(run(1.0f, inverted, full, zero, v, alpha), v) << how << ": transparent base";
+    EXPECT_EQ(run(0.5f, inverted, full, zero, v, alpha), v) << how << ": transparent base, opacity 0.5";
+  });
 }
 
-class SoftLightTable : public testing::TestWithParam<Row>
-{
-};
-
-TEST_P(SoftLightTable, Pixel)
-{
-  checkRow(GetParam());
-}
+HALVANE_BLEND_MODE_TABLE(SoftLightTable)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(To8, SoftLightTable, testing::Values(
@@ -203,10 +154,7 @@ TEST(SoftLightOpacity, NaNOpacityKeepsTheBase)
 // scalar loops but at exact halves, and follows the formula.
 TEST(SoftLightPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 {
-  if (!KernelPaths::simdAvailable())
-    GTEST_SKIP() << "no SSE2";
-  const int halves = KernelPaths::expectKernelMatchesScalarLoops<DataProcessing_soft_light>(softLightBlend, 3501);
-  RecordProperty("halves", halves);
+  expectKernelMatchesScalarLoops<DataProcessing_soft_light>(softLightBlend, 3501);
 }
 
 } // namespace
