@@ -18,26 +18,6 @@ namespace {
 // Conversions of single colours never build a device-link grid.
 constexpr uint32_t kNoPrecalc = 0x40;
 
-// The model of a pixel's channel set: the colour channels lying within one
-// model's set (exactly, for Gray and Indexed).
-ColorModel pixelModel(ChannelSet set)
-{
-  const uint32_t colour = set & ChannelSets::ColorChannels;
-  if (colour == 0)
-    return ColorModelNone;
-  if ((colour & ~uint32_t(ChannelSets::RGBModel)) == 0)
-    return ColorModelRGB;
-  if ((colour & ~uint32_t(ChannelSets::LabModel)) == 0)
-    return ColorModelLab;
-  if ((colour & ~uint32_t(ChannelSets::CMYKModel)) == 0)
-    return ColorModelCMYK;
-  if (colour == ChannelSets::GrayModel)
-    return ColorModelGray;
-  if (colour == ChannelSets::IndexedModel)
-    return ColorModelIndexed;
-  return ColorModelNone;
-}
-
 // The model of a format that a conversion can work in: exactly one model's
 // colour channels.
 ColorModel conversionModel(const PixelFormat& format)
@@ -141,7 +121,7 @@ ColorExchange::ColorExchange(const CMM::sCIELab& lab)
 }
 
 ColorExchange::ColorExchange(const PixelFormat& format, const CMM::cProfile::ptr_t& pixelProfile, const void* pixel)
-  : colorModel(pixelModel(format.channelSet())), profile(pixelProfile)
+  : colorModel(colorModelOfChannels(format.channelSet())), profile(pixelProfile)
 {
   const auto* bytes = static_cast<const unsigned char*>(pixel);
   if (colorModel == ColorModelNone) {

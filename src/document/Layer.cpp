@@ -1,5 +1,6 @@
 #include "document/Layer.h"
 
+#include "cmm/ColorModel.h"
 #include "datastorage/PixelPlane.h"
 #include "document/DocumentData.h"
 #include "document/DocumentLog.h"
@@ -33,25 +34,6 @@ bool hasArea(const DataChannel* channel)
 int longerSide(const QImage& image)
 {
   return std::max(image.width(), image.height());
-}
-
-// The colour model of a channel set, judged by its colour bits.
-int colorModel(DataStorage::ChannelSet set)
-{
-  const quint32 c = set & 0x1ffe;
-  if (c == 0)
-    return 0;
-  if ((c & ~0x1cu) == 0)
-    return 2;
-  if ((c & ~0xe00u) == 0)
-    return 4;
-  if ((c & ~0x1e0u) == 0)
-    return 3;
-  if (c == 0x2)
-    return 1;
-  if (c == 0x1000)
-    return 5;
-  return 0;
 }
 
 } // namespace
@@ -168,8 +150,8 @@ void Layer::AdaptToDocument(const DocumentData& document, bool refitOnly)
   if (!plane.profile() && plane.channelCount() > 0 && plane.profileMatches(document.Profile()))
     const_cast<PixelPlane&>(plane).setProfile(document.Profile());
 
-  const int m = colorModel(document.ChannelSet());
-  const int e = colorModel(m_channelMask);
+  const int m = DataStorage::colorModelOfChannels(document.ChannelSet());
+  const int e = DataStorage::colorModelOfChannels(m_channelMask);
   const bool heldMask = m_channelMask & 0x4000;
   if (e != 0 && e != m)
     m_channelMask = document.ChannelSet();

@@ -1,5 +1,6 @@
 #include "document/WorkSpace.h"
 
+#include "cmm/ColorModel.h"
 #include "cmm/cManagerCMM_Profile.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
@@ -1204,26 +1205,6 @@ namespace {
 
 constexpr uint32_t kColourBits = 0x1ffe;
 
-// The colour model of a channel word by its colour bits: 2 RGB, 4 Lab,
-// 3 CMYK, 1 Gray, 5 Indexed, 0 none or mixed.
-int modelOfChannels(uint32_t word)
-{
-  const uint32_t c = word & kColourBits;
-  if (c == 0)
-    return 0;
-  if ((c & ~0x1cu) == 0)
-    return 2;
-  if ((c & ~0xe00u) == 0)
-    return 4;
-  if ((c & ~0x1e0u) == 0)
-    return 3;
-  if (c == 0x2)
-    return 1;
-  if (c == 0x1000)
-    return 5;
-  return 0;
-}
-
 // The model of a pyramid level's channels, only for a model's exact set.
 int modelOfLevel(uint32_t channels)
 {
@@ -1255,7 +1236,7 @@ void WorkSpace::UpdateShownChannels(bool force)
   const uint32_t documentColours = m_document->ChannelSet().bits() & kColourBits;
   uint32_t colours = 0;
   if (working & kColourBits) {
-    if (force || shown == 0 || modelOfChannels(working) != modelOfChannels(shown))
+    if (force || shown == 0 || DataStorage::colorModelOfChannels(working) != DataStorage::colorModelOfChannels(shown))
       colours = working & kColourBits;
     else
       // The user's choice of channels stays while the model does.
@@ -1264,7 +1245,7 @@ void WorkSpace::UpdateShownChannels(bool force)
     const DataStorage::DataPyramid& composite = sg.displayPyramid;
     const int levelModel =
         composite.levelCount() > 0 ? modelOfLevel(composite.level(0).channels().bits() & 0x1fffe) : 0;
-    if (levelModel != 0 && levelModel == modelOfChannels(shown))
+    if (levelModel != 0 && levelModel == DataStorage::colorModelOfChannels(shown))
       colours = shown & kColourBits;
     else
       colours = documentColours;
