@@ -2,6 +2,7 @@
 // visible, the busy indicator, the button modes and their translations.
 
 #include "DocumentTestSupport.h"
+#include "support/WaitFor.h"
 
 #include "document/EvalProgressBar.h"
 #include "worker/ProgressData.h"
@@ -9,16 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTranslator>
 
 #include <cmath>
-#include <functional>
 
 using namespace Orbel;
 using namespace Orbel::Document;
@@ -39,18 +37,7 @@ public:
   int ticks = 0;
 };
 
-bool waitFor(const std::function<bool()>& condition, int limitMs = 20000)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > limitMs)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using HalvaneTest::waitFor;
 
 // Processes events for a while (for checks that something does not happen).
 void idleFor(int ms)

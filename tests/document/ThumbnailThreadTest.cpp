@@ -4,6 +4,7 @@
 // and snapshots and layers dropped by the main thread while jobs render.
 
 #include "WorkSpaceTestSupport.h"
+#include "support/WaitFor.h"
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QThread>
@@ -89,18 +89,7 @@ public:
   using ThumbnailThread::RenderImage;
 };
 
-bool waitFor(const std::function<bool()>& condition)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > 30000)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using HalvaneTest::waitFor;
 
 Layer::ptr_t rasterLayer(int id, const QSize& size)
 {

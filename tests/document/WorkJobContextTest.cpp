@@ -3,13 +3,13 @@
 // result waits for delivery, and the progress reset before each run.
 
 #include "DocumentTestSupport.h"
+#include "support/WaitFor.h"
 
 #include "document/WorkJobContext.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -18,7 +18,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -206,18 +205,7 @@ public slots:
 constexpr const char* kSlot = "1SignalFromWorkThread( int, const void* )";
 
 // Processes events until the condition holds (false after 20 s).
-bool waitFor(const std::function<bool()>& condition)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > 20000)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using HalvaneTest::waitFor;
 
 // Waits without processing events, so a result stays undelivered.
 bool waitWithoutEvents(const std::atomic<int>& value, int atLeast)

@@ -4,6 +4,7 @@
 // document, the once-per-process type registration and the clipboard owner.
 
 #include "WorkSpaceTestSupport.h"
+#include "support/WaitFor.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
@@ -14,11 +15,9 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaType>
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@ using namespace Orbel::Document;
 using DocumentTest::openDocument;
 using DocumentTest::makeDocument;
 using DocumentTest::Recorder;
+using HalvaneTest::waitFor;
 
 namespace {
 
@@ -35,19 +35,6 @@ class WorkSpaceTest : public testing::Test
 {
 protected:
   static void SetUpTestSuite() { DocumentTest::ensureApplication(); }
-
-  // Runs the event loop until the condition holds (or 10 s pass).
-  static bool waitFor(const std::function<bool()>& condition)
-  {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-      if (timer.elapsed() > 10000)
-        return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-  }
 
   Document::Detail::cSceneGraph& graph() { return *ws.SceneGraph(); }
   const UndoRedo& root() const { return *ws.History().CurrentVersion().root; }

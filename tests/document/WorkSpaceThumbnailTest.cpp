@@ -5,6 +5,7 @@
 // the history.
 
 #include "WorkSpaceTestSupport.h"
+#include "support/WaitFor.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
@@ -15,10 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
-#include <functional>
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -34,18 +33,7 @@ using Orbel::Document::Detail::WorkSpaceTestSeam;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > 30000)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using HalvaneTest::waitFor;
 
 // Every ThumbnailReady, in order.
 struct ReadySpy

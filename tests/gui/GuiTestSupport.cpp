@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <memory>
 
@@ -32,19 +30,6 @@ void ensureApplication()
 {
   if (!g_environment->app)
     g_environment->app = std::make_unique<QApplication>(g_environment->argc, g_environment->argv);
-}
-
-bool waitFor(const std::function<bool()>& condition, int limitMs)
-{
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > limitMs)
-      return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
 }
 
 } // namespace GuiTest

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the widget library tests.
 
+#include "support/WaitFor.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,7 +15,7 @@ namespace GuiTest {
 void ensureApplication();
 
 // Processes events until the condition holds or the generous limit passes.
-bool waitFor(const std::function<bool()>& condition, int limitMs = 20000);
+using HalvaneTest::waitFor;
 
 } // namespace GuiTest
 
