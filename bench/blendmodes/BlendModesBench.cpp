@@ -73,6 +73,10 @@ const Mode kModes[] = {
     // pixman has no linear light: its PDF multiply is the yardstick.
     {"LinearLight", &createDataProcessing_linear_light, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     {"SoftLight", &createDataProcessing_soft_light, PIXMAN_OP_SOFT_LIGHT, "PIXMAN_OP_SOFT_LIGHT", false},
+    // pixman has no clipped plus of colours alone (its ADD sums the alphas
+    // too): its PDF multiply is the yardstick, ADD is shown beside. In place,
+    // as the light-effect engine composites with it.
+    {"Plus", &createDataProcessing_plus, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
 };
 
 // pixman operators reported for information, without a ratio.

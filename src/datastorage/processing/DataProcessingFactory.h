@@ -78,6 +78,9 @@ BaseDataProcessing::ptr_t createDataProcessing_linear_light(ElementType dst, Ele
 // DataProcessing_soft_light<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_soft_light(ElementType dst, ElementType x1, ElementType a1,
                                                           ElementType x2, ElementType a2);
+// DataProcessing_plus<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_plus(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                    ElementType a2);
 
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);
