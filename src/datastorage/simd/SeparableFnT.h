@@ -10,8 +10,8 @@
 //   5. under the inverted flag x1 and x2 are complemented in their own type
 //      (bitwise NOT of integers, 1.0 - v for floats);
 //   6-7. the mode's numerator N;
-//   8. q = N / F where N < F, 1.0 elsewhere (NaN included); a quarter
-//      without any N < F does not divide;
+//   8. q = N / F where N < F, 1.0 elsewhere (NaN included); in the general
+//      groups a quarter without any N < F does not divide;
 //   9. q into the destination: q x full limited to 0..full (NaN to 0) and
 //      rounded to nearest even, or q itself for a float destination;
 //   10. the kept lanes take x1 (complemented under the flag) in the
@@ -22,6 +22,11 @@
 // aligned ones only where every plane of the piece is aligned, and a group
 // loads x2 only when it needs it. No branch per lane and nothing sized by
 // the width.
+//
+// Integer alpha planes at an opacity in 0..1 (every operation's case) take
+// boundedAlphaGroup: the same values in one pass with fewer steps, by the
+// bounds those planes put on F (see there). Float alpha planes, which may
+// hold any value, take the general group.
 
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/KernelFrame.h"
@@ -134,7 +139,8 @@ inline __m128 unitQuarter(const VF& v)
 // One group of 16 pixels at the given pointers, loaded through Mem (the
 // kernel loop's aligned or unaligned form); returns the destination's lanes.
 // The alphas are converted again in the second pass rather than kept, which
-// keeps the live values within the sixteen registers.
+// keeps the live values within the sixteen registers. Serves every plane
+// type and every opacity.
 template<class Mode, bool Inverted, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
 inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
 {
@@ -173,11 +179,148 @@ inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2
   return underFlag<Inverted>(choose(keepMask<DL>(keep), DA::from(x1c), DA::from(q)));
 }
 
+// ---- Integer alpha planes at an opacity in 0..1 ----
+//
+// Then A1 and A2' lie in 0..1, and so does F = (A1 + A2') - A1 x A2' with
+// every rounding: fl(A1 + A2') is at least max(A1, A2') and fl(A1 x A2') at
+// most min(A1, A2'), so F == 0 exactly where A1 == 0 and A2' == 0. Hence:
+//   - a group in which every a1 is non-zero has no lane that keeps x1, and
+//     one in which every a1 is zero goes the general way above;
+//   - where F > 0, min(N / F, 1.0) is the quotient where N < F and 1.0
+//     where N >= F (N / F >= 1 then), and where N is NaN (minps answers its
+//     second operand) - without a compare and select per lane;
+//   - that quotient is at most 1 and never NaN, so the integer conversions
+//     need only a lower bound, which the saturating packs give for 8 bits.
+
+template<class T>
+constexpr bool isIntegerElement = !std::is_same<T, float>::value;
+
+// Bits of the 16 lanes that are zero, lane i in bit i (for 16-bit lanes,
+// bits 2i and 2i + 1).
+inline int zeroLanes(V8 v)
+{
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(v.v, _mm_setzero_si128()));
+}
+
+inline int zeroLanes(V16 v)
+{
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(v.lo, zero), _mm_cmpeq_epi16(v.hi, zero)));
+}
+
+// A quotient of at most 1.0 that is never NaN into the destination's lanes,
+// rounded to nearest even and limited below by 0 (below the integer range
+// cvtps2dq gives INT_MIN, which the lower limits take to 0 too).
+template<class L>
+L fromBounded(const VF& q);
+
+template<>
+inline V8 fromBounded<V8>(const VF& q)
+{
+  const __m128 full = _mm_set1_ps(255.0f);
+  const __m128i a = _mm_packs_epi32(_mm_cvtps_epi32(_mm_mul_ps(q.q[0], full)), _mm_cvtps_epi32(_mm_mul_ps(q.q[1], full)));
+  const __m128i b = _mm_packs_epi32(_mm_cvtps_epi32(_mm_mul_ps(q.q[2], full)), _mm_cvtps_epi32(_mm_mul_ps(q.q[3], full)));
+  return {_mm_packus_epi16(a, b)};
+}
+
+template<>
+inline V16 fromBounded<V16>(const VF& q)
+{
+  // 0..65535 moved to -32768..32767 for the signed pack and back by
+  // flipping the top bit.
+  const __m128 full = _mm_set1_ps(65535.0f);
+  const __m128 zero = _mm_setzero_ps();
+  const __m128i offset = _mm_set1_epi32(-32768);
+  __m128i r[4];
+  forQuarters([&](auto k) {
+    r[k] = _mm_add_epi32(_mm_cvtps_epi32(_mm_max_ps(_mm_mul_ps(q.q[k], full), zero)), offset);
+  });
+  const __m128i top = _mm_set1_epi16(short(0x8000));
+  return {_mm_xor_si128(_mm_packs_epi32(r[0], r[1]), top), _mm_xor_si128(_mm_packs_epi32(r[2], r[3]), top)};
+}
+
+template<>
+inline VF fromBounded<VF>(const VF& q)
+{
+  return q;
+}
+
+inline bool anySet(V8 m)
+{
+  return _mm_movemask_epi8(m.v) != 0;
+}
+
+inline bool anySet(V16 m)
+{
+  return _mm_movemask_epi8(_mm_or_si128(m.lo, m.hi)) != 0;
+}
+
+inline bool anySet(const VF& m)
+{
+  return _mm_movemask_ps(_mm_or_ps(_mm_or_ps(m.q[0], m.q[1]), _mm_or_ps(m.q[2], m.q[3]))) != 0;
+}
+
+// The group in one pass, for a group with some non-zero a1 (MayKeep: some
+// a1 is zero too, so some lanes may keep x1).
+template<class Mode, bool Inverted, bool MayKeep, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
+inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
+                                const TA2* a2, const TX2* x2)
+{
+  using DL = lanes_t<TD>;
+  using DA = ElementArith<DL>;
+
+  const auto va2 = Mem::load(a2);
+  const auto x1c = underFlag<Inverted>(Mem::load(x1));
+  const auto x2c = underFlag<Inverted>(Mem::load(x2));
+  const __m128 one = _mm_set1_ps(1.0f);
+  VF q;
+  __m128 keep[4];
+  forQuarters([&](auto k) {
+    const __m128 A1 = unitQuarter<k>(va1);
+    const __m128 A2p = _mm_mul_ps(unitQuarter<k>(va2), opacity);
+    const __m128 F = _mm_sub_ps(_mm_add_ps(A1, A2p), _mm_mul_ps(A1, A2p));
+    if (MayKeep)
+      keep[k] = _mm_cmpeq_ps(F, _mm_setzero_ps());
+    const __m128 n = Mode::numerator(A1, A2p, unitQuarter<k>(x1c), unitQuarter<k>(x2c));
+    q.q[k] = _mm_min_ps(_mm_div_ps(n, F), one);
+  });
+  const DL r = fromBounded<DL>(q);
+  if (MayKeep) {
+    const DL m = keepMask<DL>(keep);
+    if (anySet(m))
+      return underFlag<Inverted>(choose(m, DA::from(x1c), r));
+  }
+  return underFlag<Inverted>(r);
+}
+
+template<class Mode, bool Inverted, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
+inline lanes_t<TD> boundedAlphaGroup(__m128 opacity, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
+{
+  const auto va1 = Mem::load(a1);
+  const int zeros = zeroLanes(va1);
+  if (zeros == 0)
+    return boundedGroup<Mode, Inverted, false, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
+  if (zeros != 0xFFFF)
+    return boundedGroup<Mode, Inverted, true, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
+  return group<Mode, Inverted, Mem, TD>(opacity, x1, a1, x2, a2);
+}
+
 template<class Mode, bool Inverted, class TD, class TX1, class TA1, class TX2, class TA2>
 inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, float opacity, const TX2* x2,
                  const TA2* a2)
 {
   const __m128 op = _mm_set1_ps(opacity);
+  if constexpr (isIntegerElement<TA1> && isIntegerElement<TA2>) {
+    if (opacity >= 0.0f && opacity <= 1.0f) {
+      kernelRowsReading(
+          block,
+          [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
+            return boundedAlphaGroup<Mode, Inverted, decltype(mem), TD>(op, px1, pa1, px2, pa2);
+          },
+          dst, x1, a1, x2, a2);
+      return;
+    }
+  }
   kernelRowsReading(
       block,
       [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {

@@ -190,17 +190,23 @@ inline double randomAlpha(ElementType t, std::mt19937& rng)
   return randomColour(t, rng);
 }
 
-// Random inputs over width x rows; one group in eight has both alphas 0 in
-// all 16 pixels (an all-transparent group).
+// Random inputs over width x rows. One group in eight has both alphas 0 in
+// all 16 pixels (an all-transparent group), one in eight no base alpha of 0
+// and one in eight only base alphas of 0 (the blend alphas as they come):
+// the kernels take each kind of group its own way.
 inline void fillRandom(Planes& p, int width, int rows, std::mt19937& rng)
 {
   for (int r = 0; r < rows; ++r)
     for (int g = 0; g < width; g += 16) {
-      const bool clear = rng() % 8 == 0;
+      const unsigned kind = rng() % 8;
+      const bool clear = kind == 0, covered = kind == 1, bare = kind == 2;
       for (int i = r * 64 + g; i < r * 64 + g + 16; ++i) {
         p.x1.set(i, randomColour(p.x1.type(), rng));
         p.x2.set(i, randomColour(p.x2.type(), rng));
-        p.a1.set(i, clear ? 0.0 : randomAlpha(p.a1.type(), rng));
+        double a1 = clear || bare ? 0.0 : randomAlpha(p.a1.type(), rng);
+        while (covered && a1 == 0.0)
+          a1 = randomAlpha(p.a1.type(), rng);
+        p.a1.set(i, a1);
         p.a2.set(i, clear ? 0.0 : randomAlpha(p.a2.type(), rng));
       }
     }
