@@ -191,6 +191,9 @@ struct ElementArith<Simd::V8>
     const __m128i odd = Simd::mulP8(_mm_srli_epi16(x.v, 8), _mm_srli_epi16(y.v, 8));
     return {_mm_or_si128(even, _mm_slli_epi16(odd, 8))};
   }
+  // a + b - P8(a, b), the union of two coverages: exact in bytes, as
+  // P8(a, b) <= a and the union is at most 255.
+  static type unite(type a, type b) { return {_mm_add_epi8(_mm_sub_epi8(a.v, mul(a, b).v), b.v)}; }
   static type lerp(type a, type b, type m)
   {
     const __m128i mask = _mm_set1_epi16(0x00FF);
