@@ -24,6 +24,8 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 
+#include "../support/PremultipliedLayer.h"
+
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -82,8 +84,8 @@ const Mode kModes[] = {
 // pixman operators reported for information, without a ratio.
 const std::pair<pixman_op_t, const char*> kInformational[] = {{PIXMAN_OP_ADD, "PIXMAN_OP_ADD"}};
 
-// R, G, B, A planes of one layer, row after row.
-using Layer = std::array<std::vector<std::uint8_t>, 4>;
+using HalvaneBench::Layer;
+using HalvaneBench::premultiplied;
 
 const Layer& layer(int which)
 {
@@ -161,17 +163,6 @@ void ours(benchmark::State& state, const Mode& mode, ElementType dstType, bool s
   }
   setScalarPathForced(false);
   state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount));
-}
-
-std::vector<std::uint32_t> premultiplied(const Layer& l)
-{
-  std::vector<std::uint32_t> px(kCount);
-  for (std::size_t i = 0; i < kCount; ++i) {
-    const unsigned a = l[3][i];
-    auto pre = [a](unsigned c) { return (c * a + 127) / 255; };
-    px[i] = (a << 24) | (pre(l[0][i]) << 16) | (pre(l[1][i]) << 8) | pre(l[2][i]);
-  }
-  return px;
 }
 
 void pixman(benchmark::State& state, pixman_op_t op)

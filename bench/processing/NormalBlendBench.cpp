@@ -15,6 +15,8 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 
+#include "../support/PremultipliedLayer.h"
+
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -33,8 +35,8 @@ constexpr int kSide = 4096;
 constexpr std::size_t kCount = std::size_t(kSide) * kSide;
 constexpr float kOpacity = 0.7f;
 
-// R, G, B, A planes of one layer, row after row.
-using Layer = std::array<std::vector<std::uint8_t>, 4>;
+using HalvaneBench::Layer;
+using HalvaneBench::premultiplied;
 
 Layer randomLayer(unsigned seed, bool uniformAlphaTiles, bool opaque)
 {
@@ -122,18 +124,6 @@ void normalBlend(benchmark::State& state, int base, int top)
     }
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
-}
-
-// The layer as premultiplied a8r8g8b8.
-std::vector<std::uint32_t> premultiplied(const Layer& l)
-{
-  std::vector<std::uint32_t> px(kCount);
-  for (std::size_t i = 0; i < kCount; ++i) {
-    const unsigned a = l[3][i];
-    auto pre = [a](unsigned c) { return (c * a + 127) / 255; };
-    px[i] = (a << 24) | (pre(l[0][i]) << 16) | (pre(l[1][i]) << 8) | pre(l[2][i]);
-  }
-  return px;
 }
 
 void pixmanOver(benchmark::State& state, int base, int top)
