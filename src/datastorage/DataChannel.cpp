@@ -557,14 +557,15 @@ void DataChannel::TileReadOnly::uniformValue(void* out) const
 // ---------------------------------------------------------------------------
 // Write cursor
 
-DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int tileNumber, int mode)
-  : channel_(channel), mode_(mode)
+DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int tileNumber, int mode, Access access)
+  : channel_(channel), mode_(mode), access_(access)
 {
   open(tileNumber, -1);
 }
 
 DataChannel::TileReadWrite::TileReadWrite(const TileReadWrite& other)
-  : channel_(other.channel_), tNum_(other.tNum_), data_(other.data_), tile_(other.tile_), mode_(other.mode_)
+  : channel_(other.channel_), tNum_(other.tNum_), data_(other.data_), tile_(other.tile_), mode_(other.mode_),
+    access_(other.access_)
 {
   if (tile_)
     tile_->lock(1);
@@ -587,6 +588,7 @@ DataChannel::TileReadWrite& DataChannel::TileReadWrite::operator=(const TileRead
   data_ = other.data_;
   tile_ = other.tile_;
   mode_ = other.mode_;
+  access_ = other.access_;
   previous.finish();
   return *this;
 }
@@ -629,7 +631,8 @@ void DataChannel::TileReadWrite::detach()
     auto* fresh = new Tile(channel_->elementSize_);
     slot = TileRef(fresh);
     fresh->lock(1);
-    std::memcpy(fresh->data(), old->data(), std::size_t(TileElements) * std::size_t(channel_->elementSize_));
+    if (access_ == Access::Update)
+      std::memcpy(fresh->data(), old->data(), std::size_t(TileElements) * std::size_t(channel_->elementSize_));
     old->unlock(1);
     old.reset();
   }
@@ -649,6 +652,7 @@ void DataChannel::TileReadWrite::attach(DataChannel* channel)
   channel_ = channel;
   tNum_ = -1;
   mode_ = QuickTest;
+  access_ = Access::Update;
 }
 
 void DataChannel::TileReadWrite::finish()

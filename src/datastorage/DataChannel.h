@@ -57,6 +57,16 @@ public:
     FullTest = 1
   };
 
+  // How a write cursor opens its tiles. Overwrite is for a user that writes
+  // every element of each tile it opens before it lets go: a tile shared
+  // with another holder is then replaced by a fresh block whose elements are
+  // not copied (they would all be overwritten).
+  enum class Access
+  {
+    Update,
+    Overwrite
+  };
+
   // Empty: 0 x 0, 8-bit, no tiles.
   DataChannel();
   // Every slot holds the pool's zero tile. Throws std::runtime_error for a
@@ -301,14 +311,16 @@ private:
 class DataChannel::TileReadWrite
 {
 public:
-  explicit TileReadWrite(DataChannel* channel, int tileNumber = -1, int mode = QuickTest);
+  explicit TileReadWrite(DataChannel* channel, int tileNumber = -1, int mode = QuickTest,
+                         Access access = Access::Update);
   TileReadWrite(const TileReadWrite& other);
   TileReadWrite& operator=(const TileReadWrite& other);
   ~TileReadWrite();
 
   void switchTo(int tileNumber);
   void switchToTile(int tileX, int tileY);
-  // Finishes the tile and points at another channel, holding nothing (mode 0).
+  // Finishes the tile and points at another channel, holding nothing (mode 0,
+  // Update).
   void attach(DataChannel* channel);
   // Lets go of the tile; as its last writer, runs the uniform test. The
   // cursor holds no tile afterwards.
@@ -319,6 +331,7 @@ public:
   int tileNumber() const { return tNum_; }
   DataChannel* channel() const { return channel_; }
   int mode() const { return mode_; }
+  Access access() const { return access_; }
 
 private:
   void open(int tileNumber, int previous);
@@ -330,6 +343,7 @@ private:
   unsigned char* data_ = nullptr;
   Tile* tile_ = nullptr;
   int mode_ = QuickTest;
+  Access access_ = Access::Update;
 };
 
 // Reads the rectangle (which lies inside the channel) into the buffer:

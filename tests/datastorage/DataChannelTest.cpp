@@ -133,6 +133,62 @@ TEST(DataChannel, WriteCursorCopiesSharedTilesOnly)
   }
 }
 
+// A cursor opened for overwriting still copies on write: a shared tile is
+// replaced (its other holders keep it as it was), a private one is written
+// in place with its elements as they were; every tile it switches to is
+// opened the same way.
+TEST(DataChannel, OverwriteCursorReplacesSharedTilesWithoutTheirElements)
+{
+  Channel a(QSize(192, 64), -2);
+  for (int n = 0; n < 3; ++n) {
+    WriteCursor w(&a, n);
+    fillBlock<std::uint16_t>(w.data(), std::uint16_t(1000 + n));
+  }
+  Channel b(a); // shares tiles 0..2
+  {
+    WriteCursor w(&a, 2);
+    setElement<std::uint16_t>(w.data(), 1, 1, 7); // tile 2 of a is now private
+  }
+  auto* shared0 = tileOf(b, 0);
+  auto* private2 = tileOf(a, 2);
+  ASSERT_EQ(private2->references(), 1);
+  {
+    WriteCursor w(&a, 0, Channel::QuickTest, Channel::Access::Overwrite);
+    EXPECT_EQ(w.access(), Channel::Access::Overwrite);
+    EXPECT_NE(w.tile(), shared0);
+    EXPECT_EQ(w.tile()->references(), 1);
+    fillBlock<std::uint16_t>(w.data(), 5);
+    w.switchTo(2);
+    EXPECT_EQ(w.tile(), private2);
+    EXPECT_EQ(elementAt<std::uint16_t>(w.data(), 1, 1), 7);
+    EXPECT_EQ(elementAt<std::uint16_t>(w.data(), 2, 1), 1002);
+    w.switchTo(1);
+    EXPECT_NE(w.tile(), tileOf(b, 1));
+    fillBlock<std::uint16_t>(w.data(), 6);
+    WriteCursor copy(w);
+    EXPECT_EQ(copy.access(), Channel::Access::Overwrite);
+    copy.attach(&b);
+    EXPECT_EQ(copy.access(), Channel::Access::Update);
+  }
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_EQ(elementAt<std::uint16_t>(ReadCursor(&a, n).data(), 63, 63), n == 0 ? 5 : 6) << n;
+    for (int i = 0; i < 4096; ++i)
+      ASSERT_EQ(elementAt<std::uint16_t>(ReadCursor(&b, n).data(), i & 63, i >> 6), 1000 + n) << n;
+  }
+  EXPECT_EQ(tileOf(b, 0), shared0);
+  // The pool's zero tile is shared too and stays zero.
+  Channel fresh(QSize(64, 64), -2);
+  auto* zero = tileOf(fresh, 0);
+  {
+    WriteCursor w(&fresh, 0, Channel::QuickTest, Channel::Access::Overwrite);
+    EXPECT_NE(w.tile(), zero);
+    fillBlock<std::uint16_t>(w.data(), 9);
+  }
+  EXPECT_EQ(tileOf(Channel(QSize(64, 64), -2), 0), zero);
+  for (int i = 0; i < 4096; ++i)
+    ASSERT_EQ(elementAt<std::uint16_t>(zero->data(), i & 63, i >> 6), 0);
+}
+
 TEST(DataChannel, QuickTestDefersAndTheQueryPoolsTheTile)
 {
   Channel c(QSize(64, 64), -1);

@@ -153,6 +153,7 @@ public:
     }
 
     trivial_ = op_.isTrivial();
+    wholeBlocks_ = op_.writesWholeBlock();
     dstType_ = dst_->type();
     dstSize_ = dst_->elementSize();
 
@@ -267,8 +268,11 @@ private:
     }
 
     // Compute. Whole tile rows are contiguous: hand them over as one row.
+    // A whole tile that the operation writes entirely needs none of its old
+    // elements.
     const TileBlock block = w == kTile ? TileBlock{kTile * h, 1} : TileBlock{w, h};
-    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest);
+    const auto access = full && wholeBlocks_ ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
+    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest, access);
     processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
   }
 
@@ -311,6 +315,7 @@ private:
   Point offsets_[N];
   bool aligned_ = true;
   bool trivial_ = false;
+  bool wholeBlocks_ = false;
   ElementType dstType_ = 0;
   int dstSize_ = 0;
   // One destination element: a computed value or a converted input value.

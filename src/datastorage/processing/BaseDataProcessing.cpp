@@ -15,6 +15,11 @@ bool BaseDataProcessing::isTrivial() const
   return false;
 }
 
+bool BaseDataProcessing::writesWholeBlock() const
+{
+  return false;
+}
+
 // Every input uniform means the result is uniform too.
 int BaseDataProcessing::classify(const void* u1)
 {

@@ -39,6 +39,11 @@ public:
   // hold: the drivers then classify every piece, not only those with a
   // uniform input.
   virtual bool isTrivial() const;
+  // True when process stores every element of its block whatever the inputs
+  // and never reads the destination's old elements (except as an input):
+  // the drivers then open a whole destination tile for overwriting, so a
+  // shared tile is not copied first.
+  virtual bool writesWholeBlock() const;
 
   // Each pointer addresses the input's value when that input is uniform over
   // the piece, else it is null. The defaults answer UniformResult when every

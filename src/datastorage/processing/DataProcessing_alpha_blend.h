@@ -49,6 +49,8 @@ public:
   }
 
   bool isTrivial() const override { return opacity_ == 0.0f || opacity_ == 1.0f; }
+  // Each case stores every element of the block.
+  bool writesWholeBlock() const override { return true; }
 
   int classify(const void* ua, const void* ub) override
   {

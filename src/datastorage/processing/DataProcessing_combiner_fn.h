@@ -123,6 +123,8 @@ public:
   }
 
   bool isTrivial() const override { return opacity_ == 0.0f; }
+  // Every lane stores its result or its kept value.
+  bool writesWholeBlock() const override { return true; }
 
   // Opacity 0 or a blend alpha uniformly zero in its own type: the piece is
   // x1. Reads no other input's value.

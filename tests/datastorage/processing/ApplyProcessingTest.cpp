@@ -174,6 +174,60 @@ TEST(ApplyProcessing, OneToFiveInputsAtArbitraryOriginsMatchTheModel)
   }
 }
 
+// An operation that writes whole blocks gets each whole shared destination
+// tile replaced without a copy of its elements; partial pieces (region
+// edges, channel edges, unaligned inputs) keep the rest of their tile, and
+// the tiles' other holder sees nothing change.
+TEST(ApplyProcessing, WholeBlockOperationsCopyOnlyPartiallyWrittenTiles)
+{
+  struct Case
+  {
+    const char* name;
+    Rect region;
+    int ax, ay; // the first input's origin (the second's is 0, 0)
+  };
+  const Case cases[] = {
+      {"whole channel, aligned", {0, 0, 200, 150}, 0, 0},
+      {"inner rectangle", {10, 20, 190, 140}, 0, 0},
+      {"aligned tiles only", {64, 0, 192, 128}, 0, 0},
+      {"unaligned input", {0, 0, 200, 150}, 7, -3},
+      {"aligned input elsewhere", {0, 0, 200, 150}, 64, -64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataChannel dst(QSize(200, 150), -2), a(QSize(300, 300), -1), b(QSize(200, 150), -3);
+    fillRandom(dst, 21);
+    fillRandom(a, 22);
+    fillRandom(b, 23);
+    const DataChannel copy(dst);
+    const std::vector<std::uint32_t> before = snapshot(dst);
+    TestOp<-2, -1, -3> op;
+    op.wholeBlocks = true;
+    applyProcessing3(&op, target(&dst, {c.region}), {&a, c.ax, c.ay}, {&b, 0, 0});
+    ASSERT_FALSE(op.processCalls().empty());
+    EXPECT_EQ(snapshot(copy), before) << "a shared tile was written";
+    std::size_t i = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x, ++i) {
+        const bool inside = c.region.contains(x, y) && Rect(c.ax, c.ay, c.ax + 300, c.ay + 300).contains(x, y);
+        const std::uint32_t expected =
+            inside ? expectedRaw(-2, formula({at16(a, x - c.ax, y - c.ay), at16(b, x, y)})) : before[i];
+        ASSERT_EQ(rawAt(dst, x, y), expected) << x << ", " << y;
+      }
+  }
+  // Whole tiles become new objects; the copy keeps the pool's zero tiles.
+  DataChannel dst(QSize(128, 64), -1), a(QSize(128, 64), -1);
+  fillRandom(a, 24);
+  const DataChannel copy(dst);
+  TestOp<-1, -1> op;
+  op.wholeBlocks = true;
+  applyProcessing2(&op, target(&dst, {{0, 0, 128, 64}}), {&a, 0, 0});
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_NE(tileOf(dst, n), tileOf(copy, n));
+    EXPECT_TRUE(copy.isTileUniform(n));
+  }
+}
+
 TEST(ApplyProcessing, FourPiecesPerTileInRowsFromTheTop)
 {
   DataChannel dst(QSize(256, 256), -1);

@@ -89,7 +89,11 @@ public:
   // Called before each process (for instance to cancel).
   std::function<void()> onProcess;
 
+  // What writesWholeBlock answers (process stores every element of a block).
+  bool wholeBlocks = false;
+
   bool isTrivial() const override { return trivial; }
+  bool writesWholeBlock() const override { return wholeBlocks; }
 
   int classify(const void* u1) override { return record({u1}); }
   int classify(const void* u1, const void* u2) override { return record({u1, u2}); }
