@@ -4,12 +4,17 @@
 #include "datastorage/DataChannel.h"
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/CpuSimdLevel.h"
 #include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace Orbel {
 namespace DataStorage {
@@ -143,6 +148,191 @@ void copyTileRows(unsigned char* d, const unsigned char* s, std::size_t rowBytes
   for (int y = 0; y < rows; ++y, d += dstRow, s += srcRow)
     copyRowBytes(d, s, rowBytes);
 }
+
+// A shifted copy of whole tiles of one element type. A destination row is
+// the 64-element window that starts fx elements into the row of the source
+// tile on its left and runs on into the row of the tile on its right (when
+// fx is 0 the left row alone); the first 64 - fy rows come from the upper
+// pair of source tiles, the rest from the lower pair. A row is moved in
+// 16-byte groups: whole groups of either source row by unaligned loads, and
+// the one group that takes its first `Split` bytes from the end of the left
+// row and the rest from the start of the right one joined by byte shifts,
+// so every destination group is one store and no row is written twice.
+struct JoinPlan
+{
+  std::ptrdiff_t rowBytes = 0; // one tile row
+  int offset = 0;              // fx in bytes
+  int fromLeft = 0;            // whole groups read from the left row
+  int upperRows = 0;           // 64 - fy
+  int prefetchLines = 0;       // lines at the start of a row a later tile reads first
+};
+
+// Source tiles of one destination tile: upper left, upper right, lower
+// left, lower right (the right ones unused when fx is 0, the lower ones
+// when fy is 0), and the upper and lower tile that a later destination tile
+// of the row reads first (null: nothing to prefetch).
+struct JoinSources
+{
+  const unsigned char* tile[4] = {};
+  const unsigned char* ahead[2] = {};
+};
+
+template<int Split>
+inline void joinRows(unsigned char* d, const unsigned char* left, const unsigned char* right,
+                     const unsigned char* ahead, int rows, const JoinPlan& plan)
+{
+  const std::ptrdiff_t row = plan.rowBytes;
+  const int fromLeft = plan.fromLeft;
+  const int offset = plan.offset;
+  const int prefetchLines = plan.prefetchLines;
+  for (; rows > 0; --rows, d += row, left += row, right += row) {
+    // A later tile's rows are asked for while this one is copied: a tile
+    // is a short stream of its own that the hardware prefetchers would only
+    // learn halfway.
+    if (ahead) {
+      for (int i = 0; i < prefetchLines; ++i)
+        _mm_prefetch(reinterpret_cast<const char*>(ahead + 64 * i), _MM_HINT_T0);
+      ahead += row;
+    }
+    unsigned char* o = d;
+    const unsigned char* s = left + offset;
+    for (int k = 0; k < fromLeft; ++k, o += 16, s += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    s = right;
+    if (Split != 0) {
+      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + row - 16));
+      const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                       _mm_or_si128(_mm_srli_si128(tail, 16 - Split), _mm_slli_si128(head, Split)));
+      o += 16;
+      s += 16 - Split;
+    }
+    for (; o < d + row; o += 16, s += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+  }
+}
+
+template<int Split>
+void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
+{
+  const std::ptrdiff_t row = plan.rowBytes;
+  const int upper = plan.upperRows;
+  const std::ptrdiff_t skip = (DataChannel::TileSize - upper) * row;
+  const unsigned char* left = src.tile[0] + skip;
+  const unsigned char* right = src.tile[1] ? src.tile[1] + skip : left;
+  joinRows<Split>(d, left, right, src.ahead[0] ? src.ahead[0] + skip : nullptr, upper, plan);
+  if (upper == DataChannel::TileSize)
+    return;
+  joinRows<Split>(d + upper * row, src.tile[2], src.tile[3] ? src.tile[3] : src.tile[2], src.ahead[1],
+                  DataChannel::TileSize - upper, plan);
+}
+
+using JoinTileFn = void (*)(unsigned char*, const JoinSources&, const JoinPlan&);
+
+template<int... Splits>
+JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
+{
+  static const JoinTileFn table[] = {&joinTile<Splits>...};
+  return table[split];
+}
+
+// Whole destination tiles of a same-type shifted copy along a tile row,
+// each joined (joinTile) through one write cursor from source tiles that
+// hold data. The source tiles stay pinned from one destination tile to the
+// next in a ring of columns: the one or two a tile reads, and the column
+// the tile kAhead places further on reads first, whose rows are prefetched.
+class TileJoiner
+{
+public:
+  TileJoiner(DataChannel& destination, const DataChannel& source, int dx, int dy)
+    : destination_(destination), source_(source), dx_(dx), dy_(dy)
+  {
+    const int fx = -dx & (DataChannel::TileSize - 1);
+    const int fy = -dy & (DataChannel::TileSize - 1);
+    twoColumns_ = fx != 0;
+    twoRows_ = fy != 0;
+    const std::ptrdiff_t row = std::ptrdiff_t(DataChannel::TileSize) * destination.elementSize();
+    plan_.rowBytes = row;
+    plan_.offset = fx * destination.elementSize();
+    plan_.fromLeft = int((row - plan_.offset) / 16);
+    plan_.upperRows = DataChannel::TileSize - fy;
+    // A tile first reads the start of its right rows, or the whole of its
+    // left rows when it has no right ones.
+    plan_.prefetchLines = twoColumns_ ? (plan_.offset + 63) / 64 : int(row / 64);
+    join_ = joinTileFor(int((row - plan_.offset) & 15), std::make_integer_sequence<int, 16>());
+    for (auto& column : ring_)
+      for (auto& reader : column)
+        reader.emplace(&source);
+  }
+
+  // Copies the destination tiles [tx0, tx1) of tile row ty, all of which
+  // lie whole inside the destination rectangle; a tile with a uniform
+  // source tile is left to fallback(tx).
+  template<class Fallback>
+  void copyRow(int ty, int tx0, int tx1, Fallback&& fallback)
+  {
+    const int sy = (ty * DataChannel::TileSize - dy_) >> DataChannel::TileShift;
+    const int right = twoColumns_ ? 1 : 0;
+    for (int tx = tx0; tx < tx1; ++tx) {
+      const int c = column(tx);
+      bool data = pin(c, sy);
+      if (twoColumns_)
+        data = pin(c + 1, sy) && data;
+      JoinSources src;
+      if (tx + kAhead < tx1) {
+        const int a = column(tx + kAhead) + right;
+        if (pin(a, sy)) {
+          src.ahead[0] = upper(a);
+          src.ahead[1] = lower(a);
+        }
+      }
+      if (!data) {
+        fallback(tx);
+        continue;
+      }
+      src.tile[0] = upper(c);
+      src.tile[2] = lower(c);
+      if (twoColumns_) {
+        src.tile[1] = upper(c + 1);
+        src.tile[3] = lower(c + 1);
+      }
+      DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty), DataChannel::QuickTest);
+      join_(writer.data(), src, plan_);
+    }
+  }
+
+private:
+  // Far enough ahead for a prefetch to arrive on a busy memory bus.
+  static constexpr int kAhead = 2;
+  static constexpr int kRing = kAhead + 2;
+
+  int column(int tx) const { return (tx * DataChannel::TileSize - dx_) >> DataChannel::TileShift; }
+  std::optional<DataChannel::TileReadOnly>* pins(int c) { return ring_[c % kRing]; }
+  const unsigned char* upper(int c) { return pins(c)[0]->data(); }
+  const unsigned char* lower(int c) { return twoRows_ ? pins(c)[1]->data() : nullptr; }
+
+  // Pins the upper (and lower) source tile of column c; whether both hold
+  // data.
+  bool pin(int c, int sy)
+  {
+    std::optional<DataChannel::TileReadOnly>* p = pins(c);
+    p[0]->switchTo(source_.tileNumber(c, sy));
+    bool data = p[0]->tile()->storedState() == DataChannel::StateData;
+    if (twoRows_) {
+      p[1]->switchTo(source_.tileNumber(c, sy + 1));
+      data = p[1]->tile()->storedState() == DataChannel::StateData && data;
+    }
+    return data;
+  }
+
+  DataChannel& destination_;
+  const DataChannel& source_;
+  const int dx_, dy_;
+  bool twoColumns_ = false, twoRows_ = false;
+  JoinPlan plan_;
+  JoinTileFn join_ = nullptr;
+  std::optional<DataChannel::TileReadOnly> ring_[kRing][2];
+};
 
 } // namespace
 
@@ -281,11 +471,66 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
   unsigned char in[kMaxElement];
   unsigned char converted[kMaxElement];
 
-  // Destination tile by tile, each written through one cursor from the up to
-  // four source tiles it overlaps: every destination tile is written in one
-  // pass, its rows front to back.
-  for (int ty = range.y0; ty < range.y1; ++ty)
+  // One piece of a destination tile from the up to four source tiles it
+  // overlaps, part by part: uniform parts become fills, other types convert.
+  auto copyPiece = [&](int n, const Rect& from) {
+    std::optional<TileReadWrite> writer;
+    const TileRange sources(from);
+    for (int sy = sources.y0; sy < sources.y1; ++sy)
+      for (int sx = sources.x0; sx < sources.x1; ++sx) {
+        const Rect part = tileRect(sx, sy).intersected(from);
+        if (part.isEmpty())
+          continue;
+        if (!writer)
+          writer.emplace(this, n, QuickTest);
+        unsigned char* d = writer->data() + elementOffset(part.left + dx, part.top + dy);
+        const TileReadOnly reader(&source, source.tileNumber(sx, sy));
+        const Tile* t = reader.tile();
+        if (t->storedState() != StateData) {
+          reader.uniformValue(in);
+          const unsigned char* v = in;
+          if (srcType != type_) {
+            // A pair that does not convert is reported there; the part
+            // then stays as the cursor found it.
+            if (!ConvertSamples(converted, in, type_, srcType, 1))
+              continue;
+            v = converted;
+          }
+          fillPixelRect(d, v, elementSize_, part.width(), part.height(), dstRow);
+        } else {
+          const unsigned char* s = reader.data() + source.elementOffset(part.left, part.top);
+          if (srcType == type_)
+            copyTileRows(d, s, std::size_t(part.width()) * std::size_t(srcSize), part.height(), dstRow, srcRow);
+          else
+            ConvertSamplesStrided(d, s, type_, srcType, part.width(), part.height(), elementSize_, srcSize,
+                                  dstRow, srcRow);
+        }
+      }
+  };
+
+  // Whole destination tiles of a same-type unaligned copy are joined row by
+  // row from their source tiles; the others go piece by piece.
+  std::optional<TileJoiner> joiner;
+  if (srcType == type_ && !aligned && cpuSimdLevel() > 0)
+    joiner.emplace(*this, source, dx, dy);
+
+  // Destination tile by tile, each written through one cursor: every
+  // destination tile is written in one pass, its rows front to back.
+  for (int ty = range.y0; ty < range.y1; ++ty) {
+    // The tiles of this row that lie whole inside the destination.
+    int wholeFrom = 0, wholeTo = 0;
+    if (qint64(ty) * TileSize >= dst.top && qint64(ty) * TileSize + TileSize <= dst.bottom) {
+      wholeFrom = int((qint64(dst.left) + TileSize - 1) >> TileShift);
+      wholeTo = dst.right >> TileShift;
+    }
     for (int tx = range.x0; tx < range.x1; ++tx) {
+      if (joiner && tx == wholeFrom && wholeFrom < wholeTo) {
+        joiner->copyRow(ty, wholeFrom, wholeTo, [&](int t) {
+          copyPiece(tileNumber(t, ty), tileRect(t, ty).translated(-dx, -dy));
+        });
+        tx = wholeTo - 1;
+        continue;
+      }
       const Rect piece = tileRect(tx, ty).intersected(dst);
       if (piece.isEmpty())
         continue;
@@ -295,39 +540,9 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
         shareTile(n, source, source.tileNumber(from.left >> TileShift, from.top >> TileShift));
         continue;
       }
-      std::optional<TileReadWrite> writer;
-      const TileRange sources(from);
-      for (int sy = sources.y0; sy < sources.y1; ++sy)
-        for (int sx = sources.x0; sx < sources.x1; ++sx) {
-          const Rect part = tileRect(sx, sy).intersected(from);
-          if (part.isEmpty())
-            continue;
-          if (!writer)
-            writer.emplace(this, n, QuickTest);
-          unsigned char* d = writer->data() + elementOffset(part.left + dx, part.top + dy);
-          const TileReadOnly reader(&source, source.tileNumber(sx, sy));
-          const Tile* t = reader.tile();
-          if (t->storedState() != StateData) {
-            reader.uniformValue(in);
-            const unsigned char* v = in;
-            if (srcType != type_) {
-              // A pair that does not convert is reported there; the part
-              // then stays as the cursor found it.
-              if (!ConvertSamples(converted, in, type_, srcType, 1))
-                continue;
-              v = converted;
-            }
-            fillPixelRect(d, v, elementSize_, part.width(), part.height(), dstRow);
-          } else {
-            const unsigned char* s = reader.data() + source.elementOffset(part.left, part.top);
-            if (srcType == type_)
-              copyTileRows(d, s, std::size_t(part.width()) * std::size_t(srcSize), part.height(), dstRow, srcRow);
-            else
-              ConvertSamplesStrided(d, s, type_, srcType, part.width(), part.height(), elementSize_, srcSize,
-                                    dstRow, srcRow);
-          }
-        }
+      copyPiece(n, from);
     }
+  }
 }
 
 void DataChannel::copyRegionsFrom(const RectList& regions, const DataChannel& source,

@@ -281,6 +281,75 @@ TEST(ChannelCopy, UnalignedCopiesWriteElements)
   EXPECT_EQ(out, 7);
 }
 
+// Every byte of every tile from the generator, through write cursors.
+void paintBytes(DataChannel& c, std::mt19937& rng)
+{
+  for (int n = 0; n < c.tileCount(); ++n) {
+    DataChannel::TileReadWrite w(&c, n);
+    for (int i = 0; i < DataChannel::TileElements * c.elementSize(); ++i)
+      w.data()[i] = std::uint8_t(rng());
+  }
+}
+
+// The channel's elements as bytes, row after row.
+std::vector<std::uint8_t> bytesOf(const DataChannel& c)
+{
+  const std::size_t row = std::size_t(c.width()) * std::size_t(c.elementSize());
+  std::vector<std::uint8_t> out(row * std::size_t(c.height()));
+  getData(c, Rect(0, 0, c.width(), c.height()), out.data(), std::uint32_t(row));
+  return out;
+}
+
+TEST(ChannelCopy, EveryShiftOfEveryElementSizeAgainstAPlainCopy)
+{
+  // Whole destination tiles of a same-type copy are assembled from the two
+  // to four source tiles they straddle; each shift in x puts the seam of
+  // the source rows at another byte of a row. The source mixes a uniform
+  // tile, a zero tile and data tiles; the destination's tiles are shared
+  // with a second channel, which must keep them as they were.
+  struct Shift
+  {
+    int dx, dy;
+  };
+  std::vector<Shift> shifts;
+  for (int d = -64; d <= 64; ++d) {
+    for (int other : {0, 43})
+      shifts.push_back({d, other});
+    shifts.push_back({37, d});
+  }
+  const QSize size(320, 192);
+  const Rect rect(3, 5, 317, 190);
+  for (ElementType type : {ElementTypes::UInt8, ElementTypes::UInt16, ElementTypes::Float32, ElementTypes::Float64,
+                           ElementType(3)}) {
+    SCOPED_TRACE(type);
+    std::mt19937 rng(unsigned(10 - type));
+    DataChannel src(size, type);
+    paintBytes(src, rng);
+    std::vector<unsigned char> seven(std::size_t(src.elementSize()), 7);
+    src.fill(Rect(128, 64, 192, 128), seven.data());
+    src.fill(Rect(0, 128, 64, 192), nullptr);
+    const auto s = bytesOf(src);
+    DataChannel base(size, type);
+    paintBytes(base, rng);
+    const auto before = bytesOf(base);
+    const std::size_t e = std::size_t(src.elementSize());
+    const std::size_t row = std::size_t(size.width()) * e;
+
+    for (const Shift& shift : shifts) {
+      SCOPED_TRACE(::testing::Message() << "shift " << shift.dx << ", " << shift.dy);
+      DataChannel dst(base);
+      dst.copyFrom(src, rect, Point(rect.left + shift.dx, rect.top + shift.dy));
+      auto expected = before;
+      const int x0 = std::max(rect.left, -shift.dx), x1 = std::min(rect.right, size.width() - shift.dx);
+      for (int y = std::max(rect.top, -shift.dy); y < std::min(rect.bottom, size.height() - shift.dy); ++y)
+        std::memcpy(&expected[std::size_t(y + shift.dy) * row + std::size_t(x0 + shift.dx) * e],
+                    &s[std::size_t(y) * row + std::size_t(x0) * e], std::size_t(x1 - x0) * e);
+      ASSERT_EQ(bytesOf(dst), expected);
+    }
+    EXPECT_EQ(bytesOf(base), before);
+  }
+}
+
 TEST(ChannelCopy, ClippedOnBothSidesAgainstAnArrayModel)
 {
   struct Row
