@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Orbel {
 namespace DataStorage {
@@ -238,14 +239,15 @@ JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
 
 // Whole destination tiles of a same-type shifted copy along a tile row,
 // each joined (joinTile) through one write cursor from source tiles that
-// hold data. The source tiles stay pinned from one destination tile to the
-// next in a ring of columns: the one or two a tile reads, and the column
-// the tile kAhead places further on reads first, whose rows are prefetched.
+// hold data. The caller holds the source tiles of the row's columns (upper
+// and, when fy is not 0, lower); the rows of the column that the tile
+// kAhead places further on reads first are prefetched.
 class TileJoiner
 {
 public:
-  TileJoiner(DataChannel& destination, const DataChannel& source, int dx, int dy)
-    : destination_(destination), source_(source), dx_(dx), dy_(dy)
+  using TileRef = DataChannel::TileRef;
+
+  TileJoiner(DataChannel& destination, int dx, int dy) : destination_(destination), dx_(dx)
   {
     const int fx = -dx & (DataChannel::TileSize - 1);
     const int fy = -dy & (DataChannel::TileSize - 1);
@@ -260,41 +262,45 @@ public:
     // left rows when it has no right ones.
     plan_.prefetchLines = twoColumns_ ? (plan_.offset + 63) / 64 : int(row / 64);
     join_ = joinTileFor(int((row - plan_.offset) & 15), std::make_integer_sequence<int, 16>());
-    for (auto& column : ring_)
-      for (auto& reader : column)
-        reader.emplace(&source);
   }
 
+  bool twoRows() const { return twoRows_; }
+  // The source tile column of the destination tile column's first element.
+  int column(int tx) const { return (tx * DataChannel::TileSize - dx_) >> DataChannel::TileShift; }
+  // The last source tile column the destination tile column reads.
+  int lastColumn(int tx) const { return column(tx) + (twoColumns_ ? 1 : 0); }
+
   // Copies the destination tiles [tx0, tx1) of tile row ty, all of which
-  // lie whole inside the destination rectangle; a tile with a uniform
+  // lie whole inside the destination rectangle; upper[i] and lower[i] are
+  // the source tiles of column column(tx0) + i. A tile with a uniform
   // source tile is left to fallback(tx).
   template<class Fallback>
-  void copyRow(int ty, int tx0, int tx1, Fallback&& fallback)
+  void copyRow(int ty, int tx0, int tx1, const TileRef* upper, const TileRef* lower, Fallback&& fallback)
   {
-    const int sy = (ty * DataChannel::TileSize - dy_) >> DataChannel::TileShift;
-    const int right = twoColumns_ ? 1 : 0;
+    const int c0 = column(tx0);
+    auto holdsData = [&](int c) {
+      return upper[c - c0]->storedState() == DataChannel::StateData &&
+             (!twoRows_ || lower[c - c0]->storedState() == DataChannel::StateData);
+    };
     for (int tx = tx0; tx < tx1; ++tx) {
       const int c = column(tx);
-      bool data = pin(c, sy);
-      if (twoColumns_)
-        data = pin(c + 1, sy) && data;
-      JoinSources src;
-      if (tx + kAhead < tx1) {
-        const int a = column(tx + kAhead) + right;
-        if (pin(a, sy)) {
-          src.ahead[0] = upper(a);
-          src.ahead[1] = lower(a);
-        }
-      }
-      if (!data) {
+      if (!holdsData(c) || (twoColumns_ && !holdsData(c + 1))) {
         fallback(tx);
         continue;
       }
-      src.tile[0] = upper(c);
-      src.tile[2] = lower(c);
+      JoinSources src;
+      src.tile[0] = upper[c - c0]->data();
+      src.tile[2] = twoRows_ ? lower[c - c0]->data() : nullptr;
       if (twoColumns_) {
-        src.tile[1] = upper(c + 1);
-        src.tile[3] = lower(c + 1);
+        src.tile[1] = upper[c + 1 - c0]->data();
+        src.tile[3] = twoRows_ ? lower[c + 1 - c0]->data() : nullptr;
+      }
+      if (tx + kAhead < tx1) {
+        const int a = lastColumn(tx + kAhead);
+        if (holdsData(a)) {
+          src.ahead[0] = upper[a - c0]->data();
+          src.ahead[1] = twoRows_ ? lower[a - c0]->data() : nullptr;
+        }
       }
       DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty), DataChannel::QuickTest);
       join_(writer.data(), src, plan_);
@@ -304,34 +310,12 @@ public:
 private:
   // Far enough ahead for a prefetch to arrive on a busy memory bus.
   static constexpr int kAhead = 2;
-  static constexpr int kRing = kAhead + 2;
-
-  int column(int tx) const { return (tx * DataChannel::TileSize - dx_) >> DataChannel::TileShift; }
-  std::optional<DataChannel::TileReadOnly>* pins(int c) { return ring_[c % kRing]; }
-  const unsigned char* upper(int c) { return pins(c)[0]->data(); }
-  const unsigned char* lower(int c) { return twoRows_ ? pins(c)[1]->data() : nullptr; }
-
-  // Pins the upper (and lower) source tile of column c; whether both hold
-  // data.
-  bool pin(int c, int sy)
-  {
-    std::optional<DataChannel::TileReadOnly>* p = pins(c);
-    p[0]->switchTo(source_.tileNumber(c, sy));
-    bool data = p[0]->tile()->storedState() == DataChannel::StateData;
-    if (twoRows_) {
-      p[1]->switchTo(source_.tileNumber(c, sy + 1));
-      data = p[1]->tile()->storedState() == DataChannel::StateData && data;
-    }
-    return data;
-  }
 
   DataChannel& destination_;
-  const DataChannel& source_;
-  const int dx_, dy_;
+  const int dx_;
   bool twoColumns_ = false, twoRows_ = false;
   JoinPlan plan_;
   JoinTileFn join_ = nullptr;
-  std::optional<DataChannel::TileReadOnly> ring_[kRing][2];
 };
 
 } // namespace
@@ -512,7 +496,22 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
   // row from their source tiles; the others go piece by piece.
   std::optional<TileJoiner> joiner;
   if (srcType == type_ && !aligned && cpuSimdLevel() > 0)
-    joiner.emplace(*this, source, dx, dy);
+    joiner.emplace(*this, dx, dy);
+  // The joined tiles' source tiles, held by reference for a whole tile row
+  // (one reference in place of a pin per destination tile that reads
+  // them); the lower row of one destination row is the next one's upper.
+  std::vector<TileRef> upperRow, lowerRow;
+  int lowerRowHeld = -1;
+  auto holdRow = [&](int sy, int c0, int c1, std::vector<TileRef>& held) {
+    held.resize(std::size_t(c1 - c0 + 1));
+    for (int c = c0; c <= c1; ++c) {
+      const int m = source.tileNumber(c, sy);
+      source.lockSlots();
+      source.resolvePending(m);
+      held[std::size_t(c - c0)] = source.slots_[std::size_t(m)];
+      source.unlockSlots();
+    }
+  };
 
   // Destination tile by tile, each written through one cursor: every
   // destination tile is written in one pass, its rows front to back.
@@ -525,7 +524,19 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
     }
     for (int tx = range.x0; tx < range.x1; ++tx) {
       if (joiner && tx == wholeFrom && wholeFrom < wholeTo) {
-        joiner->copyRow(ty, wholeFrom, wholeTo, [&](int t) {
+        // Every whole row spans the same columns.
+        const int c0 = joiner->column(wholeFrom);
+        const int c1 = joiner->lastColumn(wholeTo - 1);
+        const int sy = (ty * TileSize - dy) >> TileShift;
+        if (lowerRowHeld == sy)
+          upperRow.swap(lowerRow);
+        else
+          holdRow(sy, c0, c1, upperRow);
+        if (joiner->twoRows()) {
+          holdRow(sy + 1, c0, c1, lowerRow);
+          lowerRowHeld = sy + 1;
+        }
+        joiner->copyRow(ty, wholeFrom, wholeTo, upperRow.data(), lowerRow.data(), [&](int t) {
           copyPiece(tileNumber(t, ty), tileRect(t, ty).translated(-dx, -dy));
         });
         tx = wholeTo - 1;
