@@ -302,7 +302,10 @@ public:
           src.ahead[1] = twoRows_ ? lower[a - c0]->data() : nullptr;
         }
       }
-      DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty), DataChannel::QuickTest);
+      // Every element of the tile is written: a shared tile need not be
+      // copied first.
+      DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty), DataChannel::QuickTest,
+                                        DataChannel::Access::Overwrite);
       join_(writer.data(), src, plan_);
     }
   }
