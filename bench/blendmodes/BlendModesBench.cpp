@@ -79,6 +79,7 @@ const Mode kModes[] = {
     // too): its PDF multiply is the yardstick, ADD is shown beside. In place,
     // as the light-effect engine composites with it.
     {"Plus", &createDataProcessing_plus, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
+    {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION, "PIXMAN_OP_EXCLUSION", false},
 };
 
 // pixman operators reported for information, without a ratio.
