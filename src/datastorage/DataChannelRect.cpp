@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -168,14 +169,18 @@ struct JoinPlan
   int prefetchLines = 0;       // lines at the start of a row a later tile reads first
 };
 
-// Source tiles of one destination tile: upper left, upper right, lower
-// left, lower right (the right ones unused when fx is 0, the lower ones
-// when fy is 0), and the upper and lower tile that a later destination tile
-// of the row reads first (null: nothing to prefetch).
+// Source tiles of the rows [firstRow, endRow) of one destination tile:
+// upper left, upper right, lower left, lower right (the right ones unused
+// when fx is 0, the upper ones when no row comes from them, the lower ones
+// when fy is 0 or no row comes from them), and the upper and lower tile
+// that a later destination tile of the row reads first (null: nothing to
+// prefetch).
 struct JoinSources
 {
   const unsigned char* tile[4] = {};
   const unsigned char* ahead[2] = {};
+  int firstRow = 0;
+  int endRow = DataChannel::TileSize;
 };
 
 template<int Split>
@@ -218,14 +223,24 @@ void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
 {
   const std::ptrdiff_t row = plan.rowBytes;
   const int upper = plan.upperRows;
-  const std::ptrdiff_t skip = (DataChannel::TileSize - upper) * row;
-  const unsigned char* left = src.tile[0] + skip;
-  const unsigned char* right = src.tile[1] ? src.tile[1] + skip : left;
-  joinRows<Split>(d, left, right, src.ahead[0] ? src.ahead[0] + skip : nullptr, upper, plan);
-  if (upper == DataChannel::TileSize)
-    return;
-  joinRows<Split>(d + upper * row, src.tile[2], src.tile[3] ? src.tile[3] : src.tile[2], src.ahead[1],
-                  DataChannel::TileSize - upper, plan);
+  const int first = src.firstRow;
+  const int end = src.endRow;
+  if (first < upper) {
+    // Destination row r is row r + fy of the upper tiles.
+    const std::ptrdiff_t at = (DataChannel::TileSize - upper + first) * row;
+    const unsigned char* left = src.tile[0] + at;
+    const unsigned char* right = src.tile[1] ? src.tile[1] + at : left;
+    joinRows<Split>(d + first * row, left, right, src.ahead[0] ? src.ahead[0] + at : nullptr,
+                    std::min(end, upper) - first, plan);
+  }
+  if (end > upper) {
+    // Destination row r is row r - (64 - fy) of the lower tiles.
+    const int r = std::max(first, upper);
+    const std::ptrdiff_t at = (r - upper) * row;
+    const unsigned char* left = src.tile[2] + at;
+    const unsigned char* right = src.tile[3] ? src.tile[3] + at : left;
+    joinRows<Split>(d + r * row, left, right, src.ahead[1] ? src.ahead[1] + at : nullptr, end - r, plan);
+  }
 }
 
 using JoinTileFn = void (*)(unsigned char*, const JoinSources&, const JoinPlan&);
@@ -237,11 +252,12 @@ JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
   return table[split];
 }
 
-// Whole destination tiles of a same-type shifted copy along a tile row,
-// each joined (joinTile) through one write cursor from source tiles that
-// hold data. The caller holds the source tiles of the row's columns (upper
-// and, when fy is not 0, lower); the rows of the column that the tile
-// kAhead places further on reads first are prefetched.
+// Destination tiles of a same-type copy along a tile row whose columns lie
+// whole inside the destination, each joined (joinTile) through one write
+// cursor from source tiles that hold data. The caller holds the source
+// tiles of the row's columns (upper and lower, as the rows read them); the
+// rows of the column that the tile kAhead places further on reads first
+// are prefetched.
 class TileJoiner
 {
 public:
@@ -270,18 +286,31 @@ public:
   // The last source tile column the destination tile column reads.
   int lastColumn(int tx) const { return column(tx) + (twoColumns_ ? 1 : 0); }
 
-  // Copies the destination tiles [tx0, tx1) of tile row ty, all of which
-  // lie whole inside the destination rectangle; upper[i] and lower[i] are
-  // the source tiles of column column(tx0) + i. A tile with a uniform
-  // source tile is left to fallback(tx).
+  // Whether destination rows [firstRow, endRow) read the upper source
+  // tiles, and the lower ones.
+  bool readsUpper(int firstRow) const { return firstRow < plan_.upperRows; }
+  bool readsLower(int endRow) const { return twoRows_ && endRow > plan_.upperRows; }
+
+  // Copies the rows [firstRow, endRow) of the destination tiles [tx0, tx1)
+  // of tile row ty, whose columns lie whole inside the destination
+  // rectangle; upper[i] and lower[i] are the source tiles of column
+  // column(tx0) + i (each array only when those rows read it). A tile with
+  // a uniform source tile is left to fallback(tx).
   template<class Fallback>
-  void copyRow(int ty, int tx0, int tx1, const TileRef* upper, const TileRef* lower, Fallback&& fallback)
+  void copyRow(int ty, int firstRow, int endRow, int tx0, int tx1, const TileRef* upper, const TileRef* lower,
+               Fallback&& fallback)
   {
     const int c0 = column(tx0);
+    const bool useUpper = readsUpper(firstRow);
+    const bool useLower = readsLower(endRow);
     auto holdsData = [&](int c) {
-      return upper[c - c0]->storedState() == DataChannel::StateData &&
-             (!twoRows_ || lower[c - c0]->storedState() == DataChannel::StateData);
+      return (!useUpper || upper[c - c0]->storedState() == DataChannel::StateData) &&
+             (!useLower || lower[c - c0]->storedState() == DataChannel::StateData);
     };
+    // Every element of a whole tile is written: a shared tile need not be
+    // copied first.
+    const bool whole = firstRow == 0 && endRow == DataChannel::TileSize;
+    const auto access = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
     for (int tx = tx0; tx < tx1; ++tx) {
       const int c = column(tx);
       if (!holdsData(c) || (twoColumns_ && !holdsData(c + 1))) {
@@ -289,23 +318,26 @@ public:
         continue;
       }
       JoinSources src;
-      src.tile[0] = upper[c - c0]->data();
-      src.tile[2] = twoRows_ ? lower[c - c0]->data() : nullptr;
+      src.firstRow = firstRow;
+      src.endRow = endRow;
+      auto tileOf = [&](const TileRef* held, bool used, int column) {
+        return used ? held[column - c0]->data() : nullptr;
+      };
+      src.tile[0] = tileOf(upper, useUpper, c);
+      src.tile[2] = tileOf(lower, useLower, c);
       if (twoColumns_) {
-        src.tile[1] = upper[c + 1 - c0]->data();
-        src.tile[3] = twoRows_ ? lower[c + 1 - c0]->data() : nullptr;
+        src.tile[1] = tileOf(upper, useUpper, c + 1);
+        src.tile[3] = tileOf(lower, useLower, c + 1);
       }
       if (tx + kAhead < tx1) {
         const int a = lastColumn(tx + kAhead);
         if (holdsData(a)) {
-          src.ahead[0] = upper[a - c0]->data();
-          src.ahead[1] = twoRows_ ? lower[a - c0]->data() : nullptr;
+          src.ahead[0] = tileOf(upper, useUpper, a);
+          src.ahead[1] = tileOf(lower, useLower, a);
         }
       }
-      // Every element of the tile is written: a shared tile need not be
-      // copied first.
       DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty), DataChannel::QuickTest,
-                                        DataChannel::Access::Overwrite);
+                                        access);
       join_(writer.data(), src, plan_);
     }
   }
@@ -495,16 +527,19 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
       }
   };
 
-  // Whole destination tiles of a same-type unaligned copy are joined row by
-  // row from their source tiles; the others go piece by piece.
+  // Destination tiles of a same-type copy whose columns lie whole inside the
+  // destination are joined row by row from their source tiles (at an
+  // aligned shift only those cut by the top or bottom edge: whole ones are
+  // shared); the others go piece by piece.
   std::optional<TileJoiner> joiner;
-  if (srcType == type_ && !aligned && cpuSimdLevel() > 0)
+  if (srcType == type_ && cpuSimdLevel() > 0)
     joiner.emplace(*this, dx, dy);
-  // The joined tiles' source tiles, held by reference for a whole tile row
+  // The joined tiles' source tiles, held by reference a tile row at a time
   // (one reference in place of a pin per destination tile that reads
   // them); the lower row of one destination row is the next one's upper.
+  constexpr int kNone = std::numeric_limits<int>::min();
   std::vector<TileRef> upperRow, lowerRow;
-  int lowerRowHeld = -1;
+  int lowerRowHeld = kNone;
   auto holdRow = [&](int sy, int c0, int c1, std::vector<TileRef>& held) {
     held.resize(std::size_t(c1 - c0 + 1));
     for (int c = c0; c <= c1; ++c) {
@@ -515,32 +550,37 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
       source.unlockSlots();
     }
   };
+  // Tiles of whole columns: [wholeFrom, wholeTo).
+  const int wholeFrom = int((qint64(dst.left) + TileSize - 1) >> TileShift);
+  const int wholeTo = dst.right >> TileShift;
 
   // Destination tile by tile, each written through one cursor: every
   // destination tile is written in one pass, its rows front to back.
   for (int ty = range.y0; ty < range.y1; ++ty) {
-    // The tiles of this row that lie whole inside the destination.
-    int wholeFrom = 0, wholeTo = 0;
-    if (qint64(ty) * TileSize >= dst.top && qint64(ty) * TileSize + TileSize <= dst.bottom) {
-      wholeFrom = int((qint64(dst.left) + TileSize - 1) >> TileShift);
-      wholeTo = dst.right >> TileShift;
-    }
+    const qint64 y = qint64(ty) * TileSize;
+    const int firstRow = int(std::max<qint64>(dst.top - y, 0));
+    const int endRow = int(std::min<qint64>(dst.bottom - y, TileSize));
+    const bool joinRow =
+      joiner && wholeFrom < wholeTo && !(aligned && firstRow == 0 && endRow == TileSize);
     for (int tx = range.x0; tx < range.x1; ++tx) {
-      if (joiner && tx == wholeFrom && wholeFrom < wholeTo) {
-        // Every whole row spans the same columns.
+      if (joinRow && tx == wholeFrom) {
+        // Every joined row spans the same source columns.
         const int c0 = joiner->column(wholeFrom);
         const int c1 = joiner->lastColumn(wholeTo - 1);
-        const int sy = (ty * TileSize - dy) >> TileShift;
-        if (lowerRowHeld == sy)
-          upperRow.swap(lowerRow);
-        else
-          holdRow(sy, c0, c1, upperRow);
-        if (joiner->twoRows()) {
+        const int sy = int((y - dy) >> TileShift);
+        if (joiner->readsUpper(firstRow)) {
+          if (lowerRowHeld == sy)
+            upperRow.swap(lowerRow);
+          else
+            holdRow(sy, c0, c1, upperRow);
+        }
+        lowerRowHeld = kNone;
+        if (joiner->readsLower(endRow)) {
           holdRow(sy + 1, c0, c1, lowerRow);
           lowerRowHeld = sy + 1;
         }
-        joiner->copyRow(ty, wholeFrom, wholeTo, upperRow.data(), lowerRow.data(), [&](int t) {
-          copyPiece(tileNumber(t, ty), tileRect(t, ty).translated(-dx, -dy));
+        joiner->copyRow(ty, firstRow, endRow, wholeFrom, wholeTo, upperRow.data(), lowerRow.data(), [&](int t) {
+          copyPiece(tileNumber(t, ty), tileRect(t, ty).intersected(dst).translated(-dx, -dy));
         });
         tx = wholeTo - 1;
         continue;
