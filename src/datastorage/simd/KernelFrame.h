@@ -71,19 +71,30 @@ inline bool allAligned16(const P*... p)
 // The groups whose destinations share one 64-byte line are all computed
 // before any of them is stored: a streaming store evicts its line, so in an
 // in-place call a later load from the same line would wait for memory.
+// The block's first and last lines are stored through the cache even in the
+// streaming form: the write cursor's uniform test reads a tile's first and
+// last 64 bytes right after the call, and a streamed line would come back
+// from memory.
 template<bool Aligned, class Group, class Dst, class... Src>
 inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
-  constexpr int perLine = int(64 / (kGroup * sizeof(Dst)));
+  constexpr int line = int(64 / sizeof(Dst));
+  constexpr int perLine = line / kGroup;
   using Result = decltype(group(Mem<Aligned>{}, src...));
-  for (; rows > 0; --rows) {
+  for (int row = rows - 1; row >= 0; --row) {
+    const int lastLine = row == 0 ? width - line : -1;
     int i = 0;
-    for (; i + perLine * kGroup <= width; i += perLine * kGroup) {
+    for (; i + line <= width; i += line) {
       Result r[perLine];
       for (int k = 0; k < perLine; ++k)
         r[k] = group(Mem<Aligned>{}, (src + i + k * kGroup)...);
-      for (int k = 0; k < perLine; ++k)
-        Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
+      if (Aligned && ((row == rows - 1 && i == 0) || i == lastLine)) {
+        for (int k = 0; k < perLine; ++k)
+          Mem<false>::store(dst + i + k * kGroup, r[k]);
+      } else {
+        for (int k = 0; k < perLine; ++k)
+          Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
+      }
     }
     for (; i < width; i += kGroup)
       Mem<Aligned>::store(dst + i, group(Mem<Aligned>{}, (src + i)...));

@@ -5,6 +5,7 @@
 // the base.
 
 #include "BlendModeTestSupport.h"
+#include "datastorage/UniformTilePool.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessing_darken.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <type_traits>
@@ -275,6 +277,57 @@ TEST(CombinerOpacityDriver, NaNOpacityKeepsTheBase)
     for (int x = 0; x < 128; ++x) {
       DataChannel::TileReadOnly rd(&d, d.tileNumber(x >> 6, 0)), r1(&x1, x1.tileNumber(x >> 6, 0));
       ASSERT_EQ(rd.data()[d.elementOffset(x, y)], r1.data()[x1.elementOffset(x, y)]) << x << ", " << y;
+    }
+}
+
+
+// A computed whole tile whose elements all came out equal becomes the
+// pool's tile of that value, on the kernel (whose aligned stores stream
+// past the cache) and on the scalar loops, into every destination type: a
+// transparent base under an opaque uniform blend colour gives that colour
+// over a base colour that varies.
+TEST(CombinerDriver, ComputedUniformTileBecomesThePoolTile)
+{
+  const QSize size(128, 64);
+  DataChannel x1(size, U8), a1(size, U8), x2(size, U8), a2(size, U8);
+  std::mt19937 rng(5);
+  for (int n = 0; n < x1.tileCount(); ++n) {
+    DataChannel::TileReadWrite w(&x1, n);
+    for (int i = 0; i < 4096; ++i)
+      w.data()[i] = std::uint8_t(rng());
+  }
+  const std::uint8_t v100 = 100, v255 = 255;
+  x2.fill(Rect(0, 0, 128, 64), &v100);
+  a2.fill(Rect(0, 0, 128, 64), &v255);
+  for (const bool forced : {false, true})
+    for (const ElementType type : {U8, U16, F32}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << (forced ? ", scalar loops" : ", kernel"));
+      DataStorageTest::ScalarForced scope(forced);
+      DataChannel d(size, type);
+      BaseDataProcessing::ptr_t op = createDataProcessing_darken(type, U8, U8, U8, U8);
+      DataChannelTarget t;
+      t.channel = &d;
+      t.region.add(Rect(0, 0, 128, 64));
+      applyProcessing5(op.get(), t, {&x1, 0, 0}, {&a1, 0, 0}, {&x2, 0, 0}, {&a2, 0, 0});
+      std::uint32_t value = 0;
+      {
+        DataChannel::TileReadOnly r(&d, 0);
+        std::memcpy(&value, r.data(), std::size_t(d.elementSize()));
+      }
+      std::uint32_t expected = 100;
+      if (type == U16)
+        expected = 100 * 257;
+      else if (type == F32) {
+        const float f = 100.0f * (1.0f / 255.0f);
+        std::memcpy(&expected, &f, 4);
+      }
+      EXPECT_EQ(value, expected);
+      for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(d.isTileUniform(n)) << n;
+        DataChannel::TileRef pooled;
+        UniformTilePool::instance()->assign(pooled, d.elementSize(), &value);
+        EXPECT_EQ(DataChannel::TileReadOnly(&d, n).tile(), pooled.get()) << n;
+      }
     }
 }
 
