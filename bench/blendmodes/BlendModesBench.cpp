@@ -80,6 +80,8 @@ const Mode kModes[] = {
     // as the light-effect engine composites with it.
     {"Plus", &createDataProcessing_plus, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
     {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION, "PIXMAN_OP_EXCLUSION", false},
+    // pixman has no divide: its PDF multiply is the yardstick.
+    {"Divide", &createDataProcessing_divide, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
 };
 
 // pixman operators reported for information, without a ratio.
