@@ -43,6 +43,14 @@ using CompositingFactory = BaseDataProcessing::ptr_t (*)(ElementType dst, Elemen
 BaseDataProcessing::ptr_t createDataProcessing_blend(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                      ElementType a2);
 
+// DataProcessingHSL<dst, x1, a1, x2, a2, x3>, the compositing step of the
+// non-separable modes (x3 the result colour, always float): raw opacity 1.0,
+// opacity 1.0, the inverted flag clear. a1 of another type than x1, then an
+// x3 that is not float, stop the process; the message of an unsupported
+// code names dst, x1 and x2.
+BaseDataProcessing::ptr_t createDataProcessingHSL(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                  ElementType a2, ElementType x3);
+
 // The separable blend modes (DataProcessing_combiner_fn.h), on the rule of
 // the normal blend: raw opacity 1.0, opacity 1.0, the inverted flag clear.
 // DataProcessing_darken<dst, x1, a1, x2, a2>

@@ -13,6 +13,11 @@
 //   N < F: q = N / F converted to dst; anything else (NaN included): full
 //   scale; the result complemented when inverted.
 // Only dst is written; callers composite the alpha channel separately.
+//
+// The six-plane form adds x3 (always float): a result colour the caller has
+// already computed per pixel, which takes B's place in the same formula (the
+// non-separable modes, whose colour arithmetic needs all channels at once).
+// It has no kernel.
 
 #include "datastorage/processing/DataProcessingT.h"
 #include "datastorage/simd/ElementArith.h"
@@ -77,6 +82,24 @@ inline TD kept(TX1 v)
     return ElementArith<TD>::from(v);
 }
 
+// One destination element of the scalar loops; numerator(A1, A2', X1, X2)
+// gives N. Every step but N is the template's.
+template<class TD, bool Inverted, bool FullOpacity, class TX1, class TA1, class TX2, class TA2, class Numerator>
+inline TD compositeElement(float op, TX1 x1, TA1 a1, TX2 x2, TA2 a2, Numerator numerator)
+{
+  const float alpha1 = unitValue(a1);
+  const float alpha2 = FullOpacity ? unitValue(a2) : unitValue(a2) * op;
+  const float f = ElementArith<float>::unite(alpha1, alpha2);
+  if (f == 0.0f)
+    return kept<TD, Inverted>(x1);
+  const float colour1 = Inverted ? unitValue(complement(x1)) : unitValue(x1);
+  const float colour2 = Inverted ? unitValue(complement(x2)) : unitValue(x2);
+  const float n = numerator(alpha1, alpha2, colour1, colour2);
+  // The kernels' test: only N < F divides; N >= F and NaN are full scale.
+  const TD r = n < f ? fromQuotient<TD>(n / f) : fullScale<TD>();
+  return Inverted ? complement(r) : r;
+}
+
 } // namespace Combiner
 
 // S = (1 - A1) x (X2 x A2') + (1 - A2') x (X1 x A1): the blend colour where
@@ -93,8 +116,14 @@ inline float separableBlendTerm(float B, float A1, float A2p)
   return (B * A1) * A2p;
 }
 
+// Five planes (dst, x1, a1, x2, a2), or six with x3 last.
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2,
+         ElementType... X3>
+class DataProcessing_combiner_fn;
+
+// The separable modes: Func::numerator(A1, A2', X1, X2).
 template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
-class DataProcessing_combiner_fn : public tDataProcessing<Dst, X1, A1, X2, A2>
+class DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2> : public tDataProcessing<Dst, X1, A1, X2, A2>
 {
   static_assert(X1 == A1, "the base colour and alpha share one type");
 
@@ -173,18 +202,10 @@ public:
   template<bool Inverted, bool FullOpacity>
   static TD compositeElement(float op, TX1 x1, TA1 a1, TX2 x2, TA2 a2)
   {
-    using namespace Combiner;
-    const float alpha1 = unitValue(a1);
-    const float alpha2 = FullOpacity ? unitValue(a2) : unitValue(a2) * op;
-    const float f = ElementArith<float>::unite(alpha1, alpha2);
-    if (f == 0.0f)
-      return kept<TD, Inverted>(x1);
-    const float colour1 = Inverted ? unitValue(complement(x1)) : unitValue(x1);
-    const float colour2 = Inverted ? unitValue(complement(x2)) : unitValue(x2);
-    const float n = Func::numerator(alpha1, alpha2, colour1, colour2);
-    // The kernels' test: only N < F divides; N >= F and NaN are full scale.
-    const TD r = n < f ? fromQuotient<TD>(n / f) : fullScale<TD>();
-    return Inverted ? complement(r) : r;
+    return Combiner::compositeElement<TD, Inverted, FullOpacity>(
+        op, x1, a1, x2, a2, [](float alpha1, float alpha2, float colour1, float colour2) {
+          return Func::numerator(alpha1, alpha2, colour1, colour2);
+        });
   }
 
 private:
@@ -203,22 +224,130 @@ private:
   float opacity_ = 1.0f;
 };
 
+// The six-plane form: N = Func::numerator(A1, A2', X1, X2, X3), X3 the
+// caller's result colour as stored in x3 (never converted or complemented,
+// so under the flag an opaque pixel receives its complement). No kernel:
+// every piece runs the scalar loops.
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2,
+         ElementType X3>
+class DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2, X3>
+  : public tDataProcessing<Dst, X1, A1, X2, A2, X3>
+{
+  static_assert(X1 == A1, "the base colour and alpha share one type");
+  static_assert(X3 == ElementTypes::Float32, "the result colour plane is float");
+  static_assert(std::is_same<SimdFn, Simd::VoidFn>::value, "the six-plane form has no kernel");
+
+public:
+  using TD = element_t<Dst>;
+  using TX1 = element_t<X1>;
+  using TA1 = element_t<A1>;
+  using TX2 = element_t<X2>;
+  using TA2 = element_t<A2>;
+
+  static constexpr bool hasKernel = false;
+
+  using BaseDataProcessing::classify;
+  using BaseDataProcessing::process;
+
+  DataProcessing_combiner_fn() : tDataProcessing<Dst, X1, A1, X2, A2, X3>(1.0f) {}
+
+  // As the five-plane form: raw value kept, opacity limited to 0..1, NaN 0.
+  void setParameter(float value) override
+  {
+    this->rawParameter_ = value;
+    opacity_ = unitOpacity(value) + 0.0f;
+  }
+
+  bool isTrivial() const override { return opacity_ == 0.0f; }
+  // Every element stores its result or its kept value.
+  bool writesWholeBlock() const override { return true; }
+
+  // Opacity 0, or both alphas uniformly zero in their own types: the piece is
+  // x1. Only where every pixel keeps x1 exactly: a transparent blend over a
+  // partly covered base is computed ((A1 x X1) / A1 may be one unit off x1
+  // outside 8 bits). Reads no value but the alphas'.
+  int classify(const void* ux1, const void* ua1, const void* ux2, const void* ua2, const void* ux3) override
+  {
+    if (opacity_ == 0.0f)
+      return 1;
+    if (ua1 && ua2 && ElementArith<TA1>::isZero(uniformValue<A1>(ua1)) &&
+        ElementArith<TA2>::isZero(uniformValue<A2>(ua2)))
+      return 1;
+    return ux1 && ua1 && ux2 && ua2 && ux3 ? BaseDataProcessing::UniformResult : BaseDataProcessing::Compute;
+  }
+
+  void process(void* d, const void* px1, const void* pa1, const void* px2, const void* pa2, const void* px3,
+               const TileBlock* block, int) override
+  {
+    auto* dst = static_cast<TD*>(d);
+    const auto* x1 = static_cast<const TX1*>(px1);
+    const auto* a1 = static_cast<const TA1*>(pa1);
+    const auto* x2 = static_cast<const TX2*>(px2);
+    const auto* a2 = static_cast<const TA2*>(pa2);
+    const auto* x3 = static_cast<const float*>(px3);
+    const bool full = opacity_ == 1.0f;
+    if (this->isInverted()) {
+      if (full)
+        scalarLoop<true, true>(block, opacity_, dst, x1, a1, x2, a2, x3);
+      else
+        scalarLoop<true, false>(block, opacity_, dst, x1, a1, x2, a2, x3);
+    } else {
+      if (full)
+        scalarLoop<false, true>(block, opacity_, dst, x1, a1, x2, a2, x3);
+      else
+        scalarLoop<false, false>(block, opacity_, dst, x1, a1, x2, a2, x3);
+    }
+  }
+
+  float opacity() const { return opacity_; }
+
+  template<bool Inverted, bool FullOpacity>
+  static TD compositeElement(float op, TX1 x1, TA1 a1, TX2 x2, TA2 a2, float x3)
+  {
+    return Combiner::compositeElement<TD, Inverted, FullOpacity>(
+        op, x1, a1, x2, a2, [x3](float alpha1, float alpha2, float colour1, float colour2) {
+          return Func::numerator(alpha1, alpha2, colour1, colour2, x3);
+        });
+  }
+
+private:
+  template<bool Inverted, bool FullOpacity>
+  static void scalarLoop(const TileBlock* block, float op, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2,
+                         const TA2* a2, const float* x3)
+  {
+    Simd::scalarRows(
+        block,
+        [op](TD& r, TX1 c1, TA1 alpha1, TX2 c2, TA2 alpha2, float result) {
+          r = compositeElement<Inverted, FullOpacity>(op, c1, alpha1, c2, alpha2, result);
+        },
+        dst, x1, a1, x2, a2, x3);
+  }
+
+  float opacity_ = 1.0f;
+};
+
 // Explicit instances of a mode Op<dst, x1, a1, x2, a2> (x1 and a1 one code):
 // HALVANE_COMBINER_EXTERN(Op) in the mode's header declares all 81, and
 // HALVANE_COMBINER_INSTANCES(Op, D) in one unit per destination type defines
-// the 27 of destination D.
+// the 27 of destination D. The six-plane forms Op<dst, x1, a1, x2, a2, -3>
+// likewise with HALVANE_COMBINER_X3_EXTERN and HALVANE_COMBINER_X3_INSTANCES.
 #define HALVANE_COMBINER_ONE(Prefix, Op, D, X1, X2, A2) Prefix template class Op<D, X1, X1, X2, A2>;
-#define HALVANE_COMBINER_X2(Prefix, Op, D, X1, X2)                                                               \
-  HALVANE_COMBINER_ONE(Prefix, Op, D, X1, X2, -1)                                                                \
-  HALVANE_COMBINER_ONE(Prefix, Op, D, X1, X2, -2) HALVANE_COMBINER_ONE(Prefix, Op, D, X1, X2, -3)
-#define HALVANE_COMBINER_X1(Prefix, Op, D, X1)                                                                   \
-  HALVANE_COMBINER_X2(Prefix, Op, D, X1, -1)                                                                     \
-  HALVANE_COMBINER_X2(Prefix, Op, D, X1, -2) HALVANE_COMBINER_X2(Prefix, Op, D, X1, -3)
-#define HALVANE_COMBINER_DST(Prefix, Op, D)                                                                      \
-  HALVANE_COMBINER_X1(Prefix, Op, D, -1) HALVANE_COMBINER_X1(Prefix, Op, D, -2) HALVANE_COMBINER_X1(Prefix, Op, D, -3)
-#define HALVANE_COMBINER_INSTANCES(Op, D) HALVANE_COMBINER_DST(, Op, D)
-#define HALVANE_COMBINER_EXTERN(Op)                                                                              \
-  HALVANE_COMBINER_DST(extern, Op, -1) HALVANE_COMBINER_DST(extern, Op, -2) HALVANE_COMBINER_DST(extern, Op, -3)
+#define HALVANE_COMBINER_ONE_X3(Prefix, Op, D, X1, X2, A2) Prefix template class Op<D, X1, X1, X2, A2, -3>;
+#define HALVANE_COMBINER_X2(One, Prefix, Op, D, X1, X2)                                                          \
+  One(Prefix, Op, D, X1, X2, -1) One(Prefix, Op, D, X1, X2, -2) One(Prefix, Op, D, X1, X2, -3)
+#define HALVANE_COMBINER_X1(One, Prefix, Op, D, X1)                                                              \
+  HALVANE_COMBINER_X2(One, Prefix, Op, D, X1, -1)                                                                \
+  HALVANE_COMBINER_X2(One, Prefix, Op, D, X1, -2) HALVANE_COMBINER_X2(One, Prefix, Op, D, X1, -3)
+#define HALVANE_COMBINER_DST(One, Prefix, Op, D)                                                                 \
+  HALVANE_COMBINER_X1(One, Prefix, Op, D, -1)                                                                    \
+  HALVANE_COMBINER_X1(One, Prefix, Op, D, -2) HALVANE_COMBINER_X1(One, Prefix, Op, D, -3)
+#define HALVANE_COMBINER_ALL(One, Op)                                                                            \
+  HALVANE_COMBINER_DST(One, extern, Op, -1)                                                                      \
+  HALVANE_COMBINER_DST(One, extern, Op, -2) HALVANE_COMBINER_DST(One, extern, Op, -3)
+#define HALVANE_COMBINER_INSTANCES(Op, D) HALVANE_COMBINER_DST(HALVANE_COMBINER_ONE, , Op, D)
+#define HALVANE_COMBINER_EXTERN(Op) HALVANE_COMBINER_ALL(HALVANE_COMBINER_ONE, Op)
+#define HALVANE_COMBINER_X3_INSTANCES(Op, D) HALVANE_COMBINER_DST(HALVANE_COMBINER_ONE_X3, , Op, D)
+#define HALVANE_COMBINER_X3_EXTERN(Op) HALVANE_COMBINER_ALL(HALVANE_COMBINER_ONE_X3, Op)
 
 } // namespace DataStorage
 } // namespace Orbel
