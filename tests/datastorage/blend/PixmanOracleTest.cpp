@@ -47,6 +47,7 @@ const ModeRow kModes[] = {
     {"ColorBurn", &createDataProcessing_color_burn, PIXMAN_OP_COLOR_BURN, 2.5e-7, &colorBurnBlend},
     {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, 3e-6, &colorDodgeBlend},
     {"SoftLight", &createDataProcessing_soft_light, PIXMAN_OP_SOFT_LIGHT, 2.5e-7, &softLightBlend},
+    {"HardLight", &createDataProcessing_hard_light, PIXMAN_OP_HARD_LIGHT},
     {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION},
 };
 
