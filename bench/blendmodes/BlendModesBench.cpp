@@ -80,9 +80,11 @@ const Mode kModes[] = {
     // as the light-effect engine composites with it.
     {"Plus", &createDataProcessing_plus, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
     {"HardLight", &createDataProcessing_hard_light, PIXMAN_OP_HARD_LIGHT, "PIXMAN_OP_HARD_LIGHT", false},
-    {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION, "PIXMAN_OP_EXCLUSION", false},
+    // pixman has no subtract: its PDF multiply is the yardstick.
+    {"Subtract", &createDataProcessing_subtract, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     // pixman has no divide: its PDF multiply is the yardstick.
     {"Divide", &createDataProcessing_divide, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
+    {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION, "PIXMAN_OP_EXCLUSION", false},
 };
 
 // pixman operators reported for information, without a ratio.

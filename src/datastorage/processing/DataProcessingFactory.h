@@ -92,12 +92,15 @@ BaseDataProcessing::ptr_t createDataProcessing_plus(ElementType dst, ElementType
 // DataProcessing_hard_light<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_hard_light(ElementType dst, ElementType x1, ElementType a1,
                                                           ElementType x2, ElementType a2);
-// DataProcessing_exclusion<dst, x1, a1, x2, a2>
-BaseDataProcessing::ptr_t createDataProcessing_exclusion(ElementType dst, ElementType x1, ElementType a1,
-                                                         ElementType x2, ElementType a2);
+// DataProcessing_subtract<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_subtract(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                        ElementType a2);
 // DataProcessing_divide<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_divide(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                       ElementType a2);
+// DataProcessing_exclusion<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_exclusion(ElementType dst, ElementType x1, ElementType a1,
+                                                         ElementType x2, ElementType a2);
 
 // DataProcessing_copy_not_zero<dst, a, b>
 BaseDataProcessing::ptr_t createDataProcessing_copy_not_zero(ElementType dst, ElementType a, ElementType b);

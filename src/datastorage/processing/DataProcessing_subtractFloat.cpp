@@ -1,0 +1,11 @@
+// The Subtract instances with a float destination.
+
+#include "datastorage/processing/DataProcessing_subtract.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_subtract, -3)
+
+} // namespace DataStorage
+} // namespace Orbel

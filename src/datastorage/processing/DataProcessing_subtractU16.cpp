@@ -1,0 +1,11 @@
+// The Subtract instances with a 16-bit destination.
+
+#include "datastorage/processing/DataProcessing_subtract.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_subtract, -2)
+
+} // namespace DataStorage
+} // namespace Orbel
