@@ -84,6 +84,7 @@ const Mode kModes[] = {
     {"Subtract", &createDataProcessing_subtract, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     // pixman has no divide: its PDF multiply is the yardstick.
     {"Divide", &createDataProcessing_divide, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
+    {"Difference", &createDataProcessing_difference, PIXMAN_OP_DIFFERENCE, "PIXMAN_OP_DIFFERENCE", false},
     {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION, "PIXMAN_OP_EXCLUSION", false},
 };
 

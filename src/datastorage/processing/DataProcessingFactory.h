@@ -98,6 +98,9 @@ BaseDataProcessing::ptr_t createDataProcessing_subtract(ElementType dst, Element
 // DataProcessing_divide<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_divide(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                       ElementType a2);
+// DataProcessing_difference<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_difference(ElementType dst, ElementType x1, ElementType a1,
+                                                          ElementType x2, ElementType a2);
 // DataProcessing_exclusion<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_exclusion(ElementType dst, ElementType x1, ElementType a1,
                                                          ElementType x2, ElementType a2);

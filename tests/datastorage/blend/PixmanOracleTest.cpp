@@ -48,6 +48,7 @@ const ModeRow kModes[] = {
     {"ColorDodge", &createDataProcessing_color_dodge, PIXMAN_OP_COLOR_DODGE, 3e-6, &colorDodgeBlend},
     {"SoftLight", &createDataProcessing_soft_light, PIXMAN_OP_SOFT_LIGHT, 2.5e-7, &softLightBlend},
     {"HardLight", &createDataProcessing_hard_light, PIXMAN_OP_HARD_LIGHT},
+    {"Difference", &createDataProcessing_difference, PIXMAN_OP_DIFFERENCE},
     {"Exclusion", &createDataProcessing_exclusion, PIXMAN_OP_EXCLUSION},
 };
 

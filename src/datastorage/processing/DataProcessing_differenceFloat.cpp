@@ -1,0 +1,11 @@
+// The Difference instances with a float destination.
+
+#include "datastorage/processing/DataProcessing_difference.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_difference, -3)
+
+} // namespace DataStorage
+} // namespace Orbel
