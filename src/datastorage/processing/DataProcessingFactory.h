@@ -92,6 +92,9 @@ BaseDataProcessing::ptr_t createDataProcessing_plus(ElementType dst, ElementType
 // DataProcessing_hard_light<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_hard_light(ElementType dst, ElementType x1, ElementType a1,
                                                           ElementType x2, ElementType a2);
+// DataProcessing_vivid_light<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_vivid_light(ElementType dst, ElementType x1, ElementType a1,
+                                                           ElementType x2, ElementType a2);
 // DataProcessing_subtract<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_subtract(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                         ElementType a2);

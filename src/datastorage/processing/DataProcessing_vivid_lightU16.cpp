@@ -1,0 +1,11 @@
+// The Vivid light instances with a 16-bit destination.
+
+#include "datastorage/processing/DataProcessing_vivid_light.h"
+
+namespace Orbel {
+namespace DataStorage {
+
+HALVANE_COMBINER_INSTANCES(DataProcessing_vivid_light, -2)
+
+} // namespace DataStorage
+} // namespace Orbel
