@@ -95,6 +95,9 @@ BaseDataProcessing::ptr_t createDataProcessing_hard_light(ElementType dst, Eleme
 // DataProcessing_vivid_light<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_vivid_light(ElementType dst, ElementType x1, ElementType a1,
                                                            ElementType x2, ElementType a2);
+// DataProcessing_pin_light<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_pin_light(ElementType dst, ElementType x1, ElementType a1,
+                                                         ElementType x2, ElementType a2);
 // DataProcessing_subtract<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_subtract(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                         ElementType a2);
