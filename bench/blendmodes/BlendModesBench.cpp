@@ -80,10 +80,11 @@ const Mode kModes[] = {
     // as the light-effect engine composites with it.
     {"Plus", &createDataProcessing_plus, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
     {"HardLight", &createDataProcessing_hard_light, PIXMAN_OP_HARD_LIGHT, "PIXMAN_OP_HARD_LIGHT", false},
-    // pixman has no vivid light or pin light: its PDF multiply is the
-    // yardstick.
+    // pixman has no vivid light, pin light or hard mix: its PDF multiply is
+    // the yardstick.
     {"VividLight", &createDataProcessing_vivid_light, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     {"PinLight", &createDataProcessing_pin_light, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
+    {"HardMix", &createDataProcessing_hard_mix, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     // pixman has no subtract: its PDF multiply is the yardstick.
     {"Subtract", &createDataProcessing_subtract, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     // pixman has no divide: its PDF multiply is the yardstick.

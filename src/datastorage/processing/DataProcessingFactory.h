@@ -98,6 +98,9 @@ BaseDataProcessing::ptr_t createDataProcessing_vivid_light(ElementType dst, Elem
 // DataProcessing_pin_light<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_pin_light(ElementType dst, ElementType x1, ElementType a1,
                                                          ElementType x2, ElementType a2);
+// DataProcessing_hard_mix<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_hard_mix(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
+                                                        ElementType a2);
 // DataProcessing_subtract<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_subtract(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                         ElementType a2);
