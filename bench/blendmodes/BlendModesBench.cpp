@@ -79,6 +79,8 @@ const Mode kModes[] = {
     // too): its PDF multiply is the yardstick, ADD is shown beside. In place,
     // as the light-effect engine composites with it.
     {"Plus", &createDataProcessing_plus, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", true},
+    // pixman has no Lab plus: its PDF multiply is the yardstick.
+    {"PlusAb", &createDataProcessing_plus_ab, PIXMAN_OP_MULTIPLY, "PIXMAN_OP_MULTIPLY", false},
     {"HardLight", &createDataProcessing_hard_light, PIXMAN_OP_HARD_LIGHT, "PIXMAN_OP_HARD_LIGHT", false},
     // pixman has no vivid light, pin light or hard mix: its PDF multiply is
     // the yardstick.

@@ -89,6 +89,9 @@ BaseDataProcessing::ptr_t createDataProcessing_soft_light(ElementType dst, Eleme
 // DataProcessing_plus<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_plus(ElementType dst, ElementType x1, ElementType a1, ElementType x2,
                                                     ElementType a2);
+// DataProcessing_plus_ab<dst, x1, a1, x2, a2>
+BaseDataProcessing::ptr_t createDataProcessing_plus_ab(ElementType dst, ElementType x1, ElementType a1,
+                                                       ElementType x2, ElementType a2);
 // DataProcessing_hard_light<dst, x1, a1, x2, a2>
 BaseDataProcessing::ptr_t createDataProcessing_hard_light(ElementType dst, ElementType x1, ElementType a1,
                                                           ElementType x2, ElementType a2);
