@@ -12,6 +12,7 @@
 // two-input computation, typed access to element buffers for table tests.
 
 #include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementCodes.h"
 #include "datastorage/ElementType.h"
 #include "datastorage/TileBlock.h"
 
@@ -154,19 +155,7 @@ bool sameElement(T x, T y)
 template<class F>
 void forEachMember(F&& f)
 {
-  auto forB = [&](auto d, auto a) {
-    f(d, a, std::integral_constant<int, -1>{});
-    f(d, a, std::integral_constant<int, -2>{});
-    f(d, a, std::integral_constant<int, -3>{});
-  };
-  auto forA = [&](auto d) {
-    forB(d, std::integral_constant<int, -1>{});
-    forB(d, std::integral_constant<int, -2>{});
-    forB(d, std::integral_constant<int, -3>{});
-  };
-  forA(std::integral_constant<int, -1>{});
-  forA(std::integral_constant<int, -2>{});
-  forA(std::integral_constant<int, -3>{});
+  DataStorageTest::forEachCodes<3>(f);
 }
 
 // One element of a buffer of the given type, as a double.

@@ -6,6 +6,7 @@
 
 #include "ProcessingTestSupport.h"
 #include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementCodes.h"
 #include "datastorage/processing/DataProcessing_blend.h"
 #include "datastorage/simd/LerpOracle.h"
 
@@ -29,28 +30,6 @@ namespace {
 const float kNaN = std::nanf("");
 const float k8 = BasicOpsOracle::k255();
 const float k16 = BasicOpsOracle::k65535();
-
-template<int V>
-using Code = std::integral_constant<int, V>;
-
-template<class Fn>
-void forEachCode(Fn&& f)
-{
-  f(Code<-1>{});
-  f(Code<-2>{});
-  f(Code<-3>{});
-}
-
-// f(dst, x1, x2, a2) for the 81 instances (a1 has x1's code).
-template<class Fn>
-void forEachInstance(Fn&& f)
-{
-  forEachCode([&](auto d) {
-    forEachCode([&](auto x1) {
-      forEachCode([&](auto x2) { forEachCode([&](auto a2) { f(d, x1, x2, a2); }); });
-    });
-  });
-}
 
 template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
 using Blend = DataProcessing_blend<D, X1, X1, X2, A2>;
@@ -351,7 +330,7 @@ TEST_P(BlendSweep, EveryInstanceInEveryCaseMatchesTheDefinition)
   const SweepRow r = GetParam();
   for (bool forced : {false, true}) {
     ScalarForced scalar(forced);
-    forEachInstance([&](auto d, auto x1, auto x2, auto a2) {
+    DataStorageTest::forEachCodes<4>([&](auto d, auto x1, auto x2, auto a2) {
       for (int kase = 0; kase < 6; ++kase)
         for (float p : {0.7f, 0.5f, 1.0f}) {
           if ((kase == 2 || kase == 3) != (p == 1.0f))
@@ -485,7 +464,7 @@ TEST(BlendValues, FloatDestinationUniformPieces)
 // float).
 TEST(BlendOpacity, AboveOneBehavesAsOne)
 {
-  forEachInstance([&](auto d, auto x1, auto x2, auto a2) {
+  DataStorageTest::forEachCodes<4>([&](auto d, auto x1, auto x2, auto a2) {
     constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
                           A2 = decltype(a2)::value;
     using TA2 = element_t<A2>;
@@ -514,7 +493,7 @@ TEST(BlendOpacity, AboveOneBehavesAsOne)
 
 TEST(BlendCase, IsZeroAfterEveryProcessAlsoWithoutRows)
 {
-  forEachInstance([&](auto d, auto x1, auto x2, auto a2) {
+  DataStorageTest::forEachCodes<4>([&](auto d, auto x1, auto x2, auto a2) {
     constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
                           A2 = decltype(a2)::value;
     Blend<D, X1, X2, A2> op;

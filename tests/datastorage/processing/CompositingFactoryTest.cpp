@@ -5,6 +5,7 @@
 
 #include "ProcessingTestSupport.h"
 #include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementCodes.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "datastorage/processing/DataProcessing_blend.h"
 #include "datastorage/processing/DataProcessing_ipol3.h"
@@ -21,45 +22,28 @@ using DataStorageTest::LogCapture;
 
 namespace {
 
-template<int V>
-using Code = std::integral_constant<int, V>;
-
-template<class Fn>
-void forEachCode(Fn&& f)
-{
-  f(Code<-1>{});
-  f(Code<-2>{});
-  f(Code<-3>{});
-}
-
 // The interchangeable signature of the compositing factories.
 static_assert(std::is_same<decltype(&createDataProcessing_blend), CompositingFactory>::value,
               "createDataProcessing_blend has the compositing factories' signature");
 
 TEST(BlendFactory, EveryCombinationGivesItsInstanceWithTheStartingState)
 {
-  forEachCode([](auto d) {
-    forEachCode([&](auto x1) {
-      forEachCode([&](auto x2) {
-        forEachCode([&](auto a2) {
-          constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
-                                A2 = decltype(a2)::value;
-          using Op = DataProcessing_blend<D, X1, X1, X2, A2>;
-          BaseDataProcessing::ptr_t op = createDataProcessing_blend(D, X1, X1, X2, A2);
-          ASSERT_TRUE(op);
-          ASSERT_EQ(typeid(*op), typeid(Op)) << D << X1 << X2 << A2;
-          for (int plane : {0, 1, 2, 3, 4, 5, -1})
-            EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 || plane == 2 ? X1 : plane == 3 ? X2 : plane == 4 ? A2 : 0);
-          EXPECT_EQ(op->refCount(), 1);
-          EXPECT_EQ(op->rawParameter(), 1.0f);
-          EXPECT_FALSE(op->isInverted());
-          const auto& blend = static_cast<const Op&>(*op);
-          EXPECT_EQ(blend.opacity(), ElementArith<typename Op::Opacity>::unit);
-          EXPECT_EQ(blend.caseWord(), 0);
-          EXPECT_TRUE(op->isTrivial());
-        });
-      });
-    });
+  DataStorageTest::forEachCodes<4>([](auto d, auto x1, auto x2, auto a2) {
+    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
+                          A2 = decltype(a2)::value;
+    using Op = DataProcessing_blend<D, X1, X1, X2, A2>;
+    BaseDataProcessing::ptr_t op = createDataProcessing_blend(D, X1, X1, X2, A2);
+    ASSERT_TRUE(op);
+    ASSERT_EQ(typeid(*op), typeid(Op)) << D << X1 << X2 << A2;
+    for (int plane : {0, 1, 2, 3, 4, 5, -1})
+      EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 || plane == 2 ? X1 : plane == 3 ? X2 : plane == 4 ? A2 : 0);
+    EXPECT_EQ(op->refCount(), 1);
+    EXPECT_EQ(op->rawParameter(), 1.0f);
+    EXPECT_FALSE(op->isInverted());
+    const auto& blend = static_cast<const Op&>(*op);
+    EXPECT_EQ(blend.opacity(), ElementArith<typename Op::Opacity>::unit);
+    EXPECT_EQ(blend.caseWord(), 0);
+    EXPECT_TRUE(op->isTrivial());
   });
 }
 
@@ -127,27 +111,21 @@ TEST(BlendFactory, NoMessageWhenTheCategorysCriticalLevelIsOff)
 
 TEST(Ipol3Factory, EveryCombinationGivesItsInstanceWithTheStartingState)
 {
-  forEachCode([](auto d) {
-    forEachCode([&](auto a) {
-      forEachCode([&](auto b) {
-        forEachCode([&](auto m) {
-          constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
-                                M = decltype(m)::value;
-          using Op = DataProcessing_ipol3<D, A, B, M>;
-          BaseDataProcessing::ptr_t op = createDataProcessing_ipol3(D, A, B, M);
-          ASSERT_TRUE(op);
-          ASSERT_EQ(typeid(*op), typeid(Op));
-          for (int plane : {0, 1, 2, 3, 4, -1})
-            EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 ? A : plane == 2 ? B : plane == 3 ? M : 0);
-          EXPECT_EQ(op->refCount(), 1);
-          EXPECT_EQ(op->rawParameter(), 1.0f);
-          EXPECT_FALSE(op->isInverted());
-          const auto& ipol = static_cast<const Op&>(*op);
-          EXPECT_EQ(ipol.weight(), ElementArith<typename Op::Weight>::unit);
-          EXPECT_EQ(ipol.mode(), 0);
-        });
-      });
-    });
+  DataStorageTest::forEachCodes<4>([](auto d, auto a, auto b, auto m) {
+    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
+                          M = decltype(m)::value;
+    using Op = DataProcessing_ipol3<D, A, B, M>;
+    BaseDataProcessing::ptr_t op = createDataProcessing_ipol3(D, A, B, M);
+    ASSERT_TRUE(op);
+    ASSERT_EQ(typeid(*op), typeid(Op));
+    for (int plane : {0, 1, 2, 3, 4, -1})
+      EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 ? A : plane == 2 ? B : plane == 3 ? M : 0);
+    EXPECT_EQ(op->refCount(), 1);
+    EXPECT_EQ(op->rawParameter(), 1.0f);
+    EXPECT_FALSE(op->isInverted());
+    const auto& ipol = static_cast<const Op&>(*op);
+    EXPECT_EQ(ipol.weight(), ElementArith<typename Op::Weight>::unit);
+    EXPECT_EQ(ipol.mode(), 0);
   });
   BaseDataProcessing::ptr_t op = createDataProcessing_ipol3(-3, -3, -3, -1);
   const auto& w8 = dynamic_cast<const DataProcessing_ipol3<-3, -3, -3, -1>&>(*op);

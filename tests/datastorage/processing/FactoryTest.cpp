@@ -5,6 +5,7 @@
 #include "ProcessingTestSupport.h"
 #include "datastorage/DataStorageLog.h"
 #include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementCodes.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "datastorage/processing/DataProcessing_alpha_blend.h"
 #include "datastorage/processing/DataProcessing_alpha_dissolve.h"
@@ -44,22 +45,7 @@ const std::type_info& typeFor(int d, int a, int b)
     if (dc.value == d && ac.value == a && bc.value == b)
       found = &typeid(Op<decltype(dc)::value, decltype(ac)::value, decltype(bc)::value>);
   };
-  using I1 = std::integral_constant<int, -1>;
-  using I2 = std::integral_constant<int, -2>;
-  using I3 = std::integral_constant<int, -3>;
-  auto forB = [&](auto dc, auto ac) {
-    probe(dc, ac, I1{});
-    probe(dc, ac, I2{});
-    probe(dc, ac, I3{});
-  };
-  auto forA = [&](auto dc) {
-    forB(dc, I1{});
-    forB(dc, I2{});
-    forB(dc, I3{});
-  };
-  forA(I1{});
-  forA(I2{});
-  forA(I3{});
+  DataStorageTest::forEachCodes<3>(probe);
   return *found;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ProcessingTestSupport.h"
 #include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementCodes.h"
 #include "datastorage/processing/BasicOpsOracle.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "datastorage/processing/DataProcessing_ipol5.h"
@@ -158,25 +159,11 @@ void checkMember(float p, int width, int rows, bool inPlace)
   }
 }
 
-template<int V>
-using code = std::integral_constant<int, V>;
-
-template<class F>
-void forEachIpol5(F&& f)
-{
-  auto forM = [&](auto d, auto a, auto b) {
-    f(d, a, b, code<-1>{});
-    f(d, a, b, code<-2>{});
-    f(d, a, b, code<-3>{});
-  };
-  BasicOpsOracle::forEachMember([&](auto d, auto a, auto b) { forM(d, a, b); });
-}
-
 } // namespace
 
 TEST(Ipol5Members, EveryMemberMatchesTheDefinition)
 {
-  forEachIpol5([](auto d, auto a, auto b, auto m) {
+  DataStorageTest::forEachCodes<4>([](auto d, auto a, auto b, auto m) {
     constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
                           M = decltype(m)::value;
     for (float p : {1.0f, 0.5f, 0.0f, 0.003f}) {

@@ -95,21 +95,11 @@ void run(Family fam, Path path, const TileBlock* block, float p, void* d, const 
   }
 }
 
-template<int V>
-using code = std::integral_constant<int, V>;
-
 // f(code<D>, code<X1>, code<X2>, code<A2>) for the 81 tuples.
 template<class Fn>
 void forEachTuple(Fn&& f)
 {
-  auto each = [](auto&& g) {
-    g(code<-1>{});
-    g(code<-2>{});
-    g(code<-3>{});
-  };
-  each([&](auto d) {
-    each([&](auto x1) { each([&](auto x2) { each([&](auto a2) { f(d, x1, x2, a2); }); }); });
-  });
+  DataStorageTest::forEachCodes<4>(f);
 }
 
 // Calls f.template operator()<D, X1, X2, A2>() through a generic lambda for

@@ -11,6 +11,7 @@
 // (single-precision v x full + 0.5, floored) or as the kernels do (v x full
 // to nearest, ties to even), saturated, NaN giving 0 (BasicOpsOracle).
 
+#include "datastorage/ElementCodes.h"
 #include "datastorage/processing/BasicOpsOracle.h"
 #include "datastorage/simd/LerpConstFn.h"
 #include "datastorage/simd/LerpMaskFn.h"
@@ -167,38 +168,16 @@ void run(Path path, const TileBlock* block, double w, void* d, const void* a, co
   }
 }
 
-template<int V>
-using code = std::integral_constant<int, V>;
-
 // f(code<D>, code<A>, code<B>, code<X>) for every member of the family.
 template<Family F, class Fn>
 void forEachMember(Fn&& f)
 {
-  auto forX = [&](auto d, auto a, auto b) {
-    auto one = [&](auto x) {
-      if constexpr (F != Family::Const ||
-                    Orbel::DataStorage::Simd::LerpConstFn::exists<std::decay_t<decltype(a)>::value,
-                                                                  std::decay_t<decltype(b)>::value,
-                                                                  std::decay_t<decltype(x)>::value>())
-        f(d, a, b, x);
-    };
-    one(code<-1>{});
-    one(code<-2>{});
-    one(code<-3>{});
-  };
-  auto forB = [&](auto d, auto a) {
-    forX(d, a, code<-1>{});
-    forX(d, a, code<-2>{});
-    forX(d, a, code<-3>{});
-  };
-  auto forA = [&](auto d) {
-    forB(d, code<-1>{});
-    forB(d, code<-2>{});
-    forB(d, code<-3>{});
-  };
-  forA(code<-1>{});
-  forA(code<-2>{});
-  forA(code<-3>{});
+  DataStorageTest::forEachCodes<4>([&](auto d, auto a, auto b, auto x) {
+    if constexpr (F != Family::Const ||
+                  Orbel::DataStorage::Simd::LerpConstFn::exists<decltype(a)::value, decltype(b)::value,
+                                                                decltype(x)::value>())
+      f(d, a, b, x);
+  });
 }
 
 // Runs the member of family F whose codes are given, on one path; false

@@ -6,6 +6,7 @@
 // function B(X1, X2).
 
 #include "datastorage/DataStorageTestSupport.h"
+#include "datastorage/ElementCodes.h"
 #include "datastorage/ElementType.h"
 #include "datastorage/TileBlock.h"
 
@@ -107,15 +108,7 @@ private:
 template<class F>
 void forEachMember(F f)
 {
-  using M1 = std::integral_constant<ElementType, -1>;
-  using M2 = std::integral_constant<ElementType, -2>;
-  using M3 = std::integral_constant<ElementType, -3>;
-  auto each = [](auto g) {
-    g(M1{});
-    g(M2{});
-    g(M3{});
-  };
-  each([&](auto d) { each([&](auto x1) { each([&](auto x2) { each([&](auto a2) { f(d, x1, x2, a2); }); }); }); });
+  DataStorageTest::forEachCodes<4>(f);
 }
 
 // Fn::apply of the member of these codes (x1 and a1 share x1's code).
