@@ -7,6 +7,7 @@
 // kernel rule admits go to Simd::HardLightFn.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/processing/DataProcessing_overlay.h"
 #include "datastorage/simd/HardLightFn.h"
 
 namespace Orbel {
@@ -22,15 +23,7 @@ struct internalFuncHardLight
   {
     const float c1 = A1 * X1;
     const float c2 = A2p * X2;
-    float w;
-    if (A2p >= c2 + c2) {
-      const float t = c1 * c2;
-      w = t + t;
-    } else {
-      const float d = (A2p - c2) * (A1 - c1);
-      w = A1 * A2p - (d + d);
-    }
-    return separableS(A1, A2p, X1, X2) + w;
+    return separableS(A1, A2p, X1, X2) + overlayTerm(A2p >= c2 + c2, A1, A2p, c1, c2);
   }
 };
 

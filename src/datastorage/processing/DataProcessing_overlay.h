@@ -11,6 +11,20 @@
 namespace Orbel {
 namespace DataStorage {
 
+// The premultiplied term that Overlay and Hard light share, A1 A2' B on
+// p1 = A1 X1 and p2 = A2' X2: the multiply form 2 (p1 p2), else the screen
+// form A1 A2' - 2 ((A2' - p2)(A1 - p1)). The two modes differ only in which
+// layer's colour chooses the form.
+inline float overlayTerm(bool multiplyForm, float A1, float A2p, float p1, float p2)
+{
+  if (multiplyForm) {
+    const float t = p1 * p2;
+    return t + t;
+  }
+  const float d = (A2p - p2) * (A1 - p1);
+  return A1 * A2p - (d + d);
+}
+
 struct internalFuncOverlay
 {
   // N = S + T with T = A1 A2' B(X1, X2) on the premultiplied colours
@@ -21,8 +35,7 @@ struct internalFuncOverlay
   {
     const float p1 = A1 * X1;
     const float p2 = A2p * X2;
-    const float t = A1 >= p1 + p1 ? 2.0f * (p2 * p1) : A1 * A2p - 2.0f * ((A2p - p2) * (A1 - p1));
-    return separableS(A1, A2p, X1, X2) + t;
+    return separableS(A1, A2p, X1, X2) + overlayTerm(A1 >= p1 + p1, A1, A2p, p1, p2);
   }
 };
 

@@ -6,6 +6,7 @@
 // the second form where the scalar loops take the first; both are
 // A1 x A2' x X1 up to rounding.
 
+#include "datastorage/simd/OverlayFn.h"
 #include "datastorage/simd/SeparableFn.h"
 
 #include <emmintrin.h>
@@ -22,14 +23,7 @@ struct HardLightFn : SeparableFn<HardLightFn>
     const __m128 C2 = _mm_mul_ps(X2, A2p);
     const __m128 twoC2 = _mm_add_ps(C2, C2);
     const __m128 first = _mm_cmplt_ps(twoC2, A2p);
-    __m128 w = _mm_mul_ps(twoC2, C1);
-    // The second form only in quarters where some lane needs it.
-    if (_mm_movemask_ps(first) != 15) {
-      const __m128 d = _mm_mul_ps(_mm_sub_ps(A2p, C2), _mm_sub_ps(A1, C1));
-      const __m128 second = _mm_sub_ps(_mm_mul_ps(A1, A2p), _mm_add_ps(d, d));
-      w = _mm_or_ps(_mm_and_ps(first, w), _mm_andnot_ps(first, second));
-    }
-    return _mm_add_ps(separableS(A1, A2p, X1, X2), w);
+    return _mm_add_ps(separableS(A1, A2p, X1, X2), overlayTerm(first, _mm_mul_ps(twoC2, C1), A1, A2p, C1, C2));
   }
 };
 
