@@ -100,6 +100,25 @@ inline TD compositeElement(float op, TX1 x1, TA1 a1, TX2 x2, TA2 a2, Numerator n
   return Inverted ? complement(r) : r;
 }
 
+// f(Inverted, FullOpacity) with both as std::bool_constant: the scalar
+// loops' four forms, chosen once per piece by the flag and by whether the
+// opacity is exactly 1.
+template<class F>
+inline void withLoopForm(bool inverted, bool fullOpacity, F f)
+{
+  if (inverted) {
+    if (fullOpacity)
+      f(std::true_type{}, std::true_type{});
+    else
+      f(std::true_type{}, std::false_type{});
+  } else {
+    if (fullOpacity)
+      f(std::false_type{}, std::true_type{});
+    else
+      f(std::false_type{}, std::false_type{});
+  }
+}
+
 } // namespace Combiner
 
 // S = (1 - A1) x (X2 x A2') + (1 - A2') x (X1 x A1): the blend colour where
@@ -181,18 +200,9 @@ public:
         return;
       }
     }
-    const bool full = opacity_ == 1.0f;
-    if (inverted) {
-      if (full)
-        scalarLoop<true, true>(block, opacity_, dst, x1, a1, x2, a2);
-      else
-        scalarLoop<true, false>(block, opacity_, dst, x1, a1, x2, a2);
-    } else {
-      if (full)
-        scalarLoop<false, true>(block, opacity_, dst, x1, a1, x2, a2);
-      else
-        scalarLoop<false, false>(block, opacity_, dst, x1, a1, x2, a2);
-    }
+    Combiner::withLoopForm(inverted, opacity_ == 1.0f, [&](auto inv, auto full) {
+      scalarLoop<decltype(inv)::value, decltype(full)::value>(block, opacity_, dst, x1, a1, x2, a2);
+    });
   }
 
   // The opacity the pixels are computed with (0..1).
@@ -285,18 +295,9 @@ public:
     const auto* x2 = static_cast<const TX2*>(px2);
     const auto* a2 = static_cast<const TA2*>(pa2);
     const auto* x3 = static_cast<const float*>(px3);
-    const bool full = opacity_ == 1.0f;
-    if (this->isInverted()) {
-      if (full)
-        scalarLoop<true, true>(block, opacity_, dst, x1, a1, x2, a2, x3);
-      else
-        scalarLoop<true, false>(block, opacity_, dst, x1, a1, x2, a2, x3);
-    } else {
-      if (full)
-        scalarLoop<false, true>(block, opacity_, dst, x1, a1, x2, a2, x3);
-      else
-        scalarLoop<false, false>(block, opacity_, dst, x1, a1, x2, a2, x3);
-    }
+    Combiner::withLoopForm(this->isInverted(), opacity_ == 1.0f, [&](auto inv, auto full) {
+      scalarLoop<decltype(inv)::value, decltype(full)::value>(block, opacity_, dst, x1, a1, x2, a2, x3);
+    });
   }
 
   float opacity() const { return opacity_; }
