@@ -157,8 +157,14 @@ Context::Context(const PixelFormat& f, QWidget* w) : format(f), widget(w) {}
 Context::~Context()
 {
   detached = true;
-  if (nativeContext)
+  if (nativeContext) {
+    if (!textureCache.isEmpty()) {
+      // Without the context current their GL objects can't be deleted here.
+      qCCritical(viewLog(), "MonotoneCache has texture object\n");
+      textureCache.Abandon();
+    }
     DoneCurrent(this);
+  }
   // An entry left below the top, or one counted more than once, would point
   // at a dead record.
   if (std::vector<StackEntry>* stack = stackEntries()) {
@@ -238,8 +244,10 @@ void Context::Resize(const PixelFormat& f)
   }
 }
 
-void Context::ReleaseTextures(bool)
+void Context::ReleaseTextures(bool onlyVRAM_Objects)
 {
+  if (!onlyVRAM_Objects)
+    textureCache.Clear();
 }
 
 void MakeCurrent(Context* context)

@@ -3,6 +3,8 @@
 // context record bound to the widget's native window, and the process-wide
 // stack of current contexts.
 
+#include "gpu/Texture.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,6 +84,8 @@ public:
   // Set once the widget or the context is going away: the window is never
   // touched again.
   bool detached = false;
+  // The shared uniform textures made in this context.
+  MonotoneCache textureCache;
 
 private:
   void AttachView();
