@@ -45,11 +45,46 @@ LightElementParam LightElementParam::makeReal(const char* name, double defaultVa
   return descriptor(name, kParamReal, QVariant(defaultValue), intMin, intMax, realMin, realMax, 0);
 }
 
+void LightElement::clear() {
+  kind = -1;
+  number = 0;
+  checked = false;
+  position = 0.0;
+  scaleX = 0.0;
+  scaleY = 0.0;
+  angle = 0.0;
+  opacity = 0.0;
+  blendMode = 0;
+  brightness = 0.0;
+  heatColor = QColor(Qt::transparent);
+  glowColor = QColor(Qt::transparent);
+  params.clear();
+}
+
 bool LightElement::operator==(const LightElement& o) const {
   return kind == o.kind && number == o.number && checked == o.checked && position == o.position &&
          scaleX == o.scaleX && scaleY == o.scaleY && angle == o.angle && opacity == o.opacity &&
          blendMode == o.blendMode && brightness == o.brightness && heatColor == o.heatColor &&
          glowColor == o.glowColor && params == o.params;
+}
+
+void LightEffect::clear() {
+  lightPos = {0.0, 0.0};
+  focusPos = {0.0, 0.0};
+  rootScale = {0.0, 0.0};
+  rootAngle = 0.0;
+  rootBright = 0.0;
+  globHeat = QColor(Qt::transparent);
+  globGlow = QColor(Qt::transparent);
+  elements.clear();
+  layerOpacity = 0.0;
+  layerMode = 0;
+  dustOpacity = 0.0;
+  dustMode = 0;
+  dustStateId = 0;
+  maskStateId = 0;
+  showBackground = false;
+  showEffect = false;
 }
 
 bool LightEffect::operator==(const LightEffect& o) const {
@@ -67,5 +102,13 @@ bool LightEffect::operator==(const LightEffect& o) const {
       return false;
   return true;
 }
+
+int StoredElementBlendMode(int mode) {
+  if (mode == kBlendPlusComposite)
+    return kBlendPlus;
+  return mode >= kBlendNormal && mode <= kBlendLighten ? mode : kBlendNormal;
+}
+
+int StoredLayerMode(int mode) { return mode == kBlendPlusComposite ? kBlendPlus : mode; }
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -94,6 +94,10 @@ struct LightElement {
   QColor glowColor = QColor(Qt::transparent); // alpha 0: the effect's globGlow
   QVariantMap params; // the kind's own parameters by descriptor name
 
+  // The reading default of stored state: no kind, unchecked, every number
+  // and the blend mode 0, both colours transparent, no parameters.
+  void clear();
+
   // Field by field in declaration order; doubles with ==, so a NaN is never
   // equal, not even to itself.
   bool operator==(const LightElement& other) const;
@@ -111,17 +115,34 @@ struct LightEffect {
   QList<LightElement> elements; // drawn last to first
   double layerOpacity = 1.0;
   int layerMode = kBlendNormal;
+  int layerResetMode = kBlendNormal; // what the master reset restores
   double dustOpacity = 1.0;
   int dustMode = kBlendNormal;
+  int dustResetMode = kBlendNormal; // what the star-dust tool reset restores
   int dustStateId = 0; // current entry of the star-dust stroke history
   int maskStateId = 0; // current entry of the mask stroke history
   bool showBackground = true;
   bool showEffect = true;
 
+  // Every field 0, false, transparent or empty, except the two reset modes:
+  // they belong to the filter's start values and its resets, not to the
+  // effect's content, so neither stored state nor presets hold them.
+  void clear();
+
   // The render pass's change test: the scalar fields first, then the
-  // elements pairwise. Doubles compare with ==.
+  // elements pairwise. Doubles compare with ==. The reset modes take no
+  // part: they change nothing that is drawn.
   bool operator==(const LightEffect& other) const;
   bool operator!=(const LightEffect& other) const { return !(*this == other); }
 };
+
+// An element's blend mode as read from stored state or a preset: 1 to 6 as
+// stored, 8 (no panel offers it) as Plus, anything else (Pass Through
+// included, which only the effect layer has) as Normal.
+int StoredElementBlendMode(int mode);
+
+// A layer mode as read from stored state or a preset: 8 as Plus, every
+// other value as stored (the callers judge the range).
+int StoredLayerMode(int mode);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <limits>
 #include <string>
@@ -65,12 +66,85 @@ TEST(LightElement, FreshRecordsHoldTheirStartValues) {
   EXPECT_TRUE(fx.elements.isEmpty());
   EXPECT_EQ(fx.layerOpacity, 1.0);
   EXPECT_EQ(fx.layerMode, 1);
+  EXPECT_EQ(fx.layerResetMode, 1);
   EXPECT_EQ(fx.dustOpacity, 1.0);
   EXPECT_EQ(fx.dustMode, 1);
+  EXPECT_EQ(fx.dustResetMode, 1);
   EXPECT_EQ(fx.dustStateId, 0);
   EXPECT_EQ(fx.maskStateId, 0);
   EXPECT_TRUE(fx.showBackground);
   EXPECT_TRUE(fx.showEffect);
+}
+
+TEST(LightElement, ClearGivesTheReadingDefaults) {
+  LightElement e = sampleElement();
+  e.heatColor = QColor(10, 20, 30);
+  e.blendMode = 4;
+  const LightElement before = e;
+  const LightElement copy = e;
+  e.clear();
+  EXPECT_EQ(e.kind, -1);
+  EXPECT_EQ(e.number, 0);
+  EXPECT_FALSE(e.checked);
+  for (double v : {e.position, e.scaleX, e.scaleY, e.angle, e.opacity, e.brightness})
+    EXPECT_EQ(v, 0.0);
+  EXPECT_EQ(e.blendMode, 0);
+  EXPECT_EQ(e.heatColor, QColor(Qt::transparent));
+  EXPECT_EQ(e.glowColor, QColor(Qt::transparent));
+  EXPECT_TRUE(e.params.isEmpty());
+  // The copy taken before kept every field and its share of the map.
+  EXPECT_TRUE(copy == before);
+  EXPECT_EQ(copy.params.size(), 2);
+}
+
+TEST(LightEffect, ClearKeepsOnlyTheResetModes) {
+  LightEffect fx = sampleEffect();
+  fx.layerResetMode = 7;
+  fx.dustResetMode = 3;
+  fx.dustStateId = 4;
+  fx.maskStateId = 5;
+  const LightEffect copy = fx;
+  fx.clear();
+  for (double v : {fx.lightPos.x, fx.lightPos.y, fx.focusPos.x, fx.focusPos.y, fx.rootScale.x,
+                   fx.rootScale.y, fx.rootAngle, fx.rootBright, fx.layerOpacity, fx.dustOpacity})
+    EXPECT_EQ(v, 0.0);
+  EXPECT_EQ(fx.globHeat, QColor(Qt::transparent));
+  EXPECT_EQ(fx.globGlow, QColor(Qt::transparent));
+  EXPECT_TRUE(fx.elements.isEmpty());
+  EXPECT_EQ(fx.layerMode, 0);
+  EXPECT_EQ(fx.dustMode, 0);
+  EXPECT_EQ(fx.dustStateId, 0);
+  EXPECT_EQ(fx.maskStateId, 0);
+  EXPECT_FALSE(fx.showBackground);
+  EXPECT_FALSE(fx.showEffect);
+  EXPECT_EQ(fx.layerResetMode, 7);
+  EXPECT_EQ(fx.dustResetMode, 3);
+  // Clearing one copy leaves the other's shared element list whole.
+  EXPECT_EQ(copy.elements.size(), 2);
+  EXPECT_TRUE(copy.elements.at(0) == sampleElement());
+}
+
+TEST(LightEffect, ResetModesTakeNoPartInEquality) {
+  LightEffect a = sampleEffect(), b = sampleEffect();
+  a.layerResetMode = 7;
+  b.dustResetMode = 6;
+  EXPECT_TRUE(a == b);
+}
+
+TEST(LightBlendMode, StoredModesAreReadInTheirOwnRange) {
+  struct Row {
+    int stored, element, layer;
+  };
+  // Element modes: 1..6 kept, 8 as Plus, Pass Through and anything else
+  // Normal. Layer modes: only 8 changes.
+  const Row rows[] = {{1, 1, 1},  {2, 2, 2},   {3, 3, 3},   {4, 4, 4},
+                      {5, 5, 5},  {6, 6, 6},   {7, 1, 7},   {8, 2, 2},
+                      {0, 1, 0},  {9, 1, 9},   {-1, 1, -1}, {INT_MIN, 1, INT_MIN},
+                      {INT_MAX, 1, INT_MAX}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(StoredElementBlendMode(r.stored), r.element) << r.stored;
+    EXPECT_EQ(StoredLayerMode(r.stored), r.layer) << r.stored;
+  }
 }
 
 TEST(LightElement, EveryFieldTakesPartInEquality) {
