@@ -1,0 +1,565 @@
+#include "filters/halvane/PresetFile.h"
+
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/ElementNumbers.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtDebug>
+
+#include <cstring>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+const QLatin1String kRootName("Halvane_Preset");
+const QLatin1String kVersion("2.0");
+const char* const kNotAPreset = "The file is not an 'Halvane_Preset'";
+
+// Sets the error text and logs it; always false, so callers can return it.
+bool fail(QString* error, const QString& text) {
+  if (error)
+    *error = text;
+  qWarning("%s", qPrintable(text));
+  return false;
+}
+
+bool parseFailure(QString* error, const QString& path, const QXmlStreamReader& reader) {
+  return fail(error,
+              QStringLiteral("Parse error in file '%1': %2\n").arg(path, reader.errorString()));
+}
+
+// The first steps of every reader. Only regular files are opened: a FIFO
+// would block the reader forever.
+bool openForReading(const QString& path, QFile* file, QString* error) {
+  if (path.isEmpty())
+    return fail(error, QStringLiteral("Invalid file name\n"));
+  const QFileInfo info(path);
+  if (!info.isFile())
+    return fail(error, QStringLiteral("Not found '%1'\n").arg(path));
+  if (info.size() > PresetXml::kMaxFileBytes)
+    return fail(
+        error,
+        QStringLiteral("Cannot read file '%1': %2\n").arg(path, QStringLiteral("File too large")));
+  file->setFileName(path);
+  if (!file->open(QIODevice::ReadOnly | QIODevice::Text))
+    return fail(error,
+                QStringLiteral("Cannot read file '%1': %2\n").arg(path, file->errorString()));
+  return true;
+}
+
+bool isNamed(const QXmlStreamReader& reader, const char* name) {
+  return reader.name() == QLatin1String(name);
+}
+
+} // namespace
+
+void PresetInfo::reset() {
+  name = QStringLiteral("Defaults");
+  thumbnail = QPixmap();
+  lightPos = {0.25, 0.25};
+  focusPos = {0.5, 0.5};
+  rootScale = {1.0, 1.0};
+  layerFlatten = 1.0;
+  layerAngle = 0.0;
+  layerOpacity = 1.0;
+  layerMode = kBlendPassThrough;
+  globBright = 1.0;
+  globHeat = QColor(255, 255, 255, 255);
+  globGlow = QColor(255, 127, 0, 255);
+  elements.clear();
+}
+
+// ---- value syntaxes
+
+double PresetXml::parseReal(const QString& text) {
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  return ok ? value : 0.0;
+}
+
+int PresetXml::parseInt(const QString& text) {
+  bool ok = false;
+  const int value = text.toInt(&ok, 10);
+  return ok ? value : 0;
+}
+
+bool PresetXml::parseBool(const QString& text) {
+  const QString lower = text.toLower();
+  return lower == QLatin1String("yes") || lower == QLatin1String("true");
+}
+
+Detail::PointT<double> PresetXml::parsePoint(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+  if (parts.size() != 2)
+    return {0.0, 0.0};
+  return {parseReal(parts.at(0)), parseReal(parts.at(1))};
+}
+
+QColor PresetXml::parseColor(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char('/'), Qt::KeepEmptyParts);
+  if (parts.size() != 4)
+    return QColor(Qt::transparent);
+  int c[4];
+  for (int i = 0; i < 4; ++i) {
+    c[i] = parseInt(parts.at(i));
+    if (c[i] < 0 || c[i] > 255)
+      return QColor();
+  }
+  return QColor(c[0], c[1], c[2], c[3]);
+}
+
+QString PresetXml::formatReal(double value) { return QString::number(value, 'g', 6); }
+
+QString PresetXml::formatPoint(const Detail::PointT<double>& point) {
+  return QStringLiteral("%1;%2").arg(formatReal(point.x), formatReal(point.y));
+}
+
+QString PresetXml::formatColor(const QColor& color) {
+  // An invalid colour gives 0/0/0/255, the components QColor reports for it.
+  return QStringLiteral("%1/%2/%3/%4")
+      .arg(color.red())
+      .arg(color.green())
+      .arg(color.blue())
+      .arg(color.alpha());
+}
+
+const LightElementParam* PresetXml::findParam(const QList<LightElementParam>& list,
+                                              const QString& name, int type) {
+  for (const LightElementParam& p : list)
+    if (p.type == type && name == QLatin1String(p.name))
+      return &p;
+  return nullptr;
+}
+
+// ---- reading
+
+QString PresetXml::checkHeader() {
+  QXmlStreamReader& r = *reader_;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isDTD() && r.dtdName() != kRootName) {
+      r.raiseError(QString::fromLatin1(kNotAPreset));
+      return QString();
+    }
+    if (r.isStartElement() && r.name() == kRootName) {
+      const QXmlStreamAttributes attributes = r.attributes();
+      if (attributes.hasAttribute(QLatin1String("version")))
+        return attributes.value(QLatin1String("version")).toString();
+      r.raiseError(QStringLiteral("Invalid format"));
+      return QString();
+    }
+  }
+  if (!r.hasError())
+    r.raiseError(QStringLiteral("Invalid format"));
+  return QString();
+}
+
+bool PresetXml::readImage(QPixmap* thumbnail) {
+  QXmlStreamReader& r = *reader_;
+  const QXmlStreamAttributes attributes = r.attributes();
+  QString data;
+  bool haveData = false;
+  bool readOn = false; // a token past the start tag has been read
+  if (attributes.value(QLatin1String("format")) == QLatin1String("PNG")) {
+    if (attributes.hasAttribute(QLatin1String("base64"))) {
+      data = attributes.value(QLatin1String("base64")).toString();
+      haveData = true;
+    } else {
+      readOn = true;
+      r.readNext();
+      // The reader may hand long text over in more than one piece.
+      while (r.isCharacters()) {
+        data += r.text();
+        haveData = true;
+        r.readNext();
+      }
+    }
+  }
+
+  // Read on to the end of this element: the token in hand is its end tag,
+  // a child's start tag, or something inside it.
+  if (!readOn || !r.isEndElement()) {
+    if (readOn && r.isStartElement())
+      r.skipCurrentElement();
+    if (!r.hasError())
+      r.skipCurrentElement();
+  }
+
+  if (!haveData)
+    return false;
+  QByteArray png = QByteArray::fromBase64(data.toLatin1());
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader imageReader(&buffer, "PNG");
+  const QSize size = imageReader.size();
+  if (!size.isValid() || size.width() > kMaxThumbnailSide || size.height() > kMaxThumbnailSide)
+    return false;
+  const QImage image = imageReader.read();
+  if (image.isNull())
+    return false;
+  *thumbnail = QPixmap::fromImage(image);
+  return true;
+}
+
+bool PresetXml::readThumbnail(QPixmap* thumbnail) {
+  QXmlStreamReader& r = *reader_;
+  bool atHead = false;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isDTD()) {
+      if (r.dtdName() != kRootName) {
+        r.raiseError(QString::fromLatin1(kNotAPreset));
+        return false;
+      }
+      atHead = true;
+      break;
+    }
+    if (r.isStartElement() && r.name() == kRootName) {
+      atHead = true;
+      break;
+    }
+  }
+  if (!atHead)
+    return false;
+  // Down through first children only.
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isStartElement()) {
+      if (isNamed(r, "image"))
+        return readImage(thumbnail);
+    } else if (r.isEndElement()) {
+      return false;
+    }
+  }
+  return false;
+}
+
+void PresetXml::readInfo(PresetInfo* preset) {
+  QXmlStreamReader& r = *reader_;
+  const QXmlStreamAttributes info = r.attributes();
+  if (info.hasAttribute(QLatin1String("preset_name")))
+    preset->name = info.value(QLatin1String("preset_name")).toString();
+
+  while (r.readNextStartElement()) {
+    if (isNamed(r, "image")) {
+      readImage(&preset->thumbnail);
+      continue;
+    }
+    const QString value = r.attributes().value(QLatin1String("value")).toString();
+    if (isNamed(r, "lightPos"))
+      preset->lightPos = parsePoint(value);
+    else if (isNamed(r, "focusPos"))
+      preset->focusPos = parsePoint(value);
+    else if (isNamed(r, "rootScale"))
+      preset->rootScale = parsePoint(value);
+    else if (isNamed(r, "layerFlatten"))
+      preset->layerFlatten = parseReal(value);
+    else if (isNamed(r, "layerAngle"))
+      preset->layerAngle = parseReal(value);
+    else if (isNamed(r, "layerOpacity"))
+      preset->layerOpacity = parseReal(value);
+    else if (isNamed(r, "layerMode"))
+      preset->layerMode = StoredLayerMode(parseInt(value));
+    else if (isNamed(r, "globBright"))
+      preset->globBright = parseReal(value);
+    else if (isNamed(r, "globHeat"))
+      preset->globHeat = parseColor(value);
+    else if (isNamed(r, "globGlow"))
+      preset->globGlow = parseColor(value);
+    r.skipCurrentElement();
+  }
+}
+
+void PresetXml::readElement(LightElement* element) {
+  QXmlStreamReader& r = *reader_;
+  const QXmlStreamAttributes attributes = r.attributes();
+  if (!attributes.hasAttribute(QLatin1String("type"))) {
+    r.raiseError(QStringLiteral("Error: No element type"));
+    return;
+  }
+  const int kind = parseInt(attributes.value(QLatin1String("type")).toString());
+  if (kind < 0 || kind >= kElementKindCount) {
+    r.raiseError(QStringLiteral("Error: Unknown element type"));
+    return;
+  }
+  element->kind = kind;
+  InitElement(kind, element);
+  LightElementInfo own;
+  GetElementParams(kind, &own, kParamsOwn);
+  if (attributes.hasAttribute(QLatin1String("number")))
+    element->number = parseInt(attributes.value(QLatin1String("number")).toString());
+  if (attributes.hasAttribute(QLatin1String("checked")))
+    element->checked = parseBool(attributes.value(QLatin1String("checked")).toString());
+
+  while (r.readNextStartElement()) {
+    const QXmlStreamAttributes param = r.attributes();
+    if (isNamed(r, "param") && param.hasAttribute(QLatin1String("name")) &&
+        param.hasAttribute(QLatin1String("type")) && param.hasAttribute(QLatin1String("value"))) {
+      const QString name = param.value(QLatin1String("name")).toString();
+      const int type = parseInt(param.value(QLatin1String("type")).toString());
+      const QString value = param.value(QLatin1String("value")).toString();
+      if (findParam(own.params, name, type)) {
+        // Numbers stay text: every reader converts through the variant.
+        if (type == kParamSwitch)
+          element->params.insert(name, parseBool(value));
+        else if (type == kParamColor)
+          element->params.insert(name, parseColor(value));
+        else
+          element->params.insert(name, value);
+      } else if (name == QLatin1String("Position")) {
+        element->position = parseReal(value);
+      } else if (name == QLatin1String("ScaleX")) {
+        element->scaleX = parseReal(value);
+      } else if (name == QLatin1String("ScaleY")) {
+        element->scaleY = parseReal(value);
+      } else if (name == QLatin1String("Angle")) {
+        element->angle = parseReal(value);
+      } else if (name == QLatin1String("Opacity")) {
+        element->opacity = parseReal(value);
+      } else if (name == QLatin1String("Brightness")) {
+        element->brightness = parseReal(value);
+      } else if (name == QLatin1String("BlendMode")) {
+        element->blendMode = StoredElementBlendMode(parseInt(value));
+      } else if (name == QLatin1String("HeatColor")) {
+        element->heatColor = parseColor(value);
+      } else if (name == QLatin1String("GlowColor")) {
+        element->glowColor = parseColor(value);
+      }
+    }
+    r.skipCurrentElement();
+  }
+}
+
+bool PresetXml::readPreset(PresetInfo* preset) {
+  QXmlStreamReader& r = *reader_;
+  bool atRoot = false;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isDTD() && r.dtdName() != kRootName) {
+      r.raiseError(QString::fromLatin1(kNotAPreset));
+      break;
+    }
+    if (r.isStartElement() && r.name() == kRootName) {
+      if (r.attributes().value(QLatin1String("version")) != kVersion)
+        r.raiseError(QStringLiteral("The file is not an 'Halvane_Preset' version 2.0"));
+      else
+        atRoot = true;
+      break;
+    }
+  }
+
+  if (atRoot) {
+    while (r.readNextStartElement()) {
+      if (isNamed(r, "info")) {
+        readInfo(preset);
+      } else if (isNamed(r, "element")) {
+        if (preset->elements.size() >= kMaxElements) {
+          r.raiseError(QStringLiteral("Too many elements"));
+          break;
+        }
+        preset->elements.append(LightElement());
+        readElement(&preset->elements.last());
+      } else {
+        r.skipCurrentElement();
+      }
+    }
+  }
+  if (r.hasError())
+    return false;
+
+  ElementNumbers numbers;
+  numbers.RenumberIfUnnumbered(&preset->elements);
+  return true;
+}
+
+// ---- writing
+
+void PresetXml::writeInfo(const PresetInfo& preset) {
+  QXmlStreamWriter& w = *writer_;
+  w.writeStartElement(QStringLiteral("info"));
+  if (!preset.name.isEmpty())
+    w.writeAttribute(QStringLiteral("preset_name"), preset.name);
+  if (!preset.thumbnail.isNull()) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    preset.thumbnail.save(&buffer, "PNG");
+    w.writeStartElement(QStringLiteral("image"));
+    w.writeAttribute(QStringLiteral("format"), QStringLiteral("PNG"));
+    w.writeCharacters(QString::fromLatin1(png.toBase64()));
+    w.writeEndElement();
+  }
+  const auto value = [&w](const char* name, const QString& text) {
+    w.writeEmptyElement(QLatin1String(name));
+    w.writeAttribute(QStringLiteral("value"), text);
+  };
+  value("lightPos", formatPoint(preset.lightPos));
+  value("focusPos", formatPoint(preset.focusPos));
+  value("rootScale", formatPoint(preset.rootScale));
+  value("layerFlatten", formatReal(preset.layerFlatten));
+  value("layerAngle", formatReal(preset.layerAngle));
+  value("layerOpacity", formatReal(preset.layerOpacity));
+  value("layerMode", QString::number(preset.layerMode));
+  value("globBright", formatReal(preset.globBright));
+  value("globHeat", formatColor(preset.globHeat));
+  value("globGlow", formatColor(preset.globGlow));
+  w.writeEndElement();
+}
+
+void PresetXml::writeElement(const LightElement& element) {
+  QXmlStreamWriter& w = *writer_;
+  w.writeStartElement(QStringLiteral("element"));
+  w.writeAttribute(QStringLiteral("type"), QString::number(element.kind));
+  w.writeAttribute(QStringLiteral("number"), QString::number(element.number));
+  w.writeAttribute(QStringLiteral("checked"),
+                   element.checked ? QStringLiteral("yes") : QStringLiteral("no"));
+
+  const auto param = [&w](const char* name, int type, const QString& value) {
+    w.writeEmptyElement(QStringLiteral("param"));
+    w.writeAttribute(QStringLiteral("name"), QString::fromLatin1(name));
+    w.writeAttribute(QStringLiteral("type"), QString::number(type));
+    w.writeAttribute(QStringLiteral("value"), value);
+  };
+
+  // The common parameters the kind has, overrides first; the checked flag
+  // is the attribute above.
+  LightElementInfo common;
+  GetElementParams(element.kind, &common, kParamsWithCommon);
+  for (const LightElementParam& d : common.params) {
+    const auto is = [&d](const char* name) { return std::strcmp(d.name, name) == 0; };
+    if (is("Position"))
+      param(d.name, d.type, formatReal(element.position));
+    else if (is("ScaleX"))
+      param(d.name, d.type, formatReal(element.scaleX));
+    else if (is("ScaleY"))
+      param(d.name, d.type, formatReal(element.scaleY));
+    else if (is("Angle"))
+      param(d.name, d.type, formatReal(element.angle));
+    else if (is("Opacity"))
+      param(d.name, d.type, formatReal(element.opacity));
+    else if (is("Brightness"))
+      param(d.name, d.type, formatReal(element.brightness));
+    else if (is("BlendMode"))
+      param(d.name, d.type, QString::number(element.blendMode));
+    else if (is("HeatColor"))
+      param(d.name, d.type, formatColor(element.heatColor));
+    else if (is("GlowColor"))
+      param(d.name, d.type, formatColor(element.glowColor));
+  }
+
+  LightElementInfo own;
+  GetElementParams(element.kind, &own, kParamsOwn);
+  for (const LightElementParam& d : own.params) {
+    const QString key = QString::fromLatin1(d.name);
+    const auto it = element.params.constFind(key);
+    const bool present = it != element.params.constEnd();
+    if (d.type == kParamSwitch) {
+      param(d.name, d.type, present && it->toBool() ? QStringLiteral("yes") : QStringLiteral("no"));
+    } else if (d.type == kParamColor) {
+      const bool isColor = present && it->userType() == QMetaType::QColor;
+      param(d.name, d.type, formatColor(isColor ? it->value<QColor>() : QColor()));
+    } else {
+      param(d.name, d.type, present ? it->toString() : QString());
+    }
+  }
+  w.writeEndElement();
+}
+
+void PresetXml::writeDocument(const PresetInfo& preset) {
+  QXmlStreamWriter& w = *writer_;
+  w.writeStartDocument();
+  w.writeDTD(QStringLiteral("<!DOCTYPE Halvane_Preset>"));
+  w.writeStartElement(kRootName);
+  w.writeAttribute(QStringLiteral("version"), kVersion);
+  writeInfo(preset);
+  for (const LightElement& element : preset.elements)
+    writeElement(element);
+  w.writeEndDocument();
+}
+
+// ---- the file functions
+
+QString PresetXml::openAndCheck(const QString& path, QString* error) {
+  QFile file;
+  if (!openForReading(path, &file, error))
+    return QString();
+  QXmlStreamReader reader(&file);
+  const QString version = PresetXml(&reader).checkHeader();
+  if (reader.hasError()) {
+    parseFailure(error, path, reader);
+    return QString();
+  }
+  return version;
+}
+
+bool ReadPresetThumbnail(const QString& path, QPixmap* thumbnail, QString* error) {
+  QFile file;
+  if (!openForReading(path, &file, error))
+    return false;
+  QXmlStreamReader reader(&file);
+  QPixmap picture;
+  const bool found = PresetXml(&reader).readThumbnail(&picture);
+  if (reader.hasError())
+    return parseFailure(error, path, reader);
+  if (!found)
+    return fail(error, QStringLiteral("Not thumbnail in file '%1'\n").arg(path));
+  *thumbnail = picture;
+  return true;
+}
+
+bool ReadPresetFile(const QString& path, PresetInfo* preset, QString* error) {
+  QFile file;
+  if (!openForReading(path, &file, error))
+    return false;
+  QXmlStreamReader reader(&file);
+  // A file without these two values is judged by them.
+  PresetInfo read;
+  read.layerOpacity = 0.0;
+  read.layerMode = 0;
+  if (!PresetXml(&reader).readPreset(&read))
+    return parseFailure(error, path, reader);
+  const bool valid = !read.elements.isEmpty() && read.layerOpacity >= 0.0 &&
+                     read.layerOpacity <= 1.0 && read.layerMode >= 1 && read.layerMode <= 8 &&
+                     read.globBright > 0.0 && read.globBright <= 2.0;
+  if (!valid)
+    return fail(error, QStringLiteral("Invalid preset in file '%1'\n").arg(path));
+  *preset = read;
+  return true;
+}
+
+bool WritePresetFile(const QString& path, const PresetInfo& preset, QString* error) {
+  if (path.isEmpty())
+    return fail(error, QStringLiteral("Invalid file name\n"));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    return fail(error,
+                QStringLiteral("Cannot write file '%1': %2\n").arg(path, file.errorString()));
+  QXmlStreamWriter writer(&file);
+  writer.setAutoFormatting(true);
+  writer.setAutoFormattingIndent(4);
+  PresetXml(&writer).writeDocument(preset);
+  // The last buffered bytes reach the file only here: a short write of
+  // them (a full disk) must stop the commit, which would not see it.
+  if (writer.hasError() || !file.flush()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    file.commit(); // discards the temporary file; the old content stays
+    return fail(error, QStringLiteral("Cannot write file '%1': %2\n").arg(path, reason));
+  }
+  if (!file.commit())
+    return fail(error,
+                QStringLiteral("Cannot write file '%1': %2\n").arg(path, file.errorString()));
+  return true;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
