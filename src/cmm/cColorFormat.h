@@ -39,6 +39,21 @@ public:
   uint32_t format = 0;
 };
 
+// The fields of a format word as compile-time constants, for processors
+// compiled for one pair of words.
+template <uint32_t F>
+struct tColorFormat
+{
+  static constexpr uint32_t kFormat = F;
+  static constexpr int kBytes = int(F & 7u);
+  static constexpr int kColorChannels = int((F >> 3) & 15u);
+  static constexpr int kExtraChannels = int((F >> 7) & 7u);
+  static constexpr int kChannels = kColorChannels + kExtraChannels;
+  static constexpr bool kReversed = (F & cColorFormat::kReversed) != 0;
+  static constexpr bool kLastFirst = (F & cColorFormat::kLastFirst) != 0;
+  static constexpr int kColorSpace = int((F >> 16) & 31u);
+};
+
 namespace Detail {
 
 // Reads one stored pixel of n channels into the slots; returns the next pixel.

@@ -2,6 +2,8 @@
 
 #include "cmm/CmmLog.h"
 #include "cmm/StoredOrder.h"
+#include "cmm/StoredSampleRules.h"
+#include "cmm/tDefCMMProcessing.h"
 
 #include <cstring>
 
@@ -10,83 +12,6 @@ namespace Orbel::DataStorage {
 namespace Detail {
 
 namespace {
-
-// --- one stored value against its 16-bit form --------------------------------
-// `j` is the logical index: the Lab rules apply to L, a and b only.
-
-// x times 65535 (or 65280) in single precision, rounded half away from zero
-// and limited to 16 bits; NaN gives 0.
-inline uint16_t floatTo16(float x, float scale)
-{
-  const float p = x * scale;
-  if (!(p > 0.0f))
-    return 0;
-  const float r = p + 0.5f;
-  return r >= 65535.0f ? uint16_t(65535) : uint16_t(r);
-}
-
-struct U8
-{
-  using T = uint8_t;
-  static uint16_t in(T x, int) { return uint16_t(x * 257u); }
-  static T out(uint16_t v, int) { return T((v + 127u) / 257u); }
-};
-
-struct U16
-{
-  using T = uint16_t;
-  static uint16_t in(T x, int) { return x; }
-  static T out(uint16_t v, int) { return v; }
-};
-
-struct F32
-{
-  using T = float;
-  static constexpr float kOut = 1.0f / 65535.0f;
-  static uint16_t in(T x, int) { return floatTo16(x, 65535.0f); }
-  static T out(uint16_t v, int) { return float(v) * kOut; }
-};
-
-struct Lab8
-{
-  using T = uint8_t;
-  static uint16_t in(T x, int j) { return j < 3 ? uint16_t(x * 256u) : U8::in(x, j); }
-  // Transform values above 65408 would shift to 256: they keep 255.
-  static T out(uint16_t v, int j)
-  {
-    if (j >= 3)
-      return U8::out(v, j);
-    const unsigned s = (v + 127u) >> 8;
-    return T(s > 255u ? 255u : s);
-  }
-};
-
-struct Lab16
-{
-  using T = uint16_t;
-  static uint16_t in(T x, int j) { return j < 3 ? uint16_t((x * 256u + 128u) / 257u) : x; }
-  static T out(uint16_t v, int j)
-  {
-    if (j >= 3)
-      return v;
-    const unsigned w = v > 65280u ? 65280u : v;
-    return T((w * 257u + 128u) >> 8);
-  }
-};
-
-struct LabF32
-{
-  using T = float;
-  static constexpr float kOut = 1.0f / 65280.0f;
-  // Values beyond the 16-bit range are limited to it, NaN gives 0.
-  static uint16_t in(T x, int j) { return j < 3 ? floatTo16(x, 65280.0f) : F32::in(x, j); }
-  static T out(uint16_t v, int j)
-  {
-    if (j >= 3)
-      return F32::out(v, j);
-    return v > 65280u ? 1.0f : float(v) * kOut;
-  }
-};
 
 // --- stored order: StoredOrder.h ---------------------------------------------
 using CMM::Detail::Order;
@@ -221,6 +146,30 @@ void cDefCMMProcessing::process(const void* source, void* destination, int32_t c
   run(xform.get(), source, destination, count);
 }
 
+namespace {
+
+// Colour space with its own channel count, no or one extra channel, 8-bit,
+// 16-bit or float, and no other bit.
+bool isCanonicalWord(uint32_t word)
+{
+  const CMM::cColorFormat f(word);
+  int channels = 0;
+  switch (f.colorSpace()) {
+  case 4: channels = 3; break;
+  case 5: channels = 1; break;
+  case 6: channels = 3; break;
+  case 8: channels = 4; break;
+  default: return false;
+  }
+  if (f.extraChannels() > 1 || f.bytes() > 2)
+    return false;
+  const uint32_t canonical = (uint32_t(f.colorSpace()) << 16) | (uint32_t(channels) << 3) |
+                             (uint32_t(f.extraChannels()) << 7) | uint32_t(f.bytes());
+  return word == canonical;
+}
+
+} // namespace
+
 CMM::cProcessing::ptr_t makeCmmProcessor(const CMM::cXForm::ptr_t& xform)
 {
   if (!xform->pixelRoute) {
@@ -232,10 +181,21 @@ CMM::cProcessing::ptr_t makeCmmProcessor(const CMM::cXForm::ptr_t& xform)
     qCCritical(CMM::cmmLog(), "Pixel format not supported\n");
     return {};
   }
-  // The compiled-in processors for the common pairs come later; until then
-  // every pair goes through the dynamic processor, which computes the same
-  // pixels.
-  return CMM::cProcessing::ptr_t(new cDefCMMProcessing(xform));
+  // Words with order bits go to the dynamic processor, as does every pair
+  // without a compiled-in instance (mixed float and integer depths, more than
+  // one extra channel, other colour spaces or channel counts).
+  const uint32_t in = xform->inputFormat;
+  const uint32_t out = xform->outputFormat;
+  CMM::cProcessing* p = nullptr;
+  if (isCanonicalWord(in) && isCanonicalWord(out)) {
+    switch (in & 7u) {
+    case 1: p = Detail::newStaticFrom8(in, out, xform); break;
+    case 2: p = Detail::newStaticFrom16(in, out, xform); break;
+    case 0: p = Detail::newStaticFromFloat(in, out, xform); break;
+    default: break;
+    }
+  }
+  return CMM::cProcessing::ptr_t(p ? p : new cDefCMMProcessing(xform));
 }
 
 } // namespace Orbel::DataStorage

@@ -105,4 +105,42 @@ protected:
   }
 };
 
+// The pixel loop over a pair of converters fixed at compile time, the input
+// converter first. I has `read` and O has `write`, one stored pixel each of
+// `kPixelBytes`; both say whether they carry alpha and in which slot. Every
+// pixel is read whole before its destination is written, so a destination
+// pixel no larger than the source pixel may be converted in place.
+template <class I, class O>
+class tStaticProcessor : public I, public O
+{
+public:
+  // Slots of one pixel on either side of the transform, as the dynamic loop
+  // gives them: a route may write four values whatever the output space.
+  static constexpr int kSlots = 16;
+
+protected:
+  static void run(const void* source, void* destination, int32_t count, const cXForm* xform)
+  {
+    if (count < 1)
+      return;
+    uint16_t inputSlots[kSlots] = {};
+    uint16_t outputSlots[kSlots] = {};
+    if constexpr (O::kHasAlpha && !I::kHasAlpha)
+      inputSlots[I::kAlphaSlot] = 65535;
+    const cXForm::Route route = xform->pixelRoute;
+    const uint8_t* src = static_cast<const uint8_t*>(source);
+    uint8_t* dst = static_cast<uint8_t*>(destination);
+    for (int32_t i = 0; i < count; ++i) {
+      I::read(src, inputSlots);
+      route(*xform, inputSlots, outputSlots);
+      // Alpha bypasses the transform and wins over anything it left there.
+      if constexpr (O::kHasAlpha)
+        outputSlots[O::kAlphaSlot] = inputSlots[I::kAlphaSlot];
+      O::write(outputSlots, dst);
+      src += I::kPixelBytes;
+      dst += O::kPixelBytes;
+    }
+  }
+};
+
 } // namespace Orbel::CMM

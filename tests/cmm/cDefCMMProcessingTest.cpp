@@ -10,6 +10,7 @@
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cManagerCMM_XForm.h"
 #include "cmm/cXForm.h"
+#include "cmm/tDefCMMProcessing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <limits>
 #include <atomic>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 using Orbel::CMM::cProcessing;
@@ -241,7 +243,8 @@ TEST(ProcessorFactory, Refusals)
 
 TEST(ProcessorFactory, ProcessorHoldsOneCountOnItsTransform)
 {
-  cXForm::ptr_t x = Copying(393241u, 393369u);
+  // 8-bit into float has no compiled-in processor.
+  cXForm::ptr_t x = Copying(393241u, 393368u);
   cProcessing::ptr_t p = makeCmmProcessor(x);
   ASSERT_TRUE(p);
   EXPECT_EQ(x->refCount(), 2);
@@ -262,7 +265,7 @@ TEST(ColorConversion, TakesItsTransformFromTheManager)
   cProcessing::ptr_t p = createColorConversion(rgb, source, gray, target, -1, -1, 0x40);
   ASSERT_TRUE(p);
   ASSERT_TRUE(source && target);
-  EXPECT_NE(dynamic_cast<cDefCMMProcessing*>(p.get()), nullptr);
+  EXPECT_TRUE(typeid(*p) == typeid(Orbel::DataStorage::tDefCMMProcessing<393369u, 327689u>));
   const cXForm::ptr_t cached = cManagerCMM_XForm::instance()->GetXForm(
     source, p->xform->inputFormat, target, p->xform->outputFormat, {}, -1, -1, 0x40);
   EXPECT_EQ(cached.get(), p->xform.get());

@@ -1,0 +1,145 @@
+#pragma once
+// The compiled-in pixel processors: one class per pair of format words, with
+// every decision that depends on the two words (channel counts and places,
+// widening and narrowing, the alpha rule, the stored order) fixed when it is
+// compiled, so the pixel loop tests nothing of the format. They give the same
+// pixels as the dynamic processor, whose sample rules they share.
+//
+// Instances exist for the canonical words (colour space, its own channel
+// count, no or one extra channel as alpha, no order bits): 8-bit and 16-bit
+// into 8-bit and 16-bit, and float into float. They are compiled in three
+// units, one per source depth.
+
+#include "cmm/StoredOrder.h"
+#include "cmm/StoredSampleRules.h"
+#include "cmm/cColorFormat.h"
+#include "cmm/cDefCMMProcessing.h"
+#include "cmm/cProcessing.h"
+#include "cmm/cXForm.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Orbel::DataStorage {
+
+namespace Detail {
+
+template <uint32_t F>
+struct tCommonConv : CMM::tColorFormat<F>
+{
+  using Format = CMM::tColorFormat<F>;
+  static_assert(Format::kBytes <= 2, "8-bit, 16-bit or float samples");
+  static_assert(Format::kExtraChannels <= 1, "no extra channel or alpha alone");
+  static_assert((Format::kColorSpace == 5) == (Format::kColorChannels == 1), "one colour value is gray");
+
+  // Rules for every value of the pixel: Lab's apply to L, a and b only.
+  using Rules = typename SampleRules<Format::kBytes, Format::kColorSpace == 4>::type;
+  using Sample = typename Rules::T;
+
+  static constexpr bool kHasAlpha = Format::kExtraChannels == 1;
+  static constexpr int kStored = Format::kChannels;
+  static constexpr size_t kPixelBytes = size_t(kStored) * sizeof(Sample);
+  static constexpr int kOrder = (Format::kReversed ? CMM::Detail::Reversed : CMM::Detail::Plain) |
+                                (Format::kLastFirst ? CMM::Detail::LastFirst : CMM::Detail::Plain);
+  // Where logical value j (colour values, then alpha) lies in the pixel.
+  static constexpr int storedIndex(int j) { return CMM::Detail::storedIndex<kOrder>(j, kStored); }
+};
+
+template <uint32_t F>
+struct tInputConv : tCommonConv<F>, InputConvDo
+{
+  using C = tCommonConv<F>;
+  static constexpr int kColors = C::Format::kColorChannels;
+  // Alpha follows the colour values, never before slot 3.
+  static constexpr int kAlphaSlot = kColors > 3 ? kColors : 3;
+
+  // A gray value fills slots 0 to 2.
+  static void read(const uint8_t* pixel, uint16_t* values)
+  {
+    using R = typename C::Rules;
+    for (int j = 0; j < kColors; ++j)
+      values[j] = R::in(CMM::Detail::readSample<R>(pixel, C::storedIndex(j)), j);
+    if constexpr (kColors == 1)
+      values[1] = values[2] = values[0];
+    if constexpr (C::kHasAlpha)
+      values[kAlphaSlot] = R::in(CMM::Detail::readSample<R>(pixel, C::storedIndex(kColors)), kColors);
+  }
+};
+
+template <uint32_t F>
+struct tOutputConv : tCommonConv<F>, OutputConvDo
+{
+  using C = tCommonConv<F>;
+  static constexpr int kColors = C::Format::kColorChannels;
+  // Alpha follows the colour values directly.
+  static constexpr int kAlphaSlot = kColors;
+
+  static void write(const uint16_t* values, uint8_t* pixel)
+  {
+    using R = typename C::Rules;
+    for (int j = 0; j < C::kStored; ++j)
+      CMM::Detail::writeSample<R>(pixel, C::storedIndex(j), R::out(values[j], j));
+  }
+};
+
+} // namespace Detail
+
+template <uint32_t In, uint32_t Out>
+class tDefCMMProcessing final
+  : public CMM::cProcessing,
+    public CMM::tStaticProcessor<Detail::tInputConv<In>, Detail::tOutputConv<Out>>
+{
+public:
+  // Holds one count on the transform, which must have a route.
+  explicit tDefCMMProcessing(const CMM::cXForm::ptr_t& transform) { xform = transform; }
+
+  void process(const void* source, void* destination, int32_t count) const override
+  {
+    this->run(source, destination, count, xform.get());
+  }
+};
+
+// The canonical words of one depth, each as M(A, word).
+#define HALVANE_CMM_WORDS_8(M, A)                                                                                      \
+  M(A, 393241u) M(A, 393369u) M(A, 262169u) M(A, 262297u) M(A, 327689u) M(A, 327817u) M(A, 524321u) M(A, 524449u)
+#define HALVANE_CMM_WORDS_16(M, A)                                                                                     \
+  M(A, 393242u) M(A, 393370u) M(A, 262170u) M(A, 262298u) M(A, 327690u) M(A, 327818u) M(A, 524322u) M(A, 524450u)
+#define HALVANE_CMM_WORDS_FLOAT(M, A)                                                                                  \
+  M(A, 393240u) M(A, 393368u) M(A, 262168u) M(A, 262296u) M(A, 327688u) M(A, 327816u) M(A, 524320u) M(A, 524448u)
+#define HALVANE_CMM_WORDS_8_16(M, A) HALVANE_CMM_WORDS_8(M, A) HALVANE_CMM_WORDS_16(M, A)
+// The same words as inputs, each as M(word): a list cannot be walked inside
+// its own expansion.
+#define HALVANE_CMM_INPUTS_8(M) M(393241u) M(393369u) M(262169u) M(262297u) M(327689u) M(327817u) M(524321u) M(524449u)
+#define HALVANE_CMM_INPUTS_16(M) M(393242u) M(393370u) M(262170u) M(262298u) M(327690u) M(327818u) M(524322u) M(524450u)
+#define HALVANE_CMM_INPUTS_FLOAT(M)                                                                                    \
+  M(393240u) M(393368u) M(262168u) M(262296u) M(327688u) M(327816u) M(524320u) M(524448u)
+
+// Instances are compiled once, in their source depth's unit.
+#define HALVANE_CMM_STATIC_EXTERN(In, Out) extern template class tDefCMMProcessing<In, Out>;
+#define HALVANE_CMM_STATIC_INSTANCE(In, Out) template class tDefCMMProcessing<In, Out>;
+#define HALVANE_CMM_STATIC_EXTERN_FROM(In) HALVANE_CMM_WORDS_8_16(HALVANE_CMM_STATIC_EXTERN, In)
+#define HALVANE_CMM_STATIC_EXTERN_FROM_FLOAT(In) HALVANE_CMM_WORDS_FLOAT(HALVANE_CMM_STATIC_EXTERN, In)
+
+HALVANE_CMM_INPUTS_8(HALVANE_CMM_STATIC_EXTERN_FROM)
+HALVANE_CMM_INPUTS_16(HALVANE_CMM_STATIC_EXTERN_FROM)
+HALVANE_CMM_INPUTS_FLOAT(HALVANE_CMM_STATIC_EXTERN_FROM_FLOAT)
+
+// Dispatch inside a unit: `case Out` of one input word, `case In` over them.
+#define HALVANE_CMM_NEW_CASE(In, Out)                                                                                  \
+  case Out:                                                                                                            \
+    return new tDefCMMProcessing<In, Out>(xform);
+#define HALVANE_CMM_FROM_CASE(In)                                                                                      \
+  case In:                                                                                                             \
+    return newFrom<In>(out, xform);
+
+namespace Detail {
+
+// A new compiled-in processor for the pair, or null when the pair has none in
+// that source depth's unit. The words must be canonical.
+CMM::cProcessing* newStaticFrom8(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
+CMM::cProcessing* newStaticFrom16(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
+CMM::cProcessing* newStaticFromFloat(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
+
+} // namespace Detail
+
+} // namespace Orbel::DataStorage

@@ -1,0 +1,35 @@
+// The compiled-in processors from 16-bit pixels into 8-bit and 16-bit pixels.
+
+#include "cmm/tDefCMMProcessing.h"
+
+namespace Orbel::DataStorage {
+
+#define HALVANE_CMM_INSTANCES_FROM(In) HALVANE_CMM_WORDS_8_16(HALVANE_CMM_STATIC_INSTANCE, In)
+HALVANE_CMM_INPUTS_16(HALVANE_CMM_INSTANCES_FROM)
+
+namespace Detail {
+
+namespace {
+
+template <uint32_t In>
+CMM::cProcessing* newFrom(uint32_t out, const CMM::cXForm::ptr_t& xform)
+{
+  switch (out) {
+    HALVANE_CMM_WORDS_8_16(HALVANE_CMM_NEW_CASE, In)
+  default: return nullptr;
+  }
+}
+
+} // namespace
+
+CMM::cProcessing* newStaticFrom16(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform)
+{
+  switch (in) {
+    HALVANE_CMM_INPUTS_16(HALVANE_CMM_FROM_CASE)
+  default: return nullptr;
+  }
+}
+
+} // namespace Detail
+
+} // namespace Orbel::DataStorage
