@@ -29,10 +29,15 @@ void ensureApplication()
 {
   if (qApp)
     return;
-  // Asked to keep the display but given none: Qt would abort on xcb.
+  // Asked to keep the display but given none, or one that refuses the
+  // connection: Qt would abort on xcb, so it falls back to offscreen (where
+  // the GL tests skip).
   const char* display = std::getenv("DISPLAY");
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (!display || !*display)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  else if (!platform || !*platform)
+    ::setenv("QT_QPA_PLATFORM", "xcb;offscreen", 1);
   static int argc = 1;
   static char name[] = "test_gpu";
   static char* argv[] = {name, nullptr};
