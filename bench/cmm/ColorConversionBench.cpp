@@ -1,10 +1,14 @@
 // 16 Mi pixels of the view's screen format (8-bit B, G, R, A, word 396441)
-// from colord sRGB to AdobeRGB1998 through the processor createColorConversion
-// hands out, beside LittleCMS 2's TYPE_BGRA_8 transform with its defaults and
-// cmsFLAGS_COPY_ALPHA on the same profile bytes. One thread each.
+// from colord sRGB to AdobeRGB1998 through the view's compiled-in screen
+// processor on the transform createColorConversion builds, beside LittleCMS
+// 2's TYPE_BGRA_8 transform with its defaults and cmsFLAGS_COPY_ALPHA on the
+// same profile bytes; and through the dynamic processor createColorConversion
+// hands out for the word, which has order bits. One thread each.
 
 #include "cmm/ColorExchange.h"
+#include "cmm/cDefCMMProcessing.h"
 #include "cmm/cProfile.h"
+#include "cmm/tDefCMMProcessing.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -54,7 +58,7 @@ PixelFormat ScreenFormat()
   return PixelFormat(order, 4, ElementTypes::UInt8);
 }
 
-void OursBgra8(benchmark::State& state)
+void OursBgra8(benchmark::State& state, bool screenProcessor)
 {
   cProfile::ptr_t srgb = Ours(ReadBytes("colord-sRGB.icc"));
   cProfile::ptr_t adobe = Ours(ReadBytes("colord-AdobeRGB1998.icc"));
@@ -63,9 +67,16 @@ void OursBgra8(benchmark::State& state)
     return;
   }
   const PixelFormat screen = ScreenFormat();
-  const auto processor = createColorConversion(screen, srgb, screen, adobe, -1, -1, uint32_t(-1));
+  auto processor = createColorConversion(screen, srgb, screen, adobe, -1, -1, uint32_t(-1));
   if (!processor || processor->transform()->inputFormat != 396441u) {
     state.SkipWithError("no processor for the screen format");
+    return;
+  }
+  // The view makes its own screen processor on the conversion's transform.
+  if (screenProcessor)
+    processor = makeScreenProcessor(processor->xform);
+  if (!processor || screenProcessor == (dynamic_cast<const cDefCMMProcessing*>(processor.get()) != nullptr)) {
+    state.SkipWithError("not the processor this row measures");
     return;
   }
   const std::vector<uint8_t>& src = Source();
@@ -106,5 +117,8 @@ void LcmsBgra8(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(OursBgra8)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursBgra8, screen, true)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursBgra8, dynamic, false)
+  ->Name("ColorConversion/ScreenBGRA8/ours-dynamic")
+  ->Unit(benchmark::kMillisecond);
 BENCHMARK(LcmsBgra8)->Name("ColorConversion/ScreenBGRA8/lcms2")->Unit(benchmark::kMillisecond);

@@ -7,8 +7,9 @@
 //
 // Instances exist for the canonical words (colour space, its own channel
 // count, no or one extra channel as alpha, no order bits): 8-bit and 16-bit
-// into 8-bit and 16-bit, and float into float. They are compiled in three
-// units, one per source depth.
+// into 8-bit and 16-bit, float into float, and the screen pairs into 8-bit
+// B, G, R, A (396441) and B, G, R (394265). They are compiled in four units,
+// one per source depth and one for the screen pairs.
 
 #include "cmm/StoredOrder.h"
 #include "cmm/StoredSampleRules.h"
@@ -19,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Orbel::DataStorage {
 
@@ -57,12 +59,20 @@ struct tInputConv : tCommonConv<F>, InputConvDo
   static void read(const uint8_t* pixel, uint16_t* values)
   {
     using R = typename C::Rules;
-    for (int j = 0; j < kColors; ++j)
-      values[j] = R::in(CMM::Detail::readSample<R>(pixel, C::storedIndex(j)), j);
+    readColors(pixel, values, std::make_integer_sequence<int, kColors>());
     if constexpr (kColors == 1)
       values[1] = values[2] = values[0];
     if constexpr (C::kHasAlpha)
       values[kAlphaSlot] = R::in(CMM::Detail::readSample<R>(pixel, C::storedIndex(kColors)), kColors);
+  }
+
+private:
+  // Written out per value: each stored place is a constant.
+  template <int... J>
+  static void readColors(const uint8_t* pixel, uint16_t* values, std::integer_sequence<int, J...>)
+  {
+    using R = typename C::Rules;
+    ((values[J] = R::in(CMM::Detail::readSample<R>(pixel, C::storedIndex(J)), J)), ...);
   }
 };
 
@@ -76,9 +86,15 @@ struct tOutputConv : tCommonConv<F>, OutputConvDo
 
   static void write(const uint16_t* values, uint8_t* pixel)
   {
+    writeValues(values, pixel, std::make_integer_sequence<int, C::kStored>());
+  }
+
+private:
+  template <int... J>
+  static void writeValues(const uint16_t* values, uint8_t* pixel, std::integer_sequence<int, J...>)
+  {
     using R = typename C::Rules;
-    for (int j = 0; j < C::kStored; ++j)
-      CMM::Detail::writeSample<R>(pixel, C::storedIndex(j), R::out(values[j], j));
+    (CMM::Detail::writeSample<R>(pixel, C::storedIndex(J), R::out(values[J], J)), ...);
   }
 };
 
@@ -114,6 +130,15 @@ public:
 #define HALVANE_CMM_INPUTS_FLOAT(M)                                                                                    \
   M(393240u) M(393368u) M(262168u) M(262296u) M(327688u) M(327816u) M(524320u) M(524448u)
 
+// The screen pairs, each as M(In, Out): every input with alpha into B, G, R,
+// A (B, G, R, A itself among them), every input without alpha into B, G, R.
+#define HALVANE_CMM_SCREEN_PAIRS(M)                                                                                    \
+  M(396441u, 396441u) M(393369u, 396441u) M(262297u, 396441u) M(327817u, 396441u) M(524449u, 396441u)                  \
+  M(393370u, 396441u) M(262298u, 396441u) M(327818u, 396441u) M(524450u, 396441u) M(393368u, 396441u)                  \
+  M(262296u, 396441u) M(327816u, 396441u) M(524448u, 396441u) M(393241u, 394265u) M(262169u, 394265u)                  \
+  M(327689u, 394265u) M(524321u, 394265u) M(393242u, 394265u) M(262170u, 394265u) M(327690u, 394265u)                  \
+  M(524322u, 394265u) M(393240u, 394265u) M(262168u, 394265u) M(327688u, 394265u) M(524320u, 394265u)
+
 // Instances are compiled once, in their source depth's unit.
 #define HALVANE_CMM_STATIC_EXTERN(In, Out) extern template class tDefCMMProcessing<In, Out>;
 #define HALVANE_CMM_STATIC_INSTANCE(In, Out) template class tDefCMMProcessing<In, Out>;
@@ -123,6 +148,7 @@ public:
 HALVANE_CMM_INPUTS_8(HALVANE_CMM_STATIC_EXTERN_FROM)
 HALVANE_CMM_INPUTS_16(HALVANE_CMM_STATIC_EXTERN_FROM)
 HALVANE_CMM_INPUTS_FLOAT(HALVANE_CMM_STATIC_EXTERN_FROM_FLOAT)
+HALVANE_CMM_SCREEN_PAIRS(HALVANE_CMM_STATIC_EXTERN)
 
 // Dispatch inside a unit: `case Out` of one input word, `case In` over them.
 #define HALVANE_CMM_NEW_CASE(In, Out)                                                                                  \
@@ -139,7 +165,17 @@ namespace Detail {
 CMM::cProcessing* newStaticFrom8(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
 CMM::cProcessing* newStaticFrom16(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
 CMM::cProcessing* newStaticFromFloat(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
+CMM::cProcessing* newScreenProcessor(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform);
 
 } // namespace Detail
+
+// The screen processor for a transform into the view's 8-bit screen format,
+// chosen by the transform's input word alone: depth (1 8-bit, 2 16-bit, any
+// other float), colour space and whether it has extra channels; 8-bit RGB
+// with extra channels and the reversed-order bit is read as B, G, R, A. Null
+// for another colour space, for a transform without a route and for a
+// transform whose output word is not the screen format so chosen (B, G, R, A
+// with extra channels, B, G, R without), which the processor would overrun.
+CMM::cProcessing::ptr_t makeScreenProcessor(const CMM::cXForm::ptr_t& xform);
 
 } // namespace Orbel::DataStorage

@@ -1,7 +1,9 @@
-// The compiled-in processors: which pairs the factory gives them for, the
-// pixels and slots of hand-worked cases (depths, Lab encodings, gray, alpha),
-// and every compiled-in pair against the dynamic
+// The compiled-in processors: which pairs the factories give them for, the
+// pixels and slots of hand-worked cases (depths, Lab encodings, gray, alpha,
+// the screen byte order), and every compiled-in pair against the dynamic
 // processor on random pixels through a mixing and a copying transform.
+
+#include "MessageCapture.h"
 
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cXForm.h"
@@ -20,6 +22,7 @@ using Orbel::CMM::cProcessing;
 using Orbel::CMM::cXForm;
 using Orbel::DataStorage::cDefCMMProcessing;
 using Orbel::DataStorage::makeCmmProcessor;
+using Orbel::DataStorage::makeScreenProcessor;
 using Orbel::DataStorage::tDefCMMProcessing;
 
 namespace {
@@ -108,7 +111,12 @@ cXForm::ptr_t Transform(uint32_t in, uint32_t out, cXForm::Route route)
   return x;
 }
 
-cProcessing::ptr_t Static(const cXForm::ptr_t& x) { return makeCmmProcessor(x); }
+bool IsScreen(uint32_t out) { return out == kBGRA || out == kBGR; }
+
+cProcessing::ptr_t Static(const cXForm::ptr_t& x)
+{
+  return IsScreen(x->outputFormat) ? makeScreenProcessor(x) : makeCmmProcessor(x);
+}
 
 // --- hand-worked pixels -------------------------------------------------------
 
@@ -217,7 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
                 {65281, 32768, 0}, {1.0, 0.501960814, 0.0}},
     WorkedPixel{"FloatAlphaLimited", Word(kGray, 1, kFloat), Word(kGray, 1, kFloat), {0.5, 1.2}, {32768, 32768, 32768, 65535},
                 {0}, {0.0, 1.0}},
-    WorkedPixel{"FloatAlphaBelowZero", Word(kGray, 1, kFloat), Word(kGray, 1, kFloat), {0.5, -0.5}, {}, {0}, {0.0, 0.0}}),
+    WorkedPixel{"FloatAlphaBelowZero", Word(kGray, 1, kFloat), Word(kGray, 1, kFloat), {0.5, -0.5}, {}, {0}, {0.0, 0.0}},
+    // Into the screen formats.
+    WorkedPixel{"BgraIntoItself", kBGRA, kBGRA, {10, 20, 30, 40}, {7710, 5140, 2570, 10280}, {7710, 5140, 2570},
+                {10, 20, 30, 40}},
+    WorkedPixel{"Rgba8IntoBgra", Word(kRgb, 1, k8), kBGRA, {200, 100, 50, 255}, {51400, 25700, 12850, 65535},
+                {51400, 25700, 12850}, {50, 100, 200, 255}},
+    WorkedPixel{"LabAlpha16IntoBgra", Word(kLab, 1, k16), kBGRA, {65535, 32896, 32896, 30000}, {65280, 32768, 32768, 30000},
+                {65535, 65535, 65535}, {255, 255, 255, 117}},
+    WorkedPixel{"Alpha16IntoBgraNarrowed", Word(kGray, 1, k16), kBGRA, {5, 130}, {5, 5, 5, 130}, {0, 0, 0}, {0, 0, 0, 1}},
+    WorkedPixel{"FloatRgbaIntoBgra", Word(kRgb, 1, kFloat), kBGRA, {0.1, 0.2, 0.3, 0.5}, {6554, 13107, 19661, 32768},
+                {6554, 13107, 19661}, {76, 51, 25, 127}},
+    WorkedPixel{"Rgb8IntoBgr", Word(kRgb, 0, k8), kBGR, {255, 0, 0}, {65535, 0, 0}, {65535, 0, 0}, {0, 0, 255}},
+    WorkedPixel{"FloatGrayIntoBgr", Word(kGray, 0, kFloat), kBGR, {0.5}, {32768, 32768, 32768}, {32896, 32896, 32896},
+                {128, 128, 128}},
+    WorkedPixel{"Cmyk8IntoBgr", Word(kCmyk, 0, k8), kBGR, {0, 0, 0, 255}, {0, 0, 0, 65535}, {8224, 8224, 8481},
+                {33, 32, 32}},
+    WorkedPixel{"Lab8IntoBgr", Word(kLab, 0, k8), kBGR, {255, 128, 128}, {65280, 32768, 32768}, {0, 0, 0}, {0, 0, 0}}),
   [](const ::testing::TestParamInfo<WorkedPixel>& info) { return std::string(info.param.name); });
 
 // Alpha never passes through the transform: quantised to 16 bits and back.
@@ -236,6 +260,8 @@ TEST(StaticProcessor, AlphaRules)
     {Word(kGray, 1, k16), Word(kRgb, 1, k8), 32767, 127}, {Word(kCmyk, 1, k16), Word(kRgb, 1, k8), 65535, 255},
     {Word(kLab, 1, k16), Word(kLab, 1, k16), 129, 129}, {Word(kGray, 1, kFloat), Word(kRgb, 1, kFloat), 0.3, 0.300007641},
     {Word(kRgb, 1, kFloat), Word(kLab, 1, kFloat), 0.8, 0.800000012}, {Word(kLab, 1, kFloat), Word(kCmyk, 1, kFloat), kNaN, 0},
+    {Word(kCmyk, 1, kFloat), kBGRA, 0.5, 127},          {Word(kGray, 1, kFloat), kBGRA, 1.0, 255},
+    {Word(kRgb, 1, k8), kBGRA, 128, 128},               {Word(kLab, 1, k16), kBGRA, 129, 0},
     {Word(kRgb, 0, k8), Word(kGray, 1, k8), 0, 255},    {Word(kLab, 0, k16), Word(kCmyk, 1, k16), 0, 65535},
     {Word(kGray, 0, kFloat), Word(kLab, 1, kFloat), 0, 1.0},
   };
@@ -297,7 +323,7 @@ TEST(StaticProcessor, IdentityRoundTrips)
 
 TEST(StaticProcessor, EmptyRunsTouchNothing)
 {
-  for (uint32_t out : {Word(kRgb, 1, k8), Word(kRgb, 1, k16)}) {
+  for (uint32_t out : {Word(kRgb, 1, k8), kBGRA}) {
     cProcessing::ptr_t p = Static(Transform(Word(kRgb, 1, k8), out, &MixingRoute));
     ASSERT_TRUE(p);
     const uint8_t src[4] = {1, 2, 3, 4};
@@ -364,7 +390,104 @@ TEST(StaticProcessor, AsSmallAsTheInterface)
   };
   EXPECT_EQ(sizeof(tDefCMMProcessing<393369u, 393369u>), sizeof(Bare));
   EXPECT_EQ(sizeof(tDefCMMProcessing<262170u, 524449u>), sizeof(Bare));
-  EXPECT_EQ(sizeof(tDefCMMProcessing<393368u, 393368u>), sizeof(Bare));
+  EXPECT_EQ(sizeof(tDefCMMProcessing<kBGRA, kBGRA>), sizeof(Bare));
+}
+
+TEST(StaticProcessor, MakeScreenProcessorChoice)
+{
+  struct Case
+  {
+    uint32_t in;
+    const std::type_info* type;
+  };
+  const Case cases[] = {
+    {Word(kLab, 1, k8), &typeid(tDefCMMProcessing<262297u, kBGRA>)},
+    {Word(kGray, 1, k8), &typeid(tDefCMMProcessing<327817u, kBGRA>)},
+    {Word(kRgb, 1, k8), &typeid(tDefCMMProcessing<393369u, kBGRA>)},
+    {kBGRA, &typeid(tDefCMMProcessing<kBGRA, kBGRA>)},
+    {Word(kRgb, 1, k8, kRev), &typeid(tDefCMMProcessing<kBGRA, kBGRA>)},
+    {Word(kCmyk, 1, k8), &typeid(tDefCMMProcessing<524449u, kBGRA>)},
+    {Word(kLab, 1, k16), &typeid(tDefCMMProcessing<262298u, kBGRA>)},
+    {Word(kGray, 1, k16), &typeid(tDefCMMProcessing<327818u, kBGRA>)},
+    {Word(kRgb, 1, k16, kRev), &typeid(tDefCMMProcessing<393370u, kBGRA>)},
+    {Word(kCmyk, 1, k16), &typeid(tDefCMMProcessing<524450u, kBGRA>)},
+    {Word(kLab, 1, kFloat), &typeid(tDefCMMProcessing<262296u, kBGRA>)},
+    {Word(kGray, 1, kFloat), &typeid(tDefCMMProcessing<327816u, kBGRA>)},
+    {Word(kRgb, 1, kFloat), &typeid(tDefCMMProcessing<393368u, kBGRA>)},
+    {Word(kCmyk, 2, kFloat), &typeid(tDefCMMProcessing<524448u, kBGRA>)},
+    {Word(kLab, 0, k8), &typeid(tDefCMMProcessing<262169u, kBGR>)},
+    {Word(kGray, 0, k8), &typeid(tDefCMMProcessing<327689u, kBGR>)},
+    {Word(kRgb, 0, k8), &typeid(tDefCMMProcessing<393241u, kBGR>)},
+    {kBGR, &typeid(tDefCMMProcessing<393241u, kBGR>)},
+    {Word(kCmyk, 0, k8), &typeid(tDefCMMProcessing<524321u, kBGR>)},
+    {Word(kLab, 0, k16), &typeid(tDefCMMProcessing<262170u, kBGR>)},
+    {Word(kGray, 0, k16), &typeid(tDefCMMProcessing<327690u, kBGR>)},
+    {Word(kRgb, 0, k16), &typeid(tDefCMMProcessing<393242u, kBGR>)},
+    {Word(kCmyk, 0, k16), &typeid(tDefCMMProcessing<524322u, kBGR>)},
+    {Word(kLab, 0, kFloat), &typeid(tDefCMMProcessing<262168u, kBGR>)},
+    {Word(kGray, 0, kFloat), &typeid(tDefCMMProcessing<327688u, kBGR>)},
+    {Word(kRgb, 0, kFloat), &typeid(tDefCMMProcessing<393240u, kBGR>)},
+    {Word(kCmyk, 0, kFloat), &typeid(tDefCMMProcessing<524320u, kBGR>)},
+    // Byte sizes beyond 2 are read as float.
+    {Word(kRgb, 0, 3), &typeid(tDefCMMProcessing<393240u, kBGR>)},
+    {(7u << 16) | (3u << 3) | (1u << 7) | 1u, nullptr},
+    {(3u << 16) | (3u << 3) | 1u, nullptr},
+  };
+  for (const Case& c : cases) {
+    const uint32_t out = (c.in >> 7) & 7u ? kBGRA : kBGR;
+    cXForm::ptr_t x = Transform(c.in, out, &MixingRoute);
+    cProcessing::ptr_t p = makeScreenProcessor(x);
+    if (!c.type) {
+      EXPECT_FALSE(p) << c.in;
+      EXPECT_EQ(x->refCount(), 1);
+      continue;
+    }
+    ASSERT_TRUE(p) << c.in;
+    EXPECT_TRUE(typeid(*p) == *c.type) << c.in << ": " << typeid(*p).name();
+    EXPECT_EQ(p->refCount(), 1);
+    EXPECT_EQ(x->refCount(), 2);
+  }
+}
+
+TEST(StaticProcessor, MakeScreenProcessorRefusals)
+{
+  CmmTest::MessageCapture capture;
+  cXForm::ptr_t invalid(new cXForm);
+  invalid->inputFormat = Word(kRgb, 1, k8);
+  invalid->outputFormat = kBGRA;
+  EXPECT_FALSE(makeScreenProcessor(invalid));
+  EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "XForm not valid\n"));
+  // A processor into B, G, R, A over a transform into one byte per pixel
+  // would write past the caller's rows.
+  for (uint32_t out : {Word(kGray, 0, k8), kBGR, Word(kRgb, 1, k8)}) {
+    cXForm::ptr_t x = Transform(Word(kRgb, 1, k8), out, &MixingRoute);
+    EXPECT_FALSE(makeScreenProcessor(x)) << out;
+    EXPECT_EQ(x->refCount(), 1);
+  }
+  EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "Pixel format not supported\n"));
+}
+
+// The colour table of an indexed image converts in place.
+TEST(StaticProcessor, ScreenInPlaceAsIntoAnotherBuffer)
+{
+  std::vector<uint8_t> table(256 * 4);
+  std::mt19937 engine(7);
+  for (uint8_t& b : table)
+    b = uint8_t(engine());
+  cProcessing::ptr_t p = makeScreenProcessor(Transform(kBGRA, kBGRA, &MixingRoute));
+  ASSERT_TRUE(p);
+  std::vector<uint8_t> separate(table.size());
+  p->process(table.data(), separate.data(), 256);
+  p->process(table.data(), table.data(), 256);
+  EXPECT_EQ(table, separate);
+
+  cProcessing::ptr_t copy = makeScreenProcessor(Transform(kBGRA, kBGRA, &CopyingRoute));
+  std::vector<uint8_t> every(256 * 4);
+  for (size_t i = 0; i < every.size(); ++i)
+    every[i] = uint8_t(i / 4 + i % 4 * 64);
+  std::vector<uint8_t> back(every.size());
+  copy->process(every.data(), back.data(), 256);
+  EXPECT_EQ(back, every);
 }
 
 // --- against the dynamic processor ----------------------------------------------
@@ -404,13 +527,18 @@ std::vector<std::pair<uint32_t, uint32_t>> CompiledInPairs()
   for (uint32_t in : real)
     for (uint32_t out : real)
       pairs.emplace_back(in, out);
+  for (uint32_t in : integer)
+    pairs.emplace_back(in, (in >> 7) & 1u ? kBGRA : kBGR);
+  for (uint32_t in : real)
+    pairs.emplace_back(in, (in >> 7) & 1u ? kBGRA : kBGR);
+  pairs.emplace_back(kBGRA, kBGRA);
   return pairs;
 }
 
 TEST(StaticProcessor, EveryPairAsTheDynamicProcessor)
 {
   const auto pairs = CompiledInPairs();
-  ASSERT_EQ(pairs.size(), 320u);
+  ASSERT_EQ(pairs.size(), 320u + 25u);
   std::mt19937 engine(12103);
   constexpr int kCount = 97;
   for (const auto& [in, out] : pairs) {

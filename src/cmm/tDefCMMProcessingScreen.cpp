@@ -1,0 +1,54 @@
+// The compiled-in processors into the view's screen formats, 8-bit B, G, R, A
+// (396441) and B, G, R (394265), and their factory.
+
+#include "cmm/CmmLog.h"
+#include "cmm/tDefCMMProcessing.h"
+
+namespace Orbel::DataStorage {
+
+HALVANE_CMM_SCREEN_PAIRS(HALVANE_CMM_STATIC_INSTANCE)
+
+namespace Detail {
+
+CMM::cProcessing* newScreenProcessor(uint32_t in, uint32_t out, const CMM::cXForm::ptr_t& xform)
+{
+#define HALVANE_CMM_SCREEN_CASE(In, Out)                                                                               \
+  if (in == In && out == Out)                                                                                          \
+    return new tDefCMMProcessing<In, Out>(xform);
+  HALVANE_CMM_SCREEN_PAIRS(HALVANE_CMM_SCREEN_CASE)
+#undef HALVANE_CMM_SCREEN_CASE
+  return nullptr;
+}
+
+} // namespace Detail
+
+CMM::cProcessing::ptr_t makeScreenProcessor(const CMM::cXForm::ptr_t& xform)
+{
+  if (!xform->pixelRoute) {
+    qCCritical(CMM::cmmLog(), "XForm not valid\n");
+    return {};
+  }
+  const CMM::cColorFormat f(xform->inputFormat);
+  uint32_t channels = 0;
+  switch (f.colorSpace()) {
+  case 4: channels = 3; break;
+  case 5: channels = 1; break;
+  case 6: channels = 3; break;
+  case 8: channels = 4; break;
+  default: return {};
+  }
+  const bool extras = f.extraChannels() != 0;
+  const uint32_t depth = f.bytes() == 1 || f.bytes() == 2 ? uint32_t(f.bytes()) : 0u;
+  uint32_t in = (uint32_t(f.colorSpace()) << 16) | (channels << 3) | (extras ? 1u << 7 : 0u) | depth;
+  if (in == 393369u && f.reversed())
+    in = 396441u;
+  const uint32_t out = extras ? 396441u : 394265u;
+  // The caller sizes its destination by the transform's output word.
+  if (xform->outputFormat != out) {
+    qCCritical(CMM::cmmLog(), "Pixel format not supported\n");
+    return {};
+  }
+  return CMM::cProcessing::ptr_t(Detail::newScreenProcessor(in, out, xform));
+}
+
+} // namespace Orbel::DataStorage
