@@ -6,6 +6,9 @@
 #include "dataview/ViewOverlays.h"
 #include "gpu/FastViewport.h"
 
+#include <QTimer>
+#include <QWidget>
+
 namespace Orbel::DataView {
 
 ImageWindow::ImageWindow(QObject* parent)
@@ -130,6 +133,42 @@ void ImageWindow::UpdateHover(bool on, bool second)
   // The stand-in tool has no cursor of its own.
   if (mode >= 0 && !m_tool && m_filter)
     m_filter->UpdateCursor(mode);
+}
+
+void ImageWindow::ShowProgress(QWidget* widget, int delayMs)
+{
+  if (widget == m_progress)
+    return;
+  if (QWidget* old = m_progress) {
+    m_progress = nullptr;
+    if (!old->isHidden())
+      old->hide();
+  }
+  if (!widget)
+    return;
+  m_progress = widget;
+  widget->hide();
+  // A strip floating over the view, never a window of its own in the task bar.
+  const Qt::WindowFlags strip = Qt::Tool | Qt::FramelessWindowHint;
+  if (widget->windowFlags() != strip)
+    widget->setWindowFlags(strip);
+  const unsigned placement = ++m_progressPlacements;
+  QTimer::singleShot(delayMs, this, [this, placement] {
+    if (placement == m_progressPlacements)
+      ShowProgressWidget();
+  });
+}
+
+QWidget* ImageWindow::ProgressWidget() const
+{
+  return m_progress;
+}
+
+void ImageWindow::ShowProgressWidget()
+{
+  // A short calculation has ended (and dropped its widget) before the delay.
+  if (m_progress && m_progress->isHidden())
+    m_progress->show();
 }
 
 } // namespace Orbel::DataView

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace Orbel::GPU {
 class FastViewport;
 }
@@ -68,6 +70,14 @@ public:
   AbstractFilter* Filter() const { return m_filter; }
   AbstractTool* Tool() const { return m_tool; }
 
+  // Makes the widget (null: none) the window's progress widget: a former
+  // one is hidden and forgotten, the new one hidden at once and shown after
+  // delayMs, unless it was replaced or shown by then. The widget is not
+  // owned. The same widget again changes nothing.
+  void ShowProgress(QWidget* widget, int delayMs);
+  // The progress widget, or null (also once it has been destroyed).
+  QWidget* ProgressWidget() const;
+
 signals:
   void SetBaseImage();
   void ImageZoomed(double zoom);
@@ -80,10 +90,14 @@ private slots:
 
 private:
   void RemoveTool();
+  void ShowProgressWidget();
 
   std::unique_ptr<ViewOverlays> m_overlays;
   std::unique_ptr<GPU::FastViewport> m_master;
   QPointer<Navigator> m_navigator;
+  QPointer<QWidget> m_progress;
+  // Counts the widgets placed, so that only the last one's delay shows it.
+  unsigned m_progressPlacements = 0;
   int m_cursorCounterA = 1;
   int m_cursorCounterB = 1;
   // Neither is owned.
