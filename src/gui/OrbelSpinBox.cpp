@@ -150,7 +150,10 @@ void tOrbelSpinBox<Box, T>::onBoxEditingFinished()
 template <class Box, class T>
 bool tOrbelSpinBox<Box, T>::eventFilter(QObject* watched, QEvent* event)
 {
-  if (!box || watched != box.data())
+  // The inner box still sends events while it is destroyed, when it is no
+  // longer a Box: the guarded pointer may not be asked for one then.
+  Box* const watchedBox = qobject_cast<Box*>(watched);
+  if (!watchedBox || !box || watchedBox != box.data())
     return QWidget::eventFilter(watched, event);
   switch (event->type()) {
   case QEvent::FocusOut:

@@ -113,6 +113,15 @@ protected:
 using WrapperTypes = testing::Types<OrbelSpinBox, OrbelSpinBoxDbl>;
 TYPED_TEST_SUITE(SpinBoxTest, WrapperTypes);
 
+// The box is destroyed while the wrapper still filters its events.
+TYPED_TEST(SpinBoxTest, AnInnerBoxDestroyedFirstLeavesANullBox)
+{
+  delete this->spin->spinBox();
+  EXPECT_EQ(this->spin->spinBox(), nullptr);
+  this->spin->setValue(5);
+  EXPECT_TRUE(this->recorder.log.isEmpty());
+}
+
 TYPED_TEST(SpinBoxTest, ChangesWithoutFocusGoOutAtOnceAndAreNotRemembered)
 {
   this->spin->spinBox()->setValue(7);
