@@ -261,10 +261,13 @@ inline bool anySet(const VF& m)
 }
 
 // The group in one pass, for a group with some non-zero a1 (MayKeep: some
-// a1 is zero too, so some lanes may keep x1).
-template<class Mode, bool Inverted, bool MayKeep, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
-inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
-                                const TA2* a2, const TX2* x2)
+// a1 is zero too, so some lanes may keep x1). UnitOpacity: the opacity is
+// exactly 1, so A2' is A2 itself (A2 x 1.0 == A2 for every value an integer
+// plane gives) and the product is left out.
+template<class Mode, bool Inverted, bool MayKeep, bool UnitOpacity, class Mem, class TD, class TX1, class TA1,
+         class TX2, class TA2>
+[[gnu::always_inline]] inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
+                                                       const TA2* a2, const TX2* x2)
 {
   using DL = lanes_t<TD>;
   using DA = ElementArith<DL>;
@@ -277,7 +280,7 @@ inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
   __m128 keep[4];
   forQuarters([&](auto k) {
     const __m128 A1 = unitQuarter<k>(va1);
-    const __m128 A2p = _mm_mul_ps(unitQuarter<k>(va2), opacity);
+    const __m128 A2p = UnitOpacity ? unitQuarter<k>(va2) : _mm_mul_ps(unitQuarter<k>(va2), opacity);
     const __m128 F = _mm_sub_ps(_mm_add_ps(A1, A2p), _mm_mul_ps(A1, A2p));
     if (MayKeep)
       keep[k] = _mm_cmpeq_ps(F, _mm_setzero_ps());
@@ -293,16 +296,40 @@ inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
   return underFlag<Inverted>(r);
 }
 
-template<class Mode, bool Inverted, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
-inline lanes_t<TD> boundedAlphaGroup(__m128 opacity, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
+// The groups with some a1 of zero, rarer than those without: out of the row
+// loop, so that the common group is inlined there alone.
+template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class TX2,
+         class TA2>
+[[gnu::noinline]] lanes_t<TD> boundedKeepingGroup(__m128 opacity, lanes_t<TA1> va1, int zeros, const TX1* x1,
+                                                  const TA1* a1, const TX2* x2, const TA2* a2)
+{
+  if (zeros != 0xFFFF)
+    return boundedGroup<Mode, Inverted, true, UnitOpacity, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
+  return group<Mode, Inverted, Mem, TD>(opacity, x1, a1, x2, a2);
+}
+
+template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class TX2,
+         class TA2>
+[[gnu::always_inline]] inline lanes_t<TD> boundedAlphaGroup(__m128 opacity, const TX1* x1, const TA1* a1,
+                                                            const TX2* x2, const TA2* a2)
 {
   const auto va1 = Mem::load(a1);
   const int zeros = zeroLanes(va1);
-  if (zeros == 0)
-    return boundedGroup<Mode, Inverted, false, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
-  if (zeros != 0xFFFF)
-    return boundedGroup<Mode, Inverted, true, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
-  return group<Mode, Inverted, Mem, TD>(opacity, x1, a1, x2, a2);
+  if (__builtin_expect(zeros == 0, 1))
+    return boundedGroup<Mode, Inverted, false, UnitOpacity, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
+  return boundedKeepingGroup<Mode, Inverted, UnitOpacity, Mem, TD>(opacity, va1, zeros, x1, a1, x2, a2);
+}
+
+template<class Mode, bool Inverted, bool UnitOpacity, class TD, class TX1, class TA1, class TX2, class TA2>
+void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, __m128 op, const TX2* x2,
+                 const TA2* a2)
+{
+  kernelRowsReading(
+      block,
+      [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) __attribute__((always_inline)) {
+        return boundedAlphaGroup<Mode, Inverted, UnitOpacity, decltype(mem), TD>(op, px1, pa1, px2, pa2);
+      },
+      dst, x1, a1, x2, a2);
 }
 
 template<class Mode, bool Inverted, class TD, class TX1, class TA1, class TX2, class TA2>
@@ -311,13 +338,12 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
 {
   const __m128 op = _mm_set1_ps(opacity);
   if constexpr (isIntegerElement<TA1> && isIntegerElement<TA2>) {
+    if (opacity == 1.0f) {
+      boundedRows<Mode, Inverted, true>(block, dst, x1, a1, op, x2, a2);
+      return;
+    }
     if (opacity >= 0.0f && opacity <= 1.0f) {
-      kernelRowsReading(
-          block,
-          [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
-            return boundedAlphaGroup<Mode, Inverted, decltype(mem), TD>(op, px1, pa1, px2, pa2);
-          },
-          dst, x1, a1, x2, a2);
+      boundedRows<Mode, Inverted, false>(block, dst, x1, a1, op, x2, a2);
       return;
     }
   }
