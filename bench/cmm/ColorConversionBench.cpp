@@ -4,6 +4,10 @@
 // 2's TYPE_BGRA_8 transform with its defaults and cmsFLAGS_COPY_ALPHA on the
 // same profile bytes; and through the dynamic processor createColorConversion
 // hands out for the word, which has order bits. One thread each.
+// 4 Mi float R, G, B, A pixels (word 393368) between the same profiles through
+// the compiled-in processor createColorConversion hands out and through the
+// dynamic processor on the same transform, beside lcms2's TYPE_RGBA_FLT
+// transform with cmsFLAGS_COPY_ALPHA (which evaluates in float throughout).
 
 #include "cmm/ColorExchange.h"
 #include "cmm/cDefCMMProcessing.h"
@@ -115,6 +119,74 @@ void LcmsBgra8(benchmark::State& state)
     cmsCloseProfile(adobe);
 }
 
+constexpr size_t kFloatPixels = size_t(4) << 20;
+
+const std::vector<float>& FloatSource()
+{
+  static const std::vector<float> pixels = [] {
+    std::vector<float> v(kFloatPixels * 4);
+    std::mt19937 engine(393368);
+    std::uniform_real_distribution<float> value(0.0f, 1.0f);
+    for (float& s : v)
+      s = value(engine);
+    return v;
+  }();
+  return pixels;
+}
+
+void OursFloatRgba(benchmark::State& state, bool compiledIn)
+{
+  cProfile::ptr_t srgb = Ours(ReadBytes("colord-sRGB.icc"));
+  cProfile::ptr_t adobe = Ours(ReadBytes("colord-AdobeRGB1998.icc"));
+  if (!srgb || !adobe) {
+    state.SkipWithError("profiles not readable");
+    return;
+  }
+  const PixelFormat rgba(ChannelSets::RGBA, ElementTypes::Float32);
+  Orbel::CMM::cProcessing::ptr_t processor = createColorConversion(rgba, srgb, rgba, adobe, -1, -1, uint32_t(-1));
+  if (!processor || processor->transform()->inputFormat != 393368u ||
+      dynamic_cast<const cDefCMMProcessing*>(processor.get()) != nullptr) {
+    state.SkipWithError("no compiled-in processor for float RGBA");
+    return;
+  }
+  if (!compiledIn)
+    processor = Orbel::CMM::cProcessing::ptr_t(new cDefCMMProcessing(processor->xform));
+  const std::vector<float>& src = FloatSource();
+  std::vector<float> dst(src.size());
+  for (auto _ : state) {
+    processor->process(src.data(), dst.data(), int32_t(kFloatPixels));
+    benchmark::DoNotOptimize(dst.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kFloatPixels));
+}
+
+void LcmsFloatRgba(benchmark::State& state)
+{
+  const QByteArray s = ReadBytes("colord-sRGB.icc");
+  const QByteArray a = ReadBytes("colord-AdobeRGB1998.icc");
+  cmsHPROFILE srgb = cmsOpenProfileFromMem(s.constData(), cmsUInt32Number(s.size()));
+  cmsHPROFILE adobe = cmsOpenProfileFromMem(a.constData(), cmsUInt32Number(a.size()));
+  cmsHTRANSFORM t = srgb && adobe ? cmsCreateTransform(srgb, TYPE_RGBA_FLT, adobe, TYPE_RGBA_FLT, INTENT_PERCEPTUAL,
+                                                       cmsFLAGS_COPY_ALPHA)
+                                  : nullptr;
+  if (!t) {
+    state.SkipWithError("lcms2 transform not built");
+  } else {
+    const std::vector<float>& src = FloatSource();
+    std::vector<float> dst(src.size());
+    for (auto _ : state) {
+      cmsDoTransform(t, src.data(), dst.data(), cmsUInt32Number(kFloatPixels));
+      benchmark::DoNotOptimize(dst.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kFloatPixels));
+    cmsDeleteTransform(t);
+  }
+  if (srgb)
+    cmsCloseProfile(srgb);
+  if (adobe)
+    cmsCloseProfile(adobe);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(OursBgra8, screen, true)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
@@ -122,3 +194,8 @@ BENCHMARK_CAPTURE(OursBgra8, dynamic, false)
   ->Name("ColorConversion/ScreenBGRA8/ours-dynamic")
   ->Unit(benchmark::kMillisecond);
 BENCHMARK(LcmsBgra8)->Name("ColorConversion/ScreenBGRA8/lcms2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursFloatRgba, compiled, true)->Name("ColorConversion/FloatRGBA/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursFloatRgba, dynamic, false)
+  ->Name("ColorConversion/FloatRGBA/ours-dynamic")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK(LcmsFloatRgba)->Name("ColorConversion/FloatRGBA/lcms2")->Unit(benchmark::kMillisecond);

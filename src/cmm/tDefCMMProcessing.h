@@ -13,6 +13,7 @@
 
 #include "cmm/StoredOrder.h"
 #include "cmm/StoredSampleRules.h"
+#include "cmm/StoredSampleVectors.h"
 #include "cmm/cColorFormat.h"
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cProcessing.h"
@@ -54,11 +55,24 @@ struct tInputConv : tCommonConv<F>, InputConvDo
   static constexpr int kColors = C::Format::kColorChannels;
   // Alpha follows the colour values, never before slot 3.
   static constexpr int kAlphaSlot = kColors > 3 ? kColors : 3;
+  // Float pixels of four or five values in stored order: the first four in
+  // one vector step.
+  static constexpr bool kFourAtOnce =
+    C::Format::kBytes == 0 && C::kStored >= 4 && C::kOrder == CMM::Detail::Plain;
 
   // A gray value fills slots 0 to 2.
   static void read(const uint8_t* pixel, uint16_t* values)
   {
     using R = typename C::Rules;
+    if constexpr (kFourAtOnce) {
+      // Colour values and alpha (RGB, Lab) or the four inks (CMYK) lie in
+      // slots 0 to 3 as stored.
+      constexpr float lab = C::Format::kColorSpace == 4 ? 65280.0f : 65535.0f;
+      floatsTo16(pixel, values, _mm_setr_ps(lab, lab, lab, kColors == 3 ? 65535.0f : lab));
+      if constexpr (C::kStored == 5)
+        values[kAlphaSlot] = R::in(CMM::Detail::readSample<R>(pixel, 4), 4);
+      return;
+    }
     readColors(pixel, values, std::make_integer_sequence<int, kColors>());
     if constexpr (kColors == 1)
       values[1] = values[2] = values[0];
@@ -84,8 +98,21 @@ struct tOutputConv : tCommonConv<F>, OutputConvDo
   // Alpha follows the colour values directly.
   static constexpr int kAlphaSlot = kColors;
 
+  static constexpr bool kFourAtOnce =
+    C::Format::kBytes == 0 && C::kStored >= 4 && C::kOrder == CMM::Detail::Plain;
+
   static void write(const uint16_t* values, uint8_t* pixel)
   {
+    if constexpr (kFourAtOnce) {
+      using R = typename C::Rules;
+      constexpr bool lab = C::Format::kColorSpace == 4;
+      const float k = lab ? LabF32::kOut : F32::kOut;
+      floatsFrom16(values, pixel, _mm_setr_ps(k, k, k, kColors == 3 ? F32::kOut : k),
+                   _mm_setr_epi32(lab ? -1 : 0, lab ? -1 : 0, lab ? -1 : 0, 0));
+      if constexpr (C::kStored == 5)
+        CMM::Detail::writeSample<R>(pixel, 4, R::out(values[4], 4));
+      return;
+    }
     writeValues(values, pixel, std::make_integer_sequence<int, C::kStored>());
   }
 
