@@ -150,8 +150,7 @@ void openDocument(WorkSpace& ws)
 
 // Jobs are ints. RunJobs reports -1 with the job, then -2 with the job x 10,
 // or, for kWaitsForCancel, waits for the cancel flag and reports -3. The data
-// is an atomic: the hand-over through Qt's blocking queued call is invisible
-// to the thread sanitizer.
+// is an atomic member (see payload).
 constexpr int kWaitsForCancel = 99;
 
 struct Report
@@ -207,18 +206,18 @@ protected:
   void RunJobs() override
   {
     runner.store(QThread::currentThread());
-    std::atomic<int> data{current};
-    EmitSignalToGUI(-1, &data);
+    payload.store(current);
+    EmitSignalToGUI(-1, &payload);
     if (current == kWaitsForCancel) {
       waiting.store(true);
       while (!progress.isCancelled())
         QThread::yieldCurrentThread();
       sawCancel.store(true);
-      EmitSignalToGUI(-3, &data);
+      EmitSignalToGUI(-3, &payload);
       return;
     }
-    data.store(current * 10);
-    EmitSignalToGUI(-2, &data);
+    payload.store(current * 10);
+    EmitSignalToGUI(-2, &payload);
   }
   void SignalFromWorkThread(int code, const void* data) override
   {
@@ -231,6 +230,10 @@ private:
   // Under the thread's mutex (PutJob, FetchJobs); current on the work thread.
   std::deque<int> queue;
   int current = 0;
+  // A member, not the work thread's stack: the hand-over through Qt's
+  // blocking queued call is invisible to the thread sanitizer, which would
+  // take the stack's reuse after the delivery for a race.
+  std::atomic<int> payload{0};
 };
 
 class ThreadFilterBase : public testing::Test
