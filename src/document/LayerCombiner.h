@@ -4,9 +4,55 @@
 // copies like every other document piece; layer blending gives them their
 // settings.
 
+#include "datastorage/ChannelSet.h"
 #include "document/Scriptable.h"
+#include "worker/RectT.h"
+
+namespace Orbel {
+class RectList;
+namespace DataStorage {
+class DataChannel;
+class PixelPlane;
+struct DataChannelSource;
+} // namespace DataStorage
+} // namespace Orbel
 
 namespace Orbel::Document {
+
+class WorkingPlaneCache;
+
+// A blend mode's compositing of one layer onto what lies below it:
+// (dst, region, channels, base, baseAlpha, blend, opacity, blendAlpha,
+// blendOffset, blendAlphaOffset, planeCache). Callers pass the base plane as
+// dst too, so layers composite in place. The colour ids 1 to 12 of channels
+// that base and blend both have are composited one by one in ascending order,
+// then the alpha when channels holds it. baseAlpha lies at (0, 0) and must
+// have base's colour type; blend's colour channels share that type too; the
+// offsets place blend and blendAlpha in destination coordinates (an input at
+// (ox, oy) is read at (x - ox, y - oy)). The function keeps nothing after it
+// returns; planeCache serves the modes that need a working plane.
+using CombinerFunction = void (*)(DataStorage::PixelPlane* dst, const RectList* region,
+                                  const DataStorage::ChannelSet* channels, const DataStorage::PixelPlane* base,
+                                  const DataStorage::DataChannel* baseAlpha, const DataStorage::PixelPlane* blend,
+                                  float opacity, const DataStorage::DataChannel* blendAlpha,
+                                  const Orbel::Detail::PointT<int>* blendOffset, const Orbel::Detail::PointT<int>* blendAlphaOffset,
+                                  WorkingPlaneCache* planeCache);
+
+// The alpha step that ends every combiner function: when channels holds the
+// alpha id, dst's alpha (taken copy-on-write) becomes over the region the
+// union of baseAlpha (at (0, 0)) and opacity x blendAlpha,
+// a1 + o.a2 - a1.o.a2; otherwise nothing happens.
+void CombineAlphaChannel(DataStorage::PixelPlane* dst, const RectList* region,
+                         const DataStorage::ChannelSet* channels, const DataStorage::DataChannel* baseAlpha,
+                         const DataStorage::DataChannelSource& blendAlpha, float opacity);
+
+// The parameter list of a combiner function, for the declarations below.
+#define HALVANE_COMBINER_PARAMS                                                                                        \
+  DataStorage::PixelPlane* dst, const RectList* region, const DataStorage::ChannelSet* channels,                       \
+    const DataStorage::PixelPlane* base, const DataStorage::DataChannel* baseAlpha,                                    \
+    const DataStorage::PixelPlane* blend, float opacity, const DataStorage::DataChannel* blendAlpha,                   \
+    const Orbel::Detail::PointT<int>* blendOffset, const Orbel::Detail::PointT<int>* blendAlphaOffset,                              \
+    WorkingPlaneCache* planeCache
 
 class LayerCombiner : public Scriptable
 {
@@ -20,6 +66,37 @@ public:
   ~LayerCombiner() override;
 
   LayerCombiner* Clone() const override;
+
+  // The combiner functions of the modes (CombinerFunction). Normal and
+  // Dissolve, then the separable modes: each runs the mode's pixel operation
+  // over every colour channel. On a base of inks only (Cyan, Magenta, Yellow,
+  // Black and no other colour channel) darkening and lightening trade
+  // places, and Linear Burn, Linear Dodge and the inversion group work on
+  // complements; in the darken and lighten groups Lab's A and B add around
+  // their neutral value.
+  static void NormalCombine(HALVANE_COMBINER_PARAMS);
+  // Takes blend's colour wherever blendAlpha is not zero (the scattering is
+  // the caller's, made into blendAlpha beforehand).
+  static void DissolveCombine(HALVANE_COMBINER_PARAMS);
+  static void DarkenCombine(HALVANE_COMBINER_PARAMS);
+  static void MultiplyCombine(HALVANE_COMBINER_PARAMS);
+  static void ColorBurnCombine(HALVANE_COMBINER_PARAMS);
+  static void LinearBurnCombine(HALVANE_COMBINER_PARAMS);
+  static void LightenCombine(HALVANE_COMBINER_PARAMS);
+  static void ScreenCombine(HALVANE_COMBINER_PARAMS);
+  static void ColorDodgeCombine(HALVANE_COMBINER_PARAMS);
+  static void LinearDodgeCombine(HALVANE_COMBINER_PARAMS);
+  static void OverlayCombine(HALVANE_COMBINER_PARAMS);
+  static void SoftLightCombine(HALVANE_COMBINER_PARAMS);
+  static void HardLightCombine(HALVANE_COMBINER_PARAMS);
+  static void LinearLightCombine(HALVANE_COMBINER_PARAMS);
+  static void VividLightCombine(HALVANE_COMBINER_PARAMS);
+  static void PinLightCombine(HALVANE_COMBINER_PARAMS);
+  static void HardMixCombine(HALVANE_COMBINER_PARAMS);
+  static void DifferenceCombine(HALVANE_COMBINER_PARAMS);
+  static void ExclusionCombine(HALVANE_COMBINER_PARAMS);
+  static void SubtractCombine(HALVANE_COMBINER_PARAMS);
+  static void DivideCombine(HALVANE_COMBINER_PARAMS);
 };
 
 class LayerCombinerFilter : public Scriptable
