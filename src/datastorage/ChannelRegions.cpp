@@ -134,6 +134,14 @@ bool ChannelRegions::addList(ChannelSet set, const RectList& list)
   return changed;
 }
 
+RectList ChannelRegions::unionRegion() const
+{
+  RectList result(regions[0]);
+  for (int k = 1; k < RegionCount; ++k)
+    result.merge(regions[k]);
+  return result;
+}
+
 bool ChannelRegions::merge(const ChannelRegions& other)
 {
   if (&other == this)

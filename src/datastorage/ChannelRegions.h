@@ -71,6 +71,12 @@ public:
   // list empties that region.
   bool subtractList(ChannelId id, const RectList& list);
 
+  // One region covering every dirty area, whatever the channel: a copy of
+  // the colour region (bounds and stale mark too) with the Alpha, Mask,
+  // Selection and Extra regions added in that order (RectList::merge). The
+  // dirty set is not consulted.
+  RectList unionRegion() const;
+
   void swap(ChannelRegions& other) noexcept;
 
   // The dirty set and the five regions, in the order colour, Alpha, Mask,

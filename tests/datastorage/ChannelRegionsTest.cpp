@@ -598,3 +598,70 @@ TEST(ChannelRegions, RandomOperationsAgreeWithThePointModel)
     }
   }
 }
+
+namespace {
+
+void expectSameList(const RectList& actual, const RectList& expected, const char* what)
+{
+  EXPECT_EQ(describe(actual.rects), describe(expected.rects)) << what;
+  EXPECT_EQ(actual.boundsCache, expected.boundsCache) << what;
+  EXPECT_EQ(actual.stale, expected.stale) << what;
+}
+
+TEST(ChannelRegionsUnion, EdgeCasesKeepTheFormOfTheLists)
+{
+  // All five empty: the colour list's bounds and mark come along.
+  ChannelRegions empty;
+  empty.regions[0].boundsCache = Rect(1, 2, 3, 4);
+  empty.regions[0].stale = true;
+  expectSameList(empty.unionRegion(), empty.regions[0], "all empty");
+
+  // Only Mask holds rectangles: exactly the Mask list, not in the dirty set.
+  ChannelRegions maskOnly;
+  maskOnly.regions[2] = listOf({{5, 5, 20, 20}, {30, 0, 40, 10}});
+  maskOnly.regions[2].boundsCache = Rect(7, 7, 8, 8); // deliberately odd: copied as it is
+  maskOnly.regions[2].stale = true;
+  ASSERT_TRUE(maskOnly.dirty.isEmpty());
+  expectSameList(maskOnly.unionRegion(), maskOnly.regions[2], "mask only");
+
+  // Colour and Alpha overlapping: the form RectList::add gives them.
+  ChannelRegions two;
+  two.regions[0] = listOf({{0, 0, 64, 64}});
+  two.regions[1] = listOf({{32, 0, 96, 64}});
+  RectList expected = listOf({{0, 0, 64, 64}});
+  expected.add({32, 0, 96, 64});
+  const RectList joined = two.unionRegion();
+  expectSameList(joined, expected, "colour and alpha");
+  EXPECT_EQ(RectList(joined).bounds(), Rect(0, 0, 96, 64));
+  EXPECT_EQ(bitmapOf(joined), bitmapOfRect({0, 0, 96, 64}));
+}
+
+TEST(ChannelRegionsUnion, CoversExactlyThePointsOfAllFiveLists)
+{
+  std::mt19937 rng(918);
+  for (int round = 0; round < 300; ++round) {
+    ChannelRegions record;
+    record.dirty = ChannelSet(randomSet(rng));
+    Bitmap all;
+    for (int k = 0; k < ChannelRegions::RegionCount; ++k) {
+      if (rng() % 3 == 0)
+        continue;
+      record.regions[k] = randomList(rng);
+      all.unite(bitmapOf(record.regions[k]));
+    }
+    const RectList joined = record.unionRegion();
+    ASSERT_EQ(bitmapOf(joined), all) << "round " << round;
+    // Members stay disjoint, so the area adds up.
+    long area = 0;
+    for (const Rect& r : joined.rects) {
+      ASSERT_FALSE(r.isEmpty());
+      area += long(r.width()) * r.height();
+    }
+    ASSERT_EQ(area, all.count()) << "round " << round;
+    if (!all.empty()) {
+      ASSERT_EQ(RectList(joined).bounds(), all.bounds()) << "round " << round;
+    }
+  }
+}
+
+} // namespace
