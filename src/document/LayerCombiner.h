@@ -97,6 +97,15 @@ public:
   static void ExclusionCombine(HALVANE_COMBINER_PARAMS);
   static void SubtractCombine(HALVANE_COMBINER_PARAMS);
   static void DivideCombine(HALVANE_COMBINER_PARAMS);
+
+  // The non-separable modes: a result colour per pixel from all colour
+  // channels of base and blend, worked out into the cache's float plane
+  // "CmbFn_HSL_Float" and composited from there. A gray base falls back to a
+  // separable mode. Darker Color and Lighter Color take the whole colour of
+  // lower (higher) luminance, the blend's on a tie; gray falls back to
+  // Darken (Lighten).
+  static void DarkerColorCombine(HALVANE_COMBINER_PARAMS);
+  static void LighterColorCombine(HALVANE_COMBINER_PARAMS);
 };
 
 class LayerCombinerFilter : public Scriptable

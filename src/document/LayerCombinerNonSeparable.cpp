@@ -1,0 +1,350 @@
+// The blend modes whose result for a pixel depends on all its colour
+// channels together. Each works out a result colour per pixel into a float
+// working plane (the colour pass), then lets the six-plane compositing
+// operation mix base, blend and that colour by the alphas and the opacity,
+// in the same way the separable modes mix with their blend function.
+
+#include "document/LayerCombiner.h"
+#include "document/WorkingPlaneCache.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+
+namespace Orbel::Document {
+
+using namespace DataStorage;
+
+namespace {
+
+using Point = Orbel::Detail::PointT<int>;
+using Rect = Orbel::Detail::RectT<int>;
+
+enum class ColorModel
+{
+  Gray,
+  RGB,
+  CMYK,
+  Lab,
+  Other // Indexed, or a set of no model
+};
+
+ColorModel modelOf(ChannelSet colors)
+{
+  switch (colors.bits()) {
+  case ChannelSets::GrayModel:
+    return ColorModel::Gray;
+  case ChannelSets::RGBModel:
+    return ColorModel::RGB;
+  case ChannelSets::CMYKModel:
+    return ColorModel::CMYK;
+  case ChannelSets::LabModel:
+    return ColorModel::Lab;
+  default:
+    return ColorModel::Other;
+  }
+}
+
+// Stored element to its normalised value: integers multiplied by the float
+// nearest 1/255 or 1/65535, floats as they are (not clamped).
+inline float normalised(std::uint8_t v)
+{
+  return float(v) * 0.003921568859368563f;
+}
+inline float normalised(std::uint16_t v)
+{
+  return float(v) * 1.5259021893143654e-05f;
+}
+inline float normalised(float v)
+{
+  return v;
+}
+
+// Result values go into [0, 1]; NaN (only from float inputs far outside
+// their range) becomes 0.
+inline float unitClamp(float v)
+{
+  return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+
+// The arguments of one combiner call that the frame passes around.
+struct Call
+{
+  PixelPlane* dst;
+  const RectList* region;
+  const ChannelSet* channels;
+  const PixelPlane* base;
+  const DataChannel* baseAlpha;
+  const PixelPlane* blend;
+  float opacity;
+  const DataChannel* blendAlpha;
+  const Point* blendOffset;
+  const Point* blendAlphaOffset;
+};
+
+constexpr int kMaxIds = 4;
+
+// The colour pass of one model and element type: the mode's rule on every
+// pixel of the region that base and the placed blend both cover, written
+// into the working plane's channels of the same ids.
+template<class T, class Rule>
+void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, int count, Rule rule)
+{
+  const Point off = *c.blendOffset;
+  std::array<const DataChannel*, kMaxIds> blendChannels{};
+  std::array<DataChannel::TileReadOnly, kMaxIds> baseViews{
+    DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr),
+    DataChannel::TileReadOnly(nullptr)};
+  std::array<DataChannel::TileReadOnly, kMaxIds> blendViews = baseViews;
+  std::array<DataChannel::TileReadWrite, kMaxIds> workViews{
+    DataChannel::TileReadWrite(nullptr), DataChannel::TileReadWrite(nullptr), DataChannel::TileReadWrite(nullptr),
+    DataChannel::TileReadWrite(nullptr)};
+  for (int i = 0; i < count; ++i) {
+    baseViews[i].attach(c.base->channel(ids[i]));
+    blendChannels[i] = c.blend->channel(ids[i]);
+    blendViews[i].attach(blendChannels[i]);
+    workViews[i].attach(work->writableChannel(ids[i]));
+  }
+
+  const Rect baseExtent(0, 0, c.base->width(), c.base->height());
+  // A blend placed near the top of the int range ends there.
+  const auto end = [](int origin, int extent) { return int(std::min<qint64>(qint64(origin) + extent, INT_MAX)); };
+  const Rect blendExtent(off.x, off.y, end(off.x, c.blend->width()), end(off.y, c.blend->height()));
+
+  float b[kMaxIds];
+  float t[kMaxIds];
+  float out[kMaxIds];
+  for (const Rect& member : c.region->rects) {
+    const Rect area = member.intersected(baseExtent).intersected(blendExtent);
+    if (area.isEmpty())
+      continue;
+    for (int ty = area.top >> 6; ty <= (area.bottom - 1) >> 6; ++ty)
+      for (int tx = area.left >> 6; tx <= (area.right - 1) >> 6; ++tx) {
+        const Rect piece = area.intersected(Rect(tx << 6, ty << 6, (tx + 1) << 6, (ty + 1) << 6));
+        for (int i = 0; i < count; ++i) {
+          baseViews[i].switchToTile(tx, ty);
+          workViews[i].switchToTile(tx, ty);
+        }
+        // The blend's tiles lie elsewhere: split the piece where the placed
+        // blend's tile grid cuts it.
+        for (int y0 = piece.top; y0 < piece.bottom;) {
+          const int by0 = y0 - off.y;
+          const int y1 = std::min(piece.bottom, y0 + (64 - (by0 & 63)));
+          for (int x0 = piece.left; x0 < piece.right;) {
+            const int bx0 = x0 - off.x;
+            const int x1 = std::min(piece.right, x0 + (64 - (bx0 & 63)));
+            for (int i = 0; i < count; ++i)
+              blendViews[i].switchToTile(bx0 >> 6, by0 >> 6);
+            for (int y = y0; y < y1; ++y) {
+              const int row = (y & 63) << 6;
+              const int blendRow = ((y - off.y) & 63) << 6;
+              for (int x = x0; x < x1; ++x) {
+                const int e = row + (x & 63);
+                const int be = blendRow + ((x - off.x) & 63);
+                for (int i = 0; i < count; ++i) {
+                  b[i] = normalised(reinterpret_cast<const T*>(baseViews[i].data())[e]);
+                  t[i] = normalised(reinterpret_cast<const T*>(blendViews[i].data())[be]);
+                }
+                rule(b, t, out);
+                for (int i = 0; i < count; ++i)
+                  reinterpret_cast<float*>(workViews[i].data())[e] = unitClamp(out[i]);
+              }
+            }
+            x0 = x1;
+          }
+          y0 = y1;
+        }
+      }
+  }
+}
+
+// What a mode gives the frame: its gray fall-back, and per model the ids its
+// colour pass reads and writes with the rule that maps the normalised base
+// and blend values of those ids to the result values.
+//   static constexpr CombinerFunction grayFallback;
+//   static constexpr std::array<ChannelId, n> ids(ColorModel);  (via idsOf)
+//   template<ColorModel M> static void rule(const float* b, const float* t, float* out);
+//   static void copies(const Call&, PixelPlane* work, ColorModel, bool colourPassRan);
+
+struct IdList
+{
+  ChannelId ids[kMaxIds];
+  int count;
+};
+
+template<class Mode, ColorModel M>
+void runColourPass(const Call& c, PixelPlane* work, ElementType type)
+{
+  const IdList list = Mode::ids(M);
+  if (list.count == 0)
+    return;
+  // Every channel of the pass must be there with the element type read:
+  // anything else would be read with the wrong element size.
+  for (int i = 0; i < list.count; ++i) {
+    const ChannelId id = list.ids[i];
+    if (c.base->channelType(id) != type || c.blend->channelType(id) != type || work->channelType(id) != -3)
+      return;
+  }
+  const auto rule = [](const float* b, const float* t, float* out) { Mode::template rule<M>(b, t, out); };
+  switch (type) {
+  case -1:
+    colourPass<std::uint8_t>(c, work, list.ids, list.count, rule);
+    break;
+  case -2:
+    colourPass<std::uint16_t>(c, work, list.ids, list.count, rule);
+    break;
+  default:
+    colourPass<float>(c, work, list.ids, list.count, rule);
+    break;
+  }
+}
+
+template<class Mode>
+void combineNonSeparable(const Call& c, WorkingPlaneCache* planeCache)
+{
+  const ChannelSet colors = c.base->channels(ChannelSets::ColorChannels);
+  const ColorModel model = modelOf(colors);
+  if (model == ColorModel::Gray) {
+    Mode::grayFallback(c.dst, c.region, c.channels, c.base, c.baseAlpha, c.blend, c.opacity, c.blendAlpha,
+                       c.blendOffset, c.blendAlphaOffset, planeCache);
+    return;
+  }
+
+  // A caller without a cache still gets a result; the plane is then made
+  // for this call only.
+  WorkingPlaneCache ownCache;
+  WorkingPlaneCache& cache = planeCache ? *planeCache : ownCache;
+  PixelPlane* work = GetWorkingPlane(cache, QStringLiteral("CmbFn_HSL"), -3, c.base->size(), colors, true);
+
+  const ElementType common = c.base->channelType(0);
+  bool colourPassRan = false;
+  if (common == -1 || common == -2 || common == -3) {
+    colourPassRan = true;
+    switch (model) {
+    case ColorModel::RGB:
+      runColourPass<Mode, ColorModel::RGB>(c, work, common);
+      break;
+    case ColorModel::CMYK:
+      runColourPass<Mode, ColorModel::CMYK>(c, work, common);
+      break;
+    case ColorModel::Lab:
+      runColourPass<Mode, ColorModel::Lab>(c, work, common);
+      break;
+    default:
+      colourPassRan = false;
+      break;
+    }
+  }
+  Mode::copies(c, work, model, colourPassRan);
+
+  BaseDataProcessing::ptr_t op =
+    createDataProcessingHSL(c.dst->colorChannelType(), c.base->colorChannelType(), c.baseAlpha->type(),
+                            c.blend->colorChannelType(), c.blendAlpha->type(), -3);
+  if (!op)
+    return;
+  op->setParameter(c.opacity);
+  const ChannelSet ids = ChannelSet(*c.channels & ChannelSets::ColorChannels);
+  for (ChannelId id = ids.first(); id >= 0; id = ids.next(id)) {
+    if (!c.base->hasChannel(id) || !c.blend->hasChannel(id))
+      continue;
+    DataChannelTarget target;
+    target.channel = c.dst->writableChannel(id);
+    target.region = *c.region;
+    if (!target.channel)
+      continue;
+    applyProcessing6(op.get(), target, {c.base->channel(id), 0, 0}, {c.baseAlpha, 0, 0},
+                     {c.blend->channel(id), c.blendOffset->x, c.blendOffset->y},
+                     {c.blendAlpha, c.blendAlphaOffset->x, c.blendAlphaOffset->y}, {work->channel(id), 0, 0});
+  }
+  op.reset();
+
+  CombineAlphaChannel(c.dst, c.region, c.channels, c.baseAlpha,
+                      {c.blendAlpha, c.blendAlphaOffset->x, c.blendAlphaOffset->y}, c.opacity);
+}
+
+// Darker Color and Lighter Color: the whole colour of lower (higher)
+// luminance wins; a tie goes to the blend.
+template<bool Lighter>
+struct PickColor
+{
+  static void grayFallback(HALVANE_COMBINER_PARAMS)
+  {
+    if (Lighter)
+      LayerCombiner::LightenCombine(dst, region, channels, base, baseAlpha, blend, opacity, blendAlpha, blendOffset,
+                                    blendAlphaOffset, planeCache);
+    else
+      LayerCombiner::DarkenCombine(dst, region, channels, base, baseAlpha, blend, opacity, blendAlpha, blendOffset,
+                                   blendAlphaOffset, planeCache);
+  }
+
+  static IdList ids(ColorModel model)
+  {
+    switch (model) {
+    case ColorModel::RGB:
+      return {{ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, 0}, 3};
+    case ColorModel::CMYK:
+      return {{ChannelIds::Cyan, ChannelIds::Magenta, ChannelIds::Yellow, ChannelIds::Black}, 4};
+    case ColorModel::Lab:
+      return {{ChannelIds::L, ChannelIds::A, ChannelIds::B, 0}, 3};
+    default:
+      return {{0, 0, 0, 0}, 0};
+    }
+  }
+
+  static bool baseWins(float base, float blend) { return Lighter ? base > blend : base < blend; }
+
+  static float luma(float r, float g, float b) { return (0.299f * r + 0.587f * g) + 0.114f * b; }
+
+  template<ColorModel M>
+  static void rule(const float* b, const float* t, float* out)
+  {
+    if constexpr (M == ColorModel::RGB) {
+      const float* w = baseWins(luma(b[0], b[1], b[2]), luma(t[0], t[1], t[2])) ? b : t;
+      out[0] = w[0];
+      out[1] = w[1];
+      out[2] = w[2];
+    } else if constexpr (M == ColorModel::CMYK) {
+      // Luminance of the light the inks let through; full black lets none.
+      float cb[4], ct[4];
+      for (int i = 0; i < 4; ++i) {
+        cb[i] = 1.0f - b[i];
+        ct[i] = 1.0f - t[i];
+      }
+      const float lb = luma(cb[0], cb[1], cb[2]) * cb[3];
+      const float lt = luma(ct[0], ct[1], ct[2]) * ct[3];
+      const float* w = baseWins(lb, lt) ? cb : ct;
+      for (int i = 0; i < 4; ++i)
+        out[i] = 1.0f - w[i];
+    } else {
+      const float* w = baseWins(b[0], t[0]) ? b : t;
+      out[0] = w[0];
+      out[1] = w[1];
+      out[2] = w[2];
+    }
+  }
+
+  static void copies(const Call&, PixelPlane*, ColorModel, bool) {}
+};
+
+} // namespace
+
+#define HALVANE_NON_SEPARABLE_COMBINER(Name, Mode)                                                                     \
+  void LayerCombiner::Name(HALVANE_COMBINER_PARAMS)                                                                    \
+  {                                                                                                                    \
+    combineNonSeparable<Mode>({dst, region, channels, base, baseAlpha, blend, opacity, blendAlpha, blendOffset,        \
+                               blendAlphaOffset},                                                                      \
+                              planeCache);                                                                             \
+  }
+
+HALVANE_NON_SEPARABLE_COMBINER(DarkerColorCombine, PickColor<false>)
+HALVANE_NON_SEPARABLE_COMBINER(LighterColorCombine, PickColor<true>)
+
+#undef HALVANE_NON_SEPARABLE_COMBINER
+
+} // namespace Orbel::Document
