@@ -106,6 +106,14 @@ public:
   // Darken (Lighten).
   static void DarkerColorCombine(HALVANE_COMBINER_PARAMS);
   static void LighterColorCombine(HALVANE_COMBINER_PARAMS);
+  // Hue, Saturation and Color work on luma and chroma (full-range YCbCr;
+  // a and b for Lab): the blend's hue, its chroma length, or its whole
+  // chroma, with the base's luminance and the rest of its colour. RGB and
+  // CMYK results are fitted into the gamut keeping the luminance; CMYK takes
+  // the blend's Black as it is. Gray falls back to Normal.
+  static void HueCombine(HALVANE_COMBINER_PARAMS);
+  static void SaturationCombine(HALVANE_COMBINER_PARAMS);
+  static void ColorCombine(HALVANE_COMBINER_PARAMS);
 };
 
 class LayerCombinerFilter : public Scriptable

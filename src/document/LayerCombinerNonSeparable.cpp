@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace Orbel::Document {
@@ -332,6 +333,235 @@ struct PickColor
   static void copies(const Call&, PixelPlane*, ColorModel, bool) {}
 };
 
+// Luma and chroma: full-range YCbCr (BT.601 weights, Cb and Cr centred on
+// 0), single precision, sums in the order written.
+struct YCbCr
+{
+  float y, cb, cr;
+};
+
+inline float luma(float r, float g, float b)
+{
+  return (0.299f * r + 0.587f * g) + 0.114f * b;
+}
+inline float chromaB(float r, float g, float b)
+{
+  return (-0.16874f * r - 0.33126f * g) + 0.5f * b;
+}
+inline float chromaR(float r, float g, float b)
+{
+  return (0.5f * r - 0.41869f * g) - 0.08131f * b;
+}
+inline float length(float u, float v)
+{
+  return std::sqrt(u * u + v * v);
+}
+inline float greenOf(float y, float cb, float cr)
+{
+  return (cb * -0.34414f + y) + cr * -0.71414f;
+}
+
+// Shortens the chroma vector (both parts by one factor each step) until R,
+// G and B lie in [0, 1], keeping Y; then writes R, G, B limited to [0, 1].
+inline void fitAndConvert(float y, float cb, float cr, float* rgb)
+{
+  float g = greenOf(y, cb, cr);
+  if (g < 0.0f) {
+    const float k = cb * 0.34414f + cr * 0.71414f;
+    const float f = y / k;
+    cb *= f;
+    cr *= f;
+    g = greenOf(y, cb, cr);
+  }
+  if (g > 1.0f) {
+    const float k = cb * 0.34414f + cr * 0.71414f;
+    const float f = (y - 1.0f) / k;
+    cb *= f;
+    cr *= f;
+  }
+  const float s1 = cb < y / -1.772f ? -y / (1.772f * cb) : 1.0f;
+  const float cb1 = cb * s1;
+  const float s2 = cb1 > (1.0f - y) / 1.772f ? (1.0f - y) / (1.772f * cb1) : 1.0f;
+  const float cr2 = (cr * s1) * s2;
+  const float s3 = cr2 < y / -1.402f ? -y / (1.402f * cr2) : 1.0f;
+  const float cr3 = cr2 * s3;
+  const float s4 = cr3 > (1.0f - y) / 1.402f ? (1.0f - y) / (1.402f * cr3) : 1.0f;
+  const float cbFit = ((cb1 * s2) * s3) * s4;
+  const float crFit = cr3 * s4;
+
+  const float out[3] = {crFit * 1.402f + y, greenOf(y, cbFit, crFit), cbFit * 1.772f + y};
+  for (int i = 0; i < 3; ++i)
+    rgb[i] = out[i] < 0.0f ? 0.0f : std::min(1.0f, out[i]);
+}
+
+// Lab's stored encodings as L, a, b and back.
+inline float labL(float v)
+{
+  return 100.0f * v;
+}
+inline float labAB(float v)
+{
+  return 240.0f * v - 120.0f;
+}
+
+// The component modes share their channels: R, G, B; the complements of
+// C, M, Y (Black is the blend's, copied); L, A, B. RgbRule maps normalised
+// base and blend R, G, B to the result's.
+template<class Derived>
+struct ComponentMode
+{
+  static void grayFallback(HALVANE_COMBINER_PARAMS)
+  {
+    LayerCombiner::NormalCombine(dst, region, channels, base, baseAlpha, blend, opacity, blendAlpha, blendOffset,
+                                 blendAlphaOffset, planeCache);
+  }
+
+  static IdList ids(ColorModel model)
+  {
+    switch (model) {
+    case ColorModel::RGB:
+      return {{ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, 0}, 3};
+    case ColorModel::CMYK:
+      return {{ChannelIds::Cyan, ChannelIds::Magenta, ChannelIds::Yellow, 0}, 3};
+    case ColorModel::Lab:
+      return Derived::kLabPass ? IdList{{ChannelIds::L, ChannelIds::A, ChannelIds::B, 0}, 3}
+                               : IdList{{0, 0, 0, 0}, 0};
+    default:
+      return {{0, 0, 0, 0}, 0};
+    }
+  }
+
+  template<ColorModel M>
+  static void rule(const float* b, const float* t, float* out)
+  {
+    if constexpr (M == ColorModel::RGB) {
+      Derived::rgb(b, t, out);
+    } else if constexpr (M == ColorModel::CMYK) {
+      const float cb[3] = {1.0f - b[0], 1.0f - b[1], 1.0f - b[2]};
+      const float ct[3] = {1.0f - t[0], 1.0f - t[1], 1.0f - t[2]};
+      float rgb[3];
+      Derived::rgb(cb, ct, rgb);
+      for (int i = 0; i < 3; ++i)
+        out[i] = 1.0f - rgb[i];
+    } else {
+      float lab[3];
+      Derived::lab(b, t, lab);
+      out[0] = lab[0] / 100.0f;
+      out[1] = (lab[1] + 120.0f) / 240.0f;
+      out[2] = (lab[2] + 120.0f) / 240.0f;
+    }
+  }
+
+  // Black of a CMYK result is the blend's own, so it composites as in
+  // Normal; runs whether or not the colour pass could run.
+  static void copies(const Call& c, PixelPlane* work, ColorModel model, bool)
+  {
+    if (model != ColorModel::CMYK)
+      return;
+    if (DataChannel* black = work->writableChannel(ChannelIds::Black))
+      black->copyPlaneRegions(*c.region, *c.blend, ChannelIds::Black, *c.blendOffset);
+  }
+};
+
+// Hue: the blend's hue with the base's luminance and saturation.
+struct HueMode : ComponentMode<HueMode>
+{
+  static constexpr bool kLabPass = true;
+
+  static void rgb(const float* b, const float* t, float* out)
+  {
+    const float y = luma(b[0], b[1], b[2]);
+    float cb = chromaB(t[0], t[1], t[2]);
+    float cr = chromaR(t[0], t[1], t[2]);
+    if (length(cb, cr) > 0.0001f) {
+      const float len = length(chromaB(b[0], b[1], b[2]), chromaR(b[0], b[1], b[2]));
+      const float h = std::atan2(cr, cb);
+      cb = len * std::cos(h);
+      cr = len * std::sin(h);
+    }
+    fitAndConvert(y, cb, cr, out);
+  }
+
+  static void lab(const float* b, const float* t, float* out)
+  {
+    out[0] = labL(b[0]);
+    float a = labAB(t[1]);
+    float bb = labAB(t[2]);
+    if (length(a, bb) >= 0.9f) {
+      const float len = length(labAB(b[1]), labAB(b[2]));
+      const float h = std::atan2(bb, a);
+      a = len * std::cos(h);
+      bb = len * std::sin(h);
+    }
+    out[1] = a;
+    out[2] = bb;
+  }
+};
+
+// Saturation: the blend's chroma length along the base's hue; a base
+// without hue keeps its colour.
+struct SaturationMode : ComponentMode<SaturationMode>
+{
+  static constexpr bool kLabPass = true;
+
+  static void rgb(const float* b, const float* t, float* out)
+  {
+    const float y = luma(b[0], b[1], b[2]);
+    float cb = chromaB(b[0], b[1], b[2]);
+    float cr = chromaR(b[0], b[1], b[2]);
+    if (length(cb, cr) > 0.0001f) {
+      const float len = length(chromaB(t[0], t[1], t[2]), chromaR(t[0], t[1], t[2]));
+      const float h = std::atan2(cr, cb);
+      cb = len * std::cos(h);
+      cr = len * std::sin(h);
+    }
+    fitAndConvert(y, cb, cr, out);
+  }
+
+  static void lab(const float* b, const float* t, float* out)
+  {
+    out[0] = labL(b[0]);
+    float a = labAB(b[1]);
+    float bb = labAB(b[2]);
+    if (length(a, bb) >= 0.8f) {
+      const float len = length(labAB(t[1]), labAB(t[2]));
+      const float h = std::atan2(bb, a);
+      a = len * std::cos(h);
+      bb = len * std::sin(h);
+    }
+    out[1] = a;
+    out[2] = bb;
+  }
+};
+
+// Color: the base's luminance with the blend's chroma. Lab needs no pass:
+// its result is the base's L with the blend's A and B, copied.
+struct ColorMode : ComponentMode<ColorMode>
+{
+  static constexpr bool kLabPass = false;
+
+  static void rgb(const float* b, const float* t, float* out)
+  {
+    fitAndConvert(luma(b[0], b[1], b[2]), chromaB(t[0], t[1], t[2]), chromaR(t[0], t[1], t[2]), out);
+  }
+
+  static void lab(const float*, const float*, float*) {}
+
+  static void copies(const Call& c, PixelPlane* work, ColorModel model, bool colourPassRan)
+  {
+    if (model != ColorModel::Lab) {
+      ComponentMode::copies(c, work, model, colourPassRan);
+      return;
+    }
+    const Point origin(0, 0);
+    if (DataChannel* l = work->writableChannel(ChannelIds::L))
+      l->copyPlaneRegions(*c.region, *c.base, ChannelIds::L, origin);
+    for (ChannelId id : {ChannelIds::A, ChannelIds::B})
+      if (DataChannel* ch = work->writableChannel(id))
+        ch->copyPlaneRegions(*c.region, *c.blend, id, *c.blendOffset);
+  }
+};
+
 } // namespace
 
 #define HALVANE_NON_SEPARABLE_COMBINER(Name, Mode)                                                                     \
@@ -344,6 +574,9 @@ struct PickColor
 
 HALVANE_NON_SEPARABLE_COMBINER(DarkerColorCombine, PickColor<false>)
 HALVANE_NON_SEPARABLE_COMBINER(LighterColorCombine, PickColor<true>)
+HALVANE_NON_SEPARABLE_COMBINER(HueCombine, HueMode)
+HALVANE_NON_SEPARABLE_COMBINER(SaturationCombine, SaturationMode)
+HALVANE_NON_SEPARABLE_COMBINER(ColorCombine, ColorMode)
 
 #undef HALVANE_NON_SEPARABLE_COMBINER
 
