@@ -8,6 +8,8 @@
 #include "document/Scriptable.h"
 #include "worker/RectT.h"
 
+class QComboBox;
+
 namespace Orbel {
 class RectList;
 namespace DataStorage {
@@ -67,6 +69,28 @@ public:
 
   LayerCombiner* Clone() const override;
 
+  // The blend-mode table. 28 ids are valid, from 1 (Pass Through, groups
+  // only) to 54 (Luminosity), in groups of ten; the others are no mode.
+  // Names and hints are translated in the context "Combiners"; an invalid
+  // id gives an empty text.
+  static QString ModeName(int id);
+  static QString ModeHint(int id);
+  // The English name without its spaces ("ColorBurn"), as settings and
+  // scripting parameters store a mode.
+  static QString ModeToSettingName(int id);
+  // The mode whose settings text equals text exactly; Normal (2) otherwise.
+  static int ModeFromSettingName(const QString& text);
+  // Null for Pass Through; Normal's for ids outside 1..54 and ids of no mode.
+  static CombinerFunction ModeFunction(int id);
+  // Fills box with the modes in menu order (separators between the groups;
+  // item data: the id, and the hint under Qt::UserRole + 1) and selects
+  // currentMode, or the first item when the box does not offer it. A box
+  // already filled for other flags is adapted in place; one filled for the
+  // same flags is only reselected.
+  static void FillModeCombo(QComboBox* box, bool withPassThrough, bool withoutDissolve, int currentMode);
+  static void FillModeCombo(QComboBox* box, bool withPassThrough, int currentMode);
+  static void AppendModeItem(QComboBox* box, int id);
+
   // The combiner functions of the modes (CombinerFunction). Normal and
   // Dissolve, then the separable modes: each runs the mode's pixel operation
   // over every colour channel. On a base of inks only (Cyan, Magenta, Yellow,
@@ -110,10 +134,13 @@ public:
   // a and b for Lab): the blend's hue, its chroma length, or its whole
   // chroma, with the base's luminance and the rest of its colour. RGB and
   // CMYK results are fitted into the gamut keeping the luminance; CMYK takes
-  // the blend's Black as it is. Gray falls back to Normal.
+  // the blend's Black as it is. Gray falls back to Normal. Luminosity is
+  // Color with the roles swapped: the blend's luminance (Lab: its L) with
+  // the base's chroma (Lab: its A and B).
   static void HueCombine(HALVANE_COMBINER_PARAMS);
   static void SaturationCombine(HALVANE_COMBINER_PARAMS);
   static void ColorCombine(HALVANE_COMBINER_PARAMS);
+  static void LuminosityCombine(HALVANE_COMBINER_PARAMS);
 };
 
 class LayerCombinerFilter : public Scriptable

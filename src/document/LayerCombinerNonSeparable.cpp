@@ -562,6 +562,34 @@ struct ColorMode : ComponentMode<ColorMode>
   }
 };
 
+// Luminosity: the blend's luminance with the base's chroma, the twin of
+// Color. Lab needs no pass: the blend's L with the base's A and B, copied.
+struct LuminosityMode : ComponentMode<LuminosityMode>
+{
+  static constexpr bool kLabPass = false;
+
+  static void rgb(const float* b, const float* t, float* out)
+  {
+    fitAndConvert(luma(t[0], t[1], t[2]), chromaB(b[0], b[1], b[2]), chromaR(b[0], b[1], b[2]), out);
+  }
+
+  static void lab(const float*, const float*, float*) {}
+
+  static void copies(const Call& c, PixelPlane* work, ColorModel model, bool colourPassRan)
+  {
+    if (model != ColorModel::Lab) {
+      ComponentMode::copies(c, work, model, colourPassRan);
+      return;
+    }
+    if (DataChannel* l = work->writableChannel(ChannelIds::L))
+      l->copyPlaneRegions(*c.region, *c.blend, ChannelIds::L, *c.blendOffset);
+    const Point origin(0, 0);
+    for (ChannelId id : {ChannelIds::A, ChannelIds::B})
+      if (DataChannel* ch = work->writableChannel(id))
+        ch->copyPlaneRegions(*c.region, *c.base, id, origin);
+  }
+};
+
 } // namespace
 
 #define HALVANE_NON_SEPARABLE_COMBINER(Name, Mode)                                                                     \
@@ -577,6 +605,7 @@ HALVANE_NON_SEPARABLE_COMBINER(LighterColorCombine, PickColor<true>)
 HALVANE_NON_SEPARABLE_COMBINER(HueCombine, HueMode)
 HALVANE_NON_SEPARABLE_COMBINER(SaturationCombine, SaturationMode)
 HALVANE_NON_SEPARABLE_COMBINER(ColorCombine, ColorMode)
+HALVANE_NON_SEPARABLE_COMBINER(LuminosityCombine, LuminosityMode)
 
 #undef HALVANE_NON_SEPARABLE_COMBINER
 

@@ -1,4 +1,4 @@
-// Hue, Saturation and Color: worked colours per model (8-bit and 16-bit
+// Hue, Saturation, Color and Luminosity: worked colours per model (8-bit and 16-bit
 // codes, opaque planes at full opacity), the blend's Black on CMYK, Lab
 // copies at the blend's offset, and the gray fall-back.
 
@@ -24,6 +24,7 @@ constexpr ChannelSet kAll = ChannelSets::ColorChannels | ChannelSets::Alpha;
 const CombinerFunction kHue = LayerCombiner::HueCombine;
 const CombinerFunction kSaturation = LayerCombiner::SaturationCombine;
 const CombinerFunction kColor = LayerCombiner::ColorCombine;
+const CombinerFunction kLuminosity = LayerCombiner::LuminosityCombine;
 
 struct Row
 {
@@ -81,6 +82,22 @@ const Row kRows[] = {
   {"color: inks", kColor, kCMYKA, -1, {0, 255, 255, 0}, {255, 255, 0, 77}, {202, 202, 0, 77}},
   {"color: Lab takes L from the base, a and b from the blend", kColor, kLabA, -1, {200, 60, 220}, {77, 128, 200},
    {200, 128, 200}},
+
+  {"luminosity: red under blue", kLuminosity, kRGBA, -1, {255, 0, 0}, {0, 0, 255}, {97, 0, 0}},
+  {"luminosity: blue under yellow", kLuminosity, kRGBA, -1, {0, 0, 255}, {255, 255, 0}, {222, 222, 255}},
+  {"luminosity: tan under blue", kLuminosity, kRGBA, -1, {200, 150, 100}, {30, 60, 220}, {110, 60, 10}},
+  {"luminosity: grey base takes the blend's luma", kLuminosity, kRGBA, -1, {128, 128, 128}, {255, 0, 0},
+   {76, 76, 76}},
+  {"luminosity: black blend gives black", kLuminosity, kRGBA, -1, {200, 50, 90}, {0, 0, 0}, {0, 0, 0}},
+  {"luminosity: white blend gives white", kLuminosity, kRGBA, -1, {200, 50, 90}, {255, 255, 255}, {255, 255, 255}},
+  {"luminosity: the base's own colour comes back", kLuminosity, kRGBA, -1, {200, 150, 100}, {200, 150, 100},
+   {200, 150, 100}},
+  {"luminosity: 16-bit red under blue", kLuminosity, kRGBA, -2, {65535, 0, 0}, {0, 0, 65535}, {24986, 0, 0}},
+  {"luminosity: 16-bit grey base", kLuminosity, kRGBA, -2, {30000, 30000, 30000}, {0, 65535, 0},
+   {38469, 38469, 38469}},
+  {"luminosity: inks", kLuminosity, kCMYKA, -1, {0, 255, 255, 40}, {255, 255, 0, 200}, {158, 255, 255, 200}},
+  {"luminosity: Lab takes L from the blend, a and b from the base", kLuminosity, kLabA, -1, {200, 60, 220},
+   {77, 128, 200}, {77, 60, 220}},
 };
 
 TEST(ComponentCombiners, WorkedColours)
@@ -113,7 +130,7 @@ TEST(ComponentCombiners, GrayCompositesAsNormal)
   const RectList region = regionOf({{0, 0, 50, 40}});
   PixelPlane normal(base);
   combine(LayerCombiner::NormalCombine, normal, region, kAll, blend, 0.6f, {2, 3}, {2, 3});
-  for (CombinerFunction fn : {kHue, kSaturation, kColor}) {
+  for (CombinerFunction fn : {kHue, kSaturation, kColor, kLuminosity}) {
     PixelPlane dst(base);
     WorkingPlaneCache cache;
     combine(fn, dst, region, kAll, blend, 0.6f, {2, 3}, {2, 3}, &cache);
@@ -174,7 +191,7 @@ TEST(ComponentCombiners, InksWithoutAColourPassStillTakeTheBlendsBlack)
 {
   // A CMYK base whose channels differ in type (a 16-bit extra channel) has
   // no common type: no colour pass, but Black still comes from the blend.
-  for (CombinerFunction fn : {kHue, kSaturation, kColor}) {
+  for (CombinerFunction fn : {kHue, kSaturation, kColor, kLuminosity}) {
     PixelPlane::ptr_t base = uniformPlane(kCMYKA, -1, 3, 3, 0.5);
     base->writableChannel(ChannelIds::Alpha)->fill({0, 0, 3, 3}, "\xff");
     base->addChannel(ChannelIds::Extra, -2);
