@@ -1,5 +1,7 @@
 #include "style/ExtendedPalette.h"
 
+#include "style/OrbelStyle.h"
+
 namespace Orbel::Style {
 
 QColor lookupExtendedColor(const ExtendedPalette& palette, int role, const QColor& fallback)
@@ -12,11 +14,10 @@ QColor lookupExtendedColor(const ExtendedPalette& palette, int role, const QColo
 
 QColor extendedColor(int role, const QColor& fallback)
 {
-  // Only the skinned style family reads an "Extended.palette", and none of its
-  // styles is part of this library yet: whatever style is installed (a
-  // toolkit style or none at all), the caller's colour stands.
-  Q_UNUSED(role);
-  return fallback;
+  // Only the skinned style family reads an "Extended.palette"; under any
+  // other style (or none at all) the caller's colour stands.
+  const OrbelStyle* style = installedOrbelStyle();
+  return style ? lookupExtendedColor(style->extendedPalette(), role, fallback) : fallback;
 }
 
 } // namespace Orbel::Style

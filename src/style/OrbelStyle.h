@@ -1,0 +1,111 @@
+#pragma once
+// The skinned style family: OrbelStyle draws from the images and palette
+// files of its resource folder and scales its lengths by the interface scale;
+// DarkStyle and MidStyle differ only in name and folder.
+
+#include "style/BaseStyle.h"
+#include "style/ExtendedPalette.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QPalette>
+#include <QPointer>
+
+#include <memory>
+
+class QProgressBar;
+
+namespace Orbel::Style {
+
+class OrbelStyle : public BaseStyle
+{
+  Q_OBJECT
+
+public:
+  OrbelStyle();
+  ~OrbelStyle() override;
+
+  int styleKind() const override { return 0; }
+
+  // The "ResourcePath" property: the folder its images and palettes come from.
+  virtual QString resourcePath() const;
+  // The image of that name (UTF-8, relative to the folder), from the pixmap
+  // cache or loaded at the interface scale; the grey styles borrow images
+  // their folder lacks from the dark one, every style from the main one.
+  // False, with the pixmap untouched, when no folder has it.
+  virtual bool findPixmap(const char* name, QPixmap& pixmap) const;
+  // Read from "Extended.palette" on first use and kept; empty when the file
+  // is missing or damaged.
+  virtual const ExtendedPalette& extendedPalette() const;
+
+  QPalette standardPalette() const override;
+
+  double scale() const { return m_scale; }
+  void setScale(double factor) { m_scale = factor; }
+  double scaled(double value) const { return value * m_scale; }
+
+  // Busy-animation state: the progress bars shown now, the timer's id (0
+  // while none runs) and the current step.
+  QList<QProgressBar*> animatedBars() const;
+  int progressTimerId() const { return m_progressTimerId; }
+  int animateStep() const { return m_animateStep; }
+
+  void polish(QWidget* widget) override;
+  void unpolish(QWidget* widget) override;
+  void polish(QApplication* application) override;
+  void polish(QPalette& palette) override { QCommonStyle::polish(palette); }
+  void unpolish(QApplication* application) override { QCommonStyle::unpolish(application); }
+
+  void drawItemText(QPainter* painter, const QRect& rect, int alignment, const QPalette& palette, bool enabled,
+                    const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+  QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+  QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
+  int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                    Qt::Orientation orientation, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // One handle of the two-handle range slider, in the rectangle's inclusive
+  // corners.
+  void drawDualSliderHandle(QPainter* painter, const QPalette& palette, const QRect& rect, bool enabled,
+                            bool hovered, bool pressed) const;
+
+protected:
+  void timerEvent(QTimerEvent* event) override;
+
+private:
+  QColor ownExtendedColor(int role, const QColor& fallback) const;
+
+  mutable std::unique_ptr<QPalette> m_standardPalette;
+  mutable std::unique_ptr<ExtendedPalette> m_extendedPalette;
+  double m_scale = 1.0;
+  // Weak: a bar may be deleted without ever being hidden first.
+  QList<QPointer<QObject>> m_animatedBars;
+  int m_progressTimerId = 0;
+  QElapsedTimer m_animationStart;
+  int m_animateStep = 0;
+};
+
+class DarkStyle : public OrbelStyle
+{
+  Q_OBJECT
+
+public:
+  DarkStyle();
+};
+
+class MidStyle : public OrbelStyle
+{
+  Q_OBJECT
+
+public:
+  MidStyle();
+};
+
+// The installed style when it is of the skinned family (the modern styles
+// included); null otherwise, and while no application object exists.
+OrbelStyle* installedOrbelStyle();
+
+} // namespace Orbel::Style

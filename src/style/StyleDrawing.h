@@ -1,0 +1,52 @@
+#pragma once
+// Small drawing helpers shared by the drawing code of both style families.
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QRegion>
+#include <QString>
+
+class QPainter;
+class QPoint;
+class QSize;
+class QStyleOption;
+class QWidget;
+class QWindow;
+
+namespace Orbel::Style {
+
+// The window handle of the widget's top-level window; null for no widget.
+QWindow* windowHandleOf(const QWidget* widget);
+
+// Puts a painter back as it was: the whole state (save/restore) or, cheaper,
+// only its pen, brush and clip region.
+class PainterStateGuard
+{
+public:
+  PainterStateGuard(QPainter* painter, bool fullSave);
+  ~PainterStateGuard();
+  PainterStateGuard(const PainterStateGuard&) = delete;
+  PainterStateGuard& operator=(const PainterStateGuard&) = delete;
+
+private:
+  QPainter* m_painter;
+  bool m_fullSave;
+  QPen m_pen;
+  QBrush m_brush;
+  bool m_hadClip = false;
+  QRegion m_clip;
+};
+
+// a's alpha; red, green and blue p percent of a's and the rest of b's.
+QColor mixColors(const QColor& a, const QColor& b, int percentOfA);
+
+// The pixmap-cache key of a drawing: the key with the option's state,
+// direction, active sub-controls, palette and the size.
+QString pixmapCacheKey(const QString& key, const QStyleOption& option, const QSize& size);
+
+// A solid triangle of one-pixel lines pointing left (0), up (1), right (2)
+// or down (3), its point at anchor + tip in that direction.
+void drawArrowLines(QPainter* painter, const QPoint& anchor, int rows, int tip, int direction);
+
+} // namespace Orbel::Style

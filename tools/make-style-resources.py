@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the resource folders of the skinned styles (resources/Styles/<style>):
+the two palette files and the standard icons, plain stand-in art of our own,
+and the resource list src/style/StyleResources.qrc that compiles them in.
+Colours follow from one base grey per style; every extended role gets a
+colour derived from its name, so each folder has all roles. Rerun after
+changing a design or adding an extended role, and commit the outputs."""
+import os
+import re
+import sys
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+# Style folder: (window grey, text grey, accent, icon stroke, icon fill)
+STYLES = {
+    "OrbelStyle": (232, 24, (52, 120, 200), "#303030", "#f4f4f4"),
+    "DarkStyle": (58, 222, (70, 140, 220), "#e0e0e0", "#505050"),
+    "MidStyle": (112, 240, (80, 150, 230), None, None),  # icons: DarkStyle's
+}
+
+
+def clamp(v):
+    return max(0, min(255, int(v)))
+
+
+def grey(v, alpha=None):
+    v = clamp(v)
+    return f"{v};{v};{v}" + (f";{alpha}" if alpha is not None else "")
+
+
+def rgb(c):
+    return ";".join(str(clamp(x)) for x in c)
+
+
+def standard_palette(window, text, accent):
+    dark = window < 128
+    step = 16 if dark else -16
+    disabled_text = (window + text) // 2
+    roles = [
+        ("WindowText", grey(text), grey(text), grey(disabled_text)),
+        ("Button", grey(window + step), grey(window + step), grey(window)),
+        ("Light", grey(window + 2 * step), grey(window + 2 * step), grey(window + 2 * step)),
+        ("Midlight", grey(window + step), grey(window + step), grey(window + step)),
+        ("Dark", grey(window - 2 * step), grey(window - 2 * step), grey(window - 2 * step)),
+        ("Mid", grey(window - step), grey(window - step), grey(window - step)),
+        ("Text", grey(text), grey(text), grey(disabled_text)),
+        ("BrightText", grey(255), grey(255), grey(window)),
+        ("ButtonText", grey(text), grey(text), grey(disabled_text)),
+        ("Base", grey(window + 3 * step if dark else 255), grey(window + 3 * step if dark else 255), grey(window)),
+        ("Window", grey(window), grey(window), grey(window)),
+        ("Shadow", grey(window - 3 * step), grey(window - 3 * step), grey(window - 3 * step)),
+        ("Highlight", rgb(accent), rgb(accent), grey(window - step)),
+        ("HighlightedText", grey(255), grey(255), grey(255)),
+        ("Link", rgb(accent), rgb(accent), rgb(accent)),
+        ("LinkVisited", rgb(accent), rgb(accent), rgb(accent)),
+        ("AlternateBase", grey(window + step), grey(window + step), grey(window + step)),
+        ("ToolTipBase", "250;248;225", "250;248;225", "250;248;225"),
+        ("ToolTipText", grey(20), grey(20), grey(80)),
+    ]
+    lines = [f'  <color name="{n}" active="{a}" inactive="{i}" disabled="{d}"/>' for n, a, i, d in roles]
+    return document(lines)
+
+
+def extended_roles():
+    with open(os.path.join(ROOT, "src", "style", "ExtendedPalette.h")) as f:
+        return re.findall(r"^\s*X\((\w+)\)", f.read(), re.M)
+
+
+def extended_palette(window, text, accent):
+    lines = []
+    for name in extended_roles():
+        h = zlib.crc32(name.encode())
+        if re.search("Highlight|Focus|Selected|Active|Hover", name):
+            colour = rgb(tuple(c + (h % 21) - 10 for c in accent))
+        elif re.search("Text|Pen", name):
+            colour = grey(text + (h % 17) - 8)
+        else:
+            colour = grey(window + (h % 41) - 20)
+        lines.append(f'  <color name="{name}" active="{colour}"/>')
+    return document(lines)
+
+
+def document(lines):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE palette>\n<palette version="1.0">\n'
+            + "\n".join(lines) + "\n</palette>\n")
+
+
+# Standard icons: 24 x 24 drawings of simple shapes in one stroke and fill.
+def icon_body(name, stroke, fill):
+    circle = f'<circle cx="12" cy="12" r="10" fill="{fill}" stroke="{stroke}" stroke-width="2"/>'
+    line = lambda x1, y1, x2, y2: (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
+                                   f'stroke-width="2.5" stroke-linecap="round"/>')
+    dot = lambda x, y: f'<circle cx="{x}" cy="{y}" r="1.6" fill="{stroke}"/>'
+    poly = lambda pts: (f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="2" '
+                        f'stroke-linejoin="round"/>')
+    rect = lambda x, y, w, h: (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" stroke="{stroke}" '
+                               f'stroke-width="1.5"/>')
+    folder = poly("2,6 9,6 11,8 22,8 22,20 2,20")
+    return {
+        "MessageBoxInformation": [circle, dot(12, 7), line(12, 11, 12, 17)],
+        "MessageBoxWarning": [poly("12,2 22,21 2,21"), line(12, 8, 12, 14), dot(12, 18)],
+        "MessageBoxCritical": [circle, line(8, 8, 16, 16), line(16, 8, 8, 16)],
+        "MessageBoxQuestion": [circle, f'<path d="M9,9 A3,3 0 1 1 13,12 L12,14" fill="none" stroke="{stroke}" '
+                                       f'stroke-width="2.5" stroke-linecap="round"/>', dot(12, 18)],
+        "to_parent": [folder, line(12, 18, 12, 11), line(9, 13, 12, 10), line(15, 13, 12, 10)],
+        "new_folder": [folder, line(12, 11, 12, 18), line(8.5, 14.5, 15.5, 14.5)],
+        "view_detail": [rect(3, 4, 4, 4), rect(3, 10, 4, 4), rect(3, 16, 4, 4),
+                        line(10, 6, 21, 6), line(10, 12, 21, 12), line(10, 18, 21, 18)],
+        "view_thumb": [rect(3, 3, 8, 8), rect(13, 3, 8, 8), rect(3, 13, 8, 8), rect(13, 13, 8, 8)],
+        "view_list": [line(4, 6, 20, 6), line(4, 12, 20, 12), line(4, 18, 20, 18)],
+        "arrow_back": [poly("3,12 12,4 12,9 21,9 21,15 12,15 12,20")],
+        "arrow_forward": [poly("21,12 12,4 12,9 3,9 3,15 12,15 12,20")],
+    }[name]
+
+
+ICONS = ["MessageBoxInformation", "MessageBoxWarning", "MessageBoxCritical", "MessageBoxQuestion", "to_parent",
+         "new_folder", "view_detail", "view_thumb", "view_list", "arrow_back", "arrow_forward"]
+
+
+def svg(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">\n  '
+            + "\n  ".join(body) + "\n</svg>\n")
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    out = os.path.join(ROOT, "resources", "Styles")
+    files = []
+    for style, (window, text, accent, stroke, fill) in STYLES.items():
+        folder = os.path.join(out, style)
+        write(os.path.join(folder, "Standard.palette"), standard_palette(window, text, accent))
+        write(os.path.join(folder, "Extended.palette"), extended_palette(window, text, accent))
+        files += [f"{style}/Standard.palette", f"{style}/Extended.palette"]
+        if stroke is None:
+            continue
+        hover = "#3c7fd0"
+        for icon in ICONS:
+            write(os.path.join(folder, "std", icon + "-normal.svg"), svg(icon_body(icon, stroke, fill)))
+            write(os.path.join(folder, "std", icon + "-normal-hovered.svg"), svg(icon_body(icon, hover, fill)))
+            files += [f"{style}/std/{icon}-normal.svg", f"{style}/std/{icon}-normal-hovered.svg"]
+    entries = "\n".join(f'    <file alias="{f}">../../resources/Styles/{f}</file>' for f in files)
+    write(os.path.join(ROOT, "src", "style", "StyleResources.qrc"),
+          '<!DOCTYPE RCC>\n<RCC version="1.0">\n'
+          "  <!-- The skinned styles' folders (written by tools/make-style-resources.py). -->\n"
+          f'  <qresource prefix="/Styles">\n{entries}\n  </qresource>\n</RCC>\n')
+
+
+if __name__ == "__main__":
+    main()
