@@ -63,11 +63,43 @@ class LayerCombiner : public Scriptable
 public:
   using ptr_t = Orbel::ptr_t<LayerCombiner>;
 
+  // Normal at full opacity.
   LayerCombiner();
+  // A new tag; the blend values copied.
   LayerCombiner(const LayerCombiner& other);
   ~LayerCombiner() override;
 
   LayerCombiner* Clone() const override;
+  // The sub-group "Combiner": "Mode" (the settings text) and "OpacityCoeff".
+  void WriteParameters(SettingsGroupRW& group) const override;
+  // A missing or unknown mode reads as Normal, a missing opacity as 1; the
+  // opacity is stored as read (the compositing limits it).
+  void ReadParameters(const SettingsGroupRO& group) override;
+
+  // Equal mode and opacity (a NaN opacity is never equal).
+  bool operator==(const LayerCombiner& other) const;
+  bool operator!=(const LayerCombiner& other) const { return !(*this == other); }
+
+  // Any id is stored; combinerFunction follows it (ModeFunction).
+  void SetMode(int id);
+  // Limited to [0, 1]; a NaN is kept as it is.
+  void SetOpacity(float x);
+
+  // Composites blend onto dst in place through combinerFunction at
+  // opacityCoeff, dst's alpha as the base alpha; blendAlpha lies at
+  // blendOffset when alphaAtBlendOffset, else at (0, 0). Pass Through does
+  // nothing. For Dissolve the caller passes the dissolved alpha.
+  virtual void Combine(DataStorage::PixelPlane* dst, const RectList* region, const DataStorage::ChannelSet* channels,
+                       const DataStorage::PixelPlane* blend, const DataStorage::DataChannel* blendAlpha,
+                       const Orbel::Detail::PointT<int>* blendOffset, bool alphaAtBlendOffset,
+                       WorkingPlaneCache* planeCache) const;
+
+  // Read directly by the blending code; changed only through SetMode,
+  // SetOpacity, ReadParameters and copying, so that combinerFunction always
+  // belongs to mode.
+  float opacityCoeff = 1.0f;
+  int mode = 2;
+  CombinerFunction combinerFunction = NormalCombine;
 
   // The blend-mode table. 28 ids are valid, from 1 (Pass Through, groups
   // only) to 54 (Luminosity), in groups of ten; the others are no mode.
