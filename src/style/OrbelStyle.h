@@ -65,6 +65,19 @@ public:
                     Qt::Orientation orientation, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
+  int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                         const QWidget* widget = nullptr) const override;
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                       const QWidget* widget = nullptr) const override;
+  SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
+                                   const QWidget* widget = nullptr) const override;
+
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // One handle of the two-handle range slider, in the rectangle's inclusive
