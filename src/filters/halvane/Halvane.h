@@ -1,0 +1,237 @@
+#pragma once
+// The light-effect filter: one object per plug-in window, attached to the
+// window's work space. It owns the effect being edited (and the one last
+// rendered), the tool table, the working planes and stroke histories of its
+// calculations and the job queues of its work thread, and answers the
+// window's view-option, tool-action and busy queries.
+//
+// The panels, the preset library and the filter's own tools join later: the
+// members that will hold them are here and stay empty (null) until then,
+// and every operation copes with their absence. GUI thread, except the job
+// queue operations the work thread calls.
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/DataPyramid.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/ElementNumbers.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/StrokeHistory.h"
+#include "filters/halvane/StrokeWalker.h"
+#include "filters/halvane/ThreadFilterUI.h"
+#include "filters/halvane/ToolTable.h"
+#include "worker/RectList.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+class QAction;
+class QMenu;
+class QStandardItemModel;
+
+namespace Orbel::DataView {
+class AbstractTool;
+}
+
+namespace Orbel::Document::Filters {
+
+// One pen event queued to the work thread: the tool id, the phase (1 stroke
+// start, 2 pen moved, 3 stroke end), the point, the stroke id and the brush.
+using ToolJob = ns_Halvane::ToolStrokeJob;
+using PlaneHistory = ns_Halvane::StrokeHistory<DataStorage::PixelPlane>;
+using ChannelHistory = ns_Halvane::StrokeHistory<DataStorage::DataChannel>;
+
+class Halvane : public ThreadFilterUI
+{
+  Q_OBJECT
+  Q_CLASSINFO("FilterName", "Halvane")
+  Q_CLASSINFO("FilterIcon", ":/filter/Halvane")
+  Q_CLASSINFO("FilterDescription", "Halvane_HINT")
+
+public:
+  // Job modes; the names are those of the trace texts.
+  enum JobMode : int
+  {
+    eTaskNone = 0,
+    eTaskRunCache = 1,
+    eTaskRun = 2,
+    eTaskPen = 3,
+  };
+
+  // Working planes by number.
+  enum : int
+  {
+    kSourcePlane = 0,
+    kResultPlane = 1,
+    kDustPlane = 4,
+    kWorkingPlaneCount = 5,
+  };
+
+  // Tool ids of the palette rows.
+  enum ToolId : int
+  {
+    kLightsTool = 1,
+    kStarDustTool = 2,
+    kEraserTool = 4,
+    kMaskBrushTool = 5,
+    kMaskEraserTool = 6,
+    kHandTool = 7,
+    kZoomTool = 8,
+    kSeparator1 = 9,
+    kSeparator2 = 10,
+  };
+
+  Halvane();
+  ~Halvane() override;
+
+  // Ids: 1 panel mode (bool), 3 result ready (read only), 4 changed since
+  // the last save (any value, as bool), 5 stroke undo (1) and redo (2) of
+  // the current tool, 6 mask shown, 7 background shown, 8 effect shown.
+  // Setting with an invalid value, an unknown id or a value of the wrong
+  // type changes nothing and gives false.
+  bool SetViewOption(int id, const QVariant& value);
+  // Invalid for an unknown id.
+  QVariant GetViewOption(int id) const;
+  void CancelIfBusy();
+  // The action of the tool id, or null.
+  QAction* GetAction(int toolId) const;
+  // The tool id of the action's row, or 0.
+  int GetActionId(QAction* action) const;
+
+  bool Hook33() override { return false; }
+  bool HasPanels() const override { return false; }
+
+  // Read access for the window and the tests.
+  const ns_Halvane::LightEffect& CurrentEffect() const { return fields.currentEffect; }
+  const ns_Halvane::LightEffect& LastRenderedEffect() const { return fields.renderedEffect; }
+  const ToolTable& Tools() const { return toolTable; }
+  int CurrentToolId() const { return currentToolId; }
+  const QMap<int, QString>& KindNames() const { return kindNames; }
+  const QMap<int, QIcon>& KindIcons() const { return kindIcons; }
+  QString PresetFilename() const { return presetFilename; }
+  QMenu* TransformResetMenu() const { return transformResetMenu; }
+  QStandardItemModel* PresetModel() const { return presetModel; }
+  const PlaneHistory& DustHistory() const { return dustHistory; }
+  const ChannelHistory& MaskHistory() const { return maskHistory; }
+  int JobModeValue() const { return jobMode; }
+  int IsolationGroupId() const { return isolationGroupId; }
+
+  // The file of the kind's list icon under ":/halvane/Resources/items/";
+  // null for a code that is no kind.
+  static const char* KindIconFile(int kind);
+
+signals:
+  void ResetPanels();
+  void showMaskChanged(bool showMask);
+  void stackStateChanged();
+
+public slots:
+  void OnExitAccepted();
+  void OnExitCanceled();
+  // Renders the current effect: cancels a running render pass (or waits
+  // for another calculation), then posts a new one. Only while attached to
+  // a work space with a document.
+  void OnCalcResult();
+
+private slots:
+  void OnStyleChanged();
+  void OnRoomMenuTriggered(QAction* action);
+
+protected:
+  void PutJob(const void* job) override;
+  bool FetchJobs() override;
+  void RunJobs() override;
+
+  bool IsAttachedToDocument() const;
+  // The panels' group widgets lose input while the filter finishes.
+  void DisablePanels();
+  // Stroke undo and redo through the current tool's history.
+  bool StepStrokeHistory(int direction);
+  void SetMaskPyramidFromChannel();
+  void PostCalcResult();
+
+  // The panels' form (built with the panels), the preset model and menus.
+  QStandardItemModel* presetModel = nullptr;
+  QMenu* transformResetMenu = nullptr;
+  QMenu* presetGroupMenu = nullptr;
+  int treeDrawMode = 2;
+  bool lockPosition = false;
+  int isolationGroupId = 0;
+  std::atomic<int> jobMode{eTaskNone};
+  bool windowMode = false;
+  bool showMask = true;
+  bool cacheValid = false;
+  bool chessMask = false;
+  QColor maskColor{255, 0, 0, 255};
+  double maskOpacity = 0.6;
+
+  // The filter's own tools; null until the tools are built. The pen tool
+  // serves the four brush rows.
+  DataView::AbstractTool* penTool = nullptr;
+  DataView::AbstractTool* handTool = nullptr;
+  DataView::AbstractTool* zoomTool = nullptr;
+  DataView::AbstractTool* lightLineTool = nullptr;
+  DataView::AbstractTool* pointTool = nullptr;
+  ToolTable toolTable;
+  int currentToolId = 0;
+
+  // Pen jobs: pending (posted, under the job mutex) and working (being
+  // drawn); the last job drawn, from which the next run goes on.
+  std::deque<ToolJob> pendingJobs;
+  std::deque<ToolJob> workingJobs;
+  ToolJob lastJob;
+  std::mutex jobMutex;
+
+  // Stroke state of the brush tools.
+  int strokeCounter = 0;
+  int strokeSize = 0;
+  float strokeHardness = 0.0f;
+  float strokeOpacity = 0.0f;
+  float strokeSpacing = 0.0f;
+  DataStorage::PixelPlane strokeStartPlane;
+  DataStorage::PixelPlane strokePaintPlane;
+
+  // The render engine's state (stroke settings registry, carried dab
+  // distance, coverage channel, the current and last rendered effects).
+  ns_Halvane::HalvaneFields fields;
+
+  PlaneHistory dustHistory;
+  ChannelHistory maskHistory;
+
+  QCursor eyedropperCursor;
+  ns_Halvane::ElementNumbers numbers;
+  QMap<int, QString> kindNames;
+  QMap<int, QIcon> kindIcons;
+
+  bool resultReady = false;
+  bool viewOption4 = false;
+  QString presetFilename = QStringLiteral("---");
+  QString presetFilepath;
+
+  // The source layer: position, inherited locks, whether its alpha counts.
+  int sourceX = 0;
+  int sourceY = 0;
+  int sourceLocks = 0;
+  bool sourceHasAlpha = false;
+
+  WorkSpace* workSpace = nullptr;
+  DataStorage::DataPyramid* sceneResult = nullptr;
+  std::array<DataStorage::PixelPlane, kWorkingPlaneCount> workingPlanes;
+  DataStorage::DataChannel maskChannel;
+  DataStorage::DataPyramid maskPyramid;
+  RectList dirtyRegion;
+  RectList transactionRegion;
+  std::atomic<bool> inTransaction{false};
+};
+
+} // namespace Orbel::Document::Filters
