@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orbel::Style {
 
@@ -339,6 +341,66 @@ QSize OrbelStyle::sizeFromContents(ContentsType type, const QStyleOption* option
     const int length = 2 * extent + proxy()->pixelMetric(PM_ScrollBarSliderMin, option, widget);
     return bar->orientation == Qt::Horizontal ? QSize(length, extent) : QSize(extent, length);
   }
+  case CT_MenuItem: {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (!item)
+      break;
+    const QFontMetrics metrics(item->font);
+    const int smallIcon = proxy()->pixelMetric(PM_SmallIconSize, option, widget);
+    int height;
+    if (item->menuItemType == QStyleOptionMenuItem::Separator) {
+      height = item->text.isEmpty() ? 2 : metrics.lineSpacing();
+    } else {
+      height = metrics.height() + S(6);
+      if (!item->icon.isNull())
+        height = std::max(height, item->icon.actualSize(QSize(smallIcon, smallIcon)).height() + 2 * S(2));
+    }
+    int width = contentsSize.width();
+    if (item->text.contains(QLatin1Char('\t')))
+      width = int(width + 12 * s);
+    if (item->menuItemType == QStyleOptionMenuItem::DefaultItem) {
+      QFont bold = item->font;
+      bold.setWeight(75);
+      width += QFontMetrics(bold).horizontalAdvance(item->text) - metrics.horizontalAdvance(item->text);
+    }
+    if (item->menuItemType == QStyleOptionMenuItem::SubMenu)
+      width += (height - 4) / 2 + 8;
+    const QString shape = shapeOf(widget);
+    if (shape == QLatin1String("ToolType") || shape == QLatin1String("ToolButton") ||
+        shape == QLatin1String("IconMenu"))
+      width += std::max(item->maxIconWidth - S(4), smallIcon);
+    else
+      width += std::max(item->maxIconWidth, S(14));
+    if (!item->text.isEmpty())
+      width = int(width + 6 * s);
+    return QSize(width, height);
+  }
+  case CT_SpinBox: {
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+    if (!spin)
+      break;
+    // The width at which the edit field holds "1000" with a pixel to spare
+    // either side, found from two trial layouts.
+    const int t = option->fontMetrics.horizontalAdvance(QStringLiteral("1000"));
+    const int bh = S(18) | 1;
+    QStyleOptionSpinBox trial = *spin;
+    trial.version = 1;
+    trial.rect = QRect(spin->rect.topLeft(), QSize(t + 37, bh + 6));
+    const QRect field0 = proxy()->subControlRect(CC_SpinBox, &trial, SC_SpinBoxEditField, widget);
+    const int e0 = field0.width();
+    trial.rect.setSize(QSize(2 * t + 39 - e0, 2 * bh + 6 - field0.height()));
+    const int e1 = proxy()->subControlRect(CC_SpinBox, &trial, SC_SpinBoxEditField, widget).width();
+    const int frame = spin->frame ? proxy()->pixelMetric(PM_SpinBoxFrameWidth, option, widget) : 0;
+    const int width = std::max((t + 37 - e0) + 2 * (t + 2) - e1, contentsSize.width() + bh + 2 * frame);
+    return QSize(width, bh);
+  }
+  case CT_HeaderSection:
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+      QStyleOptionHeader withoutIcon = *header;
+      withoutIcon.icon = QIcon();
+      return QCommonStyle::sizeFromContents(type, &withoutIcon, contentsSize, widget);
+    }
+    break;
   case CT_SizeGrip: {
     QPixmap image;
     if (findPixmap("skin/statusbar-resizeico.png", image))
@@ -367,6 +429,72 @@ QRect OrbelStyle::subElementRect(SubElement element, const QStyleOption* option,
     return option->rect;
   case SE_HeaderLabel:
     return visual(QCommonStyle::subElementRect(element, option, widget).adjusted(1, 0, -1, 0));
+  case SE_TabWidgetTabContents: {
+    const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+    if (!frame || frame->version < 2)
+      return QRect();
+    const QRect pane = QCommonStyle::subElementRect(SE_TabWidgetTabPane, option, widget);
+    if (frame->lineWidth <= 0)
+      return pane;
+    if (shapeOf(widget) == QLatin1String("ScrollOver"))
+      return pane.adjusted(0, 1, 0, 0);
+    return pane.adjusted(2, 2, -2, -2);
+  }
+  case SE_GroupBoxLayoutItem:
+    if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+      QRect rect = box->rect;
+      if (box->subControls & (SC_GroupBoxCheckBox | SC_GroupBoxLabel))
+        rect.setTop(rect.top() + 2);
+      return visual(rect);
+    }
+    break;
+  case SE_ToolBarHandle: {
+    if (qstyleoption_cast<const QStyleOptionToolBar*>(option))
+      break;
+    // The tool palette's own option: the handle along its leading edge,
+    // inside the widget's contents margins.
+    const QMargins m = widget ? widget->contentsMargins() : QMargins();
+    const int e = proxy()->pixelMetric(PM_ToolBarHandleExtent, option, widget);
+    const QRect r = option->rect;
+    if (option->state & State_Horizontal)
+      return QRect(QPoint(m.left(), m.top()), QPoint(m.left() + e - 1, m.top() + r.height() - 1 - m.bottom()));
+    return QRect(QPoint(m.left(), m.top()), QPoint(m.left() + r.width() - 1 - m.right(), m.top() + e - 1));
+  }
+  case SE_TabBarTabLeftButton:
+  case SE_TabBarTabRightButton: {
+    const QStyleOptionTab* tab = tabOption(option);
+    if (!tab)
+      break;
+    const bool left = element == SE_TabBarTabLeftButton;
+    const QSize size = left ? tab->leftButtonSize : tab->rightButtonSize;
+    int v = proxy()->pixelMetric(PM_TabBarTabShiftVertical, option, widget);
+    int hs = proxy()->pixelMetric(PM_TabBarTabShiftHorizontal, option, widget);
+    const bool south = tab->shape == QTabBar::RoundedSouth || tab->shape == QTabBar::TriangularSouth;
+    const bool west = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::TriangularWest;
+    const bool east = tab->shape == QTabBar::RoundedEast || tab->shape == QTabBar::TriangularEast;
+    if (south)
+      v = -v;
+    if (west || east) {
+      const int oldHs = hs;
+      hs = -v;
+      v = -oldHs;
+      if (west)
+        hs = -hs;
+    }
+    if (tab->state & State_Selected)
+      hs = v = 0;
+    const QRect r = tab->rect;
+    const int midHeight = int(std::ceil((r.height() + v - size.height()) / 2.0));
+    const int midWidth = (r.width() + hs - size.width()) / 2;
+    const int pad = int(4 * m_scale);
+    if (!west && !east) {
+      const QPoint at = left ? QPoint(r.left() + pad, midHeight) : QPoint(r.right() - pad - size.width(), midHeight);
+      return visual(QRect(at, size));
+    }
+    const bool atBottom = west ? left : !left;
+    const int y = atBottom ? r.bottom() + 1 - pad - size.height() : r.top() + pad;
+    return QRect(QPoint(midWidth, y), size);
+  }
   default: {
     const int n = int(element) - int(SE_CustomBase);
     if (n < 1 || n > 10)
@@ -503,6 +631,59 @@ QRect OrbelStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
         const int k = tk > 0 ? tk - half : tk;
         return horizontal ? QRect(origin.x() + p, origin.y() + k, length, th)
                           : QRect(origin.x() + k, origin.y() + p, th, length);
+      }
+    }
+    break;
+  case CC_GroupBox:
+    if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option)) {
+      const QRect r = option->rect;
+      const bool hasCheck = box->subControls & SC_GroupBoxCheckBox;
+      const bool titled = !box->text.isEmpty() || hasCheck;
+      switch (subControl) {
+      case SC_GroupBoxFrame: {
+        int top = 0;
+        if (titled) {
+          const int align = proxy()->styleHint(SH_GroupBox_TextLabelVerticalAlignment, option, widget);
+          const int height = option->fontMetrics.height();
+          top = (align & Qt::AlignVCenter) ? height / 2 : (align & Qt::AlignTop) ? height : 0;
+        }
+        QRect frame = r;
+        frame.setTop(top);
+        return frame;
+      }
+      case SC_GroupBoxContents: {
+        const int fh = titled ? option->fontMetrics.height() : 0;
+        const bool flat = (box->features & QStyleOptionFrame::Flat) || (widget && widget->inherits("Q3GroupBox"));
+        const int fw = flat ? 0 : proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
+        return QRect(QPoint(r.left() + fw, fh + fw), QPoint(r.right() - fw, r.bottom() - fw));
+      }
+      case SC_GroupBoxCheckBox:
+      case SC_GroupBoxLabel: {
+        QFont font = widget ? widget->font() : QApplication::font();
+        font.setWeight(75);
+        const QFontMetrics metrics(font);
+        const int fh = metrics.height();
+        const int pad = int(8 * s);
+        const QRect area(QPoint(r.left() + pad, r.top()), QPoint(r.right() - pad, r.top() + fh - 1));
+        const int iw = proxy()->pixelMetric(PM_IndicatorWidth, option, widget);
+        const int extra = hasCheck ? iw + proxy()->pixelMetric(PM_CheckBoxLabelSpacing, option, widget) - 1 : 0;
+        const int textWidth = metrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
+        const QRect content =
+            alignedRect(option->direction, box->textAlignment, QSize(textWidth + extra, fh), area);
+        if (!hasCheck)
+          return content;
+        const bool rtl = option->direction == Qt::RightToLeft;
+        if (subControl == SC_GroupBoxCheckBox) {
+          const int ih = proxy()->pixelMetric(PM_IndicatorHeight, option, widget);
+          const int x = rtl ? content.right() - iw + 1 : content.left();
+          return QRect(x, content.top() + (fh - ih) / 2, iw, ih);
+        }
+        return rtl ? QRect(QPoint(content.left(), content.top()), QPoint(content.right() - extra, content.bottom()))
+                   : QRect(QPoint(content.left() + extra - 2, content.top()),
+                           QPoint(content.right() - 2, content.bottom()));
+      }
+      default:
+        break;
       }
     }
     break;

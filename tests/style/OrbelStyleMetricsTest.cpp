@@ -7,6 +7,7 @@
 #include "style/OrbelStyle.h"
 
 #include <QMenu>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleOption>
@@ -220,4 +221,91 @@ TEST_F(OrbelStyleMetricsTest, OwnSubElementsFollowTheCurrentScale)
   plain.rect = complex.rect;
   EXPECT_TRUE(style->subElementRect(own(1), &plain).isNull());
   EXPECT_EQ(style->subElementRect(QStyle::SE_ProgressBarGroove, &plain), plain.rect);
+}
+
+TEST_F(OrbelStyleMetricsTest, MenuItemSizes)
+{
+  OrbelStyle style;
+  QStyleOptionMenuItem item;
+  item.text = QStringLiteral("Apply the effect");
+  item.maxIconWidth = 0;
+  item.menuItemType = QStyleOptionMenuItem::Normal;
+  const QSize normal = style.sizeFromContents(QStyle::CT_MenuItem, &item, QSize(100, 10));
+  // 100 + the icon column (14) + 6 after the text; the font height + 6.
+  EXPECT_EQ(normal, QSize(120, QFontMetrics(item.font).height() + 6));
+
+  item.menuItemType = QStyleOptionMenuItem::DefaultItem;
+  QFont bold = item.font;
+  bold.setWeight(75);
+  const int widening =
+      QFontMetrics(bold).horizontalAdvance(item.text) - QFontMetrics(item.font).horizontalAdvance(item.text);
+  EXPECT_EQ(style.sizeFromContents(QStyle::CT_MenuItem, &item, QSize(100, 10)).width(), 120 + widening);
+
+  item.menuItemType = QStyleOptionMenuItem::SubMenu;
+  EXPECT_EQ(style.sizeFromContents(QStyle::CT_MenuItem, &item, QSize(100, 10)).width(),
+            120 + (normal.height() - 4) / 2 + 8);
+
+  item.menuItemType = QStyleOptionMenuItem::Separator;
+  item.text.clear();
+  EXPECT_EQ(style.sizeFromContents(QStyle::CT_MenuItem, &item, QSize(100, 10)).height(), 2);
+}
+
+TEST_F(OrbelStyleMetricsTest, SpinBoxIsWideEnoughForFourDigits)
+{
+  for (double scale : {1.0, 1.5, 2.0}) {
+    OrbelStyle style;
+    style.setScale(scale);
+    QStyleOptionSpinBox spin;
+    spin.frame = true;
+    spin.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    const QSize size = style.sizeFromContents(QStyle::CT_SpinBox, &spin, QSize(0, 0));
+    EXPECT_EQ(size.height(), int(18 * scale) | 1);
+    spin.rect = QRect(QPoint(0, 0), size);
+    const int digits = spin.fontMetrics.horizontalAdvance(QStringLiteral("1000"));
+    EXPECT_EQ(style.subControlRect(QStyle::CC_SpinBox, &spin, QStyle::SC_SpinBoxEditField).width(), digits + 2)
+        << scale;
+    // Wide contents widen it further.
+    EXPECT_EQ(style.sizeFromContents(QStyle::CT_SpinBox, &spin, QSize(500, 0)).width(),
+              500 + size.height() + 2 * int(scale));
+  }
+}
+
+TEST_F(OrbelStyleMetricsTest, TabButtonsToolBarHandleAndGroupBoxRectangles)
+{
+  OrbelStyle style;
+  QStyleOptionTab tab;
+  tab.rect = QRect(0, 0, 100, 30);
+  tab.leftButtonSize = QSize(10, 10);
+  tab.rightButtonSize = QSize(10, 10);
+  tab.shape = QTabBar::RoundedNorth;
+  EXPECT_EQ(style.subElementRect(QStyle::SE_TabBarTabLeftButton, &tab), QRect(4, 10, 10, 10));
+  EXPECT_EQ(style.subElementRect(QStyle::SE_TabBarTabRightButton, &tab), QRect(85, 10, 10, 10));
+  tab.shape = QTabBar::RoundedWest;
+  tab.rect = QRect(0, 0, 30, 100);
+  EXPECT_EQ(style.subElementRect(QStyle::SE_TabBarTabLeftButton, &tab), QRect(10, 86, 10, 10));
+  EXPECT_EQ(style.subElementRect(QStyle::SE_TabBarTabRightButton, &tab), QRect(10, 4, 10, 10));
+
+  QWidget palette;
+  palette.setContentsMargins(1, 2, 3, 4);
+  QStyleOption handle;
+  handle.rect = QRect(0, 0, 50, 40);
+  handle.state = QStyle::State_Horizontal;
+  EXPECT_EQ(style.subElementRect(QStyle::SE_ToolBarHandle, &handle, &palette), QRect(QPoint(1, 2), QPoint(9, 37)));
+  handle.state = QStyle::State_None;
+  EXPECT_EQ(style.subElementRect(QStyle::SE_ToolBarHandle, &handle, &palette), QRect(QPoint(1, 2), QPoint(47, 10)));
+
+  QStyleOptionGroupBox box;
+  box.rect = QRect(0, 0, 120, 80);
+  box.text = QStringLiteral("Light");
+  box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const int fh = box.fontMetrics.height();
+  EXPECT_EQ(style.subElementRect(QStyle::SE_GroupBoxLayoutItem, &box), QRect(0, 2, 120, 78));
+  EXPECT_EQ(style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame).top(), fh / 2);
+  EXPECT_EQ(style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents),
+            QRect(QPoint(2, fh + 2), QPoint(117, 77)));
+  box.features = QStyleOptionFrame::Flat;
+  box.text.clear();
+  box.subControls = QStyle::SC_GroupBoxFrame;
+  EXPECT_EQ(style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents), box.rect);
+  EXPECT_EQ(style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame), box.rect);
 }
