@@ -1,9 +1,12 @@
 #include "gpu/FastViewport.h"
 
+#include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataPyramid.h"
+#include "gpu/GPUWidget.h"
 
 #include <QLoggingCategory>
 
+#include <atomic>
 #include <cmath>
 
 namespace Orbel::GPU {
@@ -13,6 +16,12 @@ namespace {
 const QLoggingCategory& dvLog()
 {
   static const QLoggingCategory category("lib.dv");
+  return category;
+}
+
+const QLoggingCategory& dsLog()
+{
+  static const QLoggingCategory category("lib.ds");
   return category;
 }
 
@@ -31,17 +40,63 @@ constexpr double kWiden = double(9.999999747378752e-6f);
 
 } // namespace
 
+SourceItem::SourceItem(DataStorage::DataPyramid* source_, const DPoint* offset_, int32_t kind_, float opacity_)
+    : source(source_), offset(offset_ ? *offset_ : DPoint{0, 0}), kind(kind_), opacity(opacity_)
+{
+}
+
+void SourceItem::InvalidateAll(int32_t t)
+{
+  ++allInvalidations;
+  transaction = t;
+}
+
+void SourceItem::InvalidateUpdated(int32_t t)
+{
+  ++updateInvalidations;
+  transaction = t;
+}
+
 FastViewport::FastViewport(QObject* parent) : QObject(parent)
 {
   setObjectName(QStringLiteral("FastViewport"));
+  if (auto* profiles = DataStorage::cManagerCMM_Profile::instance())
+    connect(profiles, &DataStorage::cManagerCMM_Profile::ProfileChanged, this, &FastViewport::MonitorProfileChanged);
 }
 
+// Items go without GPU clean-up: their textures die with the context.
 FastViewport::~FastViewport() = default;
+
+int32_t FastViewport::NextGeneration()
+{
+  static std::atomic<int32_t> counter{0};
+  int32_t g = counter.fetch_add(1) + 1;
+  if (g == 0)
+    g = counter.fetch_add(1) + 1;
+  return g;
+}
+
+bool FastViewport::IsShown() const
+{
+  return m_widget && m_widget->testAttribute(Qt::WA_WState_Visible) && m_visible;
+}
+
+void FastViewport::Repaint(int)
+{
+  // Frames are asked of the attached widget, which comes with painting;
+  // until then a request has nothing to schedule.
+}
+
+void FastViewport::RequestFullRepaint()
+{
+  m_fullRepaint = true;
+  Repaint(1);
+}
 
 int FastViewport::IndexOf(const DataPyramid* source) const
 {
   for (size_t i = 0; i < m_items.size(); ++i) {
-    if (m_items[i].source == source)
+    if (m_items[i]->Source() == source)
       return int(i);
   }
   return -1;
@@ -59,13 +114,13 @@ bool FastViewport::IsConnected(const DataPyramid* source) const
 const FastViewport::DrawItem* FastViewport::Item(const DataPyramid* source) const
 {
   const int i = IndexOf(source);
-  return i < 0 ? nullptr : &m_items[size_t(i)];
+  return i < 0 ? nullptr : dynamic_cast<const DrawItem*>(m_items[size_t(i)].get());
 }
 
 bool FastViewport::HasVisibleBaseImage() const
 {
-  for (const DrawItem& item : m_items) {
-    if (item.kind == 0 && item.visible)
+  for (const auto& item : m_items) {
+    if (item->Kind() == 0 && item->IsVisible())
       return true;
   }
   return false;
@@ -75,10 +130,25 @@ int FastViewport::GroupPosition(int group, bool above) const
 {
   const int bound = above ? group + 1 : group;
   for (size_t i = 0; i < m_items.size(); ++i) {
-    if (groupOf(m_items[i].kind) >= bound)
+    if (groupOf(m_items[i]->Kind()) >= bound)
       return int(i);
   }
   return int(m_items.size());
+}
+
+std::unique_ptr<DrawItemWO> FastViewport::CreateItem(int kind, DataPyramid* source, const DPoint* offset,
+                                                     float opacity) const
+{
+  // The selection outline takes no opacity.
+  return std::make_unique<SourceItem>(source, offset, kind, kind == 8 ? 1.0f : opacity);
+}
+
+void FastViewport::CleanupItemGPU(DrawItemWO* item)
+{
+  if (item->HasGPUResources() && m_widget && m_widget->BeginGPU()) {
+    item->CleanupGPU(this);
+    m_widget->EndGPU();
+  }
 }
 
 void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, int kind, int placement,
@@ -99,7 +169,7 @@ void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, 
   int position = -1;
   const int ref = reference ? IndexOf(reference) : -1;
   if (ref >= 0) {
-    const int refGroup = groupOf(m_items[size_t(ref)].kind);
+    const int refGroup = groupOf(m_items[size_t(ref)]->Kind());
     if (refGroup == group)
       position = above ? ref + 1 : ref;
     else
@@ -108,119 +178,291 @@ void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, 
   if (position < 0)
     position = GroupPosition(group, above);
 
-  DrawItem item;
-  item.source = source;
-  if (offset)
-    item.offset = *offset;
-  item.kind = kind;
-  item.placement = placement;
-  item.reference = reference;
-  item.opacity = opacity;
-  item.visible = !hideNew;
-  m_items.insert(m_items.begin() + position, item);
+  std::unique_ptr<DrawItemWO> item = CreateItem(kind, source, offset, opacity);
+  if (auto* state = dynamic_cast<SourceItem*>(item.get())) {
+    state->placement = placement;
+    state->reference = reference;
+  }
+  if (hideNew)
+    item->SetVisible(false);
+  const bool visible = item->IsVisible();
+  m_items.insert(m_items.begin() + position, std::move(item));
+
+  connect(source, &DataPyramid::Updated, this, &FastViewport::SourceUpdated);
+  connect(source, &DataPyramid::Recreated, this, &FastViewport::SourceRecreated);
+  connect(source, &DataPyramid::PaletteChanged, this, &FastViewport::SourceFullRepaint);
+  connect(source, &DataPyramid::ProfileChanged, this, &FastViewport::SourceFullRepaint);
   connect(source, &QObject::destroyed, this, &FastViewport::SourceDestroyed);
   if (kind == 0 && !hideNew)
     emit SetBaseImage();
+  if (visible)
+    RequestFullRepaint();
 }
 
 void FastViewport::DisconnectDataSource(DataPyramid* source)
 {
-  const int i = IndexOf(source);
-  if (i < 0) {
+  if (IndexOf(source) < 0) {
     qCWarning(dvLog(), "Data source not connected to this viewport\n");
     return;
   }
-  const bool baseImageShown = m_items[size_t(i)].kind == 0 && m_items[size_t(i)].visible;
+  DrawItemWO* found = m_items[size_t(IndexOf(source))].get();
+  const bool wasVisible = found->IsVisible();
+  const bool baseImageShown = found->Kind() == 0 && wasVisible;
   if (baseImageShown)
     SetSourceVisible(source, false, false);
   disconnect(source, nullptr, this, nullptr);
-  m_items.erase(m_items.begin() + IndexOf(source));
-  if (baseImageShown)
-    emit SetBaseImage();
+  const int i = IndexOf(source);
+  std::unique_ptr<DrawItemWO> item = std::move(m_items[size_t(i)]);
+  m_items.erase(m_items.begin() + i);
+  CleanupItemGPU(item.get());
+  if (wasVisible) {
+    if (baseImageShown)
+      emit SetBaseImage();
+    item.reset();
+    RequestFullRepaint();
+  }
 }
 
 void FastViewport::SetSourceVisible(DataPyramid* source, bool visible, bool repaint)
 {
   const int i = IndexOf(source);
-  if (i < 0 || m_items[size_t(i)].visible == visible)
+  if (i < 0) {
+    if (repaint)
+      Repaint(1);
     return;
-  DrawItem& item = m_items[size_t(i)];
+  }
+  DrawItemWO* item = m_items[size_t(i)].get();
+  if (item->IsVisible() == visible) {
+    if (visible && repaint)
+      Repaint(1);
+    return;
+  }
   if (visible) {
-    if (item.kind == 0) {
-      for (DrawItem& other : m_items) {
-        if (other.kind == 0 && other.visible) {
-          other.visible = false;
+    if (item->Kind() == 0) {
+      for (auto& other : m_items) {
+        if (other->Kind() == 0 && other->IsVisible()) {
+          other->SetVisible(false);
           break;
         }
       }
     }
-    item.visible = true;
+    m_fullRepaint = true;
+    item->SetVisible(true);
   } else {
-    item.visible = false;
-    if (item.kind == 0) {
-      for (DrawItem& other : m_items) {
-        if (other.kind == 0 && other.source != source) {
-          other.visible = true;
+    m_fullRepaint = true;
+    item->SetVisible(false);
+    if (item->Kind() == 0) {
+      for (auto& other : m_items) {
+        if (other->Kind() == 0 && other->Source() != source) {
+          other->SetVisible(true);
           break;
         }
       }
     }
   }
-  if (repaint && item.kind == 0)
-    emit SetBaseImage();
+  if (repaint) {
+    if (item->Kind() == 0)
+      emit SetBaseImage();
+    Repaint(1);
+  }
 }
 
-void FastViewport::SetSourceKind(DataPyramid* source, int kind, bool)
+void FastViewport::SetSourceKind(DataPyramid* source, int kind, bool repaint)
 {
   const int i = IndexOf(source);
-  if (i < 0 || m_items[size_t(i)].kind == kind)
+  if (i < 0 || m_items[size_t(i)]->Kind() == kind)
     return;
-  if (groupOf(m_items[size_t(i)].kind) == groupOf(kind)) {
-    m_items[size_t(i)].kind = kind;
-    return;
-  }
-  DrawItem item = m_items[size_t(i)];
-  m_items.erase(m_items.begin() + i);
-  const bool wasBaseImage = item.kind == 0 && item.visible;
-  if (wasBaseImage) {
-    for (DrawItem& other : m_items) {
-      if (other.kind == 0) {
-        other.visible = true;
-        break;
+  DrawItemWO* current = m_items[size_t(i)].get();
+  if (groupOf(current->Kind()) == groupOf(kind)) {
+    current->SetKind(kind);
+  } else {
+    std::unique_ptr<DrawItemWO> item = std::move(m_items[size_t(i)]);
+    m_items.erase(m_items.begin() + i);
+    const bool wasVisible = item->IsVisible();
+    const bool baseImageMoved = item->Kind() == 0 && wasVisible;
+    if (baseImageMoved) {
+      for (auto& other : m_items) {
+        if (other->Kind() == 0) {
+          other->SetVisible(true);
+          break;
+        }
       }
     }
+    const bool hideNew = kind == 0 && HasVisibleBaseImage();
+    const int position = GroupPosition(groupOf(kind), true);
+    if ((item->Kind() == 8) != (kind == 8)) {
+      // Another kind of item: a new one in the old one's place.
+      const DPoint offset = item->Offset();
+      std::unique_ptr<DrawItemWO> replacement = CreateItem(kind, source, &offset, item->Opacity());
+      auto* oldState = dynamic_cast<SourceItem*>(item.get());
+      auto* newState = dynamic_cast<SourceItem*>(replacement.get());
+      if (oldState && newState) {
+        newState->placement = oldState->placement;
+        newState->reference = oldState->reference;
+      }
+      replacement->SetChannels(item->Channels());
+      replacement->SetVisible(wasVisible && !hideNew);
+      CleanupItemGPU(item.get());
+      item = std::move(replacement);
+    } else {
+      item->SetKind(kind);
+      if (hideNew)
+        item->SetVisible(false);
+    }
+    m_items.insert(m_items.begin() + position, std::move(item));
+    if (baseImageMoved || (kind == 0 && !hideNew))
+      emit SetBaseImage();
   }
-  const bool hideNew = kind == 0 && HasVisibleBaseImage();
-  item.kind = kind;
-  if (hideNew)
-    item.visible = false;
-  m_items.insert(m_items.begin() + GroupPosition(groupOf(kind), true), item);
-  if (wasBaseImage || (kind == 0 && !hideNew))
-    emit SetBaseImage();
+  if (m_items[size_t(IndexOf(source))]->IsVisible()) {
+    m_fullRepaint = true;
+    if (repaint)
+      Repaint(1);
+  }
 }
 
-void FastViewport::SetSourceChannels(DataPyramid* source, DataStorage::ChannelSet channels, bool)
+void FastViewport::SetSourceOpacity(DataPyramid* source, bool repaint, float opacity)
+{
+  const int i = IndexOf(source);
+  if (i < 0)
+    return;
+  DrawItemWO* item = m_items[size_t(i)].get();
+  const int kind = item->Kind();
+  if (kind != 1 && kind != 2 && kind != 7)
+    return;
+  if (item->Opacity() != opacity)
+    item->SetOpacity(opacity);
+  if (item->IsVisible()) {
+    m_fullRepaint = true;
+    if (repaint)
+      Repaint(1);
+  }
+}
+
+void FastViewport::SetSourceChannels(DataPyramid* source, DataStorage::ChannelSet channels, bool repaint)
 {
   const int i = IndexOf(source);
   if (i < 0 || source->levelCount() == 0)
     return;
-  m_items[size_t(i)].channels = channels;
+  DrawItemWO* item = m_items[size_t(i)].get();
+  if (item->Channels() != channels) {
+    item->SetChannels(channels);
+    item->InvalidateAll(0);
+  }
+  if (item->IsVisible()) {
+    m_fullRepaint = true;
+    if (repaint)
+      Repaint(1);
+  }
+}
+
+int FastViewport::SenderIndex(const char* notPyramid, bool dataStorageLog)
+{
+  auto* pyramid = qobject_cast<DataPyramid*>(sender());
+  if (!pyramid) {
+    qCWarning(dvLog(), "%s", notPyramid);
+    return -1;
+  }
+  const int i = IndexOf(pyramid);
+  if (i < 0) {
+    if (dataStorageLog)
+      qCWarning(dsLog(), "Data source not connected to this viewport\n");
+    else
+      qCWarning(dvLog(), "Data source not connected to this viewport\n");
+  }
+  return i;
+}
+
+void FastViewport::SourceUpdated(int transaction)
+{
+  const int i = SenderIndex("Can't determine updated source sender\n", false);
+  if (i < 0)
+    return;
+  DrawItemWO* item = m_items[size_t(i)].get();
+  item->InvalidateUpdated(transaction);
+  // The updated region reaches the frame through the item's Prepare; the
+  // navigator follows edits at a slower pace.
+  if (item->IsVisible())
+    Repaint(objectName() == QLatin1String("NavigatorViewport") ? 500 : 1);
+}
+
+void FastViewport::SourceRecreated(int transaction)
+{
+  const int i = SenderIndex("Can't determine recreated source sender\n", false);
+  if (i < 0)
+    return;
+  DrawItemWO* item = m_items[size_t(i)].get();
+  item->InvalidateAll(transaction);
+  if (item->IsVisible()) {
+    m_fullRepaint = true;
+    if (item->Kind() == 0)
+      emit SetBaseImage();
+    Repaint(1);
+  }
+}
+
+void FastViewport::SourceFullRepaint(int transaction)
+{
+  const int i = SenderIndex("Can't determine changed source sender\n", true);
+  if (i < 0)
+    return;
+  DrawItemWO* item = m_items[size_t(i)].get();
+  item->InvalidateAll(transaction);
+  if (item->IsVisible())
+    RequestFullRepaint();
 }
 
 void FastViewport::SourceDestroyed(QObject* object)
 {
-  for (const DrawItem& item : m_items) {
-    if (static_cast<QObject*>(item.source) == object)
+  for (const auto& item : m_items) {
+    if (static_cast<QObject*>(item->Source()) == object)
       qFatal("Data source destroyed before disconnect from viewport\n");
   }
 }
 
-void FastViewport::SetEffectColor(const QColor& color)
+void FastViewport::MonitorProfileChanged(ProfilePtr rNewProfile, ProfilePtr rOldProfile)
 {
-  if (color == effectColor)
+  if (m_monitorProfile.get() != rOldProfile.get() || rNewProfile.get() == m_monitorProfile.get())
     return;
-  effectColor = color;
-  emit EffectSchemeChanged(3);
+  m_monitorProfile = rNewProfile;
+  int affected = 0;
+  for (auto& item : m_items) {
+    if (item->IsProfileIndependent())
+      continue;
+    item->InvalidateAll(NextGeneration());
+    if (item->IsVisible())
+      ++affected;
+  }
+  if (affected > 0)
+    RequestFullRepaint();
+}
+
+void FastViewport::SchemeChanged(int effect)
+{
+  if (IsShown())
+    RequestFullRepaint();
+  emit EffectSchemeChanged(effect);
+}
+
+bool FastViewport::PatternReady(int effect) const
+{
+  switch (effect) {
+  case 1:
+    return m_transparencyGridReady;
+  case 2:
+    return m_maskTextureReady;
+  case 4:
+    return m_outlineTextureReady;
+  default:
+    return false;
+  }
+}
+
+void FastViewport::SetBackgroundColor(const QColor& color)
+{
+  if (color == m_backgroundColor)
+    return;
+  m_backgroundColor = color;
+  SchemeChanged(0);
 }
 
 void FastViewport::SetTransparencyGrid(const EffectScheme& grid)
@@ -228,7 +470,34 @@ void FastViewport::SetTransparencyGrid(const EffectScheme& grid)
   if (grid == m_transparencyGrid)
     return;
   m_transparencyGrid = grid;
-  emit EffectSchemeChanged(1);
+  m_transparencyGridReady = false;
+  SchemeChanged(1);
+}
+
+void FastViewport::SetEffectScheme2(const EffectScheme& scheme)
+{
+  if (scheme == m_maskScheme)
+    return;
+  m_maskScheme = scheme;
+  m_maskTextureReady = false;
+  SchemeChanged(2);
+}
+
+void FastViewport::SetEffectColor(const QColor& color)
+{
+  if (color == effectColor)
+    return;
+  effectColor = color;
+  SchemeChanged(3);
+}
+
+void FastViewport::SetEffectScheme4(const EffectScheme& scheme)
+{
+  if (scheme == m_outlineScheme)
+    return;
+  m_outlineScheme = scheme;
+  m_outlineTextureReady = false;
+  SchemeChanged(4);
 }
 
 QPoint FastViewport::MapFromGlobal(const QPoint& global) const
@@ -243,12 +512,12 @@ QRect FastViewport::ViewportRect() const
 
 ISize FastViewport::BaseImageSize() const
 {
-  for (const DrawItem& item : m_items) {
-    if (item.kind != 0 || !item.visible)
+  for (const auto& item : m_items) {
+    if (item->Kind() != 0 || !item->IsVisible())
       continue;
-    if (item.source->levelCount() == 0)
+    if (item->Source()->levelCount() == 0)
       return ISize{0, 0};
-    const QSize size = item.source->size();
+    const QSize size = item->Source()->size();
     return ISize{size.width(), size.height()};
   }
   return ISize{0, 0};
@@ -256,8 +525,10 @@ ISize FastViewport::BaseImageSize() const
 
 DPoint FastViewport::ItemOffset(const DataPyramid* source) const
 {
-  const DrawItem* item = source ? Item(source) : nullptr;
-  return item && item->kind != 0 ? item->offset : DPoint{0, 0};
+  const int i = source ? IndexOf(source) : -1;
+  if (i < 0 || m_items[size_t(i)]->Kind() == 0)
+    return DPoint{0, 0};
+  return m_items[size_t(i)]->Offset();
 }
 
 DPoint FastViewport::Pivot() const

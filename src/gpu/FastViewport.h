@@ -3,13 +3,15 @@
 // shows, the colour schemes the items are drawn with, and the transform
 // between image and view coordinates (view = scale x image - offset).
 //
-// This form is the view without OpenGL: it keeps the draw items in drawing
-// order with their kind, placement, offset, opacity, visibility and
-// channels, the effect colour and the transparency grid, and maps
-// coordinates from a zoom and an offset its owner sets. Painting, the
-// widget and the view's own navigation come with the view proper.
+// The items are kept in drawing order by the group of their kind, follow
+// their sources' signals and the monitor profile. Painting, the widget and
+// the view's own navigation come with the view proper: until then the
+// owner sets the zoom and offset, and every source is shown by a source
+// item that keeps the item state and draws nothing.
 
+#include "cmm/cProfile.h"
 #include "datastorage/ChannelSet.h"
+#include "gpu/DrawItem.h"
 #include "worker/RectT.h"
 
 #include <QColor>
@@ -17,6 +19,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
 #include <vector>
 
 namespace Orbel::DataStorage {
@@ -36,25 +39,59 @@ struct EffectScheme
   bool operator!=(const EffectScheme& o) const { return !(*this == o); }
 };
 
+// The item of one source: its state as the viewport sets it, how it was
+// placed, and the invalidations its source asked for. Takes no part in a
+// frame.
+class SourceItem : public DrawItemWO
+{
+public:
+  SourceItem(DataStorage::DataPyramid* source, const DPoint* offset, int32_t kind, float opacity);
+
+  bool Prepare(FastViewport*, RectList&, const Detail::RectT<int>&, bool, int32_t&) override { return false; }
+  bool Intersects(const RectList&) override { return false; }
+  void Draw(FastViewport*, const RectList&) override {}
+  bool HasGPUResources() override { return false; }
+  void CleanupGPU(FastViewport*) override {}
+
+  DataStorage::DataPyramid* Source() override { return source; }
+  DPoint Offset() override { return offset; }
+  void SetOffset(const DPoint& o) override { offset = o; }
+  int32_t Kind() override { return kind; }
+  void SetKind(int32_t k) override { kind = k; }
+  float Opacity() override { return opacity; }
+  void SetOpacity(float o) override { opacity = o; }
+  bool IsVisible() override { return visible; }
+  void SetVisible(bool v) override { visible = v; }
+  DataStorage::ChannelSet Channels() override { return channels; }
+  void SetChannels(DataStorage::ChannelSet c) override { channels = c; }
+  // The selection outline's colours are fixed; images go through the profile.
+  bool IsProfileIndependent() override { return kind == 8; }
+  void InvalidateAll(int32_t t) override;
+  void InvalidateUpdated(int32_t t) override;
+
+  DataStorage::DataPyramid* source = nullptr;
+  // Image offset of the item; kind 0 takes none.
+  DPoint offset;
+  int kind = 0;
+  int placement = 0;
+  DataStorage::DataPyramid* reference = nullptr;
+  float opacity = 1.0f;
+  bool visible = true;
+  DataStorage::ChannelSet channels;
+  // Counts of InvalidateAll and InvalidateUpdated, and the last transaction.
+  int allInvalidations = 0;
+  int updateInvalidations = 0;
+  int32_t transaction = 0;
+};
+
 class FastViewport : public QObject
 {
   Q_OBJECT
 
 public:
   using DataPyramid = DataStorage::DataPyramid;
-
-  struct DrawItem
-  {
-    DataPyramid* source = nullptr;
-    // Image offset of the item; kind 0 takes none.
-    DPoint offset;
-    int kind = 0;
-    int placement = 0;
-    DataPyramid* reference = nullptr;
-    float opacity = 1.0f;
-    bool visible = true;
-    DataStorage::ChannelSet channels;
-  };
+  using DrawItem = SourceItem;
+  using ProfilePtr = CMM::cProfile::ptr_t;
 
   explicit FastViewport(QObject* parent = nullptr);
   ~FastViewport() override;
@@ -71,20 +108,45 @@ public:
   // At most one base image is visible: showing one hides the other, hiding
   // it shows the first other one.
   void SetSourceVisible(DataPyramid* source, bool visible, bool repaint);
+  // Moving to another group goes to the end of that group; to or from the
+  // selection (kind 8) the item is replaced, keeping offset, opacity and
+  // visibility.
   void SetSourceKind(DataPyramid* source, int kind, bool repaint);
-  // Only for a source with at least one level.
+  // Only for items of kinds 1, 2 and 7.
+  void SetSourceOpacity(DataPyramid* source, bool repaint, float opacity);
+  // Only for a source with at least one level; the item rebuilds everything.
   void SetSourceChannels(DataPyramid* source, DataStorage::ChannelSet channels, bool repaint);
-  const std::vector<DrawItem>& Items() const { return m_items; }
-  // The item of the source, or null.
+  const std::vector<std::unique_ptr<DrawItemWO>>& Items() const { return m_items; }
+  // The item of the source when it is a source item, or null.
   const DrawItem* Item(const DataPyramid* source) const;
 
   // Schemes: each setter does nothing for the stored value, else stores it
-  // and emits EffectSchemeChanged (3: effect colour, 1: transparency grid).
-  void SetEffectColor(const QColor& color);
+  // (a pattern is rebuilt by the next frame), requests a full repaint when
+  // shown and emits EffectSchemeChanged with its number: 0 background,
+  // 1 transparency grid, 2 mask checker, 3 effect colour, 4 outline stripes.
+  void SetBackgroundColor(const QColor& color);
   void SetTransparencyGrid(const EffectScheme& grid);
+  void SetEffectScheme2(const EffectScheme& scheme);
+  void SetEffectColor(const QColor& color);
+  void SetEffectScheme4(const EffectScheme& scheme);
+  QColor BackgroundColor() const { return m_backgroundColor; }
   EffectScheme GetTransparencyGrid() const { return m_transparencyGrid; }
+  EffectScheme GetEffectScheme2() const { return m_maskScheme; }
+  EffectScheme GetEffectScheme4() const { return m_outlineScheme; }
+  // Whether a pattern texture matches its scheme: 1 grid, 2 mask, 4 outline.
+  bool PatternReady(int effect) const;
   // The tint of mask items.
   QColor effectColor{255, 0, 0, 128};
+
+  // The profile of the widget's screen; items convert their pixels with it.
+  const ProfilePtr& MonitorProfile() const { return m_monitorProfile; }
+  // Whether the next frame repaints the whole viewport.
+  bool FullRepaintPending() const { return m_fullRepaint; }
+  // Whether the widget exists and is visible and the viewport is shown.
+  bool IsShown() const;
+  // The process-wide generation counter of the view: each call adds 1, never
+  // giving 0.
+  static int32_t NextGeneration();
 
   // Coordinates.
   // The global point in viewport coordinates.
@@ -115,10 +177,28 @@ signals:
   void ViewportSized(ISize viewportSize);
   void EffectSchemeChanged(int effect);
 
+public slots:
+  // Asks for a frame within deferMS; nothing until a shown widget is
+  // attached.
+  void Repaint(int deferMS);
+  void Repaint() { Repaint(1); }
+
 private slots:
   void SourceDestroyed(QObject* object);
+  void SourceRecreated(int transaction);
+  void SourceUpdated(int transaction);
+  void SourceFullRepaint(int transaction);
+  void MonitorProfileChanged(Orbel::CMM::cProfile::ptr_t rNewProfile, Orbel::CMM::cProfile::ptr_t rOldProfile);
 
 private:
+  void RequestFullRepaint();
+  // The item for a kind: the selection outline's or an image's.
+  std::unique_ptr<DrawItemWO> CreateItem(int kind, DataPyramid* source, const DPoint* offset, float opacity) const;
+  // Releases the item's textures when the widget's context can be made current.
+  void CleanupItemGPU(DrawItemWO* item);
+  // The sender's item, or -1 with the warning of the calling slot.
+  int SenderIndex(const char* notPyramid, bool dataStorageLog);
+  void SchemeChanged(int effect);
   int IndexOf(const DataPyramid* source) const;
   // Where an item of the group goes: the end of the group (above) or its start.
   int GroupPosition(int group, bool above) const;
@@ -127,8 +207,18 @@ private:
   DPoint ItemOffset(const DataPyramid* source) const;
   DPoint Pivot() const;
 
-  std::vector<DrawItem> m_items;
+  GPUWidget* m_widget = nullptr;
+  bool m_visible = false;
+  bool m_fullRepaint = true;
+  QColor m_backgroundColor{136, 136, 136};
+  EffectScheme m_outlineScheme{QColor(255, 255, 255), QColor(0, 0, 0), 4};
+  bool m_outlineTextureReady = false;
+  EffectScheme m_maskScheme{QColor(240, 240, 200), QColor(15, 15, 15), 4};
+  bool m_maskTextureReady = false;
   EffectScheme m_transparencyGrid{QColor(214, 214, 214), QColor(255, 255, 255), 8};
+  bool m_transparencyGridReady = false;
+  ProfilePtr m_monitorProfile;
+  std::vector<std::unique_ptr<DrawItemWO>> m_items;
   QPoint m_widgetGlobalPos;
   Detail::RectT<int> m_viewportRect;
   double m_scale = 1.0;
