@@ -69,11 +69,12 @@ FastViewport::~FastViewport() = default;
 
 int32_t FastViewport::NextGeneration()
 {
-  static std::atomic<int32_t> counter{0};
-  int32_t g = counter.fetch_add(1) + 1;
+  // Wraps past INT_MAX: the step is taken in unsigned arithmetic.
+  static std::atomic<uint32_t> counter{0};
+  uint32_t g = counter.fetch_add(1) + 1u;
   if (g == 0)
-    g = counter.fetch_add(1) + 1;
-  return g;
+    g = counter.fetch_add(1) + 1u;
+  return int32_t(g);
 }
 
 bool FastViewport::IsShown() const
