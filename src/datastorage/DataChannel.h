@@ -129,6 +129,29 @@ public:
   // to their channels. Whole aligned tiles of equal element size are
   // shared, uniform source tiles become fills.
   void copyFrom(const DataChannel& source, const Detail::RectT<int>& rect, const Detail::PointT<int>& to);
+  // One channel pair of copyChannelsFrom: the destination from the source.
+  struct CopyPair
+  {
+    DataChannel* destination;
+    const DataChannel* source;
+  };
+  // How copyChannelsFrom walks the pairs whose destination rectangles
+  // come out the same (the channels of one plane).
+  enum class Walk
+  {
+    // Together where the source tiles lie side by side in memory (channels
+    // filled together, a plane written pixel by pixel), in address order;
+    // one after the other where each channel's tiles lie together.
+    AsLaidOut,
+    // All of them together, in the order given.
+    Together
+  };
+  // copyFrom for every pair, one rectangle and point for all. Pairs walked
+  // together have each destination tile position copied for all of them
+  // before the next. The destinations must be distinct channels; a source
+  // that is also a destination is read as it was before the call.
+  static void copyChannelsFrom(const CopyPair* pairs, int count, const Detail::RectT<int>& rect,
+                               const Detail::PointT<int>& to, Walk walk = Walk::AsLaidOut);
   // copyFrom for every rectangle of the list (destination coordinates);
   // offset is destination minus source.
   void copyRegionsFrom(const RectList& regions, const DataChannel& source, const Detail::PointT<int>& offset);
@@ -151,6 +174,8 @@ public:
 private:
   friend class TileReadOnly;
   friend class TileReadWrite;
+  // One pair's part of copyChannelsFrom (DataChannelRect.cpp).
+  class RectCopy;
 
   void init(const QSize& size, ElementType type);
   void lockSlots() const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -291,66 +292,84 @@ public:
   bool readsUpper(int firstRow) const { return firstRow < plan_.upperRows; }
   bool readsLower(int endRow) const { return twoRows_ && endRow > plan_.upperRows; }
 
-  // Copies the rows [firstRow, endRow) of the destination tiles [tx0, tx1)
+  // Starts the rows [firstRow, endRow) of the destination tiles [tx0, tx1)
   // of tile row ty, whose columns lie whole inside the destination
   // rectangle; upper[i] and lower[i] are the source tiles of column
-  // column(tx0) + i (each array only when those rows read it). A tile with
-  // a uniform source tile is left to fallback(tx).
-  template<class Fallback>
-  void copyRow(int ty, int firstRow, int endRow, int tx0, int tx1, const TileRef* upper, const TileRef* lower,
-               Fallback&& fallback)
+  // column(tx0) + i (each array only when those rows read it), held by the
+  // caller until the row is done.
+  void beginRow(int ty, int firstRow, int endRow, int tx0, int tx1, const TileRef* upper, const TileRef* lower)
   {
-    const int c0 = column(tx0);
-    const bool useUpper = readsUpper(firstRow);
-    const bool useLower = readsLower(endRow);
-    auto holdsData = [&](int c) {
-      return (!useUpper || upper[c - c0]->storedState() == DataChannel::StateData) &&
-             (!useLower || lower[c - c0]->storedState() == DataChannel::StateData);
-    };
+    ty_ = ty;
+    tx1_ = tx1;
+    c0_ = column(tx0);
+    upper_ = upper;
+    lower_ = lower;
+    useUpper_ = readsUpper(firstRow);
+    useLower_ = readsLower(endRow);
+    firstRow_ = firstRow;
+    endRow_ = endRow;
     // Every element of a whole tile is written: a shared tile need not be
     // copied first.
     const bool whole = firstRow == 0 && endRow == DataChannel::TileSize;
-    const auto access = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
-    for (int tx = tx0; tx < tx1; ++tx) {
-      const int c = column(tx);
-      if (!holdsData(c) || (twoColumns_ && !holdsData(c + 1))) {
-        fallback(tx);
-        continue;
-      }
-      JoinSources src;
-      src.firstRow = firstRow;
-      src.endRow = endRow;
-      auto tileOf = [&](const TileRef* held, bool used, int column) {
-        return used ? held[column - c0]->data() : nullptr;
-      };
-      src.tile[0] = tileOf(upper, useUpper, c);
-      src.tile[2] = tileOf(lower, useLower, c);
-      if (twoColumns_) {
-        src.tile[1] = tileOf(upper, useUpper, c + 1);
-        src.tile[3] = tileOf(lower, useLower, c + 1);
-      }
-      if (tx + kAhead < tx1) {
-        const int a = lastColumn(tx + kAhead);
-        if (holdsData(a)) {
-          src.ahead[0] = tileOf(upper, useUpper, a);
-          src.ahead[1] = tileOf(lower, useLower, a);
-        }
-      }
-      DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty), DataChannel::QuickTest,
-                                        access);
-      join_(writer.data(), src, plan_);
+    access_ = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
+  }
+
+  // Copies destination tile tx of the row begun; a tile with a uniform
+  // source tile is left to fallback(tx).
+  template<class Fallback>
+  void copyTile(int tx, Fallback&& fallback)
+  {
+    const int c = column(tx);
+    if (!holdsData(c) || (twoColumns_ && !holdsData(c + 1))) {
+      fallback(tx);
+      return;
     }
+    JoinSources src;
+    src.firstRow = firstRow_;
+    src.endRow = endRow_;
+    src.tile[0] = tileOf(upper_, useUpper_, c);
+    src.tile[2] = tileOf(lower_, useLower_, c);
+    if (twoColumns_) {
+      src.tile[1] = tileOf(upper_, useUpper_, c + 1);
+      src.tile[3] = tileOf(lower_, useLower_, c + 1);
+    }
+    if (tx + kAhead < tx1_) {
+      const int a = lastColumn(tx + kAhead);
+      if (holdsData(a)) {
+        src.ahead[0] = tileOf(upper_, useUpper_, a);
+        src.ahead[1] = tileOf(lower_, useLower_, a);
+      }
+    }
+    DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest,
+                                      access_);
+    join_(writer.data(), src, plan_);
   }
 
 private:
   // Far enough ahead for a prefetch to arrive on a busy memory bus.
   static constexpr int kAhead = 2;
 
+  bool holdsData(int c) const
+  {
+    return (!useUpper_ || upper_[c - c0_]->storedState() == DataChannel::StateData) &&
+           (!useLower_ || lower_[c - c0_]->storedState() == DataChannel::StateData);
+  }
+  const unsigned char* tileOf(const TileRef* held, bool used, int c) const
+  {
+    return used ? held[c - c0_]->data() : nullptr;
+  }
+
   DataChannel& destination_;
   const int dx_;
   bool twoColumns_ = false, twoRows_ = false;
   JoinPlan plan_;
   JoinTileFn join_ = nullptr;
+  // The row begun.
+  int ty_ = 0, tx1_ = 0, c0_ = 0, firstRow_ = 0, endRow_ = 0;
+  const TileRef* upper_ = nullptr;
+  const TileRef* lower_ = nullptr;
+  bool useUpper_ = false, useLower_ = false;
+  DataChannel::Access access_ = DataChannel::Access::Update;
 };
 
 } // namespace
@@ -449,50 +468,132 @@ bool DataChannel::isUniform(const Rect& rect, void* out) const
   return true;
 }
 
-void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const Detail::PointT<int>& to)
+// One channel's part of a rectangle copy: the destination rectangle cut to
+// both channels, the shift, and for same-type copies the tile joiner with
+// the source tile rows it holds. Driven destination tile by destination
+// tile (beginRow, then copyTile along the row), so that several channels'
+// copies can be walked together.
+class DataChannel::RectCopy
 {
-  // Copying within one channel reads from a snapshot that shares every
-  // tile: the write cursors then copy the tiles they change, so no piece
-  // reads what an earlier piece of the same copy wrote.
-  if (&source == this) {
-    const DataChannel snapshot(*this);
-    copyFrom(snapshot, rect, to);
-    return;
+public:
+  RectCopy(DataChannel& destination, const DataChannel& source, const Rect& rect, const Detail::PointT<int>& to)
+    : destination_(destination), source_(source)
+  {
+    if (rect.isEmpty())
+      return;
+    const Rect clipped = rect.intersected(Rect(0, 0, source.width(), source.height()));
+    if (clipped.isEmpty())
+      return;
+    // The shift and the shifted rectangle in 64 bits: far offsets must land
+    // outside the channel, not wrap back into it. Once the destination is
+    // known not to be empty, the shift fits an int.
+    const qint64 dx64 = qint64(to.x) - rect.left;
+    const qint64 dy64 = qint64(to.y) - rect.top;
+    const qint64 left = std::max<qint64>(clipped.left + dx64, 0);
+    const qint64 top = std::max<qint64>(clipped.top + dy64, 0);
+    const qint64 right = std::min<qint64>(clipped.right + dx64, destination.width());
+    const qint64 bottom = std::min<qint64>(clipped.bottom + dy64, destination.height());
+    if (left >= right || top >= bottom)
+      return;
+    empty_ = false;
+    dx_ = int(dx64);
+    dy_ = int(dy64);
+    dst_ = Rect{int(left), int(top), int(right), int(bottom)};
+    sameSize_ = source.elementSize_ == destination.elementSize_;
+    // Whole destination tiles then match whole source tiles.
+    aligned_ = (dx_ & (TileSize - 1)) == 0 && (dy_ & (TileSize - 1)) == 0;
+    // Destination tiles of a same-type copy whose columns lie whole inside
+    // the destination are joined row by row from their source tiles (at an
+    // aligned shift only those cut by the top or bottom edge: whole ones are
+    // shared); the others go piece by piece.
+    if (source.type_ == destination.type_ && cpuSimdLevel() > 0)
+      joiner_.emplace(destination, dx_, dy_);
+    // Tiles of whole columns: [wholeFrom, wholeTo).
+    wholeFrom_ = int((qint64(dst_.left) + TileSize - 1) >> TileShift);
+    wholeTo_ = dst_.right >> TileShift;
   }
-  if (rect.isEmpty())
-    return;
-  const Rect clipped = rect.intersected(Rect(0, 0, source.width(), source.height()));
-  if (clipped.isEmpty())
-    return;
-  // The shift and the shifted rectangle in 64 bits: far offsets must land
-  // outside the channel, not wrap back into it. Once the destination is
-  // known not to be empty, the shift fits an int.
-  const qint64 dx64 = qint64(to.x) - rect.left;
-  const qint64 dy64 = qint64(to.y) - rect.top;
-  const qint64 left = std::max<qint64>(clipped.left + dx64, 0);
-  const qint64 top = std::max<qint64>(clipped.top + dy64, 0);
-  const qint64 right = std::min<qint64>(clipped.right + dx64, width());
-  const qint64 bottom = std::min<qint64>(clipped.bottom + dy64, height());
-  if (left >= right || top >= bottom)
-    return;
-  const int dx = int(dx64);
-  const int dy = int(dy64);
-  const Rect dst{int(left), int(top), int(right), int(bottom)};
 
-  const ElementType srcType = source.type_;
-  const int srcSize = source.elementSize_;
-  const bool sameSize = srcSize == elementSize_;
-  // Whole destination tiles then match whole source tiles.
-  const bool aligned = (dx & (TileSize - 1)) == 0 && (dy & (TileSize - 1)) == 0;
-  const std::ptrdiff_t dstRow = std::ptrdiff_t(TileSize) * elementSize_;
-  const std::ptrdiff_t srcRow = std::ptrdiff_t(TileSize) * srcSize;
-  const TileRange range(dst);
-  unsigned char in[kMaxElement];
-  unsigned char converted[kMaxElement];
+  bool isEmpty() const { return empty_; }
+  // The destination rectangle (when not empty).
+  const Rect& destination() const { return dst_; }
+  // Where the elements of the source tile under the middle of the
+  // destination rectangle lie, and how many bytes a tile holds.
+  std::uintptr_t sourceAddress() const
+  {
+    const qint64 x = (qint64(dst_.left) + dst_.right) / 2 - dx_;
+    const qint64 y = (qint64(dst_.top) + dst_.bottom) / 2 - dy_;
+    const int m = source_.tileNumber(int(x >> TileShift), int(y >> TileShift));
+    source_.lockSlots();
+    source_.resolvePending(m);
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(source_.slots_[std::size_t(m)]->data());
+    source_.unlockSlots();
+    return a;
+  }
+  std::uintptr_t sourceTileBytes() const { return std::uintptr_t(TileElements) * std::uintptr_t(source_.elementSize_); }
 
-  // One piece of a destination tile from the up to four source tiles it
+  void beginRow(int ty)
+  {
+    ty_ = ty;
+    const qint64 y = qint64(ty) * TileSize;
+    const int firstRow = int(std::max<qint64>(dst_.top - y, 0));
+    const int endRow = int(std::min<qint64>(dst_.bottom - y, TileSize));
+    joinRow_ = joiner_ && wholeFrom_ < wholeTo_ && !(aligned_ && firstRow == 0 && endRow == TileSize);
+    if (!joinRow_)
+      return;
+    // Every joined row spans the same source columns.
+    const int c0 = joiner_->column(wholeFrom_);
+    const int c1 = joiner_->lastColumn(wholeTo_ - 1);
+    const int sy = int((y - dy_) >> TileShift);
+    if (joiner_->readsUpper(firstRow)) {
+      if (lowerRowHeld_ == sy)
+        upperRow_.swap(lowerRow_);
+      else
+        holdRow(sy, c0, c1, upperRow_);
+    }
+    lowerRowHeld_ = kNone;
+    if (joiner_->readsLower(endRow)) {
+      holdRow(sy + 1, c0, c1, lowerRow_);
+      lowerRowHeld_ = sy + 1;
+    }
+    joiner_->beginRow(ty, firstRow, endRow, wholeFrom_, wholeTo_, upperRow_.data(), lowerRow_.data());
+  }
+
+  // Destination tile tx of the row begun, written through one cursor: every
+  // destination tile is written in one pass, its rows front to back.
+  void copyTile(int tx)
+  {
+    if (joinRow_ && tx >= wholeFrom_ && tx < wholeTo_) {
+      joiner_->copyTile(tx, [&](int t) { copyPiece(t, tileRect(t, ty_).intersected(dst_)); });
+      return;
+    }
+    const Rect piece = tileRect(tx, ty_).intersected(dst_);
+    if (piece.isEmpty())
+      return;
+    if (aligned_ && sameSize_ && piece.width() == TileSize && piece.height() == TileSize) {
+      const Rect from = piece.translated(-dx_, -dy_);
+      destination_.shareTile(destination_.tileNumber(tx, ty_), source_,
+                             source_.tileNumber(from.left >> TileShift, from.top >> TileShift));
+      return;
+    }
+    copyPiece(tx, piece);
+  }
+
+private:
+  static constexpr int kNone = std::numeric_limits<int>::min();
+
+  // One piece of destination tile tx from the up to four source tiles it
   // overlaps, part by part: uniform parts become fills, other types convert.
-  auto copyPiece = [&](int n, const Rect& from) {
+  void copyPiece(int tx, const Rect& piece)
+  {
+    DataChannel& out = destination_;
+    const int n = out.tileNumber(tx, ty_);
+    const Rect from = piece.translated(-dx_, -dy_);
+    const ElementType srcType = source_.type_;
+    const int srcSize = source_.elementSize_;
+    const std::ptrdiff_t dstRow = std::ptrdiff_t(TileSize) * out.elementSize_;
+    const std::ptrdiff_t srcRow = std::ptrdiff_t(TileSize) * srcSize;
+    unsigned char in[kMaxElement];
+    unsigned char converted[kMaxElement];
     std::optional<TileReadWrite> writer;
     const TileRange sources(from);
     for (int sy = sources.y0; sy < sources.y1; ++sy)
@@ -501,101 +602,131 @@ void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const De
         if (part.isEmpty())
           continue;
         if (!writer)
-          writer.emplace(this, n, QuickTest);
-        unsigned char* d = writer->data() + elementOffset(part.left + dx, part.top + dy);
-        const TileReadOnly reader(&source, source.tileNumber(sx, sy));
+          writer.emplace(&out, n, QuickTest);
+        unsigned char* d = writer->data() + out.elementOffset(part.left + dx_, part.top + dy_);
+        const TileReadOnly reader(&source_, source_.tileNumber(sx, sy));
         const Tile* t = reader.tile();
         if (t->storedState() != StateData) {
           reader.uniformValue(in);
           const unsigned char* v = in;
-          if (srcType != type_) {
+          if (srcType != out.type_) {
             // A pair that does not convert is reported there; the part
             // then stays as the cursor found it.
-            if (!ConvertSamples(converted, in, type_, srcType, 1))
+            if (!ConvertSamples(converted, in, out.type_, srcType, 1))
               continue;
             v = converted;
           }
-          fillPixelRect(d, v, elementSize_, part.width(), part.height(), dstRow);
+          fillPixelRect(d, v, out.elementSize_, part.width(), part.height(), dstRow);
         } else {
-          const unsigned char* s = reader.data() + source.elementOffset(part.left, part.top);
-          if (srcType == type_)
+          const unsigned char* s = reader.data() + source_.elementOffset(part.left, part.top);
+          if (srcType == out.type_)
             copyTileRows(d, s, std::size_t(part.width()) * std::size_t(srcSize), part.height(), dstRow, srcRow);
           else
-            ConvertSamplesStrided(d, s, type_, srcType, part.width(), part.height(), elementSize_, srcSize,
+            ConvertSamplesStrided(d, s, out.type_, srcType, part.width(), part.height(), out.elementSize_, srcSize,
                                   dstRow, srcRow);
         }
       }
-  };
+  }
 
-  // Destination tiles of a same-type copy whose columns lie whole inside the
-  // destination are joined row by row from their source tiles (at an
-  // aligned shift only those cut by the top or bottom edge: whole ones are
-  // shared); the others go piece by piece.
-  std::optional<TileJoiner> joiner;
-  if (srcType == type_ && cpuSimdLevel() > 0)
-    joiner.emplace(*this, dx, dy);
-  // The joined tiles' source tiles, held by reference a tile row at a time
-  // (one reference in place of a pin per destination tile that reads
-  // them); the lower row of one destination row is the next one's upper.
-  constexpr int kNone = std::numeric_limits<int>::min();
-  std::vector<TileRef> upperRow, lowerRow;
-  int lowerRowHeld = kNone;
-  auto holdRow = [&](int sy, int c0, int c1, std::vector<TileRef>& held) {
+  // The joined tiles' source tiles of row sy, columns [c0, c1], held by
+  // reference a tile row at a time (one reference in place of a pin per
+  // destination tile that reads them); the lower row of one destination
+  // row is the next one's upper.
+  void holdRow(int sy, int c0, int c1, std::vector<TileRef>& held)
+  {
     held.resize(std::size_t(c1 - c0 + 1));
     for (int c = c0; c <= c1; ++c) {
-      const int m = source.tileNumber(c, sy);
-      source.lockSlots();
-      source.resolvePending(m);
-      held[std::size_t(c - c0)] = source.slots_[std::size_t(m)];
-      source.unlockSlots();
+      const int m = source_.tileNumber(c, sy);
+      source_.lockSlots();
+      source_.resolvePending(m);
+      held[std::size_t(c - c0)] = source_.slots_[std::size_t(m)];
+      source_.unlockSlots();
+    }
+  }
+
+  DataChannel& destination_;
+  const DataChannel& source_;
+  bool empty_ = true;
+  int dx_ = 0, dy_ = 0;
+  Rect dst_;
+  bool sameSize_ = false, aligned_ = false;
+  std::optional<TileJoiner> joiner_;
+  int wholeFrom_ = 0, wholeTo_ = 0;
+  // The row begun.
+  int ty_ = 0;
+  bool joinRow_ = false;
+  std::vector<TileRef> upperRow_, lowerRow_;
+  int lowerRowHeld_ = kNone;
+};
+
+void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const Detail::PointT<int>& to)
+{
+  const CopyPair pair{this, &source};
+  copyChannelsFrom(&pair, 1, rect, to);
+}
+
+void DataChannel::copyChannelsFrom(const CopyPair* pairs, int count, const Rect& rect, const Detail::PointT<int>& to,
+                                   Walk walk)
+{
+  // A source that is also a destination is read from a snapshot that
+  // shares every tile: the write cursors then copy the tiles they change,
+  // so no piece reads what an earlier piece of the same copy wrote.
+  std::deque<DataChannel> snapshots;
+  std::vector<RectCopy> copies;
+  copies.reserve(std::size_t(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const DataChannel* source = pairs[i].source;
+    for (int j = 0; j < count; ++j)
+      if (source == pairs[j].destination) {
+        snapshots.emplace_back(*source);
+        source = &snapshots.back();
+        break;
+      }
+    copies.emplace_back(*pairs[i].destination, *source, rect, to);
+    if (copies.back().isEmpty())
+      copies.pop_back();
+  }
+  // Channels filled together (a plane written pixel by pixel) hold the
+  // tiles of one position side by side; channels filled one after the
+  // other hold their own tiles side by side. Each is copied fastest in the
+  // order its tiles lie: copies whose destination rectangles agree and
+  // whose source tiles lie next to each other (looked at in the middle of
+  // the rectangle) are walked together, in address order, each destination
+  // tile position copied for all of them before the next; any other copy
+  // is walked alone.
+  std::vector<std::pair<std::uintptr_t, RectCopy*>> order;
+  order.reserve(copies.size());
+  for (RectCopy& c : copies)
+    order.emplace_back(walk == Walk::AsLaidOut ? c.sourceAddress() : 0, &c);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  auto walkTogether = [](RectCopy* const* group, std::size_t n) {
+    const TileRange range(group[0]->destination());
+    for (int ty = range.y0; ty < range.y1; ++ty) {
+      for (std::size_t k = 0; k < n; ++k)
+        group[k]->beginRow(ty);
+      for (int tx = range.x0; tx < range.x1; ++tx)
+        for (std::size_t k = 0; k < n; ++k)
+          group[k]->copyTile(tx);
     }
   };
-  // Tiles of whole columns: [wholeFrom, wholeTo).
-  const int wholeFrom = int((qint64(dst.left) + TileSize - 1) >> TileShift);
-  const int wholeTo = dst.right >> TileShift;
-
-  // Destination tile by tile, each written through one cursor: every
-  // destination tile is written in one pass, its rows front to back.
-  for (int ty = range.y0; ty < range.y1; ++ty) {
-    const qint64 y = qint64(ty) * TileSize;
-    const int firstRow = int(std::max<qint64>(dst.top - y, 0));
-    const int endRow = int(std::min<qint64>(dst.bottom - y, TileSize));
-    const bool joinRow =
-      joiner && wholeFrom < wholeTo && !(aligned && firstRow == 0 && endRow == TileSize);
-    for (int tx = range.x0; tx < range.x1; ++tx) {
-      if (joinRow && tx == wholeFrom) {
-        // Every joined row spans the same source columns.
-        const int c0 = joiner->column(wholeFrom);
-        const int c1 = joiner->lastColumn(wholeTo - 1);
-        const int sy = int((y - dy) >> TileShift);
-        if (joiner->readsUpper(firstRow)) {
-          if (lowerRowHeld == sy)
-            upperRow.swap(lowerRow);
-          else
-            holdRow(sy, c0, c1, upperRow);
-        }
-        lowerRowHeld = kNone;
-        if (joiner->readsLower(endRow)) {
-          holdRow(sy + 1, c0, c1, lowerRow);
-          lowerRowHeld = sy + 1;
-        }
-        joiner->copyRow(ty, firstRow, endRow, wholeFrom, wholeTo, upperRow.data(), lowerRow.data(), [&](int t) {
-          copyPiece(tileNumber(t, ty), tileRect(t, ty).intersected(dst).translated(-dx, -dy));
-        });
-        tx = wholeTo - 1;
+  std::vector<bool> done(order.size(), false);
+  std::vector<RectCopy*> group;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (done[i])
+      continue;
+    group.assign(1, order[i].second);
+    std::uintptr_t last = order[i].first;
+    for (std::size_t j = i + 1; j < order.size(); ++j) {
+      if (done[j] || order[j].second->destination() != group.front()->destination())
         continue;
-      }
-      const Rect piece = tileRect(tx, ty).intersected(dst);
-      if (piece.isEmpty())
-        continue;
-      const int n = tileNumber(tx, ty);
-      const Rect from = piece.translated(-dx, -dy);
-      if (aligned && sameSize && piece.width() == TileSize && piece.height() == TileSize) {
-        shareTile(n, source, source.tileNumber(from.left >> TileShift, from.top >> TileShift));
-        continue;
-      }
-      copyPiece(n, from);
+      // Within two tiles of the last member.
+      if (walk == Walk::AsLaidOut && order[j].first - last > 2 * group.back()->sourceTileBytes())
+        break;
+      group.push_back(order[j].second);
+      last = order[j].first;
+      done[j] = true;
     }
+    walkTogether(group.data(), group.size());
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace Orbel {
 namespace DataStorage {
@@ -142,14 +143,22 @@ void PixelPlane::copyFrom(const PixelPlane& source, ChannelSet set, const Rect& 
                                         planeRect(source), planeRect(*this));
   if (place.isEmpty() || set.isEmpty())
     return;
-  for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
-    // A counted reference: copying within this plane then reads the
-    // channel as it was, whatever writableChannel does to the slot.
-    const DataChannel::ptr_t from = source.sharedChannel(id);
+  // Counted references: copying within this plane then reads each channel
+  // as it was, whatever writableChannel does to the slot.
+  DataChannel::ptr_t held[SlotCount];
+  DataChannel::CopyPair pairs[SlotCount];
+  int count = 0;
+  for (ChannelId id = set.first(); id != -1 && count < SlotCount; id = set.next(id)) {
+    DataChannel::ptr_t from = source.sharedChannel(id);
     if (!from || !hasChannel(id))
       continue;
-    writableChannel(id)->copyFrom(*from, place.from, topLeft(place.to));
+    pairs[count] = DataChannel::CopyPair{writableChannel(id), from.get()};
+    held[count++] = std::move(from);
   }
+  // All channels in one walk: channels filled together keep their tiles
+  // side by side, and a walk channel by channel would read and write them
+  // with gaps the processor's prefetchers do not follow.
+  DataChannel::copyChannelsFrom(pairs, count, place.from, topLeft(place.to));
 }
 
 void PixelPlane::copyFromLevel(DataPyramid::Level& level, ChannelSet set, const Rect& rect, const Point& to)

@@ -10,10 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <ostream>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -308,6 +313,138 @@ TEST(PlaneFillRegions, ListsAndRecordsChooseTheRectanglesPerChannel)
   EXPECT_EQ(0, imageOfId(other, ChannelIds::Alpha).at(25, 25));
   EXPECT_EQ(4, imageOfId(other, ChannelIds::Alpha).at(55, 55));
   EXPECT_EQ(0, imageOfId(other, ChannelIds::Red).at(55, 55));
+}
+
+// ---------------------------------------------------------------------------
+// Shifted copies of several channels at once
+// ---------------------------------------------------------------------------
+
+// Every byte of every tile from the generator. Tile position by tile
+// position across the channels, as a plane written pixel by pixel lays
+// them out (the tiles of one position side by side), or channel after
+// channel.
+void paintPlane(PixelPlane& plane, std::mt19937& rng, bool positionByPosition)
+{
+  const ChannelSet ids = plane.channels();
+  auto paintTile = [&](ChannelId id, int n) {
+    DataChannel::TileReadWrite w(plane.writableChannel(id), n);
+    for (int i = 0; i < DataChannel::TileElements * w.channel()->elementSize(); ++i)
+      w.data()[i] = std::uint8_t(rng());
+  };
+  const int tiles = plane.tilesPerRow() * plane.tilesPerColumn();
+  if (positionByPosition) {
+    for (int n = 0; n < tiles; ++n)
+      for (ChannelId id = ids.first(); id != -1; id = ids.next(id))
+        paintTile(id, n);
+  } else {
+    for (ChannelId id = ids.first(); id != -1; id = ids.next(id))
+      for (int n = 0; n < tiles; ++n)
+        paintTile(id, n);
+  }
+}
+
+std::vector<std::uint8_t> bytesOf(const DataChannel& c)
+{
+  const std::size_t row = std::size_t(c.width()) * std::size_t(c.elementSize());
+  std::vector<std::uint8_t> out(row * std::size_t(c.height()));
+  getData(c, Rect(0, 0, c.width(), c.height()), out.data(), std::uint32_t(row));
+  return out;
+}
+
+TEST(PlaneCopyShifted, ChannelsCopiedTogetherMatchAPlainCopyOfEachChannel)
+{
+  // Channels walked together have a destination tile position of each
+  // copied before the next, each joining its destination tiles from its
+  // own source tiles (a plane copy walks so the channels whose tiles lie
+  // side by side, the others one after the other). Each shift in x puts the seam of the source rows
+  // at another byte. The set skips Green, the source holds uniform and zero
+  // tiles, and the destination shares its tiles with a second plane, which
+  // must keep them as they were.
+  struct Layout
+  {
+    const char* name;
+    ElementType types[4]; // Red, Green, Blue, Alpha
+    bool positionByPosition;
+  };
+  const ElementType u8 = ElementTypes::UInt8, u16 = ElementTypes::UInt16, f32 = ElementTypes::Float32,
+                    f64 = ElementTypes::Float64, rgb = ElementType(3);
+  const Layout layouts[] = {
+    {"8-bit", {u8, u8, u8, u8}, true},
+    {"16-bit", {u16, u16, u16, u16}, true},
+    {"float", {f32, f32, f32, f32}, true},
+    {"double", {f64, f64, f64, f64}, true},
+    {"3-byte", {rgb, rgb, rgb, rgb}, true},
+    {"mixed types", {u8, u16, f64, rgb}, true},
+    {"8-bit, channel after channel", {u8, u8, u8, u8}, false},
+  };
+  const ChannelId ids[] = {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha};
+  const ChannelSet set = ChannelSet(ChannelSets::RGBA).without(ChannelIds::Green);
+  struct Shift
+  {
+    int dx, dy;
+  };
+  std::vector<Shift> shifts;
+  for (int d = -64; d <= 64; ++d) {
+    for (int other : {0, 43})
+      shifts.push_back({d, other});
+    shifts.push_back({37, d});
+  }
+  const QSize size(256, 160);
+  const Rect rect(3, 5, 253, 158);
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    PixelPlane src(ChannelSet().with(ids[0]), layout.types[0], size);
+    PixelPlane base(ChannelSet().with(ids[0]), layout.types[0], size);
+    for (int i = 1; i < 4; ++i) {
+      src.addChannel(ids[i], layout.types[i]);
+      base.addChannel(ids[i], layout.types[i]);
+    }
+    std::mt19937 rng(17);
+    paintPlane(src, rng, layout.positionByPosition);
+    paintPlane(base, rng, layout.positionByPosition);
+    // A uniform tile in Red and Alpha, a zero tile in Blue.
+    for (ChannelId id : {ChannelIds::Red, ChannelIds::Alpha}) {
+      std::vector<unsigned char> seven(std::size_t(src.channel(id)->elementSize()), 7);
+      src.writableChannel(id)->fill(Rect(128, 64, 192, 128), seven.data());
+    }
+    src.writableChannel(ChannelIds::Blue)->fill(Rect(0, 64, 64, 128), nullptr);
+    std::vector<std::vector<std::uint8_t>> s, before;
+    for (ChannelId id : ids) {
+      s.push_back(bytesOf(*src.channel(id)));
+      before.push_back(bytesOf(*base.channel(id)));
+    }
+
+    for (const Shift& shift : shifts) {
+      SCOPED_TRACE(::testing::Message() << "shift " << shift.dx << ", " << shift.dy);
+      const Point to(rect.left + shift.dx, rect.top + shift.dy);
+      // The plane's own choice of walk, and every channel of the set
+      // together whatever the memory layout.
+      PixelPlane dst(base);
+      dst.copyFrom(src, set, rect, to);
+      PixelPlane together(base);
+      std::vector<DataChannel::CopyPair> pairs;
+      for (ChannelId id : ids)
+        if (set.contains(id))
+          pairs.push_back({together.writableChannel(id), src.channel(id)});
+      DataChannel::copyChannelsFrom(pairs.data(), int(pairs.size()), rect, to, DataChannel::Walk::Together);
+      for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(::testing::Message() << "channel " << ids[i]);
+        auto expected = before[std::size_t(i)];
+        if (set.contains(ids[i])) {
+          const std::size_t e = std::size_t(elementSize(layout.types[i]));
+          const std::size_t row = std::size_t(size.width()) * e;
+          const int x0 = std::max(rect.left, -shift.dx), x1 = std::min(rect.right, size.width() - shift.dx);
+          for (int y = std::max(rect.top, -shift.dy); y < std::min(rect.bottom, size.height() - shift.dy); ++y)
+            std::memcpy(&expected[std::size_t(y + shift.dy) * row + std::size_t(x0 + shift.dx) * e],
+                        &s[std::size_t(i)][std::size_t(y) * row + std::size_t(x0) * e], std::size_t(x1 - x0) * e);
+        }
+        ASSERT_EQ(bytesOf(*dst.channel(ids[i])), expected);
+        ASSERT_EQ(bytesOf(*together.channel(ids[i])), expected) << "walked together";
+      }
+    }
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(bytesOf(*base.channel(ids[i])), before[std::size_t(i)]) << ids[i];
+  }
 }
 
 // ---------------------------------------------------------------------------
