@@ -2,7 +2,8 @@
 // BGRA rows (getPixelData / setPixelData, on the jobs pool and one tile row
 // per call on the caller alone) beside LittleCMS 2's null transform between
 // planar RGBA and chunky BGRA with alpha copied (cmsFLAGS_COPY_ALPHA), one
-// thread against one thread; filled and copied channel by channel beside
+// thread against one thread; filled and copied channel by channel (the
+// one-pixel shift also as one plane copy of all four channels) beside
 // pixman_fill and pixman_blt on a 32-bit image of the same size.
 //
 // The planes hold random data, so no tile is uniform unless a fill made it.
@@ -304,7 +305,8 @@ void BM_CopyAlignedSharesTiles(benchmark::State& state)
 // Shifted by one pixel, so no tile is shared: every element is written from
 // two source tiles. pixman_blt shifts the same bytes in the same run; the
 // counter "vs_pixman" is pixman's time over ours (1: as fast).
-void BM_CopyShiftedOnePixel(benchmark::State& state)
+template<class Copy>
+void shiftedOnePixel(benchmark::State& state, Copy&& copy)
 {
   constexpr int dx = 1;
   const PixelPlane::ptr_t source = randomPlane(8);
@@ -315,8 +317,7 @@ void BM_CopyShiftedOnePixel(benchmark::State& state)
   double ours = 0.0, theirs = 0.0;
   for (auto _ : state) {
     const double t = secondsOf([&] {
-      for (ChannelId id : kRGBA)
-        target->writableChannel(id)->copyFrom(*source->channel(id), rect, Point(dx, 0));
+      copy(*target, *source, rect, Point(dx, 0));
       benchmark::ClobberMemory();
     });
     state.SetIterationTime(t);
@@ -330,6 +331,23 @@ void BM_CopyShiftedOnePixel(benchmark::State& state)
   counters(state, std::size_t(rect.width()) * kSide * 4);
   state.counters["pixman_ms"] = benchmark::Counter(1000.0 * theirs / double(state.iterations()));
   state.counters["vs_pixman"] = benchmark::Counter(ours > 0.0 ? theirs / ours : 0.0);
+}
+
+// The plane copied in one call, all four channels together.
+void BM_CopyPlaneShiftedOnePixel(benchmark::State& state)
+{
+  shiftedOnePixel(state, [](PixelPlane& target, const PixelPlane& source, const Rect& rect, const Point& to) {
+    target.copyFrom(source, ChannelSets::RGBA, rect, to);
+  });
+}
+
+// The same copy one channel after the other.
+void BM_CopyShiftedOnePixelPerChannel(benchmark::State& state)
+{
+  shiftedOnePixel(state, [](PixelPlane& target, const PixelPlane& source, const Rect& rect, const Point& to) {
+    for (ChannelId id : kRGBA)
+      target.writableChannel(id)->copyFrom(*source.channel(id), rect, to);
+  });
 }
 
 // Aligned bands of 63 rows: every tile is copied element by element, the
@@ -402,5 +420,6 @@ BENCHMARK(BM_CopyAlignedSharesTiles)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_CopyWritesElements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBlt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBltBands)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CopyShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CopyPlaneShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CopyShiftedOnePixelPerChannel)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PixmanBltShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();
