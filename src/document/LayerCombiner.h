@@ -94,6 +94,11 @@ public:
                        const Orbel::Detail::PointT<int>* blendOffset, bool alphaAtBlendOffset,
                        WorkingPlaneCache* planeCache) const;
 
+  // The alpha step that ends every combiner function (CombineAlphaChannel).
+  static void CombineAlpha(DataStorage::PixelPlane* dst, const RectList* region,
+                           const DataStorage::ChannelSet* channels, const DataStorage::DataChannel* baseAlpha,
+                           const DataStorage::DataChannelSource* blendAlpha, float opacity);
+
   // Read directly by the blending code; changed only through SetMode,
   // SetOpacity, ReadParameters and copying, so that combinerFunction always
   // belongs to mode.
@@ -174,6 +179,30 @@ public:
   static void ColorCombine(HALVANE_COMBINER_PARAMS);
   static void LuminosityCombine(HALVANE_COMBINER_PARAMS);
 };
+
+// Composites by a mode id where no combiner object is at hand. Pass Through
+// does nothing. Without keepAlpha the alpha id is taken out of channels, so
+// dst's alpha stays. Dissolve (3) first scatters blendAlpha scaled by the
+// opacity into dissolveAlpha (every pixel full or 0, by a fixed pattern of
+// dissolveSeed; 0 outside blendAlpha; blendAlpha read at (0, 0)) and
+// composites with that; it needs dissolveAlpha and does nothing without.
+void CombineByMode(DataStorage::PixelPlane* dst, const RectList* region, const DataStorage::ChannelSet* channels,
+                   const DataStorage::PixelPlane* base, const DataStorage::DataChannel* baseAlpha,
+                   const DataStorage::PixelPlane* blend, float opacity, const DataStorage::DataChannel* blendAlpha,
+                   DataStorage::DataChannel* dissolveAlpha, const Orbel::Detail::PointT<int>* blendOffset,
+                   const Orbel::Detail::PointT<int>* blendAlphaOffset, int mode, bool keepAlpha,
+                   WorkingPlaneCache* planeCache, int dissolveSeed);
+
+// CombineByMode onto dst in place with dst's own alpha as the base alpha;
+// a dst without alpha, or with nothing but alpha, counts as opaque (a full
+// alpha in the cache's "CmbFn_Alpha" plane over the 64-pixel tiles the
+// region touches). Such a dst whose channels differ in element type is left
+// alone. Dissolve scatters into the cache's "CmbFn_dissAlpha" plane.
+void CombineWithAlpha(DataStorage::PixelPlane* dst, const RectList* region, DataStorage::ChannelSet channels,
+                      const DataStorage::PixelPlane* blend, const DataStorage::DataChannel* blendAlpha,
+                      const Orbel::Detail::PointT<int>* blendOffset, float opacity,
+                      const Orbel::Detail::PointT<int>* blendAlphaOffset, int mode, bool keepAlpha,
+                      WorkingPlaneCache* planeCache, int dissolveSeed);
 
 class LayerCombinerFilter : public Scriptable
 {

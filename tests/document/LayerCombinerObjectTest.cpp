@@ -142,7 +142,7 @@ TEST(LayerCombinerObject, CombineCallsTheModesFunction)
   const RectList region = regionOf({{0, 0, 70, 66}});
   const ChannelSet channels = ChannelSet(ChannelSets::ColorChannels | ChannelSets::Alpha);
   const Point offset(9, 5);
-  for (int id : {2, 11, 31, 51, 54})
+  for (int id : {2, 3, 11, 31, 51, 54})
     for (bool alphaAtOffset : {true, false}) {
       LayerCombiner c;
       c.SetMode(id);
