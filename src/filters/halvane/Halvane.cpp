@@ -1,5 +1,10 @@
 #include "filters/halvane/Halvane.h"
 
+#include "dataview/ImageWindow.h"
+#include "document/EvalProgressBar.h"
+#include "document/DocumentData.h"
+#include "document/Layer.h"
+#include "document/LayerHelpers.h"
 #include "document/UndoRedoTree.h"
 #include "document/WorkSpace.h"
 #include "filters/halvane/ElementKinds.h"
@@ -68,6 +73,13 @@ void setToolActionTexts(QAction* action, const ToolEntry& entry)
   const char* hintContext = entry.paletteContext ? "HalvaneTools" : "DocumentTools";
   action->setText(QCoreApplication::translate(nameContext, entry.settingsName));
   action->setStatusTip(QCoreApplication::translate(hintContext, entry.hintName));
+}
+
+void clearPlane(DataStorage::PixelPlane& plane)
+{
+  const QSize size = plane.size();
+  if (!size.isEmpty())
+    plane.fill(Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), nullptr, plane.pixelFormat(0x7ffffffe));
 }
 
 bool isBoolValue(const QVariant& value)
@@ -362,6 +374,125 @@ int Halvane::GetActionId(QAction* action) const
   return index < 0 ? 0 : toolTable.At(index).toolId;
 }
 
+QString Halvane::WhyNotApplicable(WorkSpace* ws) const
+{
+  QString why = ThreadFilterUI::WhyNotApplicable(ws);
+  if (!why.isEmpty())
+    return why;
+  const auto reason = [](const char* text) { return QCoreApplication::translate("DocumentFilters", text); };
+  const quint32 working = quint32(ws->SceneGraphState());
+  const quint32 colour = working & 0x1ffe;
+  const bool wholeModel = colour == 0x2 || colour == 0x1c || colour == 0x1e0 || colour == 0xe00 || colour == 0x1000;
+  if (!wholeModel || (working & 0xc000) != 0)
+    return reason("Not applicable to current channel set");
+
+  const QList<int>& ids = ws->View().selection.selectedIds;
+  if (ids.isEmpty())
+    return reason("No layer selected");
+  if (ids.size() != 1 || ids.front() == 0)
+    return reason("More than one layer selected");
+  const DocumentData* document = ws->Document().get();
+  const Layer* layer = document ? document->FindLayer(ids.front()).get() : nullptr;
+  if (!layer || layer->KindId() != 1)
+    return reason("Layer data has non-raster type");
+  if (!Helpers::TotalVisible(*document, ids.front()))
+    return reason("Layer inaccessible");
+  if (Helpers::TotalLocks(*document, ids.front()) & 0x10)
+    return reason("All layer data locked");
+  return QString();
+}
+
+void Halvane::OnConnectWorkSpace()
+{
+  ThreadFilterUI::OnConnectWorkSpace();
+  WorkSpace* ws = GetWorkSpace();
+  if (!ws || !ws->Document())
+    return;
+  workSpace = ws;
+
+  isolationGroupId = ws->CreateIsolationGroup(QStringLiteral("Halvane"), FilterIcon(), metaObject()->className(), 1);
+  qWarning("OnConnectWorkSpace(): CreateIsolationGroup( %d )\n", isolationGroupId);
+  ws->BeginTransaction(FilterName(), FilterIcon(), 0x12);
+
+  const int id = SourceLayerId();
+  const DocumentData& document = *ws->Document();
+  if (const Layer* layer = document.FindLayer(id).get()) {
+    sourceX = layer->Position().x();
+    sourceY = layer->Position().y();
+  } else {
+    sourceX = sourceY = 0;
+  }
+  sourceLocks = int(Helpers::TotalLocks(document, id));
+  sceneResult = &ws->ValidateSceneGraph(2);
+
+  sourceHasAlpha = false;
+  QSize resultSize;
+  if (sceneResult->levelCount() > 0) {
+    DataStorage::DataPyramid::Level& level0 = sceneResult->level(0);
+    resultSize = level0.size();
+    sourceHasAlpha = level0.hasChannel(DataStorage::ChannelIds::Alpha);
+    DataStorage::DataPyramid::Level& active = sceneResult->level(sceneResult->activeLevel());
+    const QSize activeSize = active.size();
+    const DataStorage::DataChannel::ptr_t alpha = active.channel(
+        DataStorage::DataPyramid::Rect(0, 0, activeSize.width(), activeSize.height()), DataStorage::ChannelIds::Alpha);
+    alignas(8) unsigned char value[8] = {};
+    if (sourceHasAlpha && alpha && alpha->isUniform(value)) {
+      const DataStorage::ElementType type = active.channelType(active.channels().first());
+      bool full = false;
+      if (type == DataStorage::ElementTypes::UInt8)
+        full = value[0] == 255;
+      else if (type == DataStorage::ElementTypes::UInt16)
+        full = *reinterpret_cast<const quint16*>(value) == 65535;
+      else if (type == DataStorage::ElementTypes::Float32)
+        full = *reinterpret_cast<const float*>(value) == 1.0f;
+      else if (type == DataStorage::ElementTypes::Float64)
+        full = *reinterpret_cast<const double*>(value) == 1.0;
+      if (full)
+        sourceHasAlpha = false;
+    }
+  }
+  DataStorage::DataPyramid mask(DataStorage::ChannelSet(0x4000), DataStorage::ElementTypes::UInt8, resultSize);
+  maskPyramid.swap(mask);
+
+  dustHistory.SetLimit(kHistoryLimit);
+  maskHistory.SetLimit(kHistoryLimit);
+  resultReady = false;
+  viewOption4 = false;
+  {
+    std::lock_guard<std::mutex> lock(jobMutex);
+    pendingJobs.clear();
+  }
+  fields.renderedEffect.clear();
+
+  SetEnabled(true);
+  jobMode.store(eTaskRunCache);
+  PostJob(nullptr);
+}
+
+void Halvane::OnDisconnectWorkSpace()
+{
+  if (workSpace && workSpace->Document() && isolationGroupId != 0)
+    OnExitCanceled();
+  // Nothing may run on the working data while it is released.
+  SetEnabled(false);
+  sceneResult = nullptr;
+  for (DataStorage::PixelPlane& plane : workingPlanes)
+    plane = DataStorage::PixelPlane();
+  maskChannel = DataStorage::DataChannel();
+  DataStorage::DataPyramid empty;
+  maskPyramid.swap(empty);
+  strokeStartPlane = DataStorage::PixelPlane();
+  strokePaintPlane = DataStorage::PixelPlane();
+  fields.strokeCoverage = DataStorage::DataChannel(QSize(), DataStorage::ElementTypes::UInt16);
+  dustHistory.clear();
+  maskHistory.clear();
+  cacheValid = false;
+  workSpace = nullptr;
+  isolationGroupId = 0;
+  jobMode.store(eTaskNone);
+  ThreadFilterUI::OnDisconnectWorkSpace();
+}
+
 bool Halvane::IsAttachedToDocument() const
 {
   return workSpace && workSpace->Document();
@@ -406,8 +537,18 @@ void Halvane::OnExitCanceled()
 
 void Halvane::OnCalcResult()
 {
-  // Copying the panels into the effect and posting the render pass come
-  // with the panels and the calculation jobs.
+  // The panels' values are copied into the effect here once they exist.
+  if (!IsAttachedToDocument())
+    return;
+  if (IsBusy()) {
+    if (jobMode.load() == eTaskRun)
+      SetEnabled(false); // the running pass is out of date
+    else
+      WaitIdle(QEventLoop::AllEvents);
+  }
+  SetEnabled(true);
+  jobMode.store(eTaskRun);
+  PostJob(nullptr);
 }
 
 void Halvane::OnStyleChanged()
@@ -442,6 +583,345 @@ bool Halvane::FetchJobs()
   return true;
 }
 
-void Halvane::RunJobs() {}
+void Halvane::Report(int code, const void* data, std::unique_lock<std::mutex>& handover)
+{
+  handover.unlock();
+  EmitSignalToGUI(code, data);
+  handover.lock();
+}
+
+void Halvane::RunJobs()
+{
+  const int mode = jobMode.load();
+  if (mode == eTaskNone)
+    return;
+  if (mode == eTaskPen) {
+    RunToolTasks();
+    return;
+  }
+  std::unique_lock<std::mutex> handover(handoverMutex);
+  // The work thread has reset the progress record before this run.
+  Report(-1, nullptr, handover);
+  bool ok = false;
+  if (mode == eTaskRun) {
+    DataStorage::DataPyramid::Level* level =
+        sceneResult && sceneResult->levelCount() > 0 ? &sceneResult->level(0) : nullptr;
+    ok = RunRenderPass(0, level, progress);
+  } else if (mode == eTaskRunCache) {
+    ok = RunCachePass(progress);
+  }
+  Report(ok && IsEnabled() ? -2 : -3, nullptr, handover);
+}
+
+void Halvane::RunToolTasks()
+{
+  std::unique_lock<std::mutex> handover(handoverMutex);
+  std::deque<ToolJob> jobs;
+  {
+    std::lock_guard<std::mutex> lock(jobMutex);
+    workingJobs.push_front(lastJob);
+    jobs = workingJobs;
+  }
+  // The first entry is where the previous run stopped.
+  size_t done = 0;
+  for (size_t i = 1; i < jobs.size() && IsEnabled(); ++i) {
+    const ToolJob& previous = jobs[i - 1];
+    const ToolJob& job = jobs[i];
+    switch (job.taskKind) {
+    case kTaskStrokeBegins:
+      Report(-1, &job, handover);
+      fields.spacingCarry = 0.0f;
+      StampBrushDab(job);
+      break;
+    case kTaskStrokeContinues:
+      if (inTransaction)
+        StrokeSegment(previous, job);
+      break;
+    case kTaskStrokeEnds:
+      if (inTransaction) {
+        StrokeSegment(previous, job);
+        if (IsEnabled()) {
+          RenderAfterStroke(job, true);
+          Report(-2, &job, handover);
+        }
+      }
+      break;
+    default:
+      break;
+    }
+    done = i;
+  }
+  lastJob = jobs[done];
+  {
+    std::lock_guard<std::mutex> lock(jobMutex);
+    workingJobs.clear();
+  }
+  if (inTransaction) {
+    if (IsEnabled()) {
+      RenderAfterStroke(lastJob, false);
+      Report(-4, &lastJob, handover);
+    } else {
+      Report(-3, &lastJob, handover);
+    }
+  }
+}
+
+bool Halvane::RunCachePass(DataStorage::ProgressData& record)
+{
+  if (cacheValid)
+    return true;
+  if (record.isCancelled())
+    return false;
+  dustHistory.clear();
+  maskHistory.clear();
+  dustHistory.push(workingPlanes[kDustPlane]);
+  maskHistory.push(maskChannel);
+  fields.currentEffect.dustStateId = dustHistory.CurrentSerial();
+  fields.currentEffect.maskStateId = maskHistory.CurrentSerial();
+  cacheValid = true;
+  return true;
+}
+
+bool Halvane::RunRenderPass(int, DataStorage::DataPyramid::Level*, DataStorage::ProgressData& record)
+{
+  if (!cacheValid || record.isCancelled())
+    return false;
+  fields.renderedEffect = fields.currentEffect;
+  return true;
+}
+
+void Halvane::StampBrushDab(const ToolJob& job)
+{
+  ns_Halvane::StampBrushDab(fields, job);
+}
+
+void Halvane::StrokeSegment(const ToolJob& from, const ToolJob& to)
+{
+  ns_Halvane::StrokeSegment(fields, from, to);
+}
+
+void Halvane::RenderAfterStroke(const ToolJob&, bool)
+{
+  dirtyRegion.merge(fields.strokeRegion);
+  fields.strokeRegion = RectList();
+}
+
+int Halvane::SourceLayerId() const
+{
+  if (!workSpace)
+    return 0;
+  const QList<int>& ids = workSpace->View().selection.selectedIds;
+  return ids.size() == 1 ? ids.front() : 0;
+}
+
+void Halvane::SignalFromWorkThread(int code, const void* data)
+{
+  std::lock_guard<std::mutex> handover(handoverMutex);
+  const int mode = jobMode.load();
+  if (mode == eTaskPen) {
+    switch (code) {
+    case -1:
+      TransactionBegin(data);
+      break;
+    case -2:
+      TransactionCommit(data);
+      break;
+    case -3:
+      TransactionRollback(data);
+      break;
+    case -4:
+      CommitStrokeRegion(data);
+      break;
+    default:
+      break;
+    }
+    return;
+  }
+  if (mode != eTaskRunCache && mode != eTaskRun)
+    return;
+  const int busyState = mode == eTaskRunCache ? 10 : 6;
+  DataView::ImageWindow* view = GetView();
+  const auto setBrushActionsEnabled = [this](bool on) {
+    for (int id : {kStarDustTool, kEraserTool, kMaskBrushTool, kMaskEraserTool})
+      if (QAction* action = GetAction(id))
+        action->setEnabled(on);
+  };
+  if (code == -1) {
+    if (view) {
+      if (progressBar) {
+        progressBar->SetButtonMode(mode == eTaskRunCache ? 1 : 0);
+        view->ShowProgress(progressBar, 500);
+      }
+      if (mode == eTaskRunCache) {
+        view->SetTool(nullptr);
+      } else {
+        setBrushActionsEnabled(false);
+        if (view->Tool() && view->Tool() == penTool)
+          view->SetTool(nullptr);
+      }
+    }
+    if (workSpace)
+      workSpace->SetBusyState(true, busyState);
+    TransactionBegin(data);
+  } else if (code == -2 || code == -3) {
+    if (code == -2)
+      TransactionCommit(data);
+    else
+      TransactionRollback(data);
+    if (view) {
+      view->ShowProgress(nullptr, 1000);
+      if (const ToolEntry* current = toolTable.Current())
+        view->SetTool(current->tool);
+      if (mode == eTaskRun)
+        setBrushActionsEnabled(true);
+    }
+    if (workSpace)
+      workSpace->SetBusyState(false, busyState);
+    jobMode.store(eTaskNone);
+    if (!IsEnabled())
+      SetEnabled(true);
+  }
+}
+
+bool Halvane::TransactionBegin(const void* data)
+{
+  qWarning("TransactionBegin().+\n");
+  if (jobMode.load() == eTaskNone) {
+    qWarning("TransactionBegin(eTaskNone).-\n");
+    return false;
+  }
+  inTransaction = true;
+  dirtyRegion = RectList();
+  transactionRegion = RectList();
+  fields.spacingCarry = 0.0f;
+  fields.strokeRegion = RectList();
+  if (!data) {
+    qWarning("TransactionBegin().-\n");
+    return true;
+  }
+  const auto& job = *static_cast<const ToolJob*>(data);
+  const auto prepareStrokePlanes = [this](const DataStorage::PixelFormat& format, const QSize& size) {
+    if (strokeStartPlane.size() != size) {
+      strokeStartPlane = DataStorage::PixelPlane(format, size);
+      strokePaintPlane = DataStorage::PixelPlane(format, size);
+    }
+    const uint8_t zero[16] = {};
+    if (DataStorage::DataChannel* alpha = strokePaintPlane.writableChannel(DataStorage::ChannelIds::Alpha))
+      alpha->fill(Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), zero);
+    if (fields.strokeCoverage.size() != size)
+      fields.strokeCoverage = DataStorage::DataChannel(size, DataStorage::ElementTypes::UInt16);
+    fields.strokeCoverage.fill(Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), zero);
+  };
+  if (IsPenTool(job.toolKind)) {
+    const DataStorage::PixelPlane& dust = workingPlanes[kDustPlane];
+    prepareStrokePlanes(dust.pixelFormat(0x7ffffffe), dust.size());
+    strokeStartPlane.copyFrom(dust, dust.channels(0x7ffffffe),
+                              DataStorage::PixelPlane::Rect(0, 0, dust.size().width(), dust.size().height()),
+                              DataStorage::PixelPlane::Point(0, 0));
+    qWarning("TransactionBegin( eToolPen ).-\n");
+  } else if (IsMaskTool(job.toolKind)) {
+    const DataStorage::PixelPlane& dust = workingPlanes[kDustPlane];
+    prepareStrokePlanes(dust.pixelFormat(0x7ffffffe), maskChannel.size());
+    if (DataStorage::DataChannel* alpha = strokeStartPlane.writableChannel(DataStorage::ChannelIds::Alpha))
+      *alpha = maskChannel;
+    qWarning("TransactionBegin( eToolMask ).-\n");
+  } else {
+    qWarning("TransactionBegin().-\n");
+  }
+  return true;
+}
+
+void Halvane::CommitStrokeRegion(const void* data)
+{
+  if (jobMode.load() == eTaskNone || dirtyRegion.isEmpty() || !workSpace)
+    return;
+  const int id = SourceLayerId();
+  if (DataStorage::PixelPlane* layer = workSpace->RasterLayerPlaneForWrite(id, 0))
+    layer->convertRegionsFrom(workingPlanes[kResultPlane], dirtyRegion,
+                              DataStorage::PixelPlane::Point(-sourceX, -sourceY));
+  const auto* job = static_cast<const ToolJob*>(data);
+  if (job && IsMaskTool(job->toolKind) && maskPyramid.levelCount() > 0) {
+    maskPyramid.setChannelRegions(maskChannel, DataStorage::ChannelIds::Mask, dirtyRegion,
+                                  DataStorage::DataPyramid::Point(0, 0));
+    maskPyramid.flushUpdated();
+  }
+  transactionRegion.merge(dirtyRegion);
+  workSpace->InvalidateLayer(id, dirtyRegion, true);
+  dirtyRegion = RectList();
+}
+
+void Halvane::TransactionCommit(const void* data)
+{
+  qWarning("TransactionCommit().+\n");
+  inTransaction = false;
+  const int mode = jobMode.load();
+  if (mode == eTaskNone || mode == eTaskRunCache) {
+    qWarning("TransactionCommit( eTaskRunCache ).-\n");
+    return;
+  }
+  if (!dirtyRegion.isEmpty())
+    CommitStrokeRegion(data);
+  if (transactionRegion.isEmpty()) {
+    qWarning("TransactionCommit().isEmpty()-\n");
+    return;
+  }
+  if (mode == eTaskRun) {
+    resultReady = true;
+    viewOption4 = false;
+    qWarning("TransactionCommit( eTaskRun ).-\n");
+    return;
+  }
+  if (mode != eTaskPen) {
+    qWarning("TransactionCommit( eTask??? ).-\n");
+    return;
+  }
+  const auto* job = static_cast<const ToolJob*>(data);
+  if (!job || job->toolKind == 0) {
+    qWarning("TransactionCommit( eToolNone ).-\n");
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(fields.strokeParamsMutex);
+    fields.strokeParams.remove(job->strokeNumber);
+  }
+  if (job->toolKind >= kStarDustTool && job->toolKind <= kMaskEraserTool) {
+    clearPlane(strokeStartPlane);
+    clearPlane(strokePaintPlane);
+    if (IsPenTool(job->toolKind)) {
+      dustHistory.push(workingPlanes[kDustPlane]);
+      fields.currentEffect.dustStateId = fields.renderedEffect.dustStateId = dustHistory.CurrentSerial();
+    } else if (IsMaskTool(job->toolKind)) {
+      maskHistory.push(maskChannel);
+      fields.currentEffect.maskStateId = fields.renderedEffect.maskStateId = maskHistory.CurrentSerial();
+    }
+    viewOption4 = false;
+    emit stackStateChanged();
+  }
+  qWarning("TransactionCommit().-\n");
+}
+
+void Halvane::TransactionRollback(const void* data)
+{
+  qWarning("TransactionRollback().+\n");
+  if (!inTransaction) {
+    qWarning("TransactionRollback().-???\n");
+    return;
+  }
+  inTransaction = false;
+  const auto* job = static_cast<const ToolJob*>(data);
+  if (jobMode.load() == eTaskPen) {
+    if (job) {
+      std::lock_guard<std::mutex> lock(fields.strokeParamsMutex);
+      fields.strokeParams.remove(job->strokeNumber);
+    }
+    qWarning("TransactionRollback( eTaskPen ).-\n");
+    return;
+  }
+  if (job && job->toolKind >= kStarDustTool && job->toolKind <= kMaskEraserTool) {
+    clearPlane(strokeStartPlane);
+    clearPlane(strokePaintPlane);
+  }
+  qWarning("TransactionRollback().-\n");
+}
 
 } // namespace Orbel::Document::Filters

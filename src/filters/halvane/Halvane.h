@@ -108,6 +108,17 @@ public:
   // The tool id of the action's row, or 0.
   int GetActionId(QAction* action) const;
 
+  // Beyond the base's reasons: the working channels are one whole colour
+  // model without the mask or selection channel, and the one selected layer
+  // is a visible raster layer not wholly locked.
+  QString WhyNotApplicable(WorkSpace* ws) const override;
+  // With a document: opens an isolation group and a transaction that stay
+  // open while attached, takes the source layer's data, makes the mask
+  // display and posts the cache pass.
+  void OnConnectWorkSpace() override;
+  // Discards an open group's changes, releases the working data, stops the
+  // work thread.
+  void OnDisconnectWorkSpace() override;
   bool Hook33() override { return false; }
   bool HasPanels() const override { return false; }
 
@@ -125,6 +136,8 @@ public:
   const ChannelHistory& MaskHistory() const { return maskHistory; }
   int JobModeValue() const { return jobMode; }
   int IsolationGroupId() const { return isolationGroupId; }
+  bool SourceHasAlpha() const { return sourceHasAlpha; }
+  const DataStorage::DataPyramid& MaskPyramid() const { return maskPyramid; }
 
   // The file of the kind's list icon under ":/halvane/Resources/items/";
   // null for a code that is no kind.
@@ -148,9 +161,45 @@ private slots:
   void OnRoomMenuTriggered(QAction* action);
 
 protected:
+  // Work thread, under its mutex: a pen job is queued; none queues nothing
+  // (the job mode says what to run).
   void PutJob(const void* job) override;
+  // Work thread, under its mutex: true at once for a cache or render pass;
+  // otherwise moves the pending pen jobs to the working list.
   bool FetchJobs() override;
+  // Work thread: the pass of the job mode, reported -1 then -2 (success) or
+  // -3 (failure, cancel); pen jobs through RunToolTasks.
   void RunJobs() override;
+  // Work thread: draws the working pen jobs, continuing from the last job;
+  // a stroke begins with -1 and ends with -2, a run that ends inside a
+  // stroke reports -4 (or -3 when cancelled).
+  virtual void RunToolTasks();
+
+  // GUI thread, while the work thread waits at its report.
+  void SignalFromWorkThread(int code, const void* data) override;
+  virtual bool TransactionBegin(const void* job);
+  virtual void TransactionCommit(const void* job);
+  virtual void TransactionRollback(const void* job);
+  // Writes the result plane into the source layer over the dirty region
+  // (and the mask into the mask display for a mask stroke).
+  virtual void CommitStrokeRegion(const void* job);
+
+  // The render engine's passes over the working data, on the work thread;
+  // each adds what it changes to dirtyRegion. Until the engine renders,
+  // the cache pass only sets up the histories and the render pass only
+  // takes the current effect as rendered.
+  virtual bool RunCachePass(DataStorage::ProgressData& record);
+  virtual bool RunRenderPass(int flags, DataStorage::DataPyramid::Level* level, DataStorage::ProgressData& record);
+  virtual void StampBrushDab(const ToolJob& job);
+  virtual void StrokeSegment(const ToolJob& from, const ToolJob& to);
+  virtual void RenderAfterStroke(const ToolJob& job, bool strokeEnded);
+
+  // Reports to the GUI thread and waits for it. The hand-over lock is given
+  // up meanwhile: the GUI thread holds it while it handles the report.
+  void Report(int code, const void* data, std::unique_lock<std::mutex>& handover);
+  int SourceLayerId() const;
+  static bool IsPenTool(int toolId) { return toolId == kStarDustTool || toolId == kEraserTool; }
+  static bool IsMaskTool(int toolId) { return toolId == kMaskBrushTool || toolId == kMaskEraserTool; }
 
   bool IsAttachedToDocument() const;
   // The panels' group widgets lose input while the filter finishes.
@@ -170,7 +219,7 @@ protected:
   std::atomic<int> jobMode{eTaskNone};
   bool windowMode = false;
   bool showMask = true;
-  bool cacheValid = false;
+  std::atomic<bool> cacheValid{false};
   bool chessMask = false;
   QColor maskColor{255, 0, 0, 255};
   double maskOpacity = 0.6;
@@ -232,6 +281,12 @@ protected:
   RectList dirtyRegion;
   RectList transactionRegion;
   std::atomic<bool> inTransaction{false};
+
+  // Held by the work thread while it runs a pass or pen jobs and by the GUI
+  // thread while it handles a report or steps a history: the working data
+  // changes hands only through it, which the thread sanitizer can see (Qt's
+  // blocking queued call it cannot).
+  std::mutex handoverMutex;
 };
 
 } // namespace Orbel::Document::Filters
