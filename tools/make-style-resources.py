@@ -17,7 +17,20 @@ STYLES = {
     "OrbelStyle": (232, 24, (52, 120, 200), "#303030", "#f4f4f4"),
     "DarkStyle": (58, 222, (70, 140, 220), "#e0e0e0", "#505050"),
     "MidStyle": (112, 240, (80, 150, 230), None, None),  # icons: DarkStyle's
+    "ModernStyle": (244, 36, (38, 132, 180), "#2c2c2c", "#fafafa"),
+    "ModernGray": (86, 228, (64, 160, 200), None, None),  # icons: DarkStyle's
 }
+
+# The modern styles' drop-down arrows: (fill of normal, checked, disabled).
+ARROWS = {
+    "ModernStyle": ("#505050", "#2684b4", "#b4b4b4"),
+    "ModernGray": ("#d8d8d8", "#40a0c8", "#707070"),
+}
+
+
+def arrow_svg(colour):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" viewBox="0 0 10 6">\n'
+            f'  <polygon points="0,0 10,0 5,6" fill="{colour}"/>\n</svg>\n')
 
 
 def clamp(v):
@@ -137,6 +150,10 @@ def main():
         write(os.path.join(folder, "Standard.palette"), standard_palette(window, text, accent))
         write(os.path.join(folder, "Extended.palette"), extended_palette(window, text, accent))
         files += [f"{style}/Standard.palette", f"{style}/Extended.palette"]
+        for state, colour in zip(("normal", "checked", "disabled"), ARROWS.get(style, ())):
+            name = f"components/arrow_down-{state}.svg"
+            write(os.path.join(folder, name), arrow_svg(colour))
+            files.append(f"{style}/{name}")
         if stroke is None:
             continue
         hover = "#3c7fd0"

@@ -212,6 +212,12 @@ void OrbelStyle::polish(QWidget* widget)
 {
   if (!widget)
     return;
+  polishShapeAndIcon(widget);
+  polishCommon(widget);
+}
+
+void OrbelStyle::polishShapeAndIcon(QWidget* widget)
+{
   if (widget->property("orbelShape").toString() == QLatin1String("TopBar")) {
     widget->setContentsMargins(0, 0, 0, 0);
     if (auto* frame = qobject_cast<QFrame*>(widget))
@@ -233,7 +239,10 @@ void OrbelStyle::polish(QWidget* widget)
         button->setIconSize(button->icon().actualSize(QSize(512, 512)));
     }
   }
+}
 
+void OrbelStyle::polishCommon(QWidget* widget)
+{
   if (isHoverClass(widget, true))
     widget->setAttribute(Qt::WA_Hover);
   if (qobject_cast<QMenuBar*>(widget) || isToolBarOrChild(widget))

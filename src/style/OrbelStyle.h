@@ -14,6 +14,7 @@
 #include <memory>
 
 class QProgressBar;
+class QStyleOptionSlider;
 
 namespace Orbel::Style {
 
@@ -88,8 +89,19 @@ public:
 protected:
   void timerEvent(QTimerEvent* event) override;
 
-private:
+  // The two halves of polish, so the modern family can put its own rules
+  // between them: the "TopBar" palette and the buttons' icons first, then
+  // hover, background roles, the busy-bar filter and the widget's scaling.
+  void polishShapeAndIcon(QWidget* widget);
+  void polishCommon(QWidget* widget);
+
   QColor ownExtendedColor(int role, const QColor& fallback) const;
+
+  // The scroll-bar slider's length over maxlen pixels: the page's share of
+  // the range, at least sliderMin and at most maxlen.
+  static int scrollSliderLength(const QStyleOptionSlider& bar, int maxlen, int sliderMin);
+
+private:
 
   mutable std::unique_ptr<QPalette> m_standardPalette;
   mutable std::unique_ptr<ExtendedPalette> m_extendedPalette;

@@ -557,14 +557,7 @@ QRect OrbelStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
       const int sliderMin = proxy()->pixelMetric(PM_ScrollBarSliderMin, option, widget);
       const int length = horizontal ? r.width() : r.height();
       const int maxlen = length - 2 * e;
-      int sliderLength = maxlen;
-      if (bar->maximum != bar->minimum) {
-        const unsigned range = unsigned(bar->maximum - bar->minimum);
-        sliderLength = int(unsigned(bar->pageStep) * unsigned(maxlen) / (range + unsigned(bar->pageStep)));
-        if (range >= (1u << 30))
-          sliderLength = sliderMin;
-        sliderLength = std::min(std::max(sliderLength, sliderMin), maxlen);
-      }
+      const int sliderLength = scrollSliderLength(*bar, maxlen, sliderMin);
       const int start = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
                                                 maxlen - sliderLength, bar->upsideDown) +
                         e;
@@ -691,6 +684,17 @@ QRect OrbelStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     break;
   }
   return QCommonStyle::subControlRect(control, option, subControl, widget);
+}
+
+int OrbelStyle::scrollSliderLength(const QStyleOptionSlider& bar, int maxlen, int sliderMin)
+{
+  if (bar.maximum == bar.minimum)
+    return maxlen;
+  const unsigned range = unsigned(bar.maximum - bar.minimum);
+  int length = int(unsigned(bar.pageStep) * unsigned(maxlen) / (range + unsigned(bar.pageStep)));
+  if (range >= (1u << 30))
+    length = sliderMin;
+  return std::min(std::max(length, sliderMin), maxlen);
 }
 
 QStyle::SubControl OrbelStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
