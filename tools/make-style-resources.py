@@ -131,6 +131,32 @@ ICONS = ["MessageBoxInformation", "MessageBoxWarning", "MessageBoxCritical", "Me
          "new_folder", "view_detail", "view_thumb", "view_list", "arrow_back", "arrow_forward"]
 
 
+# The legacy proxy style's slider pieces, 8 pixels high: (name, width, colour
+# of each column as (r, g, b, a)).
+OLD_SLIDER = [
+    ("slider_blue_brush", [(56, 120, 196, 255)]),
+    ("slider_grey_brush", [(168, 168, 168, 255)]),
+    ("slider_left_brush", [(96, 96, 96, 255), (56, 120, 196, 255)]),
+    ("slider_right_brush", [(168, 168, 168, 255), (96, 96, 96, 255)]),
+    ("slider_brush", [(72, 72, 72, 255), (236, 236, 236, 255), (72, 72, 72, 255)]),
+]
+
+
+def png(columns, height):
+    """An RGBA PNG whose every row holds the given column colours."""
+    import struct
+    row = b"\0" + b"".join(bytes(c) for c in columns)
+    raw = row * height
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", len(columns), height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
 def svg(body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">\n  '
             + "\n  ".join(body) + "\n</svg>\n")
@@ -161,11 +187,20 @@ def main():
             write(os.path.join(folder, "std", icon + "-normal.svg"), svg(icon_body(icon, stroke, fill)))
             write(os.path.join(folder, "std", icon + "-normal-hovered.svg"), svg(icon_body(icon, hover, fill)))
             files += [f"{style}/std/{icon}-normal.svg", f"{style}/std/{icon}-normal-hovered.svg"]
+    old_files = []
+    for name, columns in OLD_SLIDER:
+        path = os.path.join(ROOT, "resources", "OldStyle", "skin", name + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(png(columns, 8))
+        old_files.append(f"skin/{name}.png")
     entries = "\n".join(f'    <file alias="{f}">../../resources/Styles/{f}</file>' for f in files)
+    old_entries = "\n".join(f'    <file alias="{f}">../../resources/OldStyle/{f}</file>' for f in old_files)
     write(os.path.join(ROOT, "src", "style", "StyleResources.qrc"),
           '<!DOCTYPE RCC>\n<RCC version="1.0">\n'
-          "  <!-- The skinned styles' folders (written by tools/make-style-resources.py). -->\n"
-          f'  <qresource prefix="/Styles">\n{entries}\n  </qresource>\n</RCC>\n')
+          "  <!-- The styles' folders (written by tools/make-style-resources.py). -->\n"
+          f'  <qresource prefix="/Styles">\n{entries}\n  </qresource>\n'
+          f'  <qresource prefix="/OldStyle">\n{old_entries}\n  </qresource>\n</RCC>\n')
 
 
 if __name__ == "__main__":
