@@ -3,6 +3,7 @@
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataPyramid.h"
 #include "gpu/GPUWidget.h"
+#include "worker/ZoomSteps.h"
 
 #include <QLoggingCategory>
 
@@ -37,6 +38,71 @@ int roundHalfAway(double v)
 
 // A degenerate axis of a view rectangle is widened, so it never has no area.
 constexpr double kWiden = double(9.999999747378752e-6f);
+// Scales and positions this close are the same.
+constexpr double kSame = double(9.999999974752427e-7f);
+// Below this a scale would make the view singular.
+constexpr double kMinScale = 1e-6;
+
+bool same(double a, double b)
+{
+  return std::fabs(a - b) <= kSame;
+}
+
+bool same(const DPoint& a, const DPoint& b)
+{
+  return same(a.x, b.x) && same(a.y, b.y);
+}
+
+// A requested zoom: clamped to the zoom steps and rounded to three
+// decimals, or truncated to six.
+double zoomValue(double v, bool testZoomRange)
+{
+  if (!testZoomRange)
+    return std::trunc(v * 1000000.0) / 1000000.0;
+  if (v < ZoomSteps::minimum())
+    return ZoomSteps::minimum();
+  if (v > ZoomSteps::maximum())
+    return ZoomSteps::maximum();
+  return std::round(v * 1000.0) / 1000.0;
+}
+
+// A stored scale: never (near) zero, and exactly 1 when it is 1 but for
+// the truncation of a single-precision value.
+double storedScale(double v)
+{
+  if (v < kMinScale)
+    return kMinScale;
+  if (v >= 0.9999989867210388 && v <= 1.000001)
+    return 1.0;
+  return v;
+}
+
+// The view offset of one axis: the pivot at the centre, the image kept
+// inside the view where it is larger, centred where it is smaller.
+double axisOffset(double pivot, double scale, double view, double extent)
+{
+  if (std::fabs(extent) <= kSame)
+    return 0;
+  double a = pivot * scale - 0.5 * view;
+  if (extent <= view) {
+    a = 0.5 * extent - 0.5 * view;
+  } else {
+    if (a < 0)
+      a = 0;
+    if (a > extent - view)
+      a = extent - view;
+  }
+  return roundHalfAway(a);
+}
+
+DRect widened(DRect r)
+{
+  if (r.right == r.left)
+    r.right += kWiden;
+  if (r.bottom == r.top)
+    r.bottom += kWiden;
+  return r;
+}
 
 } // namespace
 
@@ -195,7 +261,7 @@ void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, 
   connect(source, &DataPyramid::ProfileChanged, this, &FastViewport::SourceFullRepaint);
   connect(source, &QObject::destroyed, this, &FastViewport::SourceDestroyed);
   if (kind == 0 && !hideNew)
-    emit SetBaseImage();
+    OnBaseImageChanged();
   if (visible)
     RequestFullRepaint();
 }
@@ -218,7 +284,7 @@ void FastViewport::DisconnectDataSource(DataPyramid* source)
   CleanupItemGPU(item.get());
   if (wasVisible) {
     if (baseImageShown)
-      emit SetBaseImage();
+      OnBaseImageChanged();
     item.reset();
     RequestFullRepaint();
   }
@@ -263,7 +329,7 @@ void FastViewport::SetSourceVisible(DataPyramid* source, bool visible, bool repa
   }
   if (repaint) {
     if (item->Kind() == 0)
-      emit SetBaseImage();
+      OnBaseImageChanged();
     Repaint(1);
   }
 }
@@ -312,7 +378,7 @@ void FastViewport::SetSourceKind(DataPyramid* source, int kind, bool repaint)
     }
     m_items.insert(m_items.begin() + position, std::move(item));
     if (baseImageMoved || (kind == 0 && !hideNew))
-      emit SetBaseImage();
+      OnBaseImageChanged();
   }
   if (m_items[size_t(IndexOf(source))]->IsVisible()) {
     m_fullRepaint = true;
@@ -396,7 +462,7 @@ void FastViewport::SourceRecreated(int transaction)
   if (item->IsVisible()) {
     m_fullRepaint = true;
     if (item->Kind() == 0)
-      emit SetBaseImage();
+      OnBaseImageChanged();
     Repaint(1);
   }
 }
@@ -503,7 +569,10 @@ void FastViewport::SetEffectScheme4(const EffectScheme& scheme)
 
 QPoint FastViewport::MapFromGlobal(const QPoint& global) const
 {
-  return global - m_widgetGlobalPos - QPoint(m_viewportRect.left, m_viewportRect.top);
+  const QPoint corner(m_viewportRect.left, m_viewportRect.top);
+  if (m_widget)
+    return m_widget->mapFromGlobal(global) - corner;
+  return global - m_widgetGlobalPos - corner;
 }
 
 QRect FastViewport::ViewportRect() const
@@ -524,6 +593,22 @@ ISize FastViewport::BaseImageSize() const
   return ISize{0, 0};
 }
 
+DPoint FastViewport::BaseImageExtent() const
+{
+  const ISize size = BaseImageSize();
+  return DPoint{size.width * m_scale.x, size.height * m_scale.y};
+}
+
+ISize FastViewport::LevelSize(const DataPyramid* source) const
+{
+  if (!source)
+    return BaseImageSize();
+  if (source->levelCount() == 0)
+    return ISize{0, 0};
+  const QSize size = source->size();
+  return ISize{size.width(), size.height()};
+}
+
 DPoint FastViewport::ItemOffset(const DataPyramid* source) const
 {
   const int i = source ? IndexOf(source) : -1;
@@ -532,57 +617,251 @@ DPoint FastViewport::ItemOffset(const DataPyramid* source) const
   return m_items[size_t(i)]->Offset();
 }
 
-DPoint FastViewport::Pivot() const
-{
-  const double w = m_viewportRect.width();
-  const double h = m_viewportRect.height();
-  return DPoint{(m_offset.x + 0.5 * w) / m_scale, (m_offset.y + 0.5 * h) / m_scale};
-}
-
 DPoint FastViewport::ImageToView(const DPoint& image, const DataPyramid* source) const
 {
   const DPoint off = ItemOffset(source);
-  return DPoint{m_scale * (image.x + off.x) - m_offset.x, m_scale * (image.y + off.y) - m_offset.y};
+  return DPoint{m_scale.x * (image.x + off.x) - m_offset.x, m_scale.y * (image.y + off.y) - m_offset.y};
 }
 
-Detail::RectT<int> FastViewport::ImageRectToViewRect(const Detail::RectT<int>& image, const DataPyramid* source) const
+DPoint FastViewport::ViewToImage(const DPoint& view, const DataPyramid* source) const
 {
-  const DPoint a = ImageToView(DPoint{double(image.left), double(image.top)}, source);
-  DPoint b = ImageToView(DPoint{double(image.right), double(image.bottom)}, source);
-  if (b.x == a.x)
-    b.x += kWiden;
-  if (b.y == a.y)
-    b.y += kWiden;
-  return Detail::RectT<int>(roundHalfAway(a.x), roundHalfAway(a.y), roundHalfAway(b.x), roundHalfAway(b.y));
+  const DPoint off = ItemOffset(source);
+  return DPoint{(view.x + m_offset.x) / m_scale.x - off.x, (view.y + m_offset.y) / m_scale.y - off.y};
 }
 
 QPoint FastViewport::ViewPixelToImage(const QPoint& view, const DataPyramid* source) const
 {
-  const DPoint off = ItemOffset(source);
-  const double x = (view.x() + m_offset.x) / m_scale - off.x;
-  const double y = (view.y() + m_offset.y) / m_scale - off.y;
-  return QPoint(int(std::trunc(x)), int(std::trunc(y)));
+  const DPoint p = ViewToImage(DPoint{double(view.x()), double(view.y())}, source);
+  return QPoint(int(std::trunc(p.x)), int(std::trunc(p.y)));
 }
 
-void FastViewport::SetViewportRect(const Detail::RectT<int>& rect)
+DPoint FastViewport::ViewToImageDistance(double dx, double dy) const
 {
-  if (rect.left == m_viewportRect.left && rect.top == m_viewportRect.top && rect.right == m_viewportRect.right &&
-      rect.bottom == m_viewportRect.bottom)
+  return DPoint{dx / m_scale.x, dy / m_scale.y};
+}
+
+std::pair<DPoint, DPoint> FastViewport::ImageLineToView(const DPoint& a, const DPoint& b,
+                                                        const DataPyramid* source) const
+{
+  return {ImageToView(a, source), ImageToView(b, source)};
+}
+
+DRect FastViewport::ImageRectToView(const DRect& image, const DataPyramid* source) const
+{
+  const DPoint a = ImageToView(DPoint{image.left, image.top}, source);
+  const DPoint b = ImageToView(DPoint{image.right, image.bottom}, source);
+  return widened(DRect(a.x, a.y, b.x, b.y));
+}
+
+Detail::RectT<int> FastViewport::ImageRectToViewRect(const Detail::RectT<int>& image, const DataPyramid* source) const
+{
+  const DRect r = ImageRectToView(DRect(image.left, image.top, image.right, image.bottom), source);
+  return Detail::RectT<int>(roundHalfAway(r.left), roundHalfAway(r.top), roundHalfAway(r.right),
+                            roundHalfAway(r.bottom));
+}
+
+DRect FastViewport::ViewRectToImage(const DRect& view, const DataPyramid* source) const
+{
+  const DPoint a = ViewToImage(DPoint{view.left, view.top}, source);
+  const DPoint b = ViewToImage(DPoint{view.right, view.bottom}, source);
+  return widened(DRect(a.x, a.y, b.x, b.y));
+}
+
+DRect FastViewport::VisibleImageRect(const DataPyramid* source, bool clip) const
+{
+  DRect r = ViewRectToImage(DRect(0, 0, m_viewportRect.width(), m_viewportRect.height()), source);
+  if (clip && !r.isEmpty()) {
+    const ISize size = LevelSize(source);
+    r.left = std::max(r.left, 0.0);
+    r.top = std::max(r.top, 0.0);
+    r.right = std::min(r.right, double(size.width));
+    r.bottom = std::min(r.bottom, double(size.height));
+  }
+  return r;
+}
+
+DAffineTransform FastViewport::ImageToViewTransform(const DataPyramid* source) const
+{
+  const DPoint origin = ImageToView(DPoint{0, 0}, source);
+  DAffineTransform m;
+  m.m11 = m_scale.x;
+  m.m22 = m_scale.y;
+  m.m31 = origin.x;
+  m.m32 = origin.y;
+  return m;
+}
+
+void FastViewport::SetImagePivot(const DPoint* imagePivot, bool testPivotChange)
+{
+  if (!imagePivot)
     return;
-  m_viewportRect = rect;
-  emit ViewportSized(ISize{rect.width(), rect.height()});
+  const double w = m_viewportRect.width();
+  const double h = m_viewportRect.height();
+  const ISize image = BaseImageSize();
+  const double ox = axisOffset(imagePivot->x, m_scale.x, w, image.width * m_scale.x);
+  const double oy = axisOffset(imagePivot->y, m_scale.y, h, image.height * m_scale.y);
+  if (testPivotChange && same(ox, m_offset.x) && same(oy, m_offset.y))
+    return;
+  m_offset = DPoint{ox, oy};
+
+  // What could be shown replaces the request.
+  const DPoint tl{m_offset.x / m_scale.x, m_offset.y / m_scale.y};
+  DPoint br{(m_offset.x + w) / m_scale.x, (m_offset.y + h) / m_scale.y};
+  if (br.x == tl.x)
+    br.x += kWiden;
+  if (br.y == tl.y)
+    br.y += kWiden;
+  m_pivot = DPoint{(tl.x + br.x) / 2, (tl.y + br.y) / 2};
+  m_requestedPivot = m_pivot;
+
+  if (m_viewState <= 0)
+    return;
+  if (!same(m_pivot, m_lastEmittedPivot)) {
+    m_lastEmittedPivot = m_pivot;
+    emit ViewportMoved(m_pivot);
+  }
+  Repaint(1);
 }
 
-void FastViewport::SetView(double scale, const DPoint& offset)
+void FastViewport::SetImagePivotScale(const DPoint* imagePivot, const double imageScale[2], bool testZoomRange)
 {
-  const bool zoomed = scale != m_scale;
-  const bool moved = offset.x != m_offset.x || offset.y != m_offset.y;
-  m_scale = scale;
-  m_offset = offset;
-  if (zoomed)
-    emit ImageZoomed(m_scale);
-  else if (moved)
-    emit ViewportMoved(Pivot());
+  if (!imagePivot || !imageScale)
+    return;
+  if (same(m_scale, DPoint{imageScale[0], imageScale[1]})) {
+    SetImagePivot(imagePivot, true);
+    return;
+  }
+  const double sx = zoomValue(imageScale[0], testZoomRange);
+  const double sy = testZoomRange ? zoomValue(imageScale[1], true) : sx;
+  m_requestedScale = DPoint{sx, sy};
+  m_scale = DPoint{storedScale(sx), storedScale(sy)};
+  if (m_viewState > 0) {
+    // A zoom reports the zoom, not the move it implies.
+    m_viewState = 0;
+    SetImagePivot(imagePivot, false);
+    m_viewState = 1;
+    emit ImageZoomed(m_scale.x);
+    Repaint(1);
+  } else {
+    SetImagePivot(imagePivot, false);
+  }
+}
+
+void FastViewport::FitRect2Viewport(const Detail::RectT<int>* imageRect, bool testZoomRange)
+{
+  if (!imageRect)
+    return;
+  if (m_viewportRect.isEmpty()) {
+    ResetView();
+    return;
+  }
+  const double rw = imageRect->width();
+  const double rh = imageRect->height();
+  const bool noWidth = std::fabs(rw) <= kSame;
+  const bool noHeight = std::fabs(rh) <= kSame;
+  if (noWidth && noHeight)
+    return;
+  const double sw = noWidth ? 0 : m_viewportRect.width() / rw;
+  const double sh = noHeight ? 0 : m_viewportRect.height() / rh;
+  const double s = zoomValue(noWidth ? sh : noHeight ? sw : std::min(sw, sh), testZoomRange);
+  const DPoint centre{(imageRect->left + imageRect->right) / 2.0, (imageRect->top + imageRect->bottom) / 2.0};
+  const double scale[2] = {s, s};
+  SetImagePivotScale(&centre, scale, false);
+}
+
+void FastViewport::FitToBaseImage(bool testZoomRange)
+{
+  const ISize size = BaseImageSize();
+  const Detail::RectT<int> r(0, 0, size.width, size.height);
+  FitRect2Viewport(&r, testZoomRange);
+}
+
+void FastViewport::ResetView()
+{
+  const ISize size = BaseImageSize();
+  const DPoint centre{size.width / 2.0, size.height / 2.0};
+  const double one[2] = {1, 1};
+  SetImagePivotScale(&centre, one, false);
+}
+
+void FastViewport::SetPendingPivot(const DPoint* pivot)
+{
+  if (!pivot)
+    return;
+  m_requestedPivot = *pivot;
+  m_baseImageSize = ISize{-666, -666};
+}
+
+void FastViewport::SetPendingView(const DPoint* pivot, const double scale[2])
+{
+  if (!pivot || !scale)
+    return;
+  SetPendingPivot(pivot);
+  m_requestedScale = DPoint{scale[0], scale[1]};
+}
+
+void FastViewport::ApplyPendingView()
+{
+  // Copies: applying replaces the request.
+  const DPoint pivot = m_requestedPivot;
+  if (same(m_scale, m_requestedScale)) {
+    SetImagePivot(&pivot, true);
+  } else {
+    const double scale[2] = {m_requestedScale.x, m_requestedScale.y};
+    SetImagePivotScale(&pivot, scale, false);
+  }
+}
+
+bool FastViewport::IsViewChanged() const
+{
+  return !same(m_scale, m_requestedScale) || !same(m_pivot, m_requestedPivot);
+}
+
+void FastViewport::OnBaseImageChanged()
+{
+  const ISize size = BaseImageSize();
+  if (size.width <= 0 || size.height <= 0) {
+    m_scale = DPoint{1, 1};
+    m_offset = DPoint{0, 0};
+    m_pivot = DPoint{0, 0};
+    m_lastEmittedPivot = DPoint{-1, -1};
+    emit SetBaseImage();
+    return;
+  }
+  // Until a widget is attached the view is applied as if shown.
+  if (m_widget && (!m_widget->isVisible() || !m_visible)) {
+    m_viewState = -1;
+    return;
+  }
+  if (!(size == m_baseImageSize)) {
+    // The view keeps its relative position in a resized image.
+    if (!(m_baseImageSize == ISize{-666, -666})) {
+      m_requestedPivot.x *= double(size.width) / m_baseImageSize.width;
+      m_requestedPivot.y *= double(size.height) / m_baseImageSize.height;
+    }
+    m_baseImageSize = size;
+  }
+  m_viewState = 0;
+  ApplyPendingView();
+  m_viewState = 1;
+  emit SetBaseImage();
+}
+
+void FastViewport::SetViewportRect(const Detail::RectT<int>* rect)
+{
+  if (!rect)
+    return;
+  if (rect->left == m_viewportRect.left && rect->top == m_viewportRect.top && rect->right == m_viewportRect.right &&
+      rect->bottom == m_viewportRect.bottom)
+    return;
+  m_viewportRect = *rect;
+  m_fullRepaint = true;
+  if (m_viewState <= 0)
+    return;
+  m_viewState = 0;
+  ApplyPendingView();
+  m_viewState = 1;
+  emit ViewportSized(ISize{m_viewportRect.width(), m_viewportRect.height()});
 }
 
 } // namespace Orbel::GPU

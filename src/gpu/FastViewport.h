@@ -4,10 +4,10 @@
 // between image and view coordinates (view = scale x image - offset).
 //
 // The items are kept in drawing order by the group of their kind, follow
-// their sources' signals and the monitor profile. Painting, the widget and
-// the view's own navigation come with the view proper: until then the
-// owner sets the zoom and offset, and every source is shown by a source
-// item that keeps the item state and draws nothing.
+// their sources' signals and the monitor profile. Painting and the widget
+// come with the view proper: until a widget is attached the view is
+// applied as if shown, and every source is shown by a source item
+// that keeps the item state and draws nothing.
 
 #include "cmm/cProfile.h"
 #include "datastorage/ChannelSet.h"
@@ -20,6 +20,7 @@
 #include <QRect>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Orbel::DataStorage {
@@ -148,27 +149,67 @@ public:
   // giving 0.
   static int32_t NextGeneration();
 
-  // Coordinates.
+  // Coordinates. Image: pixels of level 0 of the base image; view: logical
+  // pixels from the viewport's top-left corner; widget: pixels of the widget
+  // the viewport lies in. view = scale x (image + item offset) - offset, the
+  // offset in whole view pixels. The item offset is that of the source's
+  // item; a base image (kind 0), an unknown source or none takes none.
   // The global point in viewport coordinates.
   QPoint MapFromGlobal(const QPoint& global) const;
   // (0, 0) and the viewport's size.
   QRect ViewportRect() const;
+  ISize ViewportSize() const { return ISize{m_viewportRect.width(), m_viewportRect.height()}; }
   // Level 0 of the first visible base image that has a level; 0 x 0 without.
   ISize BaseImageSize() const;
-  double Zoom() const { return m_scale; }
+  // The base image's size in view pixels.
+  DPoint BaseImageExtent() const;
+  double Zoom() const { return m_scale.x; }
+  DPoint Scale() const { return m_scale; }
+  // The image point at the centre of the viewport as last applied.
+  DPoint Pivot() const { return m_pivot; }
   DPoint ImageToView(const DPoint& image, const DataPyramid* source) const;
-  // Corners rounded half away from zero.
-  Detail::RectT<int> ImageRectToViewRect(const Detail::RectT<int>& image, const DataPyramid* source) const;
+  DPoint ViewToImage(const DPoint& view, const DataPyramid* source) const;
   // Each coordinate truncated toward zero.
   QPoint ViewPixelToImage(const QPoint& view, const DataPyramid* source) const;
+  // A view vector in image pixels.
+  DPoint ViewToImageDistance(double dx, double dy) const;
+  std::pair<DPoint, DPoint> ImageLineToView(const DPoint& a, const DPoint& b, const DataPyramid* source) const;
+  // Never degenerate: an axis without extent is widened by 1e-5.
+  DRect ImageRectToView(const DRect& image, const DataPyramid* source) const;
+  // ImageRectToView with the corners rounded half away from zero.
+  Detail::RectT<int> ImageRectToViewRect(const Detail::RectT<int>& image, const DataPyramid* source) const;
+  DRect ViewRectToImage(const DRect& view, const DataPyramid* source) const;
+  // The image area the viewport shows; with clip, cut to level 0 of the
+  // source (of the base image without a source) when not empty.
+  DRect VisibleImageRect(const DataPyramid* source, bool clip) const;
+  DAffineTransform ImageToViewTransform(const DataPyramid* source) const;
 
-  // What the widget and the view's navigation give the view proper: the
-  // global position of the widget, the viewport's area inside it
-  // (ViewportSized when it changes) and the zoom and offset (ImageZoomed,
-  // ViewportMoved with the image point at the centre).
+  // Navigation. The image stays inside the view where it can: an image
+  // smaller than the view is centred, a larger one never leaves a blank band.
+  // Signals and repaints only while the view is ready (a base image applied).
+  void SetImagePivot(const DPoint* imagePivot, bool testPivotChange);
+  // With testZoomRange the scale is clamped to the zoom steps' range and
+  // rounded to three decimals per axis; without it the horizontal value,
+  // truncated to six decimals, serves both axes.
+  void SetImagePivotScale(const DPoint* imagePivot, const double imageScale[2], bool testZoomRange);
+  // The largest scale at which the image rectangle fits, centred on it.
+  void FitRect2Viewport(const Detail::RectT<int>* imageRect, bool testZoomRange);
+  void FitToBaseImage(bool testZoomRange);
+  // Zoom 1 on the base image's centre.
+  void ResetView();
+  // A view for the next base image; the pivot refers to no known image.
+  void SetPendingPivot(const DPoint* pivot);
+  void SetPendingView(const DPoint* pivot, const double scale[2]);
+  void ApplyPendingView();
+  bool IsViewChanged() const;
+  // -1: to be applied when shown again; 0: not ready or being applied; 1: ready.
+  int ViewState() const { return m_viewState; }
+
+  // The viewport's area inside the widget; ViewportSized when the view is
+  // ready.
+  void SetViewportRect(const Detail::RectT<int>* rect);
+  // Where the widget lies on the screen, until a widget is attached.
   void SetWidgetGlobalPos(const QPoint& pos) { m_widgetGlobalPos = pos; }
-  void SetViewportRect(const Detail::RectT<int>& rect);
-  void SetView(double scale, const DPoint& offset);
 
 signals:
   void SetBaseImage();
@@ -205,7 +246,10 @@ private:
   bool HasVisibleBaseImage() const;
   // The item offset a mapping applies for the source.
   DPoint ItemOffset(const DataPyramid* source) const;
-  DPoint Pivot() const;
+  // Applies the requested view to a new, moved, resized or shown base image.
+  void OnBaseImageChanged();
+  // Level 0 of the source, or of the base image without one.
+  ISize LevelSize(const DataPyramid* source) const;
 
   GPUWidget* m_widget = nullptr;
   bool m_visible = false;
@@ -221,8 +265,15 @@ private:
   std::vector<std::unique_ptr<DrawItemWO>> m_items;
   QPoint m_widgetGlobalPos;
   Detail::RectT<int> m_viewportRect;
-  double m_scale = 1.0;
-  DPoint m_offset;
+  int m_viewState = 0;
+  DPoint m_pivot{0, 0};
+  DPoint m_lastEmittedPivot{-1, -1};
+  DPoint m_requestedPivot{0, 0};
+  DPoint m_requestedScale{1, 1};
+  // Size of the image the requested pivot refers to; -666 x -666: none.
+  ISize m_baseImageSize{-666, -666};
+  DPoint m_scale{1, 1};
+  DPoint m_offset{0, 0};
 };
 
 } // namespace Orbel::GPU

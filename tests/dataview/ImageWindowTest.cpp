@@ -2,6 +2,7 @@
 // of the tool cursor, the navigator link and the master viewport's view
 // signals passed on as the window's own.
 
+#include "datastorage/DataPyramid.h"
 #include "dataview/AbstractFilter.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
@@ -105,9 +106,16 @@ TEST(ImageWindow, PassesOnTheMasterViewportsSignalsAndFindsItByPoint)
   QObject::connect(&window, &ImageWindow::ViewportSized, [&](ISize) { ++sized; });
   QSignalSpy schemes(&window, &ImageWindow::EffectSchemeChanged);
   master->SetWidgetGlobalPos(QPoint(50, 50));
-  master->SetViewportRect({0, 0, 200, 100});
-  master->SetView(2.0, DPoint{0, 0});
-  master->SetView(2.0, DPoint{10, 0});
+  // The view signals once a base image made the view ready.
+  DataStorage::DataPyramid image(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, QSize(400, 200));
+  master->ConnectDataSource(&image, nullptr, 0, 1, nullptr, 1.0f);
+  const Orbel::Detail::RectT<int> area{0, 0, 200, 100};
+  master->SetViewportRect(&area);
+  const DPoint corner{0, 0};
+  const double two[2] = {2, 2};
+  master->SetImagePivotScale(&corner, two, true);
+  const DPoint further{60, 0};
+  master->SetImagePivot(&further, true);
   master->SetEffectColor(Qt::blue);
   EXPECT_EQ(zoomed.count(), 1);
   EXPECT_EQ(moved, 1);
@@ -118,6 +126,7 @@ TEST(ImageWindow, PassesOnTheMasterViewportsSignalsAndFindsItByPoint)
   EXPECT_EQ(window.ViewportAt(QPoint(249, 149)), master);
   EXPECT_EQ(window.ViewportAt(QPoint(250, 100)), nullptr);
   EXPECT_EQ(window.ViewportAt(QPoint(49, 60)), nullptr);
+  master->DisconnectDataSource(&image);
 }
 
 } // namespace

@@ -122,10 +122,14 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   EXPECT_EQ(window.Filter(), ws.Filter()->proxy);
   EXPECT_EQ(log, (std::vector<std::string>{"sized 50x40", "attach"}));
 
-  // The window's zoom and pan reach the scene graph.
-  master().SetViewportRect({0, 0, 300, 200});
-  master().SetView(2.0, DPoint{0, 0});
-  master().SetView(2.0, DPoint{4, 0});
+  // The window's size, zoom and pan reach the scene graph.
+  const Orbel::Detail::RectT<int> area{0, 0, 60, 50};
+  master().SetViewportRect(&area);
+  const DPoint centre{25, 20};
+  const double two[2] = {2, 2};
+  master().SetImagePivotScale(&centre, two, true);
+  const DPoint right{40, 20};
+  master().SetImagePivot(&right, true);
   EXPECT_EQ(sg().zooms, std::vector<double>{2.0});
   EXPECT_EQ(sg().pans, 2);
   ws.SetFilter(WorkSpaceFilter::ptr_t());

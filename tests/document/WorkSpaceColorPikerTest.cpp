@@ -32,8 +32,9 @@ DataPyramid imageWith(int w, int h, QPoint at, const uint8_t (&rgba)[4])
   return image;
 }
 
-// The window's viewport lies at global (100, 100), 200 x 200 view pixels,
-// and shows a 50 x 40 composite at zoom 2 from its top-left corner.
+// The window's viewport lies at global (50, 40), 200 x 200 view pixels,
+// and shows a 50 x 40 composite at zoom 2, centred: its top-left corner is
+// at view (50, 60), global (100, 100).
 class ColorPiker : public testing::Test
 {
 protected:
@@ -47,9 +48,12 @@ protected:
     ws->SceneGraph()->displayPyramid = imageWith(50, 40, QPoint(7, 5), orange);
     ws->SceneGraph()->extraPyramid = imageWith(50, 40, QPoint(7, 5), blue);
     GPU::FastViewport& view = *window.MasterViewport();
-    view.SetWidgetGlobalPos(QPoint(100, 100));
-    view.SetViewportRect({0, 0, 200, 200});
-    view.SetView(2.0, DPoint{0, 0});
+    view.SetWidgetGlobalPos(QPoint(50, 40));
+    const Orbel::Detail::RectT<int> area{0, 0, 200, 200};
+    view.SetViewportRect(&area);
+    const DPoint corner{0, 0};
+    const double two[2] = {2, 2};
+    view.SetPendingView(&corner, two);
     ws->SetImageWindow(&window);
   }
 
@@ -105,13 +109,14 @@ TEST_P(ColorPikerOutside, NothingToPick)
   EXPECT_EQ(none.colorModel, DataStorage::ColorModelNone);
 }
 
-// The image covers view pixels 0..99 by 0..79; right and bottom are
+// The image covers global pixels 100..199 by 100..179; right and bottom are
 // exclusive, left and top inclusive.
 INSTANTIATE_TEST_SUITE_P(Rows, ColorPikerOutside,
                          testing::Values(OutsideRow{"RightOfTheImage", QPoint(200, 150)},
                                          OutsideRow{"JustRightOfTheImage", QPoint(200, 110)},
                                          OutsideRow{"JustBelowTheImage", QPoint(110, 180)},
-                                         OutsideRow{"LeftOfTheViewport", QPoint(99, 110)},
+                                         OutsideRow{"LeftOfTheImage", QPoint(99, 110)},
+                                         OutsideRow{"LeftOfTheViewport", QPoint(49, 110)},
                                          OutsideRow{"BelowTheViewport", QPoint(150, 300)}),
                          [](const testing::TestParamInfo<OutsideRow>& info) { return info.param.name; });
 

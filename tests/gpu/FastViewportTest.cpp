@@ -127,28 +127,246 @@ TEST(FastViewport, SchemesSignalOnlyRealChanges)
 TEST(FastViewport, MappingsRoundAndTruncateAndTakeItemOffsets)
 {
   FastViewport view;
-  auto base = pyramid(10, 10), mask = pyramid(10, 10);
+  auto base = pyramid(100, 100), mask = pyramid(10, 10);
   const DPoint maskOffset{3, 4};
   view.ConnectDataSource(base.get(), &maskOffset, 0, 1, nullptr, 1.0f);
   view.ConnectDataSource(mask.get(), &maskOffset, 5, 1, nullptr, 1.0f);
   view.SetWidgetGlobalPos(QPoint(100, 200));
-  view.SetViewportRect({10, 20, 50, 60});
+  const Detail::RectT<int> area{10, 20, 50, 60};
+  view.SetViewportRect(&area);
   EXPECT_EQ(view.MapFromGlobal(QPoint(115, 225)), QPoint(5, 5));
   EXPECT_EQ(view.ViewportRect(), QRect(0, 0, 40, 40));
 
-  view.SetView(2.0, DPoint{0, 0});
+  // Zoom 2 on the top-left corner: offset 0.
+  const DPoint corner{0, 0};
+  const double two[2] = {2, 2};
+  view.SetImagePivotScale(&corner, two, true);
+  ASSERT_EQ(view.ImageToView(corner, nullptr), (DPoint{0, 0}));
   // Toward zero: view pixel -1 is image pixel 0, not -1.
   EXPECT_EQ(view.ViewPixelToImage(QPoint(-1, 5), nullptr), QPoint(0, 2));
   // The base image takes no offset, another kind does.
   EXPECT_EQ(view.ViewPixelToImage(QPoint(9, 9), base.get()), QPoint(4, 4));
   EXPECT_EQ(view.ViewPixelToImage(QPoint(9, 9), mask.get()), QPoint(1, 0));
 
-  view.SetView(0.25, DPoint{0.5, -0.5});
-  // Corners rounded half away from zero (0.5 to 1, -0.5 to -1); an axis
-  // without extent is widened before rounding.
-  EXPECT_EQ(view.ImageRectToViewRect({4, 3, 6, 6}, nullptr), (Detail::RectT<int>(1, 1, 1, 2)));
-  EXPECT_EQ(view.ImageRectToViewRect({-6, 0, 0, 0}, nullptr), (Detail::RectT<int>(-2, 1, -1, 1)));
+  // Zoom 0.25: the 25 x 25 image is centred, offset -7.5 rounded to -8.
+  const double quarter[2] = {0.25, 0.25};
+  view.SetImagePivotScale(&corner, quarter, true);
+  ASSERT_EQ(view.ImageToView(corner, nullptr), (DPoint{8, 8}));
+  // Corners rounded half away from zero (9.5 to 10); an axis without extent
+  // is widened before rounding, and never degenerate before it.
+  EXPECT_EQ(view.ImageRectToViewRect({4, 3, 6, 6}, nullptr), (Detail::RectT<int>(9, 9, 10, 10)));
+  EXPECT_EQ(view.ImageRectToViewRect({-6, 0, 0, 0}, nullptr), (Detail::RectT<int>(7, 8, 8, 8)));
+  const Detail::RectT<double> flat = view.ImageRectToView({-6, 0, 0, 0}, nullptr);
+  EXPECT_GT(flat.bottom, flat.top);
+  // A one-pixel rectangle at the smallest zoom (offset -20) maps to its
+  // rounded corners, 20.5 and 20.51, though that leaves it empty.
+  const double least[2] = {0.01, 0.01};
+  view.SetImagePivotScale(&corner, least, true);
+  EXPECT_EQ(view.ImageRectToViewRect({50, 50, 51, 51}, nullptr), (Detail::RectT<int>(21, 21, 21, 21)));
   view.DisconnectDataSource(mask.get());
+  view.DisconnectDataSource(base.get());
+}
+
+// Requests on a 100 x 100 viewport showing a base image of the row's size
+// (none when empty): the scale, offset and pivot they end with.
+struct NavigationRow
+{
+  const char* name;
+  ISize image;
+  double scale[2];
+  bool testZoomRange;
+  DPoint pivot;
+  DPoint wantScale;
+  DPoint wantOffset;
+  DPoint wantPivot;
+};
+
+std::ostream& operator<<(std::ostream& os, const NavigationRow& row)
+{
+  return os << row.name;
+}
+
+class FastViewportNavigation : public testing::TestWithParam<NavigationRow>
+{
+};
+
+TEST_P(FastViewportNavigation, ScaleOffsetPivotAndRoundTrips)
+{
+  const NavigationRow& row = GetParam();
+  FastViewport view;
+  auto base = pyramid(row.image.width, row.image.height), mask = pyramid(10, 10);
+  const DPoint maskOffset{3, -4};
+  if (row.image.width > 0)
+    view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
+  view.ConnectDataSource(mask.get(), &maskOffset, 2, 1, nullptr, 1.0f);
+  const Detail::RectT<int> area{0, 0, 100, 100};
+  view.SetViewportRect(&area);
+  view.SetImagePivotScale(&row.pivot, row.scale, row.testZoomRange);
+
+  EXPECT_EQ(view.Scale(), row.wantScale);
+  EXPECT_EQ(view.ImageToView(DPoint{0, 0}, nullptr), (DPoint{-row.wantOffset.x, -row.wantOffset.y}));
+  EXPECT_NEAR(view.Pivot().x, row.wantPivot.x, 1e-6);
+  EXPECT_NEAR(view.Pivot().y, row.wantPivot.y, 1e-6);
+  for (const DPoint p : {DPoint{0, 0}, DPoint{3.25, 7.5}, DPoint{-11, 250.75}}) {
+    const DPoint back = view.ViewToImage(view.ImageToView(p, nullptr), nullptr);
+    EXPECT_NEAR(back.x, p.x, 1e-9);
+    EXPECT_NEAR(back.y, p.y, 1e-9);
+    const DPoint onMask = view.ImageToView(p, mask.get());
+    EXPECT_EQ(onMask, view.ImageToView(DPoint{p.x + 3, p.y - 4}, nullptr));
+    const DPoint backOnMask = view.ViewToImage(onMask, mask.get());
+    EXPECT_NEAR(backOnMask.x, p.x, 1e-9);
+    EXPECT_NEAR(backOnMask.y, p.y, 1e-9);
+  }
+  view.DisconnectDataSource(mask.get());
+  if (row.image.width > 0)
+    view.DisconnectDataSource(base.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FastViewportNavigation,
+    testing::Values(
+        // Whatever the pivot, a smaller image is centred on its own centre.
+        NavigationRow{"SmallerImageIsCentred", {40, 30}, {1, 1}, true, {0, 0}, {1, 1}, {-30, -35}, {20, 15}},
+        // No blank band left of a wider image; the other axis follows the pivot.
+        NavigationRow{"PivotNearTheLeftEdge", {400, 300}, {2, 2}, true, {5, 150}, {2, 2}, {0, 250}, {25, 150}},
+        NavigationRow{"PivotPastTheFarEdges", {400, 300}, {1, 1}, true, {1000, 1000}, {1, 1}, {300, 200}, {350, 250}},
+        NavigationRow{"ClampedToTheLargestZoom", {10, 10}, {100, 100}, true, {5, 5}, {64, 64}, {270, 270}, {5, 5}},
+        NavigationRow{"ClampedToTheSmallestZoom", {1000, 1000}, {0.0049, 0.0049}, true, {0, 0}, {0.01, 0.01},
+                      {-45, -45}, {500, 500}},
+        // Per axis: 1.23456 to 1.235; the offset 11.75 rounds to 12.
+        NavigationRow{"RoundedToThreeDecimalsPerAxis", {100, 100}, {1.23456, 2}, true, {50, 50}, {1.235, 2},
+                      {12, 50}, {124 / 2.47, 50}},
+        // Unclamped: the horizontal value truncated, on both axes.
+        NavigationRow{"UnclampedTakesTheHorizontalValue", {10, 10}, {1.2345678, 3}, false, {0, 0},
+                      {1.234567, 1.234567}, {-44, -44}, {6 / 1.234567, 6 / 1.234567}},
+        NavigationRow{"AlmostOneIsStoredAsOne", {10, 10}, {0.9999995, 5}, false, {0, 0}, {1, 1}, {-45, -45}, {5, 5}},
+        // Without a base image the offset stays 0.
+        NavigationRow{"NoBaseImage", {0, 0}, {2, 2}, true, {10, 10}, {2, 2}, {0, 0}, {25, 25}}),
+    [](const testing::TestParamInfo<NavigationRow>& info) { return info.param.name; });
+
+TEST(FastViewport, ViewSignalsWaitForABaseImageAndFollowIt)
+{
+  FastViewport view;
+  QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
+  QSignalSpy zoomed(&view, &FastViewport::ImageZoomed);
+  std::vector<DPoint> moved;
+  std::vector<ISize> sized;
+  QObject::connect(&view, &FastViewport::ViewportMoved, [&](DPoint p) { moved.push_back(p); });
+  QObject::connect(&view, &FastViewport::ViewportSized, [&](ISize s) { sized.push_back(s); });
+  auto first = pyramid(100, 80), second = pyramid(200, 160);
+
+  // Before a base image: the view is only requested.
+  const Detail::RectT<int> area{0, 0, 50, 40};
+  view.SetViewportRect(&area);
+  const DPoint pivot{30, 20};
+  const double two[2] = {2, 2};
+  view.SetPendingView(&pivot, two);
+  EXPECT_EQ(view.Zoom(), 1.0);
+  EXPECT_TRUE(view.IsViewChanged());
+  EXPECT_EQ(view.ViewState(), 0);
+  EXPECT_EQ(sized.size() + moved.size() + size_t(zoomed.count()), 0u);
+
+  view.ConnectDataSource(first.get(), nullptr, 0, 1, nullptr, 1.0f);
+  EXPECT_EQ(view.ViewState(), 1);
+  EXPECT_EQ(baseImage.count(), 1);
+  EXPECT_EQ(view.Zoom(), 2.0);
+  EXPECT_EQ(view.Pivot(), pivot);
+  EXPECT_FALSE(view.IsViewChanged());
+  EXPECT_EQ(sized.size() + moved.size() + size_t(zoomed.count()), 0u);
+
+  // A zoom reports the zoom only; a move the pivot, once.
+  const double four[2] = {4, 4};
+  view.SetImagePivotScale(&pivot, four, true);
+  ASSERT_EQ(zoomed.count(), 1);
+  EXPECT_EQ(zoomed[0][0].toDouble(), 4.0);
+  EXPECT_TRUE(moved.empty());
+  const DPoint elsewhere{40, 30};
+  view.SetImagePivot(&elsewhere, true);
+  view.SetImagePivot(&elsewhere, true);
+  EXPECT_EQ(moved, std::vector<DPoint>{elsewhere});
+  view.SetImagePivot(&pivot, true);
+
+  // The same rectangle is no change; a new one re-applies the view.
+  view.SetViewportRect(&area);
+  EXPECT_TRUE(sized.empty());
+  const Detail::RectT<int> wider{0, 0, 60, 40};
+  view.SetViewportRect(&wider);
+  EXPECT_EQ(sized, std::vector<ISize>{(ISize{60, 40})});
+  view.SetViewportRect(&area);
+
+  // A base image of another size keeps the relative position...
+  view.ConnectDataSource(second.get(), nullptr, 0, 1, nullptr, 1.0f);
+  view.SetSourceVisible(second.get(), true, true);
+  EXPECT_EQ(view.Pivot(), (DPoint{60, 40}));
+  // ...unless a pivot for the new image was set.
+  const DPoint pending{10, 10};
+  view.SetPendingPivot(&pending);
+  view.SetSourceVisible(second.get(), false, true);
+  EXPECT_EQ(view.Pivot(), pending);
+
+  // No base image left: the view returns to zoom 1 at the origin.
+  view.DisconnectDataSource(second.get());
+  view.DisconnectDataSource(first.get());
+  EXPECT_EQ(view.Scale(), (DPoint{1, 1}));
+  EXPECT_EQ(view.Pivot(), (DPoint{0, 0}));
+  EXPECT_EQ(view.ImageToView(DPoint{5, 5}, nullptr), (DPoint{5, 5}));
+}
+
+TEST(FastViewport, FittingAndTheVisibleRectangle)
+{
+  FastViewport view;
+  auto base = pyramid(100, 80);
+  view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
+  const Detail::RectT<int> area{0, 0, 50, 40};
+  view.SetViewportRect(&area);
+
+  view.FitToBaseImage(true);
+  EXPECT_EQ(view.Scale(), (DPoint{0.5, 0.5}));
+  EXPECT_EQ(view.Pivot(), (DPoint{50, 40}));
+  EXPECT_EQ(view.BaseImageExtent(), (DPoint{50, 40}));
+  EXPECT_EQ(view.VisibleImageRect(nullptr, true), (Detail::RectT<double>(0, 0, 100, 80)));
+
+  // An empty rectangle changes nothing; one without width fits its height.
+  const Detail::RectT<int> empty{5, 5, 5, 5};
+  view.FitRect2Viewport(&empty, true);
+  EXPECT_EQ(view.Zoom(), 0.5);
+  const Detail::RectT<int> column{10, 0, 10, 20};
+  view.FitRect2Viewport(&column, true);
+  EXPECT_EQ(view.Zoom(), 2.0);
+  // The zoom range holds only when asked for.
+  const Detail::RectT<int> pixel{0, 0, 1, 1};
+  const Detail::RectT<int> big{0, 0, 500, 400};
+  view.SetViewportRect(&big);
+  view.FitRect2Viewport(&pixel, true);
+  EXPECT_EQ(view.Zoom(), 64.0);
+  view.FitRect2Viewport(&pixel, false);
+  EXPECT_EQ(view.Zoom(), 400.0);
+
+  // At zoom 0.25 the image lies centred at view (13, 10): the visible
+  // rectangle reaches past it unless clipped.
+  view.SetViewportRect(&area);
+  const DPoint centre{50, 40};
+  const double quarter[2] = {0.25, 0.25};
+  view.SetImagePivotScale(&centre, quarter, true);
+  EXPECT_EQ(view.VisibleImageRect(nullptr, false), (Detail::RectT<double>(-52, -40, 148, 120)));
+  EXPECT_EQ(view.VisibleImageRect(nullptr, true), (Detail::RectT<double>(0, 0, 100, 80)));
+  const DAffineTransform m = view.ImageToViewTransform(nullptr);
+  EXPECT_EQ(m.map(100, 80), (DPoint{38, 30}));
+  EXPECT_EQ(view.ViewToImageDistance(10, 4), (DPoint{40, 16}));
+
+  // Just below 1 unclamped: truncated to 0.999999 as requested, shown at 1.
+  const double almostOne[2] = {0.9999995, 0.9999995};
+  view.SetImagePivotScale(&centre, almostOne, false);
+  EXPECT_EQ(view.Zoom(), 1.0);
+  EXPECT_TRUE(view.IsViewChanged());
+
+  // An empty viewport resets to zoom 1 on the image centre.
+  const Detail::RectT<int> none{0, 0, 0, 0};
+  view.SetViewportRect(&none);
+  view.FitToBaseImage(true);
+  EXPECT_EQ(view.Zoom(), 1.0);
+  EXPECT_NEAR(view.Pivot().x, 50, 1e-5);
+  EXPECT_NEAR(view.Pivot().y, 40, 1e-5);
   view.DisconnectDataSource(base.get());
 }
 
