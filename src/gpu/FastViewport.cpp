@@ -7,8 +7,10 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace Orbel::GPU {
 
@@ -31,9 +33,18 @@ int groupOf(int kind)
   return kind >= 3 && kind <= 6 ? 3 : kind;
 }
 
+// Truncated toward zero, saturated to the int range (NaN gives 0): a view
+// far out at a high zoom leaves that range.
+int toInt(double v)
+{
+  if (std::isnan(v))
+    return 0;
+  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
 int roundHalfAway(double v)
 {
-  return int(v < 0 ? v - 0.5 : v + 0.5);
+  return toInt(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 // A degenerate axis of a view rectangle is widened, so it never has no area.
@@ -632,7 +643,7 @@ DPoint FastViewport::ViewToImage(const DPoint& view, const DataPyramid* source) 
 QPoint FastViewport::ViewPixelToImage(const QPoint& view, const DataPyramid* source) const
 {
   const DPoint p = ViewToImage(DPoint{double(view.x()), double(view.y())}, source);
-  return QPoint(int(std::trunc(p.x)), int(std::trunc(p.y)));
+  return QPoint(toInt(p.x), toInt(p.y));
 }
 
 DPoint FastViewport::ViewToImageDistance(double dx, double dy) const

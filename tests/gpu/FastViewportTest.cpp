@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,13 @@ TEST(FastViewport, MappingsRoundAndTruncateAndTakeItemOffsets)
   ASSERT_EQ(view.ImageToView(corner, nullptr), (DPoint{0, 0}));
   // Toward zero: view pixel -1 is image pixel 0, not -1.
   EXPECT_EQ(view.ViewPixelToImage(QPoint(-1, 5), nullptr), QPoint(0, 2));
+  // Far out at zoom 64 the view coordinates saturate instead of wrapping.
+  const double most[2] = {64, 64};
+  view.SetImagePivotScale(&corner, most, true);
+  EXPECT_EQ(view.ImageRectToViewRect({-2000000000, 0, 2000000000, 1}, nullptr),
+            (Detail::RectT<int>(std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max(), 64)));
+  EXPECT_EQ(view.ViewPixelToImage(QPoint(0, 0), nullptr), QPoint(0, 0));
+  view.SetImagePivotScale(&corner, two, true);
   // The base image takes no offset, another kind does.
   EXPECT_EQ(view.ViewPixelToImage(QPoint(9, 9), base.get()), QPoint(4, 4));
   EXPECT_EQ(view.ViewPixelToImage(QPoint(9, 9), mask.get()), QPoint(1, 0));
