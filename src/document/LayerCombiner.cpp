@@ -65,17 +65,4 @@ void LayerCombiner::Combine(DataStorage::PixelPlane* dst, const RectList* region
                    blendAlpha, blendOffset, alphaAtBlendOffset ? blendOffset : &origin, planeCache);
 }
 
-LayerCombinerFilter::LayerCombinerFilter()
-{
-  setObjectName(QStringLiteral("LayerCombinerFilter"));
-}
-
-LayerCombinerFilter::LayerCombinerFilter(const LayerCombinerFilter& other) = default;
-LayerCombinerFilter::~LayerCombinerFilter() = default;
-
-LayerCombinerFilter* LayerCombinerFilter::Clone() const
-{
-  return new LayerCombinerFilter(*this);
-}
-
 } // namespace Orbel::Document

@@ -8,6 +8,8 @@
 #include "document/Scriptable.h"
 #include "worker/RectT.h"
 
+#include <cstdint>
+
 class QComboBox;
 
 namespace Orbel {
@@ -211,11 +213,53 @@ class LayerCombinerFilter : public Scriptable
 public:
   using ptr_t = Orbel::ptr_t<LayerCombinerFilter>;
 
+  // Tested values pass from MinBeg to MaxEnd, fading in up to MinEnd and
+  // out from MaxBeg; on the 8-bit scale whatever the planes' depth.
+  struct BlendIfRange
+  {
+    std::uint8_t MinBeg = 0;
+    std::uint8_t MinEnd = 0;
+    std::uint8_t MaxBeg = 255;
+    std::uint8_t MaxEnd = 255;
+
+    bool isIdentity() const { return MinBeg == 0 && MinEnd == 0 && MaxBeg == 255 && MaxEnd == 255; }
+    bool operator==(const BlendIfRange& o) const
+    {
+      return MinBeg == o.MinBeg && MinEnd == o.MinEnd && MaxBeg == o.MaxBeg && MaxEnd == o.MaxEnd;
+    }
+  };
+
+  // Both ranges at the identity.
   LayerCombinerFilter();
   LayerCombinerFilter(const LayerCombinerFilter& other);
   ~LayerCombinerFilter() override;
 
   LayerCombinerFilter* Clone() const override;
+  // The sub-group "CombinerFilter" with "ThisLayer" and "UnderlyingLayer".
+  void WriteParameters(SettingsGroupRW& parent) const override;
+  // The sub-group name of parent with MinBeg, MinEnd, MaxBeg, MaxEnd as
+  // integers.
+  static void WriteRange(SettingsGroupRW& parent, const QString& name, const BlendIfRange& range);
+
+  bool operator==(const LayerCombinerFilter& other) const
+  {
+    return ThisLayer == other.ThisLayer && UnderlyingLayer == other.UnderlyingLayer;
+  }
+  bool operator!=(const LayerCombinerFilter& other) const { return !(*this == other); }
+
+  // Fades mask in place over region: first by ThisLayer tested on
+  // layerPlane, then by UnderlyingLayer tested on underlyingPlane (each
+  // plane placed at its origin in mask coordinates); an identity range is
+  // skipped. Gray tests Gray, Lab tests L, RGB the mean of R, G, B, CMYK
+  // Black less the mean of the other inks; a plane of any other colour set,
+  // one lacking a tested channel, or a mask of no pixel type is left alone.
+  // The tested channels must have the mask's element type.
+  void Apply(DataStorage::DataChannel* mask, const RectList* region, const DataStorage::PixelPlane* layerPlane,
+             const Orbel::Detail::PointT<int>& layerOrigin, const DataStorage::PixelPlane* underlyingPlane,
+             const Orbel::Detail::PointT<int>& underlyingOrigin) const;
+
+  BlendIfRange ThisLayer;
+  BlendIfRange UnderlyingLayer;
 };
 
 } // namespace Orbel::Document
