@@ -92,6 +92,7 @@ inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src
         for (int k = 0; k < perLine; ++k)
           Mem<false>::store(dst + i + k * kGroup, r[k]);
       } else {
+#pragma GCC unroll 4 // its own steps would cost as much as the stores
         for (int k = 0; k < perLine; ++k)
           Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
       }

@@ -20,6 +20,14 @@ struct PlusNoclipFn : SeparableFn<PlusNoclipFn>
     // becomes 0 before the upper bound.
     return _mm_min_ps(_mm_max_ps(n, _mm_setzero_ps()), _mm_set1_ps(1.0f));
   }
+
+  // Of unit values the sum is never below 0, and where it is above 1,
+  // N / F >= 1 / F >= 1 for F <= 1 as it would be with the sum limited to 1:
+  // the quotient's limit gives what the limits here would.
+  static __m128 unitNumerator(__m128 A1, __m128 A2p, __m128 X1, __m128 X2)
+  {
+    return _mm_add_ps(_mm_mul_ps(A1, X1), _mm_mul_ps(A2p, X2));
+  }
 };
 
 } // namespace Simd

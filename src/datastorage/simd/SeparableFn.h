@@ -35,6 +35,13 @@ struct SeparableFn
   static void applyRows(const TileBlock* block, int step, bool inverted, element_t<Dst>* dst,
                         const element_t<X1>* x1, const element_t<A1>* a1, float opacity, const element_t<X2>* x2,
                         const element_t<A2>* a2);
+
+  // The numerator where every input is a unit value. A mode may leave out
+  // steps there that cannot change min(N / F, 1.0) for F in (0, 1].
+  static __m128 unitNumerator(__m128 A1, __m128 A2p, __m128 X1, __m128 X2)
+  {
+    return Mode::numerator(A1, A2p, X1, X2);
+  }
 };
 
 // S = (1 - A1) x (X2 x A2') + (1 - A2') x (X1 x A1) on four lanes: the

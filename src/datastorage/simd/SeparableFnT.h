@@ -190,7 +190,9 @@ inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2
 //     where N >= F (N / F >= 1 then), and where N is NaN (minps answers its
 //     second operand) - without a compare and select per lane;
 //   - that quotient is at most 1 and never NaN, so the integer conversions
-//     need only a lower bound, which the saturating packs give for 8 bits.
+//     need only a lower bound, which the saturating packs give for 8 bits;
+//   - where x1 and x2 are integer planes too, every input is a unit value,
+//     and the mode's unitNumerator may leave out its own limits.
 
 template<class T>
 constexpr bool isIntegerElement = !std::is_same<T, float>::value;
@@ -271,6 +273,7 @@ template<class Mode, bool Inverted, bool MayKeep, bool UnitOpacity, class Mem, c
 {
   using DL = lanes_t<TD>;
   using DA = ElementArith<DL>;
+  constexpr bool unitInputs = isIntegerElement<TX1> && isIntegerElement<TX2>;
 
   const auto va2 = Mem::load(a2);
   const auto x1c = underFlag<Inverted>(Mem::load(x1));
@@ -284,7 +287,9 @@ template<class Mode, bool Inverted, bool MayKeep, bool UnitOpacity, class Mem, c
     const __m128 F = _mm_sub_ps(_mm_add_ps(A1, A2p), _mm_mul_ps(A1, A2p));
     if (MayKeep)
       keep[k] = _mm_cmpeq_ps(F, _mm_setzero_ps());
-    const __m128 n = Mode::numerator(A1, A2p, unitQuarter<k>(x1c), unitQuarter<k>(x2c));
+    const __m128 X1 = unitQuarter<k>(x1c);
+    const __m128 X2 = unitQuarter<k>(x2c);
+    const __m128 n = unitInputs ? Mode::unitNumerator(A1, A2p, X1, X2) : Mode::numerator(A1, A2p, X1, X2);
     q.q[k] = _mm_min_ps(_mm_div_ps(n, F), one);
   });
   const DL r = fromBounded<DL>(q);
