@@ -11,7 +11,7 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Rect = Detail::RectT<int>;
+using Rect = Orbel::Detail::RectT<int>;
 using DataStorage::DataChannel;
 
 constexpr int kWeightOne = 10000; // placement weights are in 1/10000

@@ -26,7 +26,7 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-using Rect = Detail::RectT<int>;
+using Rect = Orbel::Detail::RectT<int>;
 
 namespace {
 

@@ -35,7 +35,7 @@ namespace Orbel::Document::Filters::ns_Halvane {
 // draw it returns true at once without touching the target; without a
 // record that case returns false (thumbnails must not take it for an error).
 bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
-                const QList<LightElement>* elements, Detail::RectT<int> runRect,
+                const QList<LightElement>* elements, Orbel::Detail::RectT<int> runRect,
                 DataStorage::PixelPlane* target, RectList* changed,
                 DataStorage::ProgressData* progress);
 
@@ -43,7 +43,7 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
 // BuildElementFrames; true when it wrote a tile (also when a cancel stopped
 // it afterwards).
 bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
-              const std::vector<ElementFrame>* frames, const Detail::RectT<int>* runRect,
+              const std::vector<ElementFrame>* frames, const Orbel::Detail::RectT<int>* runRect,
               DataStorage::PixelPlane* target, DataStorage::ProgressData* progress);
 
 class CoreTaskLatch;
@@ -58,7 +58,7 @@ public:
   bool loadExisting = false;
   const QList<LightElement>* elements = nullptr;
   std::vector<ElementFrame>* frames = nullptr;
-  Detail::RectT<int> band;
+  Orbel::Detail::RectT<int> band;
   DataStorage::PixelPlane* target = nullptr;
   DataStorage::ProgressData* progress = nullptr;
   bool drew = false;
@@ -97,11 +97,11 @@ struct TileRange {
   int cols() const { return col1 - col0; }
   int rows() const { return row1 - row0; }
 };
-TileRange TileRangeOf(const Detail::RectT<int>& rect);
+TileRange TileRangeOf(const Orbel::Detail::RectT<int>& rect);
 
 // The rectangle clipped to (0, 0, width, height); one that lies outside
 // becomes an empty one on the border, so its tile range stays in the plane.
-Detail::RectT<int> ClipToTarget(const Detail::RectT<int>& rect, int width, int height);
+Orbel::Detail::RectT<int> ClipToTarget(const Orbel::Detail::RectT<int>& rect, int width, int height);
 
 // The bands of a range of n tiles for the thread count: the first n % threads
 // get n / threads + 1 tiles, the others n / threads; returns each band's

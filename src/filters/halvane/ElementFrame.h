@@ -47,7 +47,7 @@ using ElementBlendFn = void (*)(ElementRenderContext* ctx, int index, bool keepB
 
 // Draws an element into the context's tile buffers over a tile rectangle
 // (image pixels, inside one tile, possibly empty); true when it drew.
-using ElementRenderFn = bool (*)(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+using ElementRenderFn = bool (*)(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                                  const QVariantMap* params);
 
 // Empties the list, then appends the kind's own descriptors (mode >= 0) or

@@ -22,7 +22,7 @@ int TruncToInt(double v) {
   return static_cast<int>(v);
 }
 
-BoxD BoxD::ofPoints(Detail::PointT<double> a, Detail::PointT<double> b) {
+BoxD BoxD::ofPoints(Orbel::Detail::PointT<double> a, Orbel::Detail::PointT<double> b) {
   if (a.x == b.x)
     b.x += kBoxEpsilon;
   if (a.y == b.y)
@@ -35,7 +35,7 @@ BoxD BoxD::ofPoints(Detail::PointT<double> a, Detail::PointT<double> b) {
   return box;
 }
 
-void BoxD::grow(Detail::PointT<double> p) {
+void BoxD::grow(Orbel::Detail::PointT<double> p) {
   if (isEmpty()) {
     minX = p.x;
     minY = p.y;
@@ -54,7 +54,7 @@ BoxF BoxD::toBoxF() const {
               static_cast<float>(maxY)};
 }
 
-BoxF MapRectBounds(Detail::RectT<int> r, const DAffineTransform& t) {
+BoxF MapRectBounds(Orbel::Detail::RectT<int> r, const DAffineTransform& t) {
   const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   BoxD box = BoxD::ofPoints(t.map(left, top), t.map(right, bottom));
   box.grow(t.map(right, top));
@@ -62,8 +62,8 @@ BoxF MapRectBounds(Detail::RectT<int> r, const DAffineTransform& t) {
   return box.toBoxF();
 }
 
-Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y) {
-  const Detail::PointT<double> p = toLocal.map(static_cast<double>(static_cast<float>(x)),
+Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y) {
+  const Orbel::Detail::PointT<double> p = toLocal.map(static_cast<double>(static_cast<float>(x)),
                                                static_cast<double>(static_cast<float>(y)));
   return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
@@ -115,11 +115,11 @@ float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) 
   return r;
 }
 
-void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> b,
+void MarkSegmentTiles(int index, Orbel::Detail::PointT<float> a, Orbel::Detail::PointT<float> b,
                       SegmentTileGrid& grid, int tilesX, int tilesY) {
   if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
     return;
-  Detail::PointT<float> bRaised = b;
+  Orbel::Detail::PointT<float> bRaised = b;
   if (a.x == b.x)
     bRaised.x += 1e-5f;
   if (a.y == b.y)
@@ -154,7 +154,7 @@ void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> 
 }
 
 const std::set<int>* SegmentTilesAt(const SegmentTileGrid& grid, int imageWidth,
-                                    const Detail::RectT<int>& tileRect) {
+                                    const Orbel::Detail::RectT<int>& tileRect) {
   const int tilesX = SegmentTileCount(imageWidth);
   if (tileRect.left < 0 || tileRect.top < 0 || tileRect.left / 64 >= tilesX)
     return nullptr;

@@ -36,31 +36,31 @@ struct BoxD {
   double maxY = 0.0;
 
   // Where a and b coincide in an axis, b is first raised by 1e-5.
-  static BoxD ofPoints(Detail::PointT<double> a, Detail::PointT<double> b);
+  static BoxD ofPoints(Orbel::Detail::PointT<double> a, Orbel::Detail::PointT<double> b);
   bool isEmpty() const { return minX >= maxX || minY >= maxY; }
-  void grow(Detail::PointT<double> p);
+  void grow(Orbel::Detail::PointT<double> p);
   BoxF toBoxF() const;
 };
 
 // The box of r's four corners (right and bottom as stored) mapped through t.
-BoxF MapRectBounds(Detail::RectT<int> r, const DAffineTransform& t);
+BoxF MapRectBounds(Orbel::Detail::RectT<int> r, const DAffineTransform& t);
 
 // The local point of pixel (x, y): no half-pixel offset; float, then double,
 // mapped, then back to float.
-Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y);
+Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y);
 
 // The tile walk of the render functions: rows top to bottom, each left to
 // right. `light(u, v, x)` gets the pixel's local point and returns whether
 // the element lights the pixel, with intensity x; such a pixel gets one call
 // of the frame's blend function. True when a call was made.
 template <class Light>
-bool WalkTile(const Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light) {
+bool WalkTile(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light) {
   const ElementFrame& f = *ctx->frame;
   bool drew = false;
   for (int y = tileRect.top; y < tileRect.bottom; ++y) {
     const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
     for (int x = tileRect.left; x < tileRect.right; ++x) {
-      const Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
+      const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
       float value;
       if (!light(p.x, p.y, value))
         continue;
@@ -142,14 +142,14 @@ inline int SegmentTileCount(int extent) { return (extent + 63) / 64; }
 // Adds index to every tile of the grid (tilesX x tilesY) that the segment
 // from a to b (image pixels) may cross. A segment with a NaN coordinate
 // marks nothing.
-void MarkSegmentTiles(int index, Detail::PointT<float> a, Detail::PointT<float> b,
+void MarkSegmentTiles(int index, Orbel::Detail::PointT<float> a, Orbel::Detail::PointT<float> b,
                       SegmentTileGrid& grid, int tilesX, int tilesY);
 
 // The set of the tile that holds the tile rectangle's top-left pixel, on
 // the grid of an image `imageWidth` wide; null when the grid has no such
 // entry or the set is empty (nothing can reach the tile).
 const std::set<int>* SegmentTilesAt(const SegmentTileGrid& grid, int imageWidth,
-                                    const Detail::RectT<int>& tileRect);
+                                    const Orbel::Detail::RectT<int>& tileRect);
 
 // a x b: the transform that applies a, then b (row vectors).
 DAffineTransform MultiplyTransforms(const DAffineTransform& a, const DAffineTransform& b);
@@ -163,8 +163,8 @@ inline DAffineTransform toImage(const DAffineTransform& toLocal) { return Invert
 
 // A local point mapped to image pixels (or back) in double precision, kept
 // as a float pair: how the preparation functions place their primitives.
-inline Detail::PointT<float> MapPointF(const DAffineTransform& t, Detail::PointT<float> p) {
-  const Detail::PointT<double> q = t.map(static_cast<double>(p.x), static_cast<double>(p.y));
+inline Orbel::Detail::PointT<float> MapPointF(const DAffineTransform& t, Orbel::Detail::PointT<float> p) {
+  const Orbel::Detail::PointT<double> q = t.map(static_cast<double>(p.x), static_cast<double>(p.y));
   return {static_cast<float>(q.x), static_cast<float>(q.y)};
 }
 

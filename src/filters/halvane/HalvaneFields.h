@@ -42,7 +42,7 @@ struct HalvaneFields {
   // Area changed by the dabs of the current stroke (64-aligned since the
   // last commit; exact since the stroke began) and the soft dab's kernel.
   RectList strokeRegion;
-  Detail::RectT<int> strokeBounds;
+  Orbel::Detail::RectT<int> strokeBounds;
   BrushStamp brushStamp;
 
   // Star-dust brush (work thread only): the particle generator, never

@@ -90,7 +90,7 @@ s_prepareData* prepareItems(const ElementFrame* frame, const QVariantMap* params
 }
 
 template <class Kind>
-bool renderItems(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+bool renderItems(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   const ElementFrame& frame = *ctx->frame;
   const auto* record = dynamic_cast<const typename Kind::Record*>(frame.prepared);
   const int N = Kind::count(*params);
@@ -113,7 +113,7 @@ bool renderItems(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, 
       SpectrumColour(record->hue[i], record->saturation[i], record->intensity[i], ctx->baseColour);
     for (int y = tileRect->top; y < tileRect->bottom; ++y) {
       for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const Detail::PointT<float> q = LocalPoint(T, x, y);
+        const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
         const float d2 = q.x * q.x + q.y * q.y;
         if (!Kind::kOval && !(d2 < r3 * r3))
           continue;
@@ -175,11 +175,11 @@ s_prepareData* PrepareLensEllipse(const ElementFrame* frame, const QVariantMap* 
   return prepareItems<EllipseKind>(frame, params);
 }
 
-bool RenderLensBlick(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+bool RenderLensBlick(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   return renderItems<BlickKind>(tileRect, ctx, params);
 }
 
-bool RenderLensEllipse(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderLensEllipse(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                        const QVariantMap* params) {
   return renderItems<EllipseKind>(tileRect, ctx, params);
 }

@@ -46,8 +46,8 @@ float LensEllipseProfile(float d, float r, float E, float E1);
 
 s_prepareData* PrepareLensBlick(const ElementFrame* frame, const QVariantMap* params);
 s_prepareData* PrepareLensEllipse(const ElementFrame* frame, const QVariantMap* params);
-bool RenderLensBlick(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
-bool RenderLensEllipse(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderLensBlick(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+bool RenderLensEllipse(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                        const QVariantMap* params);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

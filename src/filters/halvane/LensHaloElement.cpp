@@ -45,7 +45,7 @@ void SpectrumColour(float h, float S, float I, float rgb[3]) {
 
 s_prepareData* PrepareLensHalo(const ElementFrame*, const QVariantMap*) { return nullptr; }
 
-bool RenderLensHalo(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   const ElementFrame& frame = *ctx->frame;
   const int CS = params->value(QStringLiteral("Chrome Shift")).toInt();
   const int CW = params->value(QStringLiteral("Chrome Width")).toInt();
@@ -66,7 +66,7 @@ bool RenderLensHalo(const Detail::RectT<int>* tileRect, ElementRenderContext* ct
   bool drew = false;
   for (int y = tileRect->top; y < tileRect->bottom; ++y) {
     for (int x = tileRect->left; x < tileRect->right; ++x) {
-      const Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
+      const Orbel::Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
       const float d2 = q.x * q.x + q.y * q.y;
       if (!(d2 < R * R))
         continue;

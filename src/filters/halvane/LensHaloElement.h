@@ -29,6 +29,6 @@ SpectrumRgb SpectrumComponents(float h, float S, float I);
 void SpectrumColour(float h, float S, float I, float rgb[3]);
 
 s_prepareData* PrepareLensHalo(const ElementFrame* frame, const QVariantMap* params);
-bool RenderLensHalo(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

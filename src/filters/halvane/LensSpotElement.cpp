@@ -24,7 +24,7 @@ float zoneCurve(float t) { return 3.3f * std::pow(t, 2.3f) - 2.3f * std::pow(t, 
 
 } // namespace
 
-float LensOctagonRadius(Detail::PointT<float> q, float rot, float r) {
+float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r) {
   const float phi = std::atan2(q.y, q.x) - rot;
   const float j = static_cast<float>(static_cast<double>(phi) / kQuarterPi);
   const int z = j >= 0.0f ? TruncToInt(j) : TruncToInt(j - 1.0f);
@@ -123,7 +123,7 @@ s_prepareData* PrepareLensSpot(const ElementFrame* frame, const QVariantMap* par
   return record;
 }
 
-bool RenderLensSpot(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   const ElementFrame& frame = *ctx->frame;
   const auto* record = dynamic_cast<const s_prepareLensSpot*>(frame.prepared);
   const int N = LensSpotCount(*params);
@@ -146,7 +146,7 @@ bool RenderLensSpot(const Detail::RectT<int>* tileRect, ElementRenderContext* ct
     const bool octagon = record->octagonal[i] != 0;
     for (int y = tileRect->top; y < tileRect->bottom; ++y) {
       for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const Detail::PointT<float> q = LocalPoint(T, x, y);
+        const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
         const float d2 = q.x * q.x + q.y * q.y;
         if (!(d2 < r2 * r2))
           continue;

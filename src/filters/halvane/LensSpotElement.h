@@ -34,7 +34,7 @@ LensColour DrawLensColour(ElementRng& rng);
 
 // The distance from the centre to the octagon of circumradius r whose
 // corners point at rot + z pi / 4, along the direction of q.
-float LensOctagonRadius(Detail::PointT<float> q, float rot, float r);
+float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r);
 
 // A spot's value at distance d from its centre with the shape radius rr (r
 // for a disc): body, dip, rim and the outer edge that ends on the circle of
@@ -60,7 +60,7 @@ struct s_prepareLensSpot : s_prepareData {
 int LensSpotCount(const QVariantMap& params);
 
 s_prepareData* PrepareLensSpot(const ElementFrame* frame, const QVariantMap* params);
-bool RenderLensSpot(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
 
 // The image-to-local transform of an item of a lens kind centred on the
 // light line at `along` (0 the focus, 1 the light), placed as the frame's

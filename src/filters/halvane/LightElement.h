@@ -105,9 +105,9 @@ struct LightElement {
 };
 
 struct LightEffect {
-  Detail::PointT<double> lightPos{0.25, 0.25}; // fractions of width and height
-  Detail::PointT<double> focusPos{0.5, 0.5};
-  Detail::PointT<double> rootScale{1.0, 1.0};
+  Orbel::Detail::PointT<double> lightPos{0.25, 0.25}; // fractions of width and height
+  Orbel::Detail::PointT<double> focusPos{0.5, 0.5};
+  Orbel::Detail::PointT<double> rootScale{1.0, 1.0};
   double rootAngle = 0.0; // degrees
   double rootBright = 1.0;
   QColor globHeat = QColor(255, 255, 255, 255);

@@ -8,8 +8,8 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Rect = Detail::RectT<int>;
-using PointF = Detail::PointT<float>;
+using Rect = Orbel::Detail::RectT<int>;
+using PointF = Orbel::Detail::PointT<float>;
 
 constexpr int kParticlesCode = 5;
 constexpr int kTracksPerCount = 10;

@@ -40,7 +40,7 @@ float ParticleHalfWidth(const QVariantMap& params);
 void MarkParticleTrack(s_prepareParticles& tracks, int i, const DAffineTransform& toImage, float w,
                        int tilesX, int tilesY);
 
-bool RenderParticles(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderParticles(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                      const QVariantMap* params);
 s_prepareData* PrepareParticles(const ElementFrame* frame, const QVariantMap* params);
 

@@ -10,7 +10,7 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Point = Detail::PointT<float>;
+using Point = Orbel::Detail::PointT<float>;
 
 Point mapToImage(const DAffineTransform& toImage, float x, float y) { return MapPointF(toImage, Point(x, y)); }
 
@@ -92,7 +92,7 @@ s_prepareData* PreparePhotonSpikeBall(const ElementFrame* frame, const QVariantM
   return record;
 }
 
-bool RenderPhotonSpikeBall(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                            const QVariantMap* params) {
   const ElementFrame& frame = *ctx->frame;
   const auto* record = dynamic_cast<const s_preparePhotonSpikeBall*>(frame.prepared);

@@ -29,7 +29,7 @@ struct s_preparePhotonSpikeBall : s_prepareData {
 int PhotonSpikeCount(const QVariantMap& params);
 
 s_prepareData* PreparePhotonSpikeBall(const ElementFrame* frame, const QVariantMap* params);
-bool RenderPhotonSpikeBall(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                            const QVariantMap* params);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -12,7 +12,7 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Rect = Detail::RectT<int>;
+using Rect = Orbel::Detail::RectT<int>;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr int kPolySpikeBallCode = 7;

@@ -42,7 +42,7 @@ float SpikeWidthNext(float theta, float nextMid, float len);
 // 0 at x = -2.4938 (value and slope meet at -1), 0 beyond.
 float SpikeEdgeProfile(float x);
 
-bool RenderPolySpikeBall(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderPolySpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                          const QVariantMap* params);
 s_prepareData* PreparePolySpikeBall(const ElementFrame* frame, const QVariantMap* params);
 

@@ -98,7 +98,7 @@ bool PresetXml::parseBool(const QString& text) {
   return lower == QLatin1String("yes") || lower == QLatin1String("true");
 }
 
-Detail::PointT<double> PresetXml::parsePoint(const QString& text) {
+Orbel::Detail::PointT<double> PresetXml::parsePoint(const QString& text) {
   const QStringList parts = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
   if (parts.size() != 2)
     return {0.0, 0.0};
@@ -120,7 +120,7 @@ QColor PresetXml::parseColor(const QString& text) {
 
 QString PresetXml::formatReal(double value) { return QString::number(value, 'g', 6); }
 
-QString PresetXml::formatPoint(const Detail::PointT<double>& point) {
+QString PresetXml::formatPoint(const Orbel::Detail::PointT<double>& point) {
   return QStringLiteral("%1;%2").arg(formatReal(point.x), formatReal(point.y));
 }
 

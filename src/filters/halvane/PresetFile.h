@@ -23,9 +23,9 @@ namespace Orbel::Document::Filters::ns_Halvane {
 struct PresetInfo {
   QString name;
   QPixmap thumbnail;
-  Detail::PointT<double> lightPos;
-  Detail::PointT<double> focusPos;
-  Detail::PointT<double> rootScale;
+  Orbel::Detail::PointT<double> lightPos;
+  Orbel::Detail::PointT<double> focusPos;
+  Orbel::Detail::PointT<double> rootScale;
   double layerFlatten = 0.0; // x scale over y scale when the preset was saved
   double layerAngle = 0.0;   // the effect's rotation, degrees
   double layerOpacity = 0.0;
@@ -79,13 +79,13 @@ public:
   void writeElement(const LightElement& element);
 
   // The value syntaxes of the file.
-  static Detail::PointT<double> parsePoint(const QString& text);
+  static Orbel::Detail::PointT<double> parsePoint(const QString& text);
   static QColor parseColor(const QString& text);
   static double parseReal(const QString& text);
   static int parseInt(const QString& text);
   static bool parseBool(const QString& text);
   static QString formatReal(double value);
-  static QString formatPoint(const Detail::PointT<double>& point);
+  static QString formatPoint(const Orbel::Detail::PointT<double>& point);
   static QString formatColor(const QColor& color);
   // The first descriptor of the list with this name and type, or null.
   static const LightElementParam* findParam(const QList<LightElementParam>& list,

@@ -68,7 +68,7 @@ bool RaySegmentMeetsRect(float cx, float cy, float ex, float ey, float x1, float
 
 s_prepareData* PrepareRays(const ElementFrame*, const QVariantMap*) { return nullptr; }
 
-bool RenderRays(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
+bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   const ElementFrame& frame = *ctx->frame;
   const int AW = params->value(QStringLiteral("Aureole Width")).toInt();
   const AureolePower power(params->value(QStringLiteral("Aureole Power")).toDouble());
@@ -90,7 +90,7 @@ bool RenderRays(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, c
   float sx = 0.0f, sy = 0.0f;
   TransformAxisScales(image, &sx, &sy);
   const float s = std::max(sx, sy);
-  const Detail::PointT<double> centre = image.map(0.0, 0.0);
+  const Orbel::Detail::PointT<double> centre = image.map(0.0, 0.0);
   const float cx = static_cast<float>(centre.x), cy = static_cast<float>(centre.y);
   const int64_t m = TruncToInt(s * aw);
   const float X1 = static_cast<float>(tileRect->left - m), Y1 = static_cast<float>(tileRect->top - m);
@@ -104,7 +104,7 @@ bool RenderRays(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, c
     for (int j = 0; j < IC; ++j) {
       const float theta = static_cast<float>(j) * sub + static_cast<float>(i) * step;
       const float sinT = std::sin(theta), cosT = std::cos(theta);
-      const Detail::PointT<double> e =
+      const Orbel::Detail::PointT<double> e =
           image.map(static_cast<double>(R * cosT), static_cast<double>(R * sinT));
       if (RaySegmentMeetsRect(cx, cy, static_cast<float>(e.x), static_cast<float>(e.y), X1, Y1, X2, Y2))
         rays.push_back({L * cosT, L * sinT});
@@ -117,7 +117,7 @@ bool RenderRays(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, c
   bool drew = false;
   for (int y = tileRect->top; y < tileRect->bottom; ++y) {
     for (int x = tileRect->left; x < tileRect->right; ++x) {
-      const Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
+      const Orbel::Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
       const float d = std::sqrt(q.x * q.x + q.y * q.y);
       const float fall = 1.0f - d / L;
       float v = 0.0f;

@@ -28,6 +28,6 @@ int RayInnerCount(const QVariantMap& params);
 bool RaySegmentMeetsRect(float cx, float cy, float ex, float ey, float x1, float y1, float x2, float y2);
 
 s_prepareData* PrepareRays(const ElementFrame* frame, const QVariantMap* params);
-bool RenderRays(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

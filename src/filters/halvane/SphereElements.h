@@ -23,9 +23,9 @@ struct s_preparePolygon : s_prepareData {
 // at most 10 (the descriptor's maximum).
 int PolygonSideCount(const QVariantMap& params);
 
-bool RenderBlob(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
-bool RenderRing(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
-bool RenderPolygon(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderBlob(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+bool RenderRing(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params);
+bool RenderPolygon(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                    const QVariantMap* params);
 
 s_prepareData* PrepareBlob(const ElementFrame* frame, const QVariantMap* params);

@@ -10,8 +10,8 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Rect = Detail::RectT<int>;
-using PointF = Detail::PointT<float>;
+using Rect = Orbel::Detail::RectT<int>;
+using PointF = Orbel::Detail::PointT<float>;
 
 constexpr double kTwoPi = 6.283185307179586;
 // Scratch values below this are not blended.

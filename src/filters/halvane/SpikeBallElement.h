@@ -16,7 +16,7 @@ namespace Orbel::Document::Filters::ns_Halvane {
 int SpikeBallRayCount(const QVariantMap& params);
 int SpikeBallInnerCount(const QVariantMap& params);
 
-bool RenderSpikeBall(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                      const QVariantMap* params);
 s_prepareData* PrepareSpikeBall(const ElementFrame* frame, const QVariantMap* params);
 

@@ -18,7 +18,7 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Rect = Detail::RectT<int>;
+using Rect = Orbel::Detail::RectT<int>;
 
 // A candidate position is drawn this often before the dab gives up.
 constexpr int kPositionTries = 1001;

@@ -9,8 +9,8 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-using Rect = Detail::RectT<int>;
-using PointF = Detail::PointT<float>;
+using Rect = Orbel::Detail::RectT<int>;
+using PointF = Orbel::Detail::PointT<float>;
 
 constexpr double kPi = 3.141592653589793;
 constexpr int kPolyStripeCode = 4;

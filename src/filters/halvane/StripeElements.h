@@ -39,9 +39,9 @@ float StripeAureoleWidth(const QVariantMap& params, float U);
 // localBounds is covered.
 float PolyStripeReach(const BoxF& localBounds, float S, float power);
 
-bool RenderStripe(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderStripe(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                   const QVariantMap* params);
-bool RenderPolyStripe(const Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
+bool RenderPolyStripe(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                       const QVariantMap* params);
 
 s_prepareData* PrepareStripe(const ElementFrame* frame, const QVariantMap* params);

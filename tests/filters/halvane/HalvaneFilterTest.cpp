@@ -88,7 +88,7 @@ TEST_F(HalvaneFilter, StartsWithOneStripeElementPassThroughAndTheLightsToolCheck
   EXPECT_EQ(effect.layerResetMode, ns_Halvane::kBlendPassThrough);
   EXPECT_EQ(effect.dustMode, ns_Halvane::kBlendNormal);
   EXPECT_EQ(effect.dustResetMode, ns_Halvane::kBlendNormal);
-  EXPECT_EQ(effect.lightPos, (Detail::PointT<double>{0.25, 0.25}));
+  EXPECT_EQ(effect.lightPos, (Orbel::Detail::PointT<double>{0.25, 0.25}));
   EXPECT_EQ(effect.globGlow, QColor(255, 127, 0, 255));
   EXPECT_TRUE(effect.showBackground && effect.showEffect);
 

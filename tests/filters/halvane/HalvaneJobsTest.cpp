@@ -5,10 +5,11 @@
 // accepting keeps the layer, detaching discards it; strokes feed the
 // histories behind stroke undo and redo.
 
-// First: the render engine's headers name Orbel::Detail as Detail, which
-// the document's own Detail namespace would hide once declared.
-#include "filters/halvane/Halvane.h"
+// The document's headers come first on purpose: the render engine's
+// headers must compile after Orbel::Document::Detail is declared.
+#include "document/WorkSpaceFilter.h"
 
+#include "filters/halvane/Halvane.h"
 #include "support/WaitFor.h"
 
 #include "datastorage/ChannelSet.h"
