@@ -10,6 +10,8 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace Orbel::Document {
@@ -72,7 +74,10 @@ void CombineWithAlpha(PixelPlane* dst, const RectList* region, ChannelSet channe
       return;
     using Rect = Orbel::Detail::RectT<int>;
     const Rect bounds = region->bounds();
-    Rect fill(bounds.left & ~63, bounds.top & ~63, (bounds.right + 63) & ~63, (bounds.bottom + 63) & ~63);
+    // Rounded up in 64 bits: a right or bottom near the int limit must not
+    // wrap; the result is cut to the plane anyway.
+    const auto up = [](int v) { return int(std::min<qint64>((qint64(v) + 63) & ~qint64(63), INT_MAX)); };
+    Rect fill(bounds.left & ~63, bounds.top & ~63, up(bounds.right), up(bounds.bottom));
     if (!fill.isEmpty())
       fill = fill.intersected(Rect(0, 0, dst->width(), dst->height()));
     PixelPlane* work = GetWorkingPlane(cache, QStringLiteral("CmbFn_Alpha"), type, dst->size(),

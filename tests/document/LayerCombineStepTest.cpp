@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::Document::CombineByMode;
@@ -155,6 +157,18 @@ TEST(CombineWithAlpha, AlphaOnlyAndMixedTypes)
         const bool inside = keepAlpha && x >= 10 && x < 30 && y >= 10 && y < 20;
         ASSERT_EQ(element(alphaOnly.channel(ChannelIds::Alpha), x, y), inside ? 65535 : 0) << x << "," << y;
       }
+  }
+
+  // A region reaching to the end of the int range still gets its opaque
+  // base alpha.
+  {
+    PixelPlane alphaOnly(ChannelSets::Alpha, -2, QSize(64, 64));
+    const RectList far = regionOf({{60, 0, INT_MAX - 10, 4}});
+    WorkingPlaneCache cache;
+    CombineWithAlpha(&alphaOnly, &far, alphaOnly.channels(), blend.get(), blend->channel(ChannelIds::Alpha), &origin,
+                     1.0f, &origin, 2, true, &cache, 0);
+    for (int x = 56; x < 64; ++x)
+      EXPECT_EQ(element(alphaOnly.channel(ChannelIds::Alpha), x, 2), x >= 60 ? 65535 : 0) << x;
   }
 
   // No alpha and channels of two element types: no common type, nothing
