@@ -356,6 +356,14 @@ inline float length(float u, float v)
 {
   return std::sqrt(u * u + v * v);
 }
+// Gives the chroma vector (u, v) the length len along its own hue: Hue and
+// Saturation differ only in which layer gives the hue and which the length.
+inline void setChromaLength(float& u, float& v, float len)
+{
+  const float h = std::atan2(v, u);
+  u = len * std::cos(h);
+  v = len * std::sin(h);
+}
 inline float greenOf(float y, float cb, float cr)
 {
   return (cb * -0.34414f + y) + cr * -0.71414f;
@@ -473,12 +481,8 @@ struct HueMode : ComponentMode<HueMode>
     const float y = luma(b[0], b[1], b[2]);
     float cb = chromaB(t[0], t[1], t[2]);
     float cr = chromaR(t[0], t[1], t[2]);
-    if (length(cb, cr) > 0.0001f) {
-      const float len = length(chromaB(b[0], b[1], b[2]), chromaR(b[0], b[1], b[2]));
-      const float h = std::atan2(cr, cb);
-      cb = len * std::cos(h);
-      cr = len * std::sin(h);
-    }
+    if (length(cb, cr) > 0.0001f)
+      setChromaLength(cb, cr, length(chromaB(b[0], b[1], b[2]), chromaR(b[0], b[1], b[2])));
     fitAndConvert(y, cb, cr, out);
   }
 
@@ -487,12 +491,8 @@ struct HueMode : ComponentMode<HueMode>
     out[0] = labL(b[0]);
     float a = labAB(t[1]);
     float bb = labAB(t[2]);
-    if (length(a, bb) >= 0.9f) {
-      const float len = length(labAB(b[1]), labAB(b[2]));
-      const float h = std::atan2(bb, a);
-      a = len * std::cos(h);
-      bb = len * std::sin(h);
-    }
+    if (length(a, bb) >= 0.9f)
+      setChromaLength(a, bb, length(labAB(b[1]), labAB(b[2])));
     out[1] = a;
     out[2] = bb;
   }
@@ -509,12 +509,8 @@ struct SaturationMode : ComponentMode<SaturationMode>
     const float y = luma(b[0], b[1], b[2]);
     float cb = chromaB(b[0], b[1], b[2]);
     float cr = chromaR(b[0], b[1], b[2]);
-    if (length(cb, cr) > 0.0001f) {
-      const float len = length(chromaB(t[0], t[1], t[2]), chromaR(t[0], t[1], t[2]));
-      const float h = std::atan2(cr, cb);
-      cb = len * std::cos(h);
-      cr = len * std::sin(h);
-    }
+    if (length(cb, cr) > 0.0001f)
+      setChromaLength(cb, cr, length(chromaB(t[0], t[1], t[2]), chromaR(t[0], t[1], t[2])));
     fitAndConvert(y, cb, cr, out);
   }
 
@@ -523,12 +519,8 @@ struct SaturationMode : ComponentMode<SaturationMode>
     out[0] = labL(b[0]);
     float a = labAB(b[1]);
     float bb = labAB(b[2]);
-    if (length(a, bb) >= 0.8f) {
-      const float len = length(labAB(t[1]), labAB(t[2]));
-      const float h = std::atan2(bb, a);
-      a = len * std::cos(h);
-      bb = len * std::sin(h);
-    }
+    if (length(a, bb) >= 0.8f)
+      setChromaLength(a, bb, length(labAB(t[1]), labAB(t[2])));
     out[1] = a;
     out[2] = bb;
   }
