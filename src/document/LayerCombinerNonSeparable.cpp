@@ -356,8 +356,7 @@ inline float length(float u, float v)
 {
   return std::sqrt(u * u + v * v);
 }
-// Gives the chroma vector (u, v) the length len along its own hue: Hue and
-// Saturation differ only in which layer gives the hue and which the length.
+// Gives the chroma vector (u, v) the length len along its own hue.
 inline void setChromaLength(float& u, float& v, float len)
 {
   const float h = std::atan2(v, u);
@@ -471,31 +470,37 @@ struct ComponentMode
   }
 };
 
+// The base's luminance with the chroma of `hue` turned to the chroma
+// length of `size` (a `hue` too short to have a hue keeps its own chroma):
+// Hue and Saturation differ only in which layer gives which.
+inline void rgbHueWithLength(const float* base, const float* hue, const float* size, float* out)
+{
+  const float y = luma(base[0], base[1], base[2]);
+  float cb = chromaB(hue[0], hue[1], hue[2]);
+  float cr = chromaR(hue[0], hue[1], hue[2]);
+  if (length(cb, cr) > 0.0001f)
+    setChromaLength(cb, cr, length(chromaB(size[0], size[1], size[2]), chromaR(size[0], size[1], size[2])));
+  fitAndConvert(y, cb, cr, out);
+}
+
+inline void labHueWithLength(const float* base, const float* hue, const float* size, float minChroma, float* out)
+{
+  out[0] = labL(base[0]);
+  float a = labAB(hue[1]);
+  float bb = labAB(hue[2]);
+  if (length(a, bb) >= minChroma)
+    setChromaLength(a, bb, length(labAB(size[1]), labAB(size[2])));
+  out[1] = a;
+  out[2] = bb;
+}
+
 // Hue: the blend's hue with the base's luminance and saturation.
 struct HueMode : ComponentMode<HueMode>
 {
   static constexpr bool kLabPass = true;
 
-  static void rgb(const float* b, const float* t, float* out)
-  {
-    const float y = luma(b[0], b[1], b[2]);
-    float cb = chromaB(t[0], t[1], t[2]);
-    float cr = chromaR(t[0], t[1], t[2]);
-    if (length(cb, cr) > 0.0001f)
-      setChromaLength(cb, cr, length(chromaB(b[0], b[1], b[2]), chromaR(b[0], b[1], b[2])));
-    fitAndConvert(y, cb, cr, out);
-  }
-
-  static void lab(const float* b, const float* t, float* out)
-  {
-    out[0] = labL(b[0]);
-    float a = labAB(t[1]);
-    float bb = labAB(t[2]);
-    if (length(a, bb) >= 0.9f)
-      setChromaLength(a, bb, length(labAB(b[1]), labAB(b[2])));
-    out[1] = a;
-    out[2] = bb;
-  }
+  static void rgb(const float* b, const float* t, float* out) { rgbHueWithLength(b, t, b, out); }
+  static void lab(const float* b, const float* t, float* out) { labHueWithLength(b, t, b, 0.9f, out); }
 };
 
 // Saturation: the blend's chroma length along the base's hue; a base
@@ -504,26 +509,8 @@ struct SaturationMode : ComponentMode<SaturationMode>
 {
   static constexpr bool kLabPass = true;
 
-  static void rgb(const float* b, const float* t, float* out)
-  {
-    const float y = luma(b[0], b[1], b[2]);
-    float cb = chromaB(b[0], b[1], b[2]);
-    float cr = chromaR(b[0], b[1], b[2]);
-    if (length(cb, cr) > 0.0001f)
-      setChromaLength(cb, cr, length(chromaB(t[0], t[1], t[2]), chromaR(t[0], t[1], t[2])));
-    fitAndConvert(y, cb, cr, out);
-  }
-
-  static void lab(const float* b, const float* t, float* out)
-  {
-    out[0] = labL(b[0]);
-    float a = labAB(b[1]);
-    float bb = labAB(b[2]);
-    if (length(a, bb) >= 0.8f)
-      setChromaLength(a, bb, length(labAB(t[1]), labAB(t[2])));
-    out[1] = a;
-    out[2] = bb;
-  }
+  static void rgb(const float* b, const float* t, float* out) { rgbHueWithLength(b, b, t, out); }
+  static void lab(const float* b, const float* t, float* out) { labHueWithLength(b, b, t, 0.8f, out); }
 };
 
 // Color: the base's luminance with the blend's chroma. Lab needs no pass:
