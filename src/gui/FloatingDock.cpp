@@ -1,0 +1,23 @@
+#include "gui/FloatingDock.h"
+
+#include "gui/DockList.h"
+
+namespace Orbel::GUI {
+
+FloatingDock::FloatingDock(QWidget* parent)
+    : BaseDock(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+{
+  DockList* list = DockList::instance();
+  connect(this, SIGNAL(showDockZone(const QPoint&, fDockType, fDockArea)), list,
+          SLOT(updateDockZone(const QPoint&, fDockType, fDockArea)));
+  connect(this, SIGNAL(takeMe()), list, SLOT(comeToMe()));
+}
+
+bool FloatingDock::acceptsArea(fDockArea areas) const
+{
+  return (areas & DockFloatingAreas) != 0;
+}
+
+void FloatingDock::dropFloating(FloatingDock*, const PDockOptions&) {}
+
+} // namespace Orbel::GUI
