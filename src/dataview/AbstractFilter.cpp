@@ -1,6 +1,7 @@
 #include "dataview/AbstractFilter.h"
 
 #include "dataview/ImageWindow.h"
+#include "gpu/GPUWidget.h"
 
 namespace Orbel::DataView {
 
@@ -9,10 +10,16 @@ AbstractFilter::~AbstractFilter() = default;
 void AbstractFilter::Attach(ImageWindow* w)
 {
   window = w;
+  if (w)
+    if (GPU::GPUWidget* widget = w->ViewWidget())
+      widget->PushCursor();
 }
 
 void AbstractFilter::Detach()
 {
+  if (window)
+    if (GPU::GPUWidget* widget = window->ViewWidget())
+      widget->PopCursor();
   window = nullptr;
 }
 

@@ -29,10 +29,9 @@ public:
   AbstractFilter& operator=(const AbstractFilter&) = delete;
   virtual ~AbstractFilter();
 
-  // Stores the window. (The window's GL widget cursor is pushed here once
-  // the window has one.)
+  // Stores the window and saves its view widget's cursor.
   virtual void Attach(ImageWindow* window) = 0;
-  // Forgets the window (and pops the cursor Attach pushed).
+  // Restores the cursor Attach saved and forgets the window.
   virtual void Detach() = 0;
   virtual void SetNavigator(Navigator* navigator) = 0;
   virtual void ClearNavigator() = 0;

@@ -130,9 +130,15 @@ void ImageWindow::UpdateHover(bool on, bool second)
   } else if (--counter == 0 && other > 0) {
     mode = 2;
   }
-  // The stand-in tool has no cursor of its own.
-  if (mode >= 0 && !m_tool && m_filter)
+  if (mode < 0)
+    return;
+  // The only viewport of this form is index 0.
+  if (m_tool) {
+    if (m_tool->ViewportMask() & 1)
+      m_tool->UpdateCursor(mode);
+  } else if (m_filter) {
     m_filter->UpdateCursor(mode);
+  }
 }
 
 void ImageWindow::ShowProgress(QWidget* widget, int delayMs)

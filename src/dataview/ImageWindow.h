@@ -19,6 +19,7 @@ class QWidget;
 
 namespace Orbel::GPU {
 class FastViewport;
+class GPUWidget;
 }
 
 namespace Orbel::DataView {
@@ -40,6 +41,13 @@ public:
   ViewOverlays* GetOverlays() const { return m_overlays.get(); }
   // The first image viewport (the only one in this form).
   GPU::FastViewport* MasterViewport() const { return m_master.get(); }
+  // The image viewport in use (the only one in this form).
+  GPU::FastViewport* CurrentViewport() const { return m_master.get(); }
+  // The widget the viewports draw into; none in this form.
+  GPU::GPUWidget* ViewWidget() const { return nullptr; }
+  // No temporary tool runs in this form.
+  bool IsTemporaryToolActive() const { return false; }
+  AbstractTool* TemporaryTool() const { return nullptr; }
   // The image viewport under the global point, or null.
   GPU::FastViewport* ViewportAt(const QPoint& global) const;
   // The base image size of the viewport in use.
@@ -55,7 +63,8 @@ public:
   // cursor; second picks the counter. The cursor shows while both are
   // positive: a counter reaching 0, or leaving it, with the other positive
   // turns the cursor off (mode 2) or on (mode 1 for the second counter, 0
-  // for the first) through the filter, when no tool is set.
+  // for the first) through the tool when it serves the viewport, or the
+  // filter when no tool is set.
   void UpdateHover(bool on, bool second);
   int HoverCounter(bool second) const { return second ? m_cursorCounterB : m_cursorCounterA; }
 

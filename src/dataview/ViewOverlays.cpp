@@ -14,6 +14,11 @@ void ViewOverlays::SetResolution(DPoint dpi)
   ++m_resolutionUpdates;
 }
 
+bool ViewOverlays::EffectiveSnapping(int, GPU::FastViewport*) const
+{
+  return false;
+}
+
 void ViewOverlays::SetGuideTool(GuideTool* tool)
 {
   m_guideTool = tool;

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+namespace Orbel::GPU {
+class FastViewport;
+}
+
 namespace Orbel::DataView {
 
 class GuideTool;
@@ -45,6 +49,10 @@ public:
   // Replaces the list (unless it is this list) and redraws the guides.
   void SetGuides(const std::vector<Guide>& guides);
   void InvalidateGuides(bool clearClip);
+
+  // Whether a snapping target selected by mask is active in the viewport;
+  // none is before snapping exists.
+  bool EffectiveSnapping(int mask, GPU::FastViewport* viewport) const;
 
   const std::vector<SnapRect>& SnapRects() const { return m_snapRects; }
   // Replaces the layer outlines (unless the list is this list).

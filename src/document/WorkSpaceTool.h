@@ -26,6 +26,9 @@ public:
   explicit ProxyWorkSpaceTool(WorkSpaceTool* owner) : owner(owner) {}
   ~ProxyWorkSpaceTool() override;
 
+  // The work-space tools have no cursor of their own yet.
+  void UpdateCursor(int) override {}
+
   // Not counted.
   WorkSpace* workSpace = nullptr;
   WorkSpaceTool* const owner;

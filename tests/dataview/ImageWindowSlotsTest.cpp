@@ -65,6 +65,7 @@ class LoggingTool : public AbstractTool
 public:
   LoggingTool(Log& log, std::string name) : m_log(log), m_name(std::move(name)) {}
 
+  void UpdateCursor(int) override {}
   void Attach(ImageWindow* w) override
   {
     AbstractTool::Attach(w);
