@@ -2,6 +2,7 @@
 
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
+#include "dataview/MultiViewport.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
 #include "gpu/FastViewport.h"
@@ -14,16 +15,33 @@ namespace Orbel::DataView {
 ImageWindow::ImageWindow(QObject* parent)
   : QObject(parent),
     m_overlays(std::make_unique<ViewOverlays>(this)),
-    m_master(std::make_unique<GPU::FastViewport>())
+    m_multiViewport(std::make_unique<MultiViewport>())
 {
   setObjectName(QStringLiteral("ImageWindow"));
-  m_master->setObjectName(QStringLiteral("ImageWindowMasterViewport"));
-  connect(m_master.get(), &GPU::FastViewport::SetBaseImage, this, &ImageWindow::SetBaseImage);
-  connect(m_master.get(), &GPU::FastViewport::ImageZoomed, this, &ImageWindow::ImageZoomed);
-  connect(m_master.get(), &GPU::FastViewport::ViewportMoved, this, &ImageWindow::ViewportMoved);
-  connect(m_master.get(), &GPU::FastViewport::ViewportSized, this, &ImageWindow::ViewportSized);
-  connect(m_master.get(), &GPU::FastViewport::EffectSchemeChanged, this, &ImageWindow::EffectSchemeChanged);
+  m_multiViewport->setObjectName(QStringLiteral("ImageWindowMuliViewport"));
+  auto* master = new GPU::FastViewport();
+  master->setObjectName(QStringLiteral("ImageWindowMasterViewport"));
+  master->setVisible(true);
+  m_multiViewport->SetViewport(0, master);
+  MultiViewport* mv = m_multiViewport.get();
+  connect(mv, &MultiViewport::SetBaseImage, this, &ImageWindow::SetBaseImage);
+  connect(mv, &MultiViewport::ImageZoomed, this, &ImageWindow::ImageZoomed);
+  connect(mv, &MultiViewport::ViewportMoved, this, &ImageWindow::ViewportMoved);
+  connect(mv, &MultiViewport::ViewportSized, this, &ImageWindow::ViewportSized);
+  connect(mv, &MultiViewport::EffectSchemeChanged, this, &ImageWindow::EffectSchemeChanged);
 }
+
+GPU::FastViewport* ImageWindow::MasterViewport() const
+{
+  return m_multiViewport->Viewport(0);
+}
+
+GPU::FastViewport* ImageWindow::CurrentViewport() const
+{
+  return m_multiViewport->CurrentViewport();
+}
+
+void ImageWindow::StartViewCheck(bool) {}
 
 ImageWindow::~ImageWindow()
 {
@@ -75,12 +93,13 @@ void ImageWindow::SetTool(AbstractTool* tool)
 
 GPU::FastViewport* ImageWindow::ViewportAt(const QPoint& global) const
 {
-  return m_master->ViewportRect().contains(m_master->MapFromGlobal(global)) ? m_master.get() : nullptr;
+  GPU::FastViewport* master = MasterViewport();
+  return master->ViewportRect().contains(master->MapFromGlobal(global)) ? master : nullptr;
 }
 
 ISize ImageWindow::BaseImageSize() const
 {
-  return m_master->BaseImageSize();
+  return m_multiViewport->BaseImageSize();
 }
 
 Navigator* ImageWindow::GetNavigator() const

@@ -26,6 +26,7 @@ namespace Orbel::DataView {
 
 class AbstractFilter;
 class AbstractTool;
+class MultiViewport;
 class Navigator;
 class ViewOverlays;
 
@@ -39,10 +40,13 @@ public:
 
   ViewOverlays* Overlays() const { return m_overlays.get(); }
   ViewOverlays* GetOverlays() const { return m_overlays.get(); }
+  MultiViewport* GetMultiViewport() const { return m_multiViewport.get(); }
   // The first image viewport (the only one in this form).
-  GPU::FastViewport* MasterViewport() const { return m_master.get(); }
-  // The image viewport in use (the only one in this form).
-  GPU::FastViewport* CurrentViewport() const { return m_master.get(); }
+  GPU::FastViewport* MasterViewport() const;
+  // The image viewport in use.
+  GPU::FastViewport* CurrentViewport() const;
+  // The view check comes with the window proper.
+  void StartViewCheck(bool slow);
   // The widget the viewports draw into; none in this form.
   GPU::GPUWidget* ViewWidget() const { return nullptr; }
   // No temporary tool runs in this form.
@@ -102,7 +106,7 @@ private:
   void ShowProgressWidget();
 
   std::unique_ptr<ViewOverlays> m_overlays;
-  std::unique_ptr<GPU::FastViewport> m_master;
+  std::unique_ptr<MultiViewport> m_multiViewport;
   QPointer<Navigator> m_navigator;
   QPointer<QWidget> m_progress;
   // Counts the widgets placed, so that only the last one's delay shows it.

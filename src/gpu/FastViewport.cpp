@@ -165,6 +165,36 @@ void FastViewport::Repaint(int)
   // until then a request has nothing to schedule.
 }
 
+void FastViewport::AttachWidget(GPUWidget* widget)
+{
+  if (widget == m_widget)
+    return;
+  if (m_widget)
+    disconnect(m_widget, nullptr, this, nullptr);
+  m_widget = widget;
+  if (widget)
+    connect(widget, &GPUWidget::VisibleChanged, this, &FastViewport::OnVisibleChanged);
+}
+
+void FastViewport::setVisible(bool set)
+{
+  if (set == m_visible)
+    return;
+  m_visible = set;
+  if (set && m_widget && m_widget->testAttribute(Qt::WA_WState_Visible) && m_viewState < 0)
+    OnBaseImageChanged();
+}
+
+void FastViewport::OnVisibleChanged(bool shown)
+{
+  if (!m_visible)
+    return;
+  if (!shown)
+    m_viewState = -1;
+  else if (m_viewState < 0)
+    OnBaseImageChanged();
+}
+
 void FastViewport::RequestFullRepaint()
 {
   m_fullRepaint = true;

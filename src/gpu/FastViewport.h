@@ -145,6 +145,11 @@ public:
   bool FullRepaintPending() const { return m_fullRepaint; }
   // Whether the widget exists and is visible and the viewport is shown.
   bool IsShown() const;
+
+  // Draws into the widget from now on (none: stops).
+  void AttachWidget(GPUWidget* widget);
+  GPUWidget* Widget() const { return m_widget; }
+  bool IsVisible() const { return m_visible; }
   // The process-wide generation counter of the view: each call adds 1, never
   // giving 0.
   static int32_t NextGeneration();
@@ -202,6 +207,9 @@ public:
   void SetPendingView(const DPoint* pivot, const double scale[2]);
   void ApplyPendingView();
   bool IsViewChanged() const;
+  // The view requested last (applied or pending).
+  DPoint PendingPivot() const { return m_requestedPivot; }
+  DPoint PendingScale() const { return m_requestedScale; }
   // -1: to be applied when shown again; 0: not ready or being applied; 1: ready.
   int ViewState() const { return m_viewState; }
 
@@ -223,8 +231,13 @@ public slots:
   // attached.
   void Repaint(int deferMS);
   void Repaint() { Repaint(1); }
+  // The viewport's own visibility, apart from the widget's.
+  void setVisible(bool set);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
 
 private slots:
+  void OnVisibleChanged(bool shown);
   void SourceDestroyed(QObject* object);
   void SourceRecreated(int transaction);
   void SourceUpdated(int transaction);
