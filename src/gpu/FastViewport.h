@@ -4,19 +4,22 @@
 // between image and view coordinates (view = scale x image - offset).
 //
 // The items are kept in drawing order by the group of their kind, follow
-// their sources' signals and the monitor profile. Painting and the widget
-// come with the view proper: until a widget is attached the view is
-// applied as if shown, and every source is shown by a source item
-// that keeps the item state and draws nothing.
+// their sources' signals and the monitor profile. The view paints into an
+// attached GPU widget when the widget asks for a frame: repaint requests
+// are merged on a timer, and each frame redraws only the dirty rectangles
+// the items report, through a depth mask of those rectangles.
 
 #include "cmm/cProfile.h"
 #include "datastorage/ChannelSet.h"
 #include "gpu/DrawItem.h"
+#include "gpu/Texture.h"
+#include "worker/RectList.h"
 #include "worker/RectT.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <memory>
@@ -28,6 +31,15 @@ class DataPyramid;
 }
 
 namespace Orbel::GPU {
+
+class GPUWidget;
+
+// A view rectangle of a viewport at (left, top) of its widget in device
+// pixels: moved, then scaled by the integer device pixel ratio.
+Detail::RectT<int> ViewToDeviceRect(const Detail::RectT<int>& view, int left, int top, int ratio);
+// A device rectangle as a GL box (x, y, width, height): GL's origin is the
+// bottom-left corner of a widget deviceHeight pixels high.
+QRect DeviceRectToGLBox(const Detail::RectT<int>& device, int deviceHeight);
 
 // The two colours and the cell size of a checker (the transparency grid).
 struct EffectScheme
@@ -146,10 +158,37 @@ public:
   // Whether the widget exists and is visible and the viewport is shown.
   bool IsShown() const;
 
-  // Draws into the widget from now on (none: stops).
+  // Paints into the widget from now on (none: stops painting). The GPU
+  // objects made for the previous widget are released with its context
+  // current; the monitor profile becomes that of the new widget's screen.
   void AttachWidget(GPUWidget* widget);
-  GPUWidget* Widget() const { return m_widget; }
+  GPUWidget* Widget() const;
   bool IsVisible() const { return m_visible; }
+
+  // Repaint scheduling: requests and pending items since the last paint
+  // test, the delay of the running timer, the 32-ms frames counted so far.
+  int32_t PendingCount() const { return m_pendingCount; }
+  int TimerDelay() const { return m_timerDelay; }
+  // The running repaint timer's id, 0 when none runs.
+  int TimerId() const { return m_timerId; }
+  uint64_t FrameCount() const { return m_frameCount; }
+  // The frame clock reads this millisecond counter instead of a steady
+  // clock while set (tests); null restores the steady clock.
+  static void SetClockForTests(int64_t (*now)());
+
+  // What the last paint test decided; the dirty region until it is painted.
+  const Detail::RectT<int>& ViewArea() const { return m_viewArea; }
+  const Detail::RectT<int>& ImageArea() const { return m_imageArea; }
+  bool ClearsBackground() const { return m_clearBackground; }
+  bool ClearsFully() const { return m_fullClear; }
+  bool DrawsItems() const { return m_drawItems; }
+  bool ImageIsSmaller() const { return m_imageSmaller; }
+  const RectList& Dirty() const { return m_dirty; }
+
+  // The pattern textures of the schemes, built by the paint test.
+  OGL::Texture& TransparencyGridTexture() { return m_transparencyGridTexture; }
+  OGL::Texture& MaskTexture() { return m_maskTexture; }
+  OGL::Texture& OutlineTexture() { return m_outlineTexture; }
   // The process-wide generation counter of the view: each call adds 1, never
   // giving 0.
   static int32_t NextGeneration();
@@ -227,17 +266,29 @@ signals:
   void EffectSchemeChanged(int effect);
 
 public slots:
-  // Asks for a frame within deferMS; nothing until a shown widget is
-  // attached.
+  // Asks for a frame within about deferMS; nothing unless a shown widget is
+  // attached and the viewport is visible. Requests are merged: the most
+  // urgent one decides, and a later, less urgent one never postpones an
+  // earlier one.
   void Repaint(int deferMS);
-  void Repaint() { Repaint(1); }
+  void Repaint() { Repaint(0); }
   // The viewport's own visibility, apart from the widget's.
   void setVisible(bool set);
   void show() { setVisible(true); }
   void hide() { setVisible(false); }
 
+protected:
+  void timerEvent(QTimerEvent* event) override;
+  // The item for a kind: the selection outline's or an image's.
+  virtual std::unique_ptr<DrawItemWO> CreateItem(int kind, DataPyramid* source, const DPoint* offset,
+                                                 float opacity) const;
+
 private slots:
   void OnVisibleChanged(bool shown);
+  void OnScreenChanged();
+  void OnCleanupGPU(bool onlyVRAM_Objects);
+  void OnTestPaintGPU(bool forceRepaint, int* paints, int* present);
+  void OnPaintGPU();
   void SourceDestroyed(QObject* object);
   void SourceRecreated(int transaction);
   void SourceUpdated(int transaction);
@@ -246,8 +297,15 @@ private slots:
 
 private:
   void RequestFullRepaint();
-  // The item for a kind: the selection outline's or an image's.
-  std::unique_ptr<DrawItemWO> CreateItem(int kind, DataPyramid* source, const DPoint* offset, float opacity) const;
+  // Invalidates the items that depend on the monitor profile after it
+  // changed; a full repaint when a visible one was among them.
+  void ProfileReplaced();
+  // After a paint, or a paint test that found nothing dirty: stops the
+  // timer when nothing is pending, else keeps a frame every 32 ms.
+  void ScheduleNextFrame();
+  void StopTimer();
+  void RestartFrameClock();
+  int64_t FrameClockElapsed() const;
   // Releases the item's textures when the widget's context can be made current.
   void CleanupItemGPU(DrawItemWO* item);
   // The sender's item, or -1 with the warning of the calling slot.
@@ -264,16 +322,26 @@ private:
   // Level 0 of the source, or of the base image without one.
   ISize LevelSize(const DataPyramid* source) const;
 
-  GPUWidget* m_widget = nullptr;
+  QPointer<GPUWidget> m_widget;
   bool m_visible = false;
   bool m_fullRepaint = true;
+  int32_t m_pendingCount = 0;
+  int m_timerDelay = 32;
+  int m_timerId = 0;
+  // Start of the frame clock in milliseconds of the clock source.
+  int64_t m_frameStart = 0;
+  uint64_t m_frameCount = 0;
+  bool m_animationTick = false;
   QColor m_backgroundColor{136, 136, 136};
   EffectScheme m_outlineScheme{QColor(255, 255, 255), QColor(0, 0, 0), 4};
   bool m_outlineTextureReady = false;
+  OGL::Texture m_outlineTexture;
   EffectScheme m_maskScheme{QColor(240, 240, 200), QColor(15, 15, 15), 4};
   bool m_maskTextureReady = false;
+  OGL::Texture m_maskTexture;
   EffectScheme m_transparencyGrid{QColor(214, 214, 214), QColor(255, 255, 255), 8};
   bool m_transparencyGridReady = false;
+  OGL::Texture m_transparencyGridTexture;
   ProfilePtr m_monitorProfile;
   std::vector<std::unique_ptr<DrawItemWO>> m_items;
   QPoint m_widgetGlobalPos;
@@ -287,6 +355,15 @@ private:
   ISize m_baseImageSize{-666, -666};
   DPoint m_scale{1, 1};
   DPoint m_offset{0, 0};
+  Detail::RectT<int> m_viewArea;
+  Detail::RectT<int> m_imageArea;
+  RectList m_dirty;
+  bool m_clearBackground = false;
+  bool m_fullClear = false;
+  bool m_drawItems = false;
+  bool m_imageSmaller = false;
+  std::vector<PaintEntry> m_itemPass;
+  std::vector<PaintEntry> m_decorationPass;
 };
 
 } // namespace Orbel::GPU

@@ -2,11 +2,13 @@
 // of the tool cursor, the navigator link and the master viewport's view
 // signals passed on as the window's own.
 
+#include "ViewTestSupport.h"
 #include "datastorage/DataPyramid.h"
 #include "dataview/AbstractFilter.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,7 @@ TEST(ImageWindow, PassesOnTheMasterViewportsSignalsAndFindsItByPoint)
   QObject::connect(&window, &ImageWindow::ViewportMoved, [&](DPoint) { ++moved; });
   QObject::connect(&window, &ImageWindow::ViewportSized, [&](ISize) { ++sized; });
   QSignalSpy schemes(&window, &ImageWindow::EffectSchemeChanged);
-  master->SetWidgetGlobalPos(QPoint(50, 50));
+  const auto widget = DataViewTest::showViewport(*master, QRect(50, 50, 300, 200));
   // The view signals once a base image made the view ready.
   DataStorage::DataPyramid image(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, QSize(400, 200));
   master->ConnectDataSource(&image, nullptr, 0, 1, nullptr, 1.0f);

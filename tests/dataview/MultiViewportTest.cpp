@@ -4,6 +4,7 @@
 
 #include "datastorage/DataPyramid.h"
 #include "dataview/MultiViewport.h"
+#include "ViewTestSupport.h"
 #include "gpu/FastViewport.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,14 @@ std::unique_ptr<Pyramid> image(int w, int h)
   return std::make_unique<Pyramid>(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, QSize(w, h));
 }
 
-// A visible viewport of the given area showing the image.
-FastViewport* viewport(Pyramid* source, int w, int h)
+using Widgets = std::vector<std::unique_ptr<GPU::GPUWidget>>;
+
+// A visible viewport of the given area showing the image, in a shown widget
+// kept with the others.
+FastViewport* viewport(Pyramid* source, int w, int h, Widgets& widgets)
 {
   auto* v = new FastViewport();
-  v->setVisible(true);
+  widgets.push_back(DataViewTest::showViewport(*v, QRect(0, 0, w, h)));
   const Detail::RectT<int> area{0, 0, w, h};
   v->SetViewportRect(&area);
   if (source)
@@ -42,11 +46,12 @@ struct Views
 {
   MultiViewport mv;
   std::vector<std::unique_ptr<Pyramid>> images;
+  Widgets widgets;
 
   Views(int iw, int ih, int vw, int vh)
   {
     images.push_back(image(iw, ih));
-    mv.SetViewport(0, viewport(images.back().get(), vw, vh));
+    mv.SetViewport(0, viewport(images.back().get(), vw, vh, widgets));
   }
   ~Views()
   {
@@ -153,7 +158,7 @@ TEST(MultiViewport, TabbedModeUsesTheCurrentViewportAndCopiesViewsByImageSize)
   Views views(400, 200, 100, 100);
   MultiViewport& mv = views.mv;
   views.images.push_back(image(200, 100));
-  mv.SetViewport(1, viewport(views.images.back().get(), 100, 100));
+  mv.SetViewport(1, viewport(views.images.back().get(), 100, 100, views.widgets));
   FastViewport* first = mv.Viewport(0);
   FastViewport* second = mv.Viewport(1);
   mv.SetImagePivotZoom(DPoint{300, 120}, 2.0);
@@ -194,7 +199,7 @@ TEST(MultiViewport, SplitModeKeepsTheSecondViewportInStep)
   Views views(400, 400, 100, 100);
   MultiViewport& mv = views.mv;
   views.images.push_back(image(400, 400));
-  mv.SetViewport(1, viewport(views.images.back().get(), 100, 100));
+  mv.SetViewport(1, viewport(views.images.back().get(), 100, 100, views.widgets));
   mv.SetMode(2);
   EXPECT_EQ(mv.ViewSize(), (ISize{200, 100}));
 

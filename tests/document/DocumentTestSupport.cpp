@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 #include "support/TestSupport.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/OrbelApplication.h"
@@ -128,6 +130,20 @@ OrbelApplicationScope::~OrbelApplicationScope()
     Orbel::destroyApplication();
   if (!m_savedUserPath.isEmpty())
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_savedUserPath);
+}
+
+} // namespace DocumentTest
+
+namespace DocumentTest {
+
+std::unique_ptr<Orbel::GPU::GPUWidget> showViewport(Orbel::GPU::FastViewport& view, const QPoint& global)
+{
+  auto widget = std::make_unique<Orbel::GPU::GPUWidget>();
+  widget->setGeometry(global.x(), global.y(), 400, 400);
+  widget->show();
+  view.AttachWidget(widget.get());
+  view.show();
+  return widget;
 }
 
 } // namespace DocumentTest

@@ -1,12 +1,18 @@
 #pragma once
 // Helpers of the document model tests.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
 #include <ostream>
+
+namespace Orbel::GPU {
+class FastViewport;
+class GPUWidget;
+} // namespace Orbel::GPU
 
 namespace HalvaneTest {
 class ScratchDir;
@@ -33,6 +39,11 @@ private:
 // A QApplication for the widget tests, created before the first test and
 // destroyed after the last.
 void ensureApplication();
+
+// Attaches the viewport to a new shown widget whose top-left corner lies at
+// the global point, and shows the viewport: only a shown view applies
+// itself to its base image.
+std::unique_ptr<Orbel::GPU::GPUWidget> showViewport(Orbel::GPU::FastViewport& view, const QPoint& global);
 
 // The worker's application object over a settings store of its own (in a
 // fresh folder, with the network warm-up off) while it lives. The shared

@@ -10,6 +10,7 @@
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,7 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   ws.SetFilter(WorkSpaceFilter::ptr_t(new ViewFilter(&log)));
   ASSERT_TRUE(log.empty());
 
+  const auto widget = DocumentTest::showViewport(master(), QPoint(0, 0));
   ws.SetImageWindow(&window);
   const FastViewport::DrawItem* item = master().Item(&sg().displayPyramid);
   ASSERT_TRUE(item);

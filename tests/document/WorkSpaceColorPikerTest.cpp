@@ -8,6 +8,7 @@
 #include "dataview/ImageWindow.h"
 #include "document/WorkSpaceColorPiker.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
     ws->SceneGraph()->displayPyramid = imageWith(50, 40, QPoint(7, 5), orange);
     ws->SceneGraph()->extraPyramid = imageWith(50, 40, QPoint(7, 5), blue);
     GPU::FastViewport& view = *window.MasterViewport();
-    view.SetWidgetGlobalPos(QPoint(50, 40));
+    widget = DocumentTest::showViewport(view, QPoint(50, 40));
     const Orbel::Detail::RectT<int> area{0, 0, 200, 200};
     view.SetViewportRect(&area);
     const DPoint corner{0, 0};
@@ -58,6 +59,7 @@ protected:
   }
 
   DataView::ImageWindow window;
+  std::unique_ptr<GPU::GPUWidget> widget;
   std::unique_ptr<WorkSpace> ws = std::make_unique<WorkSpace>(3, true);
   WorkSpaceColorPiker picker{ws.get()};
 };

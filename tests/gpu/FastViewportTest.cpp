@@ -7,6 +7,7 @@
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataPyramid.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,24 @@ std::unique_ptr<DataPyramid> pyramid(int w, int h)
 {
   return std::make_unique<DataPyramid>(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, QSize(w, h));
 }
+
+// A viewport painting into a shown widget (with or without a GL context):
+// only such a view applies itself to its base image.
+struct ShownView
+{
+  ShownView()
+  {
+    GLTest::ensureApplication();
+    widget = std::make_unique<Orbel::GPU::GPUWidget>();
+    widget->resize(64, 64);
+    widget->show();
+    view.AttachWidget(widget.get());
+    view.show();
+  }
+
+  std::unique_ptr<Orbel::GPU::GPUWidget> widget;
+  FastViewport view;
+};
 
 std::vector<const DataPyramid*> order(const FastViewport& view)
 {
@@ -68,7 +87,8 @@ TEST(FastViewport, ItemsKeepTheirGroupsAndPlacement)
 
 TEST(FastViewport, OneBaseImageIsVisibleAtATime)
 {
-  FastViewport view;
+  ShownView shown;
+  FastViewport& view = shown.view;
   QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
   auto first = pyramid(100, 50), second = pyramid(30, 20);
   view.ConnectDataSource(first.get(), nullptr, 0, 1, nullptr, 1.0f);
@@ -254,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FastViewport, ViewSignalsWaitForABaseImageAndFollowIt)
 {
-  FastViewport view;
+  ShownView shown;
+  FastViewport& view = shown.view;
   QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
   QSignalSpy zoomed(&view, &FastViewport::ImageZoomed);
   std::vector<DPoint> moved;
@@ -424,7 +445,8 @@ TEST(FastViewport, KindChangesKeepOrReplaceTheItem)
 TEST(FastViewport, ItemsFollowTheirSourcesSignals)
 {
   GLTest::ensureApplication();
-  FastViewport view;
+  ShownView shown;
+  FastViewport& view = shown.view;
   QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
   auto base = pyramid(8, 8), hidden = pyramid(8, 8);
   view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
