@@ -1,0 +1,28 @@
+#pragma once
+// Style options of the docking widgets, for the styles that draw them and
+// answer their metrics. Both carry the custom complex option type.
+
+#include <QMargins>
+#include <QRect>
+#include <QStyleOptionComplex>
+
+namespace Orbel::GUI {
+
+constexpr int DockStyleOptionType = 0xf0000;
+
+// A line dock: its frame, margins and the bars around its scrolling part.
+class LineDockStyleOption : public QStyleOptionComplex
+{
+public:
+  LineDockStyleOption() : QStyleOptionComplex(1, DockStyleOptionType) {}
+
+  // The main window's side the line sits at (1, 2, 4, 8); 0 elsewhere.
+  int side = 0;
+  QMargins margins;
+  // 1 horizontal, 2 vertical.
+  int orientation = 0;
+  QRect separator1;
+  QRect separator2;
+};
+
+} // namespace Orbel::GUI
