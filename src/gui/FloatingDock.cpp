@@ -5,7 +5,7 @@
 namespace Orbel::GUI {
 
 FloatingDock::FloatingDock(QWidget* parent)
-    : BaseDock(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    : LineDock(DockFloatingAreas, parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
 {
   DockList* list = DockList::instance();
   connect(this, SIGNAL(showDockZone(const QPoint&, fDockType, fDockArea)), list,
@@ -17,7 +17,5 @@ bool FloatingDock::acceptsArea(fDockArea areas) const
 {
   return (areas & DockFloatingAreas) != 0;
 }
-
-void FloatingDock::dropFloating(FloatingDock*, const PDockOptions&) {}
 
 } // namespace Orbel::GUI

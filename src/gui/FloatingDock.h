@@ -3,15 +3,15 @@
 // While the user drags it, it reports the pointer to the dock list and asks
 // the list to take it on release.
 //
-// So far only its part in the drag protocol exists: the signals and their
-// connections to the dock list, and the areas it accepts as a target. Its
-// line, moving, resizing and shadow come with the line dock.
+// So far its line and its part in the drag protocol exist: the signals and
+// their connections to the dock list, and the areas it accepts as a target.
+// Moving, resizing, its window shape and shadow come later.
 
-#include "gui/BaseDock.h"
+#include "gui/LineDock.h"
 
 namespace Orbel::GUI {
 
-class FloatingDock : public BaseDock
+class FloatingDock : public LineDock
 {
   Q_OBJECT
 
@@ -19,7 +19,6 @@ public:
   explicit FloatingDock(QWidget* parent);
 
   bool acceptsArea(fDockArea areas) const override;
-  void dropFloating(FloatingDock* source, const PDockOptions& zone) override;
 
 signals:
   void showDockZone(const QPoint& globalPos, fDockType type, fDockArea areas);

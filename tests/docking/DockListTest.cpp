@@ -6,6 +6,7 @@
 #include "gui/DockList.h"
 #include "gui/FloatingDock.h"
 #include "gui/IntAnimation.h"
+#include "gui/LineDock.h"
 #include "platform/QtButtonDown.h"
 
 #include <gtest/gtest.h>
@@ -160,13 +161,34 @@ TEST_F(DockListTest, FloatingDockIsNeverItsOwnTarget)
   EXPECT_EQ(inner->zoneQuestions, 0);
   EXPECT_EQ(list->zoneTarget(), beneath);
 
-  // Another floating dock may drop into the group inside the first one.
+  // Another floating dock may drop into the group inside the first one
+  // (at the top, which the first floating dock itself does not take).
   FloatingDock other(nullptr);
   list->moveToEnd(beneath);
-  emit other.showDockZone(global(50, 50), 2, 1);
+  emit other.showDockZone(global(50, 50), 2, 4);
   EXPECT_EQ(list->zoneTarget(), inner);
   emit other.takeMe();
   EXPECT_EQ(inner->drops.size(), 1u);
+}
+
+TEST_F(DockListTest, LinesAreAskedBeforeOtherDocks)
+{
+  TestDock* other = dockAt(QRect(0, 0, 400, 300));
+  auto* line = new LineDock(DockLeft, host.get());
+  line->setGeometry(0, 0, 400, 300);
+  line->show();
+  list->moveToEnd(other);
+  FloatingDock dragged(nullptr);
+  emit dragged.showDockZone(global(50, 50), 2, 1);
+  EXPECT_EQ(list->zoneTarget(), line);
+  EXPECT_EQ(other->zoneQuestions, 0);
+  // An empty line takes either kind.
+  emit dragged.showDockZone(global(50, 50), 4, 1);
+  EXPECT_EQ(list->zoneTarget(), line);
+  // A line does not take what goes elsewhere: the other dock does.
+  emit dragged.showDockZone(global(50, 50), 4, 8);
+  EXPECT_EQ(list->zoneTarget(), other);
+  emit dragged.takeMe();
 }
 
 TEST_F(DockListTest, EarlierDockWinsUntilItsWindowIsActivatedLast)

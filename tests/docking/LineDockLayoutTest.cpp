@@ -272,13 +272,21 @@ TEST_F(LineDockLayoutTest, PinnedItemBetweenScrollingOnesScrollsWithThem)
 TEST_F(LineDockLayoutTest, FloatingDockNeverScrollsAndAsksToRefit)
 {
   auto* dock = new FloatingDock(nullptr);
-  makeLine(DockFloatingAreas, dock);
-  add(100, 100, 100);
-  add(100, 100, 100);
-  QSignalSpy refit(line, SIGNAL(FloatingDockAdjustSize()));
-  place(QRect(0, 0, 40, 150));
-  EXPECT_TRUE(line->lineScrollBar()->isHidden());
-  EXPECT_GT(line->overflowLength(), 0);
+  parent = dock;
+  dock->setStyle(style.get());
+  LineDockLayout* floatingLine = dock->lineLayout();
+  for (int n = 0; n < 2; ++n) {
+    // Plain widgets: their size is their preferred length.
+    auto* block = new Block(100, 100, 100, false);
+    block->setProperty("kind", 0);
+    block->resize(block->hintSize);
+    floatingLine->insertWidget(-1, block, true, false);
+  }
+  QSignalSpy refit(floatingLine, SIGNAL(FloatingDockAdjustSize()));
+  floatingLine->invalidate();
+  floatingLine->setGeometry(QRect(0, 0, 40, 150));
+  EXPECT_TRUE(floatingLine->lineScrollBar()->isHidden());
+  EXPECT_GT(floatingLine->overflowLength(), 0);
   EXPECT_EQ(refit.count(), 1);
 }
 
