@@ -1,6 +1,7 @@
 #include "gui/BaseDock.h"
 
 #include "gui/DockList.h"
+#include "gui/OrbelMainWindow.h"
 #include "style/ExtendedPalette.h"
 
 #include <QEvent>
@@ -43,7 +44,7 @@ bool BaseDock::event(QEvent* e)
 {
   // The docks of the most recently activated floating window are offered
   // a drop last among their rank.
-  if (e->type() == QEvent::WindowActivate && !window()->inherits("Orbel::GUI::OrbelMainWindow"))
+  if (e->type() == QEvent::WindowActivate && !qobject_cast<OrbelMainWindow*>(window()))
     DockList::instance()->moveToEnd(this);
   return QWidget::event(e);
 }

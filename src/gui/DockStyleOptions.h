@@ -2,9 +2,12 @@
 // Style options of the docking widgets, for the styles that draw them and
 // answer their metrics. Both carry the custom complex option type.
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 #include <QStyleOptionComplex>
+
+class QLayoutItem;
 
 namespace Orbel::GUI {
 
@@ -23,6 +26,20 @@ public:
   int orientation = 0;
   QRect separator1;
   QRect separator2;
+};
+
+// The main window: the line items of its four sides ring by ring (null
+// slots included), whose assigned rectangles the style draws separators
+// along.
+class MainWindowStyleOption : public QStyleOptionComplex
+{
+public:
+  MainWindowStyleOption() : QStyleOptionComplex(1, SO_Complex) {}
+
+  QList<QLayoutItem*> left;
+  QList<QLayoutItem*> right;
+  QList<QLayoutItem*> top;
+  QList<QLayoutItem*> bottom;
 };
 
 } // namespace Orbel::GUI

@@ -7,6 +7,7 @@
 #include "gui/FloatingDock.h"
 #include "gui/IntAnimation.h"
 #include "gui/LineDock.h"
+#include "gui/OrbelMainWindow.h"
 #include "platform/QtButtonDown.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,13 @@ TEST_F(DockListTest, EarlierDockWinsUntilItsWindowIsActivatedLast)
   emit dragged.showDockZone(global(50, 50), 2, 1);
   EXPECT_EQ(list->zoneTarget(), first);
   emit dragged.takeMe();
+
+  // Activating the main window moves none of its docks.
+  OrbelMainWindow main;
+  auto* inMain = new TestDock(&main);
+  list->moveToEnd(first);
+  QApplication::sendEvent(inMain, &activate);
+  EXPECT_EQ(list->docks().back(), first);
 }
 
 TEST_F(DockListTest, EmptyZoneIsKeptButNotShown)

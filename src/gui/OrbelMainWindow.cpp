@@ -1,0 +1,227 @@
+#include "gui/OrbelMainWindow.h"
+
+#include "gui/DockStyleOptions.h"
+#include "gui/FloatingDock.h"
+#include "gui/LineDock.h"
+#include "gui/LineDockLayout.h"
+#include "gui/MainDockLayout.h"
+#include "style/StyleScale.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace Orbel::GUI {
+
+namespace {
+
+QPoint roundedScreenPos(const QMouseEvent* e)
+{
+  return e->screenPos().toPoint(); // halves away from zero, as qRound
+}
+
+} // namespace
+
+OrbelMainWindow::OrbelMainWindow(QWidget* parent, Qt::WindowFlags flags)
+    : BaseDock(parent, flags | Qt::Window), mainLayout(new MainDockLayout(this))
+{
+  setAttribute(Qt::WA_Hover);
+}
+
+OrbelMainWindow::~OrbelMainWindow() = default;
+
+void OrbelMainWindow::setCentralWidget(QWidget* w)
+{
+  QLayoutItem* current = mainLayout->centralItem();
+  if (current && current->widget() == w)
+    return;
+  if (current) {
+    if (QWidget* old = current->widget()) {
+      old->hide();
+      old->deleteLater();
+    }
+    delete current;
+    mainLayout->setCentralItem(nullptr);
+  }
+  if (!w)
+    return;
+  w->setParent(this);
+  mainLayout->setCentralItem(new QWidgetItem(w));
+}
+
+QWidget* OrbelMainWindow::centralWidget() const
+{
+  QLayoutItem* item = mainLayout->centralItem();
+  return item ? item->widget() : nullptr;
+}
+
+void OrbelMainWindow::addDock(fDockArea area, QWidget* w)
+{
+  mainLayout->addDock(area, w, -1, -1);
+}
+
+void OrbelMainWindow::addDockWidget(fDockArea area, QWidget* w)
+{
+  addDock(area, w);
+}
+
+void OrbelMainWindow::removeDock(QWidget* w)
+{
+  mainLayout->removeFromLine(w);
+  w->hide();
+}
+
+bool OrbelMainWindow::acceptsArea(fDockArea areas) const
+{
+  return (areas & DockAllAreas) != 0;
+}
+
+int OrbelMainWindow::dockType() const
+{
+  return DockGroups | DockPalettes;
+}
+
+PDockOptions OrbelMainWindow::dockZone(const QPoint&, fDockArea, QWidget*)
+{
+  // The window's sides, rings and corners as drop zones come with their
+  // search; until then it offers none.
+  return nullptr;
+}
+
+void OrbelMainWindow::dropFloating(FloatingDock* source, const PDockOptions& zone)
+{
+  auto* options = dynamic_cast<Options*>(zone.get());
+  if (!source || !options)
+    return;
+  // The corners hold the floating dock itself; they come with the corner
+  // holders.
+  if (options->area == DockTopLeftCorner || options->area == DockTopRightCorner)
+    return;
+  auto* line = new LineDock(options->area);
+  const int n = source->count();
+  for (int i = 0; i < n; ++i)
+    if (QWidget* w = source->takeWidget(0))
+      line->insertWidget(-1, w, true, false);
+  mainLayout->insertDock(options->area, options->line, line);
+  line->show();
+}
+
+bool OrbelMainWindow::event(QEvent* e)
+{
+  switch (e->type()) {
+  case QEvent::WindowStateChange:
+    e->ignore();
+    emit myStateChanged(windowState());
+    return e->isAccepted();
+  case QEvent::ToolBarChange:
+    e->ignore();
+    updateGeometry();
+    return e->isAccepted();
+  case QEvent::HoverEnter:
+    e->ignore();
+    hoverEnterEvent(static_cast<QHoverEvent*>(e));
+    return e->isAccepted();
+  case QEvent::HoverLeave:
+    e->ignore();
+    hoverLeaveEvent(static_cast<QHoverEvent*>(e));
+    return e->isAccepted();
+  case QEvent::HoverMove:
+    e->ignore();
+    hoverMoveEvent(static_cast<QHoverEvent*>(e));
+    return e->isAccepted();
+  default:
+    return BaseDock::event(e);
+  }
+}
+
+void OrbelMainWindow::mousePressEvent(QMouseEvent* e)
+{
+  if (e->button() != Qt::LeftButton) {
+    e->ignore();
+    return;
+  }
+  const QPoint p = roundedScreenPos(e);
+  mainLayout->setLastPos(p);
+  const fDockArea side = mainLayout->hitTestSplitter(p);
+  mainLayout->setDragSide(side);
+  if (side == 0) {
+    e->ignore();
+    return;
+  }
+  mainLayout->setDragging(true);
+  activateWindow();
+  e->accept();
+}
+
+void OrbelMainWindow::mouseMoveEvent(QMouseEvent* e)
+{
+  if (!mainLayout->isDragging()) {
+    e->ignore();
+    return;
+  }
+  const QPoint p = roundedScreenPos(e);
+  const QPoint last = mainLayout->lastPos();
+  const int threshold = int(3 * Style::scale());
+  // Small movements are not consumed: they add up until they pass.
+  if (mainLayout->moveSplitter(p.x() - last.x(), p.y() - last.y(), threshold)) {
+    mainLayout->setLastPos(p);
+    mainLayout->invalidate();
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void OrbelMainWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+  e->ignore();
+  if (e->button() != Qt::LeftButton || !mainLayout->isDragging())
+    return;
+  const QPoint p = roundedScreenPos(e);
+  const QPoint last = mainLayout->lastPos();
+  mainLayout->moveSplitter(p.x() - last.x(), p.y() - last.y(), 0);
+  mainLayout->setDragging(false);
+  mainLayout->invalidate();
+}
+
+void OrbelMainWindow::hoverEnterEvent(QHoverEvent* e)
+{
+  if (mainLayout->updateSplitterCursor(mapToGlobal(e->pos())))
+    e->accept();
+  else
+    e->ignore();
+}
+
+void OrbelMainWindow::hoverMoveEvent(QHoverEvent* e)
+{
+  hoverEnterEvent(e);
+}
+
+void OrbelMainWindow::hoverLeaveEvent(QHoverEvent* e)
+{
+  if (mainLayout->splitCursorSet()) {
+    unsetCursor();
+    mainLayout->clearSplitCursorFlag();
+  }
+  e->ignore();
+}
+
+void OrbelMainWindow::paintEvent(QPaintEvent*)
+{
+  MainWindowStyleOption option;
+  option.left = mainLayout->dockLineList(MainDockLayout::Left);
+  option.right = mainLayout->dockLineList(MainDockLayout::Right);
+  option.top = mainLayout->dockLineList(MainDockLayout::Top);
+  option.bottom = mainLayout->dockLineList(MainDockLayout::Bottom);
+  option.init(this);
+  QPainter painter(this);
+  style()->drawComplexControl(QStyle::ComplexControl(QStyle::CC_CustomBase + 3), &option, &painter, this);
+}
+
+void OrbelMainWindow::moveEvent(QMoveEvent*)
+{
+  // Corner docks follow the window.
+  mainLayout->emitCornerPositions();
+}
+
+} // namespace Orbel::GUI

@@ -1,0 +1,70 @@
+#pragma once
+// The top-level window the plug-in window derives from: a central widget
+// surrounded by rings of fixed widgets and line docks (MainDockLayout). It
+// places the image area, the tool strip and docked lines, takes floating
+// docks dropped on its sides, and lets the user resize docked lines by
+// dragging the gaps between them.
+//
+// Not yet here: its drop-zone search (it offers no zone so far), the corner
+// docks, dock panels, and saving and restoring arrangements.
+
+#include "gui/BaseDock.h"
+
+class QHoverEvent;
+
+namespace Orbel::GUI {
+
+class MainDockLayout;
+
+class OrbelMainWindow : public BaseDock
+{
+  Q_OBJECT
+
+public:
+  // A drop zone of the window: the side (or corner) and the ring at which
+  // a new line goes (-1: after the innermost).
+  class Options : public DockOptions
+  {
+  public:
+    using DockOptions::DockOptions;
+    int area = 0;
+    int line = -1;
+  };
+
+  explicit OrbelMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+  ~OrbelMainWindow() override;
+
+  MainDockLayout* dockLayout() const { return mainLayout; }
+
+  void setCentralWidget(QWidget* w);
+  QWidget* centralWidget() const;
+
+  void addDock(fDockArea area, QWidget* w);
+  void addDockWidget(fDockArea area, QWidget* w);
+  void removeDock(QWidget* w);
+
+  bool acceptsArea(fDockArea areas) const override;
+  int dockType() const override;
+  PDockOptions dockZone(const QPoint& globalPos, fDockArea areas, QWidget* dragged) override;
+  void dropFloating(FloatingDock* source, const PDockOptions& zone) override;
+
+signals:
+  void myStateChanged(Qt::WindowStates states);
+
+protected:
+  virtual void hoverEnterEvent(QHoverEvent* e);
+  virtual void hoverLeaveEvent(QHoverEvent* e);
+  virtual void hoverMoveEvent(QHoverEvent* e);
+
+  bool event(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+
+private:
+  MainDockLayout* mainLayout;
+};
+
+} // namespace Orbel::GUI
