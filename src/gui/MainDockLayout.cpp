@@ -463,6 +463,77 @@ void MainDockLayout::setGeometry(const QRect& r)
   emitCornerPositions();
 }
 
+bool MainDockLayout::lineZone(int side, const QPoint& p, QRect* zone, int* ring) const
+{
+  if (side < 0 || side > 3 || dockLines[side].isEmpty())
+    return false;
+  QWidget* parent = parentWidget();
+  QStyle* style = parent ? parent->style() : QApplication::style();
+  const int splitGap = std::max(spacing(), style->pixelMetric(QStyle::PM_SplitterWidth, nullptr, parent));
+  const QRect& da = dockArea;
+  // Bands across the side's axis: [from, to] on x for the left and right
+  // sides, on y for the top and bottom, spanning `over` the other way.
+  const auto band = [side](int from, int to, const QRect& over) {
+    return side < 2 ? QRect(QPoint(from, over.top()), QPoint(to, over.bottom()))
+                    : QRect(QPoint(over.left(), from), QPoint(over.right(), to));
+  };
+  QRect pending;
+  switch (side) {
+  case Left:
+    pending = band(da.left(), da.left() + 9, da);
+    break;
+  case Right:
+    pending = band(da.right() - 10, da.right() - 1, da);
+    break;
+  case Top:
+    pending = band(da.top(), da.top() + 9, da);
+    break;
+  default:
+    pending = band(da.bottom() - 10, da.bottom() - 1, da);
+    break;
+  }
+  int z = 0;
+  for (int i = 0; i < dockLines[side].size(); ++i) {
+    const QLayoutItem* item = dockLines[side][i];
+    if (!usable(item))
+      continue;
+    const QRect g = item->geometry();
+    const int gap = handles[side].contains(i) ? splitGap : spacing();
+    QRect outer, inner;
+    switch (side) {
+    case Left:
+      outer = band(g.left(), g.left() + 9, g);
+      inner = band(g.right() - gap - 8, g.right() + 7, g);
+      break;
+    case Right:
+      outer = band(g.right() - 8, g.right() + 1, g);
+      inner = band(g.left() - gap - 8, g.left() + 7, g);
+      break;
+    case Top:
+      outer = band(g.top(), g.top() + 9, g);
+      inner = band(g.bottom() - gap - 8, g.bottom() + 7, g);
+      break;
+    default:
+      outer = band(g.bottom() - 8, g.bottom() + 1, g);
+      inner = band(g.top() - gap - 8, g.top() + 7, g);
+      break;
+    }
+    const QRect joined = pending | outer;
+    if (joined.contains(p)) {
+      *zone = joined;
+      *ring = z;
+      return true;
+    }
+    pending = inner;
+    z = i + 1;
+  }
+  if (!pending.contains(p))
+    return false;
+  *zone = pending;
+  *ring = z;
+  return true;
+}
+
 fDockArea MainDockLayout::hitTestSplitter(const QPoint& globalPos)
 {
   QWidget* parent = parentWidget();

@@ -66,6 +66,12 @@ public:
   fDockArea areaOf(QWidget* w) const;
   QSize centralMinimumSize() const;
 
+  // The band before, between or after the lines of a side (index Left ..
+  // Bottom) that contains the point (parent coordinates): the zone and
+  // the ring a new line would be inserted at. False when none does or the
+  // window has no rings.
+  bool lineZone(int side, const QPoint& localPos, QRect* zone, int* ring) const;
+
   fDockArea hitTestSplitter(const QPoint& globalPos);
   bool moveSplitter(int dx, int dy, int threshold);
   bool updateSplitterCursor(const QPoint& globalPos);

@@ -8,6 +8,10 @@
 #include "style/StyleScale.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
 #include <QPainter>
 #include <QStyle>
 
@@ -81,10 +85,69 @@ int OrbelMainWindow::dockType() const
   return DockGroups | DockPalettes;
 }
 
-PDockOptions OrbelMainWindow::dockZone(const QPoint&, fDockArea, QWidget*)
+PDockOptions OrbelMainWindow::dockZone(const QPoint& globalPos, fDockArea areas, QWidget* dragged)
 {
-  // The window's sides, rings and corners as drop zones come with their
-  // search; until then it offers none.
+  const auto options = [](const QRect& r, int area, int line) {
+    auto zone = std::make_shared<Options>(r.topLeft(), r.bottomRight());
+    zone->area = area;
+    zone->line = line;
+    return zone;
+  };
+  const QPoint p = mapFromGlobal(globalPos);
+
+  // Before, between or after the lines of a side.
+  const int sideBits[4] = {DockLeft, DockRight, DockTop, DockBottom};
+  for (int side = 0; side < 4; ++side) {
+    QRect zone;
+    int ring = -1;
+    if ((areas & sideBits[side]) && mainLayout->lineZone(side, p, &zone, &ring))
+      return options(zone, sideBits[side], ring);
+  }
+
+  // A new innermost line at the nearest edge of the central area, when p
+  // lies in that edge's strip and the central area can still give the
+  // room. (The two top corners come with the corner holders.)
+  const QRect c = mainLayout->centralRect();
+  if (!c.contains(p))
+    return nullptr;
+  const int distances[4] = {
+      (areas & DockLeft) ? p.x() - c.left() : INT_MAX,
+      (areas & DockRight) ? c.right() - p.x() : INT_MAX,
+      (areas & DockTop) ? p.y() - c.top() : INT_MAX,
+      (areas & DockBottom) ? c.bottom() - p.y() : INT_MAX,
+  };
+  const int nearest = *std::min_element(std::begin(distances), std::end(distances));
+  if (nearest == INT_MAX)
+    return nullptr;
+  const QSize centralMin = mainLayout->centralMinimumSize();
+  auto* line = qobject_cast<LineDock*>(dragged);
+  for (int side = 0; side < 4; ++side) {
+    if (distances[side] != nearest)
+      continue;
+    const bool vertical = side < 2;
+    const QSize need = line ? line->minimumSizeFor(vertical ? Qt::Vertical : Qt::Horizontal) : QSize(0, 0);
+    QRect strip;
+    switch (side) {
+    case 0:
+      strip = QRect(QPoint(c.left(), c.top()), QPoint(c.left() + 49, c.bottom()));
+      break;
+    case 1:
+      strip = QRect(QPoint(c.right() - 50, c.top()), QPoint(c.right() - 1, c.bottom()));
+      break;
+    case 2:
+      strip = QRect(QPoint(c.left(), c.top()), QPoint(c.right(), c.top() + 49));
+      break;
+    default:
+      strip = QRect(QPoint(c.left(), c.bottom() - 50), QPoint(c.right(), c.bottom() - 1));
+      break;
+    }
+    const bool fits = vertical ? c.width() >= centralMin.width() + need.width() &&
+                                     c.height() >= std::max(centralMin.height(), need.height())
+                               : c.height() >= centralMin.height() + need.height() &&
+                                     c.width() >= std::max(centralMin.width(), need.width());
+    if (strip.contains(p) && fits)
+      return options(strip, sideBits[side], -1);
+  }
   return nullptr;
 }
 

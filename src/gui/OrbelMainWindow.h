@@ -5,8 +5,8 @@
 // docks dropped on its sides, and lets the user resize docked lines by
 // dragging the gaps between them.
 //
-// Not yet here: its drop-zone search (it offers no zone so far), the corner
-// docks, dock panels, and saving and restoring arrangements.
+// Not yet here: the corner docks, dock panels, and saving and restoring
+// arrangements.
 
 #include "gui/BaseDock.h"
 
