@@ -1,121 +1,197 @@
 #pragma once
-// The window that shows the document's image. The work space links to it,
-// feeds its overlays and follows its view changes through five signals.
-//
-// This form is a plain object with the overlays, one image viewport (whose
-// view signals it passes on; tests may also emit them directly), the
-// navigator link, the tool cursor's hover counters and the filter and tool
-// slots; the widgets, the second viewport, temporary tools and the layout
-// come with the window proper.
+// The widget that shows the document's image: a frame around one view
+// widget with up to two image viewports (kept in step by a multi-viewport),
+// scroll bars and tab buttons placed by its layout, and the view overlays.
+// It holds the current tool and the view filter, links to a navigator,
+// shows an optional progress window over the image, and turns view changes
+// into notifications for tools, filter and listeners once the view has
+// settled (the view-check timer).
 
+#include "dataview/AbstractTool.h"
 #include "worker/RectT.h"
 
-#include <QObject>
+#include <QFrame>
 #include <QPointer>
 
 #include <memory>
 
-class QWidget;
+class QButtonGroup;
+class QAction;
 
 namespace Orbel::GPU {
 class FastViewport;
 class GPUWidget;
-}
+} // namespace Orbel::GPU
 
 namespace Orbel::DataView {
 
 class AbstractFilter;
-class AbstractTool;
+class ImageWindowLayout;
 class MultiViewport;
 class Navigator;
 class ViewOverlays;
 
-class ImageWindow : public QObject
+class ImageWindow : public QFrame
 {
   Q_OBJECT
 
 public:
-  explicit ImageWindow(QObject* parent = nullptr);
+  using IRect = Detail::RectT<int>;
+  using DRect = Detail::RectT<double>;
+
+  explicit ImageWindow(QWidget* parent = nullptr);
   ~ImageWindow() override;
 
-  ViewOverlays* Overlays() const { return m_overlays.get(); }
-  ViewOverlays* GetOverlays() const { return m_overlays.get(); }
-  MultiViewport* GetMultiViewport() const { return m_multiViewport.get(); }
-  // The first image viewport (the only one in this form).
-  GPU::FastViewport* MasterViewport() const;
-  // The image viewport in use.
-  GPU::FastViewport* CurrentViewport() const;
-  // The view check comes with the window proper.
-  void StartViewCheck(bool slow);
-  // The widget the viewports draw into; none in this form.
-  GPU::GPUWidget* ViewWidget() const { return nullptr; }
-  // No temporary tool runs in this form.
-  bool IsTemporaryToolActive() const { return false; }
-  AbstractTool* TemporaryTool() const { return nullptr; }
-  // The image viewport under the global point, or null.
-  GPU::FastViewport* ViewportAt(const QPoint& global) const;
-  // The base image size of the viewport in use.
-  ISize BaseImageSize() const;
+  // A tool set
+  // again changes nothing; a filter change always removes the tool.
+  void SetTool(AbstractTool* tool);
+  void SetFilter(AbstractFilter* filter);
+  AbstractTool* Tool() const { return m_tool; }
+  AbstractFilter* Filter() const { return m_filter; }
 
-  // Links the navigator (null: none). The filter and the tool are told of
-  // an old one's going and, when they have none, of the new one. A
-  // navigator that is destroyed unlinks itself.
+  // Links the navigator (null: none); a destroyed navigator unlinks itself.
   void SetNavigator(Navigator* navigator);
   Navigator* GetNavigator() const;
 
+  // Restarts the view-check timer: 100 ms when slow, else 30 ms.
+  void StartViewCheck(bool slow);
+  bool IsViewCheckPending() const { return m_viewCheckTimer != 0; }
+  // Makes the widget the progress window, shown after delayMs (null: none).
+  void ShowProgress(QWidget* widget, int delayMs);
+  QWidget* ProgressWidget() const;
   // An outside party suppresses (on false) or releases (on true) the tool's
   // cursor; second picks the counter. The cursor shows while both are
-  // positive: a counter reaching 0, or leaving it, with the other positive
-  // turns the cursor off (mode 2) or on (mode 1 for the second counter, 0
-  // for the first) through the tool when it serves the viewport, or the
-  // filter when no tool is set.
+  // positive.
   void UpdateHover(bool on, bool second);
   int HoverCounter(bool second) const { return second ? m_cursorCounterB : m_cursorCounterA; }
+  void NotifyAssistantChanged() { emit InternalAssistantChanged(); }
+  // Marks the tab button and, in tabbed mode, shows the tab.
+  void SwitchTab(int index, bool notify);
 
-  // Replaces the window's filter: the current tool is always removed (even
-  // when the filter stays); a different filter detaches the old one and
-  // attaches the new one, which is shown the linked navigator. Null removes
-  // the filter.
-  void SetFilter(AbstractFilter* filter);
-  // Replaces the window's tool; the same tool again changes nothing. A new
-  // tool is shown the linked navigator.
-  void SetTool(AbstractTool* tool);
-  AbstractFilter* Filter() const { return m_filter; }
-  AbstractTool* Tool() const { return m_tool; }
+  // The temporary tool comes with the input routing.
+  bool IsTemporaryToolActive() const { return m_temporaryActive; }
+  AbstractTool* TemporaryTool() const { return m_temporaryTool; }
 
-  // Makes the widget (null: none) the window's progress widget: a former
-  // one is hidden and forgotten, the new one hidden at once and shown after
-  // delayMs, unless it was replaced or shown by then. The widget is not
-  // owned. The same widget again changes nothing.
-  void ShowProgress(QWidget* widget, int delayMs);
-  // The progress widget, or null (also once it has been destroyed).
-  QWidget* ProgressWidget() const;
+  ViewOverlays* Overlays() const { return m_overlays; }
+  ViewOverlays* GetOverlays() const { return m_overlays; }
+  MultiViewport* GetMultiViewport() const { return m_multiViewport; }
+  ImageWindowLayout* Layout() const { return m_layout; }
+  GPU::FastViewport* MasterViewport() const;
+  GPU::FastViewport* Viewport(int index) const;
+  GPU::FastViewport* SecondViewport() const;
+  GPU::FastViewport* CurrentViewport() const;
+  int CurrentViewportIndex() const;
+  GPU::FastViewport* DisplayViewport() const;
+  // The image viewport under a global point (divider excluded), or null.
+  GPU::FastViewport* ViewportAt(const QPoint& global) const;
+  GPU::GPUWidget* ViewWidget() const { return m_viewWidget; }
+  int SplitMode() const;
+  int SplitDirection() const;
+  int SplitSwapped() const;
+  bool HasImage() const;
+  ISize BaseImageSize() const;
+  IRect ImageRect() const;
+  // The base image is larger than the view area (image against view pixels).
+  bool IsImageLarger() const;
+  // The displayed image is larger than the view area.
+  bool ImageExceedsView() const;
+  double Zoom() const;
+  DPoint Scale() const;
+  DPoint Pivot() const;
+  DPoint ImageToView(const DPoint& p) const;
+  DPoint ViewToImage(const DPoint& p) const;
+  QPoint ImageToViewPoint(const QPoint& p) const;
+  IRect ImageRectToView(const IRect& r) const;
+  IRect ViewRectToImage(const IRect& r) const;
+  DRect VisibleImageRect(bool clip) const;
+
+public slots:
+  void Reset();
+  void FitRect2Viewport(Orbel::Detail::RectT<int> rect, bool clampZoom);
+  void FitRect2Viewport(Orbel::Detail::RectT<int> rect) { FitRect2Viewport(rect, false); }
+  void Fit2Viewport(bool clampZoom);
+  void Fit2Viewport() { Fit2Viewport(false); }
+  void FitWidth2Viewport(bool clampZoom);
+  void FitWidth2Viewport() { FitWidth2Viewport(false); }
+  void FitHeight2Viewport(bool clampZoom);
+  void FitHeight2Viewport() { FitHeight2Viewport(false); }
+  void FitFilled2Viewport(bool clampZoom);
+  void FitFilled2Viewport() { FitFilled2Viewport(false); }
+  void SetImagePivot(Orbel::DPoint pivot, bool checkChange);
+  void SetImagePivot(Orbel::DPoint pivot) { SetImagePivot(pivot, false); }
+  void SetImageZoom(double zoom, bool clampZoom);
+  void SetImageZoom(double zoom) { SetImageZoom(zoom, false); }
+  void SetImagePivotZoom(Orbel::DPoint pivot, double zoom, bool clampZoom);
+  void SetImagePivotZoom(Orbel::DPoint pivot, double zoom) { SetImagePivotZoom(pivot, zoom, false); }
+  void SetImageScale(Orbel::DPoint scale, bool clampZoom);
+  void SetImageScale(Orbel::DPoint scale) { SetImageScale(scale, false); }
+  void SetImagePivotScale(Orbel::DPoint pivot, Orbel::DPoint scale, bool clampZoom);
+  void SetImagePivotScale(Orbel::DPoint pivot, Orbel::DPoint scale) { SetImagePivotScale(pivot, scale, false); }
 
 signals:
+  void DefferedUpdate();
+  void InternalAssistantChanged();
+  void SplitModeChanged(int mode);
+  void SplitDirectionChanged(int direction);
+  void SplitTabbedIndexChanged(int index);
   void SetBaseImage();
   void ImageZoomed(double zoom);
-  void ViewportMoved(DPoint pivot);
-  void ViewportSized(ISize size);
+  void ViewportMoved(Orbel::DPoint pivot);
+  void ViewportSized(Orbel::ISize size);
+  void NavigatorSized(Orbel::ISize size);
   void EffectSchemeChanged(int effect);
 
 private slots:
-  void NavigatorDestroyed(QObject* object);
+  void Retranslate();
+  void UpdateViewportX();
+  void UpdateViewportY();
+  void UpdateScrolls();
+  void BeginDragScrolls();
+  void EndDragScrolls();
+  void NavigatorDestoryed(QObject* object);
+  void ShowProgressWidget();
+  void onTabClicked(int index, bool notify = true);
+  void OnResizeGPU();
+  void OnSetBaseImage();
+  void OnImageZoomed(double zoom);
+  void OnViewportMoved(Orbel::DPoint pivot);
+  void OnViewportSized(Orbel::ISize size);
+  void OnNavigatorSized(Orbel::ISize size);
+  void OnMenuSplitDivider(QAction* action);
+
+protected:
+  bool event(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
 
 private:
   void RemoveTool();
-  void ShowProgressWidget();
+  void StartViewCheckTimer(int ms);
+  // Whether the tool has the bit of viewport index k in its mask.
+  static bool Serves(AbstractTool* tool, int k);
+  // The running temporary tool, or null.
+  AbstractTool* RunningTemporaryTool() const { return m_temporaryActive ? m_temporaryTool : nullptr; }
 
-  std::unique_ptr<ViewOverlays> m_overlays;
-  std::unique_ptr<MultiViewport> m_multiViewport;
+  MultiViewport* m_multiViewport = nullptr;
+  ImageWindowLayout* m_layout = nullptr;
   QPointer<Navigator> m_navigator;
-  QPointer<QWidget> m_progress;
-  // Counts the widgets placed, so that only the last one's delay shows it.
-  unsigned m_progressPlacements = 0;
+  // Neither is owned.
+  AbstractTool* m_tool = nullptr;
+  AbstractFilter* m_filter = nullptr;
+  GPU::GPUWidget* m_viewWidget = nullptr;
+  ViewOverlays* m_overlays = nullptr;
+  QButtonGroup* m_tabGroup = nullptr;
   int m_cursorCounterA = 1;
   int m_cursorCounterB = 1;
-  // Neither is owned.
-  AbstractFilter* m_filter = nullptr;
-  AbstractTool* m_tool = nullptr;
+  bool m_temporaryActive = false;
+  AbstractTool* m_temporaryTool = nullptr;
+  // Counts the progress widgets given, so that only the last one's delay
+  // shows it.
+  unsigned m_progressPlacements = 0;
+  int m_viewCheckTimer = 0;
+  bool m_scrollDragging = false;
+  DPoint m_lastZoom{0, 0};
+  DRect m_lastVisibleRect;
+  GPU::FastViewport* m_lastViewport = nullptr;
 };
 
 } // namespace Orbel::DataView

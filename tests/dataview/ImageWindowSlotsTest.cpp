@@ -6,6 +6,8 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 
+#include "ViewTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +103,7 @@ Navigator* someNavigator(ImageWindow& window)
 
 TEST(ImageWindowSlots, AFilterChangeTakesTheToolEvenWhenTheFilterStays)
 {
+  DataViewTest::ensureApplication();
   Log log;
   ImageWindow window;
   LoggingFilter f(log, "f"), g(log, "g");
@@ -133,6 +136,7 @@ TEST(ImageWindowSlots, AFilterChangeTakesTheToolEvenWhenTheFilterStays)
 
 TEST(ImageWindowSlots, TheSameToolAgainIsNotAttachedTwice)
 {
+  DataViewTest::ensureApplication();
   Log log;
   ImageWindow window;
   LoggingTool t(log, "t"), u(log, "u");
@@ -157,6 +161,7 @@ TEST(ImageWindowSlots, TheSameToolAgainIsNotAttachedTwice)
 // not only when the navigator is shown next.
 TEST(ImageWindowSlots, ANewFilterOrToolIsShownTheLinkedNavigator)
 {
+  DataViewTest::ensureApplication();
   Log log;
   ImageWindow window;
   Navigator navigator;

@@ -2,13 +2,14 @@
 // of the tool cursor, the navigator link and the master viewport's view
 // signals passed on as the window's own.
 
-#include "ViewTestSupport.h"
 #include "datastorage/DataPyramid.h"
 #include "dataview/AbstractFilter.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+
+#include "ViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ public:
 
 TEST(ImageWindow, HoverCountersTurnTheCursorOffAndOnAtZero)
 {
+  DataViewTest::ensureApplication();
   RecordingFilter filter;
   ImageWindow window;
   window.SetFilter(&filter);
@@ -80,6 +82,7 @@ TEST(ImageWindow, HoverCountersTurnTheCursorOffAndOnAtZero)
 
 TEST(ImageWindow, NavigatorLinkFollowsTheNavigatorsLife)
 {
+  DataViewTest::ensureApplication();
   RecordingFilter filter;
   ImageWindow window;
   window.SetFilter(&filter);
@@ -98,36 +101,42 @@ TEST(ImageWindow, NavigatorLinkFollowsTheNavigatorsLife)
 
 TEST(ImageWindow, PassesOnTheMasterViewportsSignalsAndFindsItByPoint)
 {
+  DataViewTest::ensureApplication();
   ImageWindow window;
+  window.setGeometry(50, 50, 300, 200);
+  window.show();
+  QCoreApplication::processEvents();
   GPU::FastViewport* master = window.MasterViewport();
   ASSERT_TRUE(master);
+  EXPECT_EQ(master->objectName(), QStringLiteral("ImageWindowMasterViewport"));
+  EXPECT_EQ(window.ViewWidget()->objectName(), QStringLiteral("ImageWindowGPU"));
   QSignalSpy zoomed(&window, &ImageWindow::ImageZoomed);
   int moved = 0;
   int sized = 0;
   QObject::connect(&window, &ImageWindow::ViewportMoved, [&](DPoint) { ++moved; });
   QObject::connect(&window, &ImageWindow::ViewportSized, [&](ISize) { ++sized; });
   QSignalSpy schemes(&window, &ImageWindow::EffectSchemeChanged);
-  const auto widget = DataViewTest::showViewport(*master, QRect(50, 50, 300, 200));
   // The view signals once a base image made the view ready.
   DataStorage::DataPyramid image(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, QSize(400, 200));
   master->ConnectDataSource(&image, nullptr, 0, 1, nullptr, 1.0f);
-  const Orbel::Detail::RectT<int> area{0, 0, 200, 100};
-  master->SetViewportRect(&area);
-  const DPoint corner{0, 0};
-  const double two[2] = {2, 2};
-  master->SetImagePivotScale(&corner, two, true);
-  const DPoint further{60, 0};
-  master->SetImagePivot(&further, true);
+  window.SetImagePivotZoom(DPoint{0, 0}, 2.0);
+  window.SetImagePivot(DPoint{200, 100}, true);
+  window.resize(310, 200);
+  QCoreApplication::processEvents();
   master->SetEffectColor(Qt::blue);
   EXPECT_EQ(zoomed.count(), 1);
   EXPECT_EQ(moved, 1);
   EXPECT_EQ(sized, 1);
   EXPECT_EQ(schemes.count(), 1);
 
-  EXPECT_EQ(window.ViewportAt(QPoint(50, 50)), master);
-  EXPECT_EQ(window.ViewportAt(QPoint(249, 149)), master);
-  EXPECT_EQ(window.ViewportAt(QPoint(250, 100)), nullptr);
-  EXPECT_EQ(window.ViewportAt(QPoint(49, 60)), nullptr);
+  // The view widget's area is the viewport's.
+  const QWidget* view = window.ViewWidget();
+  EXPECT_EQ(master->ViewportSize(), (ISize{view->width(), view->height()}));
+  const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(window.ViewportAt(origin), master);
+  EXPECT_EQ(window.ViewportAt(origin + QPoint(view->width() - 1, view->height() - 1)), master);
+  EXPECT_EQ(window.ViewportAt(origin + QPoint(view->width(), 0)), nullptr);
+  EXPECT_EQ(window.ViewportAt(origin - QPoint(1, 0)), nullptr);
   master->DisconnectDataSource(&image);
 }
 

@@ -6,6 +6,8 @@
 #include "dataview/AbstractTool.h"
 #include "dataview/ImageWindow.h"
 
+#include "ViewTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QPoint>
@@ -57,6 +59,7 @@ public:
 
 TEST(ToolInterface, DefaultsAndTheWindowLinks)
 {
+  DataViewTest::ensureApplication();
   CursorTool tool;
   EXPECT_EQ(tool.SnapMask(), 15);
   EXPECT_EQ(tool.AbstractTool::ViewportMask(), 1);
@@ -80,6 +83,7 @@ TEST(ToolInterface, DefaultsAndTheWindowLinks)
 
 TEST(ToolInterface, EnterLeaveAndTabChangesAskForCursorModes)
 {
+  DataViewTest::ensureApplication();
   struct Row
   {
     int mask;
@@ -103,6 +107,7 @@ TEST(ToolInterface, EnterLeaveAndTabChangesAskForCursorModes)
 
 TEST(ToolInterface, HoveredOnlyAsTheCurrentToolWithBothCountersPositive)
 {
+  DataViewTest::ensureApplication();
   ImageWindow window;
   CursorTool current, other;
   window.SetTool(&current);
@@ -124,6 +129,7 @@ TEST(ToolInterface, HoveredOnlyAsTheCurrentToolWithBothCountersPositive)
 // the filter while a tool is set; without a tool, to the filter.
 TEST(ToolInterface, CounterRequestsGoToTheServingToolElseTheFilter)
 {
+  DataViewTest::ensureApplication();
   struct Row
   {
     int toolMask; // 0: no tool

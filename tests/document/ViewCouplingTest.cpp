@@ -99,7 +99,10 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   ws.SetFilter(WorkSpaceFilter::ptr_t(new ViewFilter(&log)));
   ASSERT_TRUE(log.empty());
 
-  const auto widget = DocumentTest::showViewport(master(), QPoint(0, 0));
+  // A view becomes ready with a base image only while its window is shown.
+  window.resize(100, 100);
+  window.show();
+  QCoreApplication::processEvents();
   ws.SetImageWindow(&window);
   const FastViewport::DrawItem* item = master().Item(&sg().displayPyramid);
   ASSERT_TRUE(item);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <ostream>
 
@@ -49,7 +51,13 @@ protected:
     ws->SceneGraph()->displayPyramid = imageWith(50, 40, QPoint(7, 5), orange);
     ws->SceneGraph()->extraPyramid = imageWith(50, 40, QPoint(7, 5), blue);
     GPU::FastViewport& view = *window.MasterViewport();
-    widget = DocumentTest::showViewport(view, QPoint(50, 40));
+    // The view widget shown with its top-left corner at (50, 40) on the
+    // screen, larger than the viewport's area.
+    window.resize(300, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    window.move(window.pos() + QPoint(50, 40) - window.ViewWidget()->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::processEvents();
     const Orbel::Detail::RectT<int> area{0, 0, 200, 200};
     view.SetViewportRect(&area);
     const DPoint corner{0, 0};
@@ -59,7 +67,6 @@ protected:
   }
 
   DataView::ImageWindow window;
-  std::unique_ptr<GPU::GPUWidget> widget;
   std::unique_ptr<WorkSpace> ws = std::make_unique<WorkSpace>(3, true);
   WorkSpaceColorPiker picker{ws.get()};
 };

@@ -429,7 +429,9 @@ TEST_F(ThreadFilterBase, CancelOnAnIdleEnabledFilterLeavesItDisabledAndCancelled
 
 TEST_F(ThreadFilterBase, TheProgressBarLivesWhileAViewIsAttached)
 {
+  // A hidden window keeps its progress widget hidden until it is shown.
   DataView::ImageWindow window;
+  window.show();
   auto* probe = new ProbeFilter;
   const WorkSpaceFilter::ptr_t filter(probe);
   WorkSpace ws(3, true);
@@ -462,6 +464,7 @@ TEST_F(ThreadFilterBase, TheProgressBarLivesWhileAViewIsAttached)
 TEST_F(ThreadFilterBase, AProgressWidgetDroppedBeforeItsDelayIsNeverShown)
 {
   DataView::ImageWindow window;
+  window.show();
   QWidget first, second;
   window.ShowProgress(&first, 0);
   EXPECT_TRUE(first.isHidden());
