@@ -1,7 +1,13 @@
 #include "gui/LineDock.h"
 
+#include "gui/DockStyleOptions.h"
+#include "gui/FloatingDock.h"
 #include "gui/LineDockLayout.h"
 #include "gui/MainDockLayout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace Orbel::GUI {
 
@@ -28,7 +34,68 @@ int LineDock::dockType() const
   return lineLayout()->kind();
 }
 
-void LineDock::dropFloating(FloatingDock*, const PDockOptions&) {}
+PDockOptions LineDock::dockZone(const QPoint& globalPos, fDockArea, QWidget*)
+{
+  const QPoint p = mapFromGlobal(globalPos);
+  if (!QRect(0, 0, width(), height()).contains(p))
+    return nullptr;
+  const bool horizontal = lineLayout()->isHorizontal();
+  // 12-pixel strips at the start and around the end of each item.
+  const auto leading = [horizontal](const QRect& g) {
+    return horizontal ? QRect(QPoint(g.left(), g.top()), QPoint(g.left() + 11, g.bottom()))
+                      : QRect(QPoint(g.left(), g.top()), QPoint(g.right(), g.top() + 11));
+  };
+  const auto trailing = [horizontal](const QRect& g) {
+    return horizontal ? QRect(QPoint(g.right() - 9, g.top()), QPoint(g.right() + 2, g.bottom()))
+                      : QRect(QPoint(g.left(), g.bottom() - 9), QPoint(g.right(), g.bottom() + 2));
+  };
+  QRect zone, previousTrailing;
+  int index = -1;
+  bool found = false;
+  for (int i = 0; i < lineLayout()->count(); ++i) {
+    QWidget* w = lineLayout()->itemAt(i)->widget();
+    if (!w || !w->isVisible())
+      continue;
+    const QRect g = w->geometry();
+    const QRect joined = previousTrailing | leading(g);
+    if (joined.contains(p)) {
+      zone = joined;
+      index = i;
+      found = true;
+    }
+    previousTrailing = trailing(g);
+  }
+  if (!previousTrailing.isNull() && previousTrailing.contains(p)) {
+    zone = previousTrailing;
+    index = -1;
+    found = true;
+  }
+  if (!found)
+    return nullptr;
+  auto options = std::make_shared<Options>(zone.topLeft(), zone.bottomRight());
+  options->area = lineLayout()->area();
+  options->index = index;
+  return options;
+}
+
+void LineDock::dropFloating(FloatingDock* source, const PDockOptions& zone)
+{
+  auto* options = dynamic_cast<Options*>(zone.get());
+  if (!source || !options)
+    return;
+  int index = options->index;
+  const int n = source->count();
+  for (int i = 0; i < n; ++i) {
+    QLayoutItem* item = source->lineLayout()->takeAt(0);
+    if (!item)
+      break;
+    if (QWidget* w = item->widget()) {
+      w->removeEventFilter(source);
+      index = insertWidget(index, w, true, true) + 1;
+    }
+    delete item;
+  }
+}
 
 void LineDock::addWidget(QWidget* w)
 {
@@ -90,6 +157,101 @@ QSize LineDock::minimumSizeFor(Qt::Orientation o) const
 void LineDock::setSideData(const PDockSideData& data)
 {
   lineLayout()->setSideData(data);
+}
+
+} // namespace Orbel::GUI
+
+namespace Orbel::GUI {
+
+bool LineDock::event(QEvent* e)
+{
+  switch (e->type()) {
+  case QEvent::HoverEnter:
+    hoverEnterEvent(static_cast<QHoverEvent*>(e));
+    return e->isAccepted();
+  case QEvent::HoverLeave:
+    hoverLeaveEvent(static_cast<QHoverEvent*>(e));
+    return e->isAccepted();
+  case QEvent::HoverMove:
+    hoverMoveEvent(static_cast<QHoverEvent*>(e));
+    return e->isAccepted();
+  default:
+    return BaseDock::event(e);
+  }
+}
+
+void LineDock::mousePressEvent(QMouseEvent* e)
+{
+  if (e->button() == Qt::LeftButton && lineLayout()->pressSplitter(e->screenPos().toPoint())) {
+    activateWindow();
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void LineDock::mouseMoveEvent(QMouseEvent* e)
+{
+  if (lineLayout()->dragSplitter(e->screenPos().toPoint()))
+    e->accept();
+  else
+    e->ignore();
+}
+
+void LineDock::mouseReleaseEvent(QMouseEvent* e)
+{
+  if (e->button() == Qt::LeftButton && lineLayout()->isSplitterDrag())
+    lineLayout()->releaseSplitter();
+  e->ignore();
+}
+
+void LineDock::hoverEnterEvent(QHoverEvent* e)
+{
+  if (lineLayout()->updateSplitCursor(mapToGlobal(e->pos())))
+    e->accept();
+  else
+    e->ignore();
+}
+
+void LineDock::hoverMoveEvent(QHoverEvent* e)
+{
+  hoverEnterEvent(e);
+}
+
+void LineDock::hoverLeaveEvent(QHoverEvent* e)
+{
+  lineLayout()->clearSplitCursor();
+  e->ignore();
+}
+
+void LineDock::resizeEvent(QResizeEvent* e)
+{
+  if (e->size() != e->oldSize())
+    lineLayout()->invalidate();
+}
+
+void LineDock::changeEvent(QEvent* e)
+{
+  if (e->type() == QEvent::StyleChange) {
+    lineLayout()->updateStyleMetrics();
+    return;
+  }
+  BaseDock::changeEvent(e);
+}
+
+void LineDock::paintEvent(QPaintEvent*)
+{
+  LineDockStyleOption option;
+  option.init(this);
+  option.margins = contentsMargins();
+  option.orientation = lineLayout()->isHorizontal() ? 1 : 2;
+  option.separator1 = lineLayout()->separatorRect1();
+  option.separator2 = lineLayout()->separatorRect2();
+  if (QWidget* parent = parentWidget())
+    if (auto* main = qobject_cast<MainDockLayout*>(parent->layout()))
+      option.side = main->areaOf(this);
+  QPainter painter(this);
+  style()->drawComplexControl(QStyle::ComplexControl(QStyle::CC_CustomBase + 4), &option, &painter, this);
 }
 
 } // namespace Orbel::GUI

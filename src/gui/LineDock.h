@@ -2,11 +2,13 @@
 // A dock holding one line of panel groups or tool palettes along a side of
 // the main window. Its state is its layout.
 //
-// So far the placement side: construction, what it accepts and holds, and
-// putting widgets in and taking them out. Its drop zones, drops, painting
-// and mouse handling come next.
+// A floating dock dropped near the boundary between two items (or near the
+// far end of the last) is inserted there. The handles between items are
+// dragged with the mouse.
 
 #include "gui/BaseDock.h"
+
+class QHoverEvent;
 
 namespace Orbel::GUI {
 
@@ -17,12 +19,22 @@ class LineDock : public BaseDock
   Q_OBJECT
 
 public:
+  // A drop zone on the line: the insertion index (-1 appends).
+  class Options : public DockOptions
+  {
+  public:
+    using DockOptions::DockOptions;
+    int area = 0;
+    int index = -1;
+  };
+
   LineDock(int area, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
 
   LineDockLayout* lineLayout() const;
 
   bool acceptsArea(fDockArea areas) const override;
   int dockType() const override;
+  PDockOptions dockZone(const QPoint& globalPos, fDockArea areas, QWidget* dragged) override;
   void dropFloating(FloatingDock* source, const PDockOptions& zone) override;
 
   virtual void addWidget(QWidget* w);
@@ -34,6 +46,19 @@ public:
   Qt::Orientation orientation() const;
   QSize minimumSizeFor(Qt::Orientation orientation) const;
   void setSideData(const PDockSideData& data);
+
+protected:
+  virtual void hoverEnterEvent(QHoverEvent* e);
+  virtual void hoverLeaveEvent(QHoverEvent* e);
+  virtual void hoverMoveEvent(QHoverEvent* e);
+
+  bool event(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
 private:
   // After the last item left: out of the main window, hidden (the layout

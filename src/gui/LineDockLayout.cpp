@@ -73,7 +73,7 @@ LineDockLayout::LineDockLayout(int area, QWidget* parent)
   static const int registered = qRegisterMetaType<const QWidget*>("const QWidget*");
   Q_UNUSED(registered);
   setSizeConstraint(QLayout::SetMaximumSize);
-  applyStyleMetrics();
+  updateStyleMetrics();
   scrollBar = new LineDockScrollBar(isHorizontal() ? Qt::Horizontal : Qt::Vertical, parent);
   scrollBar->setSingleStep(20);
   scrollBar->hide();
@@ -88,7 +88,7 @@ LineDockLayout::~LineDockLayout()
   items.clear();
 }
 
-void LineDockLayout::applyStyleMetrics()
+void LineDockLayout::updateStyleMetrics()
 {
   QWidget* parent = parentWidget();
   QStyle* style = styleOf(parent);

@@ -83,6 +83,8 @@ public:
   void addResizeFlags(int flags);
 
   void setSideData(const PDockSideData& data);
+  // Spacing and margins from the current style (after a style change).
+  void updateStyleMetrics();
   const PDockSideData& sideData() const { return side; }
   void setHint(const QSize& size) { hint = size; }
 
@@ -155,7 +157,6 @@ private:
   int minThickness() const;
   bool isFloating() const;
   void updateSizeCache() const;
-  void applyStyleMetrics();
   void connectGroup(QWidget* w);
   void disconnectGroup(QWidget* w);
 

@@ -176,18 +176,25 @@ TEST_F(DockListTest, LinesAreAskedBeforeOtherDocks)
 {
   TestDock* other = dockAt(QRect(0, 0, 400, 300));
   auto* line = new LineDock(DockLeft, host.get());
+  auto* content = new QWidget;
+  content->resize(400, 100);
+  line->insertWidget(-1, content, true, false);
   line->setGeometry(0, 0, 400, 300);
   line->show();
   list->moveToEnd(other);
   FloatingDock dragged(nullptr);
-  emit dragged.showDockZone(global(50, 50), 2, 1);
+  // At the start of the line's only item.
+  emit dragged.showDockZone(global(50, 5), 2, 1);
   EXPECT_EQ(list->zoneTarget(), line);
   EXPECT_EQ(other->zoneQuestions, 0);
-  // An empty line takes either kind.
-  emit dragged.showDockZone(global(50, 50), 4, 1);
+  // A line of undecided kind takes either kind.
+  emit dragged.showDockZone(global(50, 5), 4, 1);
   EXPECT_EQ(list->zoneTarget(), line);
   // A line does not take what goes elsewhere: the other dock does.
-  emit dragged.showDockZone(global(50, 50), 4, 8);
+  emit dragged.showDockZone(global(50, 5), 4, 8);
+  EXPECT_EQ(list->zoneTarget(), other);
+  // Nor where it offers no zone.
+  emit dragged.showDockZone(global(50, 50), 2, 1);
   EXPECT_EQ(list->zoneTarget(), other);
   emit dragged.takeMe();
 }
