@@ -11,6 +11,7 @@
 #include "filters/halvane/MatrixDynamic.h"
 #include "filters/halvane/ShapeMaskCache.h"
 #include "filters/halvane/StarDustParams.h"
+#include "filters/halvane/StrokeHistory.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
 
@@ -18,6 +19,7 @@
 #include <QSize>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -26,6 +28,10 @@ class QComboBox;
 
 namespace Orbel::Document {
 class WorkJobContext;
+}
+
+namespace Orbel::DataStorage {
+class DataPyramid;
 }
 
 namespace Orbel::Document::Filters::ns_Halvane {
@@ -65,6 +71,29 @@ struct HalvaneFields {
   // The effect being edited and the one last rendered (the render pass's change test).
   LightEffect currentEffect;
   LightEffect renderedEffect;
+
+  // The source layer (level 0 full size; not owned) and whether its alpha is
+  // anything but opaque; the working planes, float Red, Green, Blue and
+  // Alpha of the image size: the source in sRGB (cachePlane), the result the
+  // view shows, what lies under the light in Pass Through, the light layer,
+  // the star-dust layer and, while a stroke runs, the state before it
+  // (strokeBasePlane; a mask stroke keeps the old mask in its Alpha). The
+  // protective mask is a float channel, 1 where painted. cacheValid says
+  // the planes were made from the current source.
+  std::atomic<bool> cacheValid{false};
+  DataStorage::DataPyramid* sourcePyramid = nullptr;
+  bool sourceHasTransparency = false;
+  DataStorage::PixelPlane cachePlane;
+  DataStorage::PixelPlane resultPlane;
+  DataStorage::PixelPlane underPlane;
+  DataStorage::PixelPlane lightPlane;
+  DataStorage::PixelPlane dustPlane;
+  DataStorage::PixelPlane strokeBasePlane;
+  DataStorage::DataChannel maskChannel{QSize(), DataStorage::ElementTypes::Float32};
+
+  // Undo and redo of star-dust and mask strokes.
+  StrokeHistory<DataStorage::PixelPlane> dustHistory;
+  StrokeHistory<DataStorage::DataChannel> maskHistory;
 };
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,347 @@
+#include "filters/halvane/EffectCompose.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "worker/ProgressData.h"
+#include "worker/ProgressStage.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using DataStorage::BaseDataProcessing;
+using DataStorage::ChannelSet;
+using DataStorage::DataChannel;
+using DataStorage::DataChannelSource;
+using DataStorage::DataChannelTarget;
+using DataStorage::ElementType;
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+namespace Ids = DataStorage::ChannelIds;
+namespace Types = DataStorage::ElementTypes;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr ChannelSet kColourIds = 0x1ffe;
+
+bool cancelled(const ProgressData* progress) { return progress && progress->isCancelled(); }
+
+DataChannelTarget targetOver(DataChannel* channel, const Rect& rect)
+{
+  DataChannelTarget target;
+  target.channel = channel;
+  target.region.add(rect);
+  return target;
+}
+
+DataChannelSource at(const DataChannel* channel) { return DataChannelSource{channel, 0, 0}; }
+
+DataStorage::CompositingFactory factoryOfMode(int mode)
+{
+  switch (mode) {
+  case 2:
+    return DataStorage::createDataProcessing_plus_noclip;
+  case 3:
+    return DataStorage::createDataProcessing_multiply;
+  case 4:
+    return DataStorage::createDataProcessing_screen;
+  case 5:
+    return DataStorage::createDataProcessing_overlay;
+  case 6:
+    return DataStorage::createDataProcessing_lighten;
+  case 8:
+    return DataStorage::createDataProcessing_plus;
+  default: // Normal, Pass Through and anything unknown
+    return DataStorage::createDataProcessing_blend;
+  }
+}
+
+// Sets the channel to its type's full scale over the rectangle.
+void fillFull(DataChannel* channel, const Rect& rect)
+{
+  if (!channel)
+    return;
+  alignas(8) unsigned char value[8] = {};
+  switch (channel->type()) {
+  case Types::UInt8:
+    value[0] = 255;
+    break;
+  case Types::UInt16: {
+    const uint16_t full = 65535;
+    std::memcpy(value, &full, sizeof full);
+    break;
+  }
+  case Types::Float32: {
+    const float full = 1.0f;
+    std::memcpy(value, &full, sizeof full);
+    break;
+  }
+  case Types::Float64: {
+    const double full = 1.0;
+    std::memcpy(value, &full, sizeof full);
+    break;
+  }
+  default:
+    return;
+  }
+  channel->fill(rect, value);
+}
+
+// Zero in every element type is all bits clear.
+void fillZero(DataChannel* channel, const Rect& rect)
+{
+  if (!channel)
+    return;
+  const unsigned char zero[8] = {};
+  channel->fill(rect, zero);
+}
+
+void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
+{
+  destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
+}
+
+} // namespace
+
+void SetStepShare(ProgressData* progress, double share)
+{
+  if (!progress || progress->simpleMode)
+    return;
+  QMutexLocker lock(&progress->mutex);
+  const int done = progress->count.load();
+  if (done > 0 && progress->total > 0) {
+    progress->stageBase += std::min(1.0, double(done) / double(progress->total)) * progress->stageScale;
+    progress->count.store(0);
+  }
+  progress->stageScale = progress->stageBase + share > 1.0 ? 1.0 - progress->stageBase : share;
+}
+
+bool isChannelZero(const DataChannel* channel)
+{
+  if (!channel || channel->width() <= 0 || channel->height() <= 0)
+    return true;
+  alignas(8) unsigned char value[8] = {};
+  if (!channel->isUniform(value))
+    return false;
+  switch (channel->type()) {
+  case Types::Float64: {
+    double v;
+    std::memcpy(&v, value, sizeof v);
+    return v == 0.0;
+  }
+  case Types::Float32: {
+    float v;
+    std::memcpy(&v, value, sizeof v);
+    return v == 0.0f;
+  }
+  case Types::UInt16: {
+    uint16_t v;
+    std::memcpy(&v, value, sizeof v);
+    return v == 0;
+  }
+  case Types::UInt8:
+    return value[0] == 0;
+  default:
+    return false;
+  }
+}
+
+void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const PixelPlane& top,
+                          const PixelPlane& bottom, float opacity, PixelPlane& destination,
+                          ProgressData* progress)
+{
+  ProgressStage stage(progress);
+  const double alphaShare = withAlpha ? 0.25 : 0.0;
+
+  const ElementType bottomColour = bottom.colorChannelType();
+  const ElementType bottomAlpha = bottom.channelType(Ids::Alpha);
+  const ElementType topColour = top.colorChannelType();
+  const ElementType topAlpha = top.channelType(Ids::Alpha);
+  BaseDataProcessing::ptr_t op =
+      factoryOfMode(mode)(destination.colorChannelType(), bottomColour, bottomAlpha, topColour, topAlpha);
+  if (!op)
+    return; // the factory has said why
+  op->setParameter(opacity);
+
+  const ChannelSet colours = bottom.channels(kColourIds);
+  const int count = colours.count();
+  for (int id = colours.first(); id >= 0; id = colours.next(id)) {
+    SetStepShare(progress, (1.0 - alphaShare) / count);
+    // The destination first: when it is the bottom plane, its channel may be
+    // replaced by a private copy, and the inputs must be read from that one.
+    DataChannel* out = destination.writableChannelRef(rect, id);
+    DataStorage::applyProcessing5(op.get(), targetOver(out, rect), at(bottom.channelRef(rect, id)),
+                                  at(bottom.channelRef(rect, Ids::Alpha)), at(top.channelRef(rect, id)),
+                                  at(top.channelRef(rect, Ids::Alpha)), progress);
+    if (cancelled(progress))
+      return;
+  }
+
+  DataChannel* outAlpha = destination.writableChannelRef(rect, Ids::Alpha);
+  if (!withAlpha) {
+    fillFull(outAlpha, rect);
+    return;
+  }
+  BaseDataProcessing::ptr_t alphaOp =
+      DataStorage::createDataProcessing_alpha_blend(destination.colorChannelType(), bottomAlpha, topAlpha);
+  if (!alphaOp)
+    return;
+  alphaOp->setParameter(opacity);
+  SetStepShare(progress, 0.25);
+  DataStorage::applyProcessing3(alphaOp.get(), targetOver(outAlpha, rect), at(bottom.channelRef(rect, Ids::Alpha)),
+                                at(top.channelRef(rect, Ids::Alpha)), progress);
+}
+
+bool ComposeLayers(HalvaneFields& filter, const Rect& rect, bool showBackground, bool showEffect,
+                   const LayerParams& light, const LayerParams& dust, ProgressData* progress)
+{
+  const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
+  ProgressStage stage(progress);
+  const double dustShare = dustPresent ? 1.0 : 0.0;
+  const double lightShare = showEffect ? 1.0 : 0.0;
+  const double total = dustShare + lightShare > 0.0 ? dustShare + lightShare : 1.0;
+
+  if (showBackground)
+    copyAll(filter.resultPlane, filter.cachePlane, rect);
+  else
+    fillZero(filter.resultPlane.writableChannelRef(rect, Ids::Alpha), rect);
+
+  const bool withAlpha = filter.sourceHasTransparency || !showBackground;
+  if (dustPresent) {
+    SetStepShare(progress, dustShare / total);
+    CompositeEffectLayer(rect, dust.mode, withAlpha, filter.dustPlane, filter.resultPlane, float(dust.opacity),
+                         filter.resultPlane, progress);
+    if (cancelled(progress))
+      return false;
+  }
+  if (showEffect) {
+    SetStepShare(progress, lightShare / total);
+    CompositeEffectLayer(rect, light.mode, withAlpha, filter.lightPlane, filter.resultPlane, float(light.opacity),
+                         filter.resultPlane, progress);
+    if (cancelled(progress))
+      return false;
+  }
+  return true;
+}
+
+bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder, ProgressData* progress,
+                        float opacity)
+{
+  ProgressStage stage(progress);
+  PixelPlane& result = filter.resultPlane;
+
+  if (opacity == 1.0f) {
+    copyAll(result, filter.lightPlane, rect);
+    return true;
+  }
+  if (opacity == 0.0f) {
+    if (loadUnder)
+      copyAll(result, filter.underPlane, rect);
+    else if (result.hasChannel(Ids::Alpha))
+      fillZero(result.writableChannelRef(rect, Ids::Alpha), rect);
+    return true;
+  }
+
+  if (loadUnder) {
+    const ChannelSet ids = filter.sourceHasTransparency ? result.channels() : result.channels(kColourIds);
+    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol(
+        result.commonType(), filter.underPlane.commonType(), filter.lightPlane.commonType());
+    if (!op)
+      return true;
+    op->setParameter(opacity);
+    const int count = ids.count();
+    for (int id = ids.first(); id >= 0; id = ids.next(id)) {
+      SetStepShare(progress, 1.0 / count);
+      DataChannel* out = result.writableChannelRef(rect, id);
+      DataStorage::applyProcessing3(op.get(), targetOver(out, rect), at(filter.underPlane.channelRef(rect, id)),
+                                    at(filter.lightPlane.channelRef(rect, id)));
+      if (cancelled(progress))
+        return false;
+    }
+    if (!filter.sourceHasTransparency)
+      fillFull(result.writableChannelRef(rect, Ids::Alpha), rect);
+    return true;
+  }
+
+  SetStepShare(progress, 0.5);
+  copyAll(result, filter.lightPlane, rect);
+  if (cancelled(progress))
+    return false;
+  if (!result.hasChannel(Ids::Alpha))
+    return true;
+  // The opacity reaches the alpha as an 8-bit level; out-of-range and NaN
+  // opacities saturate rather than wrap.
+  const float scaled = opacity * 255.0f;
+  const uint8_t level = !(scaled > 0.0f) ? 0 : scaled >= 255.0f ? 255 : uint8_t(std::lround(scaled));
+  DataChannel levels(result.size(), Types::UInt8);
+  levels.fill(rect, &level);
+  SetStepShare(progress, 0.5);
+  const ElementType alphaType = result.channelType(Ids::Alpha);
+  BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8);
+  if (!op)
+    return true;
+  DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
+  DataStorage::applyProcessing3(op.get(), targetOver(alpha, rect), at(alpha), at(&levels));
+  return true;
+}
+
+bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackground, ProgressData* progress)
+{
+  PixelPlane& result = filter.resultPlane;
+  const DataChannel& mask = filter.maskChannel;
+  const ElementType alphaType = result.channelType(Ids::Alpha);
+
+  if (!showBackground) {
+    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type());
+    if (!op)
+      return true;
+    op->setParameter(1.0f);
+    DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
+    DataStorage::applyProcessing3(op.get(), targetOver(alpha, rect), at(alpha), at(&mask), progress);
+    return !cancelled(progress);
+  }
+
+  ProgressStage stage(progress);
+  const PixelPlane& cache = filter.cachePlane;
+  const ChannelSet colours = result.channels(kColourIds);
+  const double share = 1.0 / (colours.count() + (filter.sourceHasTransparency ? 1 : 0));
+
+  BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol5(
+      result.colorChannelType(), result.colorChannelType(), cache.colorChannelType(), mask.type());
+  if (!op)
+    return true;
+  op->setParameter(1.0f);
+  for (int id = colours.first(); id >= 0; id = colours.next(id)) {
+    SetStepShare(progress, share);
+    DataChannel* out = result.writableChannelRef(rect, id);
+    DataStorage::applyProcessing6(op.get(), targetOver(out, rect), at(out), at(result.channelRef(rect, Ids::Alpha)),
+                                  at(cache.channelRef(rect, id)), at(cache.channelRef(rect, Ids::Alpha)), at(&mask),
+                                  progress);
+    if (cancelled(progress))
+      return false;
+  }
+
+  if (filter.sourceHasTransparency) {
+    BaseDataProcessing::ptr_t alphaOp = DataStorage::createDataProcessing_ipol3(
+        alphaType, alphaType, cache.channelType(Ids::Alpha), mask.type());
+    if (!alphaOp)
+      return true;
+    alphaOp->setParameter(1.0f);
+    SetStepShare(progress, share);
+    DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
+    DataStorage::applyProcessing4(alphaOp.get(), targetOver(alpha, rect), at(alpha),
+                                  at(cache.channelRef(rect, Ids::Alpha)), at(&mask), progress);
+  }
+  return !cancelled(progress);
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
