@@ -1,0 +1,86 @@
+#include "filters/halvane/EnginePasses.h"
+
+#include "cmm/cManagerCMM_Profile.h"
+#include "datastorage/DataPyramid.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "worker/ProgressData.h"
+#include "worker/ProgressStage.h"
+
+#include <QMutexLocker>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+using Rect = Orbel::Detail::RectT<int>;
+
+// Counts a finished step; false when the pass is to stop.
+bool stepDone(ProgressData* progress)
+{
+  if (!progress)
+    return true;
+  if (progress->isCancelled())
+    return false;
+  progress->step();
+  return true;
+}
+
+} // namespace
+
+bool RunCachePass(HalvaneFields& filter, ProgressData* progress)
+{
+  ProgressStage stage(progress);
+  if (filter.cacheValid)
+    return true;
+  if (progress) {
+    QMutexLocker lock(&progress->mutex);
+    progress->total = 2;
+    progress->count.store(0);
+  }
+
+  DataStorage::DataPyramid* source = filter.sourcePyramid;
+  const bool hasLevel = source && source->levelCount() > 0;
+  const QSize size = hasLevel ? source->level(0).size() : QSize(0, 0);
+
+  DataStorage::cManagerCMM_Profile* profiles = DataStorage::cManagerCMM_Profile::instance();
+  const PixelPlane::ProfilePtr srgb =
+      profiles ? profiles->GetProfile(profiles->DefaultProfileName(DataStorage::ColorModelRGB)) : PixelPlane::ProfilePtr();
+  filter.cachePlane = PixelPlane(
+      DataStorage::PixelFormat(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::Float32), size, srgb);
+  // The other planes share the empty channels; a write copies the tiles it touches.
+  filter.resultPlane = filter.cachePlane;
+  filter.underPlane = filter.cachePlane;
+  filter.lightPlane = filter.cachePlane;
+  filter.dustPlane = filter.cachePlane;
+  filter.maskChannel = DataStorage::DataChannel(size, DataStorage::ElementTypes::Float32);
+
+  filter.dustHistory.clear();
+  filter.dustHistory.push(filter.dustPlane);
+  filter.currentEffect.dustStateId = filter.dustHistory.CurrentSerial();
+  filter.maskHistory.clear();
+  filter.maskHistory.push(filter.maskChannel);
+  filter.currentEffect.maskStateId = filter.maskHistory.CurrentSerial();
+
+  if (!stepDone(progress))
+    return false;
+
+  const Rect whole(0, 0, size.width(), size.height());
+  if (hasLevel)
+    filter.cachePlane.convertFromPyramid(*source, whole, PixelPlane::Point(0, 0));
+  if (!hasLevel || !source->level(0).hasChannel(DataStorage::ChannelIds::Alpha)) {
+    const float opaque = 1.0f;
+    if (DataStorage::DataChannel* alpha = filter.cachePlane.writableChannel(DataStorage::ChannelIds::Alpha))
+      alpha->fill(whole, &opaque);
+  }
+
+  if (!stepDone(progress))
+    return false;
+  filter.cacheValid = true;
+  return true;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,155 @@
+// Preparing the working planes: the source converted into float sRGB with
+// an opaque alpha where it has none, every other plane and the mask fresh
+// and empty, the stroke histories restarted, and the pass's no-op, cancel
+// and progress behaviour.
+
+#include "filters/halvane/EnginePasses.h"
+
+#include "datastorage/ChannelSet.h"
+#include "datastorage/DataPyramid.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "worker/ProgressData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace Orbel::Document::Filters::ns_Halvane;
+using Orbel::DataStorage::DataPyramid;
+using Orbel::DataStorage::PixelFormat;
+using Orbel::DataStorage::PixelPlane;
+using Orbel::DataStorage::ProgressData;
+namespace Ids = Orbel::DataStorage::ChannelIds;
+namespace Sets = Orbel::DataStorage::ChannelSets;
+namespace Types = Orbel::DataStorage::ElementTypes;
+using Rect = Orbel::Detail::RectT<int>;
+
+namespace {
+
+constexpr int W = 70, H = 3; // two tile columns
+
+// An 8-bit source whose samples run through 0..255 by position.
+DataPyramid source8(bool withAlpha)
+{
+  const Orbel::DataStorage::ChannelSet set = withAlpha ? Sets::RGBA : Sets::RGBModel;
+  const int n = withAlpha ? 4 : 3;
+  PixelPlane plane(set, Types::UInt8, QSize(W, H));
+  std::vector<uint8_t> bytes(size_t(W) * H * n);
+  for (size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = uint8_t(i * 7 % 256);
+  Orbel::DataStorage::setPixelData(&plane, Rect(0, 0, W, H), bytes.data(), W * n, PixelFormat(set, Types::UInt8));
+  return DataPyramid(plane);
+}
+
+std::vector<float> rgbaOf(const PixelPlane& plane)
+{
+  std::vector<float> v(size_t(W) * H * 4);
+  Orbel::DataStorage::getPixelData(&plane, Rect(0, 0, W, H), v.data(), W * 16, PixelFormat(Sets::RGBA, Types::Float32));
+  return v;
+}
+
+TEST(CachePass, ConvertsAnEightBitSourceWithAndWithoutAlpha)
+{
+  for (const bool withAlpha : {false, true}) {
+    SCOPED_TRACE(withAlpha ? "RGBA" : "RGB");
+    DataPyramid source = source8(withAlpha);
+    HalvaneFields f;
+    f.sourcePyramid = &source;
+    ASSERT_TRUE(RunCachePass(f, nullptr));
+    EXPECT_TRUE(f.cacheValid);
+    ASSERT_EQ(f.cachePlane.size(), QSize(W, H));
+    EXPECT_EQ(f.cachePlane.channels(), Orbel::DataStorage::ChannelSet(Sets::RGBA));
+    EXPECT_EQ(f.cachePlane.commonType(), Types::Float32);
+    ASSERT_TRUE(f.cachePlane.profile());
+
+    const int n = withAlpha ? 4 : 3;
+    const std::vector<float> got = rgbaOf(f.cachePlane);
+    for (int p = 0; p < W * H; ++p) {
+      for (int c = 0; c < n; ++c)
+        ASSERT_NEAR(got[size_t(p) * 4 + c], double(size_t(p * n + c) * 7 % 256) / 255.0, 1e-6) << p << " " << c;
+      if (!withAlpha) {
+        ASSERT_EQ(got[size_t(p) * 4 + 3], 1.0f) << p;
+      }
+    }
+
+    // Everything else is fresh and empty, however the cache plane was written.
+    for (const PixelPlane* plane : {&f.resultPlane, &f.underPlane, &f.lightPlane, &f.dustPlane}) {
+      EXPECT_EQ(plane->size(), QSize(W, H));
+      EXPECT_TRUE(isChannelZero(plane->channel(Ids::Alpha)));
+      EXPECT_TRUE(isChannelZero(plane->channel(Ids::Red)));
+    }
+    EXPECT_EQ(f.maskChannel.size(), QSize(W, H));
+    EXPECT_EQ(f.maskChannel.type(), Types::Float32);
+    EXPECT_TRUE(isChannelZero(&f.maskChannel));
+  }
+}
+
+TEST(CachePass, RestartsTheStrokeHistoriesAndStampsTheEffect)
+{
+  DataPyramid source = source8(false);
+  HalvaneFields f;
+  f.sourcePyramid = &source;
+  f.dustHistory.push(PixelPlane());
+  f.dustHistory.push(PixelPlane());
+  f.maskHistory.push(Orbel::DataStorage::DataChannel());
+  const LightEffect before = f.currentEffect;
+  ASSERT_TRUE(RunCachePass(f, nullptr));
+  EXPECT_EQ(f.dustHistory.Count(), 1);
+  EXPECT_EQ(f.maskHistory.Count(), 1);
+  EXPECT_EQ(f.currentEffect.dustStateId, f.dustHistory.CurrentSerial());
+  EXPECT_EQ(f.currentEffect.maskStateId, f.maskHistory.CurrentSerial());
+  EXPECT_NE(before, f.currentEffect);
+}
+
+TEST(CachePass, ASecondPassChangesNothing)
+{
+  DataPyramid source = source8(false);
+  HalvaneFields f;
+  f.sourcePyramid = &source;
+  ASSERT_TRUE(RunCachePass(f, nullptr));
+  const float red = 0.5f;
+  f.dustPlane.writableChannel(Ids::Red)->fill(Rect(0, 0, 1, 1), &red);
+  const int serial = f.dustHistory.CurrentSerial();
+
+  ProgressData progress;
+  EXPECT_TRUE(RunCachePass(f, &progress));
+  EXPECT_EQ(progress.total, 0);
+  EXPECT_EQ(progress.count.load(), 0);
+  EXPECT_TRUE(progress.stages.empty());
+  EXPECT_EQ(f.dustHistory.CurrentSerial(), serial);
+  EXPECT_FALSE(isChannelZero(f.dustPlane.channel(Ids::Red)));
+}
+
+TEST(CachePass, CountsTwoStepsAndStopsWhenCancelled)
+{
+  DataPyramid source = source8(false);
+  HalvaneFields f;
+  f.sourcePyramid = &source;
+  ProgressData progress;
+  progress.setCancelled(true);
+  EXPECT_FALSE(RunCachePass(f, &progress));
+  EXPECT_FALSE(f.cacheValid);
+  EXPECT_TRUE(progress.stages.empty());
+
+  progress.reset();
+  ASSERT_TRUE(RunCachePass(f, &progress));
+  EXPECT_TRUE(f.cacheValid);
+  EXPECT_DOUBLE_EQ(progress.progress(), 1.0);
+}
+
+TEST(CachePass, WithoutASourceLevelGivesEmptyPlanes)
+{
+  DataPyramid none;
+  HalvaneFields f;
+  f.sourcePyramid = &none;
+  ASSERT_TRUE(RunCachePass(f, nullptr));
+  EXPECT_EQ(f.cachePlane.size(), QSize(0, 0));
+  EXPECT_TRUE(f.cachePlane.hasChannel(Ids::Alpha));
+}
+
+} // namespace
