@@ -1,0 +1,160 @@
+#include "filters/halvane/EnginePasses.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/CoreRender.h"
+#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "worker/ProgressData.h"
+#include "worker/ProgressStage.h"
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using DataStorage::PixelPlane;
+using DataStorage::ProgressData;
+namespace Ids = DataStorage::ChannelIds;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr int kPassThrough = 7;
+
+bool cancelled(const ProgressData* progress) { return progress && progress->isCancelled(); }
+
+void noteChanged(HalvaneFields& filter, const Rect& rect)
+{
+  filter.strokeRegion.add(rect);
+  if (rect.isEmpty())
+    return;
+  filter.strokeBounds = filter.strokeBounds.isEmpty() ? rect : filter.strokeBounds.bounding(rect);
+}
+
+// Whether the light layer must be drawn again to show `next` where
+// `rendered` is shown. Doubles compare with !=, so a NaN always differs.
+bool lightShapeDiffers(const LightEffect& rendered, const LightEffect& next)
+{
+  if (rendered.lightPos.x != next.lightPos.x || rendered.lightPos.y != next.lightPos.y ||
+      rendered.focusPos.x != next.focusPos.x || rendered.focusPos.y != next.focusPos.y ||
+      rendered.rootScale.x != next.rootScale.x || rendered.rootScale.y != next.rootScale.y ||
+      rendered.rootAngle != next.rootAngle || rendered.rootBright != next.rootBright)
+    return true;
+  if (rendered.globHeat != next.globHeat || rendered.globGlow != next.globGlow)
+    return true;
+  if (rendered.elements != next.elements) // shared lists compare equal at once
+    return true;
+  const bool passThrough = rendered.layerMode == kPassThrough;
+  if (passThrough != (next.layerMode == kPassThrough))
+    return true;
+  // In Pass Through the light is drawn over the star dust and the background.
+  return passThrough && (rendered.dustOpacity != next.dustOpacity || rendered.dustMode != next.dustMode ||
+                         rendered.dustStateId != next.dustStateId || rendered.showBackground != next.showBackground);
+}
+
+void clearAlpha(PixelPlane& plane, const Rect& rect)
+{
+  const float zero = 0.0f;
+  if (DataStorage::DataChannel* alpha = plane.writableChannelRef(rect, Ids::Alpha))
+    alpha->fill(rect, &zero);
+}
+
+void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
+{
+  destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
+}
+
+} // namespace
+
+bool RunRenderPass(HalvaneFields& filter, const Rect& rect, ProgressData* progress)
+{
+  if (!filter.cacheValid)
+    return false;
+  if (filter.renderedEffect == filter.currentEffect) {
+    noteChanged(filter, rect);
+    return true;
+  }
+  // The interface may edit currentEffect meanwhile; the element list is shared.
+  const LightEffect effect = filter.currentEffect;
+  const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
+  const bool maskPresent = !isChannelZero(&filter.maskChannel);
+  const bool lightChanged = lightShapeDiffers(filter.renderedEffect, effect);
+  const bool passThrough = effect.layerMode == kPassThrough;
+
+  ProgressStage stage(progress);
+  const double lightShare = lightChanged ? 1.2 : 0.0;
+  const double underShare = lightChanged && dustPresent && passThrough ? 0.1 : 0.0;
+  const double composeShare = 0.1;
+  const double maskShare = maskPresent ? 0.1 : 0.0;
+  const double total = lightShare + underShare + composeShare + maskShare;
+  const LayerParams dust{effect.dustOpacity, effect.dustMode};
+
+  if (lightChanged) {
+    // Tiles no element draws keep what the target held: start transparent.
+    PixelPlane work = filter.lightPlane;
+    clearAlpha(work, rect);
+    const bool under = passThrough && (effect.showBackground || dustPresent);
+    if (under) {
+      if (effect.showBackground)
+        copyAll(filter.underPlane, filter.cachePlane, rect);
+      else
+        clearAlpha(filter.underPlane, rect);
+      if (dustPresent) {
+        SetStepShare(progress, underShare / total);
+        CompositeEffectLayer(rect, dust.mode, filter.sourceHasTransparency || !effect.showBackground,
+                             filter.dustPlane, filter.underPlane, float(dust.opacity), filter.underPlane, progress);
+        if (cancelled(progress))
+          return false;
+      }
+      copyAll(work, filter.underPlane, rect);
+    }
+    SetStepShare(progress, lightShare / total);
+    RectList changed;
+    // A render that wrote no tile (every light out of the rectangle or too
+    // faint to count) leaves the cleared layer: that is the light to show,
+    // not a failure. Only a cancel stops the pass.
+    CoreRender(true, under, &effect, &effect.elements, rect, &work, &changed, progress);
+    if (cancelled(progress))
+      return false;
+    filter.lightPlane.swap(work);
+    LightEffect& rendered = filter.renderedEffect;
+    rendered.lightPos = effect.lightPos;
+    rendered.focusPos = effect.focusPos;
+    rendered.rootScale = effect.rootScale;
+    rendered.rootAngle = effect.rootAngle;
+    rendered.rootBright = effect.rootBright;
+    rendered.globHeat = effect.globHeat;
+    rendered.globGlow = effect.globGlow;
+    rendered.elements = effect.elements;
+  }
+
+  SetStepShare(progress, composeShare / total);
+  if (passThrough)
+    ComposePassThrough(filter, rect, effect.showBackground || dustPresent, progress,
+                       effect.showEffect ? float(effect.layerOpacity) : 0.0f);
+  else
+    ComposeLayers(filter, rect, effect.showBackground, effect.showEffect,
+                  LayerParams{effect.layerOpacity, effect.layerMode}, dust, progress);
+  if (cancelled(progress))
+    return false;
+
+  if (maskPresent) {
+    SetStepShare(progress, maskShare / total);
+    ApplyEffectMask(filter, rect, effect.showBackground, progress);
+    if (cancelled(progress))
+      return false;
+  }
+
+  LightEffect& rendered = filter.renderedEffect;
+  rendered.layerOpacity = effect.layerOpacity;
+  rendered.layerMode = effect.layerMode;
+  rendered.dustOpacity = effect.dustOpacity;
+  rendered.dustMode = effect.dustMode;
+  rendered.dustStateId = effect.dustStateId;
+  rendered.maskStateId = effect.maskStateId;
+  rendered.showBackground = effect.showBackground;
+  rendered.showEffect = effect.showEffect;
+
+  noteChanged(filter, rect);
+  return true;
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,0 +1,252 @@
+// Bringing the result up to date with the effect: what makes the pass draw
+// the light layer again and what only recomposes, the changed region, the
+// two halves of the rendered effect, cancel, and the light layer of an
+// effect that draws nothing.
+
+#include "filters/halvane/EnginePasses.h"
+
+#include "datastorage/ChannelSet.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/CoreRender.h"
+#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "worker/ProgressData.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+using namespace Orbel::Document::Filters::ns_Halvane;
+using Orbel::DataStorage::PixelFormat;
+using Orbel::DataStorage::PixelPlane;
+using Orbel::DataStorage::ProgressData;
+namespace Ids = Orbel::DataStorage::ChannelIds;
+namespace Types = Orbel::DataStorage::ElementTypes;
+using Rect = Orbel::Detail::RectT<int>;
+using Px = std::array<float, 4>;
+
+namespace {
+
+const PixelFormat kRgba(Orbel::DataStorage::ChannelSets::RGBA, Types::Float32);
+const Px kBackground{0.2f, 0.4f, 0.6f, 1.0f};
+
+Px px(const PixelPlane& p, int x, int y)
+{
+  Px v{};
+  Orbel::DataStorage::getPixelData(&p, Rect(x, y, x + 1, y + 1), v.data(), sizeof(Px), kRgba);
+  return v;
+}
+
+void setPx(PixelPlane& p, int x, int y, const Px& v)
+{
+  Orbel::DataStorage::setPixelData(&p, Rect(x, y, x + 1, y + 1), v.data(), sizeof(Px), kRgba);
+}
+
+double normalOver(double bottom, double top, double topAlpha)
+{
+  return bottom * (1.0 - topAlpha) + top * topAlpha; // over an opaque bottom
+}
+
+// A filter after its cache pass: an opaque background of w x h, empty
+// layers, one sphere in the current effect (not yet rendered).
+struct Pass {
+  std::unique_ptr<HalvaneFields> owner = std::make_unique<HalvaneFields>();
+  HalvaneFields& f = *owner;
+  Rect whole;
+
+  explicit Pass(int w = 96, int h = 64) : whole(0, 0, w, h)
+  {
+    f.cachePlane = PixelPlane(kRgba, QSize(w, h));
+    f.cachePlane.fill(whole, kBackground.data(), kRgba);
+    f.resultPlane = f.underPlane = f.lightPlane = f.dustPlane = PixelPlane(kRgba, QSize(w, h));
+    f.maskChannel = Orbel::DataStorage::DataChannel(QSize(w, h), Types::Float32);
+    f.cacheValid = true;
+    LightElement sphere;
+    sphere.kind = 0;
+    InitElement(0, &sphere);
+    sphere.position = 0.0; // at the focus point, the image's centre
+    sphere.scaleX = sphere.scaleY = 0.3;
+    f.currentEffect.elements.append(sphere);
+  }
+
+  // The lit pixel the tests look at: the sphere's centre.
+  int cx() const { return whole.width() / 2; }
+  int cy() const { return whole.height() / 2; }
+};
+
+TEST(RenderPass, BeforeTheCachePassFailsAndChangesNothing)
+{
+  Pass p;
+  p.f.cacheValid = false;
+  EXPECT_FALSE(RunRenderPass(p.f, p.whole, nullptr));
+  EXPECT_TRUE(p.f.strokeRegion.isEmpty());
+  EXPECT_NE(p.f.renderedEffect, p.f.currentEffect);
+}
+
+TEST(RenderPass, RendersTheLightOverTheBackgroundAndNotesTheRectangle)
+{
+  Pass p;
+  ProgressData progress;
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, &progress));
+  EXPECT_EQ(p.f.renderedEffect, p.f.currentEffect);
+  const Px light = px(p.f.lightPlane, p.cx(), p.cy());
+  ASSERT_GT(light[3], 0.1f);
+  const Px result = px(p.f.resultPlane, p.cx(), p.cy());
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(result[c], normalOver(kBackground[c], light[c], light[3]), 2e-6) << c;
+  EXPECT_EQ(result[3], 1.0f);
+  EXPECT_EQ(p.f.strokeRegion.bounds(), p.whole);
+  EXPECT_EQ(p.f.strokeBounds, p.whole);
+  EXPECT_TRUE(progress.stages.empty());
+}
+
+TEST(RenderPass, WorksInsideTheRectangleOnlyAndUnitesTheChangedAreas)
+{
+  Pass p;
+  const Rect part(40, 20, 70, 50);
+  ASSERT_TRUE(RunRenderPass(p.f, part, nullptr));
+  EXPECT_GT(px(p.f.lightPlane, p.cx(), p.cy())[3], 0.0f);
+  EXPECT_EQ(px(p.f.lightPlane, 39, 32)[3], 0.0f);
+  EXPECT_EQ(px(p.f.resultPlane, 39, 32), (Px{}));
+  EXPECT_EQ(px(p.f.resultPlane, 70, 32), (Px{}));
+
+  // Nothing changed: the rectangle is only noted.
+  const Rect other(0, 0, 8, 8);
+  ASSERT_TRUE(RunRenderPass(p.f, other, nullptr));
+  EXPECT_EQ(px(p.f.resultPlane, 1, 1), (Px{}));
+  EXPECT_EQ(p.f.strokeBounds, Rect(0, 0, 70, 50));
+  EXPECT_EQ(p.f.strokeRegion.rects.size(), 2u);
+}
+
+TEST(RenderPass, LayerChangesRecomposeWithoutRendering)
+{
+  Pass p;
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  // A mark in the light layer survives only when the layer is not drawn again.
+  const Px mark{1.0f, 0.0f, 0.0f, 0.5f};
+  setPx(p.f.lightPlane, p.cx(), p.cy(), mark);
+
+  p.f.currentEffect.layerOpacity = 0.5;
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  EXPECT_EQ(px(p.f.lightPlane, p.cx(), p.cy()), mark);
+  EXPECT_NEAR(px(p.f.resultPlane, p.cx(), p.cy())[0], normalOver(kBackground[0], 1.0, 0.25), 2e-6);
+
+  p.f.currentEffect.showEffect = false; // only the background
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  EXPECT_EQ(px(p.f.lightPlane, p.cx(), p.cy()), mark);
+  EXPECT_EQ(px(p.f.resultPlane, p.cx(), p.cy()), kBackground);
+  EXPECT_EQ(p.f.renderedEffect, p.f.currentEffect);
+}
+
+TEST(RenderPass, PassThroughDrawsTheLightOverTheBackgroundAndMixesByOpacity)
+{
+  Pass p;
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  const Px normalLight = px(p.f.lightPlane, p.cx(), p.cy());
+
+  p.f.currentEffect.layerMode = 7; // the light is drawn again, over the background
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  const Px over = px(p.f.lightPlane, p.cx(), p.cy());
+  EXPECT_NEAR(over[0], normalOver(kBackground[0], normalLight[0], normalLight[3]), 2e-6);
+  EXPECT_EQ(over[3], 1.0f);
+  EXPECT_EQ(px(p.f.lightPlane, 0, 0), kBackground); // no light reaches the corner
+  EXPECT_EQ(px(p.f.resultPlane, p.cx(), p.cy()), over);
+
+  const Px mark{1.0f, 0.0f, 0.0f, 1.0f};
+  setPx(p.f.lightPlane, p.cx(), p.cy(), mark);
+  p.f.currentEffect.layerOpacity = 0.5; // a mix of under and light, no render
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  EXPECT_EQ(px(p.f.lightPlane, p.cx(), p.cy()), mark);
+  EXPECT_NEAR(px(p.f.resultPlane, p.cx(), p.cy())[0], 0.5 * kBackground[0] + 0.5, 2e-6);
+}
+
+TEST(RenderPass, StarDustUnderAPassThroughLightIsPartOfItsShape)
+{
+  Pass p;
+  p.f.currentEffect.layerMode = 7;
+  p.f.currentEffect.showBackground = false;
+  setPx(p.f.dustPlane, 2, 2, {0.0f, 1.0f, 0.0f, 1.0f});
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  EXPECT_EQ(px(p.f.lightPlane, 2, 2), (Px{0.0f, 1.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(px(p.f.resultPlane, 2, 2), (Px{0.0f, 1.0f, 0.0f, 1.0f}));
+
+  const Px mark{1.0f, 0.0f, 0.0f, 1.0f};
+  setPx(p.f.lightPlane, p.cx(), p.cy(), mark);
+  p.f.currentEffect.dustStateId += 1; // a star-dust stroke: the light is drawn again
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  EXPECT_NE(px(p.f.lightPlane, p.cx(), p.cy()), mark);
+}
+
+TEST(RenderPass, ACancelledPassLeavesTheEffectToBeRedone)
+{
+  Pass p;
+  ProgressData progress;
+  progress.setCancelled(true);
+  EXPECT_FALSE(RunRenderPass(p.f, p.whole, &progress));
+  EXPECT_NE(p.f.renderedEffect, p.f.currentEffect);
+  EXPECT_TRUE(p.f.strokeRegion.isEmpty());
+  EXPECT_TRUE(p.f.strokeBounds.isEmpty());
+  EXPECT_TRUE(progress.stages.empty());
+  EXPECT_EQ(px(p.f.lightPlane, p.cx(), p.cy()), (Px{}));
+
+  progress.reset();
+  EXPECT_TRUE(RunRenderPass(p.f, p.whole, &progress));
+  EXPECT_EQ(p.f.renderedEffect, p.f.currentEffect);
+}
+
+TEST(RenderPass, AnEffectThatDrawsNothingLeavesATransparentLightLayer)
+{
+  for (const char* how : {"unchecked", "off the image"}) {
+    SCOPED_TRACE(how);
+    Pass p;
+    ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+    LightElement& sphere = p.f.currentEffect.elements.first();
+    if (how[0] == 'u') {
+      sphere.checked = false;
+    } else {
+      sphere.position = 40.0;
+      // The renderer itself reports that it wrote nothing.
+      PixelPlane probe(kRgba, p.f.lightPlane.size());
+      Orbel::RectList changed;
+      ProgressData record;
+      ASSERT_FALSE(CoreRender(false, false, &p.f.currentEffect, &p.f.currentEffect.elements, p.whole, &probe,
+                              &changed, &record));
+    }
+    ProgressData progress;
+    ASSERT_TRUE(RunRenderPass(p.f, p.whole, &progress));
+    EXPECT_EQ(p.f.renderedEffect, p.f.currentEffect);
+    EXPECT_TRUE(isChannelZero(p.f.lightPlane.channel(Ids::Alpha)));
+    EXPECT_EQ(px(p.f.resultPlane, p.cx(), p.cy()), kBackground);
+  }
+}
+
+TEST(RenderPass, TheMaskBringsTheSourceBack)
+{
+  Pass p;
+  const float one = 1.0f;
+  p.f.maskChannel.fill(Rect(p.cx(), p.cy(), p.cx() + 1, p.cy() + 1), &one);
+  ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+  const Px back = px(p.f.resultPlane, p.cx(), p.cy());
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(back[c], kBackground[c], 1e-6) << c;
+  EXPECT_NE(px(p.f.resultPlane, p.cx() + 1, p.cy()), kBackground);
+}
+
+TEST(RenderPass, ALargeImageRendersInBandsLikeTheWholeOnOneThread)
+{
+  // 11 x 4 tiles: the renderer spreads them over the thread pool.
+  Pass threaded(700, 250);
+  ASSERT_TRUE(RunRenderPass(threaded.f, threaded.whole, nullptr));
+  PixelPlane single(kRgba, QSize(700, 250));
+  Orbel::RectList changed;
+  ASSERT_TRUE(CoreRender(false, false, &threaded.f.currentEffect, &threaded.f.currentEffect.elements,
+                         threaded.whole, &single, &changed, nullptr));
+  for (const auto& [x, y] : {std::pair{350, 125}, std::pair{100, 20}, std::pair{699, 249}})
+    EXPECT_EQ(px(threaded.f.lightPlane, x, y), px(single, x, y)) << x << "," << y;
+}
+
+} // namespace
