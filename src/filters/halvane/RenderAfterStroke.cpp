@@ -1,0 +1,166 @@
+#include "filters/halvane/EnginePasses.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
+#include "filters/halvane/CoreRender.h"
+#include "filters/halvane/DataProcessing_invert_mul.h"
+#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/StrokeWalker.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace Orbel::Document::Filters::ns_Halvane {
+
+namespace {
+
+using DataStorage::BaseDataProcessing;
+using DataStorage::ChannelSet;
+using DataStorage::DataChannel;
+using DataStorage::DataChannelSource;
+using DataStorage::DataChannelTarget;
+using DataStorage::PixelPlane;
+namespace Ids = DataStorage::ChannelIds;
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr ChannelSet kColourIds = 0x1ffe;
+constexpr int kPassThrough = 7;
+
+DataChannelTarget targetOver(DataChannel* channel, const Rect& rect)
+{
+  DataChannelTarget target;
+  target.channel = channel;
+  target.region.add(rect);
+  return target;
+}
+
+DataChannelSource at(const DataChannel* channel) { return DataChannelSource{channel, 0, 0}; }
+
+// destination = a + strength x b - a x strength x b over the area.
+void alphaBlend(DataChannel* destination, const DataChannel* a, const DataChannel* b, float strength,
+                const Rect& area)
+{
+  if (!destination || !a || !b)
+    return;
+  BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_alpha_blend(destination->type(), a->type(), b->type());
+  if (!op)
+    return;
+  op->setParameter(strength);
+  DataStorage::applyProcessing3(op.get(), targetOver(destination, area), at(a), at(b));
+}
+
+// destination = a with the stroke's coverage, weighed by the strength, taken out.
+void eraseBy(DataChannel* destination, const DataChannel* a, const DataChannel& coverage, float strength,
+             const Rect& area)
+{
+  if (!destination || !a)
+    return;
+  DataProcessing_invert_mul<float, unsigned short> op(strength);
+  DataStorage::applyProcessing3(&op, targetOver(destination, area), at(a), at(&coverage));
+}
+
+void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
+{
+  destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
+}
+
+// The stroke so far, put afresh onto the layer or mask as it was before the
+// stroke: however often the stroke passed a pixel, it counts once.
+void applyTool(HalvaneFields& filter, int tool, float strength, const Rect& area)
+{
+  PixelPlane& dust = filter.dustPlane;
+  const PixelPlane& base = filter.strokeBasePlane;
+  const PixelPlane& stroke = filter.dustStrokePlane;
+  switch (tool) {
+  case kToolStarDust: {
+    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_blend(
+        dust.colorChannelType(), base.colorChannelType(), base.channelType(Ids::Alpha), stroke.colorChannelType(),
+        stroke.channelType(Ids::Alpha));
+    if (!op)
+      return;
+    op->setParameter(strength);
+    const ChannelSet colours = dust.channels(kColourIds);
+    for (int id = colours.first(); id >= 0; id = colours.next(id)) {
+      DataChannel* out = dust.writableChannelRef(area, id);
+      DataStorage::applyProcessing5(op.get(), targetOver(out, area), at(base.channelRef(area, id)),
+                                    at(base.channelRef(area, Ids::Alpha)), at(stroke.channelRef(area, id)),
+                                    at(stroke.channelRef(area, Ids::Alpha)));
+    }
+    alphaBlend(dust.writableChannelRef(area, Ids::Alpha), base.channelRef(area, Ids::Alpha),
+               stroke.channelRef(area, Ids::Alpha), strength, area);
+    break;
+  }
+  case kToolEraser:
+    eraseBy(dust.writableChannelRef(area, Ids::Alpha), base.channelRef(area, Ids::Alpha), filter.strokeCoverage,
+            strength, area);
+    break;
+  case kToolMaskBrush:
+    alphaBlend(&filter.maskChannel, base.channelRef(area, Ids::Alpha), &filter.strokeCoverage, strength, area);
+    break;
+  case kToolMaskEraser:
+    eraseBy(&filter.maskChannel, base.channelRef(area, Ids::Alpha), filter.strokeCoverage, strength, area);
+    break;
+  default:
+    break;
+  }
+}
+
+} // namespace
+
+void RenderAfterStroke(HalvaneFields& filter, const ToolStrokeJob& job)
+{
+  Rect area = filter.strokeBounds;
+  if (!area.isEmpty())
+    area = area.intersected(Rect(0, 0, filter.cachePlane.width(), filter.cachePlane.height()));
+  if (area.isEmpty())
+    return;
+
+  float strength = 1.0f;
+  bool showBackground = false, showEffect = false;
+  LayerParams light{0.0, 0}, dust{0.0, 0};
+  {
+    std::lock_guard<std::mutex> lock(filter.strokeParamsMutex);
+    const QMap<int, QVariant>& options = filter.strokeParams[job.strokeNumber];
+    if (options.contains(5))
+      strength = float(options.value(5).toDouble());
+    showBackground = options.value(6).toBool();
+    showEffect = options.value(7).toBool();
+    light = LayerParams{options.value(9).toDouble(), options.value(8).toInt()};
+    dust = LayerParams{options.value(11).toDouble(), options.value(10).toInt()};
+  }
+
+  applyTool(filter, job.toolKind, strength, area);
+
+  const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
+  const bool loadUnder = dustPresent || showBackground;
+  const float passOpacity = showEffect ? float(light.opacity) : 0.0f;
+  if (light.mode == kPassThrough && (job.toolKind == kToolStarDust || job.toolKind == kToolEraser)) {
+    // The star dust changed, and in Pass Through the light is drawn over it.
+    if (showBackground) {
+      copyAll(filter.underPlane, filter.cachePlane, area);
+    } else if (DataChannel* alpha = filter.underPlane.writableChannelRef(area, Ids::Alpha)) {
+      const float zero = 0.0f;
+      alpha->fill(area, &zero);
+    }
+    if (dustPresent)
+      CompositeEffectLayer(area, dust.mode, filter.sourceHasTransparency || !showBackground, filter.dustPlane,
+                           filter.underPlane, float(dust.opacity), filter.underPlane, nullptr);
+    copyAll(filter.lightPlane, filter.underPlane, area);
+    const LightEffect effect = filter.currentEffect;
+    RectList scratch;
+    CoreRender(true, loadUnder, &effect, &effect.elements, area, &filter.lightPlane, &scratch, nullptr);
+    ComposePassThrough(filter, area, loadUnder, nullptr, passOpacity);
+  } else if (light.mode == kPassThrough) {
+    ComposePassThrough(filter, area, loadUnder, nullptr, passOpacity);
+  } else {
+    ComposeLayers(filter, area, showBackground, showEffect, light, dust, nullptr);
+  }
+
+  if (!isChannelZero(&filter.maskChannel))
+    ApplyEffectMask(filter, area, showBackground, nullptr);
+}
+
+} // namespace Orbel::Document::Filters::ns_Halvane
