@@ -8,6 +8,7 @@
 #include "document/UndoRedoTree.h"
 #include "document/WorkSpace.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/EnginePasses.h"
 #include "planeconv/PlaneImage.h"
 #include "style/StyleIcons.h"
 #include "worker/OrbelApplication.h"
@@ -108,8 +109,8 @@ const char* Halvane::KindIconFile(int kind)
 Halvane::Halvane() : ThreadFilterUI(1)
 {
   lastJob.strokeNumber = -1;
-  dustHistory.SetLimit(kHistoryLimit);
-  maskHistory.SetLimit(kHistoryLimit);
+  fields.dustHistory.SetLimit(kHistoryLimit);
+  fields.maskHistory.SetLimit(kHistoryLimit);
   fields.workContext = this;
 
   qWarning("HV.0\n");
@@ -295,9 +296,9 @@ QVariant Halvane::GetViewOption(int id) const
   case 5: {
     const auto steps = [](const auto& history) { return (history.CanUndo() ? 1 : 0) | (history.CanRedo() ? 2 : 0); };
     if (currentToolId == kStarDustTool || currentToolId == kEraserTool)
-      return steps(dustHistory);
+      return steps(fields.dustHistory);
     if (currentToolId == kMaskBrushTool || currentToolId == kMaskEraserTool)
-      return steps(maskHistory);
+      return steps(fields.maskHistory);
     return 0;
   }
   case 6:
@@ -321,18 +322,18 @@ bool Halvane::StepStrokeHistory(int direction)
     return false;
   };
   if (currentToolId == kStarDustTool || currentToolId == kEraserTool) {
-    if (!step(dustHistory))
+    if (!step(fields.dustHistory))
       return false;
-    workingPlanes[kDustPlane] = dustHistory.Current();
-    fields.currentEffect.dustStateId = dustHistory.CurrentSerial();
+    fields.dustPlane = fields.dustHistory.Current();
+    fields.currentEffect.dustStateId = fields.dustHistory.CurrentSerial();
     PostCalcResult();
     return true;
   }
   if (currentToolId == kMaskBrushTool || currentToolId == kMaskEraserTool) {
-    if (!step(maskHistory))
+    if (!step(fields.maskHistory))
       return false;
-    maskChannel = maskHistory.Current();
-    fields.currentEffect.maskStateId = maskHistory.CurrentSerial();
+    fields.maskChannel = fields.maskHistory.Current();
+    fields.currentEffect.maskStateId = fields.maskHistory.CurrentSerial();
     SetMaskPyramidFromChannel();
     PostCalcResult();
     return true;
@@ -343,10 +344,10 @@ bool Halvane::StepStrokeHistory(int direction)
 void Halvane::SetMaskPyramidFromChannel()
 {
   // Not connected: there is no mask display to follow.
-  if (maskPyramid.levelCount() == 0 || maskChannel.size().isEmpty())
+  if (maskPyramid.levelCount() == 0 || fields.maskChannel.size().isEmpty())
     return;
-  const QSize size = maskChannel.size();
-  maskPyramid.setChannel(maskChannel, DataStorage::ChannelId(14), DataStorage::DataPyramid::Rect(0, 0, size.width(), size.height()),
+  const QSize size = fields.maskChannel.size();
+  maskPyramid.setChannel(fields.maskChannel, DataStorage::ChannelId(14), DataStorage::DataPyramid::Rect(0, 0, size.width(), size.height()),
                          DataStorage::DataPyramid::Point(0, 0));
   maskPyramid.flushUpdated();
 }
@@ -424,19 +425,20 @@ void Halvane::OnConnectWorkSpace()
   }
   sourceLocks = int(Helpers::TotalLocks(document, id));
   sceneResult = &ws->ValidateSceneGraph(2);
+  fields.sourcePyramid = sceneResult;
 
-  sourceHasAlpha = false;
+  fields.sourceHasTransparency = false;
   QSize resultSize;
   if (sceneResult->levelCount() > 0) {
     DataStorage::DataPyramid::Level& level0 = sceneResult->level(0);
     resultSize = level0.size();
-    sourceHasAlpha = level0.hasChannel(DataStorage::ChannelIds::Alpha);
+    fields.sourceHasTransparency = level0.hasChannel(DataStorage::ChannelIds::Alpha);
     DataStorage::DataPyramid::Level& active = sceneResult->level(sceneResult->activeLevel());
     const QSize activeSize = active.size();
     const DataStorage::DataChannel::ptr_t alpha = active.channel(
         DataStorage::DataPyramid::Rect(0, 0, activeSize.width(), activeSize.height()), DataStorage::ChannelIds::Alpha);
     alignas(8) unsigned char value[8] = {};
-    if (sourceHasAlpha && alpha && alpha->isUniform(value)) {
+    if (fields.sourceHasTransparency && alpha && alpha->isUniform(value)) {
       const DataStorage::ElementType type = active.channelType(active.channels().first());
       bool full = false;
       if (type == DataStorage::ElementTypes::UInt8)
@@ -448,14 +450,14 @@ void Halvane::OnConnectWorkSpace()
       else if (type == DataStorage::ElementTypes::Float64)
         full = *reinterpret_cast<const double*>(value) == 1.0;
       if (full)
-        sourceHasAlpha = false;
+        fields.sourceHasTransparency = false;
     }
   }
   DataStorage::DataPyramid mask(DataStorage::ChannelSet(0x4000), DataStorage::ElementTypes::UInt8, resultSize);
   maskPyramid.swap(mask);
 
-  dustHistory.SetLimit(kHistoryLimit);
-  maskHistory.SetLimit(kHistoryLimit);
+  fields.dustHistory.SetLimit(kHistoryLimit);
+  fields.maskHistory.SetLimit(kHistoryLimit);
   resultReady = false;
   viewOption4 = false;
   {
@@ -476,17 +478,19 @@ void Halvane::OnDisconnectWorkSpace()
   // Nothing may run on the working data while it is released.
   SetEnabled(false);
   sceneResult = nullptr;
-  for (DataStorage::PixelPlane& plane : workingPlanes)
-    plane = DataStorage::PixelPlane();
-  maskChannel = DataStorage::DataChannel();
+  fields.sourcePyramid = nullptr;
+  for (DataStorage::PixelPlane* plane : {&fields.cachePlane, &fields.resultPlane, &fields.underPlane,
+                                         &fields.lightPlane, &fields.dustPlane})
+    *plane = DataStorage::PixelPlane();
+  fields.maskChannel = DataStorage::DataChannel(QSize(), DataStorage::ElementTypes::Float32);
   DataStorage::DataPyramid empty;
   maskPyramid.swap(empty);
-  strokeStartPlane = DataStorage::PixelPlane();
-  strokePaintPlane = DataStorage::PixelPlane();
+  fields.strokeBasePlane = DataStorage::PixelPlane();
+  fields.dustStrokePlane = DataStorage::PixelPlane();
   fields.strokeCoverage = DataStorage::DataChannel(QSize(), DataStorage::ElementTypes::UInt16);
-  dustHistory.clear();
-  maskHistory.clear();
-  cacheValid = false;
+  fields.dustHistory.clear();
+  fields.maskHistory.clear();
+  fields.cacheValid = false;
   workSpace = nullptr;
   isolationGroupId = 0;
   jobMode.store(eTaskNone);
@@ -668,26 +672,15 @@ void Halvane::RunToolTasks()
 
 bool Halvane::RunCachePass(DataStorage::ProgressData& record)
 {
-  if (cacheValid)
-    return true;
-  if (record.isCancelled())
-    return false;
-  dustHistory.clear();
-  maskHistory.clear();
-  dustHistory.push(workingPlanes[kDustPlane]);
-  maskHistory.push(maskChannel);
-  fields.currentEffect.dustStateId = dustHistory.CurrentSerial();
-  fields.currentEffect.maskStateId = maskHistory.CurrentSerial();
-  cacheValid = true;
-  return true;
+  return ns_Halvane::RunCachePass(fields, &record);
 }
 
-bool Halvane::RunRenderPass(int, DataStorage::DataPyramid::Level*, DataStorage::ProgressData& record)
+bool Halvane::RunRenderPass(int, DataStorage::DataPyramid::Level* level, DataStorage::ProgressData& record)
 {
-  if (!cacheValid || record.isCancelled())
-    return false;
-  fields.renderedEffect = fields.currentEffect;
-  return true;
+  const QSize size = level ? level->size() : QSize(0, 0);
+  const bool ok = ns_Halvane::RunRenderPass(fields, Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), &record);
+  TakeStrokeRegion();
+  return ok;
 }
 
 void Halvane::StampBrushDab(const ToolJob& job)
@@ -700,7 +693,13 @@ void Halvane::StrokeSegment(const ToolJob& from, const ToolJob& to)
   ns_Halvane::StrokeSegment(fields, from, to);
 }
 
-void Halvane::RenderAfterStroke(const ToolJob&, bool)
+void Halvane::RenderAfterStroke(const ToolJob& job, bool)
+{
+  ns_Halvane::RenderAfterStroke(fields, job);
+  TakeStrokeRegion();
+}
+
+void Halvane::TakeStrokeRegion()
 {
   dirtyRegion.merge(fields.strokeRegion);
   fields.strokeRegion = RectList();
@@ -795,35 +794,36 @@ bool Halvane::TransactionBegin(const void* data)
   transactionRegion = RectList();
   fields.spacingCarry = 0.0f;
   fields.strokeRegion = RectList();
+  fields.strokeBounds = Orbel::Detail::RectT<int>();
   if (!data) {
     qWarning("TransactionBegin().-\n");
     return true;
   }
   const auto& job = *static_cast<const ToolJob*>(data);
   const auto prepareStrokePlanes = [this](const DataStorage::PixelFormat& format, const QSize& size) {
-    if (strokeStartPlane.size() != size) {
-      strokeStartPlane = DataStorage::PixelPlane(format, size);
-      strokePaintPlane = DataStorage::PixelPlane(format, size);
+    if (fields.strokeBasePlane.size() != size) {
+      fields.strokeBasePlane = DataStorage::PixelPlane(format, size);
+      fields.dustStrokePlane = DataStorage::PixelPlane(format, size);
     }
     const uint8_t zero[16] = {};
-    if (DataStorage::DataChannel* alpha = strokePaintPlane.writableChannel(DataStorage::ChannelIds::Alpha))
+    if (DataStorage::DataChannel* alpha = fields.dustStrokePlane.writableChannel(DataStorage::ChannelIds::Alpha))
       alpha->fill(Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), zero);
     if (fields.strokeCoverage.size() != size)
       fields.strokeCoverage = DataStorage::DataChannel(size, DataStorage::ElementTypes::UInt16);
     fields.strokeCoverage.fill(Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), zero);
   };
   if (IsPenTool(job.toolKind)) {
-    const DataStorage::PixelPlane& dust = workingPlanes[kDustPlane];
+    const DataStorage::PixelPlane& dust = fields.dustPlane;
     prepareStrokePlanes(dust.pixelFormat(0x7ffffffe), dust.size());
-    strokeStartPlane.copyFrom(dust, dust.channels(0x7ffffffe),
-                              DataStorage::PixelPlane::Rect(0, 0, dust.size().width(), dust.size().height()),
-                              DataStorage::PixelPlane::Point(0, 0));
+    fields.strokeBasePlane.copyFrom(dust, dust.channels(0x7ffffffe),
+                                    DataStorage::PixelPlane::Rect(0, 0, dust.size().width(), dust.size().height()),
+                                    DataStorage::PixelPlane::Point(0, 0));
     qWarning("TransactionBegin( eToolPen ).-\n");
   } else if (IsMaskTool(job.toolKind)) {
-    const DataStorage::PixelPlane& dust = workingPlanes[kDustPlane];
-    prepareStrokePlanes(dust.pixelFormat(0x7ffffffe), maskChannel.size());
-    if (DataStorage::DataChannel* alpha = strokeStartPlane.writableChannel(DataStorage::ChannelIds::Alpha))
-      *alpha = maskChannel;
+    const DataStorage::PixelPlane& dust = fields.dustPlane;
+    prepareStrokePlanes(dust.pixelFormat(0x7ffffffe), fields.maskChannel.size());
+    if (DataStorage::DataChannel* alpha = fields.strokeBasePlane.writableChannel(DataStorage::ChannelIds::Alpha))
+      *alpha = fields.maskChannel;
     qWarning("TransactionBegin( eToolMask ).-\n");
   } else {
     qWarning("TransactionBegin().-\n");
@@ -837,11 +837,11 @@ void Halvane::CommitStrokeRegion(const void* data)
     return;
   const int id = SourceLayerId();
   if (DataStorage::PixelPlane* layer = workSpace->RasterLayerPlaneForWrite(id, 0))
-    layer->convertRegionsFrom(workingPlanes[kResultPlane], dirtyRegion,
+    layer->convertRegionsFrom(fields.resultPlane, dirtyRegion,
                               DataStorage::PixelPlane::Point(-sourceX, -sourceY));
   const auto* job = static_cast<const ToolJob*>(data);
   if (job && IsMaskTool(job->toolKind) && maskPyramid.levelCount() > 0) {
-    maskPyramid.setChannelRegions(maskChannel, DataStorage::ChannelIds::Mask, dirtyRegion,
+    maskPyramid.setChannelRegions(fields.maskChannel, DataStorage::ChannelIds::Mask, dirtyRegion,
                                   DataStorage::DataPyramid::Point(0, 0));
     maskPyramid.flushUpdated();
   }
@@ -885,14 +885,14 @@ void Halvane::TransactionCommit(const void* data)
     fields.strokeParams.remove(job->strokeNumber);
   }
   if (job->toolKind >= kStarDustTool && job->toolKind <= kMaskEraserTool) {
-    clearPlane(strokeStartPlane);
-    clearPlane(strokePaintPlane);
+    clearPlane(fields.strokeBasePlane);
+    clearPlane(fields.dustStrokePlane);
     if (IsPenTool(job->toolKind)) {
-      dustHistory.push(workingPlanes[kDustPlane]);
-      fields.currentEffect.dustStateId = fields.renderedEffect.dustStateId = dustHistory.CurrentSerial();
+      fields.dustHistory.push(fields.dustPlane);
+      fields.currentEffect.dustStateId = fields.renderedEffect.dustStateId = fields.dustHistory.CurrentSerial();
     } else if (IsMaskTool(job->toolKind)) {
-      maskHistory.push(maskChannel);
-      fields.currentEffect.maskStateId = fields.renderedEffect.maskStateId = maskHistory.CurrentSerial();
+      fields.maskHistory.push(fields.maskChannel);
+      fields.currentEffect.maskStateId = fields.renderedEffect.maskStateId = fields.maskHistory.CurrentSerial();
     }
     viewOption4 = false;
     emit stackStateChanged();
@@ -918,8 +918,8 @@ void Halvane::TransactionRollback(const void* data)
     return;
   }
   if (job && job->toolKind >= kStarDustTool && job->toolKind <= kMaskEraserTool) {
-    clearPlane(strokeStartPlane);
-    clearPlane(strokePaintPlane);
+    clearPlane(fields.strokeBasePlane);
+    clearPlane(fields.dustStrokePlane);
   }
   qWarning("TransactionRollback().-\n");
 }

@@ -68,15 +68,6 @@ public:
     eTaskPen = 3,
   };
 
-  // Working planes by number.
-  enum : int
-  {
-    kSourcePlane = 0,
-    kResultPlane = 1,
-    kDustPlane = 4,
-    kWorkingPlaneCount = 5,
-  };
-
   // Tool ids of the palette rows.
   enum ToolId : int
   {
@@ -132,11 +123,11 @@ public:
   QString PresetFilename() const { return presetFilename; }
   QMenu* TransformResetMenu() const { return transformResetMenu; }
   QStandardItemModel* PresetModel() const { return presetModel; }
-  const PlaneHistory& DustHistory() const { return dustHistory; }
-  const ChannelHistory& MaskHistory() const { return maskHistory; }
+  const PlaneHistory& DustHistory() const { return fields.dustHistory; }
+  const ChannelHistory& MaskHistory() const { return fields.maskHistory; }
   int JobModeValue() const { return jobMode; }
   int IsolationGroupId() const { return isolationGroupId; }
-  bool SourceHasAlpha() const { return sourceHasAlpha; }
+  bool SourceHasAlpha() const { return fields.sourceHasTransparency; }
   const DataStorage::DataPyramid& MaskPyramid() const { return maskPyramid; }
 
   // The file of the kind's list icon under ":/halvane/Resources/items/";
@@ -185,14 +176,15 @@ protected:
   virtual void CommitStrokeRegion(const void* job);
 
   // The render engine's passes over the working data, on the work thread;
-  // each adds what it changes to dirtyRegion. Until the engine renders,
-  // the cache pass only sets up the histories and the render pass only
-  // takes the current effect as rendered.
+  // each adds what it changes to dirtyRegion. The render pass covers the
+  // whole of the level given (nothing without one).
   virtual bool RunCachePass(DataStorage::ProgressData& record);
   virtual bool RunRenderPass(int flags, DataStorage::DataPyramid::Level* level, DataStorage::ProgressData& record);
   virtual void StampBrushDab(const ToolJob& job);
   virtual void StrokeSegment(const ToolJob& from, const ToolJob& to);
   virtual void RenderAfterStroke(const ToolJob& job, bool strokeEnded);
+  // What the engine noted as changed becomes part of dirtyRegion.
+  void TakeStrokeRegion();
 
   // Reports to the GUI thread and waits for it. The hand-over lock is given
   // up meanwhile: the GUI thread holds it while it handles the report.
@@ -219,7 +211,6 @@ protected:
   std::atomic<int> jobMode{eTaskNone};
   bool windowMode = false;
   bool showMask = true;
-  std::atomic<bool> cacheValid{false};
   bool chessMask = false;
   QColor maskColor{255, 0, 0, 255};
   double maskOpacity = 0.6;
@@ -247,15 +238,11 @@ protected:
   float strokeHardness = 0.0f;
   float strokeOpacity = 0.0f;
   float strokeSpacing = 0.0f;
-  DataStorage::PixelPlane strokeStartPlane;
-  DataStorage::PixelPlane strokePaintPlane;
 
-  // The render engine's state (stroke settings registry, carried dab
-  // distance, coverage channel, the current and last rendered effects).
+  // The render engine's state: the working planes and the mask, the stroke
+  // histories, the stroke buffers and settings registry, the current and
+  // last rendered effects.
   ns_Halvane::HalvaneFields fields;
-
-  PlaneHistory dustHistory;
-  ChannelHistory maskHistory;
 
   QCursor eyedropperCursor;
   ns_Halvane::ElementNumbers numbers;
@@ -271,12 +258,9 @@ protected:
   int sourceX = 0;
   int sourceY = 0;
   int sourceLocks = 0;
-  bool sourceHasAlpha = false;
 
   WorkSpace* workSpace = nullptr;
   DataStorage::DataPyramid* sceneResult = nullptr;
-  std::array<DataStorage::PixelPlane, kWorkingPlaneCount> workingPlanes;
-  DataStorage::DataChannel maskChannel;
   DataStorage::DataPyramid maskPyramid;
   RectList dirtyRegion;
   RectList transactionRegion;

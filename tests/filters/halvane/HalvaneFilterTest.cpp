@@ -31,10 +31,10 @@ class ProbeHalvane : public Halvane
 public:
   void setCurrentTool(int id) { currentToolId = id; }
   void setPanels(QWidget* panel) { mainPanel = panel; }
-  DataStorage::PixelPlane& dustPlane() { return workingPlanes[kDustPlane]; }
-  DataStorage::DataChannel& mask() { return maskChannel; }
-  PlaneHistory& dust() { return dustHistory; }
-  ChannelHistory& masks() { return maskHistory; }
+  DataStorage::PixelPlane& dustPlane() { return fields.dustPlane; }
+  DataStorage::DataChannel& mask() { return fields.maskChannel; }
+  PlaneHistory& dust() { return fields.dustHistory; }
+  ChannelHistory& masks() { return fields.maskHistory; }
 };
 
 // Collects the filter's construction markers from the default category.

@@ -13,6 +13,8 @@
 #include "support/WaitFor.h"
 
 #include "datastorage/ChannelSet.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "dataview/ImageWindow.h"
 #include "document/DocumentData.h"
@@ -47,10 +49,11 @@ struct Seen
   bool onGuiThread;
 };
 
-// The engine's passes replaced by known writes: the cache pass makes the
-// result and star-dust planes, a render pass paints the result plane red
-// over kPainted (or, held, waits for the cancel), a pen job paints its
-// point's rectangle.
+// The engine's passes with known writes: the cache pass runs on a source of
+// kSize when the scene graph has composited none, a render pass then paints
+// the result plane red over kPainted (or, held, waits for the cancel; set to
+// paint nothing, it changes nothing at all), a pen job paints its point's
+// rectangle.
 class ProbeHalvane : public Halvane
 {
 public:
@@ -76,7 +79,14 @@ public:
     SetEnabled(true);
     PostJob(&job);
   }
-  bool cacheIsValid() const { return cacheValid; }
+  bool cacheIsValid() const { return fields.cacheValid; }
+  float resultRed(int x, int y) const
+  {
+    float rgba[4] = {};
+    DataStorage::getPixelData(&fields.resultPlane, RectList::Rect(x, y, x + 1, y + 1), rgba, sizeof rgba,
+                              DataStorage::PixelFormat(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::Float32));
+    return rgba[0];
+  }
 
 protected:
   void SignalFromWorkThread(int code, const void* data) override
@@ -87,10 +97,8 @@ protected:
   bool RunCachePass(DataStorage::ProgressData& record) override
   {
     runner.store(QThread::currentThread());
-    workingPlanes[kResultPlane] =
-        DataStorage::PixelPlane(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::Float32, kSize);
-    workingPlanes[kDustPlane] =
-        DataStorage::PixelPlane(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::Float32, kSize);
+    if (!fields.sourcePyramid || fields.sourcePyramid->levelCount() == 0)
+      fields.sourcePyramid = &source;
     return Halvane::RunCachePass(record);
   }
   bool RunRenderPass(int flags, DataStorage::DataPyramid::Level* level, DataStorage::ProgressData& record) override
@@ -102,10 +110,13 @@ protected:
         QThread::yieldCurrentThread();
       return false;
     }
+    if (paintNothing.load())
+      return true;
+    if (!level && fields.sourcePyramid && fields.sourcePyramid->levelCount() > 0)
+      level = &fields.sourcePyramid->level(0);
     if (!Halvane::RunRenderPass(flags, level, record))
       return false;
-    if (!paintNothing.load())
-      paint(kPainted);
+    paint(kPainted);
     return true;
   }
   void StampBrushDab(const ToolJob& job) override
@@ -121,10 +132,13 @@ protected:
   void RenderAfterStroke(const ToolJob&, bool) override {}
 
 private:
+  DataStorage::DataPyramid source{
+      DataStorage::PixelPlane(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, kSize)};
+
   void paint(const RectList::Rect& rect)
   {
     const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
-    workingPlanes[kResultPlane].fill(rect, red, workingPlanes[kResultPlane].pixelFormat());
+    fields.resultPlane.fill(rect, red, fields.resultPlane.pixelFormat());
     dirtyRegion.add(rect);
   }
 };
@@ -240,7 +254,9 @@ TEST_F(HalvaneJobs, CacheAndRenderPassesRunOnTheWorkThreadAndCommitIntoTheLayer)
   EXPECT_TRUE(probe->LastRenderedEffect() == probe->CurrentEffect());
   EXPECT_TRUE(ws.History().InTransaction()); // still open until accepted
   EXPECT_EQ(layerRed(ws, kPainted), 255);
-  EXPECT_EQ(layerRed(ws, RectList::Rect(0, 8, 16, 16)), 0);
+  // Outside the red the layer shows what the pass composed there.
+  for (const auto& [x, y] : {std::pair{0, 15}, std::pair{8, 8}, std::pair{15, 4}})
+    EXPECT_NEAR(layerRed(ws, RectList::Rect(x, y, x + 1, y + 1)), probe->resultRed(x, y) * 255.0f, 1.0f) << x << "," << y;
 
   // Accepting keeps the layer and closes the group.
   probe->OnExitAccepted();
