@@ -73,6 +73,9 @@ LineDockLayout::LineDockLayout(int area, QWidget* parent)
   static const int registered = qRegisterMetaType<const QWidget*>("const QWidget*");
   Q_UNUSED(registered);
   setSizeConstraint(QLayout::SetMaximumSize);
+  // Spacing and margins come from the style's metrics, which are scaled
+  // already: the interface scaling must not scale them again.
+  Style::setIgnoreScale(this, true, false);
   updateStyleMetrics();
   scrollBar = new LineDockScrollBar(isHorizontal() ? Qt::Horizontal : Qt::Vertical, parent);
   scrollBar->setSingleStep(20);

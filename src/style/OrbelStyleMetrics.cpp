@@ -4,6 +4,8 @@
 
 #include "style/OrbelStyle.h"
 
+#include "gui/DockStyleOptions.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -192,8 +194,18 @@ int OrbelStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
   }
   default: {
     const int n = int(metric) - int(PM_CustomBase);
-    // 4 to 7 read the docking layout's own option, which is not built yet.
-    if (n >= 1 && n <= 28 && (n < 4 || n > 7))
+    if (n >= 4 && n <= 7) {
+      // A line dock's margins: 1 at the two ends of its line. Its option
+      // carries the plain complex type, so the asking widget says what the
+      // option is.
+      if (!widget || !widget->inherits("Orbel::GUI::LineDock") ||
+          !qstyleoption_cast<const QStyleOptionComplex*>(option))
+        break;
+      const auto* line = static_cast<const Orbel::GUI::LineDockStyleOption*>(option);
+      const bool horizontal = line->orientation == 1;
+      return (n == 4 || n == 6) == horizontal ? S(1) : 0;
+    }
+    if (n >= 1 && n <= 28)
       return S(kOwnMetrics[n - 1]);
     break;
   }

@@ -151,3 +151,40 @@ TEST_F(LineDockTest, HoverShowsTheSplitCursorAndLeavingRemovesIt)
 }
 
 } // namespace
+
+#include "style/ModernStyle.h"
+#include "style/OrbelStyle.h"
+#include "style/StyleScale.h"
+
+#include <QStyleFactory>
+
+namespace {
+
+void installStyle(QStyle* style, double factor)
+{
+  Orbel::Style::Testing::setScreenSizeOverride(QSize(1920, 1080));
+  Orbel::Style::setScale(style, factor);
+  Orbel::Style::Testing::setScreenSizeOverride(QSize());
+}
+
+TEST(LineDockStyleTest, MarginsAtTheEndsOfTheLineFollowTheStyle)
+{
+  DockTest::ensureApplication();
+  LineDock row(DockTop);
+  LineDock column(DockLeft);
+  EXPECT_EQ(row.lineLayout()->contentsMargins(), QMargins(0, 0, 0, 0)) << "not a skinned style";
+
+  installStyle(new Orbel::Style::OrbelStyle, 2.0);
+  EXPECT_EQ(row.lineLayout()->contentsMargins(), QMargins(2, 0, 2, 0)) << "re-read on the style change";
+  EXPECT_EQ(column.lineLayout()->contentsMargins(), QMargins(0, 2, 0, 2));
+  LineDock fresh(DockBottom);
+  EXPECT_EQ(fresh.lineLayout()->contentsMargins(), QMargins(2, 0, 2, 0));
+
+  installStyle(new Orbel::Style::ModernStyle, 1.0);
+  EXPECT_EQ(row.lineLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
+  EXPECT_EQ(column.lineLayout()->contentsMargins(), QMargins(0, 0, 0, 0));
+
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+} // namespace
