@@ -4,6 +4,7 @@
 #include "datastorage/DataPyramid.h"
 #include "gpu/GLPrimitives.h"
 #include "gpu/GPUWidget.h"
+#include "gpu/VirtualImage.h"
 #include "worker/ZoomSteps.h"
 
 #include <QApplication>
@@ -584,10 +585,10 @@ bool FastViewport::IsConnected(const DataPyramid* source) const
   return IndexOf(source) >= 0;
 }
 
-const FastViewport::DrawItem* FastViewport::Item(const DataPyramid* source) const
+FastViewport::DrawItem* FastViewport::Item(const DataPyramid* source) const
 {
   const int i = IndexOf(source);
-  return i < 0 ? nullptr : dynamic_cast<const DrawItem*>(m_items[size_t(i)].get());
+  return i < 0 ? nullptr : m_items[size_t(i)].get();
 }
 
 bool FastViewport::HasVisibleBaseImage() const
@@ -610,10 +611,12 @@ int FastViewport::GroupPosition(int group, bool above) const
 }
 
 std::unique_ptr<DrawItemWO> FastViewport::CreateItem(int kind, DataPyramid* source, const DPoint* offset,
-                                                     float opacity) const
+                                                     float opacity)
 {
   // The selection outline takes no opacity.
-  return std::make_unique<SourceItem>(source, offset, kind, kind == 8 ? 1.0f : opacity);
+  if (kind == 8)
+    return std::make_unique<SourceItem>(source, offset, kind, 1.0f);
+  return std::make_unique<VirtualImage>(this, source, offset, kind, opacity);
 }
 
 void FastViewport::CleanupItemGPU(DrawItemWO* item)

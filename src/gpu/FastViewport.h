@@ -52,9 +52,9 @@ struct EffectScheme
   bool operator!=(const EffectScheme& o) const { return !(*this == o); }
 };
 
-// The item of one source: its state as the viewport sets it, how it was
-// placed, and the invalidations its source asked for. Takes no part in a
-// frame.
+// The item of a selection source until the outline item exists: its state
+// as the viewport sets it, how it was placed, and the invalidations its
+// source asked for. Takes no part in a frame.
 class SourceItem : public DrawItemWO
 {
 public:
@@ -103,7 +103,7 @@ class FastViewport : public QObject
 
 public:
   using DataPyramid = DataStorage::DataPyramid;
-  using DrawItem = SourceItem;
+  using DrawItem = DrawItemWO;
   using ProfilePtr = CMM::cProfile::ptr_t;
 
   explicit FastViewport(QObject* parent = nullptr);
@@ -130,8 +130,8 @@ public:
   // Only for a source with at least one level; the item rebuilds everything.
   void SetSourceChannels(DataPyramid* source, DataStorage::ChannelSet channels, bool repaint);
   const std::vector<std::unique_ptr<DrawItemWO>>& Items() const { return m_items; }
-  // The item of the source when it is a source item, or null.
-  const DrawItem* Item(const DataPyramid* source) const;
+  // The item of the source, or null.
+  DrawItem* Item(const DataPyramid* source) const;
 
   // Schemes: each setter does nothing for the stored value, else stores it
   // (a pattern is rebuilt by the next frame), requests a full repaint when
@@ -281,7 +281,7 @@ protected:
   void timerEvent(QTimerEvent* event) override;
   // The item for a kind: the selection outline's or an image's.
   virtual std::unique_ptr<DrawItemWO> CreateItem(int kind, DataPyramid* source, const DPoint* offset,
-                                                 float opacity) const;
+                                                 float opacity);
 
 private slots:
   void OnVisibleChanged(bool shown);

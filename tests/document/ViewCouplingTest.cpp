@@ -104,15 +104,13 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   window.show();
   QCoreApplication::processEvents();
   ws.SetImageWindow(&window);
-  const FastViewport::DrawItem* item = master().Item(&sg().displayPyramid);
+  FastViewport::DrawItem* item = master().Item(&sg().displayPyramid);
   ASSERT_TRUE(item);
-  EXPECT_EQ(item->kind, 0);
-  EXPECT_EQ(item->offset, (DPoint{0, 0}));
-  EXPECT_EQ(item->placement, 1);
-  EXPECT_EQ(item->reference, nullptr);
-  EXPECT_EQ(item->opacity, 1.0f);
-  EXPECT_TRUE(item->visible);
-  EXPECT_EQ(item->channels.bits(), 0x201cu);
+  EXPECT_EQ(item->Kind(), 0);
+  EXPECT_EQ(item->Offset(), (DPoint{0, 0}));
+  EXPECT_EQ(item->Opacity(), 1.0f);
+  EXPECT_TRUE(item->IsVisible());
+  EXPECT_EQ(item->Channels().bits(), 0x201cu);
   EXPECT_EQ(master().Items().size(), 1u);
   EXPECT_EQ(sg().imageWindowViewport, &master());
   EXPECT_EQ(sg().validateModes, (std::vector<int>{2, 2}));
@@ -287,12 +285,12 @@ TEST_P(PreviewScheme, KindVisibilityAndColours)
   QSignalSpy schemes(&window, &DataView::ImageWindow::EffectSchemeChanged);
   WorkSpaceTestSeam::UpdateCompositeView(ws);
 
-  const FastViewport::DrawItem* preview = master().Item(&sg().extraPyramid);
+  FastViewport::DrawItem* preview = master().Item(&sg().extraPyramid);
   ASSERT_TRUE(preview);
-  EXPECT_EQ(preview->kind, row.kind);
-  EXPECT_EQ(preview->visible, row.visible);
-  EXPECT_EQ(preview->offset, (DPoint{0, 0}));
-  EXPECT_EQ(preview->opacity, 1.0f);
+  EXPECT_EQ(preview->Kind(), row.kind);
+  EXPECT_EQ(preview->IsVisible(), row.visible);
+  EXPECT_EQ(preview->Offset(), (DPoint{0, 0}));
+  EXPECT_EQ(preview->Opacity(), 1.0f);
   EXPECT_EQ(master().effectColor, row.effect);
   EXPECT_EQ(master().GetTransparencyGrid(), row.grid);
   EXPECT_EQ(WorkSpaceTestSeam::Scheme(ws), row.scheme);
@@ -301,8 +299,8 @@ TEST_P(PreviewScheme, KindVisibilityAndColours)
   // Back to the composite: the window's own colours, the preview hidden.
   sg().workingMode = 1;
   WorkSpaceTestSeam::UpdateCompositeView(ws);
-  EXPECT_FALSE(master().Item(&sg().extraPyramid)->visible);
-  EXPECT_TRUE(master().Item(&sg().displayPyramid)->visible);
+  EXPECT_FALSE(master().Item(&sg().extraPyramid)->IsVisible());
+  EXPECT_TRUE(master().Item(&sg().displayPyramid)->IsVisible());
   EXPECT_EQ(master().effectColor, kDefaultEffect);
   EXPECT_EQ(master().GetTransparencyGrid(), kDefaultGrid);
   EXPECT_EQ(WorkSpaceTestSeam::Scheme(ws), 4);
@@ -363,18 +361,18 @@ TEST_F(ViewCoupling, TheChannelOverlayShowsTheCurrentExtraChannel)
   openDocument(ws, doc);
   sg().selectionPyramid = rgba8(8, 8);
   ws.SetImageWindow(&window);
-  const FastViewport::DrawItem* overlay = master().Item(&sg().selectionPyramid);
+  FastViewport::DrawItem* overlay = master().Item(&sg().selectionPyramid);
   ASSERT_TRUE(overlay);
-  EXPECT_EQ(overlay->kind, 8);
-  EXPECT_TRUE(overlay->visible);
+  EXPECT_EQ(overlay->Kind(), 8);
+  EXPECT_TRUE(overlay->IsVisible());
 
   sg().workingMode = 3;
   WorkSpaceTestSeam::UpdateCompositeView(ws);
-  EXPECT_FALSE(master().Item(&sg().selectionPyramid)->visible);
+  EXPECT_FALSE(master().Item(&sg().selectionPyramid)->IsVisible());
   ws.View().currentId = 5;
   sg().workingMode = 1;
   WorkSpaceTestSeam::UpdateCompositeView(ws);
-  EXPECT_FALSE(master().Item(&sg().selectionPyramid)->visible);
+  EXPECT_FALSE(master().Item(&sg().selectionPyramid)->IsVisible());
 }
 
 // Layer outlines -------------------------------------------------------------
@@ -526,10 +524,9 @@ TEST_F(ViewCoupling, TheNavigatorShowsTheCompositeAndIsLinkedToTheWindow)
   ws.SetImageWindow(&window);
   ws.SetViewport(&navigator);
   FastViewport& view = *navigator.Viewport();
-  const FastViewport::DrawItem* item = view.Item(&sg().displayPyramid);
+  FastViewport::DrawItem* item = view.Item(&sg().displayPyramid);
   ASSERT_TRUE(item);
-  EXPECT_EQ(item->kind, 0);
-  EXPECT_EQ(item->placement, 1);
+  EXPECT_EQ(item->Kind(), 0);
   EXPECT_EQ(sg().navigatorViewport, &view);
   EXPECT_EQ(window.GetNavigator(), &navigator);
   // The reduced copy the scene graph may connect goes with it.

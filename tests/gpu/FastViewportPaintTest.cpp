@@ -70,7 +70,7 @@ class PaintView : public FastViewport
 {
 protected:
   std::unique_ptr<DrawItemWO> CreateItem(int kind, DataPyramid* source, const DPoint* offset,
-                                         float opacity) const override
+                                         float opacity) override
   {
     return std::make_unique<PaintItem>(source, offset, kind, opacity);
   }

@@ -22,12 +22,29 @@ using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::GPU::EffectScheme;
 using Orbel::GPU::FastViewport;
+using Orbel::GPU::SourceItem;
 
 namespace {
 
 std::unique_ptr<DataPyramid> pyramid(int w, int h)
 {
   return std::make_unique<DataPyramid>(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8, QSize(w, h));
+}
+
+// A viewport whose items record what the viewport tells them.
+class RecordingView : public FastViewport
+{
+protected:
+  std::unique_ptr<Orbel::GPU::DrawItemWO> CreateItem(int kind, DataPyramid* source, const DPoint* offset,
+                                                     float opacity) override
+  {
+    return std::make_unique<SourceItem>(source, offset, kind, kind == 8 ? 1.0f : opacity);
+  }
+};
+
+const SourceItem* rec(const FastViewport& view, const DataPyramid* source)
+{
+  return dynamic_cast<const SourceItem*>(view.Item(source));
 }
 
 // A viewport painting into a shown widget (with or without a GL context):
@@ -45,7 +62,7 @@ struct ShownView
   }
 
   std::unique_ptr<Orbel::GPU::GPUWidget> widget;
-  FastViewport view;
+  RecordingView view;
 };
 
 std::vector<const DataPyramid*> order(const FastViewport& view)
@@ -58,7 +75,7 @@ std::vector<const DataPyramid*> order(const FastViewport& view)
 
 TEST(FastViewport, ItemsKeepTheirGroupsAndPlacement)
 {
-  FastViewport view;
+  RecordingView view;
   auto base = pyramid(8, 8), mask5 = pyramid(8, 8), above4 = pyramid(8, 8), below2 = pyramid(8, 8),
        sel = pyramid(8, 8);
   const DPoint origin{0, 0};
@@ -79,7 +96,7 @@ TEST(FastViewport, ItemsKeepTheirGroupsAndPlacement)
   // The same source twice is refused.
   view.ConnectDataSource(base.get(), &origin, 3, 1, nullptr, 0.5f);
   EXPECT_EQ(view.Items().size(), 5u);
-  EXPECT_EQ(view.Item(base.get())->kind, 0);
+  EXPECT_EQ(rec(view, base.get())->kind, 0);
   for (const auto* p : {base.get(), mask5.get(), above4.get(), below2.get(), sel.get()})
     view.DisconnectDataSource(const_cast<DataPyramid*>(p));
   EXPECT_TRUE(view.Items().empty());
@@ -88,21 +105,21 @@ TEST(FastViewport, ItemsKeepTheirGroupsAndPlacement)
 TEST(FastViewport, OneBaseImageIsVisibleAtATime)
 {
   ShownView shown;
-  FastViewport& view = shown.view;
+  RecordingView& view = shown.view;
   QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
   auto first = pyramid(100, 50), second = pyramid(30, 20);
   view.ConnectDataSource(first.get(), nullptr, 0, 1, nullptr, 1.0f);
   view.ConnectDataSource(second.get(), nullptr, 0, 1, nullptr, 1.0f);
-  EXPECT_FALSE(view.Item(second.get())->visible);
+  EXPECT_FALSE(rec(view, second.get())->visible);
   EXPECT_EQ(view.BaseImageSize(), (ISize{100, 50}));
 
   view.SetSourceVisible(second.get(), true, true);
-  EXPECT_FALSE(view.Item(first.get())->visible);
+  EXPECT_FALSE(rec(view, first.get())->visible);
   EXPECT_EQ(view.BaseImageSize(), (ISize{30, 20}));
 
   // Hiding the shown one shows the other; disconnecting the shown one too.
   view.SetSourceVisible(second.get(), false, true);
-  EXPECT_TRUE(view.Item(first.get())->visible);
+  EXPECT_TRUE(rec(view, first.get())->visible);
   view.DisconnectDataSource(first.get());
   EXPECT_EQ(view.BaseImageSize(), (ISize{30, 20}));
   view.DisconnectDataSource(second.get());
@@ -113,7 +130,7 @@ TEST(FastViewport, OneBaseImageIsVisibleAtATime)
 
 TEST(FastViewport, SchemesSignalOnlyRealChanges)
 {
-  FastViewport view;
+  RecordingView view;
   QSignalSpy schemes(&view, &FastViewport::EffectSchemeChanged);
   view.SetEffectColor(QColor(255, 0, 0, 128));
   view.SetTransparencyGrid(EffectScheme{QColor(214, 214, 214), QColor(255, 255, 255), 8});
@@ -147,7 +164,7 @@ TEST(FastViewport, SchemesSignalOnlyRealChanges)
 
 TEST(FastViewport, MappingsRoundAndTruncateAndTakeItemOffsets)
 {
-  FastViewport view;
+  RecordingView view;
   auto base = pyramid(100, 100), mask = pyramid(10, 10);
   const DPoint maskOffset{3, 4};
   view.ConnectDataSource(base.get(), &maskOffset, 0, 1, nullptr, 1.0f);
@@ -221,7 +238,7 @@ class FastViewportNavigation : public testing::TestWithParam<NavigationRow>
 TEST_P(FastViewportNavigation, ScaleOffsetPivotAndRoundTrips)
 {
   const NavigationRow& row = GetParam();
-  FastViewport view;
+  RecordingView view;
   auto base = pyramid(row.image.width, row.image.height), mask = pyramid(10, 10);
   const DPoint maskOffset{3, -4};
   if (row.image.width > 0)
@@ -275,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FastViewport, ViewSignalsWaitForABaseImageAndFollowIt)
 {
   ShownView shown;
-  FastViewport& view = shown.view;
+  RecordingView& view = shown.view;
   QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
   QSignalSpy zoomed(&view, &FastViewport::ImageZoomed);
   std::vector<DPoint> moved;
@@ -343,7 +360,7 @@ TEST(FastViewport, ViewSignalsWaitForABaseImageAndFollowIt)
 
 TEST(FastViewport, FittingAndTheVisibleRectangle)
 {
-  FastViewport view;
+  RecordingView view;
   auto base = pyramid(100, 80);
   view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
   const Detail::RectT<int> area{0, 0, 50, 40};
@@ -401,7 +418,7 @@ TEST(FastViewport, FittingAndTheVisibleRectangle)
 
 TEST(FastViewport, KindChangesKeepOrReplaceTheItem)
 {
-  FastViewport view;
+  RecordingView view;
   auto base = pyramid(8, 8), mask = pyramid(8, 8), overlay = pyramid(8, 8);
   const DPoint off{2, 3};
   view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
@@ -410,15 +427,15 @@ TEST(FastViewport, KindChangesKeepOrReplaceTheItem)
   view.SetSourceVisible(mask.get(), false, false);
 
   // Same group: the same item, in its place.
-  const FastViewport::DrawItem* before = view.Item(mask.get());
+  const SourceItem* before = rec(view, mask.get());
   view.SetSourceKind(mask.get(), 6, true);
-  EXPECT_EQ(view.Item(mask.get()), before);
+  EXPECT_EQ(rec(view, mask.get()), before);
   EXPECT_EQ(before->kind, 6);
   EXPECT_EQ(order(view), (std::vector<const DataPyramid*>{base.get(), overlay.get(), mask.get()}));
 
   // To the selection: a new item keeping offset and visibility.
   view.SetSourceKind(mask.get(), 8, true);
-  const FastViewport::DrawItem* outline = view.Item(mask.get());
+  const SourceItem* outline = rec(view, mask.get());
   ASSERT_NE(outline, nullptr);
   EXPECT_EQ(outline->kind, 8);
   EXPECT_EQ(outline->offset, off);
@@ -427,16 +444,16 @@ TEST(FastViewport, KindChangesKeepOrReplaceTheItem)
 
   // Opacity is taken by kinds 1, 2 and 7 only.
   view.SetSourceOpacity(overlay.get(), true, 0.25f);
-  EXPECT_EQ(view.Item(overlay.get())->opacity, 0.25f);
+  EXPECT_EQ(rec(view, overlay.get())->opacity, 0.25f);
   view.SetSourceKind(overlay.get(), 5, false);
   view.SetSourceOpacity(overlay.get(), true, 0.75f);
-  EXPECT_EQ(view.Item(overlay.get())->opacity, 0.25f);
+  EXPECT_EQ(rec(view, overlay.get())->opacity, 0.25f);
 
   // A channel change rebuilds the item once; the same channels do nothing.
   view.SetSourceChannels(overlay.get(), DataStorage::ChannelSets::RGBModel, false);
   view.SetSourceChannels(overlay.get(), DataStorage::ChannelSets::RGBModel, false);
-  EXPECT_EQ(view.Item(overlay.get())->allInvalidations, 1);
-  EXPECT_EQ(view.Item(overlay.get())->transaction, 0);
+  EXPECT_EQ(rec(view, overlay.get())->allInvalidations, 1);
+  EXPECT_EQ(rec(view, overlay.get())->transaction, 0);
 
   for (auto* p : {base.get(), mask.get(), overlay.get()})
     view.DisconnectDataSource(p);
@@ -446,13 +463,13 @@ TEST(FastViewport, ItemsFollowTheirSourcesSignals)
 {
   GLTest::ensureApplication();
   ShownView shown;
-  FastViewport& view = shown.view;
+  RecordingView& view = shown.view;
   QSignalSpy baseImage(&view, &FastViewport::SetBaseImage);
   auto base = pyramid(8, 8), hidden = pyramid(8, 8);
   view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
   view.ConnectDataSource(hidden.get(), nullptr, 0, 1, nullptr, 1.0f);
   baseImage.clear();
-  const FastViewport::DrawItem* item = view.Item(base.get());
+  const SourceItem* item = rec(view, base.get());
 
   emit base->Updated(7);
   EXPECT_EQ(item->updateInvalidations, 1);
@@ -465,7 +482,7 @@ TEST(FastViewport, ItemsFollowTheirSourcesSignals)
   emit base->Recreated(10);
   emit hidden->Recreated(11);
   EXPECT_EQ(item->allInvalidations, 3);
-  EXPECT_EQ(view.Item(hidden.get())->allInvalidations, 1);
+  EXPECT_EQ(rec(view, hidden.get())->allInvalidations, 1);
   EXPECT_EQ(baseImage.count(), 1);
 
   // Senders that are no connected pyramid are reported.
@@ -499,7 +516,7 @@ TEST(FastViewport, MonitorProfileChangesReachProfileDependentItems)
   const cProfile::ptr_t srgb = profiles->GetProfile("*sRGB"), lab = profiles->GetProfile("*Lab");
   ASSERT_TRUE(srgb && lab);
 
-  FastViewport view;
+  RecordingView view;
   auto image = pyramid(8, 8), selection = pyramid(8, 8);
   view.ConnectDataSource(image.get(), nullptr, 0, 1, nullptr, 1.0f);
   view.ConnectDataSource(selection.get(), nullptr, 8, 1, nullptr, 1.0f);
@@ -510,10 +527,10 @@ TEST(FastViewport, MonitorProfileChangesReachProfileDependentItems)
 
   change(srgb, cProfile::ptr_t());
   EXPECT_EQ(view.MonitorProfile().get(), srgb.get());
-  const FastViewport::DrawItem* item = view.Item(image.get());
+  const SourceItem* item = rec(view, image.get());
   EXPECT_EQ(item->allInvalidations, 1);
   EXPECT_NE(item->transaction, 0);
-  EXPECT_EQ(view.Item(selection.get())->allInvalidations, 0);
+  EXPECT_EQ(rec(view, selection.get())->allInvalidations, 0);
 
   // Another screen's change, and the same profile again, are ignored.
   change(lab, cProfile::ptr_t());
@@ -537,7 +554,7 @@ TEST(FastViewportDeathTest, ASourceDestroyedWhileConnectedStops)
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
-        FastViewport view;
+        RecordingView view;
         auto source = pyramid(4, 4);
         view.ConnectDataSource(source.get(), nullptr, 0, 1, nullptr, 1.0f);
         source.reset();
