@@ -172,10 +172,15 @@ void OrbelMainWindow::dropFloating(FloatingDock* source, const PDockOptions& zon
 bool OrbelMainWindow::event(QEvent* e)
 {
   switch (e->type()) {
-  case QEvent::WindowStateChange:
+  case QEvent::WindowStateChange: {
     e->ignore();
     emit myStateChanged(windowState());
-    return e->isAccepted();
+    const bool accepted = e->isAccepted();
+    // QWidget hides and shows the children with a minimized window and
+    // passes the change on to changeEvent.
+    BaseDock::event(e);
+    return accepted;
+  }
   case QEvent::ToolBarChange:
     e->ignore();
     updateGeometry();

@@ -193,4 +193,32 @@ TEST_F(OrbelMainWindowTest, StateChangesAreAnnounced)
   EXPECT_FALSE(states[1] & Qt::WindowMinimized);
 }
 
+// Counts the window state changes that reach changeEvent.
+class StateCounter : public OrbelMainWindow
+{
+public:
+  int changes = 0;
+
+protected:
+  void changeEvent(QEvent* e) override
+  {
+    if (e->type() == QEvent::WindowStateChange)
+      ++changes;
+    OrbelMainWindow::changeEvent(e);
+  }
+};
+
+TEST_F(OrbelMainWindowTest, StateChangesStillReachQWidget)
+{
+  StateCounter counter;
+  DockTest::showAt(&counter, QRect(100, 100, 400, 300));
+  auto* child = new QWidget(&counter);
+  child->show();
+  counter.setWindowState(Qt::WindowMinimized);
+  EXPECT_EQ(counter.changes, 1);
+  EXPECT_FALSE(child->testAttribute(Qt::WA_Mapped)) << "children are unmapped with a minimized window";
+  counter.setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(counter.changes, 2);
+}
+
 } // namespace
