@@ -225,6 +225,107 @@ bool ChannelRegions::subtractList(ChannelId id, const RectList& list)
   return changed;
 }
 
+bool ChannelRegions::subtractList(ChannelSet set, const RectList& list)
+{
+  const ChannelSet named = set & dirty;
+  bool changed = false;
+  for (int k = 0; k < RegionCount; ++k) {
+    if (!(named & regionChannels(k)))
+      continue;
+    RectList& r = regions[std::size_t(k)];
+    if (&list == &r) {
+      changed |= clearRegion(k);
+      continue;
+    }
+    for (const Rect& member : list.rects)
+      changed |= r.subtract(member);
+    dropBitsIfEmpty(k);
+  }
+  return changed;
+}
+
+bool ChannelRegions::subtractRegions(const ChannelRegions& other)
+{
+  bool changed = false;
+  for (int k = 0; k < RegionCount; ++k) {
+    const ChannelSet group = regionChannels(k);
+    if (!(dirty & group) || !(other.dirty & group))
+      continue;
+    if (&other == this) {
+      changed |= clearRegion(k);
+      continue;
+    }
+    RectList& r = regions[std::size_t(k)];
+    for (const Rect& member : other.regions[std::size_t(k)].rects)
+      changed |= r.subtract(member);
+    dropBitsIfEmpty(k);
+  }
+  return changed;
+}
+
+RectList ChannelRegions::unionChannels(ChannelSet set) const
+{
+  RectList result;
+  for (int k = 0; k < RegionCount; ++k)
+    if (set & regionChannels(k))
+      result.merge(regions[std::size_t(k)]);
+  return result;
+}
+
+bool ChannelRegions::addChannelList(ChannelId id, const RectList& list)
+{
+  const int k = regionIndex(id);
+  if (k < 0)
+    return false;
+  return addList(ChannelSet().with(id), list);
+}
+
+void ChannelRegions::intersect(const ChannelRegions& other)
+{
+  if (dirty.isEmpty() || &other == this)
+    return;
+  if (other.dirty.isEmpty()) {
+    for (int k = 0; k < RegionCount; ++k)
+      clearRegion(k);
+    dirty = ChannelSet();
+    return;
+  }
+  dirty = dirty & other.dirty;
+  for (int k = 0; k < RegionCount; ++k) {
+    if (dirty & regionChannels(k))
+      regions[std::size_t(k)].intersect(other.regions[std::size_t(k)]);
+    else
+      RectList().swap(regions[std::size_t(k)]);
+    dropBitsIfEmpty(k);
+  }
+}
+
+ChannelRegions ChannelRegions::fromRegion(ChannelSet set, const RectList& list)
+{
+  ChannelRegions record;
+  set = set & RegionChannels;
+  if (list.isEmpty() || set.isEmpty())
+    return record;
+  record.dirty = set;
+  for (int k = 0; k < RegionCount; ++k)
+    if (set & regionChannels(k))
+      record.regions[std::size_t(k)] = list;
+  return record;
+}
+
+void ChannelRegions::setRegion(ChannelId id, const RectList& list)
+{
+  const int k = regionIndex(id);
+  if (k < 0)
+    return;
+  if (list.isEmpty()) {
+    clearRegion(k);
+    return;
+  }
+  regions[std::size_t(k)] = list;
+  dirty = dirty.with(id);
+}
+
 void ChannelRegions::swap(ChannelRegions& other) noexcept
 {
   std::swap(dirty, other.dirty);

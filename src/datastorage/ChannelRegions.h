@@ -71,6 +71,33 @@ public:
   // list empties that region.
   bool subtractList(ChannelId id, const RectList& list);
 
+  // For each group the set names that is dirty, removes the list from its
+  // region (the record's own colour region as the list empties it); a
+  // region that becomes empty loses its bits.
+  bool subtractList(ChannelSet set, const RectList& list);
+  // For each group dirty in both records, removes the other's region from
+  // this one's (a record minus itself empties every common group).
+  bool subtractRegions(const ChannelRegions& other);
+  // The union of the regions of the groups the set names (the colour
+  // region for any colour id), whatever the dirty set says.
+  RectList unionChannels(ChannelSet set) const;
+  // Adds the list to the id's region (an empty region takes it as it is)
+  // and marks the id dirty; ids without a region and empty lists do
+  // nothing.
+  bool addChannelList(ChannelId id, const RectList& list);
+  // Keeps only what both records hold: the dirty sets intersected, each
+  // remaining group's region intersected with the other's (RectList::
+  // intersect); groups left empty or no longer in the set are emptied with
+  // their bits. Nothing when this record is empty; an empty other empties
+  // it.
+  void intersect(const ChannelRegions& other);
+  // A record dirty for the set (ids with a region) over a copy of the list
+  // in each of its groups; empty for an empty list.
+  static ChannelRegions fromRegion(ChannelSet set, const RectList& list);
+  // The id's region becomes a copy of the list and the id joins the set;
+  // an empty list removes the id's group instead. Ids above 16 are ignored.
+  void setRegion(ChannelId id, const RectList& list);
+
   // One region covering every dirty area, whatever the channel: a copy of
   // the colour region (bounds and stale mark too) with the Alpha, Mask,
   // Selection and Extra regions added in that order (RectList::merge). The

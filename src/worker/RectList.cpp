@@ -546,4 +546,48 @@ void RectList::assign(const RectList& other)
   stale = other.stale;
 }
 
+void RectList::translate(int dx, int dy)
+{
+  for (Rect& r : rects)
+    r = r.translated(dx, dy);
+  if (!stale && !rects.empty())
+    boundsCache = boundsCache.translated(dx, dy);
+}
+
+void RectList::intersect(const RectList& other)
+{
+  if (&other == this || rects.empty())
+    return;
+  if (other.rects.empty()) {
+    clip(Rect());
+    return;
+  }
+  if (other.rects.size() == 1) {
+    clip(other.rects.front());
+    return;
+  }
+  if (rects.size() == 1) {
+    const Rect only = rects.front();
+    RectList result(other);
+    result.clip(only);
+    swap(result);
+    return;
+  }
+  RectList result;
+  for (const Rect& cut : other.rects) {
+    RectList piece(*this);
+    piece.clip(cut);
+    for (const Rect& r : piece.rects)
+      result.add(r);
+  }
+  swap(result);
+}
+
+RectList RectList::intersectionOf(const RectList& a, const RectList& b)
+{
+  RectList result(a);
+  result.intersect(b);
+  return result;
+}
+
 } // namespace Orbel

@@ -75,6 +75,17 @@ public:
   // Becomes a copy of the other list: members, bounds and stale mark.
   void assign(const RectList& other);
 
+  // Moves every member, and the bounds unless they are stale, by the
+  // offset.
+  void translate(int dx, int dy);
+  // Keeps the area common to both lists: an empty other empties this list,
+  // one rectangle clips it; a list of one rectangle becomes the other list
+  // clipped to it; otherwise the result gathers this list clipped to each
+  // member of the other in turn.
+  void intersect(const RectList& other);
+  // A new list: a intersected with b.
+  static RectList intersectionOf(const RectList& a, const RectList& b);
+
   // The members, the cache and its stale mark: region code elsewhere works
   // on them directly and keeps the invariants above.
   std::vector<Rect> rects;
