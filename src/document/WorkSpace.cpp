@@ -108,6 +108,26 @@ DataStorage::PixelPlane coarsestValidPlane(DataStorage::DataPyramid& pyramid, Da
   return plane;
 }
 
+// The plane of a node cache's coarsest level with nothing stale (level 0
+// when no later one is), with the channels of the set; empty without levels.
+DataStorage::PixelPlane coarsestValidPlane(const DataStorage::SimplePlanePyramid& pyramid, DataStorage::ChannelSet set)
+{
+  const int count = pyramid.levelCount();
+  if (count == 0)
+    return DataStorage::PixelPlane();
+  int index = 0;
+  for (int i = count - 1; i >= 1; --i)
+    if (pyramid.level(i).dirty.isEmpty()) {
+      index = i;
+      break;
+    }
+  DataStorage::PixelPlane plane(pyramid.level(index).plane);
+  const DataStorage::ChannelSet outside = plane.channels() & ~set.bits();
+  for (DataStorage::ChannelId id = outside.first(); id != -1; id = outside.next(id))
+    plane.removeChannel(id);
+  return plane;
+}
+
 // The thumbnail shown carries this generation or a newer one.
 bool isNewer(const QImage& shown, int generation)
 {
@@ -875,7 +895,7 @@ void WorkSpace::UpdateThumbnails(const DocumentData* document)
       Detail::cBaseNodeSG* node = ready ? graph.FindNode(record.layerId) : nullptr;
       job.object = layer.get();
       if (node) {
-        job.source = coarsestValidPlane(record.kind == 0 ? node->contentPyramid : node->maskPyramid, 0x1fffe);
+        job.source = coarsestValidPlane(record.kind == 0 ? node->contentCache : node->maskCache, 0x1fffe);
         job.key = MakeThumbnailKey(*snapshot, *layer);
         post(job);
         continue;

@@ -1,28 +1,64 @@
 #include "document/cSceneGraph.h"
 
-#include <mutex>
+#include "gpu/FastViewport.h"
+
+#include <climits>
+#include <cmath>
 
 namespace Orbel::Document::Detail {
 
+using namespace DataStorage;
+
+namespace {
+
+// A view coordinate as an int, saturating, before the tile masking.
+int toInt(double v)
+{
+  if (!(v == v))
+    return 0;
+  if (v >= double(INT_MAX))
+    return INT_MAX;
+  if (v <= double(INT_MIN))
+    return INT_MIN;
+  return int(v);
+}
+
+int tileFloor(double v)
+{
+  return toInt(std::floor(v)) & ~63;
+}
+
+int tileCeil(double v)
+{
+  const long long c = (long long)toInt(std::ceil(v)) + 63;
+  return int((c > INT_MAX ? INT_MAX : c) & ~63ll);
+}
+
+} // namespace
+
 cSceneGraph::cSceneGraph(int threadPriority, bool recordChanges) : recordChanges(recordChanges)
 {
+  connect(this, &cSceneGraph::DeferredValidate, this, qOverload<>(&cSceneGraph::Validate), Qt::QueuedConnection);
   StartThread(this, "1SignalFromWorkThread( int, const void* )", false, QThread::Priority(threadPriority));
 }
 
 cSceneGraph::~cSceneGraph()
 {
+  disconnect(this, nullptr, this, nullptr);
   // The thread calls FetchJobs and RunJobs of this object.
   StopThread();
 }
 
 void cSceneGraph::SetEnabled(bool on)
 {
-  m_cancelled.store(!on);
+  jobFlags.store(on ? 0 : 1);
   WorkJobContext::SetEnabled(on);
 }
 
-void cSceneGraph::RebindLayer(int layerId, const Layer::ptr_t& layer, bool changed,
-                              const DocumentData::ptr_t& doc, int changeCode)
+// --- stand-in entry points ---------------------------------------------------
+
+void cSceneGraph::RebindLayer(int layerId, const Layer::ptr_t& layer, bool changed, const DocumentData::ptr_t& doc,
+                              int changeCode)
 {
   rebinds.push_back({layerId, layer.get(), changed, changeCode});
   document = doc.get();
@@ -104,6 +140,10 @@ int cSceneGraph::SetDocument(const DocumentData::ptr_t& doc, int, const LayerSel
 {
   document = doc.get();
   documentModes.push_back(mode);
+  // No tree is built from the snapshot yet: the graph is ready to validate
+  // what it holds.
+  if (state < 3)
+    state = 3;
   return 0;
 }
 
@@ -116,21 +156,19 @@ void cSceneGraph::Reset()
 {
   SetEnabled(false);
   state = 0;
+  rootTag = 0;
   document.clear();
-  imageWindowViewport = nullptr;
-  navigatorViewport = nullptr;
+  rootNodes.clear();
+  jobLevel = 0;
+  requestedLevel = -1;
+  priorityRect = Rect();
+  jobFlags.store(0);
 }
 
 void cSceneGraph::ResetNodeCaches()
 {
-  ++nodeCacheResets;
-}
-
-void cSceneGraph::Validate(int mode)
-{
-  validateModes.push_back(mode);
-  SetEnabled(true);
-  PostJob(nullptr);
+  for (const cBaseNodeSG::ptr_t& root : rootNodes)
+    root->AcceptLayer();
 }
 
 void cSceneGraph::SetWorkingLayer(const Layer* layer, bool keepMask, bool)
@@ -140,7 +178,7 @@ void cSceneGraph::SetWorkingLayer(const Layer* layer, bool keepMask, bool)
   workingKeepMask = keepMask;
 }
 
-void cSceneGraph::ChangeWorkingChannels(DataStorage::ChannelSet set)
+void cSceneGraph::ChangeWorkingChannels(ChannelSet set)
 {
   workingChannels = set.bits() & 0x1fffe;
 }
@@ -150,19 +188,22 @@ int cSceneGraph::SchemeValue() const
   return scheme;
 }
 
-cBaseNodeSG* cSceneGraph::FindNode(int) const
+cBaseNodeSG* cSceneGraph::FindNode(int layerId) const
 {
+  for (const cBaseNodeSG::ptr_t& root : rootNodes)
+    if (cBaseNodeSG* node = root->FindByLayerId(layerId))
+      return node;
   return nullptr;
 }
 
 void cSceneGraph::SetImageWindowData(GPU::FastViewport* viewport)
 {
-  imageWindowViewport = viewport;
+  mainView = viewport;
 }
 
 void cSceneGraph::SetViewport(GPU::FastViewport* viewport)
 {
-  navigatorViewport = viewport;
+  secondaryView = viewport;
 }
 
 void cSceneGraph::ViewportZoomed(double zoom)
@@ -175,33 +216,302 @@ void cSceneGraph::ViewportPanned()
   ++pans;
 }
 
+// --- validation and the job ---------------------------------------------------
+
+int cSceneGraph::CompareDisplay() const
+{
+  const bool cached = cache.levelCount() > 0;
+  const bool shown = displayPyramid.levelCount() > 0;
+  const QSize cacheSize = cached ? cache.level(0).plane.size() : QSize(0, 0);
+  const QSize shownSize = shown ? displayPyramid.size() : QSize(0, 0);
+  const PixelFormat cacheFormat = cached ? cache.level(0).plane.pixelFormat(ChannelSets::ColorAndExtra) : PixelFormat();
+  const PixelFormat shownFormat = shown ? displayPyramid.level(0).pixelFormat(ChannelSets::ColorAndExtra) : PixelFormat();
+  if (cacheSize != shownSize || cacheFormat != shownFormat)
+    return 1;
+  const PixelPlane::ProfilePtr none;
+  const PixelPlane::ProfilePtr& cacheProfile = cached ? cache.level(0).plane.profile() : none;
+  return displayPyramid.profile().get() != cacheProfile.get() ? -1 : 0;
+}
+
+void cSceneGraph::ScheduleValidation()
+{
+  if (validatePending || state <= 2 || changesDuringJob.load() != 0)
+    return;
+  if (async.load() && IsBusy() && FetchJobs()) {
+    if (backgroundPass.load())
+      jobFlags.fetch_or(2);
+    changesDuringJob.fetch_add(1);
+    return;
+  }
+  state = 3;
+  validatePending = true;
+  emit DeferredValidate();
+}
+
+void cSceneGraph::Validate()
+{
+  Validate(eSGViewResolution);
+}
+
+void cSceneGraph::Validate(int mode)
+{
+  validateModes.push_back(mode);
+  if (state < 3)
+    return;
+  validatePending = false;
+  anchorStart = -1;
+  const int d = CompareDisplay();
+  const bool background = mode <= eSGViewResolution && d == 0 && mainView;
+  if (state == 4) {
+    if (background ? changesDuringJob.load() == 0
+                   : displayPyramid.activeLevel() == 0 && changesDuringJob.load() == 0)
+      return;
+    state = 3;
+  }
+  if (async.load()) {
+    if (background) {
+      if (IsBusy() && FetchJobs()) {
+        if (backgroundPass.load())
+          jobFlags.fetch_or(2);
+        changesDuringJob.fetch_add(1);
+        return;
+      }
+    } else if (IsBusy()) {
+      SetEnabled(false);
+      changesDuringJob.store(0);
+    }
+  }
+  // A job rendered here must not meet the work thread in RunJobs: an
+  // enabled thread may look for work at any wake-up.
+  if (!background && IsEnabled())
+    SetEnabled(false);
+  async.store(background);
+
+  ChannelRegions collected;
+  for (std::size_t i = 0; i < rootNodes.size(); ++i) {
+    bool startHere = false;
+    rootNodes[i]->CollectDirty(collected, true, i == 0, &startHere);
+    if (startHere)
+      anchorStart = int(i);
+  }
+  cache.mergeRegions(collected);
+
+  if (background) {
+    if (mode == eSGFullResolution && requestedLevel < 0)
+      requestedLevel = 0;
+    // The base's enabling takes the thread's mutex, which PostJob holds
+    // while PutJob runs: the thread is enabled first.
+    SetEnabled(true);
+    PostJob(nullptr);
+    return;
+  }
+  jobLevel = 0;
+  requestedLevel = -1;
+  priorityRect = Rect();
+  jobFlags.store(0);
+  jobDocument = document;
+  backgroundPass.store(false);
+  passes.store(cache.levelCount() && !cache.level(0).dirty.dirty.isEmpty() ? 1 : 0);
+  RunJobs();
+}
+
 void cSceneGraph::PutJob(const void*)
 {
-  m_jobScheduled = true;
-  m_jobDocument = document;
+  PrepareJob();
+  jobFlags.store(0);
 }
 
 bool cSceneGraph::FetchJobs()
 {
-  if (!m_jobScheduled)
+  return passes.load() != -1;
+}
+
+void cSceneGraph::PrepareJob()
+{
+  jobDocument = document;
+  if (requestedLevel >= 0) {
+    jobLevel = requestedLevel;
+    requestedLevel = -1;
+  } else {
+    double zoom = mainView ? mainView->Zoom() : 1.0;
+    jobLevel = cache.levelForZoom(zoom);
+  }
+  if (jobLevel >= cache.levelCount())
+    jobLevel = cache.levelCount() ? cache.levelCount() - 1 : 0;
+
+  priorityRect = Rect();
+  if (mainView) {
+    const GPU::DRect v = mainView->VisibleImageRect(nullptr, true);
+    const double area = v.isEmpty() ? 0.0 : (v.right - v.left) * (v.bottom - v.top);
+    const QSize size = cache.levelCount() ? cache.level(0).plane.size() : QSize(0, 0);
+    if (!(area > 0.5 * double(size.width()) * double(size.height())))
+      priorityRect = Rect(tileFloor(v.left), tileFloor(v.top), tileCeil(v.right), tileCeil(v.bottom));
+  }
+  backgroundPass.store(false);
+  const bool dirty = cache.levelCount() && !cache.level(jobLevel).dirty.dirty.isEmpty();
+  passes.store(dirty ? 1 : 0);
+  if (!priorityRect.isEmpty()) {
+    if (dirty)
+      passes.store(2);
+    else
+      priorityRect = Rect();
+  }
+}
+
+bool cSceneGraph::AnchorCovers(const cBaseNodeSG& node, int levelIndex, const ChannelRegions& d)
+{
+  const cAnchorBgrSG* anchorNode = dynamic_cast<const cAnchorBgrSG*>(&node);
+  if (!anchorNode || !anchorNode->unchangedBelow || levelIndex >= node.cache.levelCount())
     return false;
-  m_jobScheduled = false;
-  return true;
+  ChannelRegions stale(node.cache.level(levelIndex).dirty);
+  return !stale.subtractRegions(d);
+}
+
+void cSceneGraph::Report(int code, const void* data)
+{
+  if (async.load()) {
+    m_handOver.store(code, std::memory_order_release);
+    EmitSignalToGUI(code, data);
+    m_handOver.load(std::memory_order_acquire);
+  } else {
+    SignalFromWorkThread(code, data);
+  }
 }
 
 void cSceneGraph::RunJobs()
 {
-  if (m_cancelled.load())
-    return;
-  // The end of the job; the handler runs on the main thread while the job
-  // waits.
-  EmitSignalToGUI(1, nullptr);
+  const PixelFormat zero =
+    cache.levelCount() ? PixelFormat(cache.level(0).plane.channels(ChannelSets::ColorAndExtra), ElementTypes::UInt8)
+                       : PixelFormat();
+  if (publishedRects.size() != std::size_t(cache.levelCount()))
+    publishedRects.assign(std::size_t(cache.levelCount()), Rect());
+
+  int i = 0;
+  for (; i < passes.load(); ++i) {
+    if (jobFlags.load() != 0)
+      break;
+    if (jobLevel < cache.levelCount() && !cache.level(jobLevel).dirty.dirty.isEmpty()) {
+      PlanePyramid::Level& level = cache.level(jobLevel);
+      ChannelRegions d(level.dirty);
+      RectList u = d.unionRegion();
+      // Every channel is re-rendered over the union.
+      d.addList(level.plane.channels(ChannelSets::ColorAndExtra), u);
+      ChannelRegions w(d);
+      if (!priorityRect.isEmpty()) {
+        w.clip(priorityRect);
+        for (const cBaseNodeSG::ptr_t& root : rootNodes) {
+          const Rect area = priorityRect;
+          root->ExpandForEffects(jobLevel, area, priorityRect);
+        }
+        if (!priorityRect.isEmpty())
+          priorityRect = priorityRect.intersected(cache.level(0).rect());
+        d.clip(priorityRect);
+        u.clip(priorityRect);
+        priorityRect = Rect();
+      }
+      if (!d.dirty.isEmpty()) {
+        const Rect published = publishedRects[std::size_t(jobLevel)];
+        if (!published.isEmpty()) {
+          u.clip(published);
+          level.plane.fillRegions(u, nullptr, zero);
+        }
+        Rect covered;
+        int start = 0;
+        if (anchorStart >= 0 && std::size_t(anchorStart) < rootNodes.size() &&
+            AnchorCovers(*rootNodes[std::size_t(anchorStart)], jobLevel, d))
+          start = anchorStart;
+        for (std::size_t r = std::size_t(start); r < rootNodes.size() && jobFlags.load() == 0; ++r)
+          rootNodes[r]->Render(level, d, r == std::size_t(start), covered, &jobFlags, buffers);
+        if (jobFlags.load() == 0 && covered != published) {
+          RectList gone;
+          gone.reset(published);
+          gone.subtract(covered);
+          if (!gone.isEmpty())
+            level.plane.fillRegions(gone, nullptr, zero);
+          publishedRects[std::size_t(jobLevel)] = covered;
+        }
+      }
+      if (jobFlags.load() != 0)
+        break;
+      level.dirty.subtractRegions(w);
+      Report(i + 1, &d);
+      if (passes.load() == -1)
+        break;
+    }
+    if (jobFlags.load() != 0)
+      break;
+    backgroundPass.store(passes.load() >= 2);
+  }
+
+  backgroundPass.store(false);
+  if (passes.load() != -1) {
+    if (jobFlags.load() & 1) {
+      passes.store(-1);
+    } else {
+      passes.store(i);
+      Report(i, nullptr);
+    }
+  }
+  if (jobFlags.load() != 0)
+    changesDuringJob.store(0);
 }
 
-void cSceneGraph::SignalFromWorkThread(int, const void*)
+void cSceneGraph::SignalFromWorkThread(int k, const void* data)
 {
+  m_handOver.load(std::memory_order_acquire);
+  struct Release
+  {
+    std::atomic<int>& flag;
+    ~Release() { flag.store(0, std::memory_order_release); }
+  } release{m_handOver};
+
+  if (data && jobLevel < cache.levelCount()) {
+    const ChannelRegions& regions = *static_cast<const ChannelRegions*>(data);
+    PlanePyramid::Level& level = cache.level(jobLevel);
+    if (CompareDisplay() != 0) {
+      displayPyramid.setPlane(level.plane);
+    } else {
+      if (displayPyramid.activeLevel() != jobLevel)
+        displayPyramid.setActiveLevel(jobLevel, false);
+      if (!regions.dirty.isEmpty())
+        displayPyramid.updateFromPlane(level.plane, regions.unionRegion());
+    }
+  }
+  if (k != passes.load())
+    return;
+  if (k == 0)
+    FollowJobLevel();
+  passes.store(-1);
+  if (changesDuringJob.load() != 0) {
+    changesDuringJob.store(0);
+    state = 3;
+    emit DeferredValidate();
+    return;
+  }
+  // Listeners see the graph valid.
   state = 4;
-  emit Validated(m_jobDocument.data());
+  emit Validated(jobDocument.data());
+}
+
+void cSceneGraph::FollowJobLevel()
+{
+  const int target = jobLevel;
+  if (target >= cache.levelCount() || target >= displayPyramid.levelCount())
+    return;
+  const int shown = displayPyramid.activeLevel();
+  RectList whole;
+  whole.reset(cache.level(target).rect());
+  if (shown < target) {
+    if (shown < cache.levelCount() && cache.level(shown).dirty.dirty.isEmpty()) {
+      displayPyramid.setActiveLevel(target, true);
+      return;
+    }
+    displayPyramid.setActiveLevel(target, false);
+    displayPyramid.updateFromPlane(cache.level(target).plane, whole);
+  } else if (shown > target) {
+    displayPyramid.setActiveLevel(target, false);
+    displayPyramid.updateFromPlane(cache.level(target).plane, whole);
+  }
 }
 
 } // namespace Orbel::Document::Detail

@@ -1,19 +1,32 @@
 #pragma once
-// The background compositor of a work space: it composites the layer tree of
-// the current snapshot into pyramids for the view, on its own work thread,
-// and records which thumbnails the changes it hears of made stale.
+// The background compositor of a work space: it keeps a tree of nodes for
+// the layer tree of the current snapshot, the composite of the whole tree in
+// a cache pyramid, and recomposes what changes made stale one pyramid level
+// at a time, on its own work thread or synchronously on the main thread.
+// Each finished pass is copied into the display pyramid the view shows; the
+// end of a job is announced with Validated.
 //
-// This form keeps the fields and entry points the work space uses, and one
-// job: a validation that marks the graph valid and reports Validated with the
-// document it was given. It composites nothing; the node tree, rendering and
-// publication come with the scene graph proper. Its logs (rebinds,
-// invalidations, SetDocument modes) let the work space's callers be checked.
+// A job renders one cache level in at most two passes: the visible part
+// (rounded out to 64-pixel tiles) first when it is at most half of the
+// image, then the rest. The work thread reports each pass through a
+// blocking queued call, so publication never overlaps rendering.
+//
+// Building the node tree from a snapshot, the invalidation entry points and
+// the working-channel pyramids keep simple forms here: SetDocument takes the
+// snapshot and makes the graph ready to validate, and the entry points
+// record what they were told (for the work space's callers).
 
+#include "datastorage/ChannelRegions.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataPyramid.h"
+#include "datastorage/PlanePyramid.h"
 #include "document/DocumentData.h"
 #include "document/WorkJobContext.h"
+#include "document/WorkingPlaneCache.h"
+#include "document/cAnchorBgrSG.h"
+#include "document/cBaseNodeSG.h"
 #include "worker/RectList.h"
+#include "worker/RectT.h"
 #include "worker/WeakPtr.h"
 
 #include <QObject>
@@ -28,13 +41,11 @@ class FastViewport;
 
 namespace Orbel::Document::Detail {
 
-// A layer's node: the pyramids of its content and of its mask. The
-// stand-in graph makes no nodes.
-class cBaseNodeSG
+enum eSGValidationMode
 {
-public:
-  DataStorage::DataPyramid contentPyramid;
-  DataStorage::DataPyramid maskPyramid;
+  eSGFullResolution = 0,
+  eSGViewResolution = 1,
+  eSGImmediate = 2
 };
 
 class cSceneGraph : public QObject, public WorkJobContext
@@ -42,6 +53,8 @@ class cSceneGraph : public QObject, public WorkJobContext
   Q_OBJECT
 
 public:
+  using Rect = Orbel::Detail::RectT<int>;
+
   // kind 0: a layer's content (layer id 0: the whole document), 1: a layer's
   // mask, 2: an extra channel. object: the snapshot the change belongs to.
   struct ChangeRecord
@@ -71,11 +84,21 @@ public:
     bool byRegion = false;
   };
 
-  // The thread starts disabled, with the given QThread priority.
+  // The background anchor of the working layer.
+  struct AnchorRecord
+  {
+    int mode = 1;
+    int layerId = 0;
+    cAnchorBgrSG::ptr_t node;
+  };
+
+  // The thread exists from here on, disabled, with the given QThread
+  // priority.
   cSceneGraph(int threadPriority, bool recordChanges);
   ~cSceneGraph() override;
 
-  // Disabling cancels the running job first.
+  // Disabling cancels the running job (the flag word becomes exactly 1) and
+  // waits until the thread is idle; enabling clears both flag bits.
   void SetEnabled(bool on) override;
 
   // After a layer was detached for writing: follows the new objects and,
@@ -94,88 +117,135 @@ public:
   void InvalidateLayerRegion(int layerId, int channels, const RectList& region);
   void InvalidateLayerChannels(int layerId, int changeCode, int channels);
 
-  // Takes the snapshot; answers the change bits it adds (none here).
+  // Takes the snapshot and makes the graph ready to validate; answers the
+  // change bits it adds (none here).
   int SetDocument(const DocumentData::ptr_t& document, int currentId, const LayerSelection& selection, int mode);
   // A weak reference to the snapshot shown, nothing else.
   void SetDocumentRef(const DocumentData::ptr_t& document);
-  // Stops the job; state 0 and no document. Records and pyramids stay.
+  // Stops the job; state 0, no document, no nodes. The cache, the
+  // pyramids, the working layer and channels, the anchor and the change
+  // records stay.
   void Reset();
+  // Every root takes its current layer as the one it has rendered.
   void ResetNodeCaches();
-  // Runs one validation job on the work thread; its end (on the main
-  // thread) sets state 4 and emits Validated.
-  void Validate(int mode);
 
   void SetWorkingLayer(const Layer* layer, bool keepMask, bool runNow);
   void ChangeWorkingChannels(DataStorage::ChannelSet set);
   // The preview colours, 0 to 5: the field scheme here.
   int SchemeValue() const;
-  // The node of a layer: none here.
+  // The first root that stands for the layer, or null.
   cBaseNodeSG* FindNode(int layerId) const;
 
-  // 0 reset, 1 empty tree, 4 validated and idle.
-  int state = 0;
-  // 1 shows the composite, other modes the preview pyramid.
-  int workingMode = 1;
-  // Colour channels, 0x2000 alpha, 0x4000 mask, 0x8000 selection.
-  DataStorage::ChannelSet workingChannels;
-  // Thumbnail tracking.
-  bool recordChanges;
-  std::vector<ChangeRecord> changes;
-  QPointer<const DocumentData> document;
-  QPointer<const Layer> workingLayer;
-  int workingLayerId = 0;
-  bool workingKeepMask = false;
-  // The composite, the preview (extra-channel) and the channel overlay
-  // (selection) pyramids, and the extra channel the overlay shows.
-  DataStorage::DataPyramid displayPyramid;
-  DataStorage::DataPyramid extraPyramid;
-  DataStorage::DataPyramid selectionPyramid;
-  int selectionChannelId = 0;
+  // 0 display matches the cache, 1 size or format differ, -1 only the
+  // profile differs.
+  int CompareDisplay() const;
 
-  // The viewports whose visible area the graph follows (null: none): the
-  // image window's master viewport and the navigator's. Reset drops them.
+  // The viewports: the image window's (the zoom and visible area a job
+  // follows) and a second one that is only kept.
   void SetImageWindowData(GPU::FastViewport* viewport);
   void SetViewport(GPU::FastViewport* viewport);
-  // The view zoomed or moved: a finer level or newly visible tiles are to
-  // be validated. Recorded here.
+  // The view zoomed or moved. Recorded here.
   void ViewportZoomed(double zoom);
   void ViewportPanned();
 
-  GPU::FastViewport* imageWindowViewport = nullptr;
-  GPU::FastViewport* navigatorViewport = nullptr;
+  // The job: prepared under the thread's mutex, fetched while passes is
+  // not -1, run on the work thread (or the main thread when synchronous).
+  void PutJob(const void* job) override;
+  bool FetchJobs() override;
+  void RunJobs() override;
+  // Whether rendering may start at the anchor: D does not overlap what the
+  // anchor still has to recompute at the level.
+  static bool AnchorCovers(const cBaseNodeSG& node, int levelIndex, const DataStorage::ChannelRegions& d);
+
+  // Tag of the root group the tree was built from; 0 forces a rebuild.
+  int rootTag = 0;
+  // Top-level nodes, bottom-most layer first.
+  std::vector<cBaseNodeSG::ptr_t> rootNodes;
+  int workingLayerId = 0;
+  QPointer<const Layer> workingLayer;
+  bool workingKeepMask = false;
+  // Colour channels, 0x2000 alpha, 0x4000 mask, 0x8000 selection.
+  DataStorage::ChannelSet workingChannels;
+  // 1 shows the composite, other modes the preview pyramid.
+  int workingMode = 1;
+  QPointer<const DocumentData> document;
+  // 0 reset, 1 empty tree, 2 built, 3 needs validation, 4 valid.
+  int state = 0;
+  bool validatePending = false;
+  // The composite of the tree, one level per pyramid level.
+  DataStorage::PlanePyramid cache;
+  // Per cache level, the area the last render covered with content.
+  std::vector<Rect> publishedRects;
+  // The root whose collection reported an unchanged background; -1 none.
+  int anchorStart = -1;
+  DataStorage::DataPyramid displayPyramid;
+  GPU::FastViewport* mainView = nullptr;
+  GPU::FastViewport* secondaryView = nullptr;
+  int selectionChannelId = 0;
+  DataStorage::DataPyramid selectionPyramid;
+  DataStorage::DataPyramid extraPyramid;
   // The reduced copy of the composite that a navigator may show.
   DataStorage::DataPyramid followPyramid;
-  int scheme = 4;
-  std::vector<double> zooms;
-  int pans = 0;
+  // The current job runs on the work thread.
+  std::atomic<bool> async{false};
+  // Bit 0: job disabled (cancel); bit 1: restart requested.
+  std::atomic<int> jobFlags{0};
+  std::atomic<int> changesDuringJob{0};
+  // -1 no job; otherwise the passes of the current job (0, 1 or 2).
+  std::atomic<int> passes{-1};
+  int jobLevel = 0;
+  int requestedLevel = -1;
+  // Rendered in the first of two passes (level-0 pixels, used unscaled).
+  Rect priorityRect;
+  std::atomic<bool> backgroundPass{false};
+  QPointer<const DocumentData> jobDocument;
+  // Scratch planes of every Render; one thread at a time.
+  WorkingPlaneCache buffers;
+  // Thumbnail tracking.
+  bool recordChanges;
+  std::vector<ChangeRecord> changes;
+  AnchorRecord anchor;
 
-  // What the graph was told.
+  // What the graph was told, until those entry points do their work.
+  int scheme = 4;
   std::vector<Rebind> rebinds;
   std::vector<Invalidation> invalidations;
   std::vector<int> documentModes; // SetDocument's modes, in order
   std::vector<int> validateModes;
-  int nodeCacheResets = 0;
+  std::vector<double> zooms;
+  int pans = 0;
 
 signals:
+  void DeferredValidate();
   void Validated(const Orbel::Document::DocumentData* document);
 
-private slots:
-  void SignalFromWorkThread(int code, const void* data);
-
-protected:
-  void PutJob(const void* job) override;
-  bool FetchJobs() override;
-  void RunJobs() override;
+public slots:
+  // Mode 2 renders level 0 now on this thread; modes 0 and 1 start a job on
+  // the work thread when an image window's viewport is set and the display
+  // matches the cache, else also render now.
+  void Validate(int mode);
+  void Validate();
+  // Receives each pass report (k >= 1 with the regions rendered at jobLevel)
+  // and the end of a job (k passes done, no data). Main thread.
+  virtual void SignalFromWorkThread(int code, const void* data);
 
 private:
+  // The scheduling rule of every change that makes the composite stale.
+  void ScheduleValidation();
+  // The job's level, priority rectangle and pass count.
+  void PrepareJob();
+  // A report to the main thread: queued from the work thread, a direct
+  // call when synchronous.
+  void Report(int code, const void* data);
+  // The level the display pyramid follows after a job of 0 passes.
+  void FollowJobLevel();
   void RecordChange(int kind, const DocumentData* object, int layerId);
   void RecordCode(const DocumentData* object, int layerId, int changeCode);
 
-  // Under the thread's mutex.
-  bool m_jobScheduled = false;
-  // Main thread.
-  QPointer<const DocumentData> m_jobDocument;
-  std::atomic<bool> m_cancelled{true};
+  // Makes each report's hand-over between the threads visible to the
+  // thread sanitizer (Qt's blocking queued call happens in uninstrumented
+  // code).
+  std::atomic<int> m_handOver{0};
 };
 
 } // namespace Orbel::Document::Detail

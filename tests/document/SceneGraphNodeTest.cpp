@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareRow{"NoCombiner", [](Layer& l) { l.SetCombiner(LayerCombiner::ptr_t()); }, 0, 0, kRGBA, 0},
         CompareRow{"ToPassThrough", [](Layer& l) { l.SetCombiner(combinerWith(1, 1.0f)); }, 0, kRGBA, 0, 0},
         CompareRow{"ToDissolve", [](Layer& l) { l.SetCombiner(combinerWith(3, 1.0f)); }, 0, 0, 0, kRGBA},
-        CompareRow{"OtherMode", [](Layer& l) { l.SetCombiner(combinerWith(5, 1.0f)); }, 0, 0, kRGBA, 0},
+        CompareRow{"OtherMode", [](Layer& l) { l.SetCombiner(combinerWith(11, 1.0f)); }, 0, 0, kRGBA, 0},
         CompareRow{"BlendIf", [](Layer& l) { l.SetCombinerFilter(filterWith(40)); }, 0, 0, 0, kRGBA},
         CompareRow{"IdentityBlendIfIsNone", [](Layer& l) { l.SetCombinerFilter(filterWith(0)); }, 0, 0, 0, 0},
         CompareRow{"MaskSwitch", [](Layer& l) { l.SetChannelMask(kRGBA | kMaskBit); }, 0, 0, 0, kMaskBit},
@@ -529,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RenderRow{"Mask", true, 2, 1.0f, 0, QPoint(16, 8), kRGBA},
                     RenderRow{"Dissolve", false, 3, 0.6f, 0, QPoint(0, 0), kRGBA},
                     RenderRow{"BlendIf", false, 2, 1.0f, 90, QPoint(0, 0), kRGBA},
-                    RenderRow{"MultiplyMaskBlendIf", true, 5, 0.8f, 60, QPoint(-8, 0), kRGBA},
+                    RenderRow{"MultiplyMaskBlendIf", true, 11, 0.8f, 60, QPoint(-8, 0), kRGBA},
                     RenderRow{"WithoutBlue", false, 2, 1.0f, 0, QPoint(0, 0), 0x200c},
                     RenderRow{"ZeroOpacity", false, 2, 0.0f, 0, QPoint(0, 0), kRGBA}),
     [](const testing::TestParamInfo<RenderRow>& info) { return info.param.name; });

@@ -112,7 +112,7 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   EXPECT_TRUE(item->IsVisible());
   EXPECT_EQ(item->Channels().bits(), 0x201cu);
   EXPECT_EQ(master().Items().size(), 1u);
-  EXPECT_EQ(sg().imageWindowViewport, &master());
+  EXPECT_EQ(sg().mainView, &master());
   EXPECT_EQ(sg().validateModes, (std::vector<int>{2, 2}));
 
   DataView::ViewOverlays& overlays = *window.Overlays();
@@ -174,7 +174,7 @@ TEST_F(ViewCoupling, LettingTheWindowGoGivesBackItsColoursAndItems)
     EXPECT_EQ(view.effectColor, kDefaultEffect);
     EXPECT_TRUE(view.Items().empty());
     EXPECT_EQ(first.GetNavigator(), nullptr);
-    EXPECT_EQ(graph.imageWindowViewport, replace ? second.MasterViewport() : nullptr);
+    EXPECT_EQ(graph.mainView, replace ? second.MasterViewport() : nullptr);
     EXPECT_EQ(WorkSpaceTestSeam::Scheme(space), replace ? 2 : 4);
     // Its signals no longer reach the work space.
     const size_t zooms = graph.zooms.size();
@@ -527,7 +527,7 @@ TEST_F(ViewCoupling, TheNavigatorShowsTheCompositeAndIsLinkedToTheWindow)
   FastViewport::DrawItem* item = view.Item(&sg().displayPyramid);
   ASSERT_TRUE(item);
   EXPECT_EQ(item->Kind(), 0);
-  EXPECT_EQ(sg().navigatorViewport, &view);
+  EXPECT_EQ(sg().secondaryView, &view);
   EXPECT_EQ(window.GetNavigator(), &navigator);
   // The reduced copy the scene graph may connect goes with it.
   const DPoint origin{0, 0};
@@ -535,7 +535,7 @@ TEST_F(ViewCoupling, TheNavigatorShowsTheCompositeAndIsLinkedToTheWindow)
 
   ws.SetViewport(nullptr);
   EXPECT_TRUE(view.Items().empty());
-  EXPECT_EQ(sg().navigatorViewport, nullptr);
+  EXPECT_EQ(sg().secondaryView, nullptr);
   EXPECT_EQ(window.GetNavigator(), nullptr);
 }
 

@@ -400,7 +400,7 @@ TEST_F(WorkSpaceTest, ThumbnailsWaitForTheSceneGraphAfterACommit)
   EXPECT_EQ(ws.PendingViewUpdates() & 0x10, 0);
 
   // Still working: only the pending bit, until the next validation.
-  graph().state = 0;
+  graph().state = 3;
   ws.BeginTransaction("b", QString(), 0x12);
   ws.CommitTransaction();
   EXPECT_EQ(ws.PendingViewUpdates() & 0x10, 0x10);

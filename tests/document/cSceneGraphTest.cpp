@@ -98,6 +98,10 @@ TEST(SceneGraph, ValidationEndsOnTheMainThreadWithTheDocument)
     EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
   });
   graph.SetDocumentRef(doc);
+  // A graph below state 3 has nothing to validate.
+  graph.Validate(2);
+  EXPECT_TRUE(validated.empty());
+  graph.state = 3;
   graph.Validate(2);
   QElapsedTimer timer;
   timer.start();
@@ -108,8 +112,9 @@ TEST(SceneGraph, ValidationEndsOnTheMainThreadWithTheDocument)
   EXPECT_EQ(validated[0].second, 4);
 
   // A document released before the end is reported as null.
-  graph.Validate(2);
+  graph.state = 3;
   doc.reset();
+  graph.Validate(2);
   timer.restart();
   while (validated.size() < 2 && timer.elapsed() < 10000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
