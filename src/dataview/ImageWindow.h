@@ -6,8 +6,19 @@
 // shows an optional progress window over the image, and turns view changes
 // into notifications for tools, filter and listeners once the view has
 // settled (the view-check timer).
+//
+// As an event filter of the application it routes the mouse, tablet, wheel
+// and key events of its view widget to the current tool (or, while the Space
+// bar pans, to its own hand tool) in the coordinates of the viewport under
+// use, keys the tool leaves to the view filter, and scrolls or zooms on the
+// wheel events no tool takes. After a pan the current tool sees buttons and
+// modifiers as they were before it: a button or modifier released during the
+// pan still reads as held until it is pressed again (that press is
+// swallowed), one pressed during the pan stays hidden and its release is
+// swallowed.
 
 #include "dataview/AbstractTool.h"
+#include "dataview/MoveTool.h"
 #include "worker/RectT.h"
 
 #include <QFrame>
@@ -15,8 +26,11 @@
 
 #include <memory>
 
-class QButtonGroup;
 class QAction;
+class QButtonGroup;
+class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
 
 namespace Orbel::GPU {
 class FastViewport;
@@ -27,6 +41,7 @@ namespace Orbel::DataView {
 
 class AbstractFilter;
 class ImageWindowLayout;
+class TabletTracker;
 class MultiViewport;
 class Navigator;
 class ViewOverlays;
@@ -68,9 +83,34 @@ public:
   // Marks the tab button and, in tabbed mode, shows the tab.
   void SwitchTab(int index, bool notify);
 
-  // The temporary tool comes with the input routing.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // 1 starts the hand tool as temporary tool; 0 ends a temporary tool and
+  // clears the corrections; -1 ends it keeping them (Space released).
+  void SwitchTemporaryTool(int mode);
+  // Starts the tool as temporary tool when none runs; null ends one.
+  void SetTemporaryTool(AbstractTool* tool);
   bool IsTemporaryToolActive() const { return m_temporaryActive; }
   AbstractTool* TemporaryTool() const { return m_temporaryTool; }
+  MoveTool* HandTool() { return &m_handTool; }
+  // The temporary tool while it runs, else the current tool, serves the
+  // current viewport.
+  bool IsToolActive() const;
+
+  // The viewport (or the divider) under the pointer; null clears it.
+  bool SetHoverViewport(QObject* viewport, const QPoint& global);
+  void ClearHoverViewport();
+  void EnterHoverViewport(GPU::FastViewport* viewport, const QPoint& local);
+  QObject* HoverViewport() const { return m_hoverViewport; }
+  int PopupCount() const { return m_popupCount; }
+
+  // The tablet data matched to a mouse event, else the default data while a
+  // tablet is near, else null; presses and releases update the pointer kind.
+  const TabletInfo* TabletInfoFor(QEvent* event, qint64 time, bool updatePointer);
+  const TabletInfo& DefaultTablet() const { return m_defaultTablet; }
+  // The cursor in the current viewport's coordinates (else the view
+  // widget's, else the window's).
+  QPoint CursorPosInView() const;
 
   ViewOverlays* Overlays() const { return m_overlays; }
   ViewOverlays* GetOverlays() const { return m_overlays; }
@@ -170,6 +210,25 @@ private:
   static bool Serves(AbstractTool* tool, int k);
   // The running temporary tool, or null.
   AbstractTool* RunningTemporaryTool() const { return m_temporaryActive ? m_temporaryTool : nullptr; }
+  void StartTemporaryTool(AbstractTool* tool);
+  void EndTemporaryTool(int mode);
+  // Cursor requests of the counters and the temporary tool: to the current
+  // tool when it serves the viewport (else the stack's cursor again), to the
+  // filter without a tool.
+  void CursorRequest(int mode);
+  bool OnDivider(const QPoint& global) const;
+  bool MousePressEvent(QMouseEvent* event, qint64 time);
+  bool MouseReleaseEvent(QMouseEvent* event, qint64 time);
+  bool MouseDoubleClickEvent(QMouseEvent* event, qint64 time);
+  bool MouseMoveEvent(QMouseEvent* event, qint64 time);
+  bool WheelEvent(QWheelEvent* event, qint64 time);
+  bool KeyEvent(QKeyEvent* event, qint64 time, bool press);
+  bool PressToCompare(QMouseEvent* event);
+  void HoverUnderPopup(QMouseEvent* event, qint64 time);
+  void FollowProgress(QObject* watched, QEvent* event);
+  // Buttons and modifiers as the current tool sees them after a pan.
+  Qt::MouseButtons ToolButtons(Qt::MouseButtons buttons) const;
+  Qt::KeyboardModifiers ToolModifiers(Qt::KeyboardModifiers modifiers) const;
 
   MultiViewport* m_multiViewport = nullptr;
   ImageWindowLayout* m_layout = nullptr;
@@ -180,10 +239,27 @@ private:
   GPU::GPUWidget* m_viewWidget = nullptr;
   ViewOverlays* m_overlays = nullptr;
   QButtonGroup* m_tabGroup = nullptr;
+  int m_popupCount = 0;
+  QObject* m_hoverViewport = nullptr;
   int m_cursorCounterA = 1;
   int m_cursorCounterB = 1;
   bool m_temporaryActive = false;
   AbstractTool* m_temporaryTool = nullptr;
+  Qt::MouseButtons m_releasedButtons;
+  Qt::KeyboardModifiers m_releasedModifiers;
+  Qt::MouseButtons m_pressedButtons;
+  Qt::KeyboardModifiers m_pressedModifiers;
+  QPoint m_panStartPos;
+  int m_panHoverBalance = 0;
+  std::unique_ptr<TabletTracker> m_tabletTracker;
+  TabletInfo m_defaultTablet;
+  MoveTool m_handTool;
+  // Options nothing in this system sets.
+  bool m_keysBypassTools = false;
+  bool m_noSpacePan = false;
+  bool m_pressToCompare = false;
+  // 0 idle, 1 the other tab shown by a press, 2 switching back.
+  int m_compareState = 0;
   // Counts the progress widgets given, so that only the last one's delay
   // shows it.
   unsigned m_progressPlacements = 0;

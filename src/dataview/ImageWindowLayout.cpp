@@ -228,6 +228,36 @@ void ImageWindowLayout::SetActiveTab(int index)
   emit mv->SetBaseImage();
 }
 
+void ImageWindowLayout::BeginDividerDrag(const QPoint& pos)
+{
+  m_dividerDragging = true;
+  m_dragStart = pos;
+  m_dragStartFraction = m_multiViewport->SplitFraction();
+}
+
+void ImageWindowLayout::DragDivider(const QPoint& pos)
+{
+  if (!m_viewWidget) {
+    SetSplitFraction(0.5);
+    return;
+  }
+  const bool stacked = m_multiViewport->Direction() != 0;
+  double o = m_multiViewport->Swapped() ? m_dragStartFraction : 1 - m_dragStartFraction;
+  if (stacked)
+    o += double(pos.y() - m_dragStart.y()) / std::max(1, m_viewWidget->height());
+  else
+    o += double(pos.x() - m_dragStart.x()) / std::max(1, m_viewWidget->width());
+  o = std::clamp(o, 0.1, 0.9);
+  // Viewport 1 takes the first part.
+  SetSplitFraction(1 - o);
+}
+
+void ImageWindowLayout::EndDividerDrag(const QPoint& pos)
+{
+  m_dividerDragging = false;
+  DragDivider(pos);
+}
+
 void ImageWindowLayout::SetSplitFraction(double fraction)
 {
   fraction = std::clamp(fraction, 0.1, 0.9);

@@ -9,6 +9,7 @@
 // the divider drag come with the layout proper.
 
 #include <QLayout>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -60,6 +61,11 @@ public:
   int ActiveTab() const { return m_activeTab; }
   void MarkTab(int index);
   void SetActiveTab(int index);
+  // Dragging the split divider; positions in view-widget coordinates.
+  void BeginDividerDrag(const QPoint& pos);
+  void DragDivider(const QPoint& pos);
+  void EndDividerDrag(const QPoint& pos);
+  bool IsDividerDragging() const { return m_dividerDragging; }
   // Clamped to [0.1, 0.9]; the view is laid out again in split mode.
   void SetSplitFraction(double fraction);
   bool IsSplit() const;
@@ -74,6 +80,9 @@ private:
   QPointer<QWidget> m_progressWidget;
   QString m_tabTexts[2];
   int m_activeTab = 0;
+  bool m_dividerDragging = false;
+  QPoint m_dragStart;
+  double m_dragStartFraction = 0.5;
 };
 
 } // namespace Orbel::DataView
