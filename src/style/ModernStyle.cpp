@@ -122,6 +122,11 @@ ModernStyle::ModernStyle()
   setProperty("ResourcePath", QStringLiteral(":/Styles/ModernStyle/"));
 }
 
+bool isModernStyle()
+{
+  return qobject_cast<ModernStyle*>(installedOrbelStyle()) != nullptr;
+}
+
 ModernGray::ModernGray()
 {
   setObjectName(QStringLiteral("ModernGray"));

@@ -57,4 +57,8 @@ public:
   ModernGray();
 };
 
+// Whether the application's style is one of the modern styles (false for
+// the skinned styles and for any other style).
+bool isModernStyle();
+
 } // namespace Orbel::Style
