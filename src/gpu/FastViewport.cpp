@@ -4,6 +4,7 @@
 #include "datastorage/DataPyramid.h"
 #include "gpu/GLPrimitives.h"
 #include "gpu/GPUWidget.h"
+#include "gpu/SelectionOutline.h"
 #include "gpu/VirtualImage.h"
 #include "worker/ZoomSteps.h"
 
@@ -613,9 +614,8 @@ int FastViewport::GroupPosition(int group, bool above) const
 std::unique_ptr<DrawItemWO> FastViewport::CreateItem(int kind, DataPyramid* source, const DPoint* offset,
                                                      float opacity)
 {
-  // The selection outline takes no opacity.
   if (kind == 8)
-    return std::make_unique<SourceItem>(source, offset, kind, 1.0f);
+    return std::make_unique<SelectionDI>(this, source, offset);
   return std::make_unique<VirtualImage>(this, source, offset, kind, opacity);
 }
 
@@ -1021,6 +1021,28 @@ ISize FastViewport::LevelSize(const DataPyramid* source) const
     return ISize{0, 0};
   const QSize size = source->size();
   return ISize{size.width(), size.height()};
+}
+
+DRect FastViewport::SelectionBounds() const
+{
+  DRect u;
+  for (const auto& item : m_items) {
+    if (item->Kind() != 8 || !item->IsVisible())
+      continue;
+    const auto* selection = dynamic_cast<const SelectionDI*>(item.get());
+    if (!selection)
+      continue;
+    DRect b = selection->OutlineBounds();
+    if (b.isEmpty())
+      continue;
+    const DPoint off = item->Offset();
+    b = DRect(b.left + off.x, b.top + off.y, b.right + off.x, b.bottom + off.y);
+    u = u.isEmpty() ? b : u.bounding(b);
+  }
+  if (u.isEmpty())
+    return DRect();
+  const ISize size = BaseImageSize();
+  return u.intersected(DRect(0, 0, size.width, size.height));
 }
 
 DPoint FastViewport::ItemOffset(const DataPyramid* source) const

@@ -52,9 +52,9 @@ struct EffectScheme
   bool operator!=(const EffectScheme& o) const { return !(*this == o); }
 };
 
-// The item of a selection source until the outline item exists: its state
-// as the viewport sets it, how it was placed, and the invalidations its
-// source asked for. Takes no part in a frame.
+// An item that only records its state as the viewport sets it, how it was
+// placed, and the invalidations its source asked for; takes no part in a
+// frame. Views that watch their own bookkeeping create it in CreateItem.
 class SourceItem : public DrawItemWO
 {
 public:
@@ -227,6 +227,9 @@ public:
   // source (of the base image without a source) when not empty.
   DRect VisibleImageRect(const DataPyramid* source, bool clip) const;
   DAffineTransform ImageToViewTransform(const DataPyramid* source) const;
+  // The union of the traced outlines of the visible selection items, each
+  // moved by its item offset, cut to the base image; all 0 when none.
+  DRect SelectionBounds() const;
 
   // Navigation. The image stays inside the view where it can: an image
   // smaller than the view is centred, a larger one never leaves a blank band.
