@@ -784,7 +784,8 @@ Qt::KeyboardModifiers ImageWindow::ToolModifiers(Qt::KeyboardModifiers modifiers
 bool ImageWindow::IsToolActive() const
 {
   AbstractTool* tool = m_temporaryActive ? m_temporaryTool : m_tool;
-  return Serves(tool, CurrentViewportIndex());
+  // Positions are taken in the current viewport: there must be one.
+  return Serves(tool, CurrentViewportIndex()) && CurrentViewport();
 }
 
 bool ImageWindow::OnDivider(const QPoint& global) const

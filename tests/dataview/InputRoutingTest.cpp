@@ -9,6 +9,7 @@
 #include "dataview/AbstractFilter.h"
 #include "dataview/AbstractTool.h"
 #include "dataview/ImageWindow.h"
+#include "dataview/MultiViewport.h"
 #include "dataview/TabletTracker.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
@@ -235,6 +236,22 @@ TEST_F(InputRouting, AToolOfTheOtherViewportGetsNoInputAndKeysGoToTheFilter)
   QTest::keyClick(handle(), Qt::Key_B);
   QTest::keyClick(handle(), Qt::Key_C);
   EXPECT_EQ(filter.log, (Log{"filter key 67 handled 0"}));
+}
+
+// An index without a viewport (nothing installed as viewport 1) serves no
+// tool, even one whose mask has its bit.
+TEST_F(InputRouting, NoInputForAnIndexWithoutViewport)
+{
+  move(23, 37); // a point no earlier test ended on: the move is not dropped
+  ASSERT_EQ(window->HoverViewport(), window->MasterViewport());
+  window->GetMultiViewport()->SetCurrentIndex(1);
+  tool.log.clear();
+  move(21, 30);
+  press(21, 30);
+  release(21, 30);
+  EXPECT_EQ(tool.log, Log{});
+  EXPECT_FALSE(window->IsToolActive());
+  window->GetMultiViewport()->SetCurrentIndex(0);
 }
 
 TEST_F(InputRouting, SpacePansWithTheHandToolAndGivesTheCursorBack)
