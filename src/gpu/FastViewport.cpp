@@ -2,6 +2,7 @@
 
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataPyramid.h"
+#include "gpu/Decoration.h"
 #include "gpu/GLPrimitives.h"
 #include "gpu/GPUWidget.h"
 #include "gpu/SelectionOutline.h"
@@ -383,6 +384,8 @@ void FastViewport::OnCleanupGPU(bool onlyVRAM_Objects)
     return;
   for (auto& item : m_items)
     item->CleanupGPU(this);
+  for (Decoration* decoration : m_decorations)
+    decoration->CleanupGPU(this);
   m_outlineTexture.ReleaseName();
   m_outlineTextureReady = false;
   m_maskTexture.ReleaseName();
@@ -459,6 +462,8 @@ void FastViewport::OnTestPaintGPU(bool forceRepaint, int* paints, int* present)
     for (auto& item : m_items)
       PrepareEntry(this, m_itemPass, item.get(), m_imageArea, m_animationTick, m_pendingCount, m_dirty);
   }
+  for (Decoration* decoration : m_decorations)
+    PrepareEntry(this, m_decorationPass, decoration, m_viewArea, m_animationTick, m_pendingCount, m_dirty);
   m_fullRepaint = false;
 
   if (!m_dirty.isEmpty()) {
@@ -895,6 +900,91 @@ void FastViewport::SourceDestroyed(QObject* object)
   }
 }
 
+void FastViewport::DecorationDestroyed(QObject* object)
+{
+  for (Decoration* decoration : m_decorations) {
+    if (static_cast<QObject*>(decoration) == object)
+      qFatal("Decoration destroyed before disconnect from viewport\n");
+  }
+}
+
+bool FastViewport::IsConnected(Decoration* decoration) const
+{
+  if (!decoration) {
+    qCWarning(dvLog(), "FastViewport::IsConnected(Decoration==nullptr)\n");
+    return false;
+  }
+  return (decoration->flags() & Decoration::Connected) &&
+         std::find(m_decorations.begin(), m_decorations.end(), decoration) != m_decorations.end();
+}
+
+void FastViewport::ConnectDecoration(Decoration* decoration, int placement, Decoration* reference)
+{
+  if (!decoration) {
+    IsConnected(decoration);
+    return;
+  }
+  if (IsConnected(decoration)) {
+    qCWarning(dvLog(), "Attempt connect decoration twice\n");
+    return;
+  }
+  const int p = decoration->Priority();
+  const bool above = placement == 1;
+  const size_t end = m_decorations.size();
+  size_t position = end;
+  if (reference) {
+    const auto found = std::find(m_decorations.begin(), m_decorations.end(), reference);
+    position = size_t(found - m_decorations.begin());
+  }
+  if (above && position < end)
+    ++position;
+  // The first decoration at or after the start whose priority reaches the bound.
+  auto firstFrom = [&](size_t start, int bound) {
+    size_t i = start;
+    while (i < end && m_decorations[i]->Priority() < bound)
+      ++i;
+    return i;
+  };
+  if (position == end) {
+    position = firstFrom(0, above ? p + 1 : p);
+  } else {
+    const int q = m_decorations[position]->Priority();
+    if (p < q)
+      position = firstFrom(0, p + 1);
+    else if (p > q)
+      position = firstFrom(0, p);
+  }
+  m_decorations.insert(m_decorations.begin() + std::ptrdiff_t(position), decoration);
+  connect(decoration, &QObject::destroyed, this, &FastViewport::DecorationDestroyed);
+  connect(decoration, &Decoration::Repaint, this, &FastViewport::DecorationUpdated);
+  decoration->SetConnected(true);
+  if (decoration->flags() & Decoration::HasVisibleShapes)
+    RequestFullRepaint();
+}
+
+void FastViewport::DisconnectDecoration(Decoration* decoration)
+{
+  const auto found = std::find(m_decorations.begin(), m_decorations.end(), decoration);
+  if (!decoration || found == m_decorations.end()) {
+    qCWarning(dvLog(), "Decoration not connected to this viewport\n");
+    return;
+  }
+  m_decorations.erase(found);
+  disconnect(decoration, nullptr, this, nullptr);
+  decoration->SetConnected(false);
+  if (decoration->HasGPUResources() && m_widget && m_widget->BeginGPU()) {
+    decoration->CleanupGPU(this);
+    m_widget->EndGPU();
+  }
+}
+
+void FastViewport::DecorationUpdated(bool fullRepaint)
+{
+  if (fullRepaint)
+    m_fullRepaint = true;
+  Repaint(1);
+}
+
 void FastViewport::MonitorProfileChanged(ProfilePtr rNewProfile, ProfilePtr rOldProfile)
 {
   if (m_monitorProfile.get() != rOldProfile.get() || rNewProfile.get() == m_monitorProfile.get())
@@ -911,6 +1001,10 @@ void FastViewport::ProfileReplaced()
       continue;
     item->InvalidateAll(NextGeneration());
     if (item->IsVisible())
+      ++affected;
+  }
+  for (Decoration* decoration : m_decorations) {
+    if (decoration->InvalidateProfileDependent() && (decoration->flags() & Decoration::HasVisibleShapes))
       ++affected;
   }
   if (affected > 0)

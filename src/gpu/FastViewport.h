@@ -32,6 +32,7 @@ class DataPyramid;
 
 namespace Orbel::GPU {
 
+class Decoration;
 class GPUWidget;
 
 // A view rectangle of a viewport at (left, top) of its widget in device
@@ -132,6 +133,15 @@ public:
   const std::vector<std::unique_ptr<DrawItemWO>>& Items() const { return m_items; }
   // The item of the source, or null.
   DrawItem* Item(const DataPyramid* source) const;
+
+  // Decorations, drawn above every item in the order of their priority.
+  // A decoration must be disconnected before it is destroyed. Placement 1
+  // puts it above the reference (or at the end of its priority), any other
+  // value below it.
+  void ConnectDecoration(Decoration* decoration, int placement, Decoration* reference);
+  void DisconnectDecoration(Decoration* decoration);
+  bool IsConnected(Decoration* decoration) const;
+  const std::vector<Decoration*>& Decorations() const { return m_decorations; }
 
   // Schemes: each setter does nothing for the stored value, else stores it
   // (a pattern is rebuilt by the next frame), requests a full repaint when
@@ -269,6 +279,8 @@ signals:
   void EffectSchemeChanged(int effect);
 
 public slots:
+  // A decoration's repaint request; full repaints the whole viewport.
+  void DecorationUpdated(bool fullRepaint);
   // Asks for a frame within about deferMS; nothing unless a shown widget is
   // attached and the viewport is visible. Requests are merged: the most
   // urgent one decides, and a later, less urgent one never postpones an
@@ -293,6 +305,7 @@ private slots:
   void OnTestPaintGPU(bool forceRepaint, int* paints, int* present);
   void OnPaintGPU();
   void SourceDestroyed(QObject* object);
+  void DecorationDestroyed(QObject* object);
   void SourceRecreated(int transaction);
   void SourceUpdated(int transaction);
   void SourceFullRepaint(int transaction);
@@ -347,6 +360,7 @@ private:
   OGL::Texture m_transparencyGridTexture;
   ProfilePtr m_monitorProfile;
   std::vector<std::unique_ptr<DrawItemWO>> m_items;
+  std::vector<Decoration*> m_decorations;
   QPoint m_widgetGlobalPos;
   Detail::RectT<int> m_viewportRect;
   int m_viewState = 0;
