@@ -3,15 +3,21 @@
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataPyramid.h"
 #include "gpu/Decoration.h"
+#include "gpu/GaussianBlur.h"
 #include "gpu/GLPrimitives.h"
 #include "gpu/GPUWidget.h"
 #include "gpu/SelectionOutline.h"
 #include "gpu/VirtualImage.h"
+#include "planeconv/PlaneImage.h"
+#include "style/ExtendedPalette.h"
 #include "worker/ZoomSteps.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLoggingCategory>
 #include <QThread>
 #include <QTimerEvent>
@@ -179,9 +185,19 @@ QRect DeviceRectToGLBox(const Detail::RectT<int>& device, int deviceHeight)
   return QRect(device.left, deviceHeight - device.bottom, device.width(), device.height());
 }
 
-FastViewport::FastViewport(QObject* parent) : QObject(parent)
+FastViewport::FastViewport(QObject* parent)
+    : QObject(parent), labelColor(Style::extendedColor(33, QColor(255, 255, 255, 160))),
+      m_labelDecoration(std::make_unique<Decoration>())
 {
   setObjectName(QStringLiteral("FastViewport"));
+  labelFont.setFamily(QStringLiteral("Verdana"));
+  labelFont.setBold(true);
+  labelFont.setItalic(false);
+  labelFont.setPixelSize(30);
+  labelFont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::PreferAntialias));
+  m_labelDecoration->Reset(2, false, 1, 1.0f);
+  m_labelDecoration->AddImage(DataStorage::PixelPlane(), Detail::RectT<int>(), DPoint{0, 0}, true, 1);
+  m_labelDecoration->UpdateBounds();
   RestartFrameClock();
   if (auto* profiles = DataStorage::cManagerCMM_Profile::instance())
     connect(profiles, &DataStorage::cManagerCMM_Profile::ProfileChanged, this, &FastViewport::MonitorProfileChanged);
@@ -191,6 +207,8 @@ FastViewport::FastViewport(QObject* parent) : QObject(parent)
 FastViewport::~FastViewport()
 {
   StopTimer();
+  if (IsConnected(m_labelDecoration.get()))
+    DisconnectDecoration(m_labelDecoration.get());
 }
 
 int32_t FastViewport::NextGeneration()
@@ -1385,12 +1403,112 @@ void FastViewport::SetViewportRect(const Detail::RectT<int>* rect)
     return;
   m_viewportRect = *rect;
   m_fullRepaint = true;
+  PlaceLabel();
   if (m_viewState <= 0)
     return;
   m_viewState = 0;
   ApplyPendingView();
   m_viewState = 1;
   emit ViewportSized(ISize{m_viewportRect.width(), m_viewportRect.height()});
+}
+
+void FastViewport::SetLabel(const QString& text)
+{
+  if (text == m_labelText)
+    return;
+  m_labelText = text;
+  UpdateLabelImage();
+  PlaceLabel();
+}
+
+void FastViewport::UpdateLabelImage()
+{
+  Decoration& label = *m_labelDecoration;
+  if (m_labelText.isNull()) {
+    label.SetVisible(false);
+    return;
+  }
+  const QSize textSize = QFontMetrics(labelFont).size(0, m_labelText);
+  if (textSize.width() == 0 && textSize.height() == 0) {
+    label.SetVisible(false);
+    return;
+  }
+  const int w = textSize.width() + 4;
+  const int h = textSize.height() + 4;
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(0);
+  QColor text = labelColor;
+  text.setAlphaF(1.0);
+  {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing);
+    painter.setPen(text);
+    painter.setFont(labelFont);
+    painter.drawText(QPointF(2.0, QFontMetrics(labelFont).ascent() + 2), m_labelText);
+  }
+
+  // The halo: the glyphs' coverage blurred, drawn black under the text.
+  std::vector<uint8_t> mask(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < w; ++x)
+      mask[size_t(y) * size_t(w) + size_t(x)] = uint8_t(qAlpha(row[x]));
+  }
+  recursiveGaussianBlur8(w, h, mask.data(), w, mask.data(), w, 1.5);
+  const double tr = text.red() / 255.0, tg = text.green() / 255.0, tb = text.blue() / 255.0;
+  for (int y = 0; y < h; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const uint8_t m = mask[size_t(y) * size_t(w) + size_t(x)];
+      if (m == 0)
+        continue;
+      const double t = qAlpha(row[x]) / 255.0;
+      const double l = m / 255.0;
+      const double o = t + l - t * l;
+      // The halo is black: only the text adds colour.
+      auto store = [](double v) { return int(v * 255.0 + 0.5); };
+      row[x] = qRgba(store(tr * t / o), store(tg * t / o), store(tb * t / o), store(o));
+    }
+  }
+
+  DataStorage::PixelPlane plane;
+  PlaneFromQImage(plane, image);
+  label.BeginUpdate();
+  label.SetShapeOpacity(1, float(labelColor.alphaF()));
+  label.SetImage(1, plane, Detail::RectT<int>(0, 0, plane.width(), plane.height()), DPoint{0, 0});
+  label.EndUpdate();
+  if (!IsConnected(&label))
+    ConnectDecoration(&label, 1, nullptr);
+  label.SetVisible(true);
+}
+
+void FastViewport::PlaceLabel()
+{
+  Decoration& label = *m_labelDecoration;
+  if (!label.IsVisible())
+    return;
+  const int w = m_viewportRect.width();
+  const int h = m_viewportRect.height();
+  const DRect bounds = label.Bounds();
+  const double lw = bounds.right - bounds.left;
+  const double lh = bounds.bottom - bounds.top;
+  double x = 0, y = 0;
+  if (labelAlignment & Qt::AlignLeft)
+    x = labelMargins.x();
+  else if (labelAlignment & Qt::AlignRight)
+    x = w - labelMargins.x() - lw;
+  else
+    x = (w / 2) - 0.5 * lw;
+  if (labelAlignment & Qt::AlignTop)
+    y = labelMargins.y();
+  else if (labelAlignment & Qt::AlignBottom)
+    y = h - labelMargins.y() - lh;
+  else
+    y = (h / 2) - 0.5 * lh;
+  DAffineTransform t;
+  t.m31 = x;
+  t.m32 = y;
+  label.SetTransform(t);
 }
 
 } // namespace Orbel::GPU

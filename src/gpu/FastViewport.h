@@ -17,10 +17,12 @@
 #include "worker/RectT.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
 #include <memory>
 #include <utility>
@@ -265,6 +267,18 @@ public:
   // -1: to be applied when shown again; 0: not ready or being applied; 1: ready.
   int ViewState() const { return m_viewState; }
 
+  // A text label over the image (top centre), rendered with a soft dark
+  // halo so it reads on any picture. A null text hides it.
+  void SetLabel(const QString& text);
+  const QString& LabelText() const { return m_labelText; }
+  // The decoration showing the label image (image shape 1).
+  Decoration& LabelDecoration() { return *m_labelDecoration; }
+  QFont labelFont;
+  QColor labelColor;
+  Qt::Alignment labelAlignment = Qt::AlignHCenter | Qt::AlignTop;
+  // Horizontal and vertical distance from the viewport's edges.
+  QPoint labelMargins{10, 2};
+
   // The viewport's area inside the widget; ViewportSized when the view is
   // ready.
   void SetViewportRect(const Detail::RectT<int>* rect);
@@ -312,6 +326,11 @@ private slots:
   void MonitorProfileChanged(Orbel::CMM::cProfile::ptr_t rNewProfile, Orbel::CMM::cProfile::ptr_t rOldProfile);
 
 private:
+  // Renders the label image into the label decoration and shows it, or
+  // hides the decoration without a text.
+  void UpdateLabelImage();
+  // Puts the shown label at its alignment inside the viewport.
+  void PlaceLabel();
   void RequestFullRepaint();
   // Invalidates the items that depend on the monitor profile after it
   // changed; a full repaint when a visible one was among them.
@@ -361,6 +380,8 @@ private:
   ProfilePtr m_monitorProfile;
   std::vector<std::unique_ptr<DrawItemWO>> m_items;
   std::vector<Decoration*> m_decorations;
+  QString m_labelText;
+  std::unique_ptr<Decoration> m_labelDecoration;
   QPoint m_widgetGlobalPos;
   Detail::RectT<int> m_viewportRect;
   int m_viewState = 0;
