@@ -2,6 +2,7 @@
 // Style options of the docking widgets, for the styles that draw them and
 // answer their metrics. Both carry the custom complex option type.
 
+#include <QColor>
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -40,6 +41,22 @@ public:
   QList<QLayoutItem*> right;
   QList<QLayoutItem*> top;
   QList<QLayoutItem*> bottom;
+};
+
+// A dock panel group: its header and frame.
+class DockPanelGroupStyleOption : public QStyleOptionComplex
+{
+public:
+  DockPanelGroupStyleOption() : QStyleOptionComplex(1, DockStyleOptionType) {}
+
+  int headerHeight = 0;
+  int tabCount = 0;
+  bool minimized = false;
+  bool blinking = false;
+  bool firstInFloating = false;
+  bool notLastInFloating = true;
+  QString title;
+  QColor blinkColor;
 };
 
 } // namespace Orbel::GUI

@@ -20,9 +20,20 @@ public:
 
   bool acceptsArea(fDockArea areas) const override;
 
+  bool isMoving() const { return moving; }
+  QPoint lastPosition() const { return lastPos; }
+  // A widget torn off in the middle of a drag: a new floating dock with
+  // the parent takes it, gets the rest of the press and follows the
+  // pointer from pos; the widget lands in rect.
+  static FloatingDock* floatOff(QWidget* parent, QWidget* w, const QRect& rect, const QPoint& pos);
+
 signals:
   void showDockZone(const QPoint& globalPos, fDockType type, fDockArea areas);
   void takeMe();
+
+private:
+  bool moving = false;
+  QPoint lastPos;
 };
 
 } // namespace Orbel::GUI

@@ -1,5 +1,7 @@
 #include "gui/LineDockLayout.h"
 
+#include "gui/DockPanelGroup.h"
+#include "gui/DockPanelGroupLayout.h"
 #include "gui/DockStyleOptions.h"
 #include "gui/FloatingDock.h"
 #include "style/StyleIcons.h"
@@ -48,9 +50,19 @@ void LineDockScrollBar::showEvent(QShowEvent* e)
 
 bool LineDockLayoutItem::isEmpty() const
 {
-  // A panel group's emptiness by its shown tabs comes with the group's own
-  // layout; until then a group is empty while hidden.
-  return !wid || QWidgetItem::isEmpty();
+  if (!wid)
+    return true;
+  // A panel group is there while one of its panels has a tab, and shows or
+  // hides itself accordingly.
+  if (auto* groupLayout = qobject_cast<DockPanelGroupLayout*>(wid->layout())) {
+    const bool empty = groupLayout->tabCount() == 0;
+    if (empty)
+      wid->setVisible(false);
+    else if (wid->isHidden())
+      wid->setVisible(true);
+    return empty;
+  }
+  return QWidgetItem::isEmpty();
 }
 
 QSize LineDockLayoutItem::sizeHint() const
@@ -158,14 +170,19 @@ int LineDockLayout::widgetKind(const QWidget* w) const
   return 0;
 }
 
-bool LineDockLayout::widgetPinned(const QWidget*, int kind) const
+bool LineDockLayout::widgetPinned(const QWidget* w, int kind) const
 {
-  // A group's pins come with its panels.
+  if (kind == DockGroups)
+    if (auto* group = qobject_cast<const DockPanelGroup*>(w))
+      return group->hasPinnedPanel();
   return kind == DockPalettes;
 }
 
-fDockArea LineDockLayout::widgetAllowedAreas(const QWidget*, int) const
+fDockArea LineDockLayout::widgetAllowedAreas(const QWidget* w, int kind) const
 {
+  if (kind == DockGroups)
+    if (auto* group = qobject_cast<const DockPanelGroup*>(w))
+      return group->panelAreas();
   return DockAllAreas;
 }
 
@@ -673,7 +690,6 @@ void LineDockLayout::setGeometry(const QRect& r)
   int flags = resizeFlags;
   if (splitterDrag)
     flags |= horizontal ? 1 : 2;
-  Q_UNUSED(flags); // read by the panel groups' own layouts
   const QRect contents = contentsRect();
   view &= contents;
   for (size_t k = 0; k < records.size(); ++k) {
@@ -702,7 +718,16 @@ void LineDockLayout::setGeometry(const QRect& r)
         w->lower();
       }
     }
+    // A group keeps its content's height unless the user resized the line
+    // (the handle after it, or the dock).
+    DockPanelGroupLayout* groupLayout = nullptr;
+    if (QWidget* w = item->widget())
+      groupLayout = qobject_cast<DockPanelGroupLayout*>(w->layout());
+    if (groupLayout)
+      groupLayout->addResizeFlags((records[k].index == dragIndex ? flags : resizeFlags) | 4);
     item->setGeometry(rect);
+    if (groupLayout)
+      groupLayout->clearResizeFlags();
   }
 
   resizeFlags = 0;

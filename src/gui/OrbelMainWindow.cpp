@@ -1,5 +1,7 @@
 #include "gui/OrbelMainWindow.h"
 
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
 #include "gui/DockStyleOptions.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDock.h"
@@ -62,6 +64,38 @@ QWidget* OrbelMainWindow::centralWidget() const
 void OrbelMainWindow::addDock(fDockArea area, QWidget* w)
 {
   mainLayout->addDock(area, w, -1, -1);
+}
+
+DockPanelGroup* OrbelMainWindow::groupForDocking(DockPanel* panel)
+{
+  if (!panel)
+    return nullptr;
+  DockPanelGroup* group = panel->group();
+  if (group && group->panelCount() < 2)
+    return group;
+  if (group)
+    group->removePanel(panel);
+  auto* fresh = new DockPanelGroup(nullptr);
+  fresh->addPanel(panel);
+  return fresh;
+}
+
+void OrbelMainWindow::addDockPanel(fDockArea area, DockPanel* panel)
+{
+  if (DockPanelGroup* group = groupForDocking(panel))
+    addDock(area, group);
+}
+
+void OrbelMainWindow::addDockPanelInNewLine(fDockArea area, DockPanel* panel)
+{
+  if (DockPanelGroup* group = groupForDocking(panel))
+    mainLayout->addDockInNewLine(area, group);
+}
+
+void OrbelMainWindow::removeDockPanel(DockPanel* panel)
+{
+  if (panel && panel->group())
+    panel->group()->removePanel(panel);
 }
 
 void OrbelMainWindow::addDockWidget(fDockArea area, QWidget* w)

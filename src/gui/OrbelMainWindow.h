@@ -5,8 +5,7 @@
 // docks dropped on its sides, and lets the user resize docked lines by
 // dragging the gaps between them.
 //
-// Not yet here: the corner docks, dock panels, and saving and restoring
-// arrangements.
+// Not yet here: the corner docks, and saving and restoring arrangements.
 
 #include "gui/BaseDock.h"
 
@@ -14,6 +13,8 @@ class QHoverEvent;
 
 namespace Orbel::GUI {
 
+class DockPanel;
+class DockPanelGroup;
 class MainDockLayout;
 
 class OrbelMainWindow : public BaseDock
@@ -42,6 +43,11 @@ public:
   void addDock(fDockArea area, QWidget* w);
   void addDockWidget(fDockArea area, QWidget* w);
   void removeDock(QWidget* w);
+  // A panel alone in its group docks with that group; one that shares its
+  // group moves to a new group of its own.
+  void addDockPanel(fDockArea area, DockPanel* panel);
+  void addDockPanelInNewLine(fDockArea area, DockPanel* panel);
+  void removeDockPanel(DockPanel* panel);
 
   bool acceptsArea(fDockArea areas) const override;
   int dockType() const override;
@@ -64,6 +70,8 @@ protected:
   void moveEvent(QMoveEvent* e) override;
 
 private:
+  DockPanelGroup* groupForDocking(DockPanel* panel);
+
   MainDockLayout* mainLayout;
 };
 
