@@ -27,6 +27,8 @@ protected:
     content->resize(200, 300);
     dock->insertWidget(-1, content, true, false);
     DockTest::showAt(dock.get(), QRect(200, 150, 200, 300));
+    // Fusion cuts the window's corners; these tests want a plain rectangle.
+    dock->clearMask();
     shadow = std::make_unique<ShadowWidget>(nullptr, dock.get(), 4, 3);
     const QMargins m = shadow->contentsMargins();
     shadow->setGeometry(dock->geometry().adjusted(-m.left(), -m.top(), m.right(), m.bottom()));
