@@ -2,7 +2,9 @@
 
 #include "gpu/FastViewport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Orbel::GPU {
@@ -18,10 +20,10 @@ int toInt(double v)
   return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
-// Clears the three low bits.
-int alignDown8(int v)
+// Clears the three low bits; plus adds 8 without leaving the int range.
+int alignDown8(int v, int plus = 0)
 {
-  return v & ~7;
+  return int(std::min<int64_t>(int64_t(v & ~7) + plus, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -303,12 +305,13 @@ bool Decoration::Prepare(FastViewport* viewport, RectList& changedRects, const R
   if (m_flags & ViewBoundsStale)
     RefreshViewBounds();
 
-  const Rect n(toInt(std::floor(m_viewBounds.left)) - 1, toInt(std::floor(m_viewBounds.top)) - 1,
+  // Margins are added in double, so bounds far out saturate instead of wrapping.
+  const Rect n(toInt(std::floor(m_viewBounds.left) - 1), toInt(std::floor(m_viewBounds.top) - 1),
                toInt(std::ceil(m_viewBounds.right)), toInt(std::ceil(m_viewBounds.bottom)));
   Rect aligned;
   if (paintRect.right > n.left && paintRect.bottom > n.top && paintRect.left <= n.right &&
       paintRect.top <= n.bottom) {
-    aligned = Rect(alignDown8(n.left), alignDown8(n.top), alignDown8(n.right) + 8, alignDown8(n.bottom) + 8);
+    aligned = Rect(alignDown8(n.left), alignDown8(n.top), alignDown8(n.right, 8), alignDown8(n.bottom, 8));
     if (m_paintedRect.isEmpty())
       m_paintedRect = aligned;
     else if (!aligned.isEmpty())
@@ -339,9 +342,8 @@ bool Decoration::Intersects(const RectList& rectList)
     RefreshViewBounds();
   if (m_viewBounds.isEmpty())
     return false;
-  return rectList.intersects(Rect(toInt(std::floor(m_viewBounds.left)) - 1, toInt(std::floor(m_viewBounds.top)) - 1,
-                                  toInt(std::ceil(m_viewBounds.right)) + 1,
-                                  toInt(std::ceil(m_viewBounds.bottom)) + 1));
+  return rectList.intersects(Rect(toInt(std::floor(m_viewBounds.left) - 1), toInt(std::floor(m_viewBounds.top) - 1),
+                                  toInt(std::ceil(m_viewBounds.right) + 1), toInt(std::ceil(m_viewBounds.bottom) + 1)));
 }
 
 void Decoration::Draw(FastViewport* viewport, const RectList& rectList)

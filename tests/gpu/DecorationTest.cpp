@@ -285,6 +285,17 @@ TEST(Decorations, AFrameOutsideThePaintRectangleReportsNothingNew)
   EXPECT_FALSE(d.Intersects(all));
   all.add(Rect(505, 502, 520, 520));
   EXPECT_TRUE(d.Intersects(all));
+
+  // Bounds beyond the int range saturate; the margins do not wrap around.
+  for (const double far : {-1e12, 1e12}) {
+    Decoration away;
+    away.AddLine(true, -1, far, far, far + 10, far);
+    away.UpdateBounds();
+    RectList none;
+    EXPECT_FALSE(prepare(away, none)) << far;
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_FALSE(away.Intersects(all)) << far;
+  }
 }
 
 TEST(DecoShapes, AnImageShapeShowsItsRectangleFromItsOffset)
