@@ -189,16 +189,16 @@ protected:
 
   // A 100 x 80 view at zoom 1 on the image's top-left corner: the visible
   // part is (0, 0, 100, 80), less than half of the image.
-  void attachView()
+  void attachView(Rect area = Rect(0, 0, 100, 80))
   {
     base = std::make_unique<DataPyramid>(kRGBA, ElementTypes::UInt8, kSize);
     view.ConnectDataSource(base.get(), nullptr, 0, 1, nullptr, 1.0f);
-    const Rect area(0, 0, 100, 80);
     view.SetViewportRect(&area);
-    const Orbel::DPoint pivot{50, 40};
+    const Orbel::DPoint pivot{area.right / 2.0, area.bottom / 2.0};
     const double one[2] = {1.0, 1.0};
     view.SetImagePivotScale(&pivot, one, true);
-    ASSERT_EQ(view.VisibleImageRect(nullptr, true), (Orbel::Detail::RectT<double>(0, 0, 100, 80)));
+    ASSERT_EQ(view.VisibleImageRect(nullptr, true),
+              (Orbel::Detail::RectT<double>(0, 0, area.right, area.bottom)));
     graph.SetImageWindowData(&view);
   }
 
@@ -318,6 +318,20 @@ TEST_F(SceneGraphJob, BackgroundJobRendersTheVisiblePartFirst)
   expectSamePlanes(graph.cache.level(0).plane, expected, "cache level 0");
   EXPECT_TRUE(graph.cache.level(0).dirty.isEmpty());
   expectDisplayShows(expected);
+}
+
+TEST_F(SceneGraphJob, AViewOfMoreThanHalfTheImageGivesOnePass)
+{
+  RasterLayer::ptr_t layer = makeLayer(2, kSize, QPoint(0, 0), 5);
+  setUp(graph, {nodeOf(layer)}, doc);
+  attachView(Rect(0, 0, 600, 200));
+  primeDisplay();
+  graph.Validate(eSGViewResolution);
+  ASSERT_TRUE(waitFor([&] { return !validated.empty(); }));
+  ASSERT_EQ(graph.reports.size(), 1u);
+  EXPECT_EQ(graph.reports[0].k, 1);
+  EXPECT_EQ(graph.reports[0].bounds, Rect(0, 0, 640, 256));
+  EXPECT_TRUE(graph.priorityRect.isEmpty());
 }
 
 TEST_F(SceneGraphJob, ARestartDuringTheSecondPassEndsTheJobAndValidatesAgain)
