@@ -162,7 +162,7 @@ cBaseNodeSG::Rect cBaseNodeSG::FromLevel(const Rect& r, int level)
   if (level <= 0)
     return r;
   const auto scale = [&](int v) {
-    const long long x = (long long)v << level;
+    const long long x = (long long)v * (1ll << level); // a shift of a negative value is undefined
     return int(x > INT_MAX ? INT_MAX : x < INT_MIN ? INT_MIN : x);
   };
   return Rect(scale(r.left), scale(r.top), scale(r.right), scale(r.bottom));

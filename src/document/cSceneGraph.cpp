@@ -458,7 +458,7 @@ void cSceneGraph::RunJobs()
 
 void cSceneGraph::SignalFromWorkThread(int k, const void* data)
 {
-  m_handOver.load(std::memory_order_acquire);
+  TakeHandOver();
   struct Release
   {
     std::atomic<int>& flag;

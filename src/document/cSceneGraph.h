@@ -229,6 +229,11 @@ public slots:
   // and the end of a job (k passes done, no data). Main thread.
   virtual void SignalFromWorkThread(int code, const void* data);
 
+protected:
+  // An override of SignalFromWorkThread that reads a report before calling
+  // this class's calls this first: it pairs with the work thread's hand-over.
+  void TakeHandOver() const { m_handOver.load(std::memory_order_acquire); }
+
 private:
   // The scheduling rule of every change that makes the composite stale.
   void ScheduleValidation();
@@ -245,7 +250,7 @@ private:
   // Makes each report's hand-over between the threads visible to the
   // thread sanitizer (Qt's blocking queued call happens in uninstrumented
   // code).
-  std::atomic<int> m_handOver{0};
+  mutable std::atomic<int> m_handOver{0};
 };
 
 } // namespace Orbel::Document::Detail

@@ -58,6 +58,7 @@ public:
   RecordingGraph() : cSceneGraph(int(QThread::NormalPriority), false) {}
   void SignalFromWorkThread(int k, const void* data) override
   {
+    TakeHandOver();
     SeenReport r{k, data != nullptr, Rect(), QThread::currentThread() == QCoreApplication::instance()->thread(),
                  validatedCount};
     if (data)
