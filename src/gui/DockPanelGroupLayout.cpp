@@ -294,7 +294,7 @@ QLayoutItem* DockPanelGroupLayout::takeAt(int index)
     item->panel->panelGroup = nullptr;
     if (QWidget* w = item->panel->widget())
       w->setParent(nullptr);
-  } else if (QWidget* w = taken->widget()) {
+  } else if (QWidget* w = taken->widget(); w && group()->children().contains(w)) {
     w->setParent(nullptr);
   }
   invalidate();

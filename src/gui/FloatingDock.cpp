@@ -8,6 +8,7 @@
 #include "gui/OrbelMainWindow.h"
 #include "gui/ShadowWidget.h"
 #include "gui/TabBar.h"
+#include "gui/ToolPalette.h"
 #include "style/StyleScale.h"
 
 #include <QApplication>
@@ -88,7 +89,8 @@ std::shared_ptr<CornerHolder> FloatingDock::makeCornerHolder(fDockArea corner)
 FloatingDock* FloatingDock::floatOff(QWidget* parent, QWidget* w, const QRect& rect, const QPoint& pos)
 {
   auto* dock = new FloatingDock(parent);
-  dock->addWidget(w);
+  // The widget was on screen until its line let it go.
+  dock->insertWidget(-1, w, true, false);
   DockList::setQtButtonDown(dock);
   // As if its header had been pressed.
   dock->moving = true;
@@ -207,6 +209,9 @@ bool FloatingDock::eventFilter(QObject* watched, QEvent* e)
     // Only the header moves the dock.
     const TabBar* bar = group->groupLayout()->tabBar();
     if (!QRect(bar->pos(), QSize(group->width(), bar->height())).contains(group->mapFromGlobal(lastPos)))
+      return LineDock::eventFilter(watched, e);
+  } else if (auto* palette = qobject_cast<ToolPalette*>(watched)) {
+    if (!palette->isOnHandle(lastPos))
       return LineDock::eventFilter(watched, e);
   } else {
     return LineDock::eventFilter(watched, e);

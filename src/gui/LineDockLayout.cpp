@@ -3,6 +3,7 @@
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
 #include "gui/DockStyleOptions.h"
+#include "gui/ToolPalette.h"
 #include "gui/FloatingDock.h"
 #include "style/StyleIcons.h"
 #include "style/StyleScale.h"
@@ -183,6 +184,9 @@ fDockArea LineDockLayout::widgetAllowedAreas(const QWidget* w, int kind) const
   if (kind == DockGroups)
     if (auto* group = qobject_cast<const DockPanelGroup*>(w))
       return group->panelAreas();
+  if (kind == DockPalettes)
+    if (auto* palette = qobject_cast<const ToolPalette*>(w))
+      return palette->allowedAreas();
   return DockAllAreas;
 }
 
@@ -261,7 +265,10 @@ QLayoutItem* LineDockLayout::takeAt(int index)
   if (index < 0 || index >= items.size())
     return nullptr;
   QLayoutItem* item = items.takeAt(index);
-  if (QWidget* w = item->widget()) {
+  // A widget that has already left (QLayout takes the item of a child that
+  // was reparented or is being destroyed) is not touched again.
+  QWidget* w = item->widget();
+  if (w && parentWidget() && parentWidget()->children().contains(w)) {
     w->setParent(nullptr);
     if (widgetKind(w) == DockGroups)
       disconnectGroup(w);

@@ -94,6 +94,17 @@ TEST_F(LineDockTest, ZonesLieAroundTheBoundaries)
   EXPECT_EQ(zoneAt(103)->rect, QRect(QPoint(0, 90), QPoint(39, 116)));
 }
 
+TEST_F(LineDockTest, DeletedWidgetLeavesTheLine)
+{
+  QWidget* first = add(true);
+  add(true);
+  // Its item goes while the widget is being destroyed; the widget is not
+  // reparented on its way out.
+  delete first;
+  ASSERT_EQ(dock->count(), 1);
+  EXPECT_NE(dock->lineLayout()->itemAt(0)->widget(), nullptr);
+}
+
 TEST_F(LineDockTest, DroppedItemsGoInAtTheZoneInTheirOrder)
 {
   QWidget* a = add(true);
