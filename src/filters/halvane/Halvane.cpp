@@ -9,6 +9,7 @@
 #include "document/WorkSpace.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
+#include "gpu/FastViewport.h"
 #include "planeconv/PlaneImage.h"
 #include "style/StyleIcons.h"
 #include "worker/OrbelApplication.h"
@@ -354,7 +355,20 @@ void Halvane::SetMaskPyramidFromChannel()
 
 void Halvane::PostCalcResult()
 {
-  QTimer::singleShot(0, this, &Halvane::OnCalcResult);
+  PostSlot(SLOT(OnCalcResult()));
+}
+
+void Halvane::PostSlot(const char* slot)
+{
+  // A real zero timer, not a posted call: the slot may wait for the work
+  // thread while processing events, and a wait entered from a posted call
+  // never sees the thread's report (posted events are not delivered again
+  // inside a posted-event dispatch), so both threads would wait for ever.
+  auto* timer = new QTimer(this);
+  timer->setSingleShot(true);
+  connect(timer, SIGNAL(timeout()), this, slot);
+  connect(timer, &QTimer::timeout, timer, &QObject::deleteLater);
+  timer->start(0);
 }
 
 void Halvane::CancelIfBusy()
@@ -424,7 +438,7 @@ void Halvane::OnConnectWorkSpace()
     sourceX = sourceY = 0;
   }
   sourceLocks = int(Helpers::TotalLocks(document, id));
-  sceneResult = &ws->ValidateSceneGraph(2);
+  sceneResult = ValidateSceneResult(*ws);
   fields.sourcePyramid = sceneResult;
 
   fields.sourceHasTransparency = false;
@@ -495,6 +509,50 @@ void Halvane::OnDisconnectWorkSpace()
   isolationGroupId = 0;
   jobMode.store(eTaskNone);
   ThreadFilterUI::OnDisconnectWorkSpace();
+}
+
+DataStorage::DataPyramid* Halvane::ValidateSceneResult(WorkSpace& ws)
+{
+  return &ws.ValidateSceneGraph(2);
+}
+
+void Halvane::OnAttachView()
+{
+  ThreadFilterUI::OnAttachView();
+  if (sceneResult && sceneResult->levelCount() > 0) {
+    if (GPU::FastViewport* viewport = GetViewport()) {
+      const DPoint origin(0.0, 0.0);
+      if (chessMask) {
+        viewport->ConnectDataSource(&maskPyramid, &origin, 1, 1, nullptr, float(maskOpacity));
+      } else {
+        viewport->ConnectDataSource(&maskPyramid, &origin, 6, 1, nullptr, 1.0f);
+        QColor tint = maskColor;
+        tint.setAlphaF(maskOpacity);
+        viewport->SetEffectColor(tint);
+      }
+      viewport->SetSourceVisible(&maskPyramid, showMask, true);
+    }
+  }
+  // The palette's current tool serves the new view.
+  const ToolEntry* current = toolTable.Current();
+  if (current && current->action && current->action->isChecked()) {
+    if (DataView::ImageWindow* view = GetView())
+      view->SetTool(current->tool);
+  }
+  if (isolationGroupId != 0)
+    PostCalcResult();
+}
+
+void Halvane::OnDetachView()
+{
+  if (DataView::ImageWindow* view = GetView())
+    view->SetTool(nullptr);
+  // Asked whatever the scene result holds now: the viewport must never keep
+  // a pyramid that the next connection replaces or the filter destroys.
+  GPU::FastViewport* viewport = GetViewport();
+  if (viewport && viewport->IsConnected(&maskPyramid))
+    viewport->DisconnectDataSource(&maskPyramid);
+  ThreadFilterUI::OnDetachView();
 }
 
 bool Halvane::IsAttachedToDocument() const

@@ -110,6 +110,12 @@ public:
   // Discards an open group's changes, releases the working data, stops the
   // work thread.
   void OnDisconnectWorkSpace() override;
+  // Shows the mask in the master viewport (as a plain image with the mask
+  // opacity for the chessboard look, else in the viewport's effect colour),
+  // makes the current tool the view's tool and recalculates for the view.
+  void OnAttachView() override;
+  // Takes the tool and the mask display away from the view.
+  void OnDetachView() override;
   bool Hook33() override { return false; }
   bool HasPanels() const override { return false; }
 
@@ -129,6 +135,7 @@ public:
   int IsolationGroupId() const { return isolationGroupId; }
   bool SourceHasAlpha() const { return fields.sourceHasTransparency; }
   const DataStorage::DataPyramid& MaskPyramid() const { return maskPyramid; }
+  DataStorage::DataPyramid* MaskSource() { return &maskPyramid; }
 
   // The file of the kind's list icon under ":/halvane/Resources/items/";
   // null for a code that is no kind.
@@ -193,6 +200,9 @@ protected:
   static bool IsPenTool(int toolId) { return toolId == kStarDustTool || toolId == kEraserTool; }
   static bool IsMaskTool(int toolId) { return toolId == kMaskBrushTool || toolId == kMaskEraserTool; }
 
+  // The work space's composited result, validated at full resolution.
+  virtual DataStorage::DataPyramid* ValidateSceneResult(WorkSpace& ws);
+
   bool IsAttachedToDocument() const;
   // The panels' group widgets lose input while the filter finishes.
   void DisablePanels();
@@ -200,6 +210,9 @@ protected:
   bool StepStrokeHistory(int direction);
   void SetMaskPyramidFromChannel();
   void PostCalcResult();
+  // Runs the slot (a SLOT() signature) of this filter from the event loop
+  // once the current event has been handled.
+  void PostSlot(const char* slot);
 
   // The panels' form (built with the panels), the preset model and menus.
   QStandardItemModel* presetModel = nullptr;

@@ -22,6 +22,7 @@
 #include "document/RasterLayer.h"
 #include "document/WorkSpace.h"
 #include "document/cSceneGraph.h"
+#include "gpu/FastViewport.h"
 #include "filters/halvane/TestApplication.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +62,20 @@ public:
   std::atomic<bool> holdRender{false};
   std::atomic<bool> paintNothing{false};
   std::atomic<bool> holding{false};
+  std::atomic<bool> slowCache{false};
   std::atomic<QThread*> runner{nullptr};
   std::atomic<int> dabs{0};
   std::atomic<int> segments{0};
 
   void setCurrentTool(int id) { currentToolId = id; }
+  void setMaskLook(bool chess, const QColor& colour, double opacity)
+  {
+    chessMask = chess;
+    maskColor = colour;
+    maskOpacity = opacity;
+  }
+  // The tool of the palette's current row (the lights row).
+  void setCurrentRowTool(DataView::AbstractTool* tool) { toolTable.Current()->tool = tool; }
   void postPen(int tool, int phase, double x, int stroke)
   {
     ToolJob job;
@@ -94,11 +104,18 @@ protected:
     reports.push_back({code, jobMode.load(), QThread::currentThread() == QCoreApplication::instance()->thread()});
     Halvane::SignalFromWorkThread(code, data);
   }
+  // The scene graph composites nothing yet: its stand-in is a source of
+  // kSize.
+  DataStorage::DataPyramid* ValidateSceneResult(WorkSpace& ws) override
+  {
+    DataStorage::DataPyramid* result = Halvane::ValidateSceneResult(ws);
+    return result->levelCount() > 0 ? result : &source;
+  }
   bool RunCachePass(DataStorage::ProgressData& record) override
   {
     runner.store(QThread::currentThread());
-    if (!fields.sourcePyramid || fields.sourcePyramid->levelCount() == 0)
-      fields.sourcePyramid = &source;
+    if (slowCache.load())
+      QThread::msleep(50); // still running when the posted recalculation comes
     return Halvane::RunCachePass(record);
   }
   bool RunRenderPass(int flags, DataStorage::DataPyramid::Level* level, DataStorage::ProgressData& record) override
@@ -112,8 +129,6 @@ protected:
     }
     if (paintNothing.load())
       return true;
-    if (!level && fields.sourcePyramid && fields.sourcePyramid->levelCount() > 0)
-      level = &fields.sourcePyramid->level(0);
     if (!Halvane::RunRenderPass(flags, level, record))
       return false;
     paint(kPainted);
@@ -194,11 +209,18 @@ class HalvaneJobs : public testing::Test
 protected:
   static void SetUpTestSuite() { HalvaneTest::ensureApplication(); }
 
+  // The cache pass, then the render pass that attaching the view posted.
   void attach()
   {
     openDocument(ws);
     ws.SetFilter(filter);
-    ASSERT_TRUE(HalvaneTest::waitFor([&] { return probe->reports.size() == 2; }));
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return probe->reports.size() == 4 && !probe->IsBusy(); }));
+  }
+  void attachAgain()
+  {
+    const size_t before = probe->reports.size();
+    ws.SetFilter(filter);
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return probe->reports.size() == before + 4 && !probe->IsBusy(); }));
   }
   void render()
   {
@@ -236,19 +258,21 @@ TEST_F(HalvaneJobs, CacheAndRenderPassesRunOnTheWorkThreadAndCommitIntoTheLayer)
   ASSERT_GT(probe->MaskPyramid().levelCount(), 0);
   EXPECT_EQ(probe->MaskPyramid().level(0).channels(), DataStorage::ChannelSet(0x4000));
   EXPECT_NE(probe->runner.load(), QCoreApplication::instance()->thread());
-  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2}));
+  // The cache pass, then the render pass posted for the attached view.
+  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2, -1, -2}));
+  EXPECT_EQ(probe->reports[1].mode, Halvane::eTaskRunCache);
+  EXPECT_EQ(probe->reports[3].mode, Halvane::eTaskRun);
   EXPECT_TRUE(probe->cacheIsValid());
   EXPECT_EQ(probe->DustHistory().Count(), 1);
   EXPECT_EQ(probe->CurrentEffect().dustStateId, probe->DustHistory().CurrentSerial());
-  EXPECT_FALSE(probe->GetViewOption(3).toBool()); // the cache pass writes nothing
 
   render();
-  ASSERT_EQ(probe->reports.size(), 4u);
+  ASSERT_EQ(probe->reports.size(), 6u);
   for (const Seen& r : probe->reports)
     EXPECT_TRUE(r.onGuiThread);
-  EXPECT_EQ(probe->reports[2].code, -1);
-  EXPECT_EQ(probe->reports[3].code, -2);
-  EXPECT_EQ(probe->reports[3].mode, Halvane::eTaskRun);
+  EXPECT_EQ(probe->reports[4].code, -1);
+  EXPECT_EQ(probe->reports[5].code, -2);
+  EXPECT_EQ(probe->reports[5].mode, Halvane::eTaskRun);
   EXPECT_EQ(probe->JobModeValue(), 0);
   EXPECT_TRUE(probe->GetViewOption(3).toBool());
   EXPECT_TRUE(probe->LastRenderedEffect() == probe->CurrentEffect());
@@ -266,6 +290,17 @@ TEST_F(HalvaneJobs, CacheAndRenderPassesRunOnTheWorkThreadAndCommitIntoTheLayer)
   EXPECT_EQ(layerRed(ws, kPainted), 255);
 }
 
+TEST_F(HalvaneJobs, TheRecalculationPostedForTheViewWaitsForARunningCachePass)
+{
+  // The recalculation waits for the cache pass while processing events; the
+  // pass's reports must still reach the GUI thread meanwhile.
+  probe->slowCache.store(true);
+  attach();
+  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2, -1, -2}));
+  EXPECT_EQ(probe->reports[3].mode, Halvane::eTaskRun);
+  ws.SetFilter(WorkSpaceFilter::ptr_t());
+}
+
 TEST_F(HalvaneJobs, DetachingDiscardsWhatTheFilterWrote)
 {
   attach();
@@ -281,13 +316,15 @@ TEST_F(HalvaneJobs, DetachingDiscardsWhatTheFilterWrote)
 
 TEST_F(HalvaneJobs, CancellingARunningPassRollsItBackAndEnablesAgain)
 {
+  probe->paintNothing.store(true);
   attach();
+  probe->paintNothing.store(false);
   probe->holdRender.store(true);
   probe->OnCalcResult();
   ASSERT_TRUE(HalvaneTest::waitFor([&] { return probe->holding.load(); }));
   probe->CancelIfBusy();
   EXPECT_FALSE(probe->IsBusy());
-  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2, -1, -3}));
+  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2, -1, -2, -1, -3}));
   EXPECT_EQ(probe->JobModeValue(), 0);
   EXPECT_TRUE(probe->IsEnabled());
   EXPECT_FALSE(probe->GetViewOption(3).toBool());
@@ -303,9 +340,8 @@ TEST_F(HalvaneJobs, CancellingARunningPassRollsItBackAndEnablesAgain)
 
 TEST_F(HalvaneJobs, APassThatChangesNothingLeavesTheResultNotReady)
 {
-  attach();
   probe->paintNothing.store(true);
-  render();
+  attach();
   EXPECT_EQ(probe->reports.back().code, -2);
   EXPECT_FALSE(probe->GetViewOption(3).toBool());
   probe->paintNothing.store(false);
@@ -314,10 +350,12 @@ TEST_F(HalvaneJobs, APassThatChangesNothingLeavesTheResultNotReady)
   probe->SetViewOption(4, true);
   ws.SetFilter(WorkSpaceFilter::ptr_t());
   // Connecting again clears both flags and forgets the rendered effect, so
-  // the next pass renders everything.
+  // the next pass renders everything (this one paints nothing, so that the
+  // flags stay as the connection left them).
+  probe->paintNothing.store(true);
   ws.SetFilter(filter);
   EXPECT_FALSE(probe->LastRenderedEffect() == probe->CurrentEffect());
-  ASSERT_TRUE(HalvaneTest::waitFor([&] { return probe->reports.size() == 8 && !probe->IsBusy(); }));
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return probe->reports.size() == 10 && !probe->IsBusy(); }));
   EXPECT_FALSE(probe->GetViewOption(3).toBool());
   EXPECT_FALSE(probe->GetViewOption(4).toBool());
   ws.SetFilter(WorkSpaceFilter::ptr_t());
@@ -361,9 +399,71 @@ TEST_F(HalvaneJobs, AMoveWithoutABegunStrokeDrawsNothing)
   probe->postPen(Halvane::kStarDustTool, 2, 5, 7);
   ASSERT_TRUE(HalvaneTest::waitFor([&] { return !probe->IsBusy(); }));
   EXPECT_EQ(probe->segments.load(), 0);
-  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2}));
+  EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2, -1, -2}));
   ws.SetFilter(WorkSpaceFilter::ptr_t());
 }
+
+class IdleTool : public DataView::AbstractTool
+{
+public:
+  int ViewportMask() override { return 3; }
+  void UpdateCursor(int) override {}
+};
+
+struct MaskViewRow
+{
+  const char* name;
+  bool chess;
+  bool shown;
+  int kind;
+  float opacity;
+};
+
+class HalvaneMaskView : public HalvaneJobs, public testing::WithParamInterface<MaskViewRow>
+{
+};
+
+TEST_P(HalvaneMaskView, AttachingTheViewShowsTheMaskAndDetachingRemovesIt)
+{
+  const MaskViewRow& row = GetParam();
+  IdleTool tool;
+  probe->setCurrentRowTool(&tool);
+  probe->setMaskLook(row.chess, QColor(0, 128, 255), 0.4);
+  probe->SetViewOption(6, row.shown);
+  GPU::FastViewport* viewport = window.MasterViewport();
+  viewport->SetEffectColor(QColor(1, 2, 3, 4));
+  attach();
+
+  ASSERT_TRUE(viewport->IsConnected(probe->MaskSource()));
+  GPU::FastViewport::DrawItem* item = viewport->Item(probe->MaskSource());
+  EXPECT_EQ(item->Kind(), row.kind);
+  EXPECT_FLOAT_EQ(item->Opacity(), row.opacity);
+  EXPECT_EQ(item->IsVisible(), row.shown);
+  // Only the coloured look tints the viewport: the mask colour at the mask
+  // opacity.
+  EXPECT_EQ(viewport->effectColor, row.chess ? QColor(1, 2, 3, 4) : QColor(0, 128, 255, 102));
+  EXPECT_EQ(window.Tool(), &tool);
+  ASSERT_NE(probe->ProgressBar(), nullptr);
+
+  ws.SetFilter(WorkSpaceFilter::ptr_t());
+  EXPECT_FALSE(viewport->IsConnected(probe->MaskSource()));
+  EXPECT_EQ(window.Tool(), nullptr);
+  EXPECT_EQ(probe->ProgressBar(), nullptr);
+
+  // Attaching again puts the recreated mask back once.
+  attachAgain();
+  EXPECT_TRUE(viewport->IsConnected(probe->MaskSource()));
+  ws.SetFilter(WorkSpaceFilter::ptr_t());
+  EXPECT_FALSE(viewport->IsConnected(probe->MaskSource()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HalvaneMaskView,
+    testing::Values(MaskViewRow{"ChessboardShown", true, true, 1, 0.4f},
+                    MaskViewRow{"ChessboardHidden", true, false, 1, 0.4f},
+                    MaskViewRow{"ColouredShown", false, true, 6, 1.0f},
+                    MaskViewRow{"ColouredHidden", false, false, 6, 1.0f}),
+    [](const testing::TestParamInfo<MaskViewRow>& info) { return std::string(info.param.name); });
 
 struct ApplicableRow
 {
