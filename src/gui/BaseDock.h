@@ -4,14 +4,17 @@
 // dock list, owns the overlay that highlights a drop zone on it and answers
 // the dock list's questions while a floating dock is dragged.
 
+#include <QList>
 #include <QRect>
 #include <QWidget>
 
 #include <memory>
 
 namespace Orbel {
+class SettingsArrayRO;
+class SettingsGroupRO;
 class SettingsGroupRW;
-}
+} // namespace Orbel
 
 namespace Orbel::GUI {
 
@@ -43,8 +46,15 @@ enum DockTypeBits : int
   DockPalettes = 4
 };
 
+class DockPanel;
 class FloatingDock;
 class Overlay;
+class ToolPalette;
+
+// The panels and palettes a restore may still place; each leaves its list
+// once placed.
+using DockPanelList = QList<DockPanel*>;
+using ToolPaletteList = QList<ToolPalette*>;
 
 // A drop zone: the rectangle in the target dock's coordinates that the
 // target's overlay takes as its geometry. Targets derive their own kinds.

@@ -1,6 +1,8 @@
 #include "gui/DockList.h"
 
 #include "gui/FloatingDock.h"
+#include "gui/OrbelMainWindow.h"
+#include "worker/SettingsGroup.h"
 #include "platform/QtButtonDown.h"
 
 #include <algorithm>
@@ -62,6 +64,37 @@ void DockList::moveToEnd(BaseDock* dock)
 {
   registry.removeAll(dock);
   registry.append(dock);
+}
+
+void DockList::saveDocking(const QString& name, Orbel::SettingsGroupRW& docking)
+{
+  Orbel::SettingsArrayRW array(docking, name);
+  int entry = 0;
+  // Lines and groups are written by the windows that hold them.
+  for (BaseDock* dock : registry)
+    if (dock->isWindow() && (qobject_cast<OrbelMainWindow*>(dock) || qobject_cast<FloatingDock*>(dock))) {
+      array.setArrayIndex(entry++);
+      dock->saveState(array);
+    }
+}
+
+void DockList::restoreDocking(const QString& name, OrbelMainWindow* window, const Orbel::SettingsGroupRO& docking,
+                              DockPanelList& panels, ToolPaletteList& palettes)
+{
+  Orbel::SettingsArrayRO array(docking, name);
+  for (int i = 0; i < array.size(); ++i) {
+    array.setArrayIndex(i);
+    // Only the first class named in the entry decides.
+    const QString kind = array.childGroups().value(0);
+    if (kind == QLatin1String("FloatingDock")) {
+      auto* floating = new FloatingDock(window);
+      floating->restoreState(array, panels, palettes);
+      if (floating->count() == 0)
+        delete floating;
+    } else if (kind == QLatin1String("OrbelMainWindow") && window) {
+      window->restoreState(array, panels, palettes);
+    }
+  }
 }
 
 void DockList::setDockDragEnabled(bool enabled)

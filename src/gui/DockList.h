@@ -15,6 +15,8 @@
 
 namespace Orbel::GUI {
 
+class OrbelMainWindow;
+
 class DockList : public QObject
 {
   Q_OBJECT
@@ -33,6 +35,12 @@ public:
   // The zone shown now: its target and options; (null, null) when none.
   BaseDock* zoneTarget() const { return zone ? zone->first : nullptr; }
   PDockOptions zoneOptions() const { return zone ? zone->second : nullptr; }
+
+  // Saved arrangements: one entry per main or floating window of the
+  // registry, in registry order, under the array `name` of `docking`.
+  void saveDocking(const QString& name, Orbel::SettingsGroupRW& docking);
+  void restoreDocking(const QString& name, OrbelMainWindow* window, const Orbel::SettingsGroupRO& docking,
+                      DockPanelList& panels, ToolPaletteList& palettes);
 
   // Whether panel groups and tool palettes may be torn off or moved by
   // their tab or handle.

@@ -3,6 +3,8 @@
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
 
+#include "worker/SettingsGroup.h"
+
 #include <QAction>
 
 namespace Orbel::GUI {
@@ -136,6 +138,21 @@ void DockPanel::hide_by_close()
 void DockPanel::setPinned(bool p)
 {
   pinned = p;
+}
+
+void DockPanel::saveState(Orbel::SettingsGroupRW& group)
+{
+  Orbel::SettingsGroupRW panel(group, QStringLiteral("DockPanel"));
+  panel.setValue(QStringLiteral("IdString"), QString::fromLatin1(id.constData()));
+  panel.setValue(QStringLiteral("Visible"), visible);
+  if (content) {
+    panel.setValue(QStringLiteral("Width"), content->width());
+    panel.setValue(QStringLiteral("Height"), content->height());
+  }
+  if (saved) {
+    panel.setValue(QStringLiteral("SavedWidth"), saved->width());
+    panel.setValue(QStringLiteral("SavedHeight"), saved->height());
+  }
 }
 
 void CornerHolder::onNewTopLeft(const QPoint& p)

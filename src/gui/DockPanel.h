@@ -17,6 +17,10 @@
 class QAction;
 class QMenu;
 
+namespace Orbel {
+class SettingsGroupRW;
+}
+
 namespace Orbel::GUI {
 
 class DockPanelGroup;
@@ -63,6 +67,9 @@ public:
   bool hasSavedSize() const { return saved.has_value(); }
   // A negative dimension forgets the saved size.
   void setSavedSize(QSize size);
+
+  // The panel's part of a saved arrangement (group "DockPanel").
+  virtual void saveState(Orbel::SettingsGroupRW& group);
 
   // Set directly by the panel's creator.
   QMenu* menu = nullptr;

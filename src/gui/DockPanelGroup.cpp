@@ -7,12 +7,15 @@
 #include "gui/LineDock.h"
 #include "gui/LineDockLayout.h"
 #include "gui/TabBar.h"
+#include "worker/SettingsGroup.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 #include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace Orbel::GUI {
 
@@ -56,6 +59,56 @@ void DockPanelGroup::dropFloating(FloatingDock* source, const PDockOptions&)
     return;
   if (auto* other = qobject_cast<DockPanelGroup*>(source->takeWidget(0)))
     mergeGroup(other);
+}
+
+void DockPanelGroup::saveState(Orbel::SettingsGroupRW& group)
+{
+  DockPanelGroupLayout* layout = groupLayout();
+  Orbel::SettingsArrayRW array(group, QStringLiteral("DockPanelGroup"));
+  array.setValue(QStringLiteral("ActiveTab"), layout->currentTab());
+  array.setValue(QStringLiteral("Minimized"), !layout->isExpanded());
+  for (int p = 0; p < layout->count(); ++p)
+    if (DockPanel* panel = layout->panelAt(p)) {
+      array.setArrayIndex(p);
+      panel->saveState(array);
+    }
+}
+
+void DockPanelGroup::restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels)
+{
+  Orbel::SettingsArrayRO array(group, QStringLiteral("DockPanelGroup"));
+  const int activeTab = array.valueAs<int>(QStringLiteral("ActiveTab"), -1);
+  const bool minimized = array.valueAs<bool>(QStringLiteral("Minimized"), false);
+  for (int i = 0; i < array.size(); ++i) {
+    array.setArrayIndex(i);
+    const Orbel::SettingsGroupRO entry(array, QStringLiteral("DockPanel"));
+    const QString id = entry.valueAs<QString>(QStringLiteral("IdString"), QString());
+    auto found = std::find_if(panels.begin(), panels.end(), [&](DockPanel* p) {
+      return QString::fromLatin1(p->idString().constData()) == id;
+    });
+    if (found == panels.end())
+      continue;
+    DockPanel* panel = *found;
+    const int width = entry.valueAs<int>(QStringLiteral("Width"), 0);
+    const int height = entry.valueAs<int>(QStringLiteral("Height"), 0);
+    if (panel->widget() && width > 0 && height > 0)
+      panel->widget()->resize(width, height);
+    if (panel->group() != this) {
+      if (DockPanelGroup* old = panel->group())
+        old->removePanel(panel);
+      groupLayout()->insertPanel(-1, panel);
+    }
+    panel->setVisible(entry.valueAs<bool>(QStringLiteral("Visible"), false));
+    const int savedWidth = entry.valueAs<int>(QStringLiteral("SavedWidth"), 0);
+    const int savedHeight = entry.valueAs<int>(QStringLiteral("SavedHeight"), 0);
+    if (savedWidth > 0 && savedHeight > 0)
+      panel->setSavedSize(QSize(savedWidth, savedHeight));
+    panels.erase(found);
+  }
+  groupLayout()->currentTabChanged(activeTab);
+  QToolButton* expander = groupLayout()->expanderButton();
+  if (!expander->isHidden() && expander->isChecked() == minimized)
+    expander->setChecked(!minimized);
 }
 
 int DockPanelGroup::panelCount() const

@@ -30,6 +30,9 @@ public:
   bool acceptsArea(fDockArea areas) const override;
   int dockType() const override;
   void dropFloating(FloatingDock* source, const PDockOptions& zone) override;
+  void saveState(Orbel::SettingsGroupRW& group) override;
+  // Places the stored panels found in the list (taking them out of it).
+  void restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels);
 
   void addPanel(DockPanel* panel);
   void removePanel(DockPanel* panel);

@@ -10,6 +10,7 @@
 #include "gui/TabBar.h"
 #include "gui/ToolPalette.h"
 #include "style/StyleScale.h"
+#include "worker/SettingsGroup.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -84,6 +85,38 @@ std::shared_ptr<CornerHolder> FloatingDock::makeCornerHolder(fDockArea corner)
     return nullptr;
   cornerHolder = std::make_shared<CornerHolder>(this, corner);
   return cornerHolder;
+}
+
+void FloatingDock::saveState(Orbel::SettingsGroupRW& group)
+{
+  Orbel::SettingsArrayRW array(group, QStringLiteral("FloatingDock"));
+  array.setValue(QStringLiteral("SavedWidth"), sizeHint().width());
+  array.setValue(QStringLiteral("SavedHeight"), sizeHint().height());
+  array.setValue(QStringLiteral("Geometry"), saveGeometry());
+  array.setValue(QStringLiteral("Area"), cornerHolder ? cornerHolder->corner : 0);
+  saveItems(array);
+}
+
+void FloatingDock::restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels, ToolPaletteList& palettes)
+{
+  Orbel::SettingsArrayRO array(group, QStringLiteral("FloatingDock"));
+  const int savedWidth = array.valueAs<int>(QStringLiteral("SavedWidth"), 0);
+  const int savedHeight = array.valueAs<int>(QStringLiteral("SavedHeight"), 0);
+  const QMargins m = contentsMargins();
+  if (savedWidth > 0 && savedHeight > 0)
+    lineLayout()->setHint(QSize(savedWidth - m.left() - m.right(), savedHeight - m.top() - m.bottom()));
+  if (array.contains(QStringLiteral("Geometry")))
+    restoreGeometry(array.value(QStringLiteral("Geometry")).toByteArray());
+  QWidget* owner = shadow() ? shadow()->parentWidget() : parentWidget();
+  if (auto* main = qobject_cast<OrbelMainWindow*>(owner)) {
+    const int area = array.valueAs<int>(QStringLiteral("Area"), 0);
+    if (area == DockTopRightCorner)
+      main->setTopRightDock(this);
+    else if (area == DockTopLeftCorner)
+      main->setTopLeftDock(this);
+  }
+  restoreItems(array, panels, palettes, owner);
+  showWhenNotEmpty();
 }
 
 FloatingDock* FloatingDock::floatOff(QWidget* parent, QWidget* w, const QRect& rect, const QPoint& pos)

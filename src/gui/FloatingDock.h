@@ -35,6 +35,8 @@ public:
   ~FloatingDock() override;
 
   bool acceptsArea(fDockArea areas) const override;
+  void saveState(Orbel::SettingsGroupRW& group) override;
+  void restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels, ToolPaletteList& palettes) override;
 
   bool isMoving() const { return moving; }
   QPoint lastPosition() const { return lastPos; }

@@ -1,13 +1,18 @@
 #include "gui/LineDock.h"
 
+#include "gui/DockPanelGroup.h"
 #include "gui/DockStyleOptions.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDockLayout.h"
 #include "gui/MainDockLayout.h"
+#include "gui/ToolPalette.h"
+#include "worker/SettingsGroup.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace Orbel::GUI {
 
@@ -136,6 +141,87 @@ void LineDock::leaveWhenEmpty()
     if (auto* main = qobject_cast<MainDockLayout*>(parent->layout()))
       main->removeDock(this);
   hide();
+}
+
+void LineDock::saveItems(Orbel::SettingsGroupRW& array)
+{
+  for (int p = 0; p < lineLayout()->count(); ++p) {
+    QWidget* w = lineLayout()->itemAt(p)->widget();
+    if (auto* group = qobject_cast<DockPanelGroup*>(w)) {
+      array.setArrayIndex(p);
+      group->saveState(array);
+    } else if (auto* palette = qobject_cast<ToolPalette*>(w)) {
+      array.setArrayIndex(p);
+      palette->saveState(array);
+    }
+  }
+}
+
+void LineDock::saveState(Orbel::SettingsGroupRW& group)
+{
+  Orbel::SettingsArrayRW array(group, QStringLiteral("LineDock"));
+  array.setValue(QStringLiteral("SavedWidth"), sizeHint().width());
+  array.setValue(QStringLiteral("SavedHeight"), sizeHint().height());
+  saveItems(array);
+}
+
+void LineDock::restoreItems(Orbel::SettingsArrayRO& array, DockPanelList& panels, ToolPaletteList& palettes,
+                            QWidget* owner)
+{
+  for (int i = 0; i < array.size(); ++i) {
+    array.setArrayIndex(i);
+    const QString kind = array.childGroups().value(0);
+    if (kind == QLatin1String("DockPanelGroup")) {
+      auto* group = new DockPanelGroup(owner ? owner : parentWidget());
+      addWidget(group);
+      group->restoreState(array, panels);
+      if (group->panelCount() == 0) {
+        removeWidget(group);
+        group->deleteLater();
+      }
+    } else if (kind == QLatin1String("ToolPalette")) {
+      const QString id =
+          Orbel::SettingsGroupRO(array, QStringLiteral("ToolPalette")).valueAs<QString>(QStringLiteral("IdString"), QString());
+      auto found = std::find_if(palettes.begin(), palettes.end(),
+                                [&](ToolPalette* palette) { return palette->idString() == id; });
+      if (found == palettes.end())
+        continue;
+      ToolPalette* palette = *found;
+      palettes.erase(found);
+      if (owner) {
+        palette->setParent(owner);
+        addWidget(palette);
+        palette->restoreState(array);
+      } else {
+        palette->restoreState(array);
+        if (auto* line = qobject_cast<LineDock*>(palette->parentWidget()))
+          line->removeWidget(palette);
+        addWidget(palette);
+      }
+    }
+  }
+}
+
+void LineDock::showWhenNotEmpty()
+{
+  bool content = false;
+  for (int i = 0; i < lineLayout()->count(); ++i)
+    content = content || !lineLayout()->itemAt(i)->isEmpty();
+  setVisible(content);
+}
+
+void LineDock::restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels, ToolPaletteList& palettes)
+{
+  Orbel::SettingsArrayRO array(group, QStringLiteral("LineDock"));
+  const int savedWidth = array.valueAs<int>(QStringLiteral("SavedWidth"), 0);
+  const int savedHeight = array.valueAs<int>(QStringLiteral("SavedHeight"), 0);
+  const QMargins m = contentsMargins();
+  if (savedWidth > 0 && savedHeight > 0)
+    lineLayout()->setHint(QSize(savedWidth - m.left() - m.right(), savedHeight - m.top() - m.bottom()));
+  setUpdatesEnabled(false);
+  restoreItems(array, panels, palettes, nullptr);
+  showWhenNotEmpty();
+  setUpdatesEnabled(true);
 }
 
 int LineDock::count() const

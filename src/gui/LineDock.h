@@ -36,6 +36,10 @@ public:
   int dockType() const override;
   PDockOptions dockZone(const QPoint& globalPos, fDockArea areas, QWidget* dragged) override;
   void dropFloating(FloatingDock* source, const PDockOptions& zone) override;
+  void saveState(Orbel::SettingsGroupRW& group) override;
+  // Rebuilds the stored groups and places the stored palettes found in the
+  // lists (taking them out of them).
+  virtual void restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels, ToolPaletteList& palettes);
 
   virtual void addWidget(QWidget* w);
   virtual int insertWidget(int index, QWidget* w, bool show, bool scrollTo);
@@ -59,6 +63,14 @@ protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+
+  // The items of the line into (from) an array opened by the caller.
+  void saveItems(Orbel::SettingsGroupRW& array);
+  // owner: the parent of new groups and of placed palettes before they
+  // join the line (null: the line's parent, palettes keep theirs).
+  void restoreItems(Orbel::SettingsArrayRO& array, DockPanelList& panels, ToolPaletteList& palettes, QWidget* owner);
+  // Shown while one of its items is.
+  void showWhenNotEmpty();
 
 private:
   // After the last item left: out of the main window, hidden (the layout

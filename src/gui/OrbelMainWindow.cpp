@@ -1,5 +1,6 @@
 #include "gui/OrbelMainWindow.h"
 
+#include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
 #include "gui/DockStyleOptions.h"
@@ -7,7 +8,10 @@
 #include "gui/LineDock.h"
 #include "gui/LineDockLayout.h"
 #include "gui/MainDockLayout.h"
+#include "gui/ToolPalette.h"
 #include "style/StyleScale.h"
+#include "worker/OrbelApplication.h"
+#include "worker/SettingsGroup.h"
 
 #include <QMouseEvent>
 
@@ -96,6 +100,146 @@ void OrbelMainWindow::removeDockPanel(DockPanel* panel)
 {
   if (panel && panel->group())
     panel->group()->removePanel(panel);
+}
+
+void OrbelMainWindow::setCornerDock(FloatingDock* dock, int corner)
+{
+  std::weak_ptr<CornerHolder>& held = corner == DockTopLeftCorner ? topLeftHolder : topRightHolder;
+  if (std::shared_ptr<CornerHolder> old = held.lock()) {
+    old->corner = DockFloatingAreas;
+    disconnect(mainLayout, nullptr, old.get(), nullptr);
+  }
+  held.reset();
+  if (!dock)
+    return;
+  std::shared_ptr<CornerHolder> holder = dock->makeCornerHolder(corner);
+  if (!holder)
+    return;
+  held = holder;
+  if (corner == DockTopLeftCorner)
+    connect(mainLayout, SIGNAL(newTopLeft(const QPoint&)), holder.get(), SLOT(onNewTopLeft(const QPoint&)));
+  else
+    connect(mainLayout, SIGNAL(newTopRight(const QPoint&)), holder.get(), SLOT(onNewTopRight(const QPoint&)));
+}
+
+void OrbelMainWindow::setTopLeftDock(FloatingDock* dock)
+{
+  setCornerDock(dock, DockTopLeftCorner);
+}
+
+void OrbelMainWindow::setTopRightDock(FloatingDock* dock)
+{
+  setCornerDock(dock, DockTopRightCorner);
+}
+
+namespace {
+
+const QString kDocking = QStringLiteral("WorkSpace/Docking");
+
+} // namespace
+
+void OrbelMainWindow::saveDocking(const QString& name)
+{
+  if (OrbelApplication* app = OrbelApplication::instance()) {
+    Orbel::SettingsGroupRW root = app->settingsGroup(QString());
+    saveDocking(name, root);
+  }
+}
+
+void OrbelMainWindow::saveDocking(const QString& name, Orbel::SettingsGroupRW& root)
+{
+  Orbel::SettingsGroupRW docking(root, kDocking);
+  // Replaced as a whole: no entry of an older arrangement survives.
+  docking.remove(name);
+  DockList::instance()->saveDocking(name, docking);
+  root.settings()->sync();
+}
+
+void OrbelMainWindow::restoreDocking(const QString& name, DockPanel* const* panels, int panelCount,
+                                     ToolPalette* const* palettes, int paletteCount)
+{
+  if (OrbelApplication* app = OrbelApplication::instance())
+    restoreDocking(name, panels, panelCount, palettes, paletteCount, app->settingsGroup(QString()));
+}
+
+void OrbelMainWindow::restoreDocking(const QString& name, DockPanel* const* panels, int panelCount,
+                                     ToolPalette* const* palettes, int paletteCount, const Orbel::SettingsGroupRO& root)
+{
+  // What the user is dragging right now stays where it is.
+  const auto inMovingDock = [](QWidget* w) {
+    auto* floating = w ? qobject_cast<FloatingDock*>(w->parentWidget()) : nullptr;
+    return floating && floating->isMoving();
+  };
+  DockPanelList panelList;
+  for (int i = 0; i < panelCount; ++i)
+    if (DockPanel* panel = panels[i]; panel && !inMovingDock(panel->group()))
+      panelList.append(panel);
+  ToolPaletteList paletteList;
+  for (int i = 0; i < paletteCount; ++i)
+    if (ToolPalette* palette = palettes[i]; palette && !inMovingDock(palette))
+      paletteList.append(palette);
+  if (panelList.isEmpty() && paletteList.isEmpty())
+    return;
+  const Orbel::SettingsGroupRO docking(root, kDocking);
+  DockList::instance()->restoreDocking(name, this, docking, panelList, paletteList);
+}
+
+QStringList OrbelMainWindow::savedDockings() const
+{
+  if (OrbelApplication* app = OrbelApplication::instance())
+    return savedDockings(app->settingsGroup(QString()));
+  return {};
+}
+
+QStringList OrbelMainWindow::savedDockings(const Orbel::SettingsGroupRO& root) const
+{
+  return Orbel::SettingsGroupRO(root, kDocking).childGroups();
+}
+
+void OrbelMainWindow::saveState(Orbel::SettingsGroupRW& group)
+{
+  Orbel::SettingsArrayRW array(group, QStringLiteral("OrbelMainWindow"));
+  array.setValue(QStringLiteral("TopLeftOffsetX"), mainLayout->topLeftOffset().x());
+  array.setValue(QStringLiteral("TopLeftOffsetY"), mainLayout->topLeftOffset().y());
+  array.setValue(QStringLiteral("TopRightOffsetX"), mainLayout->topRightOffset().x());
+  array.setValue(QStringLiteral("TopRightOffsetY"), mainLayout->topRightOffset().y());
+  int entry = 0;
+  for (int i = 0; i < mainLayout->count(); ++i) {
+    QLayoutItem* item = mainLayout->itemAt(i);
+    auto* dock = item ? qobject_cast<BaseDock*>(item->widget()) : nullptr;
+    if (!dock)
+      continue;
+    array.setArrayIndex(entry++);
+    array.setValue(QStringLiteral("Area"), mainLayout->areaOf(dock));
+    dock->saveState(array);
+  }
+}
+
+void OrbelMainWindow::restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels,
+                                   ToolPaletteList& palettes)
+{
+  Orbel::SettingsArrayRO array(group, QStringLiteral("OrbelMainWindow"));
+  mainLayout->setTopLeftOffset(QPoint(array.valueAs<int>(QStringLiteral("TopLeftOffsetX"), 0),
+                                      array.valueAs<int>(QStringLiteral("TopLeftOffsetY"), 0)));
+  mainLayout->setTopRightOffset(QPoint(array.valueAs<int>(QStringLiteral("TopRightOffsetX"), 0),
+                                       array.valueAs<int>(QStringLiteral("TopRightOffsetY"), 0)));
+  mainLayout->emitCornerPositions();
+  for (int i = 0; i < array.size(); ++i) {
+    array.setArrayIndex(i);
+    const int area = array.valueAs<int>(QStringLiteral("Area"), 0);
+    if (array.childGroups().value(0) != QLatin1String("LineDock"))
+      continue;
+    auto* line = new LineDock(area);
+    mainLayout->insertDock(area, -1, line);
+    line->restoreState(array, panels, palettes);
+    if (line->count() == 0) {
+      mainLayout->removeDock(line);
+      line->setParent(nullptr);
+      delete line;
+    }
+  }
+  if (Style::scale() != 1.0)
+    Style::scaleLayoutsRecursive(this);
 }
 
 void OrbelMainWindow::addDockWidget(fDockArea area, QWidget* w)

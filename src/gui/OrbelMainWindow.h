@@ -9,10 +9,15 @@
 
 #include "gui/BaseDock.h"
 
+#include <QStringList>
+
+#include <memory>
+
 class QHoverEvent;
 
 namespace Orbel::GUI {
 
+class CornerHolder;
 class DockPanel;
 class DockPanelGroup;
 class MainDockLayout;
@@ -49,6 +54,25 @@ public:
   void addDockPanelInNewLine(fDockArea area, DockPanel* panel);
   void removeDockPanel(DockPanel* panel);
 
+  // Corner docks: the dock follows the top-left or top-right corner of the
+  // central area; the previous holder of that corner is released.
+  void setTopLeftDock(FloatingDock* dock);
+  void setTopRightDock(FloatingDock* dock);
+
+  // Named arrangements under "WorkSpace/Docking" of the application's
+  // settings group (or of the given root group).
+  void saveDocking(const QString& name);
+  void saveDocking(const QString& name, Orbel::SettingsGroupRW& root);
+  void restoreDocking(const QString& name, DockPanel* const* panels, int panelCount, ToolPalette* const* palettes,
+                      int paletteCount);
+  void restoreDocking(const QString& name, DockPanel* const* panels, int panelCount, ToolPalette* const* palettes,
+                      int paletteCount, const Orbel::SettingsGroupRO& root);
+  QStringList savedDockings() const;
+  QStringList savedDockings(const Orbel::SettingsGroupRO& root) const;
+
+  void saveState(Orbel::SettingsGroupRW& group) override;
+  void restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& panels, ToolPaletteList& palettes);
+
   bool acceptsArea(fDockArea areas) const override;
   int dockType() const override;
   PDockOptions dockZone(const QPoint& globalPos, fDockArea areas, QWidget* dragged) override;
@@ -71,8 +95,11 @@ protected:
 
 private:
   DockPanelGroup* groupForDocking(DockPanel* panel);
+  void setCornerDock(FloatingDock* dock, int corner);
 
   MainDockLayout* mainLayout;
+  std::weak_ptr<CornerHolder> topLeftHolder;
+  std::weak_ptr<CornerHolder> topRightHolder;
 };
 
 } // namespace Orbel::GUI
