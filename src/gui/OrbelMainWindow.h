@@ -3,9 +3,9 @@
 // surrounded by rings of fixed widgets and line docks (MainDockLayout). It
 // places the image area, the tool strip and docked lines, takes floating
 // docks dropped on its sides, and lets the user resize docked lines by
-// dragging the gaps between them.
-//
-// Not yet here: the corner docks, and saving and restoring arrangements.
+// dragging the gaps between them. Floating docks can be held at the two
+// top corners of the central area, and whole arrangements are saved and
+// restored by name.
 
 #include "gui/BaseDock.h"
 
