@@ -424,6 +424,8 @@ void ImageWindow::UpdateScrolls()
     v->setRange(0, 0);
     return;
   }
+  if (m_overlays)
+    m_overlays->Update(true, true, true, true);
   const ISize view = m_multiViewport->ViewSize();
   const int pageX = 100 * view.width;
   const int pageY = 100 * view.height;
@@ -512,6 +514,7 @@ void ImageWindow::OnMenuSplitDivider(QAction* action)
 void ImageWindow::Retranslate()
 {
   m_layout->Retranslate();
+  m_overlays->RetranslateRulers();
 }
 
 // Progress window.
@@ -1048,6 +1051,7 @@ bool ImageWindow::eventFilter(QObject* watched, QEvent* event)
     return false;
   }
   case QEvent::Leave:
+    m_overlays->SetRulerMarker(QPoint(0, 0));
     SetHoverViewport(nullptr, QPoint());
     return false;
   case QEvent::Wheel:
@@ -1195,6 +1199,7 @@ bool ImageWindow::MouseMoveEvent(QMouseEvent* event, qint64 time)
     if (!inner.isEmpty() && inner.contains(event->pos()))
       m_viewWidget->setFocus(Qt::MouseFocusReason);
   }
+  m_overlays->SetRulerMarker(global);
   if (m_layout->IsDividerDragging()) {
     m_layout->DragDivider(event->pos());
     return true;
