@@ -6,6 +6,7 @@
 #include "dataview/Navigator.h"
 #include "dataview/TabletTracker.h"
 #include "dataview/ViewOverlays.h"
+#include "gui/OrbelStyledPushBTab.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 #include "worker/OrbelApplication.h"
@@ -64,6 +65,7 @@ ImageWindow::ImageWindow(QWidget* parent) : QFrame(parent), m_tabletTracker(std:
   m_layout = new ImageWindowLayout(this, m_multiViewport);
   m_layout->SetViewWidget(m_viewWidget);
   m_overlays = new ViewOverlays(this);
+  m_layout->SetOverlays(m_overlays);
 
   setAutoFillBackground(true);
   setMouseTracking(true);

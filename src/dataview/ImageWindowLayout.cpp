@@ -1,11 +1,19 @@
 #include "dataview/ImageWindowLayout.h"
 
 #include "dataview/MultiViewport.h"
+#include "dataview/ViewOverlays.h"
+#include "gpu/Decoration.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 #include "gpu/ViewLog.h"
+#include "gui/OrbelStyledPushBTab.h"
+#include "style/ExtendedPalette.h"
+#include "style/ModernStyle.h"
+#include "style/StyleScale.h"
+#include "worker/OrbelApplication.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -34,8 +42,7 @@ ImageWindowLayout::ImageWindowLayout(QWidget* window, MultiViewport* multiViewpo
   : QLayout(window), m_window(window), m_multiViewport(multiViewport)
 {
   for (int i = 0; i < 2; ++i) {
-    auto* button = new QPushButton(window);
-    button->setCheckable(true);
+    auto* button = new OrbelStyledPushBTab(window);
     button->hide();
     m_tabButtons[i] = button;
   }
@@ -50,26 +57,44 @@ ImageWindowLayout::ImageWindowLayout(QWidget* window, MultiViewport* multiViewpo
   m_horzScroll = new QScrollBar(Qt::Horizontal, window);
   m_horzScroll->setObjectName(QStringLiteral("HorzScroll"));
   m_horzScroll->setSizePolicy(QSizePolicy::Ignored, m_horzScroll->sizePolicy().verticalPolicy());
+  m_infoBarLayout = new QHBoxLayout();
+  m_infoBarLayout->setObjectName(QStringLiteral("InfoBarLayout"));
+  m_infoBarLayout->setSpacing(0);
+  m_infoBarLayout->setContentsMargins(0, 0, 0, 0);
+  addChildLayout(m_infoBarLayout);
+  m_infoBarLayout->addWidget(m_horzScroll, 0);
+  m_joint = new ScrollBarsJoint(window);
+  m_joint->setObjectName(QStringLiteral("ScrollBarsJoint"));
+  if (auto* app = qobject_cast<OrbelApplication*>(QCoreApplication::instance()))
+    connect(app, &OrbelApplication::styleChanged, this, &ImageWindowLayout::UpdateSplitterColor);
 }
 
 ImageWindowLayout::~ImageWindowLayout() = default;
 
+QSize ImageWindowLayout::Size(bool minimum) const
+{
+  // As a layout item sees the widget: a minimum from its hints and policy.
+  auto size = [minimum](QWidget* w) { return minimum ? QWidgetItem(w).minimumSize() : w->sizeHint(); };
+  const bool tabbed = m_multiViewport->Mode() == 1;
+  const QSize tab = size(m_tabButtons[1]);
+  const QSize info = minimum ? m_infoBarLayout->minimumSize() : m_infoBarLayout->sizeHint();
+  int w = (tabbed ? 2 * tab.width() : 0) + size(m_vertScroll).width();
+  int h = (tabbed ? tab.height() + 1 : 0) + (m_bottomWidget ? size(m_bottomWidget).height() : 0) + info.height();
+  if (m_overlays && m_overlays->RulersShown()) {
+    w += m_overlays->RulerThickness();
+    h += m_overlays->RulerThickness();
+  }
+  return QSize(w + 131, h + 131);
+}
+
 QSize ImageWindowLayout::minimumSize() const
 {
-  const bool tabbed = m_multiViewport->Mode() == 1;
-  const QSize tab = m_tabButtons[1]->minimumSizeHint();
-  const int w = (tabbed ? 2 * tab.width() : 0) + m_vertScroll->minimumSizeHint().width();
-  const int h = (tabbed ? tab.height() + 1 : 0) + m_horzScroll->minimumSizeHint().height();
-  return QSize(w + 131, h + 131);
+  return Size(true);
 }
 
 QSize ImageWindowLayout::sizeHint() const
 {
-  const bool tabbed = m_multiViewport->Mode() == 1;
-  const QSize tab = m_tabButtons[1]->sizeHint();
-  const int w = (tabbed ? 2 * tab.width() : 0) + m_vertScroll->sizeHint().width();
-  const int h = (tabbed ? tab.height() + 1 : 0) + m_horzScroll->sizeHint().height();
-  return QSize(w + 131, h + 131);
+  return Size(false);
 }
 
 void ImageWindowLayout::setGeometry(const QRect& rect)
@@ -83,6 +108,8 @@ void ImageWindowLayout::setGeometry(const QRect& rect)
   int r = rect.right() + 1;
   int b = rect.bottom() + 1;
   if (m_multiViewport->Mode() == 1) {
+    if (m_tabGap)
+      ++t;
     const int half = (r - l) / 2;
     QAbstractButton* left = m_tabButtons[m_multiViewport->Swapped() ? 0 : 1];
     QAbstractButton* right = left == m_tabButtons[0] ? m_tabButtons[1] : m_tabButtons[0];
@@ -91,17 +118,44 @@ void ImageWindowLayout::setGeometry(const QRect& rect)
     right->setGeometry(l + half, t, r - l - half, th);
     t += th;
   }
-  // The classic frame: one pixel on every side.
+  if (m_bottomWidget) {
+    const int bh = m_bottomWidget->sizeHint().height();
+    m_bottomWidget->setGeometry(l, b - bh, r - l, bh);
+    b -= bh;
+  }
+  // The frame: the modern style insets only the left edge.
+  const bool modern = Style::isModernStyle();
+  const int m = modern ? 1 : 0;
   ++l;
-  ++t;
-  --r;
-  --b;
+  if (!modern) {
+    ++t;
+    --r;
+    if (!m_tabGap)
+      --b;
+  }
   const int vw = m_vertScroll->sizeHint().width();
   const int hh = m_horzScroll->sizeHint().height();
-  m_vertScroll->setGeometry(r - vw, t, vw, std::max(0, b - hh - t));
-  r -= vw;
-  m_horzScroll->setGeometry(l, b - hh, std::max(0, r - l), hh);
-  b -= hh;
+  const bool rulers = modern && m_overlays && m_overlays->RulersShown();
+  const int rt = rulers ? m_overlays->RulerThickness() : 0;
+  m_vertScroll->setGeometry(QRect(QPoint(r - vw, t - m + rt), QPoint(r - 1, b - hh + m - 1)));
+  m_joint->setGeometry(QRect(QPoint(r - vw, b - hh), QPoint(modern ? r : r - 1, b - 1)));
+  if (!rulers)
+    r -= vw;
+  m_infoBarLayout->setGeometry(QRect(QPoint(l - m + rt, b - hh), QPoint(r + m - 1 - (rulers ? hh : 0), b - 1)));
+  if (!rulers)
+    b -= hh;
+  if (modern)
+    ++t;
+  if (m_overlays) {
+    QRect area(QPoint(l, t), QPoint(r - 1, b - 1));
+    m_overlays->LayoutRulers(area);
+    l = area.left();
+    t = area.top();
+  }
+  if (rulers) {
+    r -= vw;
+    b -= hh;
+  }
   if (!m_viewWidget)
     return;
   const int w = std::max(0, r - 1 - l);
@@ -112,35 +166,79 @@ void ImageWindowLayout::setGeometry(const QRect& rect)
     if (GPU::FastViewport* v = m_multiViewport->CurrentViewport())
       v->SetViewportRect(&area);
   } else {
-    const int orientation = m_multiViewport->Direction() == 0 ? 0 : 2;
-    double f = m_multiViewport->SplitFraction();
-    f = 1 - f; // orientations 0 and 2
-    const bool across = orientation < 2;
-    const int length = across ? w : h;
-    const int s = int(std::round(f * (length - 3)));
-    const Detail::RectT<int> first = across ? Detail::RectT<int>(0, 0, s, h) : Detail::RectT<int>(0, 0, w, s);
-    const Detail::RectT<int> divider =
-      across ? Detail::RectT<int>(s, 0, s + 3, h) : Detail::RectT<int>(0, s, w, s + 3);
-    const Detail::RectT<int> second =
-      across ? Detail::RectT<int>(s + 3, 0, w, h) : Detail::RectT<int>(0, s + 3, w, h);
-    // Viewport 1 takes the first part in these orientations.
-    for (int i = 0; i < 2; ++i) {
-      if (GPU::FastViewport* v = m_multiViewport->Viewport(i)) {
-        m_multiViewport->AlignPart(i);
-        v->SetViewportRect(i == 1 ? &first : &second);
-      }
-    }
-    m_multiViewport->DividerViewport()->SetViewportRect(&divider);
+    PlaceSplitParts(w, h);
   }
   if (m_progressWidget && m_progressWidget->isVisible())
     RepositionProgress();
 }
 
+void ImageWindowLayout::PlaceSplitParts(int w, int h)
+{
+  const int orientation = m_splitOrientation;
+  const bool viewport1First = orientation == 0 || orientation == 2;
+  double f = m_multiViewport->SplitFraction();
+  if (viewport1First)
+    f = 1 - f;
+  const bool across = orientation < 2;
+  const int length = across ? w : h;
+  const int s = int(std::round(f * (length - 3)));
+  const Detail::RectT<int> first = across ? Detail::RectT<int>(0, 0, s, h) : Detail::RectT<int>(0, 0, w, s);
+  const Detail::RectT<int> divider = across ? Detail::RectT<int>(s, 0, s + 3, h) : Detail::RectT<int>(0, s, w, s + 3);
+  const Detail::RectT<int> second = across ? Detail::RectT<int>(s + 3, 0, w, h) : Detail::RectT<int>(0, s + 3, w, h);
+  for (int i = 0; i < 2; ++i) {
+    if (GPU::FastViewport* v = m_multiViewport->Viewport(i)) {
+      m_multiViewport->AlignPart(i);
+      v->SetViewportRect((i == 1) == viewport1First ? &first : &second);
+    }
+  }
+  m_multiViewport->DividerViewport()->SetViewportRect(&divider);
+  GPU::Decoration& line = m_multiViewport->DividerDecoration();
+  if (across)
+    line.SetLine(1, 1, 0, 1, h);
+  else
+    line.SetLine(1, 0, 1, w, 1);
+}
+
+void ImageWindowLayout::UpdateSplitterColor()
+{
+  GPU::FastViewport* divider = m_multiViewport->DividerViewport();
+  if (!divider)
+    return;
+  divider->SetBackgroundColor(m_window->palette().color(QPalette::Window));
+  GPU::Decoration& line = m_multiViewport->DividerDecoration();
+  line.BeginUpdate();
+  line.SetShapeColor(1, Style::extendedColor(IsSplit() ? 69 : 68, QColor()));
+  line.EndUpdate();
+}
+
+void ScrollBarsJoint::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  const int w = width();
+  const int h = height();
+  if (Style::isModernStyle()) {
+    painter.fillRect(QRect(QPoint(0, 0), QPoint(w - 1, h - 1)), Style::extendedColor(101, QColor()));
+    painter.setPen(Style::extendedColor(84, QColor()));
+    painter.drawLine(-1, h - 1, w - 1, h - 1);
+    return;
+  }
+  painter.setPen(palette().color(QPalette::Midlight));
+  painter.setBrush(palette().brush(QPalette::Window));
+  painter.drawRect(QRect(QPoint(0, 0), QPoint(w - 2, h - 2)));
+  painter.drawLine(0, 0, w - 2, h - 2);
+}
+
 void ImageWindowLayout::Retranslate()
 {
-  for (int i = 0; i < 2; ++i)
-    if (!m_tabTexts[i].isEmpty())
-      m_tabButtons[i]->setText(QCoreApplication::translate("ImageWindow", m_tabTexts[i].toUtf8().constData()));
+  for (int i = 0; i < 2; ++i) {
+    if (!m_tabButtons[i] || m_tabTexts[i].isEmpty())
+      continue;
+    const QString text = QCoreApplication::translate("ImageWindow", m_tabTexts[i].toUtf8().constData());
+    m_tabButtons[i]->setText(text);
+    if (m_splitLabels && IsSplit())
+      if (GPU::FastViewport* v = m_multiViewport->Viewport(i))
+        v->SetLabel(text);
+  }
 }
 
 bool ImageWindowLayout::SetProgressWidget(QWidget* widget)
@@ -241,15 +339,16 @@ void ImageWindowLayout::DragDivider(const QPoint& pos)
     SetSplitFraction(0.5);
     return;
   }
-  const bool stacked = m_multiViewport->Direction() != 0;
+  const bool stacked = m_splitOrientation >= 2;
   double o = m_multiViewport->Swapped() ? m_dragStartFraction : 1 - m_dragStartFraction;
   if (stacked)
     o += double(pos.y() - m_dragStart.y()) / std::max(1, m_viewWidget->height());
   else
     o += double(pos.x() - m_dragStart.x()) / std::max(1, m_viewWidget->width());
   o = std::clamp(o, 0.1, 0.9);
-  // Viewport 1 takes the first part.
-  SetSplitFraction(1 - o);
+  if (m_splitOrientation == 0 || m_splitOrientation == 2)
+    o = 1 - o;
+  SetSplitFraction(o);
 }
 
 void ImageWindowLayout::EndDividerDrag(const QPoint& pos)

@@ -1,5 +1,7 @@
 #include "dataview/MultiViewport.h"
 
+#include "gpu/Decoration.h"
+
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
@@ -40,6 +42,10 @@ MultiViewport::MultiViewport(QObject* parent) : QObject(parent)
   divider->setObjectName(QStringLiteral("SplitterLine"));
   divider->setVisible(false);
   m_viewports[2] = divider;
+  m_dividerDecoration = std::make_unique<GPU::Decoration>();
+  m_dividerDecoration->AddLine(true, 1, 1, 0, 1, 0);
+  m_dividerDecoration->UpdateBounds();
+  divider->ConnectDecoration(m_dividerDecoration.get(), 1, nullptr);
 }
 
 MultiViewport::~MultiViewport()
@@ -48,7 +54,9 @@ MultiViewport::~MultiViewport()
   delete m_viewports[1];
   m_viewports[2]->AttachWidget(nullptr);
   disconnect(m_viewports[2], nullptr, this, nullptr);
+  m_viewports[2]->DisconnectDecoration(m_dividerDecoration.get());
   delete m_viewports[2];
+  m_dividerDecoration.reset();
 }
 
 void MultiViewport::SetGpuWidget(GPU::GPUWidget* widget)

@@ -12,7 +12,10 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace Orbel::GPU {
+class Decoration;
 class FastViewport;
 class GPUWidget;
 } // namespace Orbel::GPU
@@ -52,6 +55,8 @@ public:
   // Viewport 0 or 1; null for any other index.
   GPU::FastViewport* Viewport(int index) const;
   GPU::FastViewport* DividerViewport() const { return m_viewports[2]; }
+  // The divider's line (shape id 1), drawn in the divider viewport.
+  GPU::Decoration& DividerDecoration() { return *m_dividerDecoration; }
   int TabIndex() const { return m_mode == 1 ? m_currentIndex : 0; }
   // 0, 1, or 2 for anything else (null included).
   int IndexOf(const GPU::FastViewport* viewport) const;
@@ -165,6 +170,7 @@ private:
   int m_pendingIndex = 2;
   GPU::GPUWidget* m_gpuWidget = nullptr;
   GPU::FastViewport* m_viewports[3] = {nullptr, nullptr, nullptr};
+  std::unique_ptr<GPU::Decoration> m_dividerDecoration;
 };
 
 } // namespace Orbel::DataView
