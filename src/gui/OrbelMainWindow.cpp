@@ -271,6 +271,14 @@ PDockOptions OrbelMainWindow::dockZone(const QPoint& globalPos, fDockArea areas,
     zone->line = line;
     return zone;
   };
+  // A corner dock dragged over its window lets go of its corner, so that
+  // it may take a corner again in the same drag.
+  for (std::weak_ptr<CornerHolder>* held : {&topLeftHolder, &topRightHolder})
+    if (std::shared_ptr<CornerHolder> holder = held->lock(); holder && dragged && holder->dock == dragged) {
+      holder->corner = DockFloatingAreas;
+      disconnect(mainLayout, nullptr, holder.get(), nullptr);
+      held->reset();
+    }
   const QPoint p = mapFromGlobal(globalPos);
 
   // Before, between or after the lines of a side.
@@ -282,12 +290,29 @@ PDockOptions OrbelMainWindow::dockZone(const QPoint& globalPos, fDockArea areas,
       return options(zone, sideBits[side], ring);
   }
 
-  // A new innermost line at the nearest edge of the central area, when p
-  // lies in that edge's strip and the central area can still give the
-  // room. (The two top corners come with the corner holders.)
   const QRect c = mainLayout->centralRect();
   if (!c.contains(p))
     return nullptr;
+
+  // A free top corner of the central area, by the dragged dock's frame
+  // corner rather than the pointer.
+  if (dragged) {
+    const int r = int(128 * Style::scale());
+    const QRect f = dragged->frameGeometry();
+    const QPoint topLeft = mapToGlobal(c.topLeft());
+    if ((areas & DockTopLeftCorner) && topLeftHolder.expired() && f.left() - topLeft.x() >= 0 &&
+        f.left() - topLeft.x() < r && f.top() - topLeft.y() >= 0 && f.top() - topLeft.y() < r)
+      return options(QRect(c.left(), c.top(), r, r), DockTopLeftCorner, -1);
+    const QPoint topRight = mapToGlobal(QPoint(c.right(), c.top()));
+    if ((areas & DockTopRightCorner) && topRightHolder.expired() && f.right() - topRight.x() > -r &&
+        f.right() - topRight.x() <= 0 && f.top() - topRight.y() >= 0 && f.top() - topRight.y() < r)
+      return options(QRect(QPoint(c.right() - r, c.top()), QPoint(c.right() - 1, c.top() + r - 1)),
+                     DockTopRightCorner, -1);
+  }
+
+  // A new innermost line at the nearest edge of the central area, when p
+  // lies in that edge's strip and the central area can still give the
+  // room.
   const int distances[4] = {
       (areas & DockLeft) ? p.x() - c.left() : INT_MAX,
       (areas & DockRight) ? c.right() - p.x() : INT_MAX,
@@ -334,10 +359,15 @@ void OrbelMainWindow::dropFloating(FloatingDock* source, const PDockOptions& zon
   auto* options = dynamic_cast<Options*>(zone.get());
   if (!source || !options)
     return;
-  // The corners hold the floating dock itself; they come with the corner
-  // holders.
-  if (options->area == DockTopLeftCorner || options->area == DockTopRightCorner)
+  // The corners hold the floating dock itself.
+  if (options->area == DockTopRightCorner) {
+    setTopRightDock(source);
     return;
+  }
+  if (options->area == DockTopLeftCorner) {
+    setTopLeftDock(source);
+    return;
+  }
   auto* line = new LineDock(options->area);
   const int n = source->count();
   for (int i = 0; i < n; ++i)

@@ -176,3 +176,63 @@ TEST_F(MainWindowDropZoneTest, ReleasedFloatingDockJoinsTheHighlightedSide)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowDropZoneTest, FreeTopCornersByTheDraggedFrame)
+{
+  show();
+  FloatingDock dragged(nullptr);
+  dragged.insertWidget(-1, new QWidget, true, false);
+  FloatingDock other(nullptr);
+  other.insertWidget(-1, new QWidget, true, false);
+  // The central area's top-left corner is at (100, 100) on the screen, its
+  // top-right at (899, 100). The pointer sits in the left edge's strip.
+  const QPoint pointer(20, 300);
+  struct Row
+  {
+    const char* name;
+    QRect frame;
+    int areas;
+    int area;
+    QRect rect;
+  };
+  const Row rows[] = {
+      {"frame 10 inside the top-left corner", {110, 110, 100, 100}, 63, DockTopLeftCorner, {0, 0, 128, 128}},
+      {"frame 128 right of the corner", {228, 110, 100, 100}, 63, DockLeft, {}},
+      {"frame above the central area", {110, 99, 100, 100}, 63, DockLeft, {}},
+      {"frame ending 5 before the top-right corner", {795 - 99, 100, 100, 100}, 63, DockTopRightCorner,
+       QRect(QPoint(799 - 128, 0), QPoint(798, 127))},
+      {"sides only", {110, 110, 100, 100}, 3, DockLeft, {}},
+  };
+  for (const Row& row : rows) {
+    dragged.setGeometry(row.frame);
+    const auto zone = zoneAt(pointer, row.areas, &dragged);
+    ASSERT_TRUE(zone) << row.name;
+    EXPECT_EQ(zone->area, row.area) << row.name;
+    if (row.rect.isValid()) {
+      EXPECT_EQ(zone->rect, row.rect) << row.name;
+    }
+  }
+
+  dragged.setGeometry(110, 110, 100, 100);
+  window->setTopLeftDock(&other);
+  EXPECT_EQ(zoneAt(pointer, 63, &dragged)->area, DockLeft) << "a held corner is not offered";
+
+  // Released onto the free top-right corner: held there from now on.
+  dragged.setGeometry(795 - 99, 100, 100, 100);
+  const auto corner = zoneAt(pointer, 63, &dragged);
+  ASSERT_EQ(corner->area, DockTopRightCorner);
+  window->dropFloating(&dragged, corner);
+  EXPECT_TRUE(dragged.acceptsArea(DockTopRightCorner));
+  EXPECT_FALSE(dragged.acceptsArea(DockLeft));
+  window->dockLayout()->emitCornerPositions();
+  EXPECT_EQ(dragged.frameGeometry().topRight(), QPoint(899, 100));
+
+  // Dragged over its window, a corner dock lets go of its corner at once.
+  dragged.setGeometry(795 - 99, 100, 100, 100);
+  EXPECT_EQ(zoneAt(pointer, 63, &dragged)->area, DockTopRightCorner);
+  EXPECT_TRUE(dragged.acceptsArea(DockLeft));
+}
+
+} // namespace
