@@ -9,6 +9,7 @@
 #include "document/WorkSpace.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/HalvaneUIClass.h"
 #include "gpu/FastViewport.h"
 #include "planeconv/PlaneImage.h"
 #include "style/StyleIcons.h"
@@ -107,7 +108,7 @@ const char* Halvane::KindIconFile(int kind)
   return kind >= 0 && kind < kElementKindCount ? files[kind] : nullptr;
 }
 
-Halvane::Halvane() : ThreadFilterUI(1)
+Halvane::Halvane() : ThreadFilterUI(1), ui(std::make_unique<Ui::HalvaneUIClass>())
 {
   lastJob.strokeNumber = -1;
   fields.dustHistory.SetLimit(kHistoryLimit);

@@ -33,11 +33,16 @@
 #include <array>
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 class QAction;
 class QMenu;
 class QStandardItemModel;
+
+namespace Ui {
+class HalvaneUIClass;
+}
 
 namespace Orbel::DataView {
 class AbstractTool;
@@ -129,6 +134,8 @@ public:
   QString PresetFilename() const { return presetFilename; }
   QMenu* TransformResetMenu() const { return transformResetMenu; }
   QStandardItemModel* PresetModel() const { return presetModel; }
+  // The panels' form; its widgets exist once the panels are built.
+  Ui::HalvaneUIClass* Form() const { return ui.get(); }
   const PlaneHistory& DustHistory() const { return fields.dustHistory; }
   const ChannelHistory& MaskHistory() const { return fields.maskHistory; }
   int JobModeValue() const { return jobMode; }
@@ -215,6 +222,7 @@ protected:
   void PostSlot(const char* slot);
 
   // The panels' form (built with the panels), the preset model and menus.
+  std::unique_ptr<Ui::HalvaneUIClass> ui;
   QStandardItemModel* presetModel = nullptr;
   QMenu* transformResetMenu = nullptr;
   QMenu* presetGroupMenu = nullptr;
