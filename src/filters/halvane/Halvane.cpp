@@ -10,6 +10,8 @@
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/HalvaneUIClass.h"
+#include "gpu/GPUWidget.h"
+#include "gui/colorButton.h"
 #include "gpu/FastViewport.h"
 #include "planeconv/PlaneImage.h"
 #include "style/StyleIcons.h"
@@ -18,6 +20,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QHoverEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTreeView>
 #include <QMenu>
 #include <QPixmap>
 #include <QStandardItemModel>
@@ -612,6 +620,140 @@ void Halvane::OnCalcResult()
   SetEnabled(true);
   jobMode.store(eTaskRun);
   PostJob(nullptr);
+}
+
+void Halvane::EndColorPick()
+{
+  if (!pickButton)
+    return;
+  QAbstractButton* button = pickButton;
+  button->unsetCursor();
+  if (button->isCheckable() && button->isChecked())
+    button->setChecked(false);
+  if (auto* colour = qobject_cast<colorButton*>(button))
+    colour->setAnimated(false);
+  pickButton = nullptr;
+  if (DataView::ImageWindow* view = GetView())
+    view->SetTool(savedTool);
+  savedTool = nullptr;
+}
+
+void Halvane::OnBtnItemDelClicked() {}
+
+void Halvane::OnBtnPresetDelClicked() {}
+
+void Halvane::ExecContextUI() {}
+
+namespace {
+
+constexpr char kPresetDragType[] = "application/x-qstandarditemmodeldatalist";
+
+// A drag out of the element list: not from the preset tree, of a type the
+// list's model takes and with an action it supports.
+bool isElementDrag(const QDropEvent& event, const QListWidget& list)
+{
+  const QMimeData* data = event.mimeData();
+  if (!data || data->hasFormat(QLatin1String(kPresetDragType)))
+    return false;
+  const QAbstractItemModel* model = list.model();
+  bool typed = false;
+  for (const QString& type : model->mimeTypes())
+    typed = typed || data->hasFormat(type);
+  return typed && (model->supportedDropActions() & event.dropAction());
+}
+
+bool isPresetDrag(const QDropEvent& event)
+{
+  return event.mimeData() && event.mimeData()->hasFormat(QLatin1String(kPresetDragType));
+}
+
+} // namespace
+
+bool Halvane::eventFilter(QObject* watched, QEvent* event)
+{
+  if (!mainPanel)
+    return false;
+  DataView::ImageWindow* window = GetView();
+  switch (event->type()) {
+  case QEvent::MouseButtonPress:
+    if (pickButton && watched->isWidgetType()) {
+      const bool onView = window && (watched == window || watched == window->ViewWidget());
+      if (!onView && !qobject_cast<colorButton*>(watched))
+        EndColorPick();
+    }
+    return false;
+  case QEvent::KeyPress: {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (pickButton) {
+      if (key != Qt::Key_Escape)
+        return false;
+      EndColorPick();
+      return true;
+    }
+    if (key != Qt::Key_Delete)
+      return false;
+    if (watched == ui->elementListW) {
+      PostSlot(SLOT(OnBtnItemDelClicked()));
+      return true;
+    }
+    if (watched == ui->treePresets) {
+      PostSlot(SLOT(OnBtnPresetDelClicked()));
+      return true;
+    }
+    return false;
+  }
+  case QEvent::Leave: {
+    // The item the mouse was over keeps no hover look once it has left the
+    // list: the view drops its hover item on a hover leave, repainting it.
+    auto* view = qobject_cast<QAbstractItemView*>(watched->parent());
+    if (view && (view == ui->elementListW || view == ui->treePresets) && watched == view->viewport()) {
+      QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
+      QCoreApplication::sendEvent(view->viewport(), &leave);
+    }
+    return false;
+  }
+  case QEvent::DragEnter:
+  case QEvent::Drop: {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const bool entering = event->type() == QEvent::DragEnter;
+    bool accepted = false;
+    if (watched == ui->btnListDel)
+      accepted = ui->elementListW->count() > 1 && isElementDrag(*drop, *ui->elementListW);
+    else if (watched == ui->btnPresetDel)
+      accepted = isPresetDrag(*drop);
+    if (!accepted)
+      return false;
+    if (entering) {
+      drop->acceptProposedAction();
+      return true;
+    }
+    if (watched == ui->btnListDel)
+      OnBtnItemDelClicked();
+    else
+      OnBtnPresetDelClicked();
+    // The source keeps what was dragged: the deletion above is the move.
+    drop->setDropAction(Qt::IgnoreAction);
+    return true;
+  }
+  case QEvent::ContextMenu: {
+    if (!window || watched != window->ViewWidget() || !window->Tool())
+      return false;
+    const ToolEntry* current = toolTable.Current();
+    if (!current)
+      return false;
+    if (!current->options.empty() && current->action && current->action->isEnabled()) {
+      PostSlot(SLOT(ExecContextUI()));
+      return true;
+    }
+    if (current->tool && current->tool == lightLineTool) {
+      transformResetMenu->exec(QCursor::pos());
+      return true;
+    }
+    return false;
+  }
+  default:
+    return false;
+  }
 }
 
 void Halvane::OnStyleChanged()

@@ -36,6 +36,7 @@
 #include <memory>
 #include <mutex>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QStandardItemModel;
@@ -121,6 +122,12 @@ public:
   void OnAttachView() override;
   // Takes the tool and the mask display away from the view.
   void OnDetachView() override;
+  // Watches the application's events once the panels exist: a mouse press
+  // elsewhere or Escape ends a colour pick, Delete in the element list or
+  // the preset tree deletes (posted), drags onto the delete buttons delete
+  // the dragged element or preset, a context menu in the view opens the
+  // tool's options or the transform reset menu. True when consumed.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool Hook33() override { return false; }
   bool HasPanels() const override { return false; }
 
@@ -160,6 +167,15 @@ public slots:
   // for another calculation), then posts a new one. Only while attached to
   // a work space with a document.
   void OnCalcResult();
+  // Ends a running colour pick: the pick button loses its cursor, check and
+  // animation, and the view gets its tool from before the pick back.
+  void EndColorPick();
+  // Deleting the selected element or preset, and the current tool's
+  // context panel; the element list, preset panel and context panel give
+  // them their work.
+  virtual void OnBtnItemDelClicked();
+  virtual void OnBtnPresetDelClicked();
+  virtual void ExecContextUI();
 
 private slots:
   void OnStyleChanged();
@@ -266,6 +282,10 @@ protected:
   ns_Halvane::HalvaneFields fields;
 
   QCursor eyedropperCursor;
+  // The running colour pick: its button (null when none runs) and the view's
+  // tool before it.
+  QPointer<QAbstractButton> pickButton;
+  DataView::AbstractTool* savedTool = nullptr;
   ns_Halvane::ElementNumbers numbers;
   QMap<int, QString> kindNames;
   QMap<int, QIcon> kindIcons;
