@@ -12,7 +12,7 @@ bool AbstractTool::EffectiveSnapping()
 {
   if (!window)
     return false;
-  return window->Overlays()->EffectiveSnapping(SnapMask(), window->MasterViewport());
+  return window->Overlays()->HasSnapTargets(SnapMask(), window->MasterViewport());
 }
 
 int AbstractTool::SnapMask()

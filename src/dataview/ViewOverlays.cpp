@@ -2,6 +2,7 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/Ruler.h"
+#include "dataview/SnappingBase.h"
 #include "gpu/FastViewport.h"
 #include "style/ExtendedPalette.h"
 #include "style/StyleScale.h"
@@ -9,6 +10,8 @@
 #include <QRect>
 #include <QWidgetItem>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace Orbel::DataView {
@@ -138,9 +141,272 @@ void ViewOverlays::SetColors(const RulerStyle& style)
   RepaintRulers();
 }
 
-bool ViewOverlays::EffectiveSnapping(int, GPU::FastViewport*) const
+ViewOverlays::SnapHint::SnapHint() : distX(DBL_MAX), distY(DBL_MAX) {}
+
+bool ViewOverlays::HasSnapTargets(int toolMask, GPU::FastViewport* master) const
 {
+  const int m = toolMask & m_snapMask;
+  if (!m_snappingOn || m == 0)
+    return false;
+  if ((m & SnapGrid) && m_gridShown)
+    return true;
+  if ((m & SnapImage) && master) {
+    const ISize size = master->BaseImageSize();
+    if (size.width > 0 && size.height > 0)
+      return true;
+  }
+  if ((m & SnapGuides) && m_guidesShown && !m_guides.empty())
+    return true;
+  if ((m & SnapFlags::SnapRects) && !m_snapRects.empty())
+    return true;
+  if ((m & SnapFlags::SnapPoints) && !m_snapPoints.empty())
+    return true;
+  if ((m & SnapSelection) && master) {
+    const auto b = master->SelectionBounds();
+    if (b.left < b.right && b.top < b.bottom)
+      return true;
+  }
   return false;
+}
+
+// One search: the point, the best point so far, the per-axis thresholds
+// (shrinking to the best distance) and the hints.
+struct ViewOverlays::Search
+{
+  using Box = Detail::RectT<double>;
+
+  DPoint p;
+  DPoint b;
+  double t[2];
+  int accepted[2] = {0, 0};
+  int* snapped;
+  int mask;
+  SnapHint* hints;
+
+  // Axis 0 is x (hint 1), axis 1 is y (hint 0).
+  SnapHint& hint(int axis) { return hints[axis == 0 ? 1 : 0]; }
+
+  void candidate(int axis, double c, const Box& box)
+  {
+    const double d = std::fabs(c - (axis == 0 ? p.x : p.y));
+    if (d > t[axis])
+      return;
+    (axis == 0 ? b.x : b.y) = c;
+    SnapHint& h = hint(axis);
+    if (accepted[axis]++ == 0 || d < t[axis]) {
+      snapped[axis] = 1;
+      t[axis] = d;
+      h.box = box;
+      (axis == 0 ? h.distX : h.distY) = d;
+      h.kind = axis == 0 ? 1 : 0;
+      return;
+    }
+    // A tie: the indicator spans both targets.
+    if (axis == 0) {
+      const double lo = std::min({h.box.left, h.box.right, box.left, box.right});
+      const double hi = std::max({h.box.left, h.box.right, box.left, box.right});
+      h.box.left = lo;
+      h.box.right = hi;
+    } else {
+      const double lo = std::min({h.box.top, h.box.bottom, box.top, box.bottom});
+      const double hi = std::max({h.box.top, h.box.bottom, box.top, box.bottom});
+      h.box.top = lo;
+      h.box.bottom = hi;
+    }
+  }
+
+  void rect(const Box& r)
+  {
+    const bool centres = (mask & SnapCenters) != 0;
+    if (!(mask & SnapNoX)) {
+      for (double c : {r.left, r.right})
+        candidate(0, c, Box(c, r.top, c, r.bottom));
+      if (centres) {
+        const double c = (r.left + r.right) / 2;
+        candidate(0, c, Box(c, r.top, c, r.bottom));
+      }
+    }
+    if (!(mask & SnapNoY)) {
+      for (double c : {r.top, r.bottom})
+        candidate(1, c, Box(r.left, c, r.right, c));
+      if (centres) {
+        const double c = (r.top + r.bottom) / 2;
+        candidate(1, c, Box(r.left, c, r.right, c));
+      }
+    }
+  }
+
+  void grid(int axis, double step, double origin)
+  {
+    const double v = axis == 0 ? p.x : p.y;
+    double k = std::trunc((v - origin) / step);
+    if (origin > v)
+      k -= 1;
+    for (double c : {k * step + origin, (k + 1) * step + origin})
+      candidate(axis, c, axis == 0 ? Box(c, p.y, c, p.y) : Box(p.x, c, p.x, c));
+  }
+
+  void obliqueGuide(const Guide& g)
+  {
+    const double ux0 = g.sx1 - g.sx0;
+    const double uy0 = g.sy1 - g.sy0;
+    if (std::fabs(ux0) <= 1e-6 && std::fabs(uy0) <= 1e-6)
+      return;
+    if ((mask & SnapNoX) && (mask & SnapNoY))
+      return;
+    const double len = std::hypot(ux0, uy0);
+    const double ux = ux0 / len;
+    const double uy = uy0 / len;
+    const double along = (p.x - g.sx0) * ux + (p.y - g.sy0) * uy;
+    const DPoint f{g.sx0 + along * ux, g.sy0 + along * uy};
+    const double S = std::hypot(f.x - p.x, f.y - p.y);
+    const double Q = std::min({t[0], t[1], hints[1].distX, hints[0].distY});
+    SnapHint& h = hints[2];
+    if (h.distX == DBL_MAX && h.distY == DBL_MAX) {
+      if (S > Q)
+        return;
+      snapped[0] = std::fabs(ux) > 1e-6 ? 1 : 0;
+      snapped[1] = std::fabs(uy) > 1e-6 ? 1 : 0;
+    } else {
+      const double limit = std::min(Q, std::hypot(h.distX, h.distY));
+      if (S > limit)
+        return;
+      if (S == limit) {
+        b = f;
+        return;
+      }
+    }
+    t[0] = std::fabs(f.x - p.x);
+    t[1] = std::fabs(f.y - p.y);
+    h.box = Box(g.sx0, g.sy0, g.sx1, g.sy1);
+    h.distX = t[0];
+    h.distY = t[1];
+    h.kind = 2;
+    b = f;
+  }
+};
+
+DPoint ViewOverlays::Snap(const DPoint& p, int snapped[2], int mask)
+{
+  snapped[0] = snapped[1] = 0;
+  for (SnapHint& h : m_hints)
+    h = SnapHint();
+  GPU::FastViewport* master = m_window->MasterViewport();
+  if (!master)
+    return DPoint{0, 0};
+  const double zoom = master->Zoom();
+  Search s{p, p, {5 / zoom, 5 / zoom}, {0, 0}, snapped, mask, m_hints};
+  const ISize size = master->BaseImageSize();
+
+  if (mask & SnapImage)
+    s.rect(Search::Box(0, 0, size.width, size.height));
+  if ((mask & SnapGrid) && m_gridShown) {
+    const double dpi[2] = {m_resolution.x, m_resolution.y};
+    const double extent[2] = {double(size.width), double(size.height)};
+    const double origin[2] = {double(m_origin.x()), double(m_origin.y())};
+    for (int axis = 0; axis < 2; ++axis) {
+      if (mask & (axis == 0 ? SnapNoX : SnapNoY))
+        continue;
+      const double step = PixelsPerUnit(m_gridUnits, dpi[axis], extent[axis]) * m_gridSpacing / m_gridSubdivisions;
+      s.grid(axis, step, origin[axis]);
+    }
+  }
+  if (mask & SnapFlags::SnapRects)
+    for (const SnapRect& r : m_snapRects)
+      s.rect(r);
+  if (mask & SnapSelection) {
+    const auto sel = master->SelectionBounds();
+    s.rect(Search::Box(sel.left, sel.top, sel.right, sel.bottom));
+  }
+  if (mask & SnapFlags::SnapPoints) {
+    const std::vector<DPoint>& q = m_snapPoints;
+    if (q.size() == 4 && q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x) {
+      s.rect(Search::Box(q[0].x, q[0].y, q[2].x, q[2].y));
+    } else {
+      for (const DPoint& pt : q) {
+        const Search::Box box(pt.x, pt.y, pt.x, pt.y);
+        if (!(mask & SnapNoX))
+          s.candidate(0, pt.x, box);
+        if (!(mask & SnapNoY))
+          s.candidate(1, pt.y, box);
+      }
+    }
+  }
+  if ((mask & SnapGuides) && m_guidesShown) {
+    for (const Guide& g : m_guides) {
+      // 777 marks the guide being dragged.
+      if (g.angle == 777.0f)
+        continue;
+      const double a = std::fabs(double(g.angle));
+      const Search::Box box(g.sx0, g.sy0, g.sx1, g.sy1);
+      if (std::fabs(a - 90) <= 1e-6) {
+        if (!(mask & SnapNoX))
+          s.candidate(0, g.sx0, box);
+      } else if (a <= 1e-6 || std::fabs(a - 180) <= 1e-6) {
+        if (!(mask & SnapNoY))
+          s.candidate(1, g.sy0, box);
+      } else {
+        s.obliqueGuide(g);
+      }
+    }
+  }
+  // Each indicator line reaches from its target to the snapped point.
+  if (s.accepted[0]) {
+    SnapHint& h = m_hints[1];
+    h.box.top = std::min(h.box.top, s.b.y);
+    h.box.bottom = std::max(h.box.bottom, s.b.y);
+  }
+  if (s.accepted[1]) {
+    SnapHint& h = m_hints[0];
+    h.box.left = std::min(h.box.left, s.b.x);
+    h.box.right = std::max(h.box.right, s.b.x);
+  }
+  if (m_snappingOn)
+    ShowSnapIndicator(s.t);
+  return DPoint{s.b.x - p.x, s.b.y - p.y};
+}
+
+void ViewOverlays::ShowSnapIndicator(const double t[2])
+{
+  GPU::FastViewport* master = m_window->MasterViewport();
+  const double zoom = master->Zoom();
+  m_lineScratch.clear();
+  auto add = [&](double x0, double y0, double x1, double y1) {
+    m_lineScratch.push_back(master->ImageToView(DPoint{x0, y0}, nullptr));
+    m_lineScratch.push_back(master->ImageToView(DPoint{x1, y1}, nullptr));
+  };
+  for (const SnapHint& h : m_hints) {
+    if (h.distX == DBL_MAX && h.distY == DBL_MAX)
+      continue;
+    const bool onX = std::fabs(h.distX - t[0]) <= 1e-6;
+    const bool onY = std::fabs(h.distY - t[1]) <= 1e-6;
+    Detail::RectT<double> box = h.box;
+    if (h.kind == 1 && onX) {
+      // A point target gets a line of 100 screen pixels.
+      if (std::fabs(box.bottom - box.top) < 5 / zoom) {
+        box.top -= 50 / zoom;
+        box.bottom += 50 / zoom;
+      }
+      add(box.left, box.top, box.right, box.bottom);
+    } else if (h.kind == 0 && onY) {
+      if (std::fabs(box.right - box.left) < 5 / zoom) {
+        box.left -= 50 / zoom;
+        box.right += 50 / zoom;
+      }
+      add(box.left, box.top, box.right, box.bottom);
+    } else if (h.kind == 2 && onX && onY) {
+      add(box.left, box.top, box.right, box.bottom);
+    }
+  }
+  m_snapIndicator.SetVisible(true);
+  m_snapIndicator.BeginUpdate();
+  m_snapIndicator.SetLines(1, m_lineScratch.data(), m_lineScratch.size());
+  m_snapIndicator.EndUpdate();
+}
+
+void ViewOverlays::HideSnapIndicator()
+{
+  m_snapIndicator.SetVisible(false);
 }
 
 void ViewOverlays::SetGuideTool(GuideTool* tool)

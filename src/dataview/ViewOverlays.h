@@ -50,6 +50,17 @@ public:
     int stipple = 0x1FFFF;
   };
 
+  // What a snap found on one axis (hint 0 y, hint 1 x) or along an oblique
+  // guide (hint 2): the extent of its indicator line and the distances.
+  struct SnapHint
+  {
+    Detail::RectT<double> box{0, 0, 0, 0};
+    double distX;
+    double distY;
+    int kind = 2;
+    SnapHint();
+  };
+
   explicit ViewOverlays(ImageWindow* window);
   ViewOverlays(const ViewOverlays&) = delete;
   ViewOverlays& operator=(const ViewOverlays&) = delete;
@@ -95,8 +106,16 @@ public:
   // corner and the rulers.
   void SetColors(const RulerStyle& style);
 
-  // Whether a snapping target selected by mask is active in the viewport.
-  bool EffectiveSnapping(int mask, GPU::FastViewport* viewport) const;
+  // Whether snapping is on and a target of toolMask exists in the master
+  // view.
+  bool HasSnapTargets(int toolMask, GPU::FastViewport* master) const;
+  // Moves p onto the nearest targets of mask within 5 screen pixels (each
+  // axis alone, an oblique guide perpendicularly), sets snapped[0] (x) and
+  // snapped[1] (y), shows the indicator and answers the offset.
+  DPoint Snap(const DPoint& p, int snapped[2], int mask);
+  void HideSnapIndicator();
+  // The hints of the last search.
+  const SnapHint* LastHints() const { return m_hints; }
 
   const std::vector<SnapRect>& SnapRects() const { return m_snapRects; }
   // Replaces the layer outlines (unless the list is this list).
@@ -104,6 +123,15 @@ public:
   std::vector<DPoint>& SnapPoints() { return m_snapPoints; }
   int SnapMask() const { return m_snapMask; }
   bool SnappingOn() const { return m_snappingOn; }
+  // Nothing in the product changes these; tests do.
+  void SetSnapMask(int mask) { m_snapMask = mask; }
+  void SetGridShown(bool shown) { m_gridShown = shown; }
+  void SetGridSpacing(double spacing, int subdivisions, int units)
+  {
+    m_gridSpacing = spacing;
+    m_gridSubdivisions = subdivisions;
+    m_gridUnits = units;
+  }
 
   bool RulersShown() const { return m_rulersShown; }
   // Nothing in the product shows the rulers; the window's layout reads it.
@@ -147,7 +175,9 @@ public:
   int SnapRectUpdates() const { return m_snapRectUpdates; }
 
 private:
+  struct Search;
   void SetUpDecorations(int view);
+  void ShowSnapIndicator(const double t[2]);
   void RepaintRulers();
 
   QPoint m_origin;
@@ -191,6 +221,7 @@ private:
   GPU::Decoration m_snapIndicator;
   std::vector<DPoint> m_lineScratch;
   std::vector<DPoint> m_minorLines;
+  SnapHint m_hints[3];
   int m_guideUpdates = 0;
   int m_gridUpdates[2] = {0, 0};
   int m_pixelGridUpdates[2] = {0, 0};
