@@ -1,0 +1,36 @@
+#pragma once
+// The window's exchange of whole images with the host: the copy it edits is
+// read channel by channel when the window is built, and Apply writes the
+// composited result back in the host's own mode, depth and profile. The
+// per-tile traffic is the glue's (loadPlane, putChannel); these functions
+// decide the plane's format and which channels travel.
+
+#include "datastorage/PixelPlane.h"
+#include "worker/RectT.h"
+
+namespace Orbel {
+namespace DataStorage {
+class DataPyramid;
+}
+namespace Plugin {
+
+// Replaces the plane by the host's image inside the rectangle (clipped to
+// the host image; an empty rectangle stands for the whole image): the
+// host's mode and depth, Alpha when asked for or when the host sends
+// transparency, the host's colour profile. False for an unsupported mode or
+// when the host refuses a tile; the plane then holds what was read so far.
+bool getFromHost(DataStorage::PixelPlane& plane, const Detail::RectT<int>& rect, bool withTransparency);
+
+// Writes every channel of the plane (ids 1 to 30) to the host, the plane's
+// origin at the rectangle's corner; Alpha only when the host takes
+// transparency back. True for a plane without such channels; false on the
+// first channel the host refuses.
+bool putImageToHost(const DataStorage::PixelPlane& plane, const Detail::RectT<int>& rect);
+
+// Apply's write-back: the pyramid's full-resolution level converted into a
+// plane of the host's format (without a transparency request), size and
+// profile, then written over the whole host image.
+bool writeResultToHost(DataStorage::DataPyramid& result);
+
+} // namespace Plugin
+} // namespace Orbel
