@@ -56,6 +56,15 @@ int cAnchorBgrSG::CollectDirty(ChannelRegions& parentDirty, bool visibleChain, b
   return 0;
 }
 
+bool cAnchorBgrSG::StartsHere(const cBaseNodeSG& node, int levelIndex, const ChannelRegions& regions)
+{
+  const cAnchorBgrSG* anchorNode = dynamic_cast<const cAnchorBgrSG*>(&node);
+  if (!anchorNode || !anchorNode->unchangedBelow || levelIndex >= node.cache.levelCount())
+    return false;
+  ChannelRegions stale(node.cache.level(levelIndex).dirty);
+  return !stale.subtractRegions(regions);
+}
+
 void cAnchorBgrSG::Render(Level& target, const ChannelRegions& regions, bool first, Rect& covered, const Cancel*,
                           WorkingPlaneCache&)
 {

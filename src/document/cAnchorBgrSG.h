@@ -26,6 +26,11 @@ public:
   void Render(Level& target, const ChannelRegions& regions, bool first, Rect& covered, const Cancel* cancel,
               WorkingPlaneCache& store) override;
 
+  // Whether a list may start compositing at this node at the level for the
+  // regions: it is an anchor below which nothing changed and whose cache
+  // level is valid over them.
+  static bool StartsHere(const cBaseNodeSG& node, int levelIndex, const ChannelRegions& regions);
+
   // Nothing below changed in this validation.
   bool unchangedBelow = false;
 };

@@ -360,11 +360,7 @@ void cSceneGraph::PrepareJob()
 
 bool cSceneGraph::AnchorCovers(const cBaseNodeSG& node, int levelIndex, const ChannelRegions& d)
 {
-  const cAnchorBgrSG* anchorNode = dynamic_cast<const cAnchorBgrSG*>(&node);
-  if (!anchorNode || !anchorNode->unchangedBelow || levelIndex >= node.cache.levelCount())
-    return false;
-  ChannelRegions stale(node.cache.level(levelIndex).dirty);
-  return !stale.subtractRegions(d);
+  return cAnchorBgrSG::StartsHere(node, levelIndex, d);
 }
 
 void cSceneGraph::Report(int code, const void* data)

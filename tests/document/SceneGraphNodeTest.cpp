@@ -6,6 +6,7 @@
 
 #include "CombinerTestSupport.h"
 #include "LayerTestSupport.h"
+#include "SceneGraphTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
 #include "datastorage/processing/ApplyProcessing.h"
@@ -32,10 +33,10 @@ using CombinerTest::element;
 using CombinerTest::expectSamePlanes;
 using CombinerTest::fillRandom;
 using CombinerTest::setElement;
+using namespace SceneGraphTest;
 using Rect = Orbel::Detail::RectT<int>;
 using Point = Orbel::Detail::PointT<int>;
 
-constexpr ChannelSet kRGBA = ChannelSets::RGBA;
 constexpr ChannelSet kAlpha = 0x2000;
 constexpr ChannelSet kMaskBit = 0x4000;
 const QSize kSize(128, 128);
@@ -49,47 +50,6 @@ public:
   int Kind() const override { return 0; }
   bool Equals(const LayerEffect& other) const override { return &other == this; }
 };
-
-RectList listOf(std::initializer_list<Rect> rects)
-{
-  RectList list;
-  for (const Rect& r : rects)
-    list.add(r);
-  return list;
-}
-
-// A raster layer whose alpha is non-zero only inside `content` (plane
-// pixels) and random elsewhere in colour.
-RasterLayer::ptr_t makeLayer(QSize planeSize, Rect content, unsigned seed)
-{
-  auto layer = make_ptr<RasterLayer>();
-  layer->SetId(2);
-  layer->SetChannelMask(kRGBA);
-  layer->SetCombiner(make_ptr<LayerCombiner>());
-  auto plane = make_ptr<PixelPlane>(kRGBA, ElementTypes::UInt8, planeSize);
-  std::mt19937 rng(seed);
-  fillRandom(*plane, rng);
-  DataChannel* alpha = plane->writableChannel(ChannelIds::Alpha);
-  for (int y = 0; y < planeSize.height(); ++y)
-    for (int x = 0; x < planeSize.width(); ++x)
-      if (!content.contains(x, y))
-        setElement(alpha, x, y, 0);
-      else if (element(alpha, x, y) == 0)
-        setElement(alpha, x, y, 200);
-  layer->SetPlane(plane);
-  layer->MarkContentChanged();
-  return layer;
-}
-
-DataChannel::ptr_t makeMask(QSize size, Rect nonZero, unsigned seed)
-{
-  DataChannel::ptr_t mask(new DataChannel(size, ElementTypes::UInt8));
-  std::mt19937 rng(seed);
-  for (int y = nonZero.top; y < nonZero.bottom; ++y)
-    for (int x = nonZero.left; x < nonZero.right; ++x)
-      setElement(mask.get(), x, y, 1 + rng() % 255);
-  return mask;
-}
 
 // A node on the layer, prepared afresh for a 128 x 128 RGBA document.
 cRasterLayerSG::ptr_t makeNode(const Layer::ptr_t& layer)
@@ -158,21 +118,6 @@ TEST_P(CompareLayersTest, MarksByWhatChanged)
   EXPECT_EQ(node->compositeChannels, row.composite);
   EXPECT_EQ(node->contentChannels, row.content);
   EXPECT_TRUE(node->dirty.isEmpty());
-}
-
-LayerCombiner::ptr_t combinerWith(int mode, float opacity)
-{
-  auto c = make_ptr<LayerCombiner>();
-  c->SetMode(mode);
-  c->SetOpacity(opacity);
-  return c;
-}
-
-LayerCombinerFilter::ptr_t filterWith(std::uint8_t minEnd)
-{
-  auto f = make_ptr<LayerCombinerFilter>();
-  f->ThisLayer.MinEnd = minEnd;
-  return f;
 }
 
 INSTANTIATE_TEST_SUITE_P(
