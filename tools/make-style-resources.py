@@ -142,6 +142,62 @@ OLD_SLIDER = [
 ]
 
 
+# Check-box and radio-button skins (13 x 13): the box colour tells the
+# variant apart, the mark the check state, so every image differs.
+SKIN_VARIANTS = {"": "#f0f0f0", "-hovered": "#d8e8f8", "-clicked": "#b0c8e8", "-disabled": "#c8c8c8"}
+
+
+def indicator_svg(kind, check, variant, stroke):
+    fill = SKIN_VARIANTS[variant]
+    if kind == "checkbox":
+        body = [f'<rect x="0.5" y="0.5" width="12" height="12" fill="{fill}" stroke="{stroke}"/>']
+        if check == "checked":
+            body.append(f'<polyline points="3,6.5 5.5,9 10,3.5" fill="none" stroke="{stroke}" stroke-width="2"/>')
+        elif check == "partial":
+            body.append(f'<rect x="3" y="5" width="7" height="3" fill="{stroke}"/>')
+    else:
+        body = [f'<circle cx="6.5" cy="6.5" r="6" fill="{fill}" stroke="{stroke}"/>']
+        if check == "checked":
+            body.append(f'<circle cx="6.5" cy="6.5" r="3" fill="{stroke}"/>')
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="13" height="13" viewBox="0 0 13 13">\n  '
+            + "\n  ".join(body) + "\n</svg>\n")
+
+
+def indexed_png(rows, palette):
+    """A 4-bit indexed PNG; palette entry 0 is transparent."""
+    import struct
+    width = len(rows[0])
+    raw = b""
+    for row in rows:
+        packed = bytearray()
+        for i in range(0, width, 2):
+            hi = row[i]
+            lo = row[i + 1] if i + 1 < width else 0
+            packed.append((hi << 4) | lo)
+        raw += b"\0" + bytes(packed)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, len(rows), 4, 3, 0, 0, 0)
+    plte = b"".join(bytes(c) for c in palette)
+    trns = bytes([0] + [255] * (len(palette) - 1))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", plte) + chunk(b"tRNS", trns)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# The tool-bar grip: two dots on the diagonal, entries 1-3 recoloured by the style.
+TOOLBAR_HANDLE = [
+    [1, 1, 0, 0, 0, 0],
+    [1, 2, 3, 0, 0, 0],
+    [0, 3, 3, 0, 0, 0],
+    [0, 0, 0, 1, 1, 0],
+    [0, 0, 0, 1, 2, 3],
+    [0, 0, 0, 0, 3, 3],
+]
+
+
 def png(columns, height):
     """An RGBA PNG whose every row holds the given column colours."""
     import struct
@@ -182,6 +238,18 @@ def main():
             files.append(f"{style}/{name}")
         if stroke is None:
             continue
+        if style in ("OrbelStyle", "DarkStyle"):
+            for kind, checks in (("checkbox", ("normal", "checked", "partial")), ("radiobutton", ("normal", "checked"))):
+                for check in checks:
+                    for variant in SKIN_VARIANTS:
+                        name = f"skin/{kind}-{check}{variant}.svg"
+                        write(os.path.join(folder, name), indicator_svg(kind, check, variant, stroke))
+                        files.append(f"{style}/{name}")
+        if style == "OrbelStyle":
+            name = "skin/toolbar-handle.png"
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(indexed_png(TOOLBAR_HANDLE, [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)]))
+            files.append(f"{style}/{name}")
         hover = "#3c7fd0"
         for icon in ICONS:
             write(os.path.join(folder, "std", icon + "-normal.svg"), svg(icon_body(icon, stroke, fill)))

@@ -79,6 +79,9 @@ public:
   SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option, const QPoint& point,
                                    const QWidget* widget = nullptr) const override;
 
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // One handle of the two-handle range slider, in the rectangle's inclusive
@@ -102,6 +105,15 @@ protected:
   static int scrollSliderLength(const QStyleOptionSlider& bar, int maxlen, int sliderMin);
 
 private:
+  void drawTabWidgetFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawWindowFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawToolButtonPanel(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawArrow(PrimitiveElement element, const QStyleOption& option, QPainter* painter,
+                 const QWidget* widget) const;
+  void drawBranch(const QStyleOption& option, QPainter* painter) const;
+  void drawIndicatorSkin(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
+  void drawMenuCheckMark(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawToolBarHandle(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
 
   mutable std::unique_ptr<QPalette> m_standardPalette;
   mutable std::unique_ptr<ExtendedPalette> m_extendedPalette;

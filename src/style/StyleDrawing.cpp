@@ -1,5 +1,7 @@
 #include "style/StyleDrawing.h"
 
+#include "style/StyleScale.h"
+
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
@@ -65,6 +67,29 @@ void drawArrowLines(QPainter* painter, const QPoint& anchor, int rows, int tip, 
     const QPoint centre = anchor + step * (tip - i);
     painter->drawLine(centre - across * i, centre + across * i);
   }
+}
+
+FakeDisabledGuard::FakeDisabledGuard(const QStyleOption* option, const QWidget* widget)
+{
+  if (!option || !widget || option->state.testFlag(QStyle::State_Enabled) || !isFakeDisabled(widget))
+    return;
+  // The caller's own option is changed for the length of the call, so the
+  // drawing it hands on to other elements sees the enabled look too.
+  m_option = const_cast<QStyleOption*>(option);
+  m_option->state |= QStyle::State_Enabled;
+  if (m_option->palette.currentColorGroup() == QPalette::Disabled) {
+    m_option->palette.setCurrentColorGroup(QPalette::Active);
+    m_groupChanged = true;
+  }
+}
+
+FakeDisabledGuard::~FakeDisabledGuard()
+{
+  if (!m_option)
+    return;
+  m_option->state &= ~QStyle::State_Enabled;
+  if (m_groupChanged)
+    m_option->palette.setCurrentColorGroup(QPalette::Disabled);
 }
 
 } // namespace Orbel::Style

@@ -38,6 +38,22 @@ private:
   QRegion m_clip;
 };
 
+// Draws a disabled option of a widget that only looks disabled as enabled:
+// adds State_Enabled to the caller's option and makes a Disabled palette
+// group Active, and puts both back when it goes out of scope.
+class FakeDisabledGuard
+{
+public:
+  FakeDisabledGuard(const QStyleOption* option, const QWidget* widget);
+  ~FakeDisabledGuard();
+  FakeDisabledGuard(const FakeDisabledGuard&) = delete;
+  FakeDisabledGuard& operator=(const FakeDisabledGuard&) = delete;
+
+private:
+  QStyleOption* m_option = nullptr;
+  bool m_groupChanged = false;
+};
+
 // a's alpha; red, green and blue p percent of a's and the rest of b's.
 QColor mixColors(const QColor& a, const QColor& b, int percentOfA);
 

@@ -62,7 +62,7 @@ TEST_F(OrbelStyleMetricsTest, MetricsScaleByFactorAndShape)
       {QStyle::PM_MaximumDragDistance, 2.0, nullptr, -1},  {QStyle::PM_DockWidgetFrameWidth, 3.0, nullptr, 1},
       {QStyle::PM_TabBarTabOverlap, 1.5, nullptr, 4},      {QStyle::PM_TabBarTabHSpace, 1.5, nullptr, 36},
       {QStyle::PM_MessageBoxIconSize, 1.25, nullptr, 40},  {QStyle::PM_ToolBarIconSize, 1.5, nullptr, 43},
-      {QStyle::PM_IndicatorWidth, 1.0, nullptr, 0}, // no skin image in the folder
+      {QStyle::PM_IndicatorWidth, 1.0, nullptr, 13}, // the 13-pixel check-box skin
   };
   for (const Row& row : rows) {
     OrbelStyle style;
