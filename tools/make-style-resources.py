@@ -198,6 +198,14 @@ TOOLBAR_HANDLE = [
 ]
 
 
+# The splitter grip: one dot of the same pattern.
+TOOLBAR_HANDLE_SIMPLE = [[1, 1, 0], [1, 2, 3], [0, 3, 3]]
+
+# The size grip (12 x 12): one column colour per state.
+SIZE_GRIPS = {"": (128, 128, 128, 255), "-hover": (64, 128, 200, 255), "-clicked": (32, 96, 168, 255),
+              "-disabled": (192, 192, 192, 255)}
+
+
 def png(columns, height):
     """An RGBA PNG whose every row holds the given column colours."""
     import struct
@@ -250,6 +258,16 @@ def main():
             with open(os.path.join(folder, name), "wb") as f:
                 f.write(indexed_png(TOOLBAR_HANDLE, [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)]))
             files.append(f"{style}/{name}")
+            name = "skin/toolbar-handle-simple.png"
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(indexed_png(TOOLBAR_HANDLE_SIMPLE,
+                                    [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)]))
+            files.append(f"{style}/{name}")
+            for state, colour in SIZE_GRIPS.items():
+                name = f"skin/statusbar-resizeico{state}.png"
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(png([colour] * 12, 12))
+                files.append(f"{style}/{name}")
         hover = "#3c7fd0"
         for icon in ICONS:
             write(os.path.join(folder, "std", icon + "-normal.svg"), svg(icon_body(icon, stroke, fill)))

@@ -14,7 +14,14 @@
 #include <memory>
 
 class QProgressBar;
+class QStyleOptionButton;
+class QStyleOptionComboBox;
+class QStyleOptionFrame;
+class QStyleOptionMenuItem;
+class QStyleOptionProgressBar;
 class QStyleOptionSlider;
+class QStyleOptionTab;
+class QStyleOptionToolBar;
 
 namespace Orbel::Style {
 
@@ -81,6 +88,13 @@ public:
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+
+  // Where a tab's text and icon go, from the given style's metrics; the icon
+  // rectangle is left alone for a tab without an icon.
+  static void tabLayout(const QStyle* style, const QStyleOptionTab* option, const QWidget* widget, QRect* textRect,
+                        QRect* iconRect);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -114,6 +128,19 @@ private:
   void drawIndicatorSkin(PrimitiveElement element, const QStyleOption& option, QPainter* painter) const;
   void drawMenuCheckMark(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
   void drawToolBarHandle(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawWrappingButtonLabel(const QStyleOptionButton& option, QPainter* painter, const QWidget* widget) const;
+  void drawTabShape(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const;
+  void drawTabLabel(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const;
+  void drawProgressContents(const QStyleOptionProgressBar& bar, QPainter* painter, const QWidget* widget) const;
+  void drawProgressLabel(const QStyleOptionProgressBar& bar, QPainter* painter) const;
+  void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
+  void drawMenuBarItem(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawScrollBarPart(ControlElement element, const QStyleOptionSlider& bar, QPainter* painter,
+                         const QWidget* widget) const;
+  void drawComboBoxLabel(const QStyleOptionComboBox& box, QPainter* painter, const QWidget* widget) const;
+  void drawToolBar(const QStyleOptionToolBar& bar, QPainter* painter, const QWidget* widget) const;
+  void drawItemViewItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+  void drawShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget, double s) const;
 
   mutable std::unique_ptr<QPalette> m_standardPalette;
   mutable std::unique_ptr<ExtendedPalette> m_extendedPalette;

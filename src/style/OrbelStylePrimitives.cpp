@@ -3,6 +3,7 @@
 // radio buttons, cached arrow triangles and a recoloured tool-bar grip.
 
 #include "style/OrbelStyle.h"
+#include "style/DrawingSupport.h"
 #include "style/StyleDrawing.h"
 #include "style/StyleElements.h"
 #include "style/StyleIcons.h"
@@ -23,59 +24,23 @@
 
 namespace Orbel::Style {
 
-namespace {
+using namespace Drawing;
 
-QString shapeOf(const QWidget* widget)
+QImage Drawing::recolouredGrip(const QString& name, const QStyleOption& option, const QWidget* widget)
 {
-  return widget ? widget->property("orbelShape").toString() : QString();
+  QImage image(resolveIconPath(name));
+  if (image.isNull())
+    image.load(QStringLiteral(":/Styles/OrbelStyle/") + name);
+  if (image.colorCount() > 3) {
+    QColor soft = softShadeColor(option, widget);
+    soft.setAlpha(170);
+    const QColor light = current(option, QPalette::Light);
+    image.setColor(1, soft.rgba());
+    image.setColor(2, mixColors(soft, light, 50).rgba());
+    image.setColor(3, light.rgba());
+  }
+  return image;
 }
-
-// The widget's shape, or its parent's when it has none.
-QString shapeOrParentShape(const QWidget* widget)
-{
-  QString shape = shapeOf(widget);
-  if (shape.isEmpty() && widget)
-    shape = shapeOf(widget->parentWidget());
-  return shape;
-}
-
-// The option as the given class when it is of that type and at least that
-// version; null otherwise.
-template <class T>
-const T* optionAs(const QStyleOption* option, int type, int version)
-{
-  if (!option || option->type != type || option->version < version)
-    return nullptr;
-  return static_cast<const T*>(option);
-}
-
-QRect corners(int x1, int y1, int x2, int y2)
-{
-  return QRect(QPoint(x1, y1), QPoint(x2, y2));
-}
-
-QColor current(const QStyleOption& option, QPalette::ColorRole role)
-{
-  return option.palette.color(role);
-}
-
-QColor active(const QStyleOption& option, QPalette::ColorRole role)
-{
-  return option.palette.color(QPalette::Active, role);
-}
-
-QColor shadeColor(const QStyleOption& option)
-{
-  return current(option, QPalette::Window).darker(178);
-}
-
-QColor softShadeColor(const QStyleOption& option, const QWidget* widget)
-{
-  const QPalette::ColorRole background = widget ? widget->backgroundRole() : QPalette::Window;
-  return mixColors(current(option, background), shadeColor(option), 50);
-}
-
-} // namespace
 
 void OrbelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
@@ -642,18 +607,8 @@ void OrbelStyle::drawToolBarHandle(const QStyleOption& option, QPainter* painter
     const QPalette::ColorRole background = widget ? widget->backgroundRole() : QPalette::Window;
     gripPainter.fillRect(QRect(0, 0, w, h), option.palette.brush(background));
 
-    QImage image(resolveIconPath(QStringLiteral("skin/toolbar-handle.png")));
-    if (image.isNull())
-      image.load(QStringLiteral(":/Styles/OrbelStyle/skin/toolbar-handle.png"));
+    const QImage image = recolouredGrip(QStringLiteral("skin/toolbar-handle.png"), option, widget);
     if (!image.isNull()) {
-      if (image.colorCount() > 3) {
-        QColor soft = softShadeColor(option, widget);
-        soft.setAlpha(170);
-        const QColor light = current(option, QPalette::Light);
-        image.setColor(1, soft.rgba());
-        image.setColor(2, mixColors(soft, light, 50).rgba());
-        image.setColor(3, light.rgba());
-      }
       const int offset = shapeOf(widget) == QLatin1String("ToolBar") ? 1 : 3;
       if (option.state & State_Horizontal) {
         const int count = h / image.height();

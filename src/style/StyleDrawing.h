@@ -9,6 +9,7 @@
 
 class QPainter;
 class QPoint;
+class QRect;
 class QSize;
 class QStyleOption;
 class QWidget;
@@ -46,6 +47,8 @@ class FakeDisabledGuard
 public:
   FakeDisabledGuard(const QStyleOption* option, const QWidget* widget);
   ~FakeDisabledGuard();
+  // Whether the option was changed.
+  bool changed() const { return m_option != nullptr; }
   FakeDisabledGuard(const FakeDisabledGuard&) = delete;
   FakeDisabledGuard& operator=(const FakeDisabledGuard&) = delete;
 
@@ -64,5 +67,10 @@ QString pixmapCacheKey(const QString& key, const QStyleOption& option, const QSi
 // A solid triangle of one-pixel lines pointing left (0), up (1), right (2)
 // or down (3), its point at anchor + tip in that direction.
 void drawArrowLines(QPainter* painter, const QPoint& anchor, int rows, int tip, int direction);
+
+// The dotted splitter grip in the rectangle: dots side by side for
+// Qt::Vertical, stacked downward otherwise.
+void drawSplitterGrip(QPainter* painter, const QStyleOption& option, const QRect& rect, Qt::Orientation orientation,
+                      const QWidget* widget);
 
 } // namespace Orbel::Style

@@ -166,7 +166,7 @@ TEST_F(ModernStyleTest, MetricsAtTwoScales)
       {QStyle::PM_ToolBarFrameWidth, "TopBar", 0, 0},    {QStyle::PM_ToolBarFrameWidth, "", 1, 1},
       {QStyle::PM_ToolBarIconSize, nullptr, 29, 29},     {QStyle::PM_CheckBoxLabelSpacing, nullptr, 8, 8},
       {QStyle::PM_TitleBarHeight, nullptr, 30, 30},      {QStyle::PM_TabBarIconSize, nullptr, 12, 12},
-      {QStyle::PM_SizeGripSize, nullptr, -5, -5}, // the folder has no grip image
+      {QStyle::PM_SizeGripSize, nullptr, 7, 7}, // the 12-pixel grip image less 5
       {QStyle::PM_ButtonMargin, nullptr, 6, 9},          // the skinned style's, scaled there
   };
   for (double s : {1.0, 1.5}) {

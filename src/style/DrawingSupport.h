@@ -1,0 +1,68 @@
+#pragma once
+// Small pieces the drawing code of the skinned family shares: the widget's
+// shape, the option-class test, rectangles by corners and the palette
+// colours the drawing derives its shades from.
+
+#include "style/StyleDrawing.h"
+
+#include <QImage>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace Orbel::Style::Drawing {
+
+inline QString shapeOf(const QWidget* widget)
+{
+  return widget ? widget->property("orbelShape").toString() : QString();
+}
+
+// The widget's shape, or its parent's when it has none.
+inline QString shapeOrParentShape(const QWidget* widget)
+{
+  QString shape = shapeOf(widget);
+  if (shape.isEmpty() && widget)
+    shape = shapeOf(widget->parentWidget());
+  return shape;
+}
+
+// The option as the given class when it is of that type and at least that
+// version; null otherwise.
+template <class T>
+const T* optionAs(const QStyleOption* option, int type, int version)
+{
+  if (!option || option->type != type || option->version < version)
+    return nullptr;
+  return static_cast<const T*>(option);
+}
+
+inline QRect corners(int x1, int y1, int x2, int y2)
+{
+  return QRect(QPoint(x1, y1), QPoint(x2, y2));
+}
+
+inline QColor current(const QStyleOption& option, QPalette::ColorRole role)
+{
+  return option.palette.color(role);
+}
+
+inline QColor active(const QStyleOption& option, QPalette::ColorRole role)
+{
+  return option.palette.color(QPalette::Active, role);
+}
+
+inline QColor shadeColor(const QStyleOption& option)
+{
+  return current(option, QPalette::Window).darker(178);
+}
+
+inline QColor softShadeColor(const QStyleOption& option, const QWidget* widget)
+{
+  const QPalette::ColorRole background = widget ? widget->backgroundRole() : QPalette::Window;
+  return mixColors(current(option, background), shadeColor(option), 50);
+}
+
+// The 4-bit grip image of that name from the current style's folder, else
+// the main style's, with its colour entries 1-3 set to the option's shades.
+QImage recolouredGrip(const QString& name, const QStyleOption& option, const QWidget* widget);
+
+} // namespace Orbel::Style::Drawing
