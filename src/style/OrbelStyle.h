@@ -140,6 +140,7 @@ private:
   void drawComboBoxLabel(const QStyleOptionComboBox& box, QPainter* painter, const QWidget* widget) const;
   void drawToolBar(const QStyleOptionToolBar& bar, QPainter* painter, const QWidget* widget) const;
   void drawItemViewItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+  void drawOwnControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
   void drawShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget, double s) const;
 
   mutable std::unique_ptr<QPalette> m_standardPalette;

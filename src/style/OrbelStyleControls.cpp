@@ -104,6 +104,11 @@ void OrbelStyle::drawControl(ControlElement element, const QStyleOption* option,
                              const QWidget* widget) const
 {
   const FakeDisabledGuard fakeDisabled(option, widget);
+  const unsigned own = unsigned(element) - unsigned(CE_CustomBase);
+  if (own >= 1 && own <= 6) {
+    drawOwnControl(element, option, painter, widget);
+    return;
+  }
   switch (element) {
   case CE_PushButtonBevel:
   case CE_PushButtonLabel:

@@ -472,6 +472,13 @@ QRect OrbelStyle::subElementRect(SubElement element, const QStyleOption* option,
       return QRect(QPoint(m.left(), m.top()), QPoint(m.left() + e - 1, m.top() + r.height() - 1 - m.bottom()));
     return QRect(QPoint(m.left(), m.top()), QPoint(m.left() + r.width() - 1 - m.right(), m.top() + e - 1));
   }
+  case SE_TabBarTabText:
+    if (const QStyleOptionTab* tab = tabOption(option)) {
+      QRect text;
+      tabLayout(this, tab, widget, &text, nullptr);
+      return text;
+    }
+    break;
   case SE_TabBarTabLeftButton:
   case SE_TabBarTabRightButton: {
     const QStyleOptionTab* tab = tabOption(option);

@@ -2,6 +2,7 @@
 // The program's own style element numbers and the option classes that go
 // with them, shared by the styles that draw them and the widgets that ask.
 
+#include <QColor>
 #include <QPolygon>
 #include <QStyle>
 #include <QStyleOptionToolButton>
@@ -17,6 +18,42 @@ enum OwnPrimitive : int
   PE_ToolButtonHoverFill = QStyle::PE_CustomBase + 4,
   PE_ToolButtonArrow = QStyle::PE_CustomBase + 5,
   PE_FloatingDockFrame = QStyle::PE_CustomBase + 6,
+};
+
+// Own control elements.
+enum OwnControl : unsigned int
+{
+  CE_ToolPalettePanel = QStyle::CE_CustomBase + 1,
+  CE_PopupFrame = QStyle::CE_CustomBase + 2,
+  CE_ColorButton = QStyle::CE_CustomBase + 3,
+  CE_TabPushButton = QStyle::CE_CustomBase + 4,
+  CE_ColorSwatch = QStyle::CE_CustomBase + 5,
+  CE_ColorSwatchOutline = QStyle::CE_CustomBase + 6,
+};
+
+// The colour swatch of CE_ColorSwatch.
+class ColorSwatchStyleOption : public QStyleOption
+{
+public:
+  enum { Type = QStyleOption::SO_CustomBase + 0x501, Version = 1 };
+  ColorSwatchStyleOption() : QStyleOption(Version, Type) {}
+  QColor color;
+  bool enabled = true;
+  QColor frameColor;
+  int frameWidth = 0;
+  int radius = 0;
+  bool raised = false;
+  bool innerLine = false;
+};
+
+// The outline of CE_ColorSwatchOutline.
+class ColorSwatchOutlineStyleOption : public QStyleOption
+{
+public:
+  enum { Type = QStyleOption::SO_CustomBase + 0x502, Version = 1 };
+  ColorSwatchOutlineStyleOption() : QStyleOption(Version, Type) {}
+  int frameWidth = 0;
+  int radius = 0;
 };
 
 // A tool-button option carrying the arrow polygon PE_ToolButtonArrow fills.

@@ -110,6 +110,7 @@ TEST_F(OrbelStyleControlTest, TabLayoutPlacesTextAndIcon)
   EXPECT_EQ(text.left(), 14); // max(2, 4) from the left edge
   EXPECT_EQ(text.right(), 89 - 4);
   EXPECT_EQ(icon, QRect(1, 2, 3, 4)); // no icon: untouched
+  EXPECT_EQ(style->subElementRect(QStyle::SE_TabBarTabText, &tab), text);
 
   QPixmap red(16, 16);
   red.fill(Qt::red);
