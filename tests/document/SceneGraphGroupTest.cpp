@@ -23,19 +23,8 @@ namespace {
 using namespace SceneGraphTest;
 using namespace Orbel::Document::Detail;
 using CombinerTest::expectSamePlanes;
-using Point = Orbel::Detail::PointT<int>;
 
 constexpr ChannelSet kMaskBit = 0x4000;
-const QSize kSize(128, 128);
-const Rect kWhole(0, 0, 128, 128);
-const PixelFormat kFormat(kRGBA, ElementTypes::UInt8);
-
-void bind(cBaseNodeSG& node, const Layer::ptr_t& layer)
-{
-  node.layerId = layer->Id();
-  node.currentLayer = WeakPtr<Layer>(layer.get());
-  node.renderedLayer = node.currentLayer;
-}
 
 const Rect kLowerContent(2, 3, 75, 66);
 const Rect kUpperContent(0, 5, 58, 88);
@@ -69,29 +58,6 @@ struct Scene
     node->Prepare(kFormat, kSize, PixelPlane::ProfilePtr(), nullptr, 0);
   }
 };
-
-Rect placedBounds(const RasterLayer& layer, const Rect& content)
-{
-  const QPoint at = layer.Position();
-  return Rect(content.left + at.x(), content.top + at.y(), content.right + at.x(), content.bottom + at.y())
-      .intersected(kWhole);
-}
-
-// The layer composited onto dst by its own combiner over its content, as a
-// layer node does it without mask and Blend If.
-void compositeByHand(PixelPlane& dst, const RasterLayer& layer, const Rect& content)
-{
-  PixelPlane placed(kRGBA, ElementTypes::UInt8, kSize);
-  const QPoint at = layer.Position();
-  placed.copyFrom(layer.Plane(), kRGBA, Rect(0, 0, layer.Plane().width(), layer.Plane().height()),
-                  Point(at.x(), at.y()));
-  RectList region = listOf({kWhole});
-  region.clip(placedBounds(layer, content));
-  const ChannelSet ch = kRGBA;
-  const Point origin(0, 0);
-  WorkingPlaneCache store;
-  layer.Combiner()->Combine(&dst, &region, &ch, &placed, placed.channel(ChannelIds::Alpha), &origin, false, &store);
-}
 
 PixelPlane placedMask(const Layer& layer)
 {

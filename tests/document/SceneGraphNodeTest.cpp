@@ -35,12 +35,9 @@ using CombinerTest::fillRandom;
 using CombinerTest::setElement;
 using namespace SceneGraphTest;
 using Rect = Orbel::Detail::RectT<int>;
-using Point = Orbel::Detail::PointT<int>;
 
 constexpr ChannelSet kAlpha = 0x2000;
 constexpr ChannelSet kMaskBit = 0x4000;
-const QSize kSize(128, 128);
-const Rect kWhole(0, 0, 128, 128);
 
 // An effect entry of group 0 that only compares.
 class TestEffect : public LayerEffect

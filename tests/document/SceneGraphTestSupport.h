@@ -7,6 +7,8 @@
 #include "datastorage/PixelPlane.h"
 #include "document/LayerCombiner.h"
 #include "document/RasterLayer.h"
+#include "document/WorkingPlaneCache.h"
+#include "document/cBaseNodeSG.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
 
@@ -21,12 +23,18 @@ namespace SceneGraphTest {
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::DataStorage;
+using namespace Orbel::Document::Detail;
 using CombinerTest::element;
 using CombinerTest::fillRandom;
 using CombinerTest::setElement;
 using Rect = Orbel::Detail::RectT<int>;
 
+using Point = Orbel::Detail::PointT<int>;
+
 constexpr ChannelSet kRGBA = ChannelSets::RGBA;
+const QSize kSize(128, 128);
+const Rect kWhole(0, 0, 128, 128);
+const PixelFormat kFormat(kRGBA, ElementTypes::UInt8);
 
 inline RectList listOf(std::initializer_list<Rect> rects)
 {
@@ -82,6 +90,38 @@ inline LayerCombinerFilter::ptr_t filterWith(std::uint8_t minEnd)
   auto f = make_ptr<LayerCombinerFilter>();
   f->ThisLayer.MinEnd = minEnd;
   return f;
+}
+
+inline void bind(cBaseNodeSG& node, const Layer::ptr_t& layer)
+{
+  node.layerId = layer->Id();
+  node.currentLayer = WeakPtr<Layer>(layer.get());
+  node.renderedLayer = node.currentLayer;
+}
+
+inline Rect placedBounds(const RasterLayer& layer, const Rect& content)
+{
+  const QPoint at = layer.Position();
+  return Rect(content.left + at.x(), content.top + at.y(), content.right + at.x(), content.bottom + at.y())
+      .intersected(kWhole);
+}
+
+// The layer composited onto dst by its own combiner (or the one given)
+// over its content, as a
+// layer node does it without mask and Blend If.
+inline void compositeByHand(PixelPlane& dst, const RasterLayer& layer, const Rect& content,
+                     LayerCombiner::ptr_t combiner = LayerCombiner::ptr_t())
+{
+  PixelPlane placed(kRGBA, ElementTypes::UInt8, kSize);
+  const QPoint at = layer.Position();
+  placed.copyFrom(layer.Plane(), kRGBA, Rect(0, 0, layer.Plane().width(), layer.Plane().height()),
+                  Point(at.x(), at.y()));
+  RectList region = listOf({kWhole});
+  region.clip(placedBounds(layer, content));
+  const ChannelSet ch = kRGBA;
+  const Point origin(0, 0);
+  WorkingPlaneCache store;
+  (combiner ? combiner : layer.Combiner())->Combine(&dst, &region, &ch, &placed, placed.channel(ChannelIds::Alpha), &origin, false, &store);
 }
 
 } // namespace SceneGraphTest
