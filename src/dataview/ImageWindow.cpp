@@ -180,12 +180,14 @@ void ImageWindow::SetNavigator(Navigator* navigator)
       m_filter->ClearNavigator();
     disconnect(old, nullptr, this, nullptr);
     disconnect(old->Viewport(), nullptr, this, nullptr);
+    old->Link(nullptr);
   }
   m_navigator = navigator;
   if (!navigator)
     return;
   connect(navigator, &QObject::destroyed, this, &ImageWindow::NavigatorDestoryed);
   connect(navigator->Viewport(), &GPU::FastViewport::ViewportSized, this, &ImageWindow::OnNavigatorSized);
+  navigator->Link(m_multiViewport);
   if (m_filter && !m_filter->navigator)
     m_filter->SetNavigator(navigator);
   if (m_tool && !m_tool->navigator)
