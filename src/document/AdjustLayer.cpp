@@ -4,6 +4,11 @@
 
 namespace Orbel::Document {
 
+void Adjustment::NegotiateFormat(DataStorage::ChannelSet&, DataStorage::ElementType&,
+                                 DataStorage::PixelPlane::ProfilePtr&) const
+{
+}
+
 DataStorage::ColorModel ColorModelOf(DataStorage::ChannelSet set)
 {
   switch (quint32(set) & 0x1ffeu) {

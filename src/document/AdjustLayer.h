@@ -5,9 +5,13 @@
 
 #include "cmm/ColorModel.h"
 #include "datastorage/ChannelSet.h"
+#include "datastorage/ChannelRegions.h"
+#include "datastorage/PixelPlane.h"
 #include "document/Layer.h"
 
 namespace Orbel::Document {
+
+class WorkingPlaneCache;
 
 // What an adjustment layer applies. No kind exists yet; the layer carries,
 // shares and resets whatever implements this.
@@ -28,6 +32,18 @@ public:
   virtual bool ChangesAlpha() const = 0;
   // Brings the parameters to what the current colour model allows.
   virtual void ResetForColorModel() = 0;
+  // Both give the same result, so what one composed stays valid.
+  virtual bool IsSameAs(const Adjustment& other) const { return &other == this; }
+  // Receives the format of the planes it will be given and leaves it as it
+  // is when it works on them directly, else sets the format it needs.
+  virtual void NegotiateFormat(DataStorage::ChannelSet& set, DataStorage::ElementType& type,
+                               DataStorage::PixelPlane::ProfilePtr& profile) const;
+  // Writes the adjusted pixels of src into dst over the regions' channels
+  // and rectangles (dst and src may be the same plane); store keeps what
+  // the adjustment wants to reuse between calls.
+  virtual void Apply(DataStorage::PixelPlane& dst, const DataStorage::PixelPlane& src,
+                     const DataStorage::ChannelRegions& regions, int level, int reserved,
+                     WorkingPlaneCache& store) = 0;
 };
 
 // The colour model of a document's channel set by the exact value of its

@@ -20,6 +20,10 @@ public:
   bool MixesChannels() const override { return false; }
   bool ChangesAlpha() const override { return false; }
   void ResetForColorModel() override { ++resets; }
+  void Apply(DataStorage::PixelPlane&, const DataStorage::PixelPlane&, const DataStorage::ChannelRegions&, int, int,
+             WorkingPlaneCache&) override
+  {
+  }
   BaseAutomationUI* CreateAutomationUI(Scriptable* owner) override
   {
     panelOwner = owner;
