@@ -27,11 +27,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
+#include <vector>
 
 using namespace Orbel;
 using namespace Orbel::Document;
@@ -114,6 +117,9 @@ protected:
   bool send(QObject* watched, QEvent& event) { return filter->eventFilter(watched, &event); }
   Ui::HalvaneUIClass& ui() { return *filter->Form(); }
 
+  // Tools outlive the window's use of them (the detach takes its tool away).
+  IdleTool toolA;
+  IdleTool toolB;
   DataView::ImageWindow window;
   WatchingHalvane* filter = new WatchingHalvane;
   WorkSpaceFilter::ptr_t hold{filter};
@@ -151,8 +157,8 @@ TEST_F(HalvaneEvents, DeleteInAListDeletesAfterTheEventIsHandled)
 
 TEST_F(HalvaneEvents, EscapeEndsAPickAndGivesTheViewItsToolBack)
 {
-  IdleTool before;
-  IdleTool during;
+  IdleTool& before = toolA;
+  IdleTool& during = toolB;
   colorButton* button = ui().itemHeatColor;
   button->setCheckable(true);
   filter->armPick(button, &before);
@@ -231,10 +237,63 @@ TEST_F(HalvaneEvents, OnlyADragOfOneOfSeveralElementsDeletesOnTheListButton)
   EXPECT_EQ(filter->itemDeletes, 1);
 }
 
+// Notes whether a row was painted with the hover look.
+class HoverNotingDelegate : public QStyledItemDelegate
+{
+public:
+  mutable std::vector<int> hovered;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+  {
+    if (option.state & QStyle::State_MouseOver)
+      hovered.push_back(index.row());
+    QStyledItemDelegate::paint(painter, option, index);
+  }
+};
+
+TEST_F(HalvaneEvents, LeavingAListDropsItsHoverItem)
+{
+  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ui().elementListW),
+                                  static_cast<QAbstractItemView*>(ui().treePresets)}) {
+    QStandardItemModel rows;
+    if (view == ui().treePresets) {
+      rows.appendRow(new QStandardItem(QStringLiteral("a")));
+      rows.appendRow(new QStandardItem(QStringLiteral("b")));
+      ui().treePresets->setModel(&rows);
+    } else {
+      ui().elementListW->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    }
+    HoverNotingDelegate delegate;
+    view->setItemDelegate(&delegate);
+    view->resize(150, 120);
+    QWidget* viewport = view->viewport();
+    const QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QHoverEvent move(QEvent::HoverMove, first, first);
+    QCoreApplication::sendEvent(viewport, &move);
+    viewport->grab();
+    EXPECT_EQ(delegate.hovered, std::vector<int>{0});
+
+    // Only the filter sees the leave here: the view must not keep the look.
+    QEvent leave(QEvent::Leave);
+    EXPECT_FALSE(send(viewport, leave));
+    delegate.hovered.clear();
+    viewport->grab();
+    EXPECT_TRUE(delegate.hovered.empty());
+    // Leaving the list itself, not its viewport, changes nothing.
+    QCoreApplication::sendEvent(viewport, &move);
+    EXPECT_FALSE(send(view, leave));
+    delegate.hovered.clear();
+    viewport->grab();
+    EXPECT_EQ(delegate.hovered, std::vector<int>{0});
+    view->setItemDelegate(nullptr);
+    if (view == ui().treePresets)
+      ui().treePresets->setModel(nullptr);
+  }
+}
+
 TEST_F(HalvaneEvents, AContextMenuInTheViewOpensTheToolsPanelOrTheResetMenu)
 {
-  IdleTool lights;
-  IdleTool brush;
+  IdleTool& lights = toolA;
+  IdleTool& brush = toolB;
   filter->setLightLineTool(&lights);
   QWidget* view = window.ViewWidget();
   const auto menuEvent = [] { return QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(2, 2)); };
