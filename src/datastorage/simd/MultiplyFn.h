@@ -14,6 +14,9 @@ namespace Simd {
 
 struct MultiplyFn : SeparableFn<MultiplyFn>
 {
+  // Of unit values: the sum of three products of values in 0..1.
+  static constexpr bool unitNumeratorBounded = true;
+
   static __m128 numerator(__m128 A1, __m128 A2p, __m128 X1, __m128 X2)
   {
     const __m128 P1 = _mm_mul_ps(X1, A1);

@@ -42,6 +42,11 @@ struct SeparableFn
   {
     return Mode::numerator(A1, A2p, X1, X2);
   }
+
+  // Whether unitNumerator of unit values always lies in 0..3 (never NaN), so
+  // that an 8-bit destination needs no upper limit on N / F before its
+  // saturating conversion (SeparableFnT.h, boundedQuotient).
+  static constexpr bool unitNumeratorBounded = false;
 };
 
 // S = (1 - A1) x (X2 x A2') + (1 - A2') x (X1 x A1) on four lanes: the

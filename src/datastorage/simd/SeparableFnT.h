@@ -25,8 +25,10 @@
 //
 // Integer alpha planes at an opacity in 0..1 (every operation's case) take
 // boundedAlphaGroup: the same values in one pass with fewer steps, by the
-// bounds those planes put on F (see there). Float alpha planes, which may
-// hold any value, take the general group.
+// bounds those planes put on F (see there), in a row loop of their own that
+// finishes each destination line's groups while it computes the next line's
+// (stagedRowLoop). Float alpha planes, which may hold any value, take the
+// general group.
 
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/KernelFrame.h"
@@ -35,6 +37,7 @@
 
 #include <emmintrin.h>
 
+#include <cstdint>
 #include <type_traits>
 
 namespace Orbel {
@@ -102,7 +105,7 @@ inline L underFlag(const L& v)
 // f(k) for the four quarters, k an integral constant, so that each quarter's
 // values stay in registers.
 template<class F>
-inline void forQuarters(F f)
+[[gnu::always_inline]] inline void forQuarters(F f)
 {
   f(std::integral_constant<int, 0>{});
   f(std::integral_constant<int, 1>{});
@@ -262,10 +265,51 @@ inline bool anySet(const VF& m)
   return _mm_movemask_ps(_mm_or_ps(_mm_or_ps(m.q[0], m.q[1]), _mm_or_ps(m.q[2], m.q[3]))) != 0;
 }
 
-// The group in one pass, for a group with some non-zero a1 (MayKeep: some
-// a1 is zero too, so some lanes may keep x1). UnitOpacity: the opacity is
+// N and F of the four quarters of a group with some non-zero a1, where
+// every lane's F is 0 only when it keeps x1. UnitOpacity: the opacity is
 // exactly 1, so A2' is A2 itself (A2 x 1.0 == A2 for every value an integer
 // plane gives) and the product is left out.
+template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TX1, class TA1, class TX2, class TA2>
+[[gnu::always_inline]] inline void boundedTerms(__m128 opacity, lanes_t<TA1> va1, const TX1* x1, const TA2* a2,
+                                                const TX2* x2, __m128* n, __m128* f)
+{
+  constexpr bool unitInputs = isIntegerElement<TX1> && isIntegerElement<TX2>;
+
+  const auto va2 = Mem::load(a2);
+  const auto x1c = underFlag<Inverted>(Mem::load(x1));
+  const auto x2c = underFlag<Inverted>(Mem::load(x2));
+  forQuarters([&](auto k) __attribute__((always_inline)) {
+    const __m128 A1 = unitQuarter<k>(va1);
+    const __m128 A2p = UnitOpacity ? unitQuarter<k>(va2) : _mm_mul_ps(unitQuarter<k>(va2), opacity);
+    f[k] = _mm_sub_ps(_mm_add_ps(A1, A2p), _mm_mul_ps(A1, A2p));
+    const __m128 X1 = unitQuarter<k>(x1c);
+    const __m128 X2 = unitQuarter<k>(x2c);
+    n[k] = unitInputs ? Mode::unitNumerator(A1, A2p, X1, X2) : Mode::numerator(A1, A2p, X1, X2);
+  });
+}
+
+// min(N / F, 1.0) into the destination's lanes (before the flag's
+// complement). Into 8 bits from integer planes with a mode whose
+// unitNumerator is bounded, the limit is left to the saturating packs: N / F
+// >= 1 gives at least 255 there, as 1.0 does. N / F is neither NaN nor
+// negative there and stays far below the range of cvtps2dq where F > 0
+// (N <= 3, F >= A1 >= 1/65535 where A1 > 0, N <= F = A2' where A1 == 0);
+// lanes with F == 0 keep x1.
+template<class Mode, class TD, class TX1, class TX2>
+[[gnu::always_inline]] inline lanes_t<TD> boundedQuotient(const __m128* n, const __m128* f)
+{
+  constexpr bool packsLimit = std::is_same<TD, std::uint8_t>::value && isIntegerElement<TX1> &&
+                              isIntegerElement<TX2> && Mode::unitNumeratorBounded;
+  VF q;
+  forQuarters([&](auto k) __attribute__((always_inline)) {
+    const __m128 d = _mm_div_ps(n[k], f[k]);
+    q.q[k] = packsLimit ? d : _mm_min_ps(d, _mm_set1_ps(1.0f));
+  });
+  return fromBounded<lanes_t<TD>>(q);
+}
+
+// The group in one pass, for a group with some non-zero a1 (MayKeep: some
+// a1 is zero too, so some lanes may keep x1).
 template<class Mode, bool Inverted, bool MayKeep, bool UnitOpacity, class Mem, class TD, class TX1, class TA1,
          class TX2, class TA2>
 [[gnu::always_inline]] inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
@@ -273,30 +317,16 @@ template<class Mode, bool Inverted, bool MayKeep, bool UnitOpacity, class Mem, c
 {
   using DL = lanes_t<TD>;
   using DA = ElementArith<DL>;
-  constexpr bool unitInputs = isIntegerElement<TX1> && isIntegerElement<TX2>;
 
-  const auto va2 = Mem::load(a2);
-  const auto x1c = underFlag<Inverted>(Mem::load(x1));
-  const auto x2c = underFlag<Inverted>(Mem::load(x2));
-  const __m128 one = _mm_set1_ps(1.0f);
-  VF q;
-  __m128 keep[4];
-  forQuarters([&](auto k) {
-    const __m128 A1 = unitQuarter<k>(va1);
-    const __m128 A2p = UnitOpacity ? unitQuarter<k>(va2) : _mm_mul_ps(unitQuarter<k>(va2), opacity);
-    const __m128 F = _mm_sub_ps(_mm_add_ps(A1, A2p), _mm_mul_ps(A1, A2p));
-    if (MayKeep)
-      keep[k] = _mm_cmpeq_ps(F, _mm_setzero_ps());
-    const __m128 X1 = unitQuarter<k>(x1c);
-    const __m128 X2 = unitQuarter<k>(x2c);
-    const __m128 n = unitInputs ? Mode::unitNumerator(A1, A2p, X1, X2) : Mode::numerator(A1, A2p, X1, X2);
-    q.q[k] = _mm_min_ps(_mm_div_ps(n, F), one);
-  });
-  const DL r = fromBounded<DL>(q);
+  __m128 n[4], f[4];
+  boundedTerms<Mode, Inverted, UnitOpacity, Mem, TX1, TA1>(opacity, va1, x1, a2, x2, n, f);
+  const DL r = boundedQuotient<Mode, TD, TX1, TX2>(n, f);
   if (MayKeep) {
+    __m128 keep[4];
+    forQuarters([&](auto k) { keep[k] = _mm_cmpeq_ps(f[k], _mm_setzero_ps()); });
     const DL m = keepMask<DL>(keep);
     if (anySet(m))
-      return underFlag<Inverted>(choose(m, DA::from(x1c), r));
+      return underFlag<Inverted>(choose(m, DA::from(underFlag<Inverted>(Mem::load(x1))), r));
   }
   return underFlag<Inverted>(r);
 }
@@ -325,16 +355,96 @@ template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class
   return boundedKeepingGroup<Mode, Inverted, UnitOpacity, Mem, TD>(opacity, va1, zeros, x1, a1, x2, a2);
 }
 
+// The bounded groups in two stages. A group's quotient, conversion and store
+// wait on a long chain (the numerator, then a division of some 11 cycles):
+// computed right after their own group's numerator, they leave the core
+// short of independent work. So the row loop forms N and F of one 64-byte
+// destination line's groups and keeps them, finishing the previous line's
+// groups (quotient, conversion, store) between its own. Every value is formed
+// by the same operations as in boundedGroup; only the groups' order changes.
+// A line is stored after all of its groups have loaded their inputs (and
+// after the next line's loads), and the block's first and last lines go
+// through the cache, as in kernelRowLoop. Groups with some a1 of zero are
+// done whole when met and stored with their line.
+template<class Mode, bool Inverted, bool UnitOpacity, bool Aligned, class TD, class TX1, class TA1, class TX2,
+         class TA2>
+void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2,
+                   const TA2* a2)
+{
+  using M = Mem<Aligned>;
+  using DL = lanes_t<TD>;
+  constexpr int line = int(64 / sizeof(TD));
+  constexpr int perLine = line / kGroup;
+
+  // Per line being formed and line being finished: each group's N and F,
+  // or its whole result (bit k of whole).
+  alignas(16) __m128 terms[2][perLine][8];
+  DL done[2][perLine];
+  int whole[2] = {0, 0};
+  int cur = 0;
+  TD* pending = nullptr;
+  bool pendingCached = false;
+  const auto finish = [&](int k) __attribute__((always_inline)) {
+    const int b = cur ^ 1;
+    const DL r = (whole[b] >> k) & 1
+                     ? done[b][k]
+                     : underFlag<Inverted>(boundedQuotient<Mode, TD, TX1, TX2>(terms[b][k], terms[b][k] + 4));
+    if (pendingCached)
+      Mem<false>::store(pending + k * kGroup, r);
+    else
+      M::store(pending + k * kGroup, r);
+  };
+  for (int row = rows - 1; row >= 0; --row) {
+    const int lastLine = row == 0 ? width - line : -1;
+    int i = 0;
+    for (; i + line <= width; i += line) {
+      whole[cur] = 0;
+      for (int k = 0; k < perLine; ++k) {
+        const int o = i + k * kGroup;
+        const auto va1 = M::load(a1 + o);
+        const int zeros = zeroLanes(va1);
+        if (__builtin_expect(zeros == 0, 1)) {
+          boundedTerms<Mode, Inverted, UnitOpacity, M, TX1, TA1>(op, va1, x1 + o, a2 + o, x2 + o, terms[cur][k],
+                                                                 terms[cur][k] + 4);
+        } else {
+          done[cur][k] =
+              boundedKeepingGroup<Mode, Inverted, UnitOpacity, M, TD>(op, va1, zeros, x1 + o, a1 + o, x2 + o, a2 + o);
+          whole[cur] |= 1 << k;
+        }
+        if (pending)
+          finish(k);
+      }
+      pending = dst + i;
+      pendingCached = Aligned && ((row == rows - 1 && i == 0) || i == lastLine);
+      cur ^= 1;
+    }
+    for (; i < width; i += kGroup)
+      M::store(dst + i, boundedAlphaGroup<Mode, Inverted, UnitOpacity, M, TD>(op, x1 + i, a1 + i, x2 + i, a2 + i));
+    dst += kRowStep;
+    x1 += kRowStep;
+    a1 += kRowStep;
+    x2 += kRowStep;
+    a2 += kRowStep;
+  }
+  if (pending)
+    for (int k = 0; k < perLine; ++k)
+      finish(k);
+}
+
 template<class Mode, bool Inverted, bool UnitOpacity, class TD, class TX1, class TA1, class TX2, class TA2>
 void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, __m128 op, const TX2* x2,
                  const TA2* a2)
 {
-  kernelRowsReading(
-      block,
-      [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) __attribute__((always_inline)) {
-        return boundedAlphaGroup<Mode, Inverted, UnitOpacity, decltype(mem), TD>(op, px1, pa1, px2, pa2);
-      },
-      dst, x1, a1, x2, a2);
+  const int width = block->width;
+  const int rows = block->rows;
+  if (width <= 0 || rows <= 0)
+    return;
+  if (allAligned16(dst, x1, a1, x2, a2)) {
+    stagedRowLoop<Mode, Inverted, UnitOpacity, true>(width, rows, op, dst, x1, a1, x2, a2);
+    _mm_sfence();
+  } else {
+    stagedRowLoop<Mode, Inverted, UnitOpacity, false>(width, rows, op, dst, x1, a1, x2, a2);
+  }
 }
 
 template<class Mode, bool Inverted, class TD, class TX1, class TA1, class TX2, class TA2>
