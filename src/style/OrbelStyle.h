@@ -17,9 +17,11 @@ class QProgressBar;
 class QStyleOptionButton;
 class QStyleOptionComboBox;
 class QStyleOptionFrame;
+class QStyleOptionGroupBox;
 class QStyleOptionMenuItem;
 class QStyleOptionProgressBar;
 class QStyleOptionSlider;
+class QStyleOptionSpinBox;
 class QStyleOptionTab;
 class QStyleOptionToolBar;
 
@@ -90,6 +92,8 @@ public:
                      const QWidget* widget = nullptr) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
 
   // Where a tab's text and icon go, from the given style's metrics; the icon
   // rectangle is left alone for a tab without an icon.
@@ -141,6 +145,13 @@ private:
   void drawToolBar(const QStyleOptionToolBar& bar, QPainter* painter, const QWidget* widget) const;
   void drawItemViewItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
   void drawOwnControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+  void drawSpinBox(const QStyleOptionSpinBox& box, QPainter* painter, const QWidget* widget) const;
+  void drawComboBox(const QStyleOptionComboBox& box, QPainter* painter, const QWidget* widget) const;
+  void drawSlider(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const;
+  void drawToolButton(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+  void drawGroupBox(const QStyleOptionGroupBox& box, QPainter* painter, const QWidget* widget) const;
+  void drawOwnComplexControl(ComplexControl control, const QStyleOptionComplex& option, QPainter* painter,
+                             const QWidget* widget) const;
   void drawShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget, double s) const;
 
   mutable std::unique_ptr<QPalette> m_standardPalette;

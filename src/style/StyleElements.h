@@ -3,8 +3,11 @@
 // with them, shared by the styles that draw them and the widgets that ask.
 
 #include <QColor>
+#include <QBrush>
+#include <QIcon>
 #include <QPolygon>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionToolButton>
 
 namespace Orbel::Style {
@@ -54,6 +57,83 @@ public:
   ColorSwatchOutlineStyleOption() : QStyleOption(Version, Type) {}
   int frameWidth = 0;
   int radius = 0;
+};
+
+// Own complex controls.
+enum OwnComplexControl : unsigned int
+{
+  CC_NewsButton = QStyle::CC_CustomBase + 2,
+  CC_MainWindowSeparators = QStyle::CC_CustomBase + 3,
+  CC_LineDockFrame = QStyle::CC_CustomBase + 4,
+  CC_FloatingDockFrame = QStyle::CC_CustomBase + 5,
+  CC_DockPanelGroupHeader = QStyle::CC_CustomBase + 6,
+  CC_ColorPair = QStyle::CC_CustomBase + 7,
+  CC_ColorPairAlt = QStyle::CC_CustomBase + 8,
+  CC_ColorSlider = QStyle::CC_CustomBase + 9,
+  CC_RangeSlider = QStyle::CC_CustomBase + 10,
+};
+
+// The news button: its icon, the lit phase of its blinking and whether it
+// is pressed.
+class NewsButtonStyleOption : public QStyleOptionComplex
+{
+public:
+  enum { Type = QStyleOption::SO_ComplexCustomBase + 1, Version = 1 };
+  NewsButtonStyleOption() : QStyleOptionComplex(Version, Type) {}
+  QIcon icon;
+  bool lit = false;
+  bool down = false;
+};
+
+// The two colours of a colour-pair widget.
+class ColorPairStyleOption : public QStyleOptionComplex
+{
+public:
+  enum { Type = QStyleOption::SO_ComplexCustomBase + 0x501, Version = 1 };
+  ColorPairStyleOption() : QStyleOptionComplex(Version, Type) {}
+  QColor front;
+  QColor back;
+};
+
+// A colour slider: the marker position, the margin and the groove's brush.
+class ColorSliderStyleOption : public QStyleOptionComplex
+{
+public:
+  enum { Type = QStyleOption::SO_ComplexCustomBase + 0x502, Version = 1 };
+  ColorSliderStyleOption() : QStyleOptionComplex(Version, Type) {}
+  int position = 0;
+  int margin = 0;
+  QBrush grooveBrush;
+};
+
+// A two-handle range slider.
+class RangeSliderStyleOption : public QStyleOptionComplex
+{
+public:
+  enum { Type = QStyleOption::SO_ComplexCustomBase + 0x503, Version = 1 };
+  RangeSliderStyleOption() : QStyleOptionComplex(Version, Type) {}
+  int leftHandleOffset = 0;
+  int rightHandleOffset = 0;
+  int bandOffset = 0;
+  int leftPosition = 0;
+  int rightPosition = 0;
+  bool bandHovered = false;
+  bool bandPressed = false;
+  bool rightHovered = false;
+  bool rightPressed = false;
+  bool leftHovered = false;
+  bool leftPressed = false;
+  int handleWidth = 0;
+  int grooveMargin = 0;
+};
+
+// A skinned slider's option: the groove brush behind the standard fields.
+class SkinnedSliderStyleOption : public QStyleOptionSlider
+{
+public:
+  enum { Version = 2 };
+  SkinnedSliderStyleOption() { version = Version; }
+  QBrush grooveBrush;
 };
 
 // A tool-button option carrying the arrow polygon PE_ToolButtonArrow fills.
