@@ -183,6 +183,7 @@ void ImageWindow::SetNavigator(Navigator* navigator)
     old->Link(nullptr);
   }
   m_navigator = navigator;
+  m_navigatorObject = navigator;
   if (!navigator)
     return;
   connect(navigator, &QObject::destroyed, this, &ImageWindow::NavigatorDestoryed);
@@ -207,6 +208,7 @@ void ImageWindow::NavigatorDestoryed(QObject*)
   if (m_filter && m_filter->navigator)
     m_filter->ClearNavigator();
   m_navigator = nullptr;
+  m_navigatorObject = nullptr;
 }
 
 // Cursor counters.
@@ -1001,7 +1003,7 @@ bool ImageWindow::eventFilter(QObject* watched, QEvent* event)
     }
   }
 
-  if (m_navigator && watched == m_navigator) {
+  if (m_navigatorObject && watched == m_navigatorObject.data()) {
     if (type == QEvent::Hide) {
       if (m_tool && m_tool->navigator)
         m_tool->ClearNavigator();

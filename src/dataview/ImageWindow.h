@@ -233,6 +233,9 @@ private:
   MultiViewport* m_multiViewport = nullptr;
   ImageWindowLayout* m_layout = nullptr;
   QPointer<Navigator> m_navigator;
+  // The same object, compared in the event filter without a downcast: the
+  // navigator's own children send events through it while it is destroyed.
+  QPointer<QObject> m_navigatorObject;
   // Neither is owned.
   AbstractTool* m_tool = nullptr;
   AbstractFilter* m_filter = nullptr;

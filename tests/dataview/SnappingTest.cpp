@@ -97,6 +97,7 @@ TEST_F(Snapping, TargetsExistPerKind)
   window->SetTool(&tool);
   o.SetSnapMask(0xFF);
   EXPECT_TRUE(tool.EffectiveSnapping());
+  window->SetTool(nullptr);
 }
 
 struct SnapRow
