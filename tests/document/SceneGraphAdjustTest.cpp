@@ -6,6 +6,8 @@
 #include "SceneGraphTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
 #include "document/AdjustLayer.h"
 #include "document/cAdjustLayerSG.h"
 
@@ -104,6 +106,7 @@ struct AdjustRow
   const char* name;
   float opacity;
   Rect covered;
+  bool mask;
 };
 
 void PrintTo(const AdjustRow& row, std::ostream* os)
@@ -120,6 +123,11 @@ TEST_P(AdjustRenderTest, MixesTheAdjustedColoursByOpacityAndKeepsTheAlpha)
   const AdjustRow& row = GetParam();
   auto adjustment = make_ptr<InvertAdjustment>(false, 1);
   const AdjustLayer::ptr_t layer = makeAdjustLayer(adjustment, row.opacity);
+  if (row.mask) {
+    layer->SetMask(makeMask(kSize, Rect(16, 0, 110, 120), 52));
+    layer->SetMaskOffset(-8, 4);
+    layer->SetChannelMask(kRGBA | ChannelSet(0x4000));
+  }
   cAdjustLayerSG::ptr_t node = makeNode(layer);
   PlanePyramid target(kFormat, kSize, PixelPlane::ProfilePtr(), 512);
   std::mt19937 rng(51);
@@ -135,18 +143,32 @@ TEST_P(AdjustRenderTest, MixesTheAdjustedColoursByOpacityAndKeepsTheAlpha)
   node->Render(target.level(0), requested, true, covered, &cancel, buffers);
   EXPECT_EQ(covered, row.covered) << "an adjustment adds no content";
   EXPECT_EQ(adjustment->applied, 1);
-  EXPECT_TRUE(node->cache.level(0).dirty.isEmpty());
+  for (const Rect& r : node->cache.level(0).dirty.unionRegion().rects)
+    EXPECT_TRUE(row.mask && r.intersected(Rect(8, 4, 102, 124)).isEmpty()) << "clean inside the mask";
 
   // By hand: the inverted composite over an opaque base at the opacity,
-  // inside what lies below; the alpha stays the backdrop's.
+  // inside what lies below (and the mask); its alpha opaque, or the
+  // backdrop's times the mask; the target keeps the backdrop's alpha.
   PixelPlane base(below);
   PixelPlane adjusted(below);
   const std::uint8_t opaque = 255;
   base.fill(kWhole, &opaque, PixelFormat(kAlphaSet, ElementTypes::UInt8));
-  adjusted.fill(kWhole, &opaque, PixelFormat(kAlphaSet, ElementTypes::UInt8));
+  if (!row.mask) {
+    adjusted.fill(kWhole, &opaque, PixelFormat(kAlphaSet, ElementTypes::UInt8));
+  } else {
+    PixelPlane mask(ChannelSet(0x4000), ElementTypes::UInt8, kSize);
+    mask.copyChannelRegionsFrom(listOf({kWhole}), *layer->Mask(), ChannelIds::Mask, Point(-8, 4));
+    const BaseDataProcessing::ptr_t mul = createDataProcessing_mul(-1, -1, -1);
+    DataChannelTarget t;
+    t.channel = adjusted.writableChannel(ChannelIds::Alpha);
+    t.region = listOf({kWhole});
+    applyProcessing3(mul.get(), t, {below.channel(ChannelIds::Alpha), 0, 0}, {mask.channel(ChannelIds::Mask), 0, 0});
+  }
   adjustment->Apply(adjusted, below, ChannelRegions::fromRegion(kRGB, listOf({kWhole})), 0, 0, buffers);
   RectList area = listOf({kWhole});
   area.clip(row.covered);
+  if (row.mask)
+    area.clip(Rect(8, 4, 102, 124));
   const ChannelSet ch = kRGB;
   const Point origin(0, 0);
   combinerWith(2, row.opacity)
@@ -157,9 +179,10 @@ TEST_P(AdjustRenderTest, MixesTheAdjustedColoursByOpacityAndKeepsTheAlpha)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AdjustRenderTest,
-                         testing::Values(AdjustRow{"Full", 1.0f, Rect(0, 0, 128, 128)},
-                                         AdjustRow{"PartlyBelow", 0.4f, Rect(10, 20, 90, 70)},
-                                         AdjustRow{"NothingBelow", 1.0f, Rect()}),
+                         testing::Values(AdjustRow{"Full", 1.0f, Rect(0, 0, 128, 128), false},
+                                         AdjustRow{"PartlyBelow", 0.4f, Rect(10, 20, 90, 70), false},
+                                         AdjustRow{"NothingBelow", 1.0f, Rect(), false},
+                                         AdjustRow{"Mask", 0.7f, Rect(0, 0, 128, 128), true}),
                          [](const testing::TestParamInfo<AdjustRow>& info) { return info.param.name; });
 
 TEST(AdjustPrepare, AnEqualAdjustmentKeepsTheCacheAnotherOrAMoveDropsIt)
