@@ -34,6 +34,8 @@ public:
                        const QWidget* widget = nullptr) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                        const QWidget* widget = nullptr) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
   // The image at path (from the pixmap cache, else loaded at the interface
   // scale and cached) with every pixel lightened by factor (as
@@ -47,6 +49,9 @@ public:
   // The title bar's window mask: the rectangle, in its own coordinates, with
   // its four corners cut at 45 degrees; empty for an invalid rectangle.
   QRegion cutCornerRegion(const QRect& rect) const;
+
+private:
+  void drawModernToolPanel(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
 };
 
 class ModernGray : public ModernStyle

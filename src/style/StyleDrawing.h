@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QPalette>
 #include <QPen>
 #include <QRegion>
 #include <QString>
@@ -72,5 +73,12 @@ void drawArrowLines(QPainter* painter, const QPoint& anchor, int rows, int tip, 
 // Qt::Vertical, stacked downward otherwise.
 void drawSplitterGrip(QPainter* painter, const QStyleOption& option, const QRect& rect, Qt::Orientation orientation,
                       const QWidget* widget);
+
+// A framed panel with rounded corners: shadow is QFrame::Plain (one colour,
+// Midlight), Raised or Sunken (Dark and Light edges, blended across the two
+// corners where they meet); fill may be null. Radius 0 hands over to Qt's
+// square panels. Drawn in device pixels on a high-density device.
+void qDrawStylePanel(QPainter* painter, const QRect& rect, const QPalette& palette, int shadow, int lineWidth,
+                     const QBrush* fill, double radius);
 
 } // namespace Orbel::Style
