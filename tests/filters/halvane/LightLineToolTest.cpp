@@ -320,6 +320,20 @@ TEST_F(LightLineToolTest, DegenerateFrameAndLine)
   tool->SetParams(p);
   EXPECT_EQ(hitAt(frame(0, tool->FrameRadius() / 2)), Hit::Rim);
 
+  // So small that an axis handle covers the light point: a press right on
+  // the point gives no distance to scale by, and the scale stays finite.
+  p = LightLineParams();
+  p.scaleX = p.scaleY = 0.02;
+  p.lightX = 0.256; // on a whole view pixel at this zoom
+  tool->SetParams(p);
+  const QPoint centre = at(tool->FrameTransform().map(0, 0));
+  ASSERT_EQ(tool->FrameTransform().m31, centre.x());
+  ASSERT_EQ(tool->FrameTransform().m32, centre.y());
+  EXPECT_EQ(hitAt(centre), Hit::AxisHandle);
+  drag(centre, centre + QPoint(20, 0));
+  EXPECT_EQ(tool->Params().scaleX, 0.02);
+  EXPECT_TRUE(std::isfinite(tool->Params().rootAngle));
+
   // Focus on the light point: the line has no length and its end handle
   // sits in the frame; Alt on the centre separates them.
   p = LightLineParams();
