@@ -662,42 +662,7 @@ void cShapeImage::Draw(FastViewport* viewport, const RectList& rectList)
   }
   if (!grid.HasSource() || grid.levelRect.isEmpty() || kind <= 0 || kind > 9)
     return;
-  GPUWidget* target = viewport->Widget();
-  OGL::DrawModeArgs args;
-  switch (kind) {
-  case 1:
-    args.pattern = &viewport->MaskTexture();
-    args.opacity = opacity;
-    break;
-  case 2:
-  case 7:
-    args.cellFormat = grid.Format();
-    args.opacity = opacity;
-    break;
-  case 5:
-  case 6:
-    args.colour = viewport->effectColor;
-    args.pattern = &viewport->TransparencyGridTexture();
-    break;
-  default:
-    break;
-  }
-  OGL::CellDrawMode mode(kind);
-  if (!mode.Begin(target, args))
-    return;
-  const OGL::PointF origin = grid.nodes.empty() ? OGL::PointF{0, 0} : grid.nodes.front().corners[0];
-  for (cTextureGrid::sNodeInfo& node : grid.nodes) {
-    if ((node.state & 1) == 0 || !node.texture || !node.texture->HasName() || !rectList.intersects(node.viewBox))
-      continue;
-    node.state |= 2;
-    OGL::Cell cell;
-    std::copy(std::begin(node.corners), std::end(node.corners), cell.corners);
-    cell.validWidth = node.validWidth;
-    cell.validHeight = node.validHeight;
-    cell.texture = node.texture.get();
-    mode.Cell(target, cell, origin);
-  }
-  mode.End(target);
+  grid.DrawCells(viewport, kind, opacity, rectList);
 }
 
 } // namespace Orbel::GPU

@@ -1,6 +1,7 @@
 #include "gpu/TextureGrid.h"
 
 #include "datastorage/DataPyramid.h"
+#include "gpu/FastViewport.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
@@ -437,6 +438,51 @@ bool cTextureGrid::HasGPUResources() const
       return true;
   }
   return false;
+}
+
+void cTextureGrid::DrawCells(FastViewport* viewport, int32_t kind, float opacity, const RectList& rectList)
+{
+  GPUWidget* target = viewport->Widget();
+  OGL::DrawModeArgs args;
+  switch (kind) {
+  case 0:
+    args.pattern = &viewport->TransparencyGridTexture();
+    break;
+  case 1:
+    args.pattern = &viewport->MaskTexture();
+    args.opacity = opacity;
+    break;
+  case 2:
+  case 7:
+    args.cellFormat = Format();
+    args.opacity = opacity;
+    break;
+  case 5:
+  case 6:
+  case 8:
+    args.colour = viewport->effectColor;
+    args.pattern = &viewport->TransparencyGridTexture();
+    break;
+  default:
+    break;
+  }
+  OGL::CellDrawMode mode(kind);
+  if (!mode.Begin(target, args))
+    return;
+  // The pattern is anchored at the grid's first cell.
+  const OGL::PointF origin = nodes.empty() ? OGL::PointF{0, 0} : nodes.front().corners[0];
+  for (cTextureGrid::sNodeInfo& node : nodes) {
+    if ((node.state & 1) == 0 || !node.texture || !node.texture->HasName() || !rectList.intersects(node.viewBox))
+      continue;
+    node.state |= 2;
+    OGL::Cell cell;
+    std::copy(std::begin(node.corners), std::end(node.corners), cell.corners);
+    cell.validWidth = node.validWidth;
+    cell.validHeight = node.validHeight;
+    cell.texture = node.texture.get();
+    mode.Cell(target, cell, origin);
+  }
+  mode.End(target);
 }
 
 } // namespace Orbel::GPU

@@ -33,6 +33,8 @@ class DataPyramid;
 
 namespace Orbel::GPU {
 
+class FastViewport;
+
 class cTextureGrid
 {
 public:
@@ -132,6 +134,9 @@ public:
   // Adds to the list the view boxes (clipped to rect) of the cells that
   // changed since they were last drawn.
   void CollectUndrawn(RectList& list, const Detail::RectT<int>& rect) const;
+  // Draws the uploaded cells that meet the list into the viewport's widget
+  // in the draw mode of the source kind (0 to 9), marking them drawn.
+  void DrawCells(FastViewport* viewport, int32_t kind, float opacity, const RectList& rectList);
   // Every cell is uploaded again by the next Update; a new generation also
   // makes the next SetSource set the entry up again.
   void InvalidateAll(int32_t generation);

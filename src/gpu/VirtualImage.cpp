@@ -137,47 +137,7 @@ void VirtualImage::Draw(FastViewport* viewport, const RectList& rectList)
 {
   if (m_kind < 0 || m_kind > 9)
     return;
-  GPUWidget* target = viewport->Widget();
-  OGL::DrawModeArgs args;
-  switch (m_kind) {
-  case 0:
-    args.pattern = &viewport->TransparencyGridTexture();
-    break;
-  case 1:
-    args.pattern = &viewport->MaskTexture();
-    args.opacity = m_opacity;
-    break;
-  case 2:
-  case 7:
-    args.cellFormat = m_grid.Format();
-    args.opacity = m_opacity;
-    break;
-  case 5:
-  case 6:
-  case 8:
-    args.colour = viewport->effectColor;
-    args.pattern = &viewport->TransparencyGridTexture();
-    break;
-  default:
-    break;
-  }
-  OGL::CellDrawMode mode(m_kind);
-  if (!mode.Begin(target, args))
-    return;
-  // The pattern is anchored at the grid's first cell.
-  const OGL::PointF origin = m_grid.nodes.empty() ? OGL::PointF{0, 0} : m_grid.nodes.front().corners[0];
-  for (cTextureGrid::sNodeInfo& node : m_grid.nodes) {
-    if ((node.state & 1) == 0 || !node.texture || !node.texture->HasName() || !rectList.intersects(node.viewBox))
-      continue;
-    node.state |= 2;
-    OGL::Cell cell;
-    std::copy(std::begin(node.corners), std::end(node.corners), cell.corners);
-    cell.validWidth = node.validWidth;
-    cell.validHeight = node.validHeight;
-    cell.texture = node.texture.get();
-    mode.Cell(target, cell, origin);
-  }
-  mode.End(target);
+  m_grid.DrawCells(viewport, m_kind, m_opacity, rectList);
 }
 
 } // namespace Orbel::GPU
