@@ -159,15 +159,7 @@ void cAdjustLayerSG::Render(Level& target, const ChannelRegions& regions, bool, 
     if (cancelled(cancel))
       return;
     if (combiner && combiner->mode == 3 && !a.isEmpty() && o.hasChannel(ChannelIds::Alpha)) {
-      DataChannel* alpha = o.writableChannel(ChannelIds::Alpha);
-      const BaseDataProcessing::ptr_t dissolve = createDataProcessing_alpha_dissolve(alpha->type(), alpha->type(), 0);
-      if (dissolve) {
-        dissolve->setParameter(combiner->opacityCoeff);
-        DataChannelTarget tt;
-        tt.channel = alpha;
-        tt.region = a;
-        applyProcessing2(dissolve.get(), tt, {alpha, 0, 0});
-      }
+      DissolveAlpha(o, a);
       if (cancelled(cancel))
         return;
     }

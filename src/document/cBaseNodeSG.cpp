@@ -2,6 +2,8 @@
 
 #include "document/DocumentData.h"
 #include "document/WorkingPlaneCache.h"
+#include "datastorage/processing/ApplyProcessing.h"
+#include "datastorage/processing/DataProcessingFactory.h"
 #include "planeconv/PlaneConversion.h"
 
 #include <utility>
@@ -715,6 +717,21 @@ void cBaseNodeSG::RenderEffects(int fromGroup, int toGroup, Level& target, const
       }
     }
   }
+}
+
+void cBaseNodeSG::DissolveAlpha(PixelPlane& plane, const RectList& region) const
+{
+  if (!combiner || combiner->mode != 3 || region.isEmpty() || !plane.hasChannel(ChannelIds::Alpha))
+    return;
+  DataChannel* alpha = plane.writableChannel(ChannelIds::Alpha);
+  const BaseDataProcessing::ptr_t dissolve = createDataProcessing_alpha_dissolve(alpha->type(), alpha->type(), 0);
+  if (!dissolve)
+    return;
+  dissolve->setParameter(combiner->opacityCoeff);
+  DataChannelTarget target;
+  target.channel = alpha;
+  target.region = region;
+  applyProcessing2(dissolve.get(), target, {alpha, 0, 0});
 }
 
 } // namespace Orbel::Document::Detail

@@ -191,6 +191,9 @@ protected:
   void TakeBlendSettings(const Layer& layer);
   static std::vector<cEffectNodeSG::ptr_t> BuildEffectNodes(const Layer& layer, int group);
   bool AnyExtraAlphaEffect() const;
+  // In Dissolve mode, the plane's Alpha over the region is dissolved at the
+  // combiner's opacity; in any other mode, or without Alpha, nothing.
+  void DissolveAlpha(DataStorage::PixelPlane& plane, const RectList& region) const;
 };
 
 } // namespace Orbel::Document::Detail

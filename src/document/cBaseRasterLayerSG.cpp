@@ -140,15 +140,7 @@ void cBaseRasterLayerSG::Render(Level& target, const ChannelRegions& regions, bo
     if (cancelled(cancel))
       return;
     if (combiner && combiner->mode == 3 && !a.isEmpty() && o.hasChannel(ChannelIds::Alpha)) {
-      DataChannel* alpha = o.writableChannel(ChannelIds::Alpha);
-      const BaseDataProcessing::ptr_t dissolve = createDataProcessing_alpha_dissolve(alpha->type(), alpha->type(), 0);
-      if (dissolve) {
-        dissolve->setParameter(combiner->opacityCoeff);
-        DataChannelTarget t;
-        t.channel = alpha;
-        t.region = a;
-        applyProcessing2(dissolve.get(), t, {alpha, 0, 0});
-      }
+      DissolveAlpha(o, a);
       if (cancelled(cancel))
         return;
     }
