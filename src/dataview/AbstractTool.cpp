@@ -112,6 +112,18 @@ void AbstractTool::KeyPress(int, Qt::KeyboardModifiers, bool, quint8*, qint64) {
 
 void AbstractTool::KeyRelease(int, Qt::KeyboardModifiers, bool, quint8*, qint64) {}
 
+GPU::GPUWidget* AbstractTool::CursorTarget(int mode) const
+{
+  if ((mode == 0 && !IsHovered()) || !window)
+    return nullptr;
+  GPU::GPUWidget* widget = window->ViewWidget();
+  if (widget && mode == 2) {
+    widget->RestoreCursor();
+    return nullptr;
+  }
+  return widget;
+}
+
 bool AbstractTool::IsHovered() const
 {
   if (!window)

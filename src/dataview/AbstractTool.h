@@ -24,6 +24,7 @@ class QPoint;
 
 namespace Orbel::GPU {
 class FastViewport;
+class GPUWidget;
 }
 
 namespace Orbel::DataView {
@@ -93,6 +94,10 @@ public:
   // The tool is the window's current tool and both cursor counters are
   // positive, or its running temporary tool and the first counter is.
   bool IsHovered() const;
+  // The view widget a cursor update of this mode sets the cursor of: null
+  // for mode 0 while not hovered or without a window or widget, and for
+  // mode 2, which gives the widget's saved cursor back.
+  GPU::GPUWidget* CursorTarget(int mode) const;
   // The window's first image viewport, or null.
   GPU::FastViewport* MasterViewport() const;
   // The image viewport in use, or null (also on the split divider).

@@ -33,15 +33,9 @@ void MoveTool::Detach()
 
 void MoveTool::UpdateCursor(int mode)
 {
-  if ((mode == 0 && !IsHovered()) || !window)
-    return;
-  GPU::GPUWidget* widget = window->ViewWidget();
+  GPU::GPUWidget* widget = CursorTarget(mode);
   if (!widget)
     return;
-  if (mode == 2) {
-    widget->RestoreCursor();
-    return;
-  }
   const QCursor* cursor = nullptr;
   if (m_zoomMode == 1)
     cursor = window->Zoom() < ZoomSteps::maximum() ? &m_zoomInCursor : &m_zoomNoneCursor;

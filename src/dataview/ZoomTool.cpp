@@ -46,15 +46,9 @@ void ZoomTool::Detach()
 
 void ZoomTool::UpdateCursor(int mode)
 {
-  if ((mode == 0 && !IsHovered()) || !window)
-    return;
-  GPU::GPUWidget* widget = window->ViewWidget();
+  GPU::GPUWidget* widget = CursorTarget(mode);
   if (!widget)
     return;
-  if (mode == 2) {
-    widget->RestoreCursor();
-    return;
-  }
   const QCursor* cursor;
   if (m_panning || m_panKey)
     cursor = m_pressed ? &m_handCloseCursor : &m_handOpenCursor;

@@ -149,16 +149,7 @@ void LightLineTool::ViewportChanged(int)
 
 void LightLineTool::UpdateCursor(int mode)
 {
-  if (mode == 0 && !IsHovered())
-    return;
-  if (!window)
-    return;
-  GPU::GPUWidget* widget = window->ViewWidget();
-  if (!widget)
-    return;
-  if (mode == 2)
-    widget->RestoreCursor();
-  else
+  if (GPU::GPUWidget* widget = CursorTarget(mode))
     GPU::SetWidgetCursor(widget, QCursor(Qt::ArrowCursor));
 }
 
