@@ -1,5 +1,6 @@
 #include "plugin/Notifications.h"
 
+#include "plugin/NewsWidgetsContainer.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
 #include "worker/SettingsGroup.h"
@@ -139,11 +140,6 @@ NewsContainer::NewsContainer()
   loadState(currentInterfaceLanguage());
 }
 
-NewsContainer::~NewsContainer()
-{
-  saveState(currentInterfaceLanguage());
-}
-
 void NewsContainer::loadState(const QString& code)
 {
   language = code;
@@ -245,6 +241,13 @@ Notifications::~Notifications()
   dropReply();
   if (container)
     disconnect(container.get(), nullptr, this, nullptr);
+}
+
+NewsWidgetsContainer* Notifications::widgetsContainer(QWidget* parent)
+{
+  if (!widgets)
+    widgets = new NewsWidgetsContainer(container, parent);
+  return widgets;
 }
 
 QUrl Notifications::currentFeedUrl() const

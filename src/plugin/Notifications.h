@@ -4,12 +4,14 @@
 // manager, merged into what is already held, and remembered as read per
 // interface language in the settings. GUI thread only.
 
+#include "worker/ProductInfo.h"
 #include "worker/RefCounted.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -17,7 +19,11 @@
 #include <functional>
 #include <map>
 
+class QWidget;
+
 namespace Orbel::GUI {
+
+class NewsWidgetsContainer;
 
 // One news item; shared between the container and the list's panels.
 struct Notification : public RefCounted<MultiThreadedLocks>
@@ -54,8 +60,10 @@ public:
 
   // Takes the application's language and its read marks.
   NewsContainer();
-  // Saves the read marks of the application's language.
-  ~NewsContainer() override;
+  // Saves the read marks of the application's language. Written here so
+  // that holders in other units see the whole object being deleted (GCC
+  // otherwise warns about deleting through the counted base).
+  ~NewsContainer() override { saveState(currentInterfaceLanguage()); }
 
   void loadState(const QString& language);
   // Only after a merge since the last save; bare read marks are not written.
@@ -93,6 +101,10 @@ public:
   explicit Notifications(FeedAddress address = {});
   ~Notifications() override;
 
+  // The news list, made with the shared container and that parent on the
+  // first call; the same list afterwards.
+  NewsWidgetsContainer* widgetsContainer(QWidget* parent);
+
   const NewsContainerPtr& newsContainer() const { return container; }
   QUrl feedUrl() const { return url; }
   // The four-hour clock; its ticks start fetches.
@@ -125,6 +137,7 @@ private:
   QNetworkReply* reply = nullptr;
   QTimer timer;
   NewsContainerPtr container;
+  QPointer<NewsWidgetsContainer> widgets;
   int redirections = 0;
 };
 

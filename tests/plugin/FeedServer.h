@@ -1,7 +1,5 @@
 #pragma once
-// A local HTTP responder for the news feed tests: answers GET requests from
-// a table of routes and records the paths asked for. Nothing leaves the
-// machine.
+// A local HTTP responder for the news tests.
 
 #include <QByteArray>
 #include <QMap>
@@ -11,6 +9,8 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+// Answers GET requests from a table of routes and records the paths asked
+// for. Nothing leaves the machine.
 class FeedServer : public QObject
 {
   Q_OBJECT

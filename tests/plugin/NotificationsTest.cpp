@@ -3,17 +3,18 @@
 // four-hour clock.
 
 #include "FeedServer.h"
+#include "ScratchApplication.h"
+#include "plugin/NewsButton.h"
+#include "plugin/NewsWidgetsContainer.h"
 #include "plugin/Notifications.h"
 #include "support/TestSupport.h"
 #include "support/WaitFor.h"
-#include "worker/ApplicationLifetime.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QNetworkProxy>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimerEvent>
@@ -102,28 +103,10 @@ TEST(NewsFeedParse, EdgeCases)
   }
 }
 
-// An application of its own settings folder, so parallel test processes
-// never share read marks or the network switch.
-class NewsApplication
-{
-public:
-  explicit NewsApplication(bool noInternet)
-  {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
-        .setValue(QStringLiteral("NoInternet"), noInternet);
-    Orbel::createApplication();
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-  }
-  ~NewsApplication() { Orbel::destroyApplication(); }
-
-  HalvaneTest::ScratchDir dir;
-};
-
 class NewsFeed : public testing::Test
 {
 protected:
-  static void SetUpTestSuite() { s_app = new NewsApplication(false); }
+  static void SetUpTestSuite() { s_app = new ScratchApplication(false); }
   static void TearDownTestSuite()
   {
     delete s_app;
@@ -176,10 +159,10 @@ protected:
   }
 
   FeedServer server;
-  static NewsApplication* s_app;
+  static ScratchApplication* s_app;
 };
 
-NewsApplication* NewsFeed::s_app = nullptr;
+ScratchApplication* NewsFeed::s_app = nullptr;
 
 TEST_F(NewsFeed, MergeKeepsUnreadNewsAndFillsReadMarks)
 {
@@ -284,6 +267,26 @@ TEST_F(NewsFeed, FetchesWhenNetworkReadyAndReportsUnreadNews)
   EXPECT_EQ(state.at(1).at(0).value<NewsContainer::eState>(), NewsContainer::eNoUnread);
 }
 
+TEST_F(NewsFeed, OpeningTheListStopsTheBlinking)
+{
+  server.routes[QStringLiteral("/rss.php")] = {200, rss(item("June 10", kJune10) + item("June 11", kJune11)), {}};
+  Notifications news(address());
+  Orbel::GUI::NewsButton button(nullptr, QSize());
+  QObject::connect(&news, &Notifications::stateChanged, &button, &Orbel::GUI::NewsButton::setState);
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return button.isHighlighted(); }));
+
+  QWidget popup;
+  Orbel::GUI::NewsWidgetsContainer* list = news.widgetsContainer(&popup);
+  EXPECT_EQ(news.widgetsContainer(nullptr), list);
+  EXPECT_EQ(list->parent(), &popup);
+  EXPECT_TRUE(button.isHighlighted()) << "not yet shown";
+
+  popup.show();
+  EXPECT_FALSE(button.isHighlighted());
+  EXPECT_EQ(news.newsContainer()->state, NewsContainer::eNoUnread);
+  EXPECT_EQ(list->panels().size(), 2);
+}
+
 TEST_F(NewsFeed, TheFourHourClockFetchesAgain)
 {
   Notifications news(address());
@@ -368,16 +371,16 @@ TEST_F(NewsFeed, ALanguageSwitchSavesLoadsAndFetchesAnew)
 class NewsFeedOffline : public testing::Test
 {
 protected:
-  static void SetUpTestSuite() { s_app = new NewsApplication(true); }
+  static void SetUpTestSuite() { s_app = new ScratchApplication(true); }
   static void TearDownTestSuite()
   {
     delete s_app;
     s_app = nullptr;
   }
-  static NewsApplication* s_app;
+  static ScratchApplication* s_app;
 };
 
-NewsApplication* NewsFeedOffline::s_app = nullptr;
+ScratchApplication* NewsFeedOffline::s_app = nullptr;
 
 TEST_F(NewsFeedOffline, NoRequestIsMade)
 {
