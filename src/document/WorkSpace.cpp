@@ -776,7 +776,7 @@ void WorkSpace::NotifyChanges(int flags)
       return;
     if (m_pendingChanges & (kTakeSnapshot | kTakeSnapshotFull)) {
       const int mode = (m_pendingChanges & kTakeSnapshotFull) ? 10 : (m_pendingChanges & kKeepViewState) ? 12 : 9;
-      m_pendingChanges |= m_sceneGraph->SetDocument(m_document, m_view.currentId, m_view.selection, mode);
+      m_pendingChanges |= m_sceneGraph->SetDocument(m_document, m_view.currentId, m_view.selection.selectedIds, mode);
     }
     if (m_pendingChanges & (kCompositeView | kChannelOverlay))
       RefreshView(m_pendingChanges);
@@ -787,7 +787,7 @@ void WorkSpace::NotifyChanges(int flags)
   m_pendingChanges = 0;
   if (changes & (kTakeSnapshot | kTakeSnapshotFull)) {
     const int mode = (changes & kTakeSnapshotFull) ? 2 : (changes & kKeepViewState) ? 4 : 1;
-    changes |= m_sceneGraph->SetDocument(m_document, m_view.currentId, m_view.selection, mode);
+    changes |= m_sceneGraph->SetDocument(m_document, m_view.currentId, m_view.selection.selectedIds, mode);
   }
   if (changes & kHistoryChanged) {
     m_sceneGraph->ResetNodeCaches();

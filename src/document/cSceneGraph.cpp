@@ -136,17 +136,6 @@ void cSceneGraph::InvalidateLayerChannels(int layerId, int changeCode, int chann
   invalidations.push_back(entry);
 }
 
-int cSceneGraph::SetDocument(const DocumentData::ptr_t& doc, int, const LayerSelection&, int mode)
-{
-  document = doc.get();
-  documentModes.push_back(mode);
-  // No tree is built from the snapshot yet: the graph is ready to validate
-  // what it holds.
-  if (state < 3)
-    state = 3;
-  return 0;
-}
-
 void cSceneGraph::SetDocumentRef(const DocumentData::ptr_t& doc)
 {
   document = doc.get();
@@ -169,31 +158,6 @@ void cSceneGraph::ResetNodeCaches()
 {
   for (const cBaseNodeSG::ptr_t& root : rootNodes)
     root->AcceptLayer();
-}
-
-void cSceneGraph::SetWorkingLayer(const Layer* layer, bool keepMask, bool)
-{
-  workingLayer = layer;
-  workingLayerId = layer ? layer->Id() : 0;
-  workingKeepMask = keepMask;
-}
-
-void cSceneGraph::ChangeWorkingChannels(ChannelSet set)
-{
-  workingChannels = set.bits() & 0x1fffe;
-}
-
-int cSceneGraph::SchemeValue() const
-{
-  return scheme;
-}
-
-cBaseNodeSG* cSceneGraph::FindNode(int layerId) const
-{
-  for (const cBaseNodeSG::ptr_t& root : rootNodes)
-    if (cBaseNodeSG* node = root->FindByLayerId(layerId))
-      return node;
-  return nullptr;
 }
 
 void cSceneGraph::SetImageWindowData(GPU::FastViewport* viewport)

@@ -11,10 +11,12 @@
 // image, then the rest. The work thread reports each pass through a
 // blocking queued call, so publication never overlaps rendering.
 //
-// Building the node tree from a snapshot, the invalidation entry points and
-// the working-channel pyramids keep simple forms here: SetDocument takes the
-// snapshot and makes the graph ready to validate, and the entry points
-// record what they were told (for the work space's callers).
+// The tree follows the work space's snapshots: a snapshot whose root group
+// the tree was built from keeps it; any other is built anew, and nodes that
+// keep their layer and kind hand their caches to their successors. Besides
+// the composite the graph keeps the selection and the channel the user
+// works on (a layer's alpha or mask, or the selection) as one-channel
+// pyramids.
 
 #include "datastorage/ChannelRegions.h"
 #include "datastorage/ChannelSet.h"
@@ -92,6 +94,14 @@ public:
     cAnchorBgrSG::ptr_t node;
   };
 
+  using NodeList = std::vector<cBaseNodeSG::ptr_t>;
+  // A place in a node list.
+  struct NodeSlot
+  {
+    NodeList* list = nullptr;
+    std::size_t index = 0;
+  };
+
   // The thread exists from here on, disabled, with the given QThread
   // priority.
   cSceneGraph(int threadPriority, bool recordChanges);
@@ -117,9 +127,14 @@ public:
   void InvalidateLayerRegion(int layerId, int channels, const RectList& region);
   void InvalidateLayerChannels(int layerId, int changeCode, int channels);
 
-  // Takes the snapshot and makes the graph ready to validate; answers the
-  // change bits it adds (none here).
-  int SetDocument(const DocumentData::ptr_t& document, int currentId, const LayerSelection& selection, int mode);
+  // Builds or refreshes the tree for the snapshot. mode: 1 rebuild, 2 keep
+  // the tree, 4 keep it and rebind its roots to the snapshot, each with 8
+  // to force the full path; below state 2 the tree is always rebuilt. The
+  // working layer is the only selected layer (none unless exactly one).
+  // Answers 4 when the working channels changed, 8 when a selection
+  // appeared or disappeared.
+  int SetDocument(const DocumentData::ptr_t& document, int selectionChannelId, const QList<int>& selectedLayerIds,
+                  int mode);
   // A weak reference to the snapshot shown, nothing else.
   void SetDocumentRef(const DocumentData::ptr_t& document);
   // Stops the job; state 0, no document, no nodes. The cache, the
@@ -129,12 +144,41 @@ public:
   // Every root takes its current layer as the one it has rendered.
   void ResetNodeCaches();
 
-  void SetWorkingLayer(const Layer* layer, bool keepMask, bool runNow);
-  void ChangeWorkingChannels(DataStorage::ChannelSet set);
-  // The preview colours, 0 to 5: the field scheme here.
+  // Makes the layer the working layer (with placeAnchor, the anchor moves
+  // below it). Answers 4 when the working channels fell back to the
+  // colour channels because the layer cannot supply the extra channel.
+  int SetWorkingLayer(const Layer* layer, bool keepMask, bool placeAnchor);
+  // Colour channels of the cache's model, or one extra channel: 0x2000
+  // the working layer's alpha, 0x4000 its mask, 0x8000 the selection (an
+  // extra channel nobody can supply falls back to the colour channels).
+  // False for a refused set or no change.
+  bool SetWorkingChannels(DataStorage::ChannelSet set);
+  // The work space's entry: the set within ids 1 to 16; true when it
+  // changed the channels, which then schedules a validation.
+  bool ChangeWorkingChannels(DataStorage::ChannelSet set);
+  // How the extra-channel pyramid is shown: schemeSelection, schemeMask,
+  // or schemeAlpha (also for the composite).
   int SchemeValue() const;
   // The first root that stands for the layer, or null.
   cBaseNodeSG* FindNode(int layerId) const;
+  // Fits the cache and every root to the format, size and profile; old
+  // nodes (the previous roots, rootNodes itself, or null) hand their
+  // caches over. Answers 4 when the working channels changed.
+  int PrepareNodes(const DataStorage::PixelFormat& format, const QSize& size, const DataStorage::PixelPlane::ProfilePtr& profile,
+                   NodeList* oldNodes);
+  // 1 size or format of the cache's level 0 differ, -1 only its profile, 0
+  // equal.
+  int CompareCache(const DataStorage::PixelFormat& format, const QSize& size,
+                   const DataStorage::PixelPlane::ProfilePtr& profile) const;
+  // Places the background anchor just below the working layer in the list
+  // (the live roots or a list being built).
+  void PlaceAnchor(NodeList& nodes);
+  // Depth first in list order, through groups and clipping stacks; a null
+  // list when there is no node of the id.
+  static NodeSlot FindNodeSlot(NodeList& nodes, int layerId);
+  // Every (list, index) descended through down to the node's own; empty
+  // when not found.
+  static std::vector<NodeSlot> FindNodePath(NodeList& nodes, int layerId);
 
   // 0 display matches the cache, 1 size or format differ, -1 only the
   // profile differs.
@@ -163,7 +207,6 @@ public:
   std::vector<cBaseNodeSG::ptr_t> rootNodes;
   int workingLayerId = 0;
   QPointer<const Layer> workingLayer;
-  bool workingKeepMask = false;
   // Colour channels, 0x2000 alpha, 0x4000 mask, 0x8000 selection.
   DataStorage::ChannelSet workingChannels;
   // 1 shows the composite, other modes the preview pyramid.
@@ -182,7 +225,18 @@ public:
   GPU::FastViewport* mainView = nullptr;
   GPU::FastViewport* secondaryView = nullptr;
   int selectionChannelId = 0;
+  WeakPtr<ExtraChannel> selectionChannel;
+  RectList selectionDirty;
+  Rect selectionBounds;
+  // The selection as channel 15, 8-bit, of the document's size.
   DataStorage::DataPyramid selectionPyramid;
+  // Display schemes of the alpha, the mask and the selection.
+  int schemeAlpha = 4;
+  int schemeMask = 0;
+  int schemeSelection = 1;
+  RectList extraDirty;
+  Rect extraBounds;
+  // The working extra channel as channel 13, 8-bit, of the cache's size.
   DataStorage::DataPyramid extraPyramid;
   // The reduced copy of the composite that a navigator may show.
   DataStorage::DataPyramid followPyramid;
@@ -207,7 +261,6 @@ public:
   AnchorRecord anchor;
 
   // What the graph was told, until those entry points do their work.
-  int scheme = 4;
   std::vector<Rebind> rebinds;
   std::vector<Invalidation> invalidations;
   std::vector<int> documentModes; // SetDocument's modes, in order
@@ -246,6 +299,20 @@ private:
   void FollowJobLevel();
   void RecordChange(int kind, const DocumentData* object, int layerId);
   void RecordCode(const DocumentData* object, int layerId, int changeCode);
+
+  // The cache's channels within ids 1 to 16 (none without a level), its
+  // level-0 size and rectangle.
+  DataStorage::ChannelSet CacheChannelSet() const;
+  QSize CacheSize() const;
+  Rect CacheRect() const;
+  // The extra-channel pyramid follows the cache's size.
+  void RebuildExtraPyramid();
+  // A new selection pyramid when the size changed; marks what differs from
+  // the previous selection channel. Answers 8 when a selection appeared or
+  // disappeared.
+  int UpdateSelectionPyramid(const QSize& size, ExtraChannel* previous);
+  void DiffSelection(ExtraChannel* previous);
+  int ChangeSelectionChannel(const ExtraChannel::ptr_t& channel);
 
   // Makes each report's hand-over between the threads visible to the
   // thread sanitizer (Qt's blocking queued call happens in uninstrumented

@@ -173,10 +173,17 @@ TEST_F(OpenDocument, AnOpenDocumentStopsTheThumbnailThreadWhenTrackingIsOn)
   for (const bool tracking : {true, false}) {
     SCOPED_TRACE(tracking ? "tracking" : "not tracking");
     WorkSpace space(3, tracking);
-    open(space, makeDocument());
+    // Without layers nothing is composited, so no thumbnail of the new
+    // document is asked for meanwhile.
+    const auto bare = [] {
+      DocumentData::ptr_t doc = makeDocument();
+      doc->RootSlot() = group(0, {});
+      return doc;
+    };
+    open(space, bare());
     space.GetThumbnailThread()->SetEnabled(true);
     space.SceneGraph()->changes.push_back({0, space.Document().get(), 0});
-    open(space, makeDocument());
+    open(space, bare());
     EXPECT_EQ(space.GetThumbnailThread()->IsEnabled(), !tracking);
     for (const auto& r : space.SceneGraph()->changes)
       EXPECT_TRUE(r.object.refersTo(space.Document().get()));

@@ -93,8 +93,7 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   DocumentData::ptr_t doc = documentAt(150);
   doc->SectionForWrite("/ORBEL")->SetValue("Guidelines", QStringLiteral("5:6:0;"));
   openDocument(ws, doc);
-  sg().displayPyramid = rgba8(50, 40);
-  sg().ChangeWorkingChannels(0x201c);
+  sg().workingChannels = 0x201c;
   std::vector<std::string> log;
   ws.SetFilter(WorkSpaceFilter::ptr_t(new ViewFilter(&log)));
   ASSERT_TRUE(log.empty());
@@ -103,6 +102,7 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   window.resize(100, 100);
   window.show();
   QCoreApplication::processEvents();
+  sg().validateModes.clear();
   ws.SetImageWindow(&window);
   FastViewport::DrawItem* item = master().Item(&sg().displayPyramid);
   ASSERT_TRUE(item);
@@ -123,7 +123,7 @@ TEST_F(ViewCoupling, AttachingConnectsTheCompositeAndFeedsTheOverlays)
   // The filter installed earlier is attached, its panels not built; the
   // composite's arrival as base image gives it the image size.
   EXPECT_EQ(window.Filter(), ws.Filter()->proxy);
-  EXPECT_EQ(log, (std::vector<std::string>{"sized 50x40", "attach"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"sized 128x128", "attach"}));
 
   // The window's size, zoom and pan reach the scene graph.
   const Orbel::Detail::RectT<int> area{0, 0, 60, 50};
@@ -156,8 +156,8 @@ TEST_F(ViewCoupling, LettingTheWindowGoGivesBackItsColoursAndItems)
 
     // Mask on black without a selection: the grid goes grey, unsignalled.
     graph.workingMode = 2;
-    graph.scheme = 2;
-    graph.ChangeWorkingChannels(0x2004);
+    graph.schemeMask = 2;
+    graph.workingChannels = 0x6004;
     WorkSpaceTestSeam::UpdateCompositeView(space);
     EXPECT_EQ(view.GetTransparencyGrid(), (EffectScheme{Qt::black, Qt::black, 64}));
     EXPECT_EQ(schemes.count(), 0);
@@ -218,7 +218,7 @@ TEST_P(ShownChannels, FollowTheWorkingChannels)
     sg().displayPyramid =
         DataPyramid(DataStorage::ChannelSet(row.level), DataStorage::ElementTypes::UInt8, QSize(8, 8));
   sg().state = row.sceneState;
-  sg().ChangeWorkingChannels(row.working);
+  sg().workingChannels = row.working;
   WorkSpaceTestSeam::ShownChannels(ws) = row.shown;
   WorkSpaceTestSeam::UpdateShownChannels(ws, row.force);
   EXPECT_EQ(ws.ShownChannels(), row.expected);
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewCoupling, ShownChannelsNeedADocument)
 {
-  sg().ChangeWorkingChannels(0x201c);
+  sg().workingChannels = 0x201c;
   WorkSpaceTestSeam::ShownChannels(ws) = 0x2004;
   WorkSpaceTestSeam::UpdateShownChannels(ws, true);
   EXPECT_EQ(ws.ShownChannels(), 0x2004);
@@ -280,8 +280,8 @@ TEST_P(PreviewScheme, KindVisibilityAndColours)
   sg().extraPyramid = rgba8(16, 16);
   ws.SetImageWindow(&window);
   sg().workingMode = 2;
-  sg().scheme = row.scheme;
-  sg().ChangeWorkingChannels(row.selection ? 0xa004 : 0x2004);
+  sg().schemeMask = row.scheme;
+  sg().workingChannels = row.selection ? 0xe004 : 0x6004;
   QSignalSpy schemes(&window, &DataView::ImageWindow::EffectSchemeChanged);
   WorkSpaceTestSeam::UpdateCompositeView(ws);
 
@@ -328,8 +328,8 @@ TEST_F(ViewCoupling, TheUsersColoursAreSavedWhileTheMaskViewKeepsItsGrey)
   openDocument(ws, documentAt(72));
   ws.SetImageWindow(&window);
   sg().workingMode = 2;
-  sg().scheme = 3;
-  sg().ChangeWorkingChannels(0xa004);
+  sg().schemeMask = 3;
+  sg().workingChannels = 0xe004;
   WorkSpaceTestSeam::UpdateCompositeView(ws);
   ASSERT_EQ(master().effectColor, QColor(255, 255, 255));
 
@@ -341,7 +341,7 @@ TEST_F(ViewCoupling, TheUsersColoursAreSavedWhileTheMaskViewKeepsItsGrey)
   EXPECT_EQ(master().GetTransparencyGrid(), user);
 
   // Without it, the grey grid only with exactly one colour channel.
-  sg().ChangeWorkingChannels(0x201c);
+  sg().workingChannels = 0x601c;
   master().SetTransparencyGrid(kDefaultGrid);
   EXPECT_EQ(master().GetTransparencyGrid(), kDefaultGrid);
 

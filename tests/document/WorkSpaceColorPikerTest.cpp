@@ -5,6 +5,7 @@
 #include "WorkSpaceTestSupport.h"
 
 #include "datastorage/DataPyramid.h"
+#include "document/RasterLayer.h"
 #include "dataview/ImageWindow.h"
 #include "document/WorkSpaceColorPiker.h"
 #include "gpu/FastViewport.h"
@@ -35,6 +36,28 @@ DataPyramid imageWith(int w, int h, QPoint at, const uint8_t (&rgba)[4])
   return image;
 }
 
+// A 50 x 40 document whose one layer has the one pixel set: its composite
+// is the image.
+DocumentData::ptr_t documentWith(QPoint at, const uint8_t (&rgba)[4])
+{
+  auto plane = make_ptr<DataStorage::PixelPlane>(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::UInt8,
+                                                 QSize(50, 40));
+  RectList where;
+  where.add(RectList::Rect(at.x(), at.y(), at.x() + 1, at.y() + 1));
+  plane->fillRegions(where, rgba, DataStorage::PixelFormat(DataStorage::ChannelSets::RGBA,
+                                                           DataStorage::ElementTypes::UInt8));
+  auto layer = make_ptr<RasterLayer>();
+  layer->SetId(2);
+  layer->SetChannelMask(DataStorage::ChannelSets::RGBA);
+  layer->SetCombiner(make_ptr<LayerCombiner>());
+  layer->SetPlane(plane);
+  auto doc = make_ptr<DocumentData>();
+  doc->SetSize(50, 40);
+  doc->SetMetaData(make_ptr<MetaData>());
+  doc->RootSlot() = DocumentTest::group(0, {layer});
+  return doc;
+}
+
 // The window's viewport lies at global (50, 40), 200 x 200 view pixels,
 // and shows a 50 x 40 composite at zoom 2, centred: its top-left corner is
 // at view (50, 60), global (100, 100).
@@ -45,10 +68,9 @@ protected:
 
   void SetUp() override
   {
-    DocumentTest::openDocument(*ws, DocumentTest::makeDocument());
     static const uint8_t orange[4] = {255, 102, 0, 255};
     static const uint8_t blue[4] = {0, 0, 255, 51};
-    ws->SceneGraph()->displayPyramid = imageWith(50, 40, QPoint(7, 5), orange);
+    DocumentTest::openDocument(*ws, documentWith(QPoint(7, 5), orange));
     ws->SceneGraph()->extraPyramid = imageWith(50, 40, QPoint(7, 5), blue);
     GPU::FastViewport& view = *window.MasterViewport();
     // The view widget shown with its top-left corner at (50, 40) on the

@@ -483,7 +483,7 @@ TEST_P(HalvaneApplicability, RefusesWithItsMessage)
   openDocument(ws);
   ws.View().selection.selectedIds = row.selected;
   if (row.workingChannels)
-    ws.SceneGraph()->ChangeWorkingChannels(DataStorage::ChannelSet(row.workingChannels));
+    ws.SceneGraph()->workingChannels = DataStorage::ChannelSet(row.workingChannels);
   EXPECT_EQ(probe->WhyNotApplicable(&ws), row.reason);
 }
 

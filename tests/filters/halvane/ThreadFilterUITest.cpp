@@ -272,7 +272,7 @@ TEST_P(Applicability, NamesTheFirstReasonInContext)
   openDocument(ws);
   ws.View().selection.selectedIds = row.selected;
   if (row.workingChannels)
-    ws.SceneGraph()->ChangeWorkingChannels(DataStorage::ChannelSet(row.workingChannels));
+    ws.SceneGraph()->workingChannels = DataStorage::ChannelSet(row.workingChannels);
   EXPECT_EQ(filter->WhyNotApplicable(&ws), row.reason);
   QCoreApplication::removeTranslator(&translator);
 }
