@@ -6,11 +6,14 @@
 #include "gui/IntAnimation.h"
 #include "plugin/NewsButton.h"
 #include "plugin/NewsWidgetsContainer.h"
+#include "style/ModernStyle.h"
+#include "style/StyleCatalog.h"
 #include "style/StyleElements.h"
 #include "worker/OrbelApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QScrollArea>
@@ -182,6 +185,24 @@ TEST_F(NewsWidgets, ShowingTheListMarksEverythingReadAndShowsNewestFirst)
   c->items.clear();
   emit c->newsChanged();
   EXPECT_EQ(titles(list), (QStringList{"June 11", "June 10", "June 3"}));
+}
+
+TEST_F(NewsWidgets, TheFlatStylesPaintTheListInTheBaseColour)
+{
+  Orbel::GUI::NewsContainerPtr c(new NewsContainer);
+  c->items.clear();
+  c->items[key(kJune3)] = news("June 3", kJune3);
+  QApplication::setStyle(Orbel::Style::createStyle(QStringLiteral("ModernGray")));
+  ASSERT_TRUE(Orbel::Style::isModernStyle());
+  {
+    NewsWidgetsContainer list(c, nullptr);
+    const QColor base = list.contentWidget()->palette().color(QPalette::Base);
+    ASSERT_NE(list.contentWidget()->palette().color(QPalette::Window), base);
+    list.updateView();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      EXPECT_EQ(list.contentWidget()->palette().color(g, QPalette::Window), base) << int(g);
+  }
+  QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 TEST_F(NewsWidgets, PanelTexts)
