@@ -532,11 +532,11 @@ void Halvane::OnAttachView()
     if (GPU::FastViewport* viewport = GetViewport()) {
       const DPoint origin(0.0, 0.0);
       if (chessMask) {
-        viewport->ConnectDataSource(&maskPyramid, &origin, 1, 1, nullptr, float(maskOpacity));
+        viewport->ConnectDataSource(&maskPyramid, &origin, 1, 1, nullptr, float(maskAlpha));
       } else {
         viewport->ConnectDataSource(&maskPyramid, &origin, 6, 1, nullptr, 1.0f);
         QColor tint = maskColor;
-        tint.setAlphaF(maskOpacity);
+        tint.setAlphaF(maskAlpha);
         viewport->SetEffectColor(tint);
       }
       viewport->SetSourceVisible(&maskPyramid, showMask, true);
@@ -608,7 +608,7 @@ void Halvane::OnExitCanceled()
 
 void Halvane::OnCalcResult()
 {
-  // The panels' values are copied into the effect here once they exist.
+  PanelsToEffect(fields.currentEffect);
   if (!IsAttachedToDocument())
     return;
   if (IsBusy()) {
@@ -638,11 +638,11 @@ void Halvane::EndColorPick()
   savedTool = nullptr;
 }
 
-void Halvane::OnBtnItemDelClicked() {}
-
 void Halvane::OnBtnPresetDelClicked() {}
 
 void Halvane::ExecContextUI() {}
+
+void Halvane::pickerClicked() {}
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "datastorage/PixelPlane.h"
 #include "filters/halvane/ElementNumbers.h"
 #include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/LightElement.h"
 #include "filters/halvane/StrokeHistory.h"
 #include "filters/halvane/StrokeWalker.h"
 #include "filters/halvane/ThreadFilterUI.h"
@@ -38,6 +39,8 @@
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
+class QListWidgetItem;
 class QMenu;
 class QStandardItemModel;
 
@@ -47,6 +50,10 @@ class HalvaneUIClass;
 
 namespace Orbel::DataView {
 class AbstractTool;
+}
+
+namespace Orbel::Document::Filters::ns_Halvane {
+class LightLineTool;
 }
 
 namespace Orbel::Document::Filters {
@@ -151,6 +158,27 @@ public:
   const DataStorage::DataPyramid& MaskPyramid() const { return maskPyramid; }
   DataStorage::DataPyramid* MaskSource() { return &maskPyramid; }
 
+  // The index in the element list of the element the current list item
+  // stands for (the first with its kind and number); -1 without panels, a
+  // current item or a matching element.
+  int CurrentElementIndex() const;
+  // Copies every panel value into the effect: the master widgets, the light
+  // line tool's placement and, when the panel shows its kind, the current
+  // element. Nothing without panels.
+  void PanelsToEffect(ns_Halvane::LightEffect& effect) const;
+  // Shows the effect's master values and the current element (or, without
+  // one, a fresh element under "No Element Selected") with the widgets'
+  // signals blocked. Nothing without panels.
+  void EffectToPanels(const ns_Halvane::LightEffect& effect);
+  // Rebuilds the kind's own parameter rows for the element; the old rows are
+  // hidden at once and deleted later.
+  void BuildElementParams(const ns_Halvane::LightElement& element);
+  // The kind whose parameter rows are built (code -1 when none) and their
+  // widgets in descriptor order (null for a descriptor type without one).
+  const ns_Halvane::LightElementInfo& PanelKind() const { return panelKind; }
+  QList<QWidget*> ParamWidgets() const;
+  const ns_Halvane::ElementNumbers& Numbers() const { return numbers; }
+
   // The file of the kind's list icon under ":/halvane/Resources/items/";
   // null for a code that is no kind.
   static const char* KindIconFile(int kind);
@@ -170,12 +198,33 @@ public slots:
   // Ends a running colour pick: the pick button loses its cursor, check and
   // animation, and the view gets its tool from before the pick back.
   void EndColorPick();
-  // Deleting the selected element or preset, and the current tool's
-  // context panel; the element list, preset panel and context panel give
-  // them their work.
+  // The element list's buttons and menu: each change to the list goes
+  // into the element list at the same row; the ones that change what is
+  // drawn end in EffectChanged.
   virtual void OnBtnItemDelClicked();
+  void OnBtnItemCopyClicked();
+  void OnBtnItemUpClicked();
+  void OnBtnItemDownClicked();
+  void OnBtnItemClearClicked();
+  void OnActionItemNewTriggered(QAction* action);
+  // The current row changed: shows its element and rebuilds its rows
+  // without recalculating.
+  void OnItemIdChanged();
+  // An item's check box (or text) changed.
+  void OnItemChanged(QListWidgetItem* item);
+  // After the user dragged rows: puts the elements into the rows' order.
+  void OnItemMoveOrDrop();
+  void OnItemValueChanged();
+  void OnFilterValueChanged();
+  // The current element back to the defaults of its kind; its position
+  // only when the kind has its own.
+  void OnItemResetClicked();
+  // The preset panel's delete, the current tool's context panel and the
+  // colour pick of a colour button; the preset panel, the context panel
+  // and the point tool give them their work.
   virtual void OnBtnPresetDelClicked();
   virtual void ExecContextUI();
+  virtual void pickerClicked();
 
 private slots:
   void OnStyleChanged();
@@ -237,6 +286,27 @@ protected:
   // once the current event has been handled.
   void PostSlot(const char* slot);
 
+  // The common end of every change to the picture: the result is no longer
+  // ready; with a document the panels go into the effect and a render pass
+  // is posted, without one the panel values are only stored.
+  virtual void EffectChanged();
+  // Parts of the panel set-up: ranges, combo items and values of the master
+  // and element controls and the star-dust layer, the element list's items
+  // and the connections of all of them.
+  void SetUpMasterControls();
+  void SetUpElementList();
+  void SetUpElementControls();
+  void SetUpDustLayerControls();
+  // The element blend modes, after "Pass Through" and a separator for the
+  // effect layer; item data the mode.
+  static void FillBlendModes(QComboBox* box, bool withPassThrough);
+  QListWidgetItem* MakeElementItem(const ns_Halvane::LightElement& element) const;
+  void SetListButtonsEnabled(bool enabled);
+  // Shows the element in the common element widgets and its name.
+  void ShowElement(const ns_Halvane::LightElement& element, int index);
+  // The light line tool when the filter has one.
+  ns_Halvane::LightLineTool* LineTool() const;
+
   // The panels' form (built with the panels), the preset model and menus.
   std::unique_ptr<Ui::HalvaneUIClass> ui;
   QStandardItemModel* presetModel = nullptr;
@@ -250,7 +320,15 @@ protected:
   bool showMask = true;
   bool chessMask = false;
   QColor maskColor{255, 0, 0, 255};
-  double maskOpacity = 0.6;
+  double maskAlpha = 0.6;
+
+  // The kind whose own parameter rows the panel shows and their widgets.
+  ns_Halvane::LightElementInfo panelKind;
+  QList<QPointer<QWidget>> paramWidgets;
+  QPointer<QMenu> newElementMenu;
+  // Set while the filter itself inserts, takes or clears list items: the
+  // list's model then reports no drag of the user.
+  static bool listUpdate;
 
   // The filter's own tools; null until the tools are built. The pen tool
   // serves the four brush rows.

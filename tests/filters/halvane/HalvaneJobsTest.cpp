@@ -72,7 +72,7 @@ public:
   {
     chessMask = chess;
     maskColor = colour;
-    maskOpacity = opacity;
+    maskAlpha = opacity;
   }
   // The tool of the palette's current row (the lights row).
   void setCurrentRowTool(DataView::AbstractTool* tool) { toolTable.Current()->tool = tool; }
