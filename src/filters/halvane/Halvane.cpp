@@ -277,10 +277,7 @@ bool Halvane::SetViewOption(int id, const QVariant& value)
   case 6:
     if (!isBoolValue(value))
       return false;
-    if (showMask != value.toBool()) {
-      showMask = value.toBool();
-      emit showMaskChanged(showMask);
-    }
+    SetShowMask(value.toBool());
     return true;
   case 7:
   case 8:
@@ -762,10 +759,6 @@ void Halvane::OnStyleChanged()
   // follow the style by themselves.
 }
 
-void Halvane::OnRoomMenuTriggered(QAction*)
-{
-  // The transform resets act on the light line tool's placement.
-}
 
 void Halvane::PutJob(const void* job)
 {

@@ -179,6 +179,16 @@ public:
   QList<QWidget*> ParamWidgets() const;
   const ns_Halvane::ElementNumbers& Numbers() const { return numbers; }
 
+  // The mask display: shown or not, as a chessboard (its opacity the mask
+  // opacity) or in the mask colour at that opacity. The fields always
+  // change; the view follows when the work space holds a document and the
+  // view has a viewport. The colour is kept opaque.
+  void SetShowMask(bool show);
+  void SetChessMask(bool chess);
+  void SetMaskColor(QRgb rgb);
+  void SetMaskAlpha(double alpha);
+  bool IsMaskShown() const { return showMask; }
+
   // The file of the kind's list icon under ":/halvane/Resources/items/";
   // null for a code that is no kind.
   static const char* KindIconFile(int kind);
@@ -219,6 +229,12 @@ public slots:
   // The current element back to the defaults of its kind; its position
   // only when the kind has its own.
   void OnItemResetClicked();
+  // The master panel's resets: brightness, colours and the effect layer;
+  // the placement. Nothing when all are at their defaults already.
+  void OnMasterReset1Clicked();
+  void OnMasterReset2Clicked();
+  // A mask option changed (by the sender's name); it also shows the mask.
+  void OnMaskModeChanged();
   // The preset panel's delete, the current tool's context panel and the
   // colour pick of a colour button; the preset panel, the context panel
   // and the point tool give them their work.
@@ -293,6 +309,7 @@ protected:
   // Parts of the panel set-up: ranges, combo items and values of the master
   // and element controls and the star-dust layer, the element list's items
   // and the connections of all of them.
+  void SetUpMaskOptions();
   void SetUpMasterControls();
   void SetUpElementList();
   void SetUpElementControls();
@@ -306,6 +323,10 @@ protected:
   void ShowElement(const ns_Halvane::LightElement& element, int index);
   // The light line tool when the filter has one.
   ns_Halvane::LightLineTool* LineTool() const;
+  // After a placement reset: the tool takes the effect's placement, then
+  // the effect is recalculated.
+  void PlacementChanged();
+  bool HasMaskView() const;
 
   // The panels' form (built with the panels), the preset model and menus.
   std::unique_ptr<Ui::HalvaneUIClass> ui;

@@ -696,6 +696,8 @@ void Halvane::SetUpMasterControls()
   for (QObject* sender : {static_cast<QObject*>(f.rootBright), static_cast<QObject*>(f.globHeatColor),
                           static_cast<QObject*>(f.globGlowColor)})
     connect(sender, SIGNAL(valueChanged(int)), this, SLOT(OnFilterValueChanged()));
+  connect(f.rootReset_1, SIGNAL(clicked()), this, SLOT(OnMasterReset1Clicked()));
+  connect(f.rootReset_2, SIGNAL(clicked()), this, SLOT(OnMasterReset2Clicked()));
   qWarning("MPUI.8\n");
 }
 

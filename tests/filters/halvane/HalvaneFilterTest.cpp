@@ -206,14 +206,16 @@ TEST_F(HalvaneFilter, UnknownOptionReadsInvalid)
   EXPECT_FALSE(filter.GetViewOption(9).isValid());
 }
 
-TEST_F(HalvaneFilter, MaskOptionSignalsOnlyAChange)
+TEST_F(HalvaneFilter, MaskOptionSetsTheMaskShownAndTellsIt)
 {
   Halvane filter;
   QSignalSpy spy(&filter, &Halvane::showMaskChanged);
-  EXPECT_TRUE(filter.SetViewOption(6, true)); // already shown
+  EXPECT_TRUE(filter.SetViewOption(6, true)); // already shown: told again
   EXPECT_TRUE(filter.SetViewOption(6, false));
-  ASSERT_EQ(spy.size(), 1);
-  EXPECT_EQ(spy.front().front(), QVariant(false));
+  ASSERT_EQ(spy.size(), 2);
+  EXPECT_EQ(spy[0].front(), QVariant(true));
+  EXPECT_EQ(spy[1].front(), QVariant(false));
+  EXPECT_FALSE(filter.GetViewOption(6).toBool());
 }
 
 // Histories ----------------------------------------------------------------------

@@ -49,6 +49,7 @@ public:
     maskAlpha = alpha;
     showMask = shown;
   }
+  void giveLineTool(Orbel::DataView::AbstractTool* tool) { lightLineTool = tool; }
   bool chess() const { return chessMask; }
   QColor colour() const { return maskColor; }
   double alpha() const { return maskAlpha; }
@@ -59,6 +60,7 @@ public:
   {
     ui->setupUi(holder);
     mainPanel = ui->frameBaseUI;
+    SetUpMaskOptions();
     SetUpMasterControls();
     SetUpElementList();
     SetUpElementControls();
