@@ -228,9 +228,9 @@ bool WorkSpaceFilter::HasPanels() const
   return false;
 }
 
-int WorkSpaceFilter::BindToolPalette()
+QWidget* WorkSpaceFilter::BindToolPalette()
 {
-  return 0;
+  return nullptr;
 }
 
 int WorkSpaceFilter::Hook37()

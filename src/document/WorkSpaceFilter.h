@@ -117,7 +117,8 @@ public:
   // The filter's main panel, or null.
   virtual QWidget* BuildPanels();
   virtual bool HasPanels() const;
-  virtual int BindToolPalette();
+  // The filter's tool palette (made on the first call), or null.
+  virtual QWidget* BindToolPalette();
   virtual int Hook37();
   // One shared empty list unless a filter has add-ons.
   virtual const AddonList& AddonsList();

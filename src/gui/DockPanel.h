@@ -54,6 +54,10 @@ public:
   bool isClosable() const { return closable; }
   void setPinnable(bool on) { pinnable = on; }
   bool isPinnable() const { return pinnable; }
+  // Whether the panel's tab is meant to show in its group; the group's tab
+  // bar does not read it yet.
+  void setTabVisible(bool shown) { tabShown = shown; }
+  bool isTabVisible() const { return tabShown; }
 
   // Whether the panel is meant to be shown (its tab needs a widget too).
   bool isShown() const { return visible; }
@@ -101,6 +105,7 @@ private:
   bool menuButtonShown = true;
   bool pinnable = false;
   bool expanderShown = true;
+  bool tabShown = true;
 };
 
 // Keeps a floating dock in one of the main window's top corners (corner

@@ -51,8 +51,12 @@ bool writeResultToHost(DataStorage::DataPyramid& result)
   if (format.isEmpty())
     return false;
   const Detail::RectT<int> whole = Glue::hostImageRect();
-  PixelPlane plane(format, QSize(whole.width(), whole.height()), Glue::hostColorProfile());
+  // A composite that is missing or not the host's size would overwrite the
+  // host's image with blank or shifted pixels: nothing is written then.
   const QSize size = result.size();
+  if (result.levelCount() == 0 || size != QSize(whole.width(), whole.height()))
+    return false;
+  PixelPlane plane(format, size, Glue::hostColorProfile());
   plane.convertFromPyramid(result, PixelPlane::Rect(0, 0, size.width(), size.height()), PixelPlane::Point(0, 0));
   return putImageToHost(plane, whole);
 }

@@ -29,7 +29,8 @@ bool putImageToHost(const DataStorage::PixelPlane& plane, const Detail::RectT<in
 
 // Apply's write-back: the pyramid's full-resolution level converted into a
 // plane of the host's format (without a transparency request), size and
-// profile, then written over the whole host image.
+// profile, then written over the whole host image. False, with nothing
+// written, for a pyramid without levels or of another size than the host's.
 bool writeResultToHost(DataStorage::DataPyramid& result);
 
 } // namespace Plugin

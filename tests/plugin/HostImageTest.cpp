@@ -342,3 +342,18 @@ TEST(HostImage, WritesTheCompositedResultInTheHostFormat)
   for (int p : h.outPlanes)
     EXPECT_LT(p, 3);
 }
+
+// A result without levels (nothing composited) or of another size than the
+// host's image is refused before anything reaches the host: written, it
+// would replace the host's pixels with blank or shifted ones.
+TEST(HostImage, RefusesAResultThatIsNotTheHostImage)
+{
+  RecordReset reset;
+  FakeHost h = makeHost(80, 66, 3, false);
+  setUpRecord(h, 3, false, false);
+  DataPyramid empty;
+  EXPECT_FALSE(Orbel::Plugin::writeResultToHost(empty));
+  DataPyramid smaller(PixelPlane(0x1cu, -1, QSize(40, 66), hostColorProfile()));
+  EXPECT_FALSE(Orbel::Plugin::writeResultToHost(smaller));
+  EXPECT_TRUE(h.outCalls.empty());
+}

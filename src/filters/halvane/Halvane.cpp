@@ -12,6 +12,7 @@
 #include "filters/halvane/HalvaneUIClass.h"
 #include "gpu/GPUWidget.h"
 #include "gui/colorButton.h"
+#include "gui/ToolPalette.h"
 #include "gpu/FastViewport.h"
 #include "planeconv/PlaneImage.h"
 #include "style/StyleIcons.h"
@@ -387,6 +388,30 @@ QAction* Halvane::GetAction(int toolId) const
 {
   const int index = toolTable.IndexOfId(toolId);
   return index < 0 ? nullptr : toolTable.At(index).action.data();
+}
+
+QWidget* Halvane::BindToolPalette()
+{
+  if (toolPalette)
+    return toolPalette;
+  auto* palette = new GUI::ToolPalette("ToolPalette", nullptr);
+  toolPalette = palette;
+  QAction* current = nullptr;
+  for (int i = 0; i < toolTable.Count(); ++i) {
+    QAction* action = toolTable.At(i).action;
+    if (!action)
+      continue;
+    palette->addAction(action);
+    if (action->isChecked())
+      current = action;
+  }
+  if (current) {
+    for (int i = 0; i < toolTable.Count(); ++i)
+      if (QAction* action = toolTable.At(i).action)
+        action->setChecked(false);
+    current->setChecked(true);
+  }
+  return palette;
 }
 
 int Halvane::GetActionId(QAction* action) const

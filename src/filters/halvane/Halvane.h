@@ -137,6 +137,10 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool Hook33() override { return false; }
   bool HasPanels() const override { return false; }
+  // The palette of the tool rows' actions (separators included), made on
+  // the first call and again once it was destroyed; the current row's
+  // action stays the one checked.
+  QWidget* BindToolPalette() override;
 
   // Read access for the window and the tests.
   const ns_Halvane::LightEffect& CurrentEffect() const { return fields.currentEffect; }

@@ -1,0 +1,31 @@
+#pragma once
+// Stand-ins for services the plug-in window calls that do not exist yet:
+// each does the least its callers rely on and is replaced by the real one
+// when that arrives. The window calls nothing else of them.
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace Orbel::Document::Filters {
+class Halvane;
+}
+
+namespace Orbel::Plugin::Pending {
+
+// The filter's dock panels and their titles (context, id); false while the
+// filter has none to give.
+bool filterPanels(Document::Filters::Halvane& filter, std::vector<QWidget*>& widgets,
+                  std::vector<std::pair<const char*, const char*>>& titles);
+
+// The window's keyboard shortcuts; none yet.
+void installHotkeys(QWidget* window);
+
+// The entries of the work-spaces menu; none yet.
+void fillWorkSpacesMenu(QMenu* menu, QMenu* deleteMenu);
+
+} // namespace Orbel::Plugin::Pending

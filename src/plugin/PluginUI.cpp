@@ -1,0 +1,816 @@
+#include "plugin/PluginUI.h"
+
+#include "RPC/FilterRecord.h"
+#include "RPC/GlueImage.h"
+#include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
+#include "dataview/ViewOverlays.h"
+#include "document/NewDocumentSnapshots.h"
+#include "filters/halvane/Halvane.h"
+#include "gui/CommonTexts.h"
+#include "gui/DockList.h"
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
+#include "gui/FlowLayout.h"
+#include "gui/PopupDialog.h"
+#include "gui/RollupBar.h"
+#include "gui/RoundedShadowdedDialog.h"
+#include "gui/ToolPalette.h"
+#include "planeconv/PlaneImage.h"
+#include "platform/SystemInfo.h"
+#include "plugin/HostImage.h"
+#include "plugin/PendingServices.h"
+#include "plugin/THalvaneActionSet.h"
+#include "style/ExtendedPalette.h"
+#include "style/StyleCatalog.h"
+#include "style/StyleIcons.h"
+#include "style/StyleScale.h"
+#include "worker/OrbelApplication.h"
+#include "worker/ProductInfo.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+using Orbel::Document::Filters::Halvane;
+using Orbel::GUI::DockPanel;
+namespace Style = Orbel::Style;
+
+namespace {
+
+// The first show of any window in the process schedules the filter's
+// attachment; the flag makes that happen once.
+bool g_firstShowDone = false;
+// An Apply runs at most once at a time (a queued shortcut may arrive while
+// one waits for the work thread).
+bool g_applying = false;
+
+Orbel::SettingsGroupRW rootSettings()
+{
+  return Orbel::OrbelApplication::instance()->settingsGroup(QString());
+}
+
+// A critical box where a user can see and close it; standard error
+// otherwise, so a run without a display never blocks.
+void showError(QWidget* parent, const QString& text)
+{
+  if (!Orbel::Platform::hasInteractiveDisplay()) {
+    std::fprintf(stderr, "%s: %s\n", Orbel::productName().toUtf8().constData(), text.toUtf8().constData());
+    return;
+  }
+  QMessageBox::critical(parent, Orbel::productName(), text, QMessageBox::Ok);
+}
+
+double interfaceScale()
+{
+  const double s = Style::scale();
+  return s == 0.0 ? Style::autoScale() : s;
+}
+
+void setColorInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color)
+{
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(g, role, color);
+}
+
+PluginUIDetail::FilterFactory& filterFactory()
+{
+  static PluginUIDetail::FilterFactory make;
+  return make;
+}
+
+} // namespace
+
+PluginUIDetail::FilterFactory PluginUIDetail::replaceFilterFactory(FilterFactory make)
+{
+  FilterFactory previous = std::move(filterFactory());
+  filterFactory() = std::move(make);
+  return previous;
+}
+
+PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
+    : Orbel::GUI::OrbelMainWindow(parent, {}), m_result(result), m_workSpace(3, true)
+{
+  m_actionSet = new THalvaneActionSet(this);
+  *m_result = userCanceledErr;
+  qWarning("PU.1");
+
+  Orbel::SettingsGroupRW settings = rootSettings();
+  QString styleName = settings.valueAs<QString>(QStringLiteral("Style"), QString());
+  if (!styleName.startsWith(QLatin1String("Modern")) && !Style::showOldStyles())
+    styleName = QStringLiteral("ModernGray");
+  if (!styleName.isEmpty() && styleName != QApplication::style()->objectName())
+    Style::applyScaleFromSettings(Style::createStyle(styleName));
+
+  setupUi(this);
+  setCentralWidget(centralWidget_plugin);
+  stackedMainView->setCurrentWidget(pageMainView);
+  qWarning("PU.2");
+
+  if (settings.contains(QStringLiteral("geometry")))
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+  qWarning("PU.2a");
+
+  Style::setButtonShape(serviceTopPanel, QStringLiteral("TopBar"));
+  qWarning("PU.2b");
+  QApplication::style()->polish(serviceTopPanel);
+  qWarning("PU.2c");
+  addDock(Orbel::GUI::DockTop, topRollup);
+  qWarning("PU.2d");
+
+  const bool locked = settings.valueAs<bool>(QStringLiteral("Topbar/LockPanel"), true);
+  const bool expanded = settings.valueAs<bool>(QStringLiteral("Topbar/isExpanded"), true);
+  qWarning("PU.2e");
+  topRollup->setExpandDirection(Orbel::GUI::RollupBar::Top);
+  topRollup->setExternalButtons(btnTopbarMini, btnTopbarMaxi);
+  topRollup->setWidget(serviceTopPanel);
+  topRollup->setRollupEnabled(!locked);
+  topRollup->setExpanded(locked || expanded);
+  qWarning("PU.2f");
+
+  qWarning("PU.2g");
+  m_workSpace.SetSceneGraphOption(false);
+  qWarning("PU.2h");
+
+  m_filter = Orbel::ptr_t<Halvane>(filterFactory() ? filterFactory()() : new Halvane);
+  qWarning("PU.2i");
+  m_filter->RestoreState(Orbel::OrbelApplication::instance()->settingsGroup(QStringLiteral("Halvane")));
+  qWarning("PU.2j");
+
+  btnShowBack->setChecked(m_filter->GetViewOption(7).toBool());
+  btnShowEfft->setChecked(m_filter->GetViewOption(8).toBool());
+  btnShowMask->setChecked(m_filter->GetViewOption(6).toBool());
+  qWarning("PU.2k");
+
+  connect(m_filter.get(), &Halvane::showMaskChanged, this, &PluginUI::showMaskChanged);
+  connect(m_filter.get(), &Halvane::ResetPanels, this, &PluginUI::resetPanelsSizeHint);
+  qWarning("PU.3");
+
+  m_toolPalette = qobject_cast<Orbel::GUI::ToolPalette*>(m_filter->BindToolPalette());
+  if (m_toolPalette)
+    m_toolPalette->setAllowedAreas(Orbel::GUI::DockAllAreas);
+  isExpress = settings.valueAs<bool>(QStringLiteral("isExpress"), false);
+  showPresets = settings.valueAs<bool>(QStringLiteral("showPresets"), true);
+  const QIcon presetIcon = Style::iconByPrefix(QStringLiteral("halvane/tools/preset_show"), QSize());
+  const QString presetText = QCoreApplication::translate("PluginUIClass", "Show/Hide Effects Panel");
+  if (m_toolPalette) {
+    m_presetsAction = m_toolPalette->addAction(presetIcon, presetText, this, SLOT(showPresetsTriggered(bool)));
+  } else {
+    m_presetsAction = new QAction(presetIcon, presetText, this);
+    connect(m_presetsAction, &QAction::triggered, this, &PluginUI::showPresetsTriggered);
+  }
+  m_presetsAction->setCheckable(true);
+  m_presetsAction->setChecked(showPresets);
+  m_presetsAction->setVisible(isExpress);
+  qWarning("PU.3-a");
+
+  m_workSpace.SetImageWindow(mainView);
+  m_workSpace.SetViewport(mainNavigator);
+  qWarning("PU.9");
+
+  mainNavigator->SetCaptionVisible(false);
+  mainNavigator->setFrameStyle(QFrame::NoFrame);
+  Style::setIgnoreScale(topLine, true, false);
+  Style::setButtonShape(PLtextInfo->verticalScrollBar(), QStringLiteral("ScrollMidi"));
+  qWarning("PU.3-b");
+
+  m_navigatorPanel = new DockPanel("Navigator", this);
+  m_parametersPanel = new DockPanel("Effect Parameters", this);
+  m_hintsPanel = new DockPanel("Hints", this);
+  m_navigatorPanel->setAllowedAreas(Orbel::GUI::DockLeft | Orbel::GUI::DockRight);
+  m_parametersPanel->setAllowedAreas(Orbel::GUI::DockLeft | Orbel::GUI::DockRight);
+  m_hintsPanel->setAllowedAreas(Orbel::GUI::DockLeft | Orbel::GUI::DockRight | Orbel::GUI::DockBottom);
+  for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel}) {
+    panel->hide();
+    panel->setMenuButtonVisible(false);
+  }
+  m_navigatorPanel->setPinned(true);
+  m_navigatorPanel->setWidget(mainNavigator);
+  m_hintsPanel->setWidget(PLtextInfo);
+  qWarning("PU.4");
+
+  m_modeButtons = new QButtonGroup(this);
+  m_modeButtons->setExclusive(true);
+  auto* modeLayout = new FlowLayout(0, 0, 0);
+  modeLayout->setFlowAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (QToolButton* button : {btnExpress, btnAdvanced}) {
+    QFont font = button->font();
+    font.setPointSize(15);
+    button->setFont(font);
+    Style::setButtonShape(button, QStringLiteral("None"));
+    m_modeButtons->addButton(button);
+    expressModeLayout->removeWidget(button);
+    modeLayout->addWidget(button);
+  }
+  connect(btnExpress, &QToolButton::clicked, this, &PluginUI::doExpress);
+  connect(btnAdvanced, &QToolButton::clicked, this, &PluginUI::doAdvanced);
+  rightButtonsLayout->insertLayout(0, modeLayout);
+  applyPanelMode(isExpress, true, false);
+  qWarning("PU.5");
+
+  const struct
+  {
+    QToolButton* button;
+    const char* icon;
+  } icons[] = {
+      {btnLink, "topbar/click_me"},       {btnNewImage, "topbar/newdoc"},
+      {btnFileLoad, "topbar/open"},       {btnFileSave, "topbar/save"},
+      {btnPrint, "topbar/print"},         {btnUndo, "topbar/undo"},
+      {btnRedo, "topbar/redo"},           {btnShowBack, "halvane/topbar/show_bg"},
+      {btnShowEfft, "topbar/strokes"},    {btnShowMask, "halvane/topbar/show_mask"},
+      {btnOK, "topbar/ok"},               {btnHelp, "topbar/help"},
+      {btnInfo, "topbar/info"},           {btnOption, "topbar/settings"},
+      {btnWorkspace, "halvane/topbar/workspace"},
+  };
+  for (const auto& entry : icons)
+    Style::setButtonIcon(entry.button, QLatin1String(entry.icon), QStringLiteral("None"), QSize());
+
+  connect(btnLink, &QToolButton::clicked, m_actionSet->homePageAction(), &QAction::trigger);
+  connect(m_actionSet->aboutAction(), &QAction::triggered, this, &PluginUI::showAbout);
+  THalvaneActionSet::bindButton(m_actionSet->applyAction(), btnOK, this, SLOT(saveChanges()));
+  THalvaneActionSet::bindButton(m_actionSet->aboutAction(), btnInfo);
+  THalvaneActionSet::bindButton(m_actionSet->helpAction(), btnHelp);
+  THalvaneActionSet::bindButton(m_actionSet->preferencesAction(), btnOption, this, SLOT(showOption()));
+
+  m_worksMenu = new QMenu(this);
+  m_deleteWorksMenu = new QMenu(this);
+  Orbel::Plugin::Pending::fillWorkSpacesMenu(m_worksMenu, m_deleteWorksMenu);
+  btnWorkspace->setMenu(m_worksMenu);
+  btnWorkspace->setPopupMode(QToolButton::InstantPopup);
+  connect(m_worksMenu, &QMenu::triggered, this, &PluginUI::menuWorksTriggered);
+
+  fileButtonsFrame->hide();
+  m_actionSet->applyAction()->enable(true);
+
+  connect(btnUndo, &QToolButton::clicked, this, &PluginUI::doUndo);
+  connect(btnRedo, &QToolButton::clicked, this, &PluginUI::doRedo);
+  connect(btnShowBack, &QToolButton::clicked, this, &PluginUI::doShowBack);
+  connect(btnShowEfft, &QToolButton::clicked, this, &PluginUI::doShowEfft);
+  connect(btnShowMask, &QToolButton::clicked, this, &PluginUI::doShowMask);
+  qWarning("PU.6");
+
+  qWarning("PU.7");
+  Orbel::Plugin::Pending::installHotkeys(this);
+  qWarning("PU.8");
+
+  m_newsPopup = new Orbel::GUI::PopupDialog(this, false);
+  m_newsPopup->setDeferredClose();
+  auto* newsLayout = new QVBoxLayout(m_newsPopup);
+  newsLayout->setContentsMargins(2, 2, 2, 2);
+
+  connect(m_filter.get(), &Halvane::stackStateChanged, this, &PluginUI::checkUndoRedo);
+  connect(&m_workSpace, &Orbel::Document::WorkSpace::WorkSpaceBusyChanged, this,
+          &PluginUI::OnWorkSpaceBusyChanged);
+  checkUndoRedo();
+  qWarning("PU.10");
+  qWarning("PU.11");
+
+  loadHostImage();
+  qWarning("PU.12");
+
+  Orbel::OrbelApplication* app = Orbel::OrbelApplication::instance();
+  setLang(app->currentLanguage());
+  connect(app, &Orbel::OrbelApplication::languageChanged, this, &PluginUI::setLang);
+  OnStyleChanged();
+  qApp->installEventFilter(this);
+  qWarning("PU.99");
+}
+
+void PluginUI::loadHostImage()
+{
+  Orbel::DataStorage::PixelPlane::ptr_t plane = Orbel::make_ptr<Orbel::DataStorage::PixelPlane>();
+  if (!getFromHost(*plane, Orbel::Detail::RectT<int>(), false)) {
+    showError(this, tr("Error loading image data from host application"));
+    *m_result = userCanceledErr;
+    qWarning("PU.10a");
+    throw "getFromHost";
+  }
+  QImage thumbnail;
+  Orbel::DataStorage::MakeThumbnail(*plane, 64, thumbnail);
+  Orbel::Document::snapshots_t snapshots;
+  Orbel::Document::Layer* layer = Orbel::Document::NewDocumentSnapshots(snapshots, 1, plane, thumbnail, -1);
+  if (layer && (Orbel::Glue::hostOutputWithoutTransparency() || !Orbel::Glue::hostHasTransparency()))
+    layer->SetLocks(4);
+  m_workSpace.Open(snapshots, QFileInfo(Orbel::Glue::hostDocumentTitle()).fileName(), true);
+}
+
+PluginUI::~PluginUI()
+{
+  qWarning("PU.!1");
+  qApp->removeEventFilter(this);
+  if (!isExpress && m_panelsArranged)
+    saveDocking(QStringLiteral("Panels"));
+  Orbel::SettingsGroupRW settings = rootSettings();
+  settings.setValue(QStringLiteral("geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("isExpress"), isExpress);
+  settings.setValue(QStringLiteral("showPresets"), showPresets);
+  settings.setValue(QStringLiteral("Topbar/isExpanded"), topRollup->isExpanded());
+  Orbel::SettingsGroupRW filterState = Orbel::OrbelApplication::instance()->settingsGroup(QStringLiteral("Halvane"));
+  m_filter->SaveState(filterState, 0);
+  m_workSpace.SetFilter(Orbel::Document::WorkSpaceFilter::ptr_t());
+  m_workSpace.SetViewport(nullptr);
+  m_workSpace.SetImageWindow(nullptr);
+  qWarning("PU.!2");
+}
+
+// Host image ------------------------------------------------------------------
+
+bool PluginUI::getFromHost(Orbel::DataStorage::PixelPlane& plane, const Orbel::Detail::RectT<int>& rect,
+                           bool withTransparency)
+{
+  return Orbel::Plugin::getFromHost(plane, rect, withTransparency);
+}
+
+bool PluginUI::putImageToHost(const Orbel::DataStorage::PixelPlane& plane, const Orbel::Detail::RectT<int>& rect)
+{
+  return Orbel::Plugin::putImageToHost(plane, rect);
+}
+
+// Texts and style -------------------------------------------------------------
+
+void PluginUI::setLang(const QString& code)
+{
+  qWarning("PUI.sl+");
+  if (code.isEmpty())
+    return;
+  retranslateUi(this);
+  updateTitle();
+  const struct
+  {
+    QToolButton* button;
+    int id;
+  } common[] = {{btnLink, 12}, {btnFileLoad, 1}, {btnFileSave, 2}, {btnPrint, 3}, {btnUndo, 10},
+                {btnRedo, 11}, {btnOK, 6},       {btnInfo, 5},     {btnHelp, 4},  {btnOption, 7}};
+  for (const auto& entry : common)
+    Orbel::GUI::commonTexts(entry.button, entry.id);
+  for (QAction* action : m_worksMenu->actions()) {
+    const QString source = action->data().toString();
+    if (!action->isSeparator() && source != QLatin1String("[_UserWorkSpace_]"))
+      action->setText(QCoreApplication::translate("PluginUIClass", source.toUtf8().constData()));
+  }
+  const QString hint = QCoreApplication::translate("HintToolTips", "PluginStart");
+  mainView->setStatusTip(hint);
+  QString html = hint;
+  html.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QLatin1String("<FONT COLOR=\"white\">"));
+  PLtextInfo->setHtml(html);
+  m_navigatorPanel->setTitle(QCoreApplication::translate("Orbel::DataView::Navigator", "Navigator"));
+  m_parametersPanel->setTitle(QCoreApplication::translate("PluginUIClass", "Effect Parameters"));
+  for (std::size_t i = 0; i < m_filterPanels.size(); ++i)
+    m_filterPanels[i]->setTitle(QCoreApplication::translate(m_filterTitles[i].first, m_filterTitles[i].second));
+  m_hintsPanel->setTitle(QCoreApplication::translate("HintToolTips", "Hints"));
+  m_presetsAction->setText(QCoreApplication::translate("PluginUIClass", "Show/Hide Effects Panel"));
+  qWarning("PUI.sl-");
+}
+
+void PluginUI::updateTitle()
+{
+  setWindowTitle(QStringLiteral("%1 %2 v.%3").arg(Orbel::makerName(), Orbel::productName(), Orbel::productVersion()));
+}
+
+void PluginUI::OnStyleChanged()
+{
+  QPalette info = PLtextInfo->palette();
+  setColorInAllGroups(info, QPalette::Base, Style::extendedColor(41, QColor(0x88, 0x88, 0x88)));
+  setColorInAllGroups(info, QPalette::Text, Style::extendedColor(40, Qt::white));
+  PLtextInfo->setPalette(info);
+
+  const QColor bar = Style::extendedColor(60, palette().color(QPalette::Window));
+  topRollup->setBrushes(bar, bar);
+
+  QPalette line = topLine->palette();
+  const QColor midlight = line.color(QPalette::Active, QPalette::Midlight);
+  const QColor window = line.color(QPalette::Window);
+  setColorInAllGroups(line, QPalette::Dark, midlight);
+  setColorInAllGroups(line, QPalette::Light, window);
+  topLine->setPalette(line);
+
+  for (QToolButton* button : {btnExpress, btnAdvanced}) {
+    QFont font = button->font();
+    font.setPixelSize(int(interfaceScale() * 15));
+    button->setFont(font);
+    SetButtonModePalette(button);
+  }
+
+  if (Orbel::DataView::ViewOverlays* overlays = mainView->GetOverlays()) {
+    Orbel::DataView::ViewOverlays::RulerStyle colors;
+    overlays->GetColors(colors);
+    colors.background = Style::extendedColor(49, Qt::white);
+    colors.marks = Style::extendedColor(50, Qt::black);
+    colors.mouseMark = Style::extendedColor(51, QColor(0x88, 0x88, 0x88));
+    overlays->SetColors(colors);
+  }
+
+  serviceTopPanel->setFixedHeight(QApplication::style()->pixelMetric(QStyle::PixelMetric(0xF0000013)));
+
+  click_me_off->show();
+  btnLink->setMinimumSize(0, 0);
+  btnLink->setMaximumSize(16777215, 16777215);
+  Style::setButtonIcon(btnLink, QStringLiteral("topbar/click_me"), QStringLiteral("None"), QSize());
+}
+
+void PluginUI::SetButtonModePalette(QToolButton* button)
+{
+  QPalette p = button->palette();
+  const QColor active = Style::extendedColor(114, QColor());
+  p.setBrush(QPalette::Active, QPalette::ButtonText,
+             button->isChecked() ? Style::extendedColor(113, QColor()) : active);
+  p.setBrush(QPalette::Inactive, QPalette::ButtonText, active);
+  button->setPalette(p);
+}
+
+void PluginUI::checkUndoRedo()
+{
+  const int state = m_filter->GetViewOption(5).toInt();
+  btnUndo->setEnabled(state & 1);
+  btnRedo->setEnabled(state & 2);
+}
+
+// Panels ----------------------------------------------------------------------
+
+std::vector<DockPanel*> PluginUI::allPanels() const
+{
+  std::vector<DockPanel*> panels{m_navigatorPanel, m_parametersPanel, m_hintsPanel};
+  panels.insert(panels.end(), m_filterPanels.begin(), m_filterPanels.end());
+  return panels;
+}
+
+DockPanel* PluginUI::findFilterPanel(const char* id) const
+{
+  DockPanel* found = nullptr;
+  for (DockPanel* panel : m_filterPanels)
+    if (panel->idString() == id)
+      found = panel;
+  return found;
+}
+
+void PluginUI::initSetFilter()
+{
+  qWarning("iSF.0");
+  if (QWidget* main = m_filter->BuildPanels()) {
+    qWarning("iSF.1");
+    main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    main->setFixedHeight(main->sizeHint().height());
+    m_parametersPanel->setWidget(main);
+  }
+  qWarning("iSF.2");
+  std::vector<QWidget*> widgets;
+  std::vector<PanelTitle> titles;
+  if (Orbel::Plugin::Pending::filterPanels(*m_filter, widgets, titles))
+    setFilterPanels(widgets, titles);
+
+  if (isExpress) {
+    qWarning("iSF.3");
+    applyPanelMode(true, false, true);
+  } else {
+    qWarning("iSF.4");
+    std::vector<DockPanel*> panels = allPanels();
+    qWarning("iSF.5");
+    Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
+    const int paletteCount = m_toolPalette ? 1 : 0;
+    if (savedDockings().contains(QStringLiteral("Panels"))) {
+      qWarning("iSF.6");
+      restoreDocking(QStringLiteral("Panels"), panels.data(), int(panels.size()), palettes, paletteCount);
+    } else {
+      qWarning("iSF.7");
+      resetPanelsSizeHint();
+      arrangeDefaultPanels();
+      if (m_toolPalette)
+        m_toolPalette->show();
+      for (DockPanel* panel : panels)
+        panel->show();
+      saveDocking(QStringLiteral("Panels"));
+    }
+  }
+  m_panelsArranged = true;
+
+  if (m_workSpace.Document()) {
+    qWarning("iSF.8");
+    m_workSpace.SetFilter(m_filter);
+  }
+  QTimer::singleShot(0, this, &PluginUI::zoomInit);
+  qWarning("iSF.+");
+}
+
+void PluginUI::setFilterPanels(const std::vector<QWidget*>& widgets, const std::vector<PanelTitle>& titles)
+{
+  if (titles == m_filterTitles)
+    return;
+  for (DockPanel* panel : m_filterPanels) {
+    panel->hide();
+    removeDockPanel(panel);
+  }
+  m_filterPanels.clear();
+  m_filterTitles.clear();
+  if (titles.empty())
+    return;
+  m_filterTitles = titles;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    QWidget* widget = widgets[i];
+    if (widget->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
+      widget->setFixedHeight(widget->sizeHint().height());
+    auto* panel = new DockPanel(titles[i].second, this);
+    m_filterPanels.push_back(panel);
+    panel->hide();
+    panel->setAllowedAreas(Orbel::GUI::DockLeft | Orbel::GUI::DockRight);
+    panel->setTitle(QCoreApplication::translate(titles[i].first, titles[i].second));
+    panel->setWidget(widget);
+    panel->setMenuButtonVisible(false);
+    if (panel->idString() == "Effects")
+      panel->setPinned(true);
+  }
+}
+
+void PluginUI::resetPanelsSizeHint()
+{
+  const int w = int(290 * interfaceScale());
+  for (DockPanel* panel : allPanels()) {
+    QWidget* widget = panel->widget();
+    if (widget && widget->width() != w)
+      panel->setSavedSize(QSize(w, panel->savedSize().height()));
+  }
+}
+
+void PluginUI::arrangeDefaultPanels()
+{
+  if (m_toolPalette)
+    addDockWidget(Orbel::GUI::DockLeft, m_toolPalette);
+  DockPanel* elements = findFilterPanel("Elements");
+  DockPanel* properties = findFilterPanel("Element properties");
+  DockPanel* effects = findFilterPanel("Effects");
+  DockPanel* toolOptions = findFilterPanel("Tool Options");
+  addDockPanelInNewLine(Orbel::GUI::DockLeft, m_navigatorPanel);
+  addDockPanel(Orbel::GUI::DockLeft, m_parametersPanel);
+  if (effects)
+    addDockPanel(Orbel::GUI::DockLeft, effects);
+  if (elements)
+    addDockPanel(Orbel::GUI::DockRight, elements);
+  if (properties)
+    addDockPanel(Orbel::GUI::DockRight, properties);
+  if (toolOptions && properties && properties->group())
+    properties->group()->addPanel(toolOptions);
+  addDockPanel(Orbel::GUI::DockRight, m_hintsPanel);
+}
+
+void PluginUI::applyPanelMode(bool express, bool setMode, bool arrange)
+{
+  if (setMode) {
+    isExpress = express;
+    (express ? btnExpress : btnAdvanced)->setChecked(true);
+    SetButtonModePalette(btnExpress);
+    SetButtonModePalette(btnAdvanced);
+    btnWorkspace->setVisible(!express);
+    m_filter->SetViewOption(1, express);
+  }
+  if (!arrange)
+    return;
+
+  std::vector<DockPanel*> panels = allPanels();
+  DockPanel* effects = findFilterPanel("Effects");
+  m_presetsAction->setVisible(express);
+  btnShowMask->setVisible(!express);
+  for (int id : {Halvane::kMaskBrushTool, Halvane::kMaskEraserTool, Halvane::kSeparator2})
+    if (QAction* action = m_filter->GetAction(id))
+      action->setVisible(!express);
+
+  if (express) {
+    if (setMode) {
+      saveDocking(QStringLiteral("AdvancedState"));
+      if (m_toolPalette)
+        m_toolPalette->hide();
+      for (DockPanel* panel : panels)
+        panel->hide();
+    }
+    resetPanelsSizeHint();
+    Orbel::GUI::DockList::setDockDragEnabled(false);
+    if (m_toolPalette) {
+      addDockWidget(Orbel::GUI::DockLeft, m_toolPalette);
+      m_toolPalette->show();
+    }
+    if (effects) {
+      effects->setTabVisible(false);
+      if (QWidget* widget = effects->widget()) {
+        widget->setFixedWidth(240);
+        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        Style::clearScaledSizes(widget, false);
+        Style::scaleWidget(widget, false);
+      }
+      addDockPanelInNewLine(Orbel::GUI::DockLeft, effects);
+      if (effects->group())
+        effects->group()->setMinimized(false);
+      effects->setVisible(showPresets);
+    }
+    m_navigatorPanel->setTabVisible(true);
+    m_parametersPanel->setTabVisible(false);
+    m_hintsPanel->setTabVisible(false);
+    for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel}) {
+      addDockPanel(Orbel::GUI::DockRight, panel);
+      if (panel->group())
+        panel->group()->setMinimized(false);
+      panel->show();
+    }
+    return;
+  }
+
+  Orbel::GUI::DockList::setDockDragEnabled(true);
+  if (m_toolPalette)
+    m_toolPalette->setAllowedAreas(Orbel::GUI::DockAllAreas);
+  if (effects) {
+    effects->setTabVisible(true);
+    if (QWidget* widget = effects->widget()) {
+      widget->setMinimumWidth(0);
+      widget->setMaximumWidth(16777215);
+      widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+      Style::clearScaledSizes(widget, false);
+    }
+    effects->setVisible(true);
+  }
+  for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel})
+    panel->setTabVisible(true);
+  Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
+  const QString name = savedDockings().contains(QStringLiteral("AdvancedState")) ? QStringLiteral("AdvancedState")
+                                                                                  : QStringLiteral("Panels");
+  restoreDocking(name, panels.data(), int(panels.size()), palettes, m_toolPalette ? 1 : 0);
+}
+
+void PluginUI::doExpress()
+{
+  if (!isExpress)
+    applyPanelMode(true, true, true);
+}
+
+void PluginUI::doAdvanced()
+{
+  if (isExpress)
+    applyPanelMode(false, true, true);
+}
+
+void PluginUI::showPresetsTriggered(bool on)
+{
+  showPresets = on;
+  if (DockPanel* effects = findFilterPanel("Effects"))
+    effects->setVisible(on);
+}
+
+// Commands --------------------------------------------------------------------
+
+void PluginUI::showMaskChanged(bool on)
+{
+  btnShowMask->setChecked(on);
+}
+
+bool PluginUI::setViewOptionWaiting(int id, const QVariant& value)
+{
+  const bool busy = m_filter->IsBusy();
+  if (busy) {
+    frameUndoRedo->setEnabled(false);
+    waitForWorkThread(false);
+  }
+  const bool taken = m_filter->SetViewOption(id, value);
+  if (busy)
+    frameUndoRedo->setEnabled(true);
+  return taken;
+}
+
+void PluginUI::doUndo()
+{
+  if (setViewOptionWaiting(5, 1))
+    checkUndoRedo();
+}
+
+void PluginUI::doRedo()
+{
+  if (setViewOptionWaiting(5, 2))
+    checkUndoRedo();
+}
+
+void PluginUI::doShowBack()
+{
+  setViewOptionWaiting(7, btnShowBack->isChecked());
+}
+
+void PluginUI::doShowEfft()
+{
+  setViewOptionWaiting(8, btnShowEfft->isChecked());
+}
+
+void PluginUI::doShowMask()
+{
+  m_filter->SetViewOption(6, btnShowMask->isChecked());
+}
+
+void PluginUI::zoomInit()
+{
+  const bool hundred = rootSettings().valueAs<bool>(QStringLiteral("InitZoom"), false);
+  if (!hundred && mainView->IsImageLarger())
+    mainView->Fit2Viewport(false);
+  else
+    mainView->Reset();
+  mainView->StartViewCheck(false);
+}
+
+// The options dialog, About, the news list, the busy look and the work
+// spaces are not wired yet.
+void PluginUI::showOption() {}
+void PluginUI::showAbout() {}
+void PluginUI::onNotificationsPressed() {}
+void PluginUI::OnWorkSpaceBusyChanged() {}
+void PluginUI::menuWorksTriggered(QAction*) {}
+
+// Apply and close -------------------------------------------------------------
+
+void PluginUI::waitForWorkThread(bool cancelFirst)
+{
+  if (!m_workSpace.Document() || !m_filter->IsBusy())
+    return;
+  if (cancelFirst)
+    m_filter->CancelIfBusy();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  while (m_filter->IsBusy()) {
+    QThread::msleep(50);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void PluginUI::saveChanges()
+{
+  qWarning("PUI.K0");
+  if (g_applying)
+    return;
+  g_applying = true;
+  waitForWorkThread(false);
+  if (!m_filter->GetViewOption(3).toBool()) {
+    g_applying = false;
+    return;
+  }
+  qWarning("PUI.K1");
+  if (Orbel::Plugin::writeResultToHost(m_workSpace.GetResultImage(2))) {
+    qWarning("PUI.K3");
+    *m_result = noErr;
+    close();
+  } else {
+    qWarning("PUI.K2");
+    showError(this, tr("Error saving image data back to host application"));
+    *m_result = userCanceledErr;
+  }
+  g_applying = false;
+}
+
+bool PluginUI::confirmClose()
+{
+  if (!m_filter->GetViewOption(3).toBool() || m_filter->GetViewOption(4).toBool())
+    return true;
+  switch (Orbel::GUI::showQuitDialog(this, QString())) {
+  case QMessageBox::Save:
+    saveChanges();
+    return *m_result == noErr;
+  case QMessageBox::Cancel:
+    return false;
+  default:
+    return true;
+  }
+}
+
+// Events ----------------------------------------------------------------------
+
+bool PluginUI::event(QEvent* e)
+{
+  return Orbel::GUI::OrbelMainWindow::event(e);
+}
+
+bool PluginUI::eventFilter(QObject*, QEvent*)
+{
+  return false;
+}
+
+void PluginUI::closeEvent(QCloseEvent* e)
+{
+  if (*m_result == noErr || !m_workSpace.Document() || confirmClose()) {
+    e->accept();
+    QCoreApplication::quit();
+  } else {
+    e->ignore();
+  }
+}
+
+void PluginUI::showEvent(QShowEvent*)
+{
+  if (g_firstShowDone)
+    return;
+  qWarning("PU.sE.!initScale");
+  g_firstShowDone = true;
+  QTimer::singleShot(0, this, &PluginUI::initSetFilter);
+}

@@ -1,0 +1,415 @@
+// The plug-in window built offscreen on a fake host image: its construction
+// and settings, the panel arrangements, and the Apply and close paths.
+
+#include "FakeHostImage.h"
+#include "support/TestSupport.h"
+#include "support/WaitFor.h"
+
+#include "dataview/ImageWindow.h"
+#include "dataview/Navigator.h"
+#include "document/DocumentData.h"
+#include "filters/halvane/Halvane.h"
+#include "gui/DockList.h"
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
+#include "gui/RollupBar.h"
+#include "gui/ToolPalette.h"
+#include "plugin/PluginUI.h"
+#include "plugin/THalvaneActionSet.h"
+#include "worker/ApplicationLifetime.h"
+#include "worker/Logger.h"
+#include "worker/OrbelApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+using Orbel::GUI::DockPanel;
+using PluginTest::FakeHostImage;
+
+namespace {
+
+class PluginWindow : public testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    // A settings store of this process: the cases run in parallel and each
+    // starts from a first run.
+    s_config = new HalvaneTest::ScratchDir;
+    qputenv("XDG_CONFIG_HOME", s_config->path().toUtf8());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
+        .setValue(QStringLiteral("NoInternet"), true);
+    ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
+    Orbel::Logger::init();
+    Orbel::createApplication();
+  }
+  static void TearDownTestSuite()
+  {
+    Orbel::destroyApplication();
+    delete s_config;
+    s_config = nullptr;
+  }
+  static HalvaneTest::ScratchDir* s_config;
+
+  // Every test starts from a first run: no window settings, no saved
+  // arrangements.
+  void SetUp() override { clearSettings(); }
+  void TearDown() override { clearSettings(); }
+
+  static void clearSettings()
+  {
+    Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
+    for (const char* key : {"geometry", "isExpress", "showPresets", "Topbar/LockPanel", "Topbar/isExpanded",
+                            "WorkSpace", "Halvane", "Style"})
+      root.remove(QLatin1String(key));
+  }
+  static void setSetting(const char* key, const QVariant& value)
+  {
+    Orbel::OrbelApplication::instance()->settingsGroup(QString()).setValue(QLatin1String(key), value);
+  }
+  static QVariant setting(const char* key)
+  {
+    return Orbel::OrbelApplication::instance()->settingsGroup(QString()).value(QLatin1String(key));
+  }
+
+  // The filter's four panels as the panel builder gives them.
+  void giveFilterPanels(PluginUI& w)
+  {
+    for (int i = 0; i < 4; ++i)
+      panelWidgets.push_back(new QWidget(&w));
+    w.setFilterPanels(panelWidgets, titles);
+  }
+
+  FakeHostImage host{40, 30};
+  std::int16_t result = 1;
+  std::vector<QWidget*> panelWidgets;
+  const std::vector<PluginUI::PanelTitle> titles = {{"HalvaneUIClass", "Elements"},
+                                                    {"HalvaneUIClass", "Element properties"},
+                                                    {"HalvaneUIClass", "Effects"},
+                                                    {"HalvaneUIClass", "Tool Options"}};
+};
+
+HalvaneTest::ScratchDir* PluginWindow::s_config = nullptr;
+
+DockPanel* panelById(PluginUI& w, const char* id)
+{
+  for (DockPanel* p : w.allPanels())
+    if (p->idString() == id)
+      return p;
+  return nullptr;
+}
+
+// Answers the next modal dialog with the code once it is open.
+void answerDialog(int code)
+{
+  QTimer::singleShot(0, [code] {
+    HalvaneTest::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      dialog->done(code);
+  });
+}
+
+// The light-effect filter with a result the render pass always marks: the
+// scene graph composites nothing yet, so the passes run on a source of the
+// image's size and each render paints a corner of the result.
+class ReadyHalvane : public Orbel::Document::Filters::Halvane
+{
+protected:
+  Orbel::DataStorage::DataPyramid* ValidateSceneResult(Orbel::Document::WorkSpace& ws) override
+  {
+    Orbel::DataStorage::DataPyramid* result = Halvane::ValidateSceneResult(ws);
+    return result->levelCount() > 0 ? result : &source;
+  }
+  bool RunRenderPass(int flags, Orbel::DataStorage::DataPyramid::Level* level,
+                     Orbel::DataStorage::ProgressData& record) override
+  {
+    if (!Halvane::RunRenderPass(flags, level, record))
+      return false;
+    const Orbel::RectList::Rect corner(0, 0, 4, 4);
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    fields.resultPlane.fill(corner, red, fields.resultPlane.pixelFormat());
+    dirtyRegion.add(corner);
+    return true;
+  }
+
+private:
+  Orbel::DataStorage::DataPyramid source{Orbel::DataStorage::PixelPlane(
+      Orbel::DataStorage::ChannelSets::RGBA, Orbel::DataStorage::ElementTypes::UInt8, QSize(40, 30))};
+};
+
+} // namespace
+
+TEST_F(PluginWindow, FirstRunBuildsTheWindowOnTheHostImage)
+{
+  PluginUI w(nullptr, &result);
+  EXPECT_EQ(result, -128);
+  EXPECT_EQ(w.size(), QSize(800, 500));
+  EXPECT_EQ(w.centralWidget(), w.centralWidget_plugin);
+  EXPECT_EQ(w.stackedMainView->currentWidget(), w.pageMainView);
+
+  // The host image is the work space's one-layer document, shown in the
+  // image window and the navigator.
+  ASSERT_TRUE(w.workSpace().Document());
+  EXPECT_EQ(w.workSpace().Document()->Size(), QSize(40, 30));
+  EXPECT_EQ(w.workSpace().GetImageWindow(), w.mainView);
+  EXPECT_EQ(w.workSpace().GetViewport(), w.mainNavigator);
+  EXPECT_TRUE(w.filter());
+  EXPECT_EQ(w.workSpace().Filter(), nullptr) << "attached only after the first show";
+
+  // The three own panels, hidden until the arrangement.
+  struct Row
+  {
+    DockPanel* panel;
+    const char* id;
+    int areas;
+    QWidget* widget;
+    bool pinned;
+  };
+  for (const Row& r : {Row{w.navigatorPanel(), "Navigator", 3, w.mainNavigator, true},
+                       Row{w.parametersPanel(), "Effect Parameters", 3, nullptr, false},
+                       Row{w.hintsPanel(), "Hints", 11, w.PLtextInfo, false}}) {
+    SCOPED_TRACE(r.id);
+    EXPECT_EQ(r.panel->idString(), r.id);
+    EXPECT_EQ(r.panel->allowedAreas(), r.areas);
+    EXPECT_EQ(r.panel->widget(), r.widget);
+    EXPECT_EQ(r.panel->isPinned(), r.pinned);
+    EXPECT_FALSE(r.panel->isShown());
+  }
+  EXPECT_EQ(w.navigatorPanel()->title(), "Navigator");
+  EXPECT_EQ(w.hintsPanel()->title(), "Hints");
+
+  // The filter's palette with the presets toggle, hidden in Advanced mode.
+  ASSERT_TRUE(w.toolPalette());
+  EXPECT_EQ(w.toolPalette()->allowedAreas(), 63);
+  EXPECT_TRUE(w.toolPalette()->actions().contains(w.presetsAction()));
+  EXPECT_FALSE(w.presetsAction()->isVisible());
+  EXPECT_TRUE(w.presetsAction()->isChecked());
+
+  EXPECT_FALSE(w.isExpressMode());
+  EXPECT_TRUE(w.btnAdvanced->isChecked());
+  EXPECT_FALSE(w.btnExpress->isChecked());
+  EXPECT_FALSE(w.btnWorkspace->isHidden());
+  EXPECT_TRUE(w.fileButtonsFrame->isHidden());
+  EXPECT_TRUE(w.topRollup->isExpanded());
+  EXPECT_FALSE(w.topRollup->isRollupEnabled());
+  EXPECT_EQ(w.topRollup->widget(), w.serviceTopPanel);
+  EXPECT_EQ(w.btnOK->defaultAction(), w.actionSet()->applyAction());
+}
+
+TEST_F(PluginWindow, SettingsAreReadAtConstructionAndWrittenAtDestruction)
+{
+  setSetting("Topbar/LockPanel", false);
+  setSetting("Topbar/isExpanded", false);
+  setSetting("isExpress", true);
+  setSetting("showPresets", false);
+  {
+    PluginUI w(nullptr, &result);
+    EXPECT_TRUE(w.topRollup->isRollupEnabled());
+    EXPECT_FALSE(w.topRollup->isExpanded());
+    EXPECT_TRUE(w.isExpressMode());
+    EXPECT_TRUE(w.btnExpress->isChecked());
+    EXPECT_TRUE(w.btnWorkspace->isHidden());
+    EXPECT_TRUE(w.presetsAction()->isVisible());
+    EXPECT_FALSE(w.presetsAction()->isChecked());
+    EXPECT_TRUE(w.filter()->GetViewOption(1).toBool());
+    w.btnAdvanced->click();
+    w.presetsAction()->trigger();
+    w.topRollup->setExpanded(true);
+  }
+  EXPECT_EQ(setting("isExpress").toString(), "false");
+  EXPECT_EQ(setting("showPresets").toString(), "true");
+  EXPECT_EQ(setting("Topbar/isExpanded").toString(), "true");
+  EXPECT_FALSE(setting("geometry").toByteArray().isEmpty());
+}
+
+TEST_F(PluginWindow, AnUnreadableHostImageThrowsAfterTheErrorBox)
+{
+  FakeHostImage bitmap(8, 8, 0); // bitmap mode: no format for it
+  testing::internal::CaptureStderr();
+  bool thrown = false;
+  try {
+    PluginUI w(nullptr, &result);
+  } catch (const char* text) {
+    thrown = std::string(text) == "getFromHost";
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(result, -128);
+  EXPECT_NE(err.find("Error loading image data from host application"), std::string::npos) << err;
+}
+
+TEST_F(PluginWindow, FilterPanelsAreMadeOnceAndReplacedByOthers)
+{
+  PluginUI w(nullptr, &result);
+  giveFilterPanels(w);
+  ASSERT_EQ(w.filterPanels().size(), 4u);
+  const std::vector<DockPanel*> first = w.filterPanels();
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(first[i]->idString(), titles[i].second);
+    EXPECT_EQ(first[i]->widget(), panelWidgets[i]);
+    EXPECT_EQ(first[i]->allowedAreas(), 3);
+    EXPECT_EQ(first[i]->isPinned(), i == 2) << "only Effects is pinned";
+    EXPECT_FALSE(first[i]->isShown());
+  }
+  w.setFilterPanels(panelWidgets, titles);
+  EXPECT_EQ(w.filterPanels(), first);
+
+  first[0]->show();
+  const std::vector<PluginUI::PanelTitle> other = {{"HalvaneUIClass", "Elements"}};
+  w.setFilterPanels({new QWidget(&w)}, other);
+  ASSERT_EQ(w.filterPanels().size(), 1u);
+  EXPECT_NE(w.filterPanels()[0], first[0]);
+  EXPECT_FALSE(first[0]->isShown());
+  w.setFilterPanels({}, {});
+  EXPECT_TRUE(w.filterPanels().empty());
+}
+
+TEST_F(PluginWindow, FirstAdvancedStartArrangesTheDefaultPanelsAndSavesThem)
+{
+  PluginUI w(nullptr, &result);
+  giveFilterPanels(w);
+  w.initSetFilter();
+  EXPECT_TRUE(w.savedDockings().contains("Panels"));
+  for (DockPanel* p : w.allPanels())
+    EXPECT_TRUE(p->isShown()) << p->idString().constData();
+  EXPECT_EQ(w.toolPalette()->parentWidget() != nullptr, true);
+  EXPECT_FALSE(w.toolPalette()->isHidden());
+
+  DockPanel* properties = panelById(w, "Element properties");
+  DockPanel* toolOptions = panelById(w, "Tool Options");
+  ASSERT_TRUE(properties->group());
+  EXPECT_EQ(toolOptions->group(), properties->group()) << "Tool Options is a tab of Element properties' group";
+  EXPECT_NE(panelById(w, "Elements")->group(), properties->group());
+  EXPECT_NE(w.navigatorPanel()->group(), w.parametersPanel()->group());
+  // Left column and right column are different lines.
+  EXPECT_NE(w.navigatorPanel()->group()->parentWidget(), w.hintsPanel()->group()->parentWidget());
+
+  // The filter was attached to the work space with its document.
+  EXPECT_EQ(w.workSpace().Filter(), w.filter());
+}
+
+TEST_F(PluginWindow, ExpressAndBackRestoresTheAdvancedArrangement)
+{
+  PluginUI w(nullptr, &result);
+  giveFilterPanels(w);
+  w.initSetFilter();
+  DockPanel* effects = panelById(w, "Effects");
+
+  w.btnExpress->click();
+  EXPECT_TRUE(w.isExpressMode());
+  EXPECT_TRUE(w.savedDockings().contains("AdvancedState"));
+  EXPECT_FALSE(effects->isTabVisible());
+  EXPECT_EQ(effects->widget()->maximumWidth(), 240);
+  EXPECT_TRUE(effects->isShown());
+  EXPECT_TRUE(w.navigatorPanel()->isTabVisible());
+  EXPECT_FALSE(w.parametersPanel()->isTabVisible());
+  EXPECT_FALSE(w.hintsPanel()->isTabVisible());
+  EXPECT_TRUE(w.presetsAction()->isVisible());
+  EXPECT_TRUE(w.btnShowMask->isHidden());
+  EXPECT_TRUE(w.btnWorkspace->isHidden());
+  for (int id : {5, 6, 10})
+    EXPECT_FALSE(w.filter()->GetAction(id)->isVisible()) << id;
+  EXPECT_FALSE(Orbel::GUI::DockList::dockDragEnabled());
+
+  // Hiding the presets panel from the palette's toggle.
+  w.presetsAction()->trigger();
+  EXPECT_FALSE(w.presetsShown());
+  EXPECT_FALSE(effects->isShown());
+
+  w.btnAdvanced->click();
+  EXPECT_FALSE(w.isExpressMode());
+  EXPECT_TRUE(effects->isTabVisible());
+  EXPECT_TRUE(effects->isShown());
+  EXPECT_EQ(effects->widget()->maximumWidth(), 16777215);
+  EXPECT_FALSE(w.presetsAction()->isVisible());
+  EXPECT_FALSE(w.btnShowMask->isHidden());
+  for (int id : {5, 6, 10})
+    EXPECT_TRUE(w.filter()->GetAction(id)->isVisible()) << id;
+  EXPECT_TRUE(Orbel::GUI::DockList::dockDragEnabled());
+  EXPECT_EQ(panelById(w, "Tool Options")->group(), panelById(w, "Element properties")->group());
+}
+
+TEST_F(PluginWindow, ClosingInExpressModeKeepsTheSavedPanels)
+{
+  {
+    PluginUI w(nullptr, &result);
+    giveFilterPanels(w);
+    w.initSetFilter();
+  }
+  const QStringList saved = Orbel::OrbelApplication::instance()->settingsGroup("WorkSpace/Docking").childGroups();
+  ASSERT_TRUE(saved.contains("Panels"));
+  const QString before = Orbel::OrbelApplication::instance()->settingsGroup("WorkSpace/Docking/Panels").allKeys().join(',');
+  {
+    PluginUI w(nullptr, &result);
+    giveFilterPanels(w);
+    w.initSetFilter(); // restores "Panels"
+    w.btnExpress->click();
+    panelById(w, "Elements")->hide();
+  }
+  EXPECT_EQ(Orbel::OrbelApplication::instance()->settingsGroup("WorkSpace/Docking/Panels").allKeys().join(','), before);
+  EXPECT_EQ(setting("isExpress").toString(), "true");
+}
+
+// Apply before a result is ready does nothing; with one ready it writes
+// the composited document back to the host and closes with result 0.
+TEST_F(PluginWindow, ApplyWritesTheResultBackOnceReady)
+{
+  const auto previous = PluginUIDetail::replaceFilterFactory([] { return new ReadyHalvane; });
+  PluginUI w(nullptr, &result);
+  PluginUIDetail::replaceFilterFactory(previous);
+  w.saveChanges();
+  EXPECT_EQ(result, -128);
+  EXPECT_EQ(host.tilesWritten, 0);
+
+  w.initSetFilter();
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.filter()->GetViewOption(3).toBool() && !w.filter()->IsBusy(); }));
+  w.saveChanges();
+  host.flushOutput();
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(host.tilesWritten, 3) << "one 40 x 30 tile per colour plane";
+  // The composite of the document, in the host's mode and depth: the
+  // effect adds nothing to the image here.
+  EXPECT_EQ(host.output, host.planes);
+  // Closing after a successful Apply asks nothing.
+  EXPECT_TRUE(w.close());
+}
+
+// Closing with a ready result asks: Cancel keeps the window, Save that
+// fails keeps it with -128, the third answer lets it close with -128.
+TEST_F(PluginWindow, ClosingWithAReadyResultAsks)
+{
+  const auto previous = PluginUIDetail::replaceFilterFactory([] { return new ReadyHalvane; });
+  PluginUI w(nullptr, &result);
+  PluginUIDetail::replaceFilterFactory(previous);
+  EXPECT_TRUE(w.confirmClose()) << "nothing to lose yet";
+  w.initSetFilter();
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.filter()->GetViewOption(3).toBool() && !w.filter()->IsBusy(); }));
+
+  answerDialog(QMessageBox::Cancel);
+  EXPECT_FALSE(w.confirmClose());
+  answerDialog(QMessageBox::Cancel);
+  EXPECT_FALSE(w.close());
+
+  host.failFrom = 0; // the host refuses every tile now
+  testing::internal::CaptureStderr();
+  answerDialog(QMessageBox::Save);
+  EXPECT_FALSE(w.confirmClose());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Error saving image data back to host application"), std::string::npos) << err;
+  EXPECT_EQ(result, -128);
+
+  answerDialog(QMessageBox::Discard);
+  EXPECT_TRUE(w.confirmClose());
+  EXPECT_EQ(result, -128);
+}
