@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "style/StyleDrawing.h"
+
 class QLayout;
 class QPainter;
 class QToolButton;
@@ -16,9 +18,8 @@ class QVBoxLayout;
 
 namespace Orbel::GUI {
 
-// A soft black shadow falling right of and below r (right and bottom
-// inclusive): three rounded corners and the bottom and right edges.
-void drawRoundedShadow(QPainter* painter, const QRect& r, int width, int radius, double opacity);
+// The skinned frames' shadow painter lives with the styles, which draw it too.
+using Orbel::Style::drawRoundedShadow;
 
 class RoundedShadowdedDialog : public QDialog
 {

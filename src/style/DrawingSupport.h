@@ -5,7 +5,11 @@
 
 #include "style/StyleDrawing.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -34,6 +38,55 @@ const T* optionAs(const QStyleOption* option, int type, int version)
     return nullptr;
   return static_cast<const T*>(option);
 }
+
+// A boolean dynamic property of the widget; false without a widget.
+inline bool flag(const QWidget* widget, const char* name)
+{
+  return widget && widget->property(name).toBool();
+}
+
+// The same property on the widget's parent; false without either.
+inline bool parentFlag(const QWidget* widget, const char* name)
+{
+  return widget && flag(widget->parentWidget(), name);
+}
+
+// The application style's object name (the folder its images come from).
+inline QString applicationStyleName()
+{
+  return QApplication::style() ? QApplication::style()->objectName() : QString();
+}
+
+// A solid pen of that colour and width with square caps and bevel joins.
+inline QPen linePen(const QColor& colour, double width)
+{
+  return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// The rectangle shrunk by half the pen width on every side, so a pen of
+// that width stays inside it.
+inline QRectF insetBy(const QRect& rect, double p)
+{
+  return QRectF(rect.left() + p / 2, rect.top() + p / 2, rect.width() - p, rect.height() - p);
+}
+
+// Turns antialiasing on and puts the previous setting back.
+class AntialiasGuard
+{
+public:
+  explicit AntialiasGuard(QPainter* painter)
+    : m_painter(painter), m_was(painter->testRenderHint(QPainter::Antialiasing))
+  {
+    painter->setRenderHint(QPainter::Antialiasing, true);
+  }
+  ~AntialiasGuard() { m_painter->setRenderHint(QPainter::Antialiasing, m_was); }
+  AntialiasGuard(const AntialiasGuard&) = delete;
+  AntialiasGuard& operator=(const AntialiasGuard&) = delete;
+
+private:
+  QPainter* m_painter;
+  bool m_was;
+};
 
 inline QRect corners(int x1, int y1, int x2, int y2)
 {

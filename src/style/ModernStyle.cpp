@@ -362,6 +362,13 @@ QRect ModernStyle::subElementRect(SubElement element, const QStyleOption* option
     const int side = boolProperty(widget, "rawDialogTabs") ? 0 : 2;
     return pane.adjusted(side, 2, -side, -2);
   }
+  case SE_TabBarTabText:
+    if (const QStyleOptionTab* tab = tabOption(option)) {
+      QRect text;
+      tabLayout(this, tab, widget, &text, nullptr);
+      return text;
+    }
+    break;
   case SE_ToolBarHandle: {
     if (qstyleoption_cast<const QStyleOptionToolBar*>(option))
       return QCommonStyle::subElementRect(element, option, widget);

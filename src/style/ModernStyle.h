@@ -6,7 +6,12 @@
 
 #include "style/OrbelStyle.h"
 
+class QStyleOptionComboBox;
 class QStyleOptionComplex;
+class QStyleOptionFrame;
+class QStyleOptionMenuItem;
+class QStyleOptionSlider;
+class QStyleOptionTab;
 
 namespace Orbel::Style {
 
@@ -36,6 +41,15 @@ public:
                        const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+
+  // Where a modern tab's text and icon go: the text over the whole tab less
+  // the side buttons, the icon centred (or at the left when the tab bar's
+  // parent asks for "leftTabHeaderIcon"). The icon rectangle is left alone
+  // for a tab without an icon.
+  static void tabLayout(const QStyle* style, const QStyleOptionTab* option, const QWidget* widget, QRect* textRect,
+                        QRect* iconRect);
 
   // The image at path (from the pixmap cache, else loaded at the interface
   // scale and cached) with every pixel lightened by factor (as
@@ -52,6 +66,14 @@ public:
 
 private:
   void drawModernToolPanel(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+  void drawPushButtonLabel(const QStyleOptionButton& option, QPainter* painter, const QWidget* widget) const;
+  void drawModernTabShape(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const;
+  void drawModernTabLabel(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const;
+  void drawModernMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
+  void drawModernComboBoxLabel(const QStyleOptionComboBox& box, QPainter* painter, const QWidget* widget) const;
+  void drawModernShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget) const;
+  void drawModernOwnControl(ControlElement element, const QStyleOption& option, QPainter* painter,
+                            const QWidget* widget) const;
 };
 
 class ModernGray : public ModernStyle

@@ -30,49 +30,6 @@ namespace Orbel::Style {
 
 using namespace Drawing;
 
-namespace {
-
-QPen linePen(const QColor& colour, double width)
-{
-  return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-// The rectangle shrunk by half the pen width on every side, so a pen of
-// that width stays inside it.
-QRectF insetBy(const QRect& rect, double p)
-{
-  return QRectF(rect.left() + p / 2, rect.top() + p / 2, rect.width() - p, rect.height() - p);
-}
-
-// Turns antialiasing on and puts the previous setting back.
-class AntialiasGuard
-{
-public:
-  explicit AntialiasGuard(QPainter* painter)
-    : m_painter(painter), m_was(painter->testRenderHint(QPainter::Antialiasing))
-  {
-    painter->setRenderHint(QPainter::Antialiasing, true);
-  }
-  ~AntialiasGuard() { m_painter->setRenderHint(QPainter::Antialiasing, m_was); }
-  AntialiasGuard(const AntialiasGuard&) = delete;
-  AntialiasGuard& operator=(const AntialiasGuard&) = delete;
-
-private:
-  QPainter* m_painter;
-  bool m_was;
-};
-
-bool flag(const QWidget* widget, const char* name)
-{
-  return widget && widget->property(name).toBool();
-}
-
-QString applicationStyleName()
-{
-  return QApplication::style() ? QApplication::style()->objectName() : QString();
-}
-
-} // namespace
 
 void qDrawStylePanel(QPainter* painter, const QRect& rect, const QPalette& palette, int shadow, int lineWidth,
                      const QBrush* fill, double radius)

@@ -2,7 +2,9 @@
 
 #include "style/StyleScale.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -90,6 +92,51 @@ FakeDisabledGuard::~FakeDisabledGuard()
   m_option->state &= ~QStyle::State_Enabled;
   if (m_groupChanged)
     m_option->palette.setCurrentColorGroup(QPalette::Disabled);
+}
+
+void drawRoundedShadow(QPainter* painter, const QRect& r, int width, int radius, double opacity)
+{
+  const int L = r.left(), T = r.top(), R = r.right(), B = r.bottom();
+  const int w = width, c = radius;
+  const int s = w + c;
+  const int h = w / 2 + 2;
+  const QColor full = QColor::fromRgbF(0, 0, 0, opacity);
+  const QColor strong = QColor::fromRgbF(0, 0, 0, 0.9 * opacity);
+  const QColor faint = QColor::fromRgbF(0, 0, 0, 0.1 * opacity);
+  const QColor none = QColor::fromRgbF(0, 0, 0, 0);
+  const double d = s > 0 ? double(c) / s : 0.0;
+  const auto inclusive = [](int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+  };
+
+  auto radial = [&](const QPointF& centre) {
+    QRadialGradient g(centre, s, centre);
+    // Solid up to the corner radius, then fading over the shadow width.
+    g.setColorAt(0, full);
+    g.setColorAt(d, full);
+    g.setColorAt(d + 0.2 * (1 - d), strong);
+    g.setColorAt(d + 0.8 * (1 - d), faint);
+    g.setColorAt(1, none);
+    return g;
+  };
+  auto linear = [&](const QPointF& from, const QPointF& to) {
+    QLinearGradient g(from, to);
+    g.setColorAt(0, full);
+    g.setColorAt(0.2, strong);
+    g.setColorAt(0.8, faint);
+    g.setColorAt(1, none);
+    return g;
+  };
+
+  painter->fillRect(inclusive(R + 1 - c, T + h, R + w, T + h + s - 1),
+                    radial(QPointF(R + 1 - c, T + h + s - 1)));
+  painter->fillRect(inclusive(R + 1 - c, B + 1 - c, R + w, B + w), radial(QPointF(R + 1 - c, B + 1 - c)));
+  painter->fillRect(inclusive(L + h, B + 1 - c, L + h + s - 1, B + w),
+                    radial(QPointF(L + h + s - 1, B + 1 - c)));
+  painter->fillRect(inclusive(L + h + s, B + 1, R - c, B + 1 + w),
+                    linear(QPointF(L + h + s, B + 1), QPointF(L + h + s, B + 1 + w)));
+  painter->fillRect(inclusive(R + 1, T + h + s, R + 1 + w, B - c),
+                    linear(QPointF(R + 1, T + h + s), QPointF(R + 1 + w, T + h + s)));
 }
 
 } // namespace Orbel::Style

@@ -81,4 +81,8 @@ void drawSplitterGrip(QPainter* painter, const QStyleOption& option, const QRect
 void qDrawStylePanel(QPainter* painter, const QRect& rect, const QPalette& palette, int shadow, int lineWidth,
                      const QBrush* fill, double radius);
 
+// A soft black shadow falling right of and below r (right and bottom
+// inclusive): three rounded corners and the bottom and right edges.
+void drawRoundedShadow(QPainter* painter, const QRect& r, int width, int radius, double opacity);
+
 } // namespace Orbel::Style
