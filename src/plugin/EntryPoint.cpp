@@ -1,9 +1,14 @@
 #include "plugin/EntryPoint.h"
 
 #include "platform/SystemInfo.h"
+#include "plugin/PluginUI.h"
+#include "style/StyleCatalog.h"
+#include "style/StyleScale.h"
 #include "worker/ApplicationLifetime.h"
+#include "worker/OrbelException.h"
 #include "worker/ProductInfo.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QtGlobal>
 
@@ -60,6 +65,63 @@ std::int16_t about()
   return filterBadParameters;
 }
 
+// The window's run: built on the host image, shown and its event loop run
+// until it closes. Where no user could see it (no interactive display) the
+// window is built but neither shown nor waited for: the result stays
+// "cancelled" and nothing is written back.
+void runWindow(std::int16_t* result)
+{
+  PluginUI window(nullptr, result);
+  if (Orbel::Platform::hasInteractiveDisplay()) {
+    window.show();
+    QApplication::exec();
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  qWarning("UI9");
+  qWarning("UI10");
+}
+
+void start(FilterRecord* record, std::int16_t* result)
+{
+  bool ready = false;
+  try {
+    if (Orbel::createApplication()) {
+      Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
+      qWarning("UI1");
+      *result = userCanceledErr;
+      qWarning("UI2");
+      qWarning("UI8");
+      ready = true;
+    }
+  } catch (...) {
+  }
+  if (!ready) {
+    qWarning("UI16");
+    *result = filterBadParameters;
+  } else {
+    try {
+      runWindow(result);
+    } catch (const Orbel::OrbelOperationCanceled&) {
+      qWarning("UI10-a, OrbelOperationCanceled");
+      *result = userCanceledErr;
+    } catch (const Orbel::OrbelException& e) {
+      qWarning("UI11, OrbelException: %d", e.code());
+      *result = userCanceledErr;
+    } catch (const char* text) {
+      qCritical("Exception: %s", text);
+      *result = userCanceledErr;
+    } catch (...) {
+      qWarning("UI12, Exception: Unknown");
+      *result = userCanceledErr;
+    }
+  }
+  // Also after a failure before the window: no application object may
+  // outlive the selector.
+  Orbel::destroyApplication();
+  clearRects(record);
+  qWarning("UI17");
+}
+
 } // namespace
 
 extern "C" void slave_ENTRYPOINT(std::int16_t selector, FilterRecord* filterRecord, std::intptr_t*,
@@ -86,9 +148,7 @@ extern "C" void slave_ENTRYPOINT(std::int16_t selector, FilterRecord* filterReco
     break;
   case filterSelectorStart:
     qWarning("EP S");
-    // Without the window the user cannot apply anything.
-    *result = userCanceledErr;
-    clearRects(filterRecord);
+    start(filterRecord, result);
     break;
   case filterSelectorContinue:
     qWarning("EP C");

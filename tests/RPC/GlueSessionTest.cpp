@@ -127,6 +127,9 @@ std::string firstDifference(const Bytes& got, const Bytes& want)
 TEST(GlueSession, FiltersSelectorsRunInSequenceAndTheWorkerEndsAfterFinish)
 {
   FilterRun r;
+  // Start opens the filter's window on the host image.
+  Orbel::HostSim::HostImage image(1000, 800, 3, 3);
+  image.install(*r.w.session);
   r.host->queueSession();
   // Continue and Finish leave a preset result alone; the other selectors set it.
   r.host->adjustRecord = [](Command, FilterRecordFields& f) { f.result = 1; };

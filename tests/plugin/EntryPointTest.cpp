@@ -1,15 +1,20 @@
 // The filter's entry point called directly, as the selector dispatch calls it.
 
+#include "FakeHostImage.h"
+
+#include "RPC/GlueAPI.h"
 #include "plugin/EntryPoint.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/Logger.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -81,7 +86,6 @@ const SelectorRow kSelectorRows[] = {
     {"About", 0, "EP A", 0, false},
     {"Parameters", 1, "EP PM", 0, false},
     {"Prepare", 2, "EP PR", 0, false},
-    {"StartWithoutAWindowCancels", 3, "EP S", -128, true},
     {"ContinueAsksForNoMoreTiles", 4, "EP C", 1, true},
     {"Finish", 5, "EP F", 1, false},
     {"SelectorSix", 6, "critical: EP: selector = 6", -30100, false},
@@ -139,8 +143,84 @@ TEST(EntryPoint, ClearsThe32BitRectanglesOfABigDocument)
     record.bigDocumentData = &big;
     std::intptr_t data = 0;
     std::int16_t result = 0;
+    // As the selector dispatch does: the glue reads the same record. Start
+    // finds no image in it (the window's error goes to standard error).
+    Orbel::Glue::filterRecord = &record;
+    testing::internal::CaptureStderr();
     slave_ENTRYPOINT(selector, &record, &data, &result);
+    testing::internal::GetCapturedStderr();
+    Orbel::Glue::filterRecord = nullptr;
     for (const PIRect32* r : {&big.inRect32, &big.outRect32, &big.maskRect32})
       EXPECT_EQ(r->top | r->left | r->bottom | r->right, 0) << selector;
   }
+}
+
+namespace {
+
+// The entry point's own markers among the traces (the window and the filter
+// add theirs in between).
+std::vector<std::string> markers()
+{
+  std::vector<std::string> out;
+  for (const std::string& m : g_messages)
+    if (m.rfind("EP", 0) == 0 || m.rfind("UI", 0) == 0 || m.rfind("selector", 0) == 0 ||
+        m.rfind("critical: Exception", 0) == 0)
+      out.push_back(m);
+  return out;
+}
+
+std::int16_t runStart(PluginTest::FakeHostImage& host)
+{
+  host.record.inRect = PIRect{1, 2, 3, 4};
+  host.record.outRect = PIRect{5, 6, 7, 8};
+  std::intptr_t data = 0;
+  std::int16_t result = 1;
+  g_messages.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(capture);
+  slave_ENTRYPOINT(3, &host.record, &data, &result);
+  qInstallMessageHandler(previous);
+  return result;
+}
+
+} // namespace
+
+// Start builds the window on the host image; without a display a user could
+// see, nobody applies: the result is "cancelled", nothing is written back,
+// the rectangles are cleared and no application object is left. A second
+// Start makes its own.
+TEST(EntryPointStart, WithoutADisplayTheWindowIsBuiltAndNothingApplied)
+{
+  ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
+  Orbel::Logger::init();
+  PluginTest::FakeHostImage host(24, 20);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(runStart(host), -128);
+    const std::vector<std::string> want = {"EP 1", "selector = 3", "EP S", "UI1", "UI2", "UI8",
+                                           "UI9",  "UI10",         "UI17", "EP+"};
+    EXPECT_EQ(markers(), want);
+    EXPECT_NE(std::find(g_messages.begin(), g_messages.end(), "PU.12"), g_messages.end()) << "the image was opened";
+    EXPECT_EQ(host.tilesWritten, 0);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(currentFilterRecord, nullptr);
+    for (const PIRect* r : {&host.record.inRect, &host.record.outRect, &host.record.maskRect})
+      EXPECT_EQ(r->top | r->left | r->bottom | r->right, 0);
+  }
+}
+
+// An image mode the window cannot read: its error, the thrown text logged
+// by the entry point, result -128, no window left behind.
+TEST(EntryPointStart, AnUnreadableImageEndsWithTheWindowsError)
+{
+  ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
+  Orbel::Logger::init();
+  PluginTest::FakeHostImage host(8, 8, 2); // indexed colours
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runStart(host), -128);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Error loading image data from host application"), std::string::npos) << err;
+  const std::vector<std::string> want = {"EP 1", "selector = 3", "EP S", "UI1", "UI2", "UI8",
+                                         "critical: Exception: getFromHost", "UI17", "EP+"};
+  EXPECT_EQ(markers(), want);
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
