@@ -10,8 +10,4 @@ bool filterPanels(Document::Filters::Halvane&, std::vector<QWidget*>& widgets,
   return false;
 }
 
-void installHotkeys(QWidget*) {}
-
-void fillWorkSpacesMenu(QMenu*, QMenu*) {}
-
 } // namespace Orbel::Plugin::Pending

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-class QMenu;
 class QWidget;
 
 namespace Orbel::Document::Filters {
@@ -21,11 +20,5 @@ namespace Orbel::Plugin::Pending {
 // filter has none to give.
 bool filterPanels(Document::Filters::Halvane& filter, std::vector<QWidget*>& widgets,
                   std::vector<std::pair<const char*, const char*>>& titles);
-
-// The window's keyboard shortcuts; none yet.
-void installHotkeys(QWidget* window);
-
-// The entries of the work-spaces menu; none yet.
-void fillWorkSpacesMenu(QMenu* menu, QMenu* deleteMenu);
 
 } // namespace Orbel::Plugin::Pending

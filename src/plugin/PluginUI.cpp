@@ -19,14 +19,21 @@
 #include "planeconv/PlaneImage.h"
 #include "platform/SystemInfo.h"
 #include "plugin/HostImage.h"
+#include "plugin/Hotkeys.h"
+#include "plugin/NewsButton.h"
+#include "plugin/NewsWidgetsContainer.h"
+#include "plugin/Notifications.h"
+#include "plugin/OptionsUI.h"
 #include "plugin/PendingServices.h"
 #include "plugin/THalvaneActionSet.h"
+#include "plugin/WorkSpacesMenu.h"
 #include "style/ExtendedPalette.h"
 #include "style/StyleCatalog.h"
 #include "style/StyleIcons.h"
 #include "style/StyleScale.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
+#include "worker/ZoomSteps.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,6 +50,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 using Orbel::Document::Filters::Halvane;
@@ -105,6 +113,7 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
     : Orbel::GUI::OrbelMainWindow(parent, {}), m_result(result), m_workSpace(3, true)
 {
   m_actionSet = new THalvaneActionSet(this);
+  m_news = new Orbel::GUI::Notifications;
   *m_result = userCanceledErr;
   qWarning("PU.1");
 
@@ -245,12 +254,22 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   THalvaneActionSet::bindButton(m_actionSet->helpAction(), btnHelp);
   THalvaneActionSet::bindButton(m_actionSet->preferencesAction(), btnOption, this, SLOT(showOption()));
 
-  m_worksMenu = new QMenu(this);
-  m_deleteWorksMenu = new QMenu(this);
-  Orbel::Plugin::Pending::fillWorkSpacesMenu(m_worksMenu, m_deleteWorksMenu);
-  btnWorkspace->setMenu(m_worksMenu);
-  btnWorkspace->setPopupMode(QToolButton::InstantPopup);
-  connect(m_worksMenu, &QMenu::triggered, this, &PluginUI::menuWorksTriggered);
+  WorkSpaceWindow host;
+  host.window = this;
+  host.panels = [this] {
+    const std::vector<DockPanel*> panels = allPanels();
+    return QList<DockPanel*>(panels.begin(), panels.end());
+  };
+  host.toolPalette = [this] { return m_toolPalette.data(); };
+  host.arrangeDefaultPanels = [this] {
+    resetPanelsSizeHint();
+    arrangeDefaultPanels();
+  };
+  // The menu handles its own items (menuWorksTriggered).
+  m_works = new WorkSpacesMenu(host, btnWorkspace);
+  m_works->setParent(this);
+  m_worksMenu = m_works->worksMenu();
+  m_deleteWorksMenu = m_works->deleteMenu();
 
   fileButtonsFrame->hide();
   m_actionSet->applyAction()->enable(true);
@@ -262,14 +281,33 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   connect(btnShowMask, &QToolButton::clicked, this, &PluginUI::doShowMask);
   qWarning("PU.6");
 
+  addHotkey(btnHelp, "Help", m_actionSet->helpAction());
+  addHotkey(btnInfo, "About", m_actionSet->aboutAction());
+  addHotkey(btnOK, "Apply Image", m_actionSet->applyAction());
+  addHotkey(nullptr, "Zoom In",
+            {QKeySequence(QStringLiteral("+")), QKeySequence(QStringLiteral("Ctrl++")),
+             QKeySequence(QStringLiteral("=")), QKeySequence(QStringLiteral("Ctrl+="))},
+            this, SLOT(zoomIn()));
+  addHotkey(nullptr, "Zoom Out",
+            {QKeySequence(QStringLiteral("-")), QKeySequence(QStringLiteral("Ctrl+-")),
+             QKeySequence(QStringLiteral("_")), QKeySequence(QStringLiteral("Ctrl+_"))},
+            this, SLOT(zoomOut()));
+  addHotkey(btnUndo, "Undo", QKeySequence(QStringLiteral("Ctrl+Z")), this, SLOT(doUndo()));
+  addHotkey(btnRedo, "Redo", QKeySequence(QStringLiteral("Ctrl+Y")), this, SLOT(doRedo()));
+  addHotkey(m_filter->GetAction(Halvane::kZoomTool), "Zoom", QKeySequence(QStringLiteral("Z")));
   qWarning("PU.7");
-  Orbel::Plugin::Pending::installHotkeys(this);
+  installHotkeys(this);
   qWarning("PU.8");
 
+  m_newsButton = new Orbel::GUI::NewsButton(this, QSize());
   m_newsPopup = new Orbel::GUI::PopupDialog(this, false);
   m_newsPopup->setDeferredClose();
   auto* newsLayout = new QVBoxLayout(m_newsPopup);
   newsLayout->setContentsMargins(2, 2, 2, 2);
+  newsLayout->addWidget(m_news->widgetsContainer(nullptr));
+  connect(m_newsButton, &QToolButton::pressed, this, &PluginUI::onNotificationsPressed);
+  connect(m_news, &Orbel::GUI::Notifications::stateChanged, m_newsButton, &Orbel::GUI::NewsButton::setState);
+  rightButtonsLayout->addWidget(m_newsButton);
 
   connect(m_filter.get(), &Halvane::stackStateChanged, this, &PluginUI::checkUndoRedo);
   connect(&m_workSpace, &Orbel::Document::WorkSpace::WorkSpaceBusyChanged, this,
@@ -324,6 +362,7 @@ PluginUI::~PluginUI()
   m_workSpace.SetViewport(nullptr);
   m_workSpace.SetImageWindow(nullptr);
   qWarning("PU.!2");
+  delete m_news;
 }
 
 // Host image ------------------------------------------------------------------
@@ -372,6 +411,8 @@ void PluginUI::setLang(const QString& code)
     m_filterPanels[i]->setTitle(QCoreApplication::translate(m_filterTitles[i].first, m_filterTitles[i].second));
   m_hintsPanel->setTitle(QCoreApplication::translate("HintToolTips", "Hints"));
   m_presetsAction->setText(QCoreApplication::translate("PluginUIClass", "Show/Hide Effects Panel"));
+  m_newsButton->retranslateUi();
+  updateHotkeyHints();
   qWarning("PUI.sl-");
 }
 
@@ -721,13 +762,59 @@ void PluginUI::zoomInit()
   mainView->StartViewCheck(false);
 }
 
-// The options dialog, About, the news list, the busy look and the work
-// spaces are not wired yet.
-void PluginUI::showOption() {}
+// About and the busy look are not wired yet.
 void PluginUI::showAbout() {}
-void PluginUI::onNotificationsPressed() {}
 void PluginUI::OnWorkSpaceBusyChanged() {}
-void PluginUI::menuWorksTriggered(QAction*) {}
+
+void PluginUI::menuWorksTriggered(QAction* action)
+{
+  m_works->menuWorksTriggered(action);
+}
+
+// The options dialog writes what the user chose; the window follows the
+// panel lock, and a new style or scale recolours it.
+void PluginUI::showOption()
+{
+  Orbel::SettingsGroupRW settings = rootSettings();
+  const bool locked = settings.valueAs<bool>(QStringLiteral("Topbar/LockPanel"), true);
+  const QString style = settings.valueAs<QString>(QStringLiteral("Style"), QStringLiteral("Unknown"));
+  const double scale = settings.valueAs<double>(QStringLiteral("UIScale"), 0.0);
+  OptionsUI dialog(this);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const bool nowLocked = settings.valueAs<bool>(QStringLiteral("Topbar/LockPanel"), true);
+  if (nowLocked != locked)
+    topRollup->setRollupEnabled(!nowLocked);
+  if (settings.valueAs<QString>(QStringLiteral("Style"), QStringLiteral("Unknown")) != style ||
+      settings.valueAs<double>(QStringLiteral("UIScale"), 0.0) != scale)
+    OnStyleChanged();
+}
+
+void PluginUI::zoomIn()
+{
+  mainView->SetImageZoom(Orbel::ZoomSteps::next(mainView->Zoom()), true);
+  mainView->StartViewCheck(false);
+}
+
+void PluginUI::zoomOut()
+{
+  mainView->SetImageZoom(Orbel::ZoomSteps::previous(mainView->Zoom()), true);
+  mainView->StartViewCheck(false);
+}
+
+// The news list hangs from the window's right edge below the top bar. A
+// press that took the focus from the open list is closing it: nothing then.
+void PluginUI::onNotificationsPressed()
+{
+  if (!m_newsPopup->isCloseTimerIdle())
+    return;
+  const int y = serviceTopPanel->frameGeometry().bottom();
+  const QRect r = contentsRect();
+  const int w = std::min(r.width(), int(300 * interfaceScale()));
+  m_newsPopup->setGeometry(QRect(0, 0, w, r.height() - y));
+  m_newsPopup->showAt(mapToGlobal(QPoint(r.width() - w, y)));
+}
 
 // Apply and close -------------------------------------------------------------
 

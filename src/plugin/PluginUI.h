@@ -30,6 +30,7 @@ class QButtonGroup;
 class QMenu;
 class QToolButton;
 class THalvaneActionSet;
+class WorkSpacesMenu;
 
 namespace Orbel::Document::Filters {
 class Halvane;
@@ -37,6 +38,8 @@ class Halvane;
 
 namespace Orbel::GUI {
 class DockPanel;
+class NewsButton;
+class Notifications;
 class PopupDialog;
 } // namespace Orbel::GUI
 
@@ -100,6 +103,8 @@ public:
   THalvaneActionSet* actionSet() const { return m_actionSet; }
   QMenu* workSpacesMenu() const { return m_worksMenu; }
   Orbel::GUI::PopupDialog* newsPopup() const { return m_newsPopup; }
+  Orbel::GUI::NewsButton* newsButton() const { return m_newsButton; }
+  Orbel::GUI::Notifications* news() const { return m_news; }
 
 public slots:
   void setLang(const QString& code);
@@ -124,6 +129,8 @@ public slots:
   void onNotificationsPressed();
   void OnWorkSpaceBusyChanged();
   void menuWorksTriggered(QAction* action);
+  void zoomIn();
+  void zoomOut();
 
 protected:
   bool event(QEvent* e) override;
@@ -154,6 +161,10 @@ private:
   bool showPresets = true;
   QAction* m_presetsAction = nullptr;
   THalvaneActionSet* m_actionSet = nullptr;
+  WorkSpacesMenu* m_works = nullptr;
+  // No parent: deleted by the destructor.
+  Orbel::GUI::Notifications* m_news = nullptr;
+  Orbel::GUI::NewsButton* m_newsButton = nullptr;
   QButtonGroup* m_modeButtons = nullptr;
   Orbel::GUI::PopupDialog* m_newsPopup = nullptr;
   // The panels were arranged after the first show: only then is there an

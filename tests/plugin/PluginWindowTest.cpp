@@ -14,6 +14,9 @@
 #include "gui/DockPanelGroup.h"
 #include "gui/RollupBar.h"
 #include "gui/ToolPalette.h"
+#include "gui/PopupDialog.h"
+#include "plugin/Hotkeys.h"
+#include "plugin/NewsButton.h"
 #include "plugin/PluginUI.h"
 #include "plugin/THalvaneActionSet.h"
 #include "worker/ApplicationLifetime.h"
@@ -25,6 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStackedWidget>
@@ -412,4 +418,50 @@ TEST_F(PluginWindow, ClosingWithAReadyResultAsks)
   answerDialog(QMessageBox::Discard);
   EXPECT_TRUE(w.confirmClose());
   EXPECT_EQ(result, -128);
+}
+
+// The window's shortcuts, its work-spaces menu and the news button with its
+// list are those of their modules, registered and hooked up in order.
+TEST_F(PluginWindow, ShortcutsWorkSpacesAndNewsAreHookedUp)
+{
+  PluginUI w(nullptr, &result);
+  std::vector<std::string> keys;
+  for (const HotkeyEntry& e : hotkeyTable())
+    keys.push_back(e.textKey);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Help", "About", "Apply Image", "Zoom In", "Zoom Out", "Undo", "Redo",
+                                            "Zoom"}));
+  EXPECT_EQ(hotkeyTable()[5].target, w.btnUndo);
+  EXPECT_EQ(hotkeyTable()[7].target, w.filter()->GetAction(8));
+  EXPECT_TRUE(w.btnUndo->toolTip().contains(QKeySequence("Ctrl+Z").toString(QKeySequence::NativeText)))
+      << w.btnUndo->toolTip().toStdString();
+
+  ASSERT_TRUE(w.workSpacesMenu());
+  EXPECT_EQ(w.btnWorkspace->menu(), w.workSpacesMenu());
+  EXPECT_EQ(w.workSpacesMenu()->actions().first()->data().toString(), "Last saved");
+
+  ASSERT_TRUE(w.newsButton());
+  EXPECT_GE(w.rightButtonsLayout->indexOf(w.newsButton()), 0);
+  EXPECT_EQ(w.newsPopup()->layout()->count(), 1);
+  emit w.news()->stateChanged(Orbel::GUI::NewsContainer::eUnread);
+  EXPECT_TRUE(w.newsButton()->isHighlighted());
+}
+
+// The options command: an accepted dialog that unlocked the top bar makes
+// its roll-up buttons usable; a rejected one changes nothing.
+TEST_F(PluginWindow, OptionsFollowTheUnlockedTopBar)
+{
+  PluginUI w(nullptr, &result);
+  ASSERT_FALSE(w.topRollup->isRollupEnabled());
+  answerDialog(QDialog::Rejected);
+  w.showOption();
+  EXPECT_FALSE(w.topRollup->isRollupEnabled());
+
+  QTimer::singleShot(0, [] {
+    HalvaneTest::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+    setSetting("Topbar/LockPanel", false); // what the dialog's OK writes
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      dialog->done(QDialog::Accepted);
+  });
+  w.showOption();
+  EXPECT_TRUE(w.topRollup->isRollupEnabled());
 }
