@@ -1,6 +1,9 @@
 #include "gui/colorButton.h"
 
-#include <QColorDialog>
+#include "gui/DefaultColorDialog.h"
+#include "gui/ScreenColor.h"
+#include "style/ExtendedPalette.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +26,11 @@ QPixmap makeChecker()
 } // namespace
 
 colorButton::colorButton(QWidget* parent)
-  : QToolButton(parent), colour(192, 220, 192), displayColor(colour), checker(makeChecker())
+  : QToolButton(parent),
+    colour(Orbel::Style::extendedColor(Orbel::Style::ViewportBackground, QColor(192, 220, 192))),
+    checker(makeChecker())
 {
+  displayColor = toDisplayColor(colour);
   animTimer.setInterval(kAnimationMs);
   connect(&animTimer, &QTimer::timeout, this, &colorButton::updateAnimate);
   framePen.setDashPattern({3, 3});
@@ -40,7 +46,7 @@ void colorButton::setColor(const QColor& c)
   colour = c;
   // A transparent colour keeps the last swatch under the checkerboard.
   if (c.alpha() != 0)
-    displayColor = QColor(c.rgb());
+    displayColor = toDisplayColor(c);
   update();
   if (!signalsBlocked())
     emit valueChanged(int(colour.rgba()));
@@ -85,18 +91,24 @@ void colorButton::showDialog()
 {
   if (!isEnabled())
     return;
-  QColorDialog dialog(colour, this);
-  dialog.setWindowTitle(QCoreApplication::translate("ColorDialog", "Select Color"));
-  if (dialog.exec() == QDialog::Accepted)
-    onColorSelected(dialog.selectedColor());
+  const QColor start = Orbel::DataStorage::ColorExchange(colour).toQColor({});
+  // The dialog hands its choice to onColorSelected.
+  Orbel::GUI::DefaultColorDialog dialog(start, this, QCoreApplication::translate("ColorDialog", "Select Color"));
+  dialog.exec();
 }
 
-void colorButton::onColorSelected(const QColor& c)
+void colorButton::onColorSelected(Orbel::DataStorage::ColorExchange c)
 {
-  // Fully transparent black is what the dialog gives when nothing was chosen.
-  if (c.rgba() == QColor(Qt::transparent).rgba())
+  // Fully transparent black is what the dialog reports when it had no colour.
+  if (c.isEqual(Orbel::DataStorage::ColorExchange(QColor(Qt::transparent)), false))
     return;
-  setColor(c);
+  setColor(c.toQColor({}));
+}
+
+QColor colorButton::toDisplayColor(const QColor& c) const
+{
+  const Orbel::CMM::cProcessing::ptr_t conversion = Orbel::GUI::screenColorConversion(this);
+  return QColor(conversion ? Orbel::GUI::convertForScreen(*conversion, c.rgb()) : c.rgb());
 }
 
 void colorButton::mousePressEvent(QMouseEvent* event)

@@ -8,6 +8,8 @@
 // Found by its class name "colorButton", so it lives in the global
 // namespace under that name.
 
+#include "cmm/ColorExchange.h"
+
 #include <QColor>
 #include <QPen>
 #include <QPixmap>
@@ -50,6 +52,7 @@ public:
   void setDialogMode(int mode);
   int dialogMode() const { return m_dialogMode; }
 
+  // The colour as the swatch shows it, converted into the screen's profile.
   QColor displayedColor() const { return displayColor; }
   int animationPhase() const { return phase; }
   void initStyleOption(ColorButtonStyleOption* option) const;
@@ -65,7 +68,8 @@ public slots:
   void updateAnimate();
 
 private slots:
-  void onColorSelected(const QColor& c);
+  // The colour chosen in the dialog; transparent black means none was.
+  void onColorSelected(Orbel::DataStorage::ColorExchange c);
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -73,6 +77,8 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  QColor toDisplayColor(const QColor& c) const;
+
   QColor colour;
   // What the swatch shows: kept from the last colour with some alpha.
   QColor displayColor;
