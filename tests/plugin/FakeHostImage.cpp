@@ -16,9 +16,9 @@ int g_pendingPlane = -1;
 
 void flush()
 {
-  FakeHostImage& h = *g_host;
-  if (g_pendingPlane < 0)
+  if (g_pendingPlane < 0 || !g_host)
     return;
+  FakeHostImage& h = *g_host;
   const PIRect r = g_pendingOut;
   const int w = r.right - r.left;
   for (int y = r.top; y < r.bottom; ++y)
@@ -70,6 +70,9 @@ FakeHostImage::FakeHostImage(int w, int h, int mode) : width(w), height(h)
   record.imageMode = std::int16_t(mode);
   record.wholeSize = PIPoint{std::int16_t(h), std::int16_t(w)};
   record.advanceState = &advanceState;
+  flush();
+  previous = g_host;
+  previousRecord = Orbel::Glue::filterRecord;
   g_host = this;
   Orbel::Glue::filterRecord = &record;
 }
@@ -82,8 +85,9 @@ void FakeHostImage::flushOutput()
 FakeHostImage::~FakeHostImage()
 {
   flush();
-  Orbel::Glue::filterRecord = nullptr;
-  g_host = nullptr;
+  // A host made inside another one's life gives the record back to it.
+  Orbel::Glue::filterRecord = previousRecord;
+  g_host = previous;
 }
 
 } // namespace PluginTest

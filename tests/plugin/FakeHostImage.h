@@ -28,6 +28,10 @@ struct FakeHostImage
 
   // The last tile written reaches output with the next call, or here.
   void flushOutput();
+
+private:
+  FakeHostImage* previous = nullptr;
+  FilterRecord* previousRecord = nullptr;
 };
 
 } // namespace PluginTest
