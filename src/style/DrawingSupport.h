@@ -118,4 +118,9 @@ inline QColor softShadeColor(const QStyleOption& option, const QWidget* widget)
 // the main style's, with its colour entries 1-3 set to the option's shades.
 QImage recolouredGrip(const QString& name, const QStyleOption& option, const QWidget* widget);
 
+// The halo around the text image's glyphs (pixels of alpha 21 or more) for
+// text-only tool buttons: transparent on the glyphs, strongest (alpha 128)
+// half the radius away, fading to 0 at the glyph edge and at radius + 1.
+QImage glowImage(const QImage& text, int radius, const QColor& colour);
+
 } // namespace Orbel::Style::Drawing

@@ -43,6 +43,8 @@ public:
                      const QWidget* widget = nullptr) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
 
   // Where a modern tab's text and icon go: the text over the whole tab less
   // the side buttons, the icon centred (or at the left when the tab bar's
@@ -74,6 +76,10 @@ private:
   void drawModernShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget) const;
   void drawModernOwnControl(ControlElement element, const QStyleOption& option, QPainter* painter,
                             const QWidget* widget) const;
+  void drawModernSlider(const QStyleOptionSlider& slider, QPainter* painter, const QWidget* widget) const;
+  void drawModernToolButton(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget) const;
+  void drawModernOwnComplexControl(ComplexControl control, const QStyleOptionComplex& option, QPainter* painter,
+                                   const QWidget* widget) const;
 };
 
 class ModernGray : public ModernStyle

@@ -38,9 +38,11 @@ void drawArrowRows(QPainter* painter, const QPoint& tip, int rows, bool down)
   }
 }
 
+} // namespace
+
 // The halo image around the text image: transparent on the text, the glow
 // colour fading in and out over g pixels around it.
-QImage glowImage(const QImage& text, int g, const QColor& colour)
+QImage Drawing::glowImage(const QImage& text, int g, const QColor& colour)
 {
   const int w = text.width(), h = text.height();
   QImage glow(w, h, QImage::Format_ARGB32);
@@ -67,8 +69,6 @@ QImage glowImage(const QImage& text, int g, const QColor& colour)
   }
   return glow;
 }
-
-} // namespace
 
 void OrbelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                     const QWidget* widget) const

@@ -125,6 +125,10 @@ public:
   bool leftPressed = false;
   int handleWidth = 0;
   int grooveMargin = 0;
+  // The modern styles' track and range fills; a transparent colour asks for
+  // the style's own.
+  QBrush trackBrush = QBrush(Qt::transparent);
+  QBrush rangeBrush = QBrush(Qt::transparent);
 };
 
 // A skinned slider's option: the groove brush behind the standard fields.
