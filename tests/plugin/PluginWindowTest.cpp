@@ -19,6 +19,8 @@
 #include "plugin/NewsButton.h"
 #include "plugin/PluginUI.h"
 #include "plugin/THalvaneActionSet.h"
+#include "style/StyleCatalog.h"
+#include "style/StyleScale.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/Logger.h"
 #include "worker/OrbelApplication.h"
@@ -464,4 +466,35 @@ TEST_F(PluginWindow, OptionsFollowTheUnlockedTopBar)
   });
   w.showOption();
   EXPECT_TRUE(w.topRollup->isRollupEnabled());
+}
+
+// The panels' remembered width is 290 at the interface scale, truncated;
+// a panel whose widget already has that width keeps what it remembered.
+TEST_F(PluginWindow, PanelWidthsFollowTheInterfaceScale)
+{
+  PluginUI w(nullptr, &result);
+  giveFilterPanels(w);
+  struct Row
+  {
+    double scale;
+    int width;
+  };
+  for (const Row& row : {Row{1.5, 435}, Row{1.25, 362}}) {
+    SCOPED_TRACE(row.scale);
+    Orbel::Style::Testing::setScreenSizeOverride(QSize(3840, 2160));
+    Orbel::Style::setScale(Orbel::Style::createStyle("ModernGray"), row.scale);
+    Orbel::Style::Testing::setScreenSizeOverride(QSize());
+    ASSERT_DOUBLE_EQ(Orbel::Style::scale(), row.scale);
+    panelWidgets[1]->resize(row.width, 50);
+    w.filterPanels()[1]->setSavedSize(QSize(100, 77));
+    w.resetPanelsSizeHint();
+    for (DockPanel* p : w.allPanels()) {
+      if (!p->widget())
+        continue; // Effect Parameters has none yet
+      if (p == w.filterPanels()[1])
+        EXPECT_EQ(p->savedSize().width(), 100) << "its widget is already that wide";
+      else
+        EXPECT_EQ(p->savedSize().width(), row.width) << p->idString().constData();
+    }
+  }
 }
