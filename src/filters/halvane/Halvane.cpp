@@ -252,12 +252,13 @@ Halvane::~Halvane()
   StopThread();
   delete transformResetMenu;
   transformResetMenu = nullptr;
-  delete presetGroupMenu;
-  presetGroupMenu = nullptr;
   if (mainPanel) {
     if (QCoreApplication* app = QCoreApplication::instance())
       app->removeEventFilter(this);
   }
+  DisposePanels();
+  delete presetGroupMenu;
+  presetGroupMenu = nullptr;
 }
 
 bool Halvane::SetViewOption(int id, const QVariant& value)
@@ -666,6 +667,40 @@ void Halvane::ExecContextUI() {}
 
 void Halvane::pickerClicked() {}
 
+void Halvane::OnToolValueChanged() {}
+
+void Halvane::OnToolResetClicked() {}
+
+void Halvane::OnChkLockPosToggled(bool) {}
+
+void Halvane::OnActionDrawModeTriggered(QAction*) {}
+
+void Halvane::OnBtnPresetAllClicked() {}
+
+void Halvane::OnBtnPresetImpClicked() {}
+
+void Halvane::OnBtnPresetLoadClicked() {}
+
+void Halvane::OnBtnPresetSaveClicked() {}
+
+void Halvane::OnBtnPresetGrpClicked() {}
+
+void Halvane::OnBtnPresetRenClicked() {}
+
+void Halvane::OnPresetList_itemChanged(QStandardItem*) {}
+
+void Halvane::OnPresetList_rowsInserted(const QModelIndex&, int, int) {}
+
+void Halvane::OnPresetList_currentChanged(const QModelIndex&, const QModelIndex&) {}
+
+void Halvane::OnPresetListItem_doubleClicked(const QModelIndex&) {}
+
+void Halvane::OnPresetListItem_expandClicked(const QModelIndex&) {}
+
+void Halvane::OnGroupMenu_aboutToShow() {}
+
+void Halvane::OnGroupMenu_triggered(QAction*) {}
+
 namespace {
 
 constexpr char kPresetDragType[] = "application/x-qstandarditemmodeldatalist";
@@ -776,12 +811,6 @@ bool Halvane::eventFilter(QObject* watched, QEvent* event)
   default:
     return false;
   }
-}
-
-void Halvane::OnStyleChanged()
-{
-  // The panels restyle themselves here once they are built; the tool icons
-  // follow the style by themselves.
 }
 
 

@@ -36,13 +36,19 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QItemSelectionModel;
 class QListWidgetItem;
 class QMenu;
+class QModelIndex;
+class QStandardItem;
 class QStandardItemModel;
+class ListViewDelegate;
 
 namespace Ui {
 class HalvaneUIClass;
@@ -136,11 +142,21 @@ public:
   // tool's options or the transform reset menu. True when consumed.
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool Hook33() override { return false; }
+  // Always false: the proxy then asks for the panels on every attachment,
+  // and every call after the first returns the panels built then.
   bool HasPanels() const override { return false; }
   // The palette of the tool rows' actions (separators included), made on
   // the first call and again once it was destroyed; the current row's
   // action stays the one checked.
   QWidget* BindToolPalette() override;
+  // Builds the panels once: the form, its items, ranges, values and
+  // connections, the tool options bound to their controls. Returns the
+  // master panel (the same one on every call).
+  QWidget* BuildPanels() override;
+  // The four dock panels ("Elements", "Element properties", "Effects",
+  // "Tool Options") and their titles as (context, source text) for the
+  // window to translate. Only after BuildPanels.
+  bool GetPanels(std::vector<QWidget*>& panels, std::vector<std::pair<const char*, const char*>>& titles) const;
 
   // Read access for the window and the tests.
   const ns_Halvane::LightEffect& CurrentEffect() const { return fields.currentEffect; }
@@ -245,6 +261,25 @@ public slots:
   virtual void OnBtnPresetDelClicked();
   virtual void ExecContextUI();
   virtual void pickerClicked();
+  // The tool options, the preset panel and its group menu; the tool palette
+  // and the preset panel give them their work.
+  virtual void OnToolValueChanged();
+  virtual void OnToolResetClicked();
+  virtual void OnChkLockPosToggled(bool checked);
+  virtual void OnActionDrawModeTriggered(QAction* action);
+  virtual void OnBtnPresetAllClicked();
+  virtual void OnBtnPresetImpClicked();
+  virtual void OnBtnPresetLoadClicked();
+  virtual void OnBtnPresetSaveClicked();
+  virtual void OnBtnPresetGrpClicked();
+  virtual void OnBtnPresetRenClicked();
+  virtual void OnPresetList_itemChanged(QStandardItem* item);
+  virtual void OnPresetList_rowsInserted(const QModelIndex& parent, int first, int last);
+  virtual void OnPresetList_currentChanged(const QModelIndex& current, const QModelIndex& previous);
+  virtual void OnPresetListItem_doubleClicked(const QModelIndex& index);
+  virtual void OnPresetListItem_expandClicked(const QModelIndex& index);
+  virtual void OnGroupMenu_aboutToShow();
+  virtual void OnGroupMenu_triggered(QAction* action);
 
 private slots:
   void OnStyleChanged();
@@ -313,7 +348,13 @@ protected:
   // Parts of the panel set-up: ranges, combo items and values of the master
   // and element controls and the star-dust layer, the element list's items
   // and the connections of all of them.
+  // The panels nobody else took: no signal of theirs reaches the filter
+  // any more, and the parentless ones are deleted.
+  void DisposePanels();
   void SetUpMaskOptions();
+  void SetUpToolOptions();
+  void SetUpStarDustOptions();
+  void SetUpPresetPanel();
   void SetUpMasterControls();
   void SetUpElementList();
   void SetUpElementControls();
@@ -351,6 +392,13 @@ protected:
   ns_Halvane::LightElementInfo panelKind;
   QList<QPointer<QWidget>> paramWidgets;
   QPointer<QMenu> newElementMenu;
+  // The form's holder and the dock panels; those still without a parent go
+  // with the filter.
+  QPointer<QWidget> panelHolder;
+  QPointer<QWidget> dockPanels[4];
+  QPointer<ListViewDelegate> presetDelegate;
+  QPointer<QItemSelectionModel> presetSelection;
+  QPointer<QMenu> drawModeMenu;
   // Set while the filter itself inserts, takes or clears list items: the
   // list's model then reports no drag of the user.
   static bool listUpdate;
