@@ -259,6 +259,9 @@ void cSceneGraph::Validate(int mode)
       anchorStart = int(i);
   }
   cache.mergeRegions(collected);
+  RefreshSelectionPyramid();
+  if (workingMode >= 2)
+    RefreshExtraPyramid();
 
   if (background) {
     if (mode == eSGFullResolution && requestedLevel < 0)

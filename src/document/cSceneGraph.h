@@ -313,6 +313,11 @@ private:
   int UpdateSelectionPyramid(const QSize& size, ExtraChannel* previous);
   void DiffSelection(ExtraChannel* previous);
   int ChangeSelectionChannel(const ExtraChannel::ptr_t& channel);
+  // Copy what is stale of the selection, and of the working extra channel
+  // (from the working layer's node or the selection pyramid), into their
+  // pyramids. Run inside a validation, while no job renders.
+  void RefreshSelectionPyramid();
+  void RefreshExtraPyramid();
 
   // Makes each report's hand-over between the threads visible to the
   // thread sanitizer (Qt's blocking queued call happens in uninstrumented

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace Orbel::Document::Detail {
 
 using namespace DataStorage;
@@ -49,6 +51,17 @@ Rect levelRect(const DataPyramid& pyramid)
   return pyramid.levelCount() ? pyramid.level(0).rect() : Rect();
 }
 
+
+// Adds a stale list to another: taken whole when the other is empty.
+void addStale(RectList& to, const RectList& from)
+{
+  if (to.isEmpty()) {
+    to.assign(from);
+    return;
+  }
+  for (const Rect& r : from.rects)
+    to.add(r);
+}
 
 } // namespace
 
@@ -231,6 +244,95 @@ int cSceneGraph::ChangeSelectionChannel(const ExtraChannel::ptr_t& channel)
   DiffSelection(previous.get());
   ScheduleValidation();
   return 0;
+}
+
+void cSceneGraph::RefreshSelectionPyramid()
+{
+  const ExtraChannel::ptr_t current = selectionChannel.lock();
+  if (!current || selectionDirty.isEmpty())
+    return;
+  if (workingMode == 3)
+    addStale(extraDirty, selectionDirty);
+
+  const Rect old = selectionBounds;
+  const QPoint offset = current->offset;
+  Rect bounds = current->GetDataBounds().translated(offset.x(), offset.y());
+  if (!bounds.isEmpty()) {
+    const Rect whole = levelRect(selectionPyramid);
+    bounds = Rect(std::max(bounds.left, 0), std::max(bounds.top, 0), std::min(bounds.right, whole.right),
+                  std::min(bounds.bottom, whole.bottom));
+  }
+  selectionBounds = bounds;
+  if (!old.isEmpty()) {
+    // What the selection no longer covers shows nothing.
+    RectList uncovered;
+    uncovered.reset(old);
+    uncovered.subtract(bounds);
+    if (!uncovered.isEmpty()) {
+      selectionPyramid.fillRegions(uncovered, nullptr, PixelFormat(ChannelSet(kSelectionBit), ElementTypes::UInt8));
+      selectionDirty.subtract(uncovered);
+    }
+  }
+  selectionDirty.clip(bounds);
+  if (!selectionDirty.isEmpty() && current->channel) {
+    // Whole tiles share the channel's tiles when they lie on its grid.
+    if (offset.x() % 64 == 0 && offset.y() % 64 == 0)
+      selectionDirty.coarsen(64, false);
+    selectionPyramid.setChannelRegions2(selectionDirty, *current->channel, ChannelIds::Selection,
+                                        DataPyramid::Point(offset.x(), offset.y()));
+  }
+  selectionPyramid.flushUpdated();
+  selectionDirty = RectList();
+}
+
+void cSceneGraph::RefreshExtraPyramid()
+{
+  const Rect old = extraBounds;
+  DataChannel::ptr_t shown;
+  const DataChannel* source = nullptr;
+  if (workingMode == 3) {
+    if (!extraDirty.isEmpty()) {
+      extraBounds = selectionBounds;
+      shown = selectionPyramid.channel(ChannelIds::Selection);
+      source = shown.get();
+    }
+  } else {
+    cBaseNodeSG* node = FindNode(workingLayerId);
+    if (!node)
+      return;
+    const bool mask = (workingChannels.bits() & kMaskBit) != 0;
+    SimplePlanePyramid& pyramid = mask ? node->maskCache : node->contentCache;
+    const ChannelId id = mask ? ChannelIds::Mask : ChannelIds::Alpha;
+    if (pyramid.levelCount() > 0)
+      addStale(extraDirty, pyramid.level(0).dirty.region(id));
+    if (!extraDirty.isEmpty()) {
+      extraBounds = mask ? node->maskRect : node->contentRect;
+      if (pyramid.levelCount() > 0) {
+        SimplePlanePyramid::Level& level = pyramid.level(0);
+        level.refreshRegions(extraDirty, level.plane.channels(ChannelSet(kIdsOneToSixteen)));
+        source = level.plane.channel(id);
+      }
+    }
+  }
+  if (extraDirty.isEmpty())
+    return;
+
+  if (!old.isEmpty()) {
+    RectList uncovered;
+    uncovered.reset(old);
+    uncovered.subtract(extraBounds);
+    if (!uncovered.isEmpty()) {
+      extraPyramid.fillRegions(uncovered, nullptr, PixelFormat(ChannelSet(kAlphaBit), ElementTypes::UInt8));
+      extraDirty.subtract(uncovered);
+    }
+  }
+  extraDirty.clip(extraBounds);
+  if (!extraDirty.isEmpty() && source) {
+    extraDirty.coarsen(64, false);
+    extraPyramid.setChannelRegions2(extraDirty, *source, ChannelIds::Alpha, DataPyramid::Point(0, 0));
+  }
+  extraDirty = RectList();
+  extraPyramid.flushUpdated();
 }
 
 } // namespace Orbel::Document::Detail
