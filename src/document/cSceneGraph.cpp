@@ -1,5 +1,6 @@
 #include "document/cSceneGraph.h"
 
+#include "document/LayerHelpers.h"
 #include "gpu/FastViewport.h"
 
 #include <climits>
@@ -57,13 +58,40 @@ void cSceneGraph::SetEnabled(bool on)
 
 // --- stand-in entry points ---------------------------------------------------
 
-void cSceneGraph::RebindLayer(int layerId, const Layer::ptr_t& layer, bool changed, const DocumentData::ptr_t& doc,
+void cSceneGraph::RebindLayer(int layerId, const Layer::ptr_t& layer, bool walkParents, const DocumentData::ptr_t& doc,
                               int changeCode)
 {
-  rebinds.push_back({layerId, layer.get(), changed, changeCode});
-  document = doc.get();
-  if (changeCode > 0)
+  if (state <= 1 || !doc)
     return;
+  document = doc.get();
+  if (walkParents) {
+    QList<LayerGroup*> parents;
+    Helpers::GetParentsToLayer(*doc, layerId, parents, true);
+    int id = layerId;
+    Layer* object = layer.get();
+    for (int k = 0;; ++k) {
+      // Id 0 is no working layer, not the root group.
+      if (id != 0 && id == workingLayerId)
+        workingLayer = object;
+      if (cBaseNodeSG* node = FindNode(id)) {
+        // The nodes above already follow their objects.
+        if (object ? node->currentLayer.refersTo(object) : !node->currentLayer.alive())
+          break;
+        node->currentLayer = WeakPtr<Layer>(object);
+      }
+      if (k >= parents.size())
+        break;
+      object = parents[k];
+      id = object->Id();
+    }
+    rootTag = changeCode > 0 && rootTag != 0 && doc->Root() ? doc->Root()->tag() : 0;
+    if (changeCode > 0)
+      return;
+  } else {
+    if (changeCode > 0)
+      return;
+    rootTag = 0;
+  }
   RecordCode(doc.get(), layerId, changeCode);
 }
 
@@ -115,25 +143,24 @@ void cSceneGraph::RecordChange(int kind, const DocumentData* object, int layerId
 
 void cSceneGraph::InvalidateLayerRegion(int layerId, int channels, const RectList& region)
 {
-  if (channels == 0 || region.isEmpty())
+  if (state <= 2 || region.isEmpty() || channels == 0)
     return;
-  Invalidation entry;
-  entry.layerId = layerId;
-  entry.channels = channels;
-  entry.region = region;
-  entry.byRegion = true;
-  invalidations.push_back(entry);
+  cBaseNodeSG* node = FindNode(layerId);
+  if (!node)
+    return;
+  node->InvalidateRegion(ChannelSet(quint32(channels)), region);
+  ScheduleValidation();
 }
 
-void cSceneGraph::InvalidateLayerChannels(int layerId, int changeCode, int channels)
+void cSceneGraph::InvalidateLayerChannels(int layerId, int markKind, int channels)
 {
-  if (channels == 0)
+  if (state <= 2 || channels == 0)
     return;
-  Invalidation entry;
-  entry.layerId = layerId;
-  entry.channels = channels;
-  entry.changeCode = changeCode;
-  invalidations.push_back(entry);
+  cBaseNodeSG* node = FindNode(layerId);
+  if (!node)
+    return;
+  node->MarkDirtyChannels(ChannelSet(quint32(channels)), markKind);
+  ScheduleValidation();
 }
 
 void cSceneGraph::SetDocumentRef(const DocumentData::ptr_t& doc)
@@ -173,11 +200,49 @@ void cSceneGraph::SetViewport(GPU::FastViewport* viewport)
 void cSceneGraph::ViewportZoomed(double zoom)
 {
   zooms.push_back(zoom);
+  // Without a prepared tree a job would end marking an empty graph valid.
+  if (state <= 2 || cache.levelCount() < 2)
+    return;
+  if (CompareDisplay() != 0)
+    return;
+  double scale = zoom;
+  const int level = cache.levelForZoom(scale);
+  if (level >= displayPyramid.activeLevel())
+    return;
+  if (requestedLevel >= 0 && level >= requestedLevel)
+    return;
+  requestedLevel = level;
+  if (async.load() && IsBusy() && FetchJobs()) {
+    if (backgroundPass.load())
+      jobFlags.fetch_or(2);
+    changesDuringJob.fetch_add(1);
+    return;
+  }
+  async.store(true);
+  // PostJob holds the thread's mutex while PutJob runs: enabled first, as
+  // in Validate.
+  SetEnabled(true);
+  PostJob(nullptr);
 }
 
 void cSceneGraph::ViewportPanned()
 {
   ++pans;
+  if (!backgroundPass.load() || !mainView)
+    return;
+  const GPU::DRect v = mainView->VisibleImageRect(nullptr, true);
+  const Rect visible(tileFloor(v.left), tileFloor(v.top), tileCeil(v.right), tileCeil(v.bottom));
+  bool revealed = false;
+  {
+    std::lock_guard<std::mutex> lock(m_levelRegions);
+    if (jobLevel >= cache.levelCount() || cache.level(jobLevel).dirty.dirty.isEmpty())
+      return;
+    revealed = cache.level(jobLevel).dirty.unionRegion().intersects(visible);
+  }
+  if (revealed && async.load() && IsBusy() && FetchJobs()) {
+    jobFlags.fetch_or(2);
+    changesDuringJob.fetch_add(1);
+  }
 }
 
 // --- validation and the job ---------------------------------------------------
@@ -396,7 +461,10 @@ void cSceneGraph::RunJobs()
       }
       if (jobFlags.load() != 0)
         break;
-      level.dirty.subtractRegions(w);
+      {
+        std::lock_guard<std::mutex> lock(m_levelRegions);
+        level.dirty.subtractRegions(w);
+      }
       Report(i + 1, &d);
       if (passes.load() == -1)
         break;

@@ -35,6 +35,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 namespace Orbel::GPU {
@@ -67,25 +68,6 @@ public:
     int layerId = 0;
   };
 
-  // One RebindLayer call as the graph heard it.
-  struct Rebind
-  {
-    int layerId = 0;
-    const Layer* layer = nullptr;
-    bool changed = false;
-    int changeCode = 0;
-  };
-
-  // One invalidation that reached the graph (empty ones do not).
-  struct Invalidation
-  {
-    int layerId = 0;
-    int channels = 0;
-    RectList region;   // InvalidateLayerRegion
-    int changeCode = 0; // InvalidateLayerChannels
-    bool byRegion = false;
-  };
-
   // The background anchor of the working layer.
   struct AnchorRecord
   {
@@ -111,10 +93,12 @@ public:
   // waits until the thread is idle; enabling clears both flag bits.
   void SetEnabled(bool on) override;
 
-  // After a layer was detached for writing: follows the new objects and,
-  // with tracking on and a code of 0 or below, records the thumbnails the
-  // code names.
-  void RebindLayer(int layerId, const Layer::ptr_t& layer, bool changed, const DocumentData::ptr_t& document,
+  // After a layer was detached for writing: with walkParents the nodes of
+  // the layer and of its parent groups follow the new objects (up to the
+  // first that already does). A positive code keeps the tree's structure,
+  // so the next snapshot may keep the tree; any other forces a rebuild and,
+  // with tracking on, records the thumbnails the code names.
+  void RebindLayer(int layerId, const Layer::ptr_t& layer, bool walkParents, const DocumentData::ptr_t& document,
                    int changeCode);
   // The records of a change code without a rebind: -1 the layer, -2 its
   // mask, -3 both, a code whose two low bits are 0 the whole document;
@@ -123,9 +107,12 @@ public:
   // With tracking on, a kind-2 record (the extra channel's thumbnail).
   void RecordChannelChange(const DocumentData* object, int channelId);
 
-  // An empty region or no channels change nothing.
+  // A region of a layer, or some of its channels as a whole, changed: the
+  // layer's node takes it over for the next validation, which is scheduled.
+  // An empty region, no channels or a layer without a node change nothing.
   void InvalidateLayerRegion(int layerId, int channels, const RectList& region);
-  void InvalidateLayerChannels(int layerId, int changeCode, int channels);
+  // markKind: that of cBaseNodeSG::MarkDirtyChannels.
+  void InvalidateLayerChannels(int layerId, int markKind, int channels);
 
   // Builds or refreshes the tree for the snapshot. mode: 1 rebuild, 2 keep
   // the tree, 4 keep it and rebind its roots to the snapshot, each with 8
@@ -188,7 +175,9 @@ public:
   // follows) and a second one that is only kept.
   void SetImageWindowData(GPU::FastViewport* viewport);
   void SetViewport(GPU::FastViewport* viewport);
-  // The view zoomed or moved. Recorded here.
+  // A zoom that needs a level finer than the one shown and than any level
+  // already asked for renders that level in the background; scrolling that
+  // reveals stale tiles during the background pass restarts the job.
   void ViewportZoomed(double zoom);
   void ViewportPanned();
 
@@ -260,10 +249,9 @@ public:
   std::vector<ChangeRecord> changes;
   AnchorRecord anchor;
 
-  // What the graph was told, until those entry points do their work.
-  std::vector<Rebind> rebinds;
-  std::vector<Invalidation> invalidations;
-  std::vector<int> documentModes; // SetDocument's modes, in order
+  // The calls of the work space's image window and change notification, in
+  // order: what its tests read.
+  std::vector<int> documentModes; // SetDocument's modes
   std::vector<int> validateModes;
   std::vector<double> zooms;
   int pans = 0;
@@ -323,6 +311,10 @@ private:
   // thread sanitizer (Qt's blocking queued call happens in uninstrumented
   // code).
   mutable std::atomic<int> m_handOver{0};
+  // The job removes a finished pass from its level's stale regions while the
+  // main thread may read them to see whether scrolling revealed stale
+  // tiles.
+  mutable std::mutex m_levelRegions;
 };
 
 } // namespace Orbel::Document::Detail

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -106,6 +108,9 @@ TEST_F(WorkSpaceTest, MissingLayersGiveNullAndCopyNothing)
 {
   DocumentData::ptr_t doc = makeDocument();
   openDocument(ws, doc);
+  // A rebind would drop the tree's root tag.
+  const int tag = graph().rootTag;
+  ASSERT_NE(tag, 0);
   ws.BeginTransaction("t", QString(), 0x12);
   DocumentData::ptr_t& slot = ws.DocumentForWrite();
   EXPECT_FALSE(ws.LayerForWrite(slot, 99, -1));
@@ -118,7 +123,7 @@ TEST_F(WorkSpaceTest, MissingLayersGiveNullAndCopyNothing)
   EXPECT_FALSE(ws.ShapesLayerForWrite(slot, 2, -1));
   EXPECT_EQ(ws.Document(), doc);
   EXPECT_EQ(ws.Document()->Root(), doc->Root());
-  EXPECT_TRUE(graph().rebinds.empty());
+  EXPECT_EQ(graph().rootTag, tag);
   ws.CommitTransaction();
   EXPECT_EQ(root().entries.size(), 1u); // the unchanged snapshot adds no entry
 }
@@ -158,11 +163,16 @@ TEST_F(WorkSpaceTest, LayerForWriteCopiesOnlyThePathToTheLayer)
   EXPECT_EQ(now->FindLayer(20), oldGroup20);
   EXPECT_EQ(now->FindLayer(4), doc->FindLayer(4));
   EXPECT_EQ(now->FindLayer(5), old5);
-  ASSERT_EQ(graph().rebinds.size(), 1u);
-  EXPECT_EQ(graph().rebinds[0].layerId, 3);
-  EXPECT_EQ(graph().rebinds[0].layer, layer.get());
-  EXPECT_TRUE(graph().rebinds[0].changed);
-  EXPECT_EQ(graph().rebinds[0].changeCode, -1);
+  // The nodes of the layer and of its group follow the new objects; the
+  // code asks for the layer's thumbnail and a rebuild of the tree.
+  ASSERT_TRUE(graph().FindNode(3));
+  EXPECT_TRUE(graph().FindNode(3)->currentLayer.refersTo(layer.get()));
+  EXPECT_TRUE(graph().FindNode(10)->currentLayer.refersTo(now->FindLayer(10).get()));
+  EXPECT_TRUE(graph().FindNode(2)->currentLayer.refersTo(old2.get()));
+  EXPECT_EQ(graph().rootTag, 0);
+  EXPECT_TRUE(std::any_of(graph().changes.begin(), graph().changes.end(), [&](const auto& r) {
+    return r.kind == 0 && r.layerId == 3 && r.object.refersTo(now);
+  }));
 
   // A second write in the same transaction copies nothing.
   const Layer* first = layer.get();
@@ -172,8 +182,7 @@ TEST_F(WorkSpaceTest, LayerForWriteCopiesOnlyThePathToTheLayer)
   EXPECT_EQ(again.get(), first);
   EXPECT_EQ(ws.Document().get(), now);
   EXPECT_EQ(ws.Document()->Root().get(), firstRoot);
-  ASSERT_EQ(graph().rebinds.size(), 2u);
-  EXPECT_FALSE(graph().rebinds[1].changed);
+  EXPECT_TRUE(graph().FindNode(3)->currentLayer.refersTo(first));
 
   ws.CommitTransaction();
   ASSERT_EQ(root().entries.size(), 2u);
@@ -205,6 +214,8 @@ TEST_F(WorkSpaceTest, RasterPlaneForWriteUnsharesThePlaneSharingItsChannels)
 TEST_F(WorkSpaceTest, InvalidationsMarkBoundsAndReachTheSceneGraph)
 {
   openDocument(ws, makeDocument());
+  // What the nodes had pending goes into the validation.
+  graph().Validate(2);
   graph().workingChannels = 0x201e;
   const RectList region = [] {
     RectList r;
@@ -223,13 +234,14 @@ TEST_F(WorkSpaceTest, InvalidationsMarkBoundsAndReachTheSceneGraph)
   ws.InvalidateLayerFlags(2, 0x2, RectList(), false); // no region
   ws.InvalidateLayerRect(3, -3);
   ws.InvalidateRect(4, -2, 0x4000);
-  ASSERT_EQ(graph().invalidations.size(), 4u);
-  EXPECT_EQ(graph().invalidations[0].channels, 0x201e);
-  EXPECT_EQ(graph().invalidations[1].channels, 0x4000);
-  EXPECT_EQ(graph().invalidations[2].layerId, 3);
-  EXPECT_EQ(graph().invalidations[2].channels, int(DataStorage::ChannelSets::RGBA.bits()));
-  EXPECT_EQ(graph().invalidations[2].changeCode, -3);
-  EXPECT_EQ(graph().invalidations[3].channels, 0x4000);
+  // The nodes hold them for the next validation, which is scheduled.
+  const Orbel::Document::Detail::cBaseNodeSG& node2 = *graph().FindNode(2);
+  EXPECT_EQ(node2.dirty.dirty.bits(), 0x601eu);
+  EXPECT_EQ(node2.dirty.region(DataStorage::ChannelIds::Red).bounds(), RectList::Rect(0, 0, 10, 10));
+  EXPECT_EQ(node2.dirty.region(DataStorage::ChannelIds::Mask).bounds(), RectList::Rect(0, 0, 10, 10));
+  EXPECT_EQ(graph().FindNode(3)->contentChannels, DataStorage::ChannelSets::RGBA);
+  EXPECT_EQ(graph().FindNode(4)->compositeChannels.bits(), 0x4000u);
+  EXPECT_TRUE(graph().validatePending);
 }
 
 // Transactions and notification ------------------------------------------------
@@ -629,6 +641,8 @@ TEST_F(WorkSpaceGuides, RestoringAnotherGuideSectionReReadsTheGuidesIntoTheWindo
   window.Overlays()->SetGuides({});
   ws.RollbackTransaction();
   EXPECT_TRUE(window.Overlays()->Guides().empty());
+  // The window goes first: the work space must let it go.
+  ws.SetImageWindow(nullptr);
 }
 
 // Process-wide effects ------------------------------------------------------------

@@ -82,9 +82,10 @@ TEST(SceneGraph, RecordsNothingWithTrackingOff)
   cSceneGraph graph(int(QThread::NormalPriority), false);
   graph.RecordLayerChange(doc.get(), 1, -3);
   graph.RecordChannelChange(doc.get(), 2);
-  graph.RebindLayer(1, Layer::ptr_t(), true, doc, -1);
+  graph.state = 3;
+  graph.RebindLayer(1, Layer::ptr_t(), false, doc, -1);
   EXPECT_TRUE(graph.changes.empty());
-  EXPECT_EQ(graph.rebinds.size(), 1u);
+  EXPECT_EQ(graph.document, doc.get());
 }
 
 TEST(SceneGraph, ValidationEndsOnTheMainThreadWithTheDocument)
