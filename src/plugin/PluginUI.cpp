@@ -59,9 +59,6 @@ namespace Style = Orbel::Style;
 
 namespace {
 
-// The first show of any window in the process schedules the filter's
-// attachment; the flag makes that happen once.
-bool g_firstShowDone = false;
 // An Apply runs at most once at a time (a queued shortcut may arrive while
 // one waits for the work thread).
 bool g_applying = false;
@@ -893,11 +890,13 @@ void PluginUI::closeEvent(QCloseEvent* e)
   }
 }
 
+// The window's first show schedules its filter's attachment. Per window, not
+// per process: a later Start in the same worker gets its filter attached too.
 void PluginUI::showEvent(QShowEvent*)
 {
-  if (g_firstShowDone)
+  if (m_shownOnce)
     return;
   qWarning("PU.sE.!initScale");
-  g_firstShowDone = true;
+  m_shownOnce = true;
   QTimer::singleShot(0, this, &PluginUI::initSetFilter);
 }

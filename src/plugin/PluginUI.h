@@ -170,4 +170,5 @@ private:
   // The panels were arranged after the first show: only then is there an
   // arrangement worth keeping.
   bool m_panelsArranged = false;
+  bool m_shownOnce = false;
 };

@@ -498,3 +498,18 @@ TEST_F(PluginWindow, PanelWidthsFollowTheInterfaceScale)
     }
   }
 }
+
+// The first show attaches the filter, for every window of the process: a
+// second Start in the same worker must not get a window without its filter.
+TEST_F(PluginWindow, EachWindowAttachesItsFilterAfterItsFirstShow)
+{
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    PluginUI w(nullptr, &result);
+    EXPECT_EQ(w.workSpace().Filter(), nullptr);
+    w.show();
+    EXPECT_TRUE(HalvaneTest::waitFor([&] { return w.workSpace().Filter() == w.filter(); }));
+    EXPECT_TRUE(w.savedDockings().contains("Panels"));
+    EXPECT_TRUE(HalvaneTest::waitFor([&] { return !w.filter()->IsBusy(); }));
+  }
+}
