@@ -1,9 +1,10 @@
 // A 4096 x 4096 8-bit Red, Green, Blue, Alpha raster layer covering the
 // document drawn through a 30 degree rotation about its centre into a new
-// layer (nearest sampling), beside pixman's transformed composite of the
-// same image (a8r8g8b8, PIXMAN_OP_SRC, nearest filter) over the same
-// destination rectangle through the same matrix. One thread each: this is
-// the baseline the filtering kernels of the scene graph have to beat.
+// layer, beside pixman's transformed composite of the same image
+// (a8r8g8b8, PIXMAN_OP_SRC) over the same destination rectangle through the
+// same matrix, one thread each: nearest sampling beside pixman's nearest
+// filter, bilinear beside its bilinear filter, bicubic beside its separable
+// convolution with the cubic kernel.
 
 #include "datastorage/PixelPlane.h"
 #include "document/RasterLayer.h"
@@ -12,6 +13,7 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -57,8 +59,10 @@ LayerGeometry rotation()
   return g;
 }
 
+// Draw modes: bit 1 alone nearest, bits 1 and 11 bilinear, none bicubic.
 void BM_DrawTransformedRotate30(benchmark::State& state)
 {
+  const int mode = int(state.range(0));
   RasterLayer::ptr_t source = make_ptr<RasterLayer>();
   source->SetPlane(noisyPlane());
   source->GetBounds();
@@ -66,7 +70,7 @@ void BM_DrawTransformedRotate30(benchmark::State& state)
   std::int64_t pixels = 0;
   for (auto _ : state) {
     RasterLayer::ptr_t target = make_ptr<RasterLayer>();
-    target->DrawTransformed(*source, t, kDocument, nullptr, 2, nullptr);
+    target->DrawTransformed(*source, t, kDocument, nullptr, mode, nullptr);
     benchmark::DoNotOptimize(&target->Plane());
     state.PauseTiming();
     pixels = std::int64_t(target->GetBounds().width()) * target->GetBounds().height();
@@ -77,8 +81,9 @@ void BM_DrawTransformedRotate30(benchmark::State& state)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kSide * kSide);
 }
 
-void BM_PixmanTransformedNearest(benchmark::State& state)
+void BM_PixmanTransformed(benchmark::State& state)
 {
+  const int filter = int(state.range(0));
   // The same source pixels, interleaved as a8r8g8b8.
   const PixelPlane::ptr_t plane = noisyPlane();
   std::vector<std::uint32_t> bits(std::size_t(kSide) * kSide);
@@ -107,7 +112,18 @@ void BM_PixmanTransformedNearest(benchmark::State& state)
     for (int j = 0; j < 3; ++j)
       tr.matrix[i][j] = pixman_double_to_fixed(rows[i][j]);
   pixman_image_set_transform(src, &tr);
-  pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  if (filter == 0) {
+    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  } else if (filter == 1) {
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  } else {
+    int n = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+      &n, pixman_double_to_fixed(1), pixman_double_to_fixed(1), PIXMAN_KERNEL_IMPULSE, PIXMAN_KERNEL_IMPULSE,
+      PIXMAN_KERNEL_CUBIC, PIXMAN_KERNEL_CUBIC, 4, 4);
+    pixman_image_set_filter(src, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, n);
+    free(params);
+  }
 
   for (auto _ : state) {
     pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, target.size.width(), target.size.height(),
@@ -125,5 +141,5 @@ void BM_PixmanTransformedNearest(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DrawTransformedRotate30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PixmanTransformedNearest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTransformedRotate30)->ArgName("mode")->Arg(2)->Arg(2 | 0x800)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanTransformed)->ArgName("filter")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

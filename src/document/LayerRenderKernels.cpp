@@ -1,20 +1,13 @@
 #include "document/LayerRenderKernels.h"
 
-#include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "worker/BaseProgressData.h"
-#include "worker/ProgressData.h"
-#include "worker/ProgressStage.h"
+#include "document/LayerRenderFrame.h"
+#include "worker/QuadMapper.h"
 #include "worker/RectList.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdint>
-#include <limits>
-#include <type_traits>
-#include <vector>
 
 namespace Orbel::Document {
 
@@ -26,281 +19,140 @@ namespace ElementTypes = DataStorage::ElementTypes;
 
 namespace {
 
-constexpr int kTile = DataChannel::TileSize;
+// Bounds stay well inside int so that margins and block alignment cannot
+// overflow.
+constexpr double kCoordinateLimit = double(1 << 30);
 
-template<class E>
-constexpr E fullValue()
+bool finite(const Detail::PointT<double>& p)
 {
-  if constexpr (std::is_same_v<E, float>)
-    return 1.0f;
-  else
-    return E(std::numeric_limits<E>::max());
+  return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// A partly transparent source element over a full background, truncated.
-template<class E>
-E overFull(E source, E alpha)
+int boundOf(double v)
 {
-  if constexpr (std::is_same_v<E, float>) {
-    return 1.0f * (1.0f - alpha) + source * alpha;
-  } else {
-    const std::uint32_t full = fullValue<E>();
-    return E(((full - alpha) * full + std::uint32_t(alpha) * source) / full);
-  }
+  return int(std::clamp(v, -kCoordinateLimit, kCoordinateLimit));
 }
 
-// The source column or row nearest to s (halves away from zero), or -1
-// when it falls outside 0..limit - 1; NaN and infinities fall outside.
-int nearestIndex(double s, int limit)
+Rect integerBox(double x0, double y0, double x1, double y1)
 {
-  const double r = s >= 0 ? std::trunc(s + 0.5) : std::trunc(s - 0.5);
-  if (!(r >= 0 && r < limit))
-    return -1;
-  return int(r);
-}
-
-// Where each pixel of a tile part reads: the source tile and the element
-// inside it, row by row; tile -1 where the source pixel lies outside.
-struct TileSamples
-{
-  std::vector<int> tile;
-  std::vector<int> element;
-};
-
-// False when no pixel of the part has a source pixel.
-bool sampleTilePart(const DAffineTransform& t, const Rect& part, int width, int height, int tilesPerRow,
-                    TileSamples& s)
-{
-  const std::size_t n = std::size_t(part.width()) * std::size_t(part.height());
-  s.tile.resize(n);
-  s.element.resize(n);
-  const bool affine = t.isAffine();
-  bool any = false;
-  std::size_t i = 0;
-  for (int y = part.top; y < part.bottom; ++y) {
-    const double cy = y + 0.5;
-    for (int x = part.left; x < part.right; ++x, ++i) {
-      const double cx = x + 0.5;
-      double px, py;
-      if (affine) {
-        px = t.m11 * cx + t.m21 * cy + t.m31;
-        py = t.m12 * cx + t.m22 * cy + t.m32;
-      } else {
-        const Detail::PointT<double> p = t.map(cx, cy);
-        px = p.x;
-        py = p.y;
-      }
-      const int c = nearestIndex(px - 0.5, width);
-      const int r = c < 0 ? -1 : nearestIndex(py - 0.5, height);
-      if (r < 0) {
-        s.tile[i] = -1;
-        continue;
-      }
-      s.tile[i] = (r / kTile) * tilesPerRow + c / kTile;
-      s.element[i] = (r % kTile) * kTile + c % kTile;
-      any = true;
-    }
-  }
-  return any;
-}
-
-template<class E>
-E readElement(DataChannel::TileReadOnly& reader, int tile, int element)
-{
-  reader.switchTo(tile);
-  return reinterpret_cast<const E*>(reader.data())[element];
-}
-
-template<class E>
-E& elementAt(DataChannel::TileReadWrite& writer, int x, int y)
-{
-  return reinterpret_cast<E*>(writer.data())[(y % kTile) * kTile + (x % kTile)];
-}
-
-// Counts the rectangle's pixels as the tiles are done, inside a nested stage
-// of a staged record.
-class KernelProgress
-{
-public:
-  KernelProgress(BaseProgressData* progress, const Rect& rect)
-    : m_stage(dynamic_cast<DataStorage::ProgressData*>(progress)), m_progress(progress)
-  {
-    if (!m_progress)
-      return;
-    const std::int64_t area = std::int64_t(rect.width()) * rect.height();
-    m_progress->mutex.lock();
-    m_progress->total = int(std::min<std::int64_t>(area, INT_MAX));
-    m_progress->count = 0;
-    m_progress->mutex.unlock();
-  }
-
-  // After a tile part: false when the walk is to stop.
-  bool tileDone(const Rect& part)
-  {
-    if (!m_progress)
-      return true;
-    m_progress->advance(part.width() * part.height());
-    return !m_progress->isCancelled();
-  }
-
-private:
-  ProgressStage m_stage;
-  BaseProgressData* m_progress;
-};
-
-// Calls fn(part, tile number) for each tile part of the rectangle, rows from
-// the top, columns from the left; false when the cancel flag stopped it.
-template<class Fn>
-bool walkTiles(const Rect& rect, int tilesPerRow, KernelProgress& progress, Fn fn)
-{
-  for (int ty = rect.top / kTile; ty < (rect.bottom + kTile - 1) / kTile; ++ty) {
-    for (int tx = rect.left / kTile; tx < (rect.right + kTile - 1) / kTile; ++tx) {
-      const Rect part = Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(rect);
-      fn(part, ty * tilesPerRow + tx);
-      if (!progress.tileDone(part))
-        return false;
-    }
-  }
-  return true;
-}
-
-template<DataStorage::ElementType Code, class E = DataStorage::element_t<Code>>
-bool renderChannel(const DataChannel& source, DataChannel& destination, Rect rect, const DAffineTransform& t,
-                   BaseProgressData* progress)
-{
-  rect = rect.intersected(Rect(0, 0, destination.width(), destination.height()));
-  if (rect.isEmpty())
-    return true;
-  const E background = E(0);
-  destination.fill(rect, &background);
-  KernelProgress counter(progress, rect);
-  DataChannel::TileReadOnly reader(&source);
-  DataChannel::TileReadWrite writer(&destination);
-  TileSamples samples;
-  const bool done = walkTiles(rect, destination.tilesPerRow(), counter, [&](const Rect& part, int tile) {
-    if (!sampleTilePart(t, part, source.width(), source.height(), source.tilesPerRow(), samples))
-      return;
-    writer.switchTo(tile);
-    std::size_t i = 0;
-    for (int y = part.top; y < part.bottom; ++y)
-      for (int x = part.left; x < part.right; ++x, ++i)
-        if (samples.tile[i] >= 0)
-          elementAt<E>(writer, x, y) = readElement<E>(reader, samples.tile[i], samples.element[i]);
-  });
-  writer.finish();
-  return done;
-}
-
-template<DataStorage::ElementType Code, class E = DataStorage::element_t<Code>>
-bool drawPlane(const PixelPlane& source, PixelPlane& destination, Rect rect, const DAffineTransform& t,
-               BaseProgressData* progress)
-{
-  rect = rect.intersected(Rect(0, 0, destination.width(), destination.height()));
-  if (rect.isEmpty())
-    return true;
-  constexpr DataStorage::ElementType type = Code;
-  constexpr E full = fullValue<E>();
-
-  // Channels are taken for writing before any cursor opens on them.
-  std::vector<const DataChannel*> sources;
-  std::vector<DataChannel*> targets;
-  const DataStorage::ChannelSet ids = source.channels();
-  for (DataStorage::ChannelId id = ids.first(); id != -1; id = ids.next(id)) {
-    if (id == DataStorage::ChannelIds::Alpha || source.channelType(id) != type || destination.channelType(id) != type)
-      continue;
-    sources.push_back(source.channel(id));
-    targets.push_back(destination.writableChannel(id));
-  }
-  const DataChannel* sourceAlpha =
-    source.channelType(DataStorage::ChannelIds::Alpha) == type ? source.channel(DataStorage::ChannelIds::Alpha) : nullptr;
-  E uniformAlpha = E(0);
-  const bool alphaMatters = sourceAlpha && !(sourceAlpha->isUniform(&uniformAlpha) && uniformAlpha == full);
-  DataChannel* targetAlpha = destination.channelType(DataStorage::ChannelIds::Alpha) == type
-                               ? destination.writableChannel(DataStorage::ChannelIds::Alpha)
-                               : nullptr;
-
-  if (targetAlpha) {
-    const E zero = E(0);
-    targetAlpha->fill(rect, &zero);
-  } else {
-    for (DataChannel* c : targets)
-      c->fill(rect, &full);
-  }
-
-  KernelProgress counter(progress, rect);
-  std::vector<DataChannel::TileReadOnly> readers;
-  std::vector<DataChannel::TileReadWrite> writers;
-  readers.reserve(sources.size());
-  writers.reserve(targets.size());
-  for (std::size_t k = 0; k < sources.size(); ++k) {
-    readers.emplace_back(sources[k]);
-    writers.emplace_back(targets[k]);
-  }
-  DataChannel::TileReadOnly alphaReader(sourceAlpha);
-  DataChannel::TileReadWrite alphaWriter(targetAlpha);
-  // Every channel of a plane has the plane's size, hence its tile grid.
-  TileSamples samples;
-
-  const bool done = walkTiles(rect, destination.tilesPerRow(), counter, [&](const Rect& part, int tile) {
-    if (!sampleTilePart(t, part, source.width(), source.height(), source.tilesPerRow(), samples))
-      return;
-    for (DataChannel::TileReadWrite& w : writers)
-      w.switchTo(tile);
-    if (targetAlpha)
-      alphaWriter.switchTo(tile);
-    std::size_t i = 0;
-    for (int y = part.top; y < part.bottom; ++y) {
-      for (int x = part.left; x < part.right; ++x, ++i) {
-        const int from = samples.tile[i];
-        if (from < 0)
-          continue;
-        const int element = samples.element[i];
-        const E a = alphaMatters ? readElement<E>(alphaReader, from, element) : full;
-        if (a == E(0))
-          continue;
-        if (targetAlpha)
-          elementAt<E>(alphaWriter, x, y) = a;
-        const bool blend = !targetAlpha && a != full;
-        for (std::size_t k = 0; k < sources.size(); ++k) {
-          const E v = readElement<E>(readers[k], from, element);
-          elementAt<E>(writers[k], x, y) = blend ? overFull<E>(v, a) : v;
-        }
-      }
-    }
-  });
-  for (DataChannel::TileReadWrite& w : writers)
-    w.finish();
-  alphaWriter.finish();
-  return done;
+  if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1)))
+    return Rect();
+  return Rect(boundOf(std::floor(x0)), boundOf(std::floor(y0)), boundOf(std::ceil(x1)), boundOf(std::ceil(y1)));
 }
 
 } // namespace
+
+Rect transformedRectBounds(const Rect& rect, const Rect& sourceBounds, const DAffineTransform& transform,
+                           const DAffineTransform& inverse)
+{
+  using Point = Detail::PointT<double>;
+  const Point p[4] = {transform.map(rect.left, rect.top), transform.map(rect.right, rect.top),
+                      transform.map(rect.right, rect.bottom), transform.map(rect.left, rect.bottom)};
+  for (const Point& q : p)
+    if (!finite(q))
+      return Rect();
+  if (!transform.isAffine() && !QuadMapper::isConvex(p)) {
+    QuadMapper::Rect box;
+    QuadMapper::build(transform, inverse, QuadMapper::Rect(rect.left, rect.top, rect.right, rect.bottom),
+                      QuadMapper::Rect(sourceBounds.left, sourceBounds.top, sourceBounds.right, sourceBounds.bottom),
+                      box);
+    return integerBox(box.left, box.top, box.right, box.bottom);
+  }
+  constexpr double eps5 = double(RenderFrame::kWeightFloor);
+  double x0 = std::min(p[0].x, p[2].x), x1 = std::max(p[0].x, p[2].x);
+  double y0 = std::min(p[0].y, p[2].y), y1 = std::max(p[0].y, p[2].y);
+  if (x0 == x1)
+    x1 = x0 + eps5;
+  if (y0 == y1)
+    y1 = y0 + eps5;
+  for (const Point& q : {p[1], p[3]}) {
+    if (x0 >= x1 || y1 <= y0) {
+      x0 = q.x, y0 = q.y, x1 = q.x + eps5, y1 = q.y + eps5;
+      continue;
+    }
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x + eps5);
+    y1 = std::max(y1, q.y + eps5);
+  }
+  return integerBox(x0, y0, x1, y1);
+}
+
+namespace RenderFrame {
+
+Scale measureScale(const DAffineTransform& t, const DAffineTransform& inverse)
+{
+  Scale s;
+  s.affine = affineScaleMode(t);
+  if (!s.affine)
+    return s;
+  double sx = 0, sy = 0;
+  transformUnitScales(inverse, sx, sy);
+  s.fw = std::fabs(sx) <= kEpsilon ? 1.0 : 1.0 / sx;
+  s.fh = std::fabs(sy) <= kEpsilon ? 1.0 : 1.0 / sy;
+  // A factor beyond int (or NaN) counts as none.
+  auto factor = [](double f) {
+    const double a = std::trunc(std::fabs(f));
+    return a >= 2.0 && a <= double(std::numeric_limits<int>::max()) ? int(a) : 1;
+  };
+  s.fx = factor(s.fw);
+  s.fy = factor(s.fh);
+  return s;
+}
+
+Rect widenToBlocks(const Rect& bounds, std::int64_t mx, std::int64_t my, const Scale& scale)
+{
+  std::int64_t l = bounds.left - mx, t = bounds.top - my, r = bounds.right + mx, b = bounds.bottom + my;
+  if (scale.reduced()) {
+    const std::int64_t fx = scale.fx, fy = scale.fy;
+    if (l > 0)
+      l -= l % fx;
+    if (t > 0)
+      t -= t % fy;
+    if (r > 0 && r % fx)
+      r += fx - r % fx;
+    if (b > 0 && b % fy)
+      b += fy - b % fy;
+  }
+  auto limit = [](std::int64_t v) {
+    return int(std::clamp<std::int64_t>(v, -(std::int64_t(1) << 31) + 1, (std::int64_t(1) << 31) - 1));
+  };
+  return Rect(limit(l), limit(t), limit(r), limit(b));
+}
+
+} // namespace RenderFrame
 
 void ClearOutside(DataChannel& channel, const Rect& keep)
 {
   RectList pieces;
   pieces.reset(Rect(0, 0, channel.width(), channel.height()));
   pieces.subtract(keep);
-  pieces.coarsen(kTile, false);
+  pieces.coarsen(RenderFrame::kTile, false);
   for (const Rect& r : pieces.rects)
     channel.fill(r, nullptr);
 }
 
-bool renderLayerToPlane(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
-                        const Rect& rect, const DAffineTransform& transform, int variant, BaseProgressData* progress)
+bool renderLayerToPlane(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds, const Rect& rect,
+                        const DAffineTransform& transform, int variant, BaseProgressData* progress)
 {
-  // Nearest sampling needs neither the variant nor the source's data bounds.
-  (void)sourceBounds;
-  (void)variant;
   if (destination.type() != source.type())
     return true;
   switch (source.type()) {
   case ElementTypes::UInt8:
-    return renderChannel<ElementTypes::UInt8>(source, destination, rect, transform, progress);
+    return variant == 0 ? renderLayerToPlane_u8_bit1(source, destination, sourceBounds, rect, transform, progress, 0)
+           : variant == 1
+             ? renderLayerToPlane_u8_bit1bit11(source, destination, sourceBounds, rect, transform, progress, 0)
+             : renderLayerToPlane_u8_generic(source, destination, sourceBounds, rect, transform, progress, 0, true);
   case ElementTypes::UInt16:
-    return renderChannel<ElementTypes::UInt16>(source, destination, rect, transform, progress);
+    return variant == 0 ? renderLayerToPlane_u16_bit1(source, destination, sourceBounds, rect, transform, progress, 0)
+           : variant == 1
+             ? renderLayerToPlane_u16_bit1bit11(source, destination, sourceBounds, rect, transform, progress, 0)
+             : renderLayerToPlane_u16_generic(source, destination, sourceBounds, rect, transform, progress, 0, true);
   case ElementTypes::Float32:
-    return renderChannel<ElementTypes::Float32>(source, destination, rect, transform, progress);
+    return variant == 0 ? renderLayerToPlane_f32_bit1(source, destination, sourceBounds, rect, transform, progress, 0)
+           : variant == 1
+             ? renderLayerToPlane_f32_bit1bit11(source, destination, sourceBounds, rect, transform, progress, 0)
+             : renderLayerToPlane_f32_generic(source, destination, sourceBounds, rect, transform, progress, 0, true);
   default:
     return true;
   }
@@ -309,14 +161,19 @@ bool renderLayerToPlane(const DataChannel& source, DataChannel& destination, con
 bool drawTransformedPixels(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                            const DAffineTransform& transform, int variant, BaseProgressData* progress)
 {
-  (void)variant;
   switch (source.colorChannelType()) {
   case ElementTypes::UInt8:
-    return drawPlane<ElementTypes::UInt8>(source, destination, rect, transform, progress);
+    return variant == 0   ? drawTransformedPixels_u8_bit1(source, destination, rect, transform, progress, nullptr)
+           : variant == 1 ? drawTransformedPixels_u8_bit1bit11(source, destination, rect, transform, progress, nullptr)
+                          : drawTransformedPixels_u8_generic(source, destination, rect, transform, progress, nullptr);
   case ElementTypes::UInt16:
-    return drawPlane<ElementTypes::UInt16>(source, destination, rect, transform, progress);
+    return variant == 0   ? drawTransformedPixels_u16_bit1(source, destination, rect, transform, progress, nullptr)
+           : variant == 1 ? drawTransformedPixels_u16_bit1bit11(source, destination, rect, transform, progress, nullptr)
+                          : drawTransformedPixels_u16_generic(source, destination, rect, transform, progress, nullptr);
   case ElementTypes::Float32:
-    return drawPlane<ElementTypes::Float32>(source, destination, rect, transform, progress);
+    return variant == 0   ? drawTransformedPixels_f32_bit1(source, destination, rect, transform, progress, nullptr)
+           : variant == 1 ? drawTransformedPixels_f32_bit1bit11(source, destination, rect, transform, progress, nullptr)
+                          : drawTransformedPixels_f32_generic(source, destination, rect, transform, progress, nullptr);
   default:
     return true;
   }
