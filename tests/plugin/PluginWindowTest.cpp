@@ -386,9 +386,13 @@ TEST_F(PluginWindow, ApplyWritesTheResultBackOnceReady)
   host.flushOutput();
   EXPECT_EQ(result, 0);
   EXPECT_EQ(host.tilesWritten, 3) << "one 40 x 30 tile per colour plane";
-  // The composite of the document, in the host's mode and depth: the
-  // effect adds nothing to the image here.
-  EXPECT_EQ(host.output, host.planes);
+  // The composite of the document in the host's mode and depth: the corner
+  // the render painted red reaches the host.
+  for (int i : {0, 3, 3 * 40 + 3}) {
+    EXPECT_EQ(host.output[0][i], 255) << i;
+    EXPECT_EQ(host.output[1][i], 0) << i;
+    EXPECT_EQ(host.output[2][i], 0) << i;
+  }
   // Closing after a successful Apply asks nothing.
   EXPECT_TRUE(w.close());
 }
