@@ -24,7 +24,6 @@
 #include "plugin/NewsWidgetsContainer.h"
 #include "plugin/Notifications.h"
 #include "plugin/OptionsUI.h"
-#include "plugin/PendingServices.h"
 #include "plugin/THalvaneActionSet.h"
 #include "plugin/WorkSpacesMenu.h"
 #include "style/ExtendedPalette.h"
@@ -506,7 +505,7 @@ void PluginUI::initSetFilter()
   qWarning("iSF.2");
   std::vector<QWidget*> widgets;
   std::vector<PanelTitle> titles;
-  if (Orbel::Plugin::Pending::filterPanels(*m_filter, widgets, titles))
+  if (m_filter->GetPanels(widgets, titles))
     setFilterPanels(widgets, titles);
 
   if (isExpress) {

@@ -286,8 +286,14 @@ TEST_F(PluginWindow, FilterPanelsAreMadeOnceAndReplacedByOthers)
 TEST_F(PluginWindow, FirstAdvancedStartArrangesTheDefaultPanelsAndSavesThem)
 {
   PluginUI w(nullptr, &result);
-  giveFilterPanels(w);
   w.initSetFilter();
+  // The filter's master panel and its four dock panels.
+  ASSERT_TRUE(w.parametersPanel()->widget());
+  EXPECT_EQ(w.parametersPanel()->widget()->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+  std::vector<std::string> ids;
+  for (DockPanel* p : w.filterPanels())
+    ids.push_back(p->idString().toStdString());
+  EXPECT_EQ(ids, (std::vector<std::string>{"Elements", "Element properties", "Effects", "Tool Options"}));
   EXPECT_TRUE(w.savedDockings().contains("Panels"));
   for (DockPanel* p : w.allPanels())
     EXPECT_TRUE(p->isShown()) << p->idString().constData();
@@ -310,7 +316,6 @@ TEST_F(PluginWindow, FirstAdvancedStartArrangesTheDefaultPanelsAndSavesThem)
 TEST_F(PluginWindow, ExpressAndBackRestoresTheAdvancedArrangement)
 {
   PluginUI w(nullptr, &result);
-  giveFilterPanels(w);
   w.initSetFilter();
   DockPanel* effects = panelById(w, "Effects");
 
@@ -352,7 +357,6 @@ TEST_F(PluginWindow, ClosingInExpressModeKeepsTheSavedPanels)
 {
   {
     PluginUI w(nullptr, &result);
-    giveFilterPanels(w);
     w.initSetFilter();
   }
   const QStringList saved = Orbel::OrbelApplication::instance()->settingsGroup("WorkSpace/Docking").childGroups();
@@ -360,7 +364,6 @@ TEST_F(PluginWindow, ClosingInExpressModeKeepsTheSavedPanels)
   const QString before = Orbel::OrbelApplication::instance()->settingsGroup("WorkSpace/Docking/Panels").allKeys().join(',');
   {
     PluginUI w(nullptr, &result);
-    giveFilterPanels(w);
     w.initSetFilter(); // restores "Panels"
     w.btnExpress->click();
     panelById(w, "Elements")->hide();
