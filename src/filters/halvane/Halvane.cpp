@@ -1,6 +1,9 @@
 #include "filters/halvane/Halvane.h"
 
 #include "dataview/ImageWindow.h"
+#include "dataview/MoveTool.h"
+#include "dataview/PenTool.h"
+#include "dataview/ZoomTool.h"
 #include "document/EvalProgressBar.h"
 #include "document/DocumentData.h"
 #include "document/Layer.h"
@@ -10,6 +13,8 @@
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/HalvaneUIClass.h"
+#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/PointTool.h"
 #include "gpu/GPUWidget.h"
 #include "gui/colorButton.h"
 #include "gui/ToolPalette.h"
@@ -123,6 +128,17 @@ Halvane::Halvane() : ThreadFilterUI(1), ui(std::make_unique<Ui::HalvaneUIClass>(
   fields.dustHistory.SetLimit(kHistoryLimit);
   fields.maskHistory.SetLimit(kHistoryLimit);
   fields.workContext = this;
+  ownPen = std::make_unique<DataView::PenTool>();
+  ownHand = std::make_unique<DataView::MoveTool>();
+  ownZoom = std::make_unique<DataView::ZoomTool>();
+  ownLine = std::make_unique<LightLineTool>();
+  ownPoint = std::make_unique<PointTool>();
+  penTool = ownPen.get();
+  handTool = ownHand.get();
+  zoomTool = ownZoom.get();
+  lightLineTool = ownLine.get();
+  pointTool = ownPoint.get();
+  fields.starDustParams = DefaultStarDust();
 
   qWarning("HV.0\n");
   QList<ElementKindEntry> kinds;
@@ -216,6 +232,13 @@ Halvane::Halvane() : ThreadFilterUI(1), ui(std::make_unique<Ui::HalvaneUIClass>(
     toolTable.entries.push_back(std::move(entry));
   }
   toolTable.entries.front().action->setChecked(true);
+  currentToolId = kLightsTool;
+
+  ownLine->SetParams(LightLineParamsOf(fields.currentEffect));
+  connect(ownLine.get(), SIGNAL(UpdateResult()), this, SLOT(OnFilterValueChanged()));
+  connect(ownPen.get(), SIGNAL(key_pressed(bool, QPointF)), this, SLOT(pen_key_pressed(bool, QPointF)));
+  connect(ownPen.get(), SIGNAL(mouse_moved(QPointF, QPointF)), this, SLOT(pen_mouse_moved(QPointF, QPointF)));
+  connect(ownPoint.get(), SIGNAL(pointSelected(bool, QPoint)), this, SLOT(pointPicked(bool, QPoint)));
 
   eyedropperCursor = DataStorage::LoadCursor("EyeDrop_32x32.png", 2, 15);
 
@@ -412,6 +435,7 @@ QWidget* Halvane::BindToolPalette()
         action->setChecked(false);
     current->setChecked(true);
   }
+  connect(palette, SIGNAL(actionTriggered(QAction*)), this, SLOT(OnToolPaletteTriggered(QAction*)));
   return palette;
 }
 
@@ -567,10 +591,8 @@ void Halvane::OnAttachView()
   }
   // The palette's current tool serves the new view.
   const ToolEntry* current = toolTable.Current();
-  if (current && current->action && current->action->isChecked()) {
-    if (DataView::ImageWindow* view = GetView())
-      view->SetTool(current->tool);
-  }
+  if (current && current->action)
+    OnToolPaletteTriggered(current->action);
   if (isolationGroupId != 0)
     PostCalcResult();
 }
@@ -664,12 +686,6 @@ void Halvane::EndColorPick()
 void Halvane::OnBtnPresetDelClicked() {}
 
 void Halvane::ExecContextUI() {}
-
-void Halvane::pickerClicked() {}
-
-void Halvane::OnToolValueChanged() {}
-
-void Halvane::OnToolResetClicked() {}
 
 void Halvane::OnChkLockPosToggled(bool) {}
 

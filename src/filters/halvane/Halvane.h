@@ -5,9 +5,9 @@
 // calculations and the job queues of its work thread, and answers the
 // window's view-option, tool-action and busy queries.
 //
-// The panels, the preset library and the filter's own tools join later: the
-// members that will hold them are here and stay empty (null) until then,
-// and every operation copes with their absence. GUI thread, except the job
+// The panels and the preset library join later: the members that will hold
+// them are here and stay empty (null) until then, and every operation copes
+// with their absence. GUI thread, except the job
 // queue operations the work thread calls.
 
 #include "datastorage/DataChannel.h"
@@ -22,11 +22,14 @@
 #include "filters/halvane/ToolTable.h"
 #include "worker/RectList.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QCursor>
 #include <QIcon>
 #include <QList>
 #include <QMap>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -39,7 +42,6 @@
 #include <utility>
 #include <vector>
 
-class QAbstractButton;
 class QAction;
 class QComboBox;
 class QItemSelectionModel;
@@ -56,10 +58,18 @@ class HalvaneUIClass;
 
 namespace Orbel::DataView {
 class AbstractTool;
+class MoveTool;
+class PenTool;
+class ZoomTool;
+}
+
+namespace Orbel::GUI {
+class ContextUiEvent;
 }
 
 namespace Orbel::Document::Filters::ns_Halvane {
 class LightLineTool;
+class PointTool;
 }
 
 namespace Orbel::Document::Filters {
@@ -171,6 +181,18 @@ public:
   // The panels' form; its widgets exist once the panels are built.
   Ui::HalvaneUIClass* Form() const { return ui.get(); }
   const PlaneHistory& DustHistory() const { return fields.dustHistory; }
+  DataView::PenTool* Pen() const { return ownPen.get(); }
+  ns_Halvane::PointTool* Picker() const { return ownPoint.get(); }
+  ns_Halvane::LightLineTool* LineToolObject() const { return ownLine.get(); }
+  QAbstractButton* PickButton() const { return pickButton; }
+  int StrokeCount() const { return strokeCounter; }
+  // The settings stored for the stroke id (empty when none are).
+  QMap<int, QVariant> StrokeSettingsOf(int strokeId);
+  const ns_Halvane::StarDustParams& StarDustSettings() const { return fields.starDustParams; }
+  // The star-dust settings of a fresh filter.
+  static ns_Halvane::StarDustParams DefaultStarDust();
+  // The open tool context panel, or null.
+  QWidget* ContextPanel() const { return contextPanel; }
   const ChannelHistory& MaskHistory() const { return fields.maskHistory; }
   int JobModeValue() const { return jobMode; }
   int IsolationGroupId() const { return isolationGroupId; }
@@ -228,6 +250,28 @@ public slots:
   // Ends a running colour pick: the pick button loses its cursor, check and
   // animation, and the view gets its tool from before the pick back.
   void EndColorPick();
+  // Starts a colour pick for the button (the point tool becomes the view's
+  // tool), or ends the running one when the button is its own. Only while
+  // the work space holds a document and the view exists.
+  void pickerClicked(QAbstractButton* button);
+  // The point tool's pick: ends the pick and gives the pixel's colour
+  // (opaque) to the pick button when it is a colour button. A transparent
+  // pixel changes nothing. The pixel comes from the result plane for the
+  // master view, else from the source plane.
+  void pointPicked(bool isMasterView, QPoint point);
+  // The palette's choice: the old tool's option values are kept, the new
+  // tool's options, groups and view tool follow; the checked tool clicked
+  // again leaves no tool chosen.
+  void OnToolPaletteTriggered(QAction* action);
+  void OnToolResetClicked(bool fromContextMenu);
+  // The pen tool's stroke events, each queued to the work thread as a tool
+  // job; a stroke start also stores the stroke's settings under a new id.
+  void pen_key_pressed(bool pressed, QPointF point);
+  void pen_mouse_moved(QPointF from, QPointF to);
+  // The pen tool's brush from the panel's size and hardness.
+  void ApplyPenOptions();
+  // The shape previews of the dust-type combo (and of its context mirror).
+  void RefreshDustTypeIcons();
   // The element list's buttons and menu: each change to the list goes
   // into the element list at the same row; the ones that change what is
   // drawn end in EffectChanged.
@@ -403,13 +447,18 @@ protected:
   // list's model then reports no drag of the user.
   static bool listUpdate;
 
-  // The filter's own tools; null until the tools are built. The pen tool
-  // serves the four brush rows.
+  // The filter's own tools (the view may be given another tool through
+  // these pointers); the pen tool serves the four brush rows.
   DataView::AbstractTool* penTool = nullptr;
   DataView::AbstractTool* handTool = nullptr;
   DataView::AbstractTool* zoomTool = nullptr;
   DataView::AbstractTool* lightLineTool = nullptr;
   DataView::AbstractTool* pointTool = nullptr;
+  std::unique_ptr<DataView::PenTool> ownPen;
+  std::unique_ptr<DataView::MoveTool> ownHand;
+  std::unique_ptr<DataView::ZoomTool> ownZoom;
+  std::unique_ptr<ns_Halvane::LightLineTool> ownLine;
+  std::unique_ptr<ns_Halvane::PointTool> ownPoint;
   ToolTable toolTable;
   int currentToolId = 0;
 
@@ -437,6 +486,14 @@ protected:
   // tool before it.
   QPointer<QAbstractButton> pickButton;
   DataView::AbstractTool* savedTool = nullptr;
+  // The tool context panel while it is open.
+  QPointer<QWidget> contextPanel;
+  // The dust-type layout of the tool options panel.
+  void ApplyDustTypeLayout(int dustType);
+  // The star-dust settings into the panel's widgets, their signals blocked.
+  void StarDustToPanel();
+  // The tool row whose options the panel shows (the current one), or null.
+  ToolEntry* CurrentToolRow();
   ns_Halvane::ElementNumbers numbers;
   QMap<int, QString> kindNames;
   QMap<int, QIcon> kindIcons;
