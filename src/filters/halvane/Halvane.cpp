@@ -685,8 +685,6 @@ void Halvane::EndColorPick()
 
 void Halvane::OnBtnPresetDelClicked() {}
 
-void Halvane::ExecContextUI() {}
-
 void Halvane::OnChkLockPosToggled(bool) {}
 
 void Halvane::OnActionDrawModeTriggered(QAction*) {}

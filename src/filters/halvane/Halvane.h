@@ -272,6 +272,13 @@ public slots:
   void ApplyPenOptions();
   // The shape previews of the dust-type combo (and of its context mirror).
   void RefreshDustTypeIcons();
+  // The tool context panel: built for the current tool when none is open
+  // (null without a view or for a tool without options), placed at the
+  // pointer, kept on Return or any hiding and undone on Escape.
+  QWidget* MakeContextUI();
+  void dustTypeContextChanged(int index);
+  void ResetContextUI();
+  void AcceptContextUI(bool accepted);
   // The element list's buttons and menu: each change to the list goes
   // into the element list at the same row; the ones that change what is
   // drawn end in EffectChanged.
@@ -494,6 +501,8 @@ protected:
   void StarDustToPanel();
   // The tool row whose options the panel shows (the current one), or null.
   ToolEntry* CurrentToolRow();
+  // The context panel's mirror of the dust-type combo, or null.
+  static QComboBox* ContextDustTypeMirror();
   ns_Halvane::ElementNumbers numbers;
   QMap<int, QString> kindNames;
   QMap<int, QIcon> kindIcons;

@@ -231,6 +231,12 @@ void Halvane::RefreshDustTypeIcons()
   if (!mainPanel)
     return;
   FillDustTypeIcons(fields);
+  // The context panel's mirror shows the same previews.
+  QComboBox* source = ui->dustType;
+  QComboBox* mirror = ContextDustTypeMirror();
+  if (mirror && mirror->count() == source->count())
+    for (int i = 0; i < source->count(); ++i)
+      mirror->setItemIcon(i, source->itemIcon(i));
 }
 
 void Halvane::pen_key_pressed(bool pressed, QPointF point)
