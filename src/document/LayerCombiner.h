@@ -72,6 +72,9 @@ public:
   ~LayerCombiner() override;
 
   LayerCombiner* Clone() const override;
+  // The blending panel of the owner layer (null when the owner is not a
+  // layer); it reads everything from the layer, not from this combiner.
+  BaseAutomationUI* CreateAutomationUI(Scriptable* owner) override;
   // The sub-group "Combiner": "Mode" (the settings text) and "OpacityCoeff".
   void WriteParameters(SettingsGroupRW& group) const override;
   // A missing or unknown mode reads as Normal, a missing opacity as 1; the
