@@ -244,6 +244,7 @@ Halvane::Halvane() : ThreadFilterUI(1), ui(std::make_unique<Ui::HalvaneUIClass>(
 
   qWarning("HV.4\n");
   presetModel = new QStandardItemModel(this);
+  LoadPresetLibrary();
 
   qWarning("HV.5\n");
   transformResetMenu = new QMenu();
@@ -282,6 +283,7 @@ Halvane::~Halvane()
   DisposePanels();
   delete presetGroupMenu;
   presetGroupMenu = nullptr;
+  SavePresetLibrary();
 }
 
 bool Halvane::SetViewOption(int id, const QVariant& value)
@@ -682,38 +684,6 @@ void Halvane::EndColorPick()
     view->SetTool(savedTool);
   savedTool = nullptr;
 }
-
-void Halvane::OnBtnPresetDelClicked() {}
-
-void Halvane::OnChkLockPosToggled(bool) {}
-
-void Halvane::OnActionDrawModeTriggered(QAction*) {}
-
-void Halvane::OnBtnPresetAllClicked() {}
-
-void Halvane::OnBtnPresetImpClicked() {}
-
-void Halvane::OnBtnPresetLoadClicked() {}
-
-void Halvane::OnBtnPresetSaveClicked() {}
-
-void Halvane::OnBtnPresetGrpClicked() {}
-
-void Halvane::OnBtnPresetRenClicked() {}
-
-void Halvane::OnPresetList_itemChanged(QStandardItem*) {}
-
-void Halvane::OnPresetList_rowsInserted(const QModelIndex&, int, int) {}
-
-void Halvane::OnPresetList_currentChanged(const QModelIndex&, const QModelIndex&) {}
-
-void Halvane::OnPresetListItem_doubleClicked(const QModelIndex&) {}
-
-void Halvane::OnPresetListItem_expandClicked(const QModelIndex&) {}
-
-void Halvane::OnGroupMenu_aboutToShow() {}
-
-void Halvane::OnGroupMenu_triggered(QAction*) {}
 
 namespace {
 

@@ -28,10 +28,12 @@
 #include <QIcon>
 #include <QList>
 #include <QMap>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <array>
@@ -66,6 +68,11 @@ class ZoomTool;
 namespace Orbel::GUI {
 class ContextUiEvent;
 }
+
+namespace Orbel {
+class SettingsGroupRO;
+class SettingsGroupRW;
+} // namespace Orbel
 
 namespace Orbel::Document::Filters::ns_Halvane {
 class LightLineTool;
@@ -230,6 +237,35 @@ public:
   void SetMaskColor(QRgb rgb);
   void SetMaskAlpha(double alpha);
   bool IsMaskShown() const { return showMask; }
+
+  // The preset library: twelve built-in groups with the valid files of
+  // their subfolders of the presets folder, then the user's groups and
+  // presets as the settings keep them. The constructor loads it, the
+  // destructor saves the user's part.
+  void LoadPresetLibrary();
+  // One saved level: its groups (built-in ones found by tag among the top
+  // level's items, others appended there) and its presets, which go into
+  // `presets`.
+  void LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem* presets, QStandardItem* groups,
+                              const QStringList& tags);
+  void SavePresetLibrary();
+  void SavePresetLibraryGroup(SettingsGroupRW& level, const QModelIndex& parent);
+  // Asks, then removes the preset's file or the files of the group's
+  // presets; true when the caller shall remove the row.
+  bool DeletePresetItem(const QModelIndex& index);
+  // The save dialog for a new preset file: proposes a path from the current
+  // item or the last save, lets the user pick the group; true when accepted
+  // (path and group index then hold the choice).
+  bool RunSavePresetDialog(QWidget* parent, QStandardItemModel* model, QString& path, QModelIndex& group,
+                           const QModelIndex& current);
+  QString PresetsFolder() const { return presetsFolder; }
+  // The preset picture of the effect: the effect alone on black, rescaled
+  // and recentred to fill the picture. Blank when no element is switched
+  // on. A size of 0 or less renders 300 x 300 and scales to 200 x 200.
+  // False, the pixmap untouched, when the render fails.
+  static bool RenderPresetThumbnail(const ns_Halvane::LightEffect& effect,
+                                    const QList<ns_Halvane::LightElement>& elements, QPixmap& pixmap, int width,
+                                    int height);
 
   // The file of the kind's list icon under ":/halvane/Resources/items/";
   // null for a code that is no kind.
@@ -427,6 +463,10 @@ protected:
   // The panels' form (built with the panels), the preset model and menus.
   std::unique_ptr<Ui::HalvaneUIClass> ui;
   QStandardItemModel* presetModel = nullptr;
+  QString presetsFolder;
+  QIcon groupIcon;
+  // The tree item whose file is being renamed (its change is the rename's own).
+  static QStandardItem* renamingItem;
   QMenu* transformResetMenu = nullptr;
   QMenu* presetGroupMenu = nullptr;
   int treeDrawMode = 2;

@@ -1,0 +1,292 @@
+#include "PresetTestSupport.h"
+
+#include "filters/halvane/NewPresetUI.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+using namespace HalvaneTest;
+using Orbel::Document::Filters::Halvane;
+using Orbel::Document::Filters::NewPresetUI;
+using Orbel::Document::Filters::PresetItemDataRole;
+using Orbel::Document::Filters::PresetItemKindRole;
+
+namespace {
+
+QStandardItem* topItem(Halvane& filter, int row) { return filter.PresetModel()->item(row); }
+
+QStandardItem* addUserPreset(QStandardItem* parent, const QString& path, const QString& name = QString())
+{
+  QStandardItem* item = Presets::NewUserPresetItem(path, QPixmap(), name);
+  parent->appendRow(item);
+  return item;
+}
+
+} // namespace
+
+TEST(PresetLibrary, FirstStartListsTheValidFilesOfTheTwelveGroupsOnly)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  const QString good = writePreset(env.group(1) + QStringLiteral("/good.xml"), Qt::green);
+  writeBytes(env.group(1) + QStringLiteral("/broken.xml"), "<not a preset");
+  QFile original(writePreset(env.user.file(QStringLiteral("v1.xml"))));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  writeBytes(env.group(1) + QStringLiteral("/old.xml"), original.readAll().replace("version=\"2.0\"", "version=\"1.0\""));
+  writePreset(env.group(1) + QStringLiteral("/other.txt"));
+  // A FIFO with the right name must be passed over, not read (it would block).
+  ASSERT_EQ(::mkfifo(QFile::encodeName(env.group(1) + QStringLiteral("/fifo.xml")).constData(), 0600), 0);
+  const QString picture = writePreset(env.group(12) + QStringLiteral("/last.xml"), Qt::blue);
+  writePreset(env.builtIn.file(QStringLiteral("13_Group.xml")));
+
+  Halvane filter;
+  EXPECT_TRUE(prompts.boxes.empty());
+  EXPECT_EQ(filter.PresetsFolder(), env.builtIn.path());
+  QStandardItemModel* model = filter.PresetModel();
+  ASSERT_EQ(model->rowCount(), 12);
+  for (int g = 0; g < 12; ++g) {
+    QStandardItem* group = topItem(filter, g);
+    const QString source = QStringLiteral("%1_Group").arg(g + 1, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(group->text(), source); // no catalogue installed: the source text
+    EXPECT_EQ(group->data(PresetItemKindRole).toInt(), 1);
+    EXPECT_EQ(group->data(PresetItemDataRole).toString(), QStringLiteral("$ORBEL$") + source + QLatin1Char('$'));
+    EXPECT_EQ(group->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDropEnabled);
+    EXPECT_EQ(group->rowCount(), g == 0 || g == 11 ? 1 : 0) << g;
+  }
+  QStandardItem* first = topItem(filter, 0)->child(0);
+  EXPECT_EQ(first->text(), QStringLiteral("good.xml"));
+  EXPECT_EQ(first->data(PresetItemDataRole).toString(), good);
+  EXPECT_EQ(first->data(PresetItemKindRole).toInt(), 2);
+  EXPECT_EQ(first->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  EXPECT_FALSE(first->data(Qt::ToolTipRole).isValid());
+  const QPixmap shown = first->data(Qt::DecorationRole).value<QPixmap>();
+  EXPECT_EQ(shown.size(), QSize(8, 8));
+  EXPECT_EQ(shown.toImage().pixelColor(3, 3), QColor(Qt::green));
+  EXPECT_EQ(topItem(filter, 11)->child(0)->data(PresetItemDataRole).toString(), picture);
+}
+
+TEST(PresetLibrary, AMissingFolderIsReportedAndLeavesTwelveEmptyGroups)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  const QString missing = env.builtIn.file(QStringLiteral("gone"));
+  Presets::SetPresetsFolderForTests(missing);
+  Halvane filter;
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(prompts.boxes[0].title, QStringLiteral("Halvane: Warning"));
+  EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("Error: presets folder %1 not found").arg(missing));
+  ASSERT_EQ(filter.PresetModel()->rowCount(), 12);
+  for (int g = 0; g < 12; ++g)
+    EXPECT_EQ(topItem(filter, g)->rowCount(), 0);
+}
+
+TEST(PresetLibrary, TheUsersItemsComeBackAfterSaveAndReload)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  writePreset(env.group(2) + QStringLiteral("/builtin.xml"));
+  const QString a = writePreset(env.user.file(QStringLiteral("a.xml")), Qt::yellow);
+  const QString b = writePreset(env.user.file(QStringLiteral("b.xml")));
+  const QString gone = env.user.file(QStringLiteral("gone.xml"));
+
+  QStringList before;
+  {
+    Halvane filter;
+    QStandardItem* top = filter.PresetModel()->invisibleRootItem();
+    QStandardItem* mine = Presets::NewUserGroupItem(QStringLiteral("Mine"), QIcon());
+    top->appendRow(mine);
+    addUserPreset(mine, a);
+    addUserPreset(mine, QString(), QStringLiteral("no file"));
+    // A user group named like a built-in one stays the user's.
+    QStandardItem* namesake = Presets::NewUserGroupItem(QStringLiteral("02_Group"), QIcon());
+    top->appendRow(namesake);
+    addUserPreset(namesake, gone);
+    addUserPreset(topItem(filter, 1), b);
+    top->appendRow(Presets::NewUserPresetItem(a, QPixmap()));
+    before = treeText(filter.PresetModel());
+  }
+  Halvane again;
+  EXPECT_EQ(treeText(again.PresetModel()), before);
+  // Pictures: the file's own, or blank for a preset without file and a file that is gone.
+  QStandardItem* mine = topItem(again, 12);
+  EXPECT_EQ(mine->child(0)->data(Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(1, 1), QColor(Qt::yellow));
+  EXPECT_EQ(mine->child(1)->data(Qt::DecorationRole).value<QPixmap>().size(), Presets::BlankPresetPicture().size());
+  EXPECT_EQ(topItem(again, 13)->child(0)->data(Qt::DecorationRole).value<QPixmap>().size(),
+            Presets::BlankPresetPicture().size());
+  EXPECT_FALSE(topItem(again, 13)->data(PresetItemDataRole).isValid());
+  EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST(PresetLibrary, DamagedAndForeignEntriesOfTheStoreArePassedOverOrReadAsUserGroups)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  Orbel::SettingsGroupRW saved = Presets::PresetSettingsGroup(QStringLiteral("Halvane/Presets"));
+  saved.setValue(QStringLiteral("folderCount"), 2);
+  saved.setValue(QStringLiteral("presetCount"), 4);
+  Orbel::SettingsGroupRW f0(saved, QStringLiteral("folder[0]"));
+  f0.setValue(QStringLiteral("folderName"), QStringLiteral("Renamed"));
+  f0.setValue(QStringLiteral("folderTag"), QStringLiteral("$ORBEL$05_Group$"));
+  f0.setValue(QStringLiteral("presetCount"), 1);
+  f0.setValue(QStringLiteral("item[0]"), QStringLiteral("name::inside five"));
+  Orbel::SettingsGroupRW f1(saved, QStringLiteral("folder[1]"));
+  f1.setValue(QStringLiteral("folderName"), QStringLiteral("Foreign"));
+  f1.setValue(QStringLiteral("folderTag"), QStringLiteral("$ORBEL$99_Group$"));
+  saved.setValue(QStringLiteral("item[0]"), QStringLiteral("file::/a::b.xml"));
+  saved.setValue(QStringLiteral("item[1]"), QStringLiteral("no separator"));
+  saved.setValue(QStringLiteral("item[2]"), QStringLiteral("File::/not/a/file/kind"));
+  // item[3] absent
+
+  Halvane filter;
+  const QStringList tree = treeText(filter.PresetModel());
+  ASSERT_EQ(filter.PresetModel()->rowCount(), 14);
+  EXPECT_EQ(topItem(filter, 4)->text(), QStringLiteral("05_Group"));
+  EXPECT_EQ(tree.mid(4, 2), QStringList({QStringLiteral("1 05_Group [$ORBEL$05_Group$] [] fixed"),
+                                         QStringLiteral("  2 inside five [] [] user")}));
+  EXPECT_EQ(tree.mid(tree.size() - 2),
+            QStringList({QStringLiteral("1 Foreign [] [] user"), QStringLiteral("2 /not/a/file/kind [] [] user")}));
+}
+
+TEST(PresetLibrary, SavingWritesOnlyGroupsAndTheUsersPresets)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  writePreset(env.group(1) + QStringLiteral("/builtin.xml"));
+  {
+    Halvane filter;
+    addUserPreset(topItem(filter, 0), env.user.file(QStringLiteral("x.xml")));
+    filter.PresetModel()->invisibleRootItem()->appendRow(Presets::NewUserPresetItem(QString(), QPixmap(), QStringLiteral("n")));
+  }
+  const Orbel::SettingsGroupRW saved = Presets::PresetSettingsGroup(QStringLiteral("Halvane/Presets"));
+  EXPECT_EQ(saved.valueAs<int>(QStringLiteral("folderCount"), -1), 12);
+  EXPECT_EQ(saved.valueAs<int>(QStringLiteral("presetCount"), -1), 1);
+  EXPECT_EQ(saved.valueAs<QString>(QStringLiteral("item[0]"), QString()), QStringLiteral("name::n"));
+  const Orbel::SettingsGroupRO g0(saved, QStringLiteral("folder[0]"));
+  EXPECT_EQ(g0.valueAs<QString>(QStringLiteral("folderTag"), QString()), QStringLiteral("$ORBEL$01_Group$"));
+  EXPECT_EQ(g0.valueAs<int>(QStringLiteral("presetCount"), -1), 1);
+  EXPECT_EQ(g0.valueAs<QString>(QStringLiteral("item[0]"), QString()),
+            QStringLiteral("file::") + env.user.file(QStringLiteral("x.xml")));
+}
+
+TEST(PresetLibrary, DeletingAGroupRemovesTheFilesOfItsPresetsOnlyWhenConfirmed)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  const QString a = writePreset(env.user.file(QStringLiteral("a.xml")));
+  const QString b = writePreset(env.user.file(QStringLiteral("b.xml")));
+  const QString bystander = writePreset(env.user.file(QStringLiteral("c.xml")));
+  Halvane filter;
+  QStandardItem* group = Presets::NewUserGroupItem(QStringLiteral("G"), QIcon());
+  filter.PresetModel()->appendRow(group);
+  addUserPreset(group, a);
+  addUserPreset(group, b);
+  addUserPreset(group, QString(), QStringLiteral("fileless"));
+
+  prompts.answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(filter.DeletePresetItem(group->index()));
+  EXPECT_TRUE(QFile::exists(a) && QFile::exists(b));
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("The group and its contents will be removed, you are assured?"));
+  EXPECT_EQ(prompts.boxes[0].title, QStringLiteral("Warning"));
+
+  EXPECT_TRUE(filter.DeletePresetItem(group->index()));
+  EXPECT_FALSE(QFile::exists(a));
+  EXPECT_FALSE(QFile::exists(b));
+  EXPECT_TRUE(QFile::exists(bystander));
+  EXPECT_EQ(group->rowCount(), 3); // the caller removes the row
+  EXPECT_FALSE(filter.DeletePresetItem(QModelIndex()));
+}
+
+TEST(PresetLibrary, DeletingAPresetWhoseFileStaysLetsTheUserDecide)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  Halvane filter;
+  // A folder in the file's place cannot be removed as a file.
+  const QString stuck = env.user.file(QStringLiteral("stuck.xml"));
+  QDir().mkpath(stuck + QStringLiteral("/inner"));
+  QStandardItem* item = Presets::NewUserPresetItem(stuck, QPixmap());
+  filter.PresetModel()->appendRow(item);
+
+  struct Row {
+    const char* name;
+    std::deque<int> answers;
+    bool result;
+  };
+  const Row rows[] = {
+      {"declined", {QMessageBox::Cancel}, false},
+      {"kept by No", {QMessageBox::Ok, QMessageBox::No}, false},
+      {"dropped by Yes", {QMessageBox::Ok, QMessageBox::Yes}, true},
+  };
+  for (const Row& row : rows) {
+    prompts.boxes.clear();
+    prompts.answers = row.answers;
+    EXPECT_EQ(filter.DeletePresetItem(item->index()), row.result) << row.name;
+    EXPECT_EQ(prompts.boxes.size(), row.answers.size()) << row.name;
+    EXPECT_TRUE(QFileInfo(stuck).isDir()) << row.name;
+  }
+  EXPECT_EQ(prompts.boxes.back().text, QStringLiteral("Cannot remove a file, remove a preset from the list?"));
+
+  const QString plain = writePreset(env.user.file(QStringLiteral("plain.xml")));
+  QStandardItem* other = Presets::NewUserPresetItem(plain, QPixmap());
+  filter.PresetModel()->appendRow(other);
+  prompts.boxes.clear();
+  prompts.answers = {QMessageBox::Ok};
+  EXPECT_TRUE(filter.DeletePresetItem(other->index()));
+  EXPECT_FALSE(QFile::exists(plain));
+  ASSERT_EQ(prompts.boxes.size(), 1u);
+  EXPECT_EQ(prompts.boxes[0].text, QStringLiteral("The preset will be removed, you are assured?"));
+}
+
+TEST(PresetLibrary, TheSaveDialogProposesThePresetsOwnPathOrTheLastFolder)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  Halvane filter;
+  QStandardItemModel* model = filter.PresetModel();
+  const QString own = env.user.file(QStringLiteral("own.xml"));
+  QStandardItem* preset = addUserPreset(topItem(filter, 3), own);
+
+  QString proposed;
+  int proposedGroup = -1;
+  QString answer;
+  int answerGroup = 0;
+  prompts.dialog = [&](QDialog* d) {
+    auto* dialog = static_cast<NewPresetUI*>(d);
+    proposed = dialog->filePath;
+    proposedGroup = dialog->groupIndex;
+    EXPECT_EQ(dialog->groups.size(), 12);
+    dialog->filePath = answer;
+    dialog->groupIndex = answerGroup;
+    return answer.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted);
+  };
+
+  QString path;
+  QModelIndex group;
+  EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, preset->index()));
+  EXPECT_EQ(proposed, own);
+  EXPECT_EQ(proposedGroup, 3);
+
+  EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, topItem(filter, 5)->index()));
+  EXPECT_EQ(proposed, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/noname.xml"));
+  EXPECT_EQ(proposedGroup, 5);
+
+  answer = env.user.path() + QStringLiteral("\\sub\\chosen.xml");
+  answerGroup = 7;
+  ASSERT_TRUE(filter.RunSavePresetDialog(nullptr, model, path, group, QModelIndex()));
+  EXPECT_EQ(path, env.user.path() + QStringLiteral("/sub/chosen.xml"));
+  EXPECT_EQ(group, topItem(filter, 7)->index());
+  EXPECT_EQ(proposedGroup, 0);
+
+  answer.clear();
+  EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, topItem(filter, 5)->index()));
+  EXPECT_EQ(proposed, path) << "the current path";
+  path.clear();
+  EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, topItem(filter, 5)->index()));
+  EXPECT_EQ(proposed, env.user.path() + QStringLiteral("/sub/noname.xml")) << "the last save's folder";
+}
