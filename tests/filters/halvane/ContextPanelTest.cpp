@@ -6,6 +6,7 @@
 #include "filters/halvane/PanelTestSupport.h"
 
 #include "dataview/ImageWindow.h"
+#include "dataview/PenTool.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"
@@ -184,6 +185,41 @@ TEST_F(ContextPanel, ThePanelOpensAtThePointerInsideTheScreen)
   filter->ExecContextUI();
   EXPECT_EQ(filter->ContextPanel(), popup);
   EXPECT_EQ(popup->pos(), QPoint(r.right() - 1 - size.width(), r.top() + 10));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContextPanelAttached, ThePenOutlineFollowsTheSizeBackOnEscape)
+{
+  HalvaneTest::ensureApplication();
+  DataView::ImageWindow window;
+  auto* filter = new ContextHalvane;
+  WorkSpaceFilter::ptr_t hold{filter};
+  QWidget holder;
+  filter->setUpToolPanels(&holder);
+  WorkSpace ws{3, true};
+  ws.SetImageWindow(&window);
+  HalvaneTest::openSmallDocument(ws);
+  ws.SetFilter(hold);
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return filter->reports == 4 && !filter->IsBusy(); }));
+  filter->choose(Halvane::kEraserTool);
+  ASSERT_EQ(window.Tool(), filter->Pen());
+  const int opening = filter->form().toolsPenSize->value();
+
+  QWidget* popup = filter->MakeContextUI();
+  ASSERT_NE(popup, nullptr);
+  auto* size = popup->findChild<PowerParam*>(QStringLiteral("toolsPenSize"));
+  size->setValue(opening + 150);
+  emit size->valueChanged(opening + 150); // the edit ends
+  EXPECT_EQ(filter->Pen()->BrushSize(), opening + 150);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(popup, &escape);
+  HalvaneTest::settle();
+  EXPECT_EQ(filter->form().toolsPenSize->value(), opening);
+  EXPECT_EQ(filter->Pen()->BrushSize(), opening);
+  ws.SetFilter(WorkSpaceFilter::ptr_t());
 }
 
 } // namespace
