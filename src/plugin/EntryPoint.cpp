@@ -1,18 +1,15 @@
 #include "plugin/EntryPoint.h"
 
 #include "platform/SystemInfo.h"
+#include "plugin/AboutBox.h"
 #include "plugin/PluginUI.h"
 #include "style/StyleCatalog.h"
 #include "style/StyleScale.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/OrbelException.h"
-#include "worker/ProductInfo.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QtGlobal>
-
-#include <cstdio>
 
 FilterRecord* currentFilterRecord = nullptr;
 
@@ -35,25 +32,12 @@ void clearRects(FilterRecord* r)
   }
 }
 
-// The product and its version. Where nobody could close a box (no display a
-// user can see) the text goes to standard error instead, so that a headless
-// run never blocks.
-void showAboutBox()
-{
-  const QString text = Orbel::productTitle() + QLatin1Char(' ') + Orbel::productFullVersion();
-  if (!Orbel::Platform::hasInteractiveDisplay()) {
-    std::fprintf(stderr, "About: %s\n", text.toUtf8().constData());
-    return;
-  }
-  QMessageBox::about(nullptr, Orbel::productTitle(), text);
-}
-
 std::int16_t about()
 {
   try {
     if (!Orbel::createApplication())
       return filterBadParameters;
-    showAboutBox();
+    Orbel::Plugin::showAboutBox(nullptr);
     Orbel::destroyApplication();
     return noErr;
   } catch (const char* text) {

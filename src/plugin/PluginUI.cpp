@@ -5,6 +5,8 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
+#include "document/DocumentData.h"
+#include "document/EvalProgressBar.h"
 #include "document/NewDocumentSnapshots.h"
 #include "filters/halvane/Halvane.h"
 #include "gui/CommonTexts.h"
@@ -18,6 +20,7 @@
 #include "gui/ToolPalette.h"
 #include "planeconv/PlaneImage.h"
 #include "platform/SystemInfo.h"
+#include "plugin/AboutBox.h"
 #include "plugin/HostImage.h"
 #include "plugin/Hotkeys.h"
 #include "plugin/NewsButton.h"
@@ -42,6 +45,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTextEdit>
 #include <QThread>
@@ -82,6 +86,40 @@ double interfaceScale()
 {
   const double s = Style::scale();
   return s == 0.0 ? Style::autoScale() : s;
+}
+
+// The colour model of a document's colour channels, alpha and extra
+// channels aside.
+QString colorModelName(Orbel::DataStorage::ChannelSet channels)
+{
+  namespace Sets = Orbel::DataStorage::ChannelSets;
+  switch (channels.bits() & 0x1ffeu) {
+  case Sets::GrayModel.bits():
+    return QStringLiteral("Gray");
+  case Sets::RGBModel.bits():
+    return QStringLiteral("RGB");
+  case Sets::CMYKModel.bits():
+    return QStringLiteral("CMYK");
+  case Sets::LabModel.bits():
+    return QStringLiteral("Lab");
+  default:
+    return QStringLiteral("Unknown");
+  }
+}
+
+QString depthName(Orbel::DataStorage::ElementType type)
+{
+  namespace Types = Orbel::DataStorage::ElementTypes;
+  switch (type) {
+  case Types::UInt8:
+    return QStringLiteral("8");
+  case Types::UInt16:
+    return QStringLiteral("16");
+  case Types::Float32:
+    return QStringLiteral("32");
+  default:
+    return QStringLiteral("Unknown");
+  }
 }
 
 void setColorInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color)
@@ -414,7 +452,19 @@ void PluginUI::setLang(const QString& code)
 
 void PluginUI::updateTitle()
 {
-  setWindowTitle(QStringLiteral("%1 %2 v.%3").arg(Orbel::makerName(), Orbel::productName(), Orbel::productVersion()));
+  const Orbel::Document::DocumentData* document = m_workSpace.Document().get();
+  if (!document) {
+    setWindowTitle(
+        QStringLiteral("%1 %2 v.%3").arg(Orbel::makerName(), Orbel::productName(), Orbel::productVersion()));
+    return;
+  }
+  // One pass over all placeholders: a document name holding "%5" must not
+  // be filled in itself.
+  const QSize size = document->Size();
+  setWindowTitle(QStringLiteral("%1 %2 v.%3 - %4 (%7/%8, %5x%6)")
+                     .arg(Orbel::makerName(), Orbel::productName(), Orbel::productVersion(), m_workSpace.Name(),
+                          QString::number(size.width()), QString::number(size.height()),
+                          colorModelName(document->ChannelSet()), depthName(document->ElementType())));
 }
 
 void PluginUI::OnStyleChanged()
@@ -748,19 +798,77 @@ void PluginUI::doShowMask()
   m_filter->SetViewOption(6, btnShowMask->isChecked());
 }
 
+bool PluginUI::fitShrinks() const
+{
+  // Split mode 2 shows both viewports side by side.
+  return mainView->SplitMode() != 2 && mainView->IsImageLarger();
+}
+
+// "InitZoom" true means 100 %; false fits the view but never enlarges a
+// small image.
 void PluginUI::zoomInit()
 {
   const bool hundred = rootSettings().valueAs<bool>(QStringLiteral("InitZoom"), false);
-  if (!hundred && mainView->IsImageLarger())
+  if (!hundred && fitShrinks())
     mainView->Fit2Viewport(false);
   else
     mainView->Reset();
   mainView->StartViewCheck(false);
 }
 
-// About and the busy look are not wired yet.
-void PluginUI::showAbout() {}
-void PluginUI::OnWorkSpaceBusyChanged() {}
+void PluginUI::zoomFitToView()
+{
+  if (fitShrinks())
+    mainView->Fit2Viewport(false);
+  else
+    mainView->Reset();
+  mainView->StartViewCheck(false);
+}
+
+void PluginUI::zoomScaleToOne()
+{
+  mainView->Reset();
+  mainView->StartViewCheck(false);
+}
+
+void PluginUI::OnStopActionTriggered(bool)
+{
+  if (auto* bar = qobject_cast<Orbel::Document::EvalProgressBar*>(mainView->ProgressWidget()))
+    bar->buttonClick();
+}
+
+// The box has its own event loop: the window's filter would swallow its
+// status tips and double-clicks meanwhile.
+void PluginUI::showAbout()
+{
+  qApp->removeEventFilter(this);
+  Orbel::Plugin::showAboutBox(this);
+  qApp->installEventFilter(this);
+}
+
+// Bit 3 marks the filter's calculations that lock the window.
+void PluginUI::OnWorkSpaceBusyChanged()
+{
+  const bool busy = (m_workSpace.BusyState() & 8) != 0;
+  if (busy == m_lastBusy)
+    return;
+  m_lastBusy = busy;
+  mainView->UpdateHover(!busy, false);
+  applyBusyState(!busy);
+}
+
+void PluginUI::applyBusyState(bool enabled)
+{
+  serviceTopPanel->setEnabled(enabled);
+  if (m_toolPalette)
+    m_toolPalette->setEnabled(enabled && m_workSpace.Filter() == m_filter);
+  if (QWidget* content = m_parametersPanel->widget())
+    content->setEnabled(enabled);
+  for (DockPanel* panel : m_filterPanels)
+    if (QWidget* content = panel->widget())
+      content->setEnabled(enabled);
+  m_actionSet->lockActions(enabled ? 0 : 1);
+}
 
 void PluginUI::menuWorksTriggered(QAction* action)
 {
@@ -874,8 +982,34 @@ bool PluginUI::event(QEvent* e)
   return Orbel::GUI::OrbelMainWindow::event(e);
 }
 
-bool PluginUI::eventFilter(QObject*, QEvent*)
+// The window filters the whole application's events: a double-click on the
+// hand or zoom tool's button zooms, and every status tip goes to the Hints
+// panel instead of a status bar.
+bool PluginUI::eventFilter(QObject* watched, QEvent* e)
 {
+  if (e->type() == QEvent::MouseButtonDblClick) {
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (!button || button->actions().isEmpty())
+      return false;
+    switch (m_filter->GetActionId(button->actions().first())) {
+    case Halvane::kHandTool:
+      QTimer::singleShot(0, this, &PluginUI::zoomFitToView);
+      return true;
+    case Halvane::kZoomTool:
+      QTimer::singleShot(0, this, &PluginUI::zoomScaleToOne);
+      return true;
+    default:
+      return false;
+    }
+  }
+  if (e->type() == QEvent::StatusTip) {
+    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+    if (!tip.isEmpty()) {
+      tip.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QLatin1String("<FONT COLOR=\"white\">"));
+      PLtextInfo->setHtml(tip);
+    }
+    return true;
+  }
   return false;
 }
 

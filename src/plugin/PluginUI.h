@@ -86,6 +86,10 @@ public:
   // The product and version, then the document's name, model, depth and
   // size.
   void updateTitle();
+  // The controls that start work (top bar, tool palette, the effect's
+  // panels, the menu actions) follow enabled; the Navigator and Hints stay
+  // usable.
+  void applyBusyState(bool enabled);
 
   // For the entry point's tests and the commands.
   Orbel::Document::WorkSpace& workSpace() { return m_workSpace; }
@@ -131,6 +135,10 @@ public slots:
   void menuWorksTriggered(QAction* action);
   void zoomIn();
   void zoomOut();
+  void zoomFitToView();
+  void zoomScaleToOne();
+  // Presses the button of the progress bar the image window shows.
+  void OnStopActionTriggered(bool);
 
 protected:
   bool event(QEvent* e) override;
@@ -144,6 +152,8 @@ private:
   // is busy, then sets the view option.
   bool setViewOptionWaiting(int id, const QVariant& value);
   Orbel::GUI::DockPanel* findFilterPanel(const char* id) const;
+  // One image viewport shown, and the image larger than the view.
+  bool fitShrinks() const;
 
   // The filter's; docked here, so it goes with the window.
   QPointer<Orbel::GUI::ToolPalette> m_toolPalette;
@@ -171,4 +181,7 @@ private:
   // arrangement worth keeping.
   bool m_panelsArranged = false;
   bool m_shownOnce = false;
+  // The busy bit last reacted to. Per window, like the first show: the
+  // hover count it balances belongs to this window's view.
+  bool m_lastBusy = false;
 };

@@ -1,9 +1,7 @@
 // The plug-in window built offscreen on a fake host image: its construction
 // and settings, the panel arrangements, and the Apply and close paths.
 
-#include "FakeHostImage.h"
-#include "support/TestSupport.h"
-#include "support/WaitFor.h"
+#include "PluginWindowFixture.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
@@ -43,54 +41,14 @@
 #include <memory>
 
 using Orbel::GUI::DockPanel;
+using PluginTest::answerDialog;
 using PluginTest::FakeHostImage;
 
 namespace {
 
-class PluginWindow : public testing::Test
+class PluginWindow : public PluginTest::WindowFixture
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    // A settings store of this process: the cases run in parallel and each
-    // starts from a first run.
-    s_config = new HalvaneTest::ScratchDir;
-    qputenv("XDG_CONFIG_HOME", s_config->path().toUtf8());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
-        .setValue(QStringLiteral("NoInternet"), true);
-    ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
-    Orbel::Logger::init();
-    Orbel::createApplication();
-  }
-  static void TearDownTestSuite()
-  {
-    Orbel::destroyApplication();
-    delete s_config;
-    s_config = nullptr;
-  }
-  static HalvaneTest::ScratchDir* s_config;
-
-  // Every test starts from a first run: no window settings, no saved
-  // arrangements.
-  void SetUp() override { clearSettings(); }
-  void TearDown() override { clearSettings(); }
-
-  static void clearSettings()
-  {
-    Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
-    for (const char* key : {"geometry", "isExpress", "showPresets", "Topbar/LockPanel", "Topbar/isExpanded",
-                            "WorkSpace", "Halvane", "Style"})
-      root.remove(QLatin1String(key));
-  }
-  static void setSetting(const char* key, const QVariant& value)
-  {
-    Orbel::OrbelApplication::instance()->settingsGroup(QString()).setValue(QLatin1String(key), value);
-  }
-  static QVariant setting(const char* key)
-  {
-    return Orbel::OrbelApplication::instance()->settingsGroup(QString()).value(QLatin1String(key));
-  }
-
   // The filter's four panels as the panel builder gives them.
   void giveFilterPanels(PluginUI& w)
   {
@@ -99,8 +57,6 @@ protected:
     w.setFilterPanels(panelWidgets, titles);
   }
 
-  FakeHostImage host{40, 30};
-  std::int16_t result = 1;
   std::vector<QWidget*> panelWidgets;
   const std::vector<PluginUI::PanelTitle> titles = {{"HalvaneUIClass", "Elements"},
                                                     {"HalvaneUIClass", "Element properties"},
@@ -108,24 +64,12 @@ protected:
                                                     {"HalvaneUIClass", "Tool Options"}};
 };
 
-HalvaneTest::ScratchDir* PluginWindow::s_config = nullptr;
-
 DockPanel* panelById(PluginUI& w, const char* id)
 {
   for (DockPanel* p : w.allPanels())
     if (p->idString() == id)
       return p;
   return nullptr;
-}
-
-// Answers the next modal dialog with the code once it is open.
-void answerDialog(int code)
-{
-  QTimer::singleShot(0, [code] {
-    HalvaneTest::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-      dialog->done(code);
-  });
 }
 
 // The light-effect filter with a result the render pass always marks: the
