@@ -85,6 +85,7 @@ public:
   GuideTool* GetGuideTool() const { return m_guideTool; }
   void SetGuideTool(GuideTool* tool);
   int NewGuideVertical() const { return m_newGuideVertical; }
+  void SetNewGuideVertical(int vertical) { m_newGuideVertical = vertical; }
 
   // The guide list for reading and writing; a writer calls InvalidateGuides.
   std::vector<Guide>& Guides() { return m_guides; }
