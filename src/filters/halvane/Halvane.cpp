@@ -82,16 +82,6 @@ std::vector<ToolOption> toolOptions(int optionSet)
   }
 }
 
-void setToolActionTexts(QAction* action, const ToolEntry& entry)
-{
-  if (!entry.settingsName)
-    return;
-  const char* nameContext = entry.paletteContext ? "HalvaneTools" : "UndoRedo";
-  const char* hintContext = entry.paletteContext ? "HalvaneTools" : "DocumentTools";
-  action->setText(QCoreApplication::translate(nameContext, entry.settingsName));
-  action->setStatusTip(QCoreApplication::translate(hintContext, entry.hintName));
-}
-
 void clearPlane(DataStorage::PixelPlane& plane)
 {
   const QSize size = plane.size();
@@ -221,14 +211,14 @@ Halvane::Halvane() : ThreadFilterUI(1), ui(std::make_unique<Ui::HalvaneUIClass>(
       break;
     }
     auto* action = new QAction(this);
+    entry.action = action;
     if (row.name) {
       action->setIcon(Style::iconByPrefix(QLatin1String(row.icon), QSize(-1, -1)));
-      setToolActionTexts(action, entry);
+      entry.TranslateAction();
     } else {
       action->setSeparator(true);
     }
     action->setCheckable(true);
-    entry.action = action;
     toolTable.entries.push_back(std::move(entry));
   }
   toolTable.entries.front().action->setChecked(true);

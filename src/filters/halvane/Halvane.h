@@ -270,6 +270,12 @@ public:
   // The file of the kind's list icon under ":/halvane/Resources/items/";
   // null for a code that is no kind.
   static const char* KindIconFile(int kind);
+  // The translated name of a blend mode (1 to 7), empty for another value.
+  static QString BlendModeName(int mode);
+
+  // The four dock panels' window titles in the current language; nothing
+  // before the panels exist.
+  void RetranslatePanelTitles();
 
 signals:
   void ResetPanels();
@@ -367,6 +373,12 @@ public slots:
   virtual void OnPresetListItem_expandClicked(const QModelIndex& index);
   virtual void OnGroupMenu_aboutToShow();
   virtual void OnGroupMenu_triggered(QAction* action);
+
+protected slots:
+  // Re-applies every text that is not a static form text: combo items,
+  // element list, menus, parameter rows, the transform reset menu, the tool
+  // actions and the built-in preset groups' names.
+  void Retranslate() override;
 
 private slots:
   void OnStyleChanged();

@@ -163,26 +163,15 @@ QVariant paramValue(const QWidget* widget, int type)
 
 void Halvane::FillBlendModes(QComboBox* box, bool withPassThrough)
 {
-  static const struct
-  {
-    const char* text;
-    int mode;
-  } kModes[] = {
-      {QT_TRANSLATE_NOOP("HalvaneUIClass", "Normal"), kBlendNormal},
-      {QT_TRANSLATE_NOOP("HalvaneUIClass", "Plus"), kBlendPlus},
-      {QT_TRANSLATE_NOOP("HalvaneUIClass", "Multiply"), kBlendMultiply},
-      {QT_TRANSLATE_NOOP("HalvaneUIClass", "Screen"), kBlendScreen},
-      {QT_TRANSLATE_NOOP("HalvaneUIClass", "Overlay"), kBlendOverlay},
-      {QT_TRANSLATE_NOOP("HalvaneUIClass", "Lighten"), kBlendLighten},
-  };
+  static const int kModes[] = {kBlendNormal, kBlendPlus, kBlendMultiply, kBlendScreen, kBlendOverlay, kBlendLighten};
   quietly(box, [withPassThrough](QComboBox* b) {
     b->clear();
     if (withPassThrough) {
-      b->addItem(QIcon(), QCoreApplication::translate("HalvaneUIClass", "Pass Through"), kBlendPassThrough);
+      b->addItem(QIcon(), BlendModeName(kBlendPassThrough), kBlendPassThrough);
       b->insertSeparator(1);
     }
-    for (const auto& m : kModes)
-      b->addItem(QIcon(), QCoreApplication::translate("HalvaneUIClass", m.text), m.mode);
+    for (int mode : kModes)
+      b->addItem(QIcon(), BlendModeName(mode), mode);
   });
 }
 

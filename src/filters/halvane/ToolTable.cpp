@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace Orbel::Document::Filters {
 
@@ -103,6 +104,16 @@ void ToolOption::ReadWidget()
   } else if (auto* power = qobject_cast<PowerParam*>(w)) {
     value = power->value();
   }
+}
+
+void ToolEntry::TranslateAction() const
+{
+  if (!action || !settingsName)
+    return;
+  const char* nameContext = paletteContext ? "HalvaneTools" : "UndoRedo";
+  const char* hintContext = paletteContext ? "HalvaneTools" : "DocumentTools";
+  action->setText(QCoreApplication::translate(nameContext, settingsName));
+  action->setStatusTip(QCoreApplication::translate(hintContext, hintName));
 }
 
 void ToolEntry::ApplyRanges() const

@@ -64,6 +64,9 @@ struct ToolEntry
   // The index of the first option bound to the widget (or having it as
   // companion), or -1.
   int FindOptionByWidget(const QWidget* w) const;
+  // The action's text and status tip from the tool's name and hint, in the
+  // current language; nothing for a separator.
+  void TranslateAction() const;
 
   // Becomes the image window's tool when the entry is chosen; null for the
   // palette's separators. Not owned.
