@@ -3,6 +3,7 @@
 #include "dataview/GuideTool.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/MultiViewport.h"
+#include "dataview/SetOriginTool.h"
 #include "dataview/ViewOverlays.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
@@ -439,15 +440,92 @@ void Ruler::keyReleaseEvent(QKeyEvent* event)
   SendKey(event);
 }
 
-CornerWidget::CornerWidget(ViewOverlays* overlays, QWidget* parent) : QWidget(parent), m_overlays(overlays)
+CornerWidget::CornerWidget(ViewOverlays* overlays, QWidget* parent)
+  : QWidget(parent), m_overlays(overlays), m_tool(std::make_unique<SetOriginTool>(overlays))
 {
   hide();
 }
+
+CornerWidget::~CornerWidget() = default;
 
 void CornerWidget::Repaint()
 {
   ++m_repaints;
   update();
+}
+
+void CornerWidget::paintEvent(QPaintEvent*)
+{
+  ViewOverlays::RulerStyle style;
+  m_overlays->GetColors(style);
+  QPainter painter(this);
+  painter.fillRect(rect(), style.background);
+}
+
+void CornerWidget::SendMouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+                             Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+  QWidget* view = m_window ? m_window->ViewWidget() : nullptr;
+  if (!view)
+    return;
+  QMouseEvent copy(type, view->mapFromGlobal(global), global, button, buttons, modifiers);
+  QCoreApplication::sendEvent(view, &copy);
+}
+
+void CornerWidget::mousePressEvent(QMouseEvent* event)
+{
+  if (event->button() != Qt::LeftButton || !m_window)
+    return;
+  m_dragging = true;
+  setCursor(Qt::CrossCursor);
+  if (m_window->IsTemporaryToolActive())
+    m_window->SetTemporaryTool(nullptr);
+  m_window->SetTemporaryTool(m_tool.get());
+  SendMouse(QEvent::MouseButtonPress, event->globalPos(), event->button(), event->buttons(), event->modifiers());
+}
+
+void CornerWidget::mouseMoveEvent(QMouseEvent* event)
+{
+  if (m_dragging)
+    SendMouse(QEvent::MouseMove, event->globalPos(), event->button(), event->buttons(), event->modifiers());
+}
+
+void CornerWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (!m_dragging || event->button() != Qt::LeftButton)
+    return;
+  m_dragging = false;
+  setCursor(Qt::ArrowCursor);
+  SendMouse(QEvent::MouseButtonRelease, event->globalPos(), event->button(), event->buttons(), event->modifiers());
+}
+
+void CornerWidget::leaveEvent(QEvent*)
+{
+  if (!m_dragging)
+    return;
+  m_dragging = false;
+  setCursor(Qt::ArrowCursor);
+  SendMouse(QEvent::MouseButtonRelease, QCursor::pos(), Qt::LeftButton, QGuiApplication::mouseButtons(),
+            QGuiApplication::keyboardModifiers());
+}
+
+void CornerWidget::mouseDoubleClickEvent(QMouseEvent*)
+{
+  if (m_overlays->Origin() != QPoint(0, 0))
+    m_overlays->MoveOrigin(QPoint(0, 0));
+}
+
+void CornerWidget::keyPressEvent(QKeyEvent* event)
+{
+  if (QWidget* view = m_window ? m_window->ViewWidget() : nullptr) {
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), QString(), false, 1);
+    QCoreApplication::sendEvent(view, &copy);
+  }
+}
+
+void CornerWidget::keyReleaseEvent(QKeyEvent* event)
+{
+  keyPressEvent(event);
 }
 
 } // namespace Orbel::DataView

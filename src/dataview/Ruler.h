@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -22,6 +23,7 @@ class FastViewport;
 namespace Orbel::DataView {
 
 class ImageWindow;
+class SetOriginTool;
 class ViewOverlays;
 
 class Ruler : public QWidget
@@ -109,22 +111,42 @@ private:
   int m_repaints = 0;
 };
 
-// Where the two rulers meet; it will start the set-origin tool.
+// Where the two rulers meet. A left drag from it moves the rulers' origin
+// through its set-origin tool; a double click puts the origin back at the
+// image's top-left corner.
 class CornerWidget : public QWidget
 {
   Q_OBJECT
 
 public:
   CornerWidget(ViewOverlays* overlays, QWidget* parent);
+  ~CornerWidget() override;
 
   void SetWindow(ImageWindow* window) { m_window = window; }
   ImageWindow* Window() const { return m_window; }
   void Repaint();
   int Repaints() const { return m_repaints; }
+  SetOriginTool* Tool() const { return m_tool.get(); }
+  bool Dragging() const { return m_dragging; }
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
+  void SendMouse(QEvent::Type type, const QPoint& global, Qt::MouseButton button, Qt::MouseButtons buttons,
+                 Qt::KeyboardModifiers modifiers);
+
   ViewOverlays* m_overlays;
   ImageWindow* m_window = nullptr;
+  std::unique_ptr<SetOriginTool> m_tool;
+  bool m_dragging = false;
   int m_repaints = 0;
 };
 

@@ -131,6 +131,14 @@ void ViewOverlays::SetResolution(DPoint dpi)
   RepaintRulers();
 }
 
+void ViewOverlays::MoveOrigin(const QPoint& origin)
+{
+  m_origin = origin;
+  RepaintRulers();
+  UpdateGrid(0);
+  UpdateGrid(1);
+}
+
 void ViewOverlays::SetColors(const RulerStyle& style)
 {
   const RulerStyle& r = m_rulerStyle;

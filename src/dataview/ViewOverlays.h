@@ -81,6 +81,9 @@ public:
   void SetResolution(DPoint dpi);
   QPoint Origin() const { return m_origin; }
   void SetOrigin(const QPoint& origin) { m_origin = origin; }
+  // Stores a new origin, repaints the corner and the rulers and redraws the
+  // grids counted from it.
+  void MoveOrigin(const QPoint& origin);
 
   GuideTool* GetGuideTool() const { return m_guideTool; }
   void SetGuideTool(GuideTool* tool);
