@@ -25,6 +25,38 @@ Orbel::SettingsGroupRW applicationRoot()
   return app->settingsGroup(QString());
 }
 
+// Arrangements the window keeps for itself beside the user's: the one saved
+// at close (what "Last saved" restores) and the one kept while Express mode
+// hides the panels.
+const QString kLastSavedDocking = QStringLiteral("Panels");
+const QString kAdvancedDocking = QStringLiteral("AdvancedState");
+
+QString escaped(QChar c)
+{
+  return QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+// The key of a user's arrangement under WorkSpace/Docking. The store reads
+// '/' and '\' as group separators, so such a name would reach into other
+// arrangements ("/" is the whole group); they are written as %2F and %5C,
+// and '%' as %25 so that no two names share a key. A name equal to one of
+// the window's own arrangements gets its first letter escaped, so the user
+// never overwrites or deletes those. Every other name is its own key.
+QString dockingKey(const QString& name)
+{
+  if (name == kLastSavedDocking || name == kAdvancedDocking)
+    return escaped(name.at(0)) + name.mid(1);
+  QString key;
+  key.reserve(name.size());
+  for (const QChar c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('%'))
+      key += escaped(c);
+    else
+      key += c;
+  }
+  return key;
+}
+
 QAction* makeItem(QObject* parent, const QString& text, const char* data)
 {
   auto* item = new QAction(text, parent);
@@ -104,11 +136,11 @@ void WorkSpacesMenu::menuWorksTriggered(QAction* item)
   if (data == QLatin1String(kNewWorkSpace))
     addNewWorkSpace();
   else if (data == QLatin1String(kLastSaved))
-    restore(QStringLiteral("Panels"));
+    restore(kLastSavedDocking);
   else if (data == QLatin1String(kDefault))
     arrangeDefault();
   else if (data == QLatin1String(kUserWorkSpace))
-    restore(item->text());
+    restore(dockingKey(item->text()));
   else if (data == QLatin1String(kDropWorkSpace))
     dropWorkSpace(item->text());
 }
@@ -128,7 +160,7 @@ void WorkSpacesMenu::addNewWorkSpace()
   if (name.isEmpty())
     return;
   if (host.window)
-    host.window->saveDocking(name, root);
+    host.window->saveDocking(dockingKey(name), root);
   if (names.contains(name))
     return;
 
@@ -160,7 +192,10 @@ void WorkSpacesMenu::addNewWorkSpace()
 
 void WorkSpacesMenu::dropWorkSpace(const QString& name)
 {
-  Orbel::SettingsGroupRW(root, kDocking).remove(name);
+  // An empty key would empty the whole group; a stored list can hold an
+  // empty name although the dialog never gives one.
+  if (const QString key = dockingKey(name); !key.isEmpty())
+    Orbel::SettingsGroupRW(root, kDocking).remove(key);
 
   QStringList names = userWorks();
   if (names.removeAll(name) > 0)
@@ -188,14 +223,14 @@ void WorkSpacesMenu::dropWorkSpace(const QString& name)
   }
 }
 
-void WorkSpacesMenu::restore(const QString& name)
+void WorkSpacesMenu::restore(const QString& key)
 {
   if (!host.window)
     return;
   const QList<Orbel::GUI::DockPanel*> panels = host.panels ? host.panels() : QList<Orbel::GUI::DockPanel*>();
   const std::vector<Orbel::GUI::DockPanel*> list(panels.begin(), panels.end());
   Orbel::GUI::ToolPalette* palette = host.toolPalette ? host.toolPalette() : nullptr;
-  host.window->restoreDocking(name, list.data(), int(list.size()), &palette, palette ? 1 : 0, root);
+  host.window->restoreDocking(key, list.data(), int(list.size()), &palette, palette ? 1 : 0, root);
 }
 
 void WorkSpacesMenu::arrangeDefault()

@@ -71,7 +71,8 @@ private:
   void build();
   void addNewWorkSpace();
   void dropWorkSpace(const QString& name);
-  void restore(const QString& name);
+  // key: the arrangement's key under WorkSpace/Docking.
+  void restore(const QString& key);
   void arrangeDefault();
   QAction* deleteItem() const;
 

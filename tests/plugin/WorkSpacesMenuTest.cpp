@@ -12,6 +12,8 @@
 #include "plugin/GetWsNameUI.h"
 #include "plugin/WorkSpacesMenu.h"
 #include "style/DialogFlags.h"
+#include "worker/Settings.h"
+#include "worker/SettingsGroup.h"
 #include "worker/SettingsMap.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -99,10 +102,12 @@ protected:
     return p;
   }
 
-  ScriptedMenu& makeMenu(const QStringList& stored = {})
+  ScriptedMenu& makeMenu(const QStringList& stored = {}, Orbel::ISettings* store = nullptr)
   {
+    if (!store)
+      store = &map;
     if (!stored.isEmpty())
-      map.setValue(QStringLiteral("App/userWorks"), stored);
+      store->setValue(QStringLiteral("App/userWorks"), stored);
     WorkSpaceWindow host;
     host.window = window.get();
     host.panels = [this] { return QList<DockPanel*>{a, b}; };
@@ -113,7 +118,7 @@ protected:
       window->addDockPanel(DockRight, b);
       window->addDockWidget(DockLeft, palette);
     };
-    menu = std::make_unique<ScriptedMenu>(host, button, Orbel::SettingsGroupRW(&map, QStringLiteral("App")));
+    menu = std::make_unique<ScriptedMenu>(host, button, Orbel::SettingsGroupRW(store, QStringLiteral("App")));
     return *menu;
   }
 
@@ -264,6 +269,97 @@ TEST_F(WorkSpaces, RestoringBringsTheSavedArrangementBack)
   window->addDockPanel(DockBottom, a);
   settle();
   item(m.worksMenu(), QStringLiteral("Last saved"))->trigger();
+  settle();
+  EXPECT_EQ(sideOf(a->group()), DockLeft);
+}
+
+// The user's store reads '/' and '\' as group separators, and the window
+// keeps arrangements of its own beside the user's: a name must reach only its
+// own arrangement when it is saved, restored and deleted.
+TEST_F(WorkSpaces, ANameReachesOnlyItsOwnArrangement)
+{
+  HalvaneTest::ScratchDir dir;
+  QSettings file(dir.file(QStringLiteral("store.ini")), QSettings::IniFormat);
+  Orbel::TSettings<QSettings> store(&file);
+  Orbel::SettingsGroupRW root(&store, QStringLiteral("App"));
+  const QString docking = QStringLiteral("App/WorkSpace/Docking/");
+  const auto arrangements = [&] {
+    QMap<QString, QVariant> all;
+    for (const QString& key : store.allKeys())
+      if (key.startsWith(docking))
+        all.insert(key, store.value(key, QVariant()));
+    return all;
+  };
+  const auto groups = [&] { return Orbel::SettingsGroupRO(root, QStringLiteral("WorkSpace/Docking")).childGroups(); };
+  // The arrangements of `kept` with a key that is gone or holds another value.
+  const auto changed = [&](const QMap<QString, QVariant>& kept) {
+    const QMap<QString, QVariant> now = arrangements();
+    QStringList names;
+    for (auto k = kept.begin(); k != kept.end(); ++k) {
+      const QString name = k.key().mid(docking.size()).section(QLatin1Char('/'), 0, 0);
+      if (now.value(k.key()) != k.value() && !names.contains(name))
+        names << name;
+    }
+    return names.join(QLatin1Char(' ')).toStdString();
+  };
+
+  // With the panel on the left: the window's own arrangements and a user's.
+  for (const char* name : {"Panels", "AdvancedState", "a"})
+    window->saveDocking(QString::fromLatin1(name), root);
+  const QMap<QString, QVariant> before = arrangements();
+  ASSERT_EQ(groups().size(), 3);
+
+  // Each row's names are saved together; the pairs must not share a key.
+  const QStringList rows[] = {{"/"}, {"a/b"}, {"a\\b"}, {"\\"}, {"/a"}, {"Panels"}, {"AdvancedState"},
+                              {"/", "%2F"}, {"Panels", "%50anels"}, {"50%"}};
+  for (const QStringList& row : rows) {
+    SCOPED_TRACE(row.join(QLatin1Char(' ')).toStdString());
+    store.remove(QStringLiteral("App"));
+    for (auto k = before.begin(); k != before.end(); ++k)
+      store.setValue(k.key(), k.value());
+    ScriptedMenu& m = makeMenu({"a"}, &store);
+    window->addDockPanel(DockRight, a);
+    settle();
+    for (const QString& name : row) {
+      const QMap<QString, QVariant> kept = arrangements();
+      const int count = groups().size();
+      newWorkSpace(name);
+      EXPECT_TRUE(m.userWorks().contains(name));
+      EXPECT_EQ(changed(kept), "");
+      EXPECT_EQ(groups().size(), count + 1) << "a group of its own";
+    }
+    for (const QString& name : row) {
+      window->addDockPanel(DockBottom, a);
+      settle();
+      ASSERT_TRUE(item(m.worksMenu(), name));
+      item(m.worksMenu(), name)->trigger();
+      settle();
+      EXPECT_EQ(sideOf(a->group()), DockRight);
+    }
+    for (const QString& name : row) {
+      const int count = groups().size();
+      item(m.deleteMenu(), name)->trigger();
+      settle();
+      EXPECT_EQ(groups().size(), count - 1);
+    }
+    EXPECT_EQ(changed(before), "");
+    EXPECT_EQ(arrangements().size(), before.size());
+    item(m.worksMenu(), QStringLiteral("Last saved"))->trigger();
+    settle();
+    EXPECT_EQ(sideOf(a->group()), DockLeft);
+  }
+
+  // An empty name in the stored list deletes nothing but itself.
+  ScriptedMenu& m = makeMenu({"", "a"}, &store);
+  item(m.deleteMenu(), QString())->trigger();
+  settle();
+  EXPECT_EQ(changed(before), "");
+  EXPECT_EQ(m.userWorks(), QStringList{"a"});
+
+  // An ordinary name still reads the arrangement stored under it.
+  window->addDockPanel(DockRight, a);
+  settle();
+  item(m.worksMenu(), QStringLiteral("a"))->trigger();
   settle();
   EXPECT_EQ(sideOf(a->group()), DockLeft);
 }
