@@ -227,12 +227,15 @@ WorkSpace::WorkSpace(int priority, bool thumbnailTracking) : m_guideTool(this)
 
 WorkSpace::~WorkSpace()
 {
+  // The steps below may process events: a validation queued by an earlier
+  // change must not run on this half-destroyed work space.
+  m_sceneGraph->Shutdown();
   // The window's and the navigator's viewports show the scene graph's
   // pyramids: they must be let go before the pyramids die.
   SetImageWindow(nullptr);
   SetViewport(nullptr);
-  m_thumbnailThread->StopThread();
   m_sceneGraph->StopThread();
+  m_thumbnailThread->StopThread();
 
   ReleaseClipboard();
 

@@ -264,7 +264,7 @@ int cSceneGraph::CompareDisplay() const
 
 void cSceneGraph::ScheduleValidation()
 {
-  if (validatePending || state <= 2 || changesDuringJob.load() != 0)
+  if (shutDown || validatePending || state <= 2 || changesDuringJob.load() != 0)
     return;
   if (async.load() && IsBusy() && FetchJobs()) {
     if (backgroundPass.load())
@@ -282,8 +282,16 @@ void cSceneGraph::Validate()
   Validate(eSGViewResolution);
 }
 
+void cSceneGraph::Shutdown()
+{
+  shutDown = true;
+  validatePending = false;
+}
+
 void cSceneGraph::Validate(int mode)
 {
+  if (shutDown)
+    return;
   validateModes.push_back(mode);
   if (state < 3)
     return;
@@ -513,6 +521,8 @@ void cSceneGraph::SignalFromWorkThread(int k, const void* data)
   if (k == 0)
     FollowJobLevel();
   passes.store(-1);
+  if (shutDown)
+    return;
   if (changesDuringJob.load() != 0) {
     changesDuringJob.store(0);
     state = 3;

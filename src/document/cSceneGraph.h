@@ -204,6 +204,8 @@ public:
   // 0 reset, 1 empty tree, 2 built, 3 needs validation, 4 valid.
   int state = 0;
   bool validatePending = false;
+  // Set by Shutdown: nothing validates or reports Validated any more.
+  bool shutDown = false;
   // The composite of the tree, one level per pyramid level.
   DataStorage::PlanePyramid cache;
   // Per cache level, the area the last render covered with content.
@@ -266,6 +268,11 @@ public slots:
   // matches the cache, else also render now.
   void Validate(int mode);
   void Validate();
+  // For an owner going away, before anything processes events: from now on
+  // a deferred validation already queued does nothing, none is scheduled,
+  // Validate returns at once and no job end reports Validated. The owner
+  // still stops the thread.
+  void Shutdown();
   // Receives each pass report (k >= 1 with the regions rendered at jobLevel)
   // and the end of a job (k passes done, no data). Main thread.
   virtual void SignalFromWorkThread(int code, const void* data);

@@ -671,6 +671,25 @@ TEST_F(WorkSpaceTest, TypesAreRegisteredOncePerProcess)
   EXPECT_EQ(Document::Detail::registerDocumentMetaTypes(), 1);
 }
 
+TEST_F(WorkSpaceTest, DestructionRunsNoPendingValidation)
+{
+  // A validation queued by a change before the work space goes away, with
+  // the work threads still to be stopped (their waits process events).
+  int validations = 0;
+  {
+    WorkSpace other(3, true);
+    openDocument(other, makeDocument());
+    Document::Detail::cSceneGraph& sg = *other.SceneGraph();
+    sg.Validate(2);
+    RectList region;
+    region.add(RectList::Rect(0, 0, 10, 10));
+    other.InvalidateLayer(2, region, false);
+    ASSERT_TRUE(sg.validatePending);
+    QObject::connect(&sg, &Document::Detail::cSceneGraph::Validated, [&validations] { ++validations; });
+  }
+  EXPECT_EQ(validations, 0);
+}
+
 TEST_F(WorkSpaceTest, DestructionClearsOnlyItsOwnClipboardData)
 {
   auto* own = new ClipboardMimeData;
