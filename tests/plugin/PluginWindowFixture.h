@@ -45,7 +45,22 @@ protected:
   inline static HalvaneTest::ScratchDir* s_config = nullptr;
 
   void SetUp() override { clearSettings(); }
-  void TearDown() override { clearSettings(); }
+  void TearDown() override
+  {
+    takePendingQuit();
+    clearSettings();
+  }
+
+  // A window that closes asks the application to quit. A real run is inside
+  // the application's loop, whose end takes that request back; a test has no
+  // such loop, and the request would stay and make every later modal loop
+  // (the next test's dialogs) return at once. The application's own loop,
+  // run once, takes it.
+  static void takePendingQuit()
+  {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+  }
 
   static void clearSettings()
   {
