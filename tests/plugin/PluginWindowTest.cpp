@@ -425,6 +425,14 @@ TEST_F(PluginWindow, PanelWidthsFollowTheInterfaceScale)
 {
   PluginUI w(nullptr, &result);
   giveFilterPanels(w);
+  // The scale belongs to the application: the next test's window starts from
+  // the one this test found.
+  struct RestoreScale
+  {
+    QString style = QApplication::style()->objectName();
+    double scale = Orbel::Style::scale();
+    ~RestoreScale() { Orbel::Style::setScale(Orbel::Style::createStyle(style), scale); }
+  } restore;
   struct Row
   {
     double scale;
