@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -33,6 +34,44 @@ void capture(QtMsgType type, const QMessageLogContext& context, const QString& t
   g_messages.push_back((type == QtCriticalMsg ? "critical: " : "") + text.toStdString());
 }
 
+// Captures the traces of one call. They are warnings of the "default"
+// category, which the logger shows only when the process's first application
+// object found "default=warning" among the rules: that depends on which test
+// made it. The capture turns them on for its call (also through the rule
+// update an application object's construction makes) and gives the logger its
+// filter back afterwards.
+class TraceCapture
+{
+public:
+  TraceCapture()
+  {
+    g_messages.clear();
+    s_loggerFilter = QLoggingCategory::installFilter(&showTraces);
+    m_previousHandler = qInstallMessageHandler(capture);
+  }
+  ~TraceCapture()
+  {
+    qInstallMessageHandler(m_previousHandler);
+    QLoggingCategory::installFilter(s_loggerFilter);
+  }
+  TraceCapture(const TraceCapture&) = delete;
+  TraceCapture& operator=(const TraceCapture&) = delete;
+
+private:
+  static void showTraces(QLoggingCategory* category)
+  {
+    if (s_loggerFilter)
+      s_loggerFilter(category);
+    if (std::strcmp(category->categoryName(), "default") == 0)
+      category->setEnabled(QtWarningMsg, true);
+  }
+
+  static QLoggingCategory::CategoryFilter s_loggerFilter;
+  QtMessageHandler m_previousHandler = nullptr;
+};
+
+QLoggingCategory::CategoryFilter TraceCapture::s_loggerFilter = nullptr;
+
 struct Call
 {
   explicit Call(std::int16_t selector, std::int16_t preset = 1)
@@ -46,13 +85,12 @@ struct Call
     result = preset;
     // As in the worker, the logger is in place before any selector, so the
     // application object made for About finds it and leaves it alone; the
-    // traces are warnings, which the logger's default rules hide.
+    // traces are warnings, which the logger's default rules hide (the capture
+    // shows them).
     ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
     Orbel::Logger::init();
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    const TraceCapture traces;
     slave_ENTRYPOINT(selector, &record, &data, &result);
-    qInstallMessageHandler(previous);
   }
 
   bool rectsCleared() const
@@ -175,10 +213,8 @@ std::int16_t runStart(PluginTest::FakeHostImage& host)
   host.record.outRect = PIRect{5, 6, 7, 8};
   std::intptr_t data = 0;
   std::int16_t result = 1;
-  g_messages.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(capture);
+  const TraceCapture traces;
   slave_ENTRYPOINT(3, &host.record, &data, &result);
-  qInstallMessageHandler(previous);
   return result;
 }
 
