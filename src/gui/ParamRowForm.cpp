@@ -68,7 +68,7 @@ ParamRowForm buildParamRow(QFrame* row, QAbstractSpinBox* box, const char* rowNa
   form.slider->setOrientation(Qt::Horizontal);
   form.outerLayout->addWidget(form.slider);
 
-  box->setMinimumWidth(row->style()->pixelMetric(QStyle::PM_CustomBase) + 24);
+  box->setMinimumWidth(row->style()->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 24), nullptr, row));
   form.label->setBuddy(box);
   return form;
 }

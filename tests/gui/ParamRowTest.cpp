@@ -8,12 +8,15 @@
 #include "gui/PowerParam.h"
 #include "gui/SkinnedSlider.h"
 #include "gui/colorButton.h"
+#include "style/StyleCatalog.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTest>
 
 #include <climits>
@@ -210,6 +213,34 @@ TEST_F(ParamRows, DoubleRowSnapsTypedValuesToSliderPositions)
   EXPECT_DOUBLE_EQ(row.doubleValue(), 7.5);
   row.ParamBoxEndEditing();
   EXPECT_EQ(i.count(), 1);
+}
+
+// The spin box of every kind of row is as wide as the skin's parameter-box
+// metric asks, not a fixed number.
+TEST_F(ParamRows, RowsTakeTheSpinBoxWidthFromTheStyle)
+{
+  const QString previous = QApplication::style()->objectName();
+  const struct
+  {
+    const char* style;
+    int width;
+  } skins[] = {{"OrbelStyle", 54}, {"ModernStyle", 62}};
+  for (const auto& skin : skins) {
+    SCOPED_TRACE(skin.style);
+    QApplication::setStyle(Orbel::Style::createStyle(QString::fromLatin1(skin.style)));
+    OrbelParam integer;
+    OrbelParamDouble real;
+    PowerParam power;
+    for (QFrame* row : {static_cast<QFrame*>(&integer), static_cast<QFrame*>(&real), static_cast<QFrame*>(&power)}) {
+      auto* box = row->findChild<QAbstractSpinBox*>(QStringLiteral("ParamBox"));
+      if (!box) {
+        ADD_FAILURE() << "no spin box in " << row->metaObject()->className();
+        continue;
+      }
+      EXPECT_EQ(box->minimumWidth(), skin.width) << row->metaObject()->className();
+    }
+  }
+  QApplication::setStyle(previous);
 }
 
 // The power row ---------------------------------------------------------------------
