@@ -185,8 +185,15 @@ TEST_F(ViewportPaint, RequestsMergeOnTheTimer)
   int frames = 0;
   QObject::connect(widget.get(), &GPUWidget::TestPaintGPU, [&](bool, int*, int*) { ++frames; });
   frame(true);
-  // Frames the widget asked for itself are out of the way first.
-  QTest::qWait(100);
+  // Frames the widget asked for itself are out of the way first. On a busy
+  // machine they can come later than any fixed wait, so wait for a quiet
+  // spell without frames.
+  for (int spell = 0; spell < 50; ++spell) {
+    frames = 0;
+    QTest::qWait(100);
+    if (frames == 0)
+      break;
+  }
   ASSERT_EQ(QApplication::activeWindow(), widget.get());
 
   // Two lazy requests 30 ms apart: one timer, due 100 ms after the first.
