@@ -139,6 +139,13 @@ public:
   // model without the mask or selection channel, and the one selected layer
   // is a visible raster layer not wholly locked.
   QString WhyNotApplicable(WorkSpace* ws) const override;
+  // The whole working state kept between two starts of the window: the mask
+  // view flags, the master values, the element list, every tool's options
+  // and the star-dust settings. The flag is not used. Reading falls back to
+  // the current values (or the tools' defaults) for anything missing, and
+  // drops stored elements whose values are out of range.
+  void SaveState(SettingsGroupRW& group, int flag) override;
+  void RestoreState(const SettingsGroupRO& group) override;
   // With a document: opens an isolation group and a transaction that stay
   // open while attached, takes the source layer's data, makes the mask
   // display and posts the cache pass.
