@@ -165,21 +165,7 @@ void ModernStyle::drawControl(ControlElement element, const QStyleOption* option
       return;
     }
     const QFont font = painter->font();
-    QFont bold = font;
-    bold.setWeight(75);
-    painter->setFont(bold);
-    if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
-      // The bar elided the text for the normal font; the bold one is wider.
-      QStyleOptionTab copy(*tab);
-      const int width = subElementRect(SE_TabBarTabText, option, widget).width();
-      copy.text = QFontMetrics(bold).elidedText(bar->tabText(bar->currentIndex()), bar->elideMode(), width,
-                                                Qt::TextShowMnemonic);
-      drawControl(CE_TabBarTabShape, &copy, painter, widget);
-      drawControl(CE_TabBarTabLabel, &copy, painter, widget);
-    } else {
-      drawControl(CE_TabBarTabShape, option, painter, widget);
-      drawControl(CE_TabBarTabLabel, option, painter, widget);
-    }
+    drawTabInBold(*tab, painter, widget);
     painter->setFont(font);
     return;
   }
@@ -631,42 +617,20 @@ void ModernStyle::drawModernShapedFrame(const QStyleOptionFrame& frame, QPainter
   const bool plain = !sunken && !(frame.state & State_Raised);
   const QRect rect = frame.rect;
   switch (frame.frameShape) {
-  case QFrame::Box:
-    if (plain)
-      qDrawPlainRect(painter, rect, plainColour, lw);
-    else
-      qDrawShadeRect(painter, rect, frame.palette, sunken, lw, mw);
-    return;
   case QFrame::Panel: {
     const QString shape = shapeOf(widget);
-    if (isRoundedPanelShape(shape)) {
-      const int shadow = sunken ? QFrame::Sunken : plain ? QFrame::Plain : QFrame::Raised;
-      QBrush fill;
-      if (shape == QLatin1String("RoundedFill"))
-        fill = frame.palette.brush(QPalette::Midlight);
-      else if (shape == QLatin1String("RoundedFillBack"))
-        fill = frame.palette.brush(QPalette::Window);
-      qDrawStylePanel(painter, rect, frame.palette, shadow, lw,
-                      shape == QLatin1String("RoundedBox") ? nullptr : &fill, qRound(scaled(6)));
-    } else if (plain) {
-      qDrawPlainRect(painter, rect, plainColour, lw);
-    } else {
-      qDrawShadePanel(painter, rect, frame.palette, sunken, lw);
-    }
+    if (!isRoundedPanelShape(shape))
+      break;
+    const int shadow = sunken ? QFrame::Sunken : plain ? QFrame::Plain : QFrame::Raised;
+    QBrush fill;
+    if (shape == QLatin1String("RoundedFill"))
+      fill = frame.palette.brush(QPalette::Midlight);
+    else if (shape == QLatin1String("RoundedFillBack"))
+      fill = frame.palette.brush(QPalette::Window);
+    qDrawStylePanel(painter, rect, frame.palette, shadow, lw,
+                    shape == QLatin1String("RoundedBox") ? nullptr : &fill, qRound(scaled(6)));
     return;
   }
-  case QFrame::WinPanel:
-    if (plain)
-      qDrawPlainRect(painter, rect, plainColour, lw);
-    else
-      qDrawWinPanel(painter, rect, frame.palette, sunken);
-    return;
-  case QFrame::StyledPanel:
-    if (widget)
-      widget->style()->drawPrimitive(PE_Frame, &frame, painter, widget);
-    else
-      proxy()->drawPrimitive(PE_Frame, &frame, painter, widget);
-    return;
   case QFrame::HLine:
   case QFrame::VLine: {
     const bool horizontal = frame.frameShape == QFrame::HLine;
@@ -693,8 +657,10 @@ void ModernStyle::drawModernShapedFrame(const QStyleOptionFrame& frame, QPainter
     return;
   }
   default:
-    return;
+    break;
   }
+  // Boxes, square panels and the rest are drawn as the base style draws them.
+  drawShapedFrame(frame, painter, widget, scale());
 }
 
 void ModernStyle::drawModernOwnControl(ControlElement element, const QStyleOption& option, QPainter* painter,

@@ -122,6 +122,13 @@ protected:
   // the range, at least sliderMin and at most maxlen.
   static int scrollSliderLength(const QStyleOptionSlider& bar, int maxlen, int sliderMin);
 
+  // A QFrame outline by its shape; lengths times s unless the widget's
+  // IgnoreScale property is set.
+  void drawShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget, double s) const;
+  // The tab's shape and label in a bold font, left set on the painter; on a
+  // tab bar the text is elided again for that font.
+  void drawTabInBold(const QStyleOptionTab& tab, QPainter* painter, const QWidget* widget) const;
+
 private:
   void drawTabWidgetFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
   void drawWindowFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
@@ -152,7 +159,6 @@ private:
   void drawGroupBox(const QStyleOptionGroupBox& box, QPainter* painter, const QWidget* widget) const;
   void drawOwnComplexControl(ComplexControl control, const QStyleOptionComplex& option, QPainter* painter,
                              const QWidget* widget) const;
-  void drawShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget, double s) const;
 
   mutable std::unique_ptr<QPalette> m_standardPalette;
   mutable std::unique_ptr<ExtendedPalette> m_extendedPalette;

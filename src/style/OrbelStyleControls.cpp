@@ -183,20 +183,7 @@ void OrbelStyle::drawControl(ControlElement element, const QStyleOption* option,
         return;
       }
       const PainterStateGuard guard(painter, true);
-      QFont bold = painter->font();
-      bold.setWeight(75);
-      painter->setFont(bold);
-      if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
-        QStyleOptionTab copy(*tab);
-        const int width = subElementRect(SE_TabBarTabText, option, widget).width();
-        copy.text = QFontMetrics(bold).elidedText(bar->tabText(bar->currentIndex()), bar->elideMode(), width,
-                                                  Qt::TextShowMnemonic);
-        drawControl(CE_TabBarTabShape, &copy, painter, widget);
-        drawControl(CE_TabBarTabLabel, &copy, painter, widget);
-      } else {
-        drawControl(CE_TabBarTabShape, option, painter, widget);
-        drawControl(CE_TabBarTabLabel, option, painter, widget);
-      }
+      drawTabInBold(*tab, painter, widget);
     }
     return;
   case CE_TabBarTabShape:
@@ -926,6 +913,25 @@ void OrbelStyle::drawItemViewItem(const QStyleOption* option, QPainter* painter,
   for (const QSize& size : item->icon.availableSizes(QIcon::Normal, QIcon::Off))
     copy.icon.addPixmap(item->icon.pixmap(size, QIcon::Normal, QIcon::Off), QIcon::Selected, QIcon::Off);
   QCommonStyle::drawControl(CE_ItemViewItem, &copy, painter, widget);
+}
+
+void OrbelStyle::drawTabInBold(const QStyleOptionTab& tab, QPainter* painter, const QWidget* widget) const
+{
+  QFont bold = painter->font();
+  bold.setWeight(75);
+  painter->setFont(bold);
+  if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+    // The bar elided the text for the normal font; the bold one is wider.
+    QStyleOptionTab copy(tab);
+    const int width = subElementRect(SE_TabBarTabText, &tab, widget).width();
+    copy.text = QFontMetrics(bold).elidedText(bar->tabText(bar->currentIndex()), bar->elideMode(), width,
+                                              Qt::TextShowMnemonic);
+    drawControl(CE_TabBarTabShape, &copy, painter, widget);
+    drawControl(CE_TabBarTabLabel, &copy, painter, widget);
+  } else {
+    drawControl(CE_TabBarTabShape, &tab, painter, widget);
+    drawControl(CE_TabBarTabLabel, &tab, painter, widget);
+  }
 }
 
 void OrbelStyle::drawShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget,

@@ -3,10 +3,15 @@
 // shipped palettes give many roles the same white), so a test can tell from
 // a pixel which role drew it.
 
+#include "StyleTestSupport.h"
+
 #include "style/ExtendedPalette.h"
 #include "style/ModernStyle.h"
 
+#include <QApplication>
 #include <QColor>
+
+#include <gtest/gtest.h>
 
 namespace StyleTest {
 
@@ -27,6 +32,24 @@ public:
 
 private:
   Orbel::Style::ExtendedPalette m_palette;
+};
+
+// Each test runs under a DistinctModernStyle at scale 1; the skinned style
+// comes back after it.
+class DistinctModernStyleTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ensureApplication();
+    install(new DistinctModernStyle, 1.0);
+    style = static_cast<Orbel::Style::ModernStyle*>(QApplication::style());
+  }
+  void TearDown() override { install(new Orbel::Style::OrbelStyle, 1.0); }
+
+  static QRgb own(int role) { return DistinctModernStyle::roleColour(role).rgba(); }
+
+  Orbel::Style::ModernStyle* style = nullptr;
 };
 
 } // namespace StyleTest

@@ -38,17 +38,9 @@ namespace {
 
 constexpr QRgb kBackdrop = 0xff102030;
 
-class ModernStyleComplexTest : public testing::Test
+class ModernStyleComplexTest : public StyleTest::DistinctModernStyleTest
 {
 protected:
-  void SetUp() override
-  {
-    StyleTest::ensureApplication();
-    StyleTest::install(new DistinctModernStyle, 1.0);
-    style = static_cast<ModernStyle*>(QApplication::style());
-  }
-  void TearDown() override { StyleTest::install(new OrbelStyle, 1.0); }
-
   QImage draw(QStyle::ComplexControl control, const QStyleOptionComplex* option, const QWidget* widget = nullptr,
               QSize size = QSize(60, 40)) const
   {
@@ -58,20 +50,9 @@ protected:
     style->drawComplexControl(control, option, &painter, widget);
     return image;
   }
-
-  static QRgb own(int role) { return DistinctModernStyle::roleColour(role).rgba(); }
-
-  ModernStyle* style = nullptr;
 };
 
-int count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
-{
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      n += test(image.pixel(x, y));
-  return n;
-}
+using StyleTest::count;
 
 int countNot(const QImage& image, const QRect& area, QRgb colour)
 {

@@ -34,17 +34,9 @@ namespace {
 
 constexpr QRgb kBackdrop = 0xff102030;
 
-class ModernStyleControlTest : public testing::Test
+class ModernStyleControlTest : public StyleTest::DistinctModernStyleTest
 {
 protected:
-  void SetUp() override
-  {
-    StyleTest::ensureApplication();
-    StyleTest::install(new DistinctModernStyle, 1.0);
-    style = static_cast<ModernStyle*>(QApplication::style());
-  }
-  void TearDown() override { StyleTest::install(new OrbelStyle, 1.0); }
-
   QImage draw(QStyle::ControlElement element, const QStyleOption* option, const QWidget* widget = nullptr,
               QSize size = QSize(40, 40), const QFont* font = nullptr) const
   {
@@ -56,20 +48,9 @@ protected:
     style->drawControl(element, option, &painter, widget);
     return image;
   }
-
-  static QRgb own(int role) { return DistinctModernStyle::roleColour(role).rgba(); }
-
-  ModernStyle* style = nullptr;
 };
 
-int count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
-{
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      n += test(image.pixel(x, y));
-  return n;
-}
+using StyleTest::count;
 
 bool blank(const QImage& image)
 {

@@ -54,14 +54,7 @@ protected:
   OrbelStyle* style = nullptr;
 };
 
-int count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
-{
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      n += test(image.pixel(x, y));
-  return n;
-}
+using StyleTest::count;
 
 TEST_F(OrbelStyleComplexTest, SpinBoxAtItsMaximumDrawsTheUpButtonUnusable)
 {

@@ -95,4 +95,13 @@ QRgb centre(const QPixmap& pixmap)
   return image.pixel(image.width() / 2, image.height() / 2) & 0xffffff;
 }
 
+int count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test)
+{
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      n += test(image.pixel(x, y));
+  return n;
+}
+
 } // namespace StyleTest

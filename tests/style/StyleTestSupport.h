@@ -3,10 +3,14 @@
 // a chosen size, captured log messages and pixel probes.
 
 #include <QPixmap>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
+class QImage;
 class QStyle;
 
 namespace StyleTest {
@@ -38,5 +42,8 @@ public:
 
 // The colour at the centre of the pixmap, without alpha; 0 for a null one.
 QRgb centre(const QPixmap& pixmap);
+
+// How many pixels of the area pass the test.
+int count(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& test);
 
 } // namespace StyleTest
