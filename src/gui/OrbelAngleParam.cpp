@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QStyle>
@@ -20,14 +21,6 @@ struct StepQuery : QSpinBox
 {
   static auto pointer() { return &StepQuery::stepEnabled; }
 };
-
-template <class Object, class F>
-void quietly(Object* object, F&& f)
-{
-  const bool was = object->blockSignals(true);
-  f();
-  object->blockSignals(was);
-}
 
 } // namespace
 
@@ -119,14 +112,17 @@ void OrbelAngleParam::setValue(int angle)
 
 void OrbelAngleParam::my_valueChanged(int angle)
 {
-  if (sender() == ui.spinBox && ui.orbelAngle->value() != angle)
-    quietly(ui.orbelAngle, [&] { ui.orbelAngle->setValue(angle); });
+  if (sender() == ui.spinBox && ui.orbelAngle->value() != angle) {
+    const QSignalBlocker quiet(ui.orbelAngle);
+    ui.orbelAngle->setValue(angle);
+  }
   emit valueChanged(angle);
 }
 
 void OrbelAngleParam::my_shiftChanged(int angle)
 {
-  quietly(ui.spinBox, [&] { ui.spinBox->setValue(angle); });
+  const QSignalBlocker quiet(ui.spinBox);
+  ui.spinBox->setValue(angle);
 }
 
 bool OrbelAngleParam::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyle>
@@ -27,14 +28,6 @@ int roundAway(double x)
 {
   const double r = x >= 0 ? x + 0.5 : x - 0.5;
   return int(std::clamp(r, double(INT_MIN), double(INT_MAX)));
-}
-
-template <class Object, class F>
-void quietly(Object* object, F&& f)
-{
-  const bool was = object->blockSignals(true);
-  f();
-  object->blockSignals(was);
 }
 
 } // namespace
@@ -158,8 +151,12 @@ void Param::setValue(int v)
 {
   const int old = lastReported;
   lastReported = v;
-  quietly(ui->spinBox, [&] { ui->spinBox->setValue(v); });
-  quietly(ui->slider, [&] { ui->slider->setValue(scale->toSlider(v)); });
+  {
+    const QSignalBlocker quietBox(ui->spinBox);
+    const QSignalBlocker quietSlider(ui->slider);
+    ui->spinBox->setValue(v);
+    ui->slider->setValue(scale->toSlider(v));
+  }
   if (v != old && !signalsBlocked())
     emit valueChanged(v);
 }
@@ -170,7 +167,10 @@ void Param::OnSpinBoxChanged(int v)
   // Not reported now: the end of the edit reports it.
   if (p == ui->slider->value())
     return;
-  quietly(ui->slider, [&] { ui->slider->setValue(p); });
+  {
+    const QSignalBlocker quiet(ui->slider);
+    ui->slider->setValue(p);
+  }
   if (ui->slider->isPressed())
     return;
   if (!signalsBlocked())
@@ -181,7 +181,10 @@ void Param::OnSpinBoxChanged(int v)
 void Param::OnSliderChanged(int position)
 {
   const int kept = lastReported;
-  quietly(this, [&] { setValue(scale->fromSlider(position)); });
+  {
+    const QSignalBlocker quiet(this);
+    setValue(scale->fromSlider(position));
+  }
   lastReported = kept;
 
   const int v = value();
