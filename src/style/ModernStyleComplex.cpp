@@ -233,23 +233,8 @@ void ModernStyle::drawModernToolButton(const QStyleOptionComplex& option, QPaint
     painter->setPen(active(option, QPalette::Midlight));
     painter->setBrush(fill);
     painter->drawRect(frame);
-    int direction = 1;
-    switch (toolButton->arrowType()) {
-    case Qt::DownArrow:
-      direction = 3;
-      break;
-    case Qt::LeftArrow:
-      direction = 0;
-      break;
-    case Qt::RightArrow:
-      direction = 2;
-      break;
-    default:
-      break;
-    }
     painter->setPen(arrow);
-    drawArrowLines(painter, QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2),
-                   int(scaled(4)), int(scaled(2)), direction);
+    drawButtonArrowLines(painter, frame, toolButton->arrowType(), 1, int(scaled(4)), int(scaled(2)));
     return;
   }
 

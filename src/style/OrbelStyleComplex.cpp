@@ -313,23 +313,8 @@ void OrbelStyle::drawToolButton(const QStyleOptionComplex* option, QPainter* pai
     painter->setPen(active(*option, QPalette::Midlight));
     painter->setBrush(background);
     painter->drawRect(frame);
-    int direction = 3;
-    switch (toolButton->arrowType()) {
-    case Qt::LeftArrow:
-      direction = 0;
-      break;
-    case Qt::UpArrow:
-      direction = 1;
-      break;
-    case Qt::RightArrow:
-      direction = 2;
-      break;
-    default:
-      break;
-    }
     painter->setPen(arrow);
-    drawArrowLines(painter, QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2),
-                   int(4 * s), int(2 * s), direction);
+    drawButtonArrowLines(painter, frame, toolButton->arrowType(), 3, int(4 * s), int(2 * s));
     return;
   }
 

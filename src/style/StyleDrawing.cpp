@@ -71,6 +71,30 @@ void drawArrowLines(QPainter* painter, const QPoint& anchor, int rows, int tip, 
   }
 }
 
+void drawButtonArrowLines(QPainter* painter, const QRect& frame, Qt::ArrowType type, int fallbackDirection, int rows,
+                          int tip)
+{
+  int direction = fallbackDirection;
+  switch (type) {
+  case Qt::LeftArrow:
+    direction = 0;
+    break;
+  case Qt::UpArrow:
+    direction = 1;
+    break;
+  case Qt::RightArrow:
+    direction = 2;
+    break;
+  case Qt::DownArrow:
+    direction = 3;
+    break;
+  default:
+    break;
+  }
+  drawArrowLines(painter, QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2), rows, tip,
+                 direction);
+}
+
 FakeDisabledGuard::FakeDisabledGuard(const QStyleOption* option, const QWidget* widget)
 {
   if (!option || !widget || option->state.testFlag(QStyle::State_Enabled) || !isFakeDisabled(widget))

@@ -69,6 +69,11 @@ QString pixmapCacheKey(const QString& key, const QStyleOption& option, const QSi
 // or down (3), its point at anchor + tip in that direction.
 void drawArrowLines(QPainter* painter, const QPoint& anchor, int rows, int tip, int direction);
 
+// drawArrowLines centred in frame, pointing the way of a tool button's arrow
+// type; a button without an arrow points in the fallback direction.
+void drawButtonArrowLines(QPainter* painter, const QRect& frame, Qt::ArrowType type, int fallbackDirection, int rows,
+                          int tip);
+
 // The dotted splitter grip in the rectangle: dots side by side for
 // Qt::Vertical, stacked downward otherwise.
 void drawSplitterGrip(QPainter* painter, const QStyleOption& option, const QRect& rect, Qt::Orientation orientation,
