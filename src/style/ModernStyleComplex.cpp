@@ -385,41 +385,28 @@ void ModernStyle::drawModernOwnComplexControl(ComplexControl control, const QSty
 
   switch (unsigned(control)) {
   case CC_MainWindowSeparators: {
-    // The lists hold the main layout's line items only when the main
-    // window itself asks.
-    if (!widget || !widget->inherits("Orbel::GUI::OrbelMainWindow") || option.type != QStyleOption::SO_Complex)
-      return;
-    const auto& main = static_cast<const Orbel::GUI::MainWindowStyleOption&>(option);
-    const QList<QLayoutItem*>* lists[] = {&main.left, &main.right, &main.top, &main.bottom};
-    const PainterStateGuard guard(painter, false);
-    painter->setPen(active(option, QPalette::Midlight));
-    for (int i = 0; i < main.left.size(); ++i) {
-      for (int list = 0; list < 4; ++list) {
-        if (i >= lists[list]->size())
-          continue;
-        auto* item = static_cast<Orbel::GUI::MainWindowItem*>(lists[list]->at(i));
-        if (!item || item->isEmpty() || !item->widget())
-          continue;
-        const QRect box = item->rect();
-        const QMargins m = item->widget()->contentsMargins();
-        if (list == 0) {
-          if (m.left() > 0)
-            painter->drawLine(box.left(), box.top() - 1, box.left(), box.bottom());
-          if (m.right() > 0)
-            painter->drawLine(box.right(), box.top() - 1, box.right(), box.bottom());
-        } else if (list == 1) {
-          if (m.left() > 0)
-            painter->drawLine(box.left(), box.top() - 1, box.left(), box.bottom() - 1);
-          if (m.right() > 0)
-            painter->drawLine(box.right(), box.top() - 1, box.right(), box.bottom() + 1);
-        } else {
-          if (m.top() > 0)
-            painter->drawLine(box.left(), box.top(), box.right(), box.top());
-          if (m.bottom() > 0)
-            painter->drawLine(box.left(), box.bottom(), box.right(), box.bottom());
-        }
+    drawMainWindowSeparators(option, painter, widget, [painter](int list, Orbel::GUI::MainWindowItem& item) {
+      if (!item.widget())
+        return;
+      const QRect box = item.rect();
+      const QMargins m = item.widget()->contentsMargins();
+      if (list == 0) {
+        if (m.left() > 0)
+          painter->drawLine(box.left(), box.top() - 1, box.left(), box.bottom());
+        if (m.right() > 0)
+          painter->drawLine(box.right(), box.top() - 1, box.right(), box.bottom());
+      } else if (list == 1) {
+        if (m.left() > 0)
+          painter->drawLine(box.left(), box.top() - 1, box.left(), box.bottom() - 1);
+        if (m.right() > 0)
+          painter->drawLine(box.right(), box.top() - 1, box.right(), box.bottom() + 1);
+      } else {
+        if (m.top() > 0)
+          painter->drawLine(box.left(), box.top(), box.right(), box.top());
+        if (m.bottom() > 0)
+          painter->drawLine(box.left(), box.bottom(), box.right(), box.bottom());
       }
-    }
+    });
     return;
   }
   case CC_LineDockFrame: {

@@ -11,9 +11,11 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QProgressBar;
+class QStyleOptionComplex;
 class QStyleOptionButton;
 class QStyleOptionComboBox;
 class QStyleOptionFrame;
@@ -24,6 +26,10 @@ class QStyleOptionSlider;
 class QStyleOptionSpinBox;
 class QStyleOptionTab;
 class QStyleOptionToolBar;
+
+namespace Orbel::GUI {
+class MainWindowItem;
+}
 
 namespace Orbel::Style {
 
@@ -121,6 +127,13 @@ protected:
   // The scroll-bar slider's length over maxlen pixels: the page's share of
   // the range, at least sliderMin and at most maxlen.
   static int scrollSliderLength(const QStyleOptionSlider& bar, int maxlen, int sliderMin);
+
+  // The main window's separators: draw is called for each non-empty line item
+  // of its layout, row by row across the left, right, top and bottom lists
+  // (0 to 3), with the frame colour as the pen; only for the main window's
+  // own request.
+  static void drawMainWindowSeparators(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget,
+                                       const std::function<void(int, Orbel::GUI::MainWindowItem&)>& draw);
 
   // A QFrame outline by its shape; lengths times s unless the widget's
   // IgnoreScale property is set.

@@ -499,34 +499,19 @@ void OrbelStyle::drawOwnComplexControl(ComplexControl control, const QStyleOptio
     return;
   }
   case CC_MainWindowSeparators: {
-    // The lists hold the main layout's line items only when the main
-    // window itself asks.
-    if (!widget || !widget->inherits("Orbel::GUI::OrbelMainWindow") || option.type != QStyleOption::SO_Complex)
-      return;
-    const auto& main = static_cast<const Orbel::GUI::MainWindowStyleOption&>(option);
-    const QList<QLayoutItem*>* lists[] = {&main.left, &main.right, &main.top, &main.bottom};
-    const PainterStateGuard guard(painter, false);
-    painter->setPen(active(option, QPalette::Midlight));
-    for (int i = 0; i < main.left.size(); ++i) {
-      for (int list = 0; list < 4; ++list) {
-        if (i >= lists[list]->size())
-          continue;
-        auto* item = static_cast<Orbel::GUI::MainWindowItem*>(lists[list]->at(i));
-        if (!item || item->isEmpty())
-          continue;
-        const QRect box = item->rect();
-        const QMargins m = item->widget() ? item->widget()->contentsMargins() : QMargins();
-        const bool across = list < 2;
-        if (across || m.top() > 0)
-          painter->drawLine(box.topLeft(), box.topRight());
-        if (across || m.bottom() > 0)
-          painter->drawLine(box.bottomLeft(), box.bottomRight());
-        if (!across || m.left() > 0)
-          painter->drawLine(box.topLeft(), box.bottomLeft());
-        if (!across || m.right() > 0)
-          painter->drawLine(box.topRight(), box.bottomRight());
-      }
-    }
+    drawMainWindowSeparators(option, painter, widget, [painter](int list, Orbel::GUI::MainWindowItem& item) {
+      const QRect box = item.rect();
+      const QMargins m = item.widget() ? item.widget()->contentsMargins() : QMargins();
+      const bool across = list < 2;
+      if (across || m.top() > 0)
+        painter->drawLine(box.topLeft(), box.topRight());
+      if (across || m.bottom() > 0)
+        painter->drawLine(box.bottomLeft(), box.bottomRight());
+      if (!across || m.left() > 0)
+        painter->drawLine(box.topLeft(), box.bottomLeft());
+      if (!across || m.right() > 0)
+        painter->drawLine(box.topRight(), box.bottomRight());
+    });
     return;
   }
   case CC_LineDockFrame: {
@@ -670,6 +655,28 @@ void OrbelStyle::drawOwnComplexControl(ComplexControl control, const QStyleOptio
   }
   default:
     return;
+  }
+}
+
+void OrbelStyle::drawMainWindowSeparators(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget,
+                                          const std::function<void(int, Orbel::GUI::MainWindowItem&)>& draw)
+{
+  // The lists hold the main layout's line items only when the main
+  // window itself asks.
+  if (!widget || !widget->inherits("Orbel::GUI::OrbelMainWindow") || option.type != QStyleOption::SO_Complex)
+    return;
+  const auto& main = static_cast<const Orbel::GUI::MainWindowStyleOption&>(option);
+  const QList<QLayoutItem*>* lists[] = {&main.left, &main.right, &main.top, &main.bottom};
+  const PainterStateGuard guard(painter, false);
+  painter->setPen(active(option, QPalette::Midlight));
+  for (int i = 0; i < main.left.size(); ++i) {
+    for (int list = 0; list < 4; ++list) {
+      if (i >= lists[list]->size())
+        continue;
+      auto* item = static_cast<Orbel::GUI::MainWindowItem*>(lists[list]->at(i));
+      if (item && !item->isEmpty())
+        draw(list, *item);
+    }
   }
 }
 
