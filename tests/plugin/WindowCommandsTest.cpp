@@ -49,6 +49,7 @@ class ProbeHalvane : public Halvane
 public:
   std::atomic<bool> holdRender{false};
   std::atomic<bool> rendering{false};
+  std::atomic<int> renderPasses{0};
 
   void setCurrentTool(int id) { currentToolId = id; }
   void postPen(int phase, double x)
@@ -73,6 +74,7 @@ protected:
   }
   bool RunRenderPass(int flags, DS::DataPyramid::Level* level, DS::ProgressData& record) override
   {
+    ++renderPasses;
     rendering.store(true);
     while (holdRender.load() && !record.isCancelled())
       QThread::msleep(1);
@@ -224,6 +226,25 @@ TEST_F(WindowCommands, ATogglePressedWhileBusyWaitsForTheWorkThread)
   EXPECT_TRUE(w->frameUndoRedo->isEnabled());
   EXPECT_EQ(w->filter()->GetViewOption(8).toBool(), !before);
   ASSERT_TRUE(HalvaneTest::waitFor([&] { return !f->IsBusy(); }));
+}
+
+// A render queued by a toggle (or an undo) just before the edit is cancelled
+// runs once the edit's transaction is over, from the cancel's own event
+// processing: its result is not written into the document (it used to stop
+// the process).
+TEST_F(WindowCommands, ARenderQueuedAsTheEditIsCancelledLeavesTheDocumentAlone)
+{
+  auto w = attachedProbeWindow();
+  ProbeHalvane* f = probe(*w);
+  w->btnShowEfft->click();
+  ASSERT_FALSE(f->IsBusy()) << "the render waits for the event loop";
+  const int passes = f->renderPasses.load();
+
+  f->OnExitCanceled();
+  ASSERT_FALSE(w->workSpace().History().InTransaction());
+  const auto* document = w->workSpace().Document().get();
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return f->renderPasses.load() > passes && !f->IsBusy(); }));
+  EXPECT_EQ(w->workSpace().Document().get(), document);
 }
 
 // Zoom in and out walk the zoom steps; the double-clicks on the hand and

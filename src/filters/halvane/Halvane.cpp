@@ -1057,6 +1057,11 @@ void Halvane::CommitStrokeRegion(const void* data)
 {
   if (jobMode.load() == eTaskNone || dirtyRegion.isEmpty() || !workSpace)
     return;
+  // A pass queued just before the edit was cancelled can run, and report,
+  // from the cancel's own event processing after the edit's transaction is
+  // over: the edit's changes are gone with it, so there is nothing to write.
+  if (!workSpace->History().InTransaction())
+    return;
   const int id = SourceLayerId();
   if (DataStorage::PixelPlane* layer = workSpace->RasterLayerPlaneForWrite(id, 0))
     layer->convertRegionsFrom(fields.resultPlane, dirtyRegion,
