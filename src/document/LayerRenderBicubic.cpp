@@ -6,67 +6,46 @@ namespace Orbel::Document {
 
 using namespace RenderFrame;
 
-namespace {
-
-template<class E>
-bool renderFiltered(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds, const Rect& rect,
-                    const DAffineTransform& transform, BaseProgressData* progress, E background, bool clamp)
-{
-  FilterSampler<E, 4> sampler(clamp);
-  sampler.background = background;
-  return renderChannel<E>(source, destination, sourceBounds, rect, transform, progress, background, sampler);
-}
-
-template<class E>
-bool drawFiltered(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
-                  const DAffineTransform& transform, BaseProgressData* progress, const E* background)
-{
-  FilterSampler<E, 4> sampler(true);
-  return drawPlane<E>(source, destination, rect, transform, progress, background, sampler);
-}
-
-} // namespace
-
 bool renderLayerToPlane_u8_generic(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
                                    const Rect& rect, const DAffineTransform& transform, BaseProgressData* progress,
                                    std::uint8_t background, bool clamp)
 {
-  return renderFiltered(source, destination, sourceBounds, rect, transform, progress, background, clamp);
+  return renderFiltered<4>(source, destination, sourceBounds, rect, transform, progress, background, clamp);
 }
 
 bool renderLayerToPlane_u16_generic(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
                                     const Rect& rect, const DAffineTransform& transform, BaseProgressData* progress,
                                     std::uint16_t background, bool clamp)
 {
-  return renderFiltered(source, destination, sourceBounds, rect, transform, progress, background, clamp);
+  return renderFiltered<4>(source, destination, sourceBounds, rect, transform, progress, background, clamp);
 }
 
 bool renderLayerToPlane_f32_generic(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
                                     const Rect& rect, const DAffineTransform& transform, BaseProgressData* progress,
                                     float background, bool clamp)
 {
-  return renderFiltered(source, destination, sourceBounds, rect, transform, progress, background, clamp);
+  return renderFiltered<4>(source, destination, sourceBounds, rect, transform, progress, background, clamp);
 }
 
 bool drawTransformedPixels_u8_generic(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                                       const DAffineTransform& transform, BaseProgressData* progress,
                                       const std::uint8_t* background)
 {
-  return drawFiltered(source, destination, rect, transform, progress, background);
+  return drawFiltered<4>(source, destination, rect, transform, progress, background);
 }
 
 bool drawTransformedPixels_u16_generic(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                                        const DAffineTransform& transform, BaseProgressData* progress,
                                        const std::uint16_t* background)
 {
-  return drawFiltered(source, destination, rect, transform, progress, background);
+  return drawFiltered<4>(source, destination, rect, transform, progress, background);
 }
 
 bool drawTransformedPixels_f32_generic(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                                        const DAffineTransform& transform, BaseProgressData* progress,
                                        const float* background)
 {
-  return drawFiltered(source, destination, rect, transform, progress, background);
+  return drawFiltered<4>(source, destination, rect, transform, progress, background);
 }
 
 void boxReduce_u8(int fx, int fy, int width, int height, std::uint8_t* buffer, std::vector<std::uint32_t>& sums,

@@ -6,67 +6,46 @@ namespace Orbel::Document {
 
 using namespace RenderFrame;
 
-namespace {
-
-template<class E>
-bool renderFiltered(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds, const Rect& rect,
-                    const DAffineTransform& transform, BaseProgressData* progress, E background, bool clamp)
-{
-  FilterSampler<E, 2> sampler(clamp);
-  sampler.background = background;
-  return renderChannel<E>(source, destination, sourceBounds, rect, transform, progress, background, sampler);
-}
-
-template<class E>
-bool drawFiltered(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
-                  const DAffineTransform& transform, BaseProgressData* progress, const E* background)
-{
-  FilterSampler<E, 2> sampler(true);
-  return drawPlane<E>(source, destination, rect, transform, progress, background, sampler);
-}
-
-} // namespace
-
 bool renderLayerToPlane_u8_bit1bit11(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
                                      const Rect& rect, const DAffineTransform& transform, BaseProgressData* progress,
                                      std::uint8_t background)
 {
-  return renderFiltered(source, destination, sourceBounds, rect, transform, progress, background, false);
+  return renderFiltered<2>(source, destination, sourceBounds, rect, transform, progress, background, false);
 }
 
 bool renderLayerToPlane_u16_bit1bit11(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
                                       const Rect& rect, const DAffineTransform& transform, BaseProgressData* progress,
                                       std::uint16_t background)
 {
-  return renderFiltered(source, destination, sourceBounds, rect, transform, progress, background, false);
+  return renderFiltered<2>(source, destination, sourceBounds, rect, transform, progress, background, false);
 }
 
 bool renderLayerToPlane_f32_bit1bit11(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds,
                                       const Rect& rect, const DAffineTransform& transform, BaseProgressData* progress,
                                       float background)
 {
-  return renderFiltered(source, destination, sourceBounds, rect, transform, progress, background, false);
+  return renderFiltered<2>(source, destination, sourceBounds, rect, transform, progress, background, false);
 }
 
 bool drawTransformedPixels_u8_bit1bit11(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                                         const DAffineTransform& transform, BaseProgressData* progress,
                                         const std::uint8_t* background)
 {
-  return drawFiltered(source, destination, rect, transform, progress, background);
+  return drawFiltered<2>(source, destination, rect, transform, progress, background);
 }
 
 bool drawTransformedPixels_u16_bit1bit11(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                                          const DAffineTransform& transform, BaseProgressData* progress,
                                          const std::uint16_t* background)
 {
-  return drawFiltered(source, destination, rect, transform, progress, background);
+  return drawFiltered<2>(source, destination, rect, transform, progress, background);
 }
 
 bool drawTransformedPixels_f32_bit1bit11(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
                                          const DAffineTransform& transform, BaseProgressData* progress,
                                          const float* background)
 {
-  return drawFiltered(source, destination, rect, transform, progress, background);
+  return drawFiltered<2>(source, destination, rect, transform, progress, background);
 }
 
 void boxReduceCompact_u8(int fx, int fy, int width, int height, std::uint8_t* buffer, std::vector<std::uint32_t>& sums)

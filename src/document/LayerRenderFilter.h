@@ -452,4 +452,23 @@ struct FilterSampler
   std::vector<float> accumulators;
 };
 
+// One channel or a plane's colour channels drawn through the filtered
+// sampler with Taps x Taps taps (2 bilinear, 4 bicubic).
+template<int Taps, class E>
+bool renderFiltered(const DataChannel& source, DataChannel& destination, const Rect& sourceBounds, const Rect& rect,
+                    const DAffineTransform& transform, BaseProgressData* progress, E background, bool clamp)
+{
+  FilterSampler<E, Taps> sampler(clamp);
+  sampler.background = background;
+  return renderChannel<E>(source, destination, sourceBounds, rect, transform, progress, background, sampler);
+}
+
+template<int Taps, class E>
+bool drawFiltered(const PixelPlane& source, PixelPlane& destination, const Rect& rect,
+                  const DAffineTransform& transform, BaseProgressData* progress, const E* background)
+{
+  FilterSampler<E, Taps> sampler(true);
+  return drawPlane<E>(source, destination, rect, transform, progress, background, sampler);
+}
+
 } // namespace Orbel::Document::RenderFrame
