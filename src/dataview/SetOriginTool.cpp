@@ -1,9 +1,12 @@
 #include "dataview/SetOriginTool.h"
 
 #include "dataview/ImageWindow.h"
+#include "dataview/MouseInfoPanel.h"
 #include "dataview/Ruler.h"
 #include "dataview/ViewOverlays.h"
 #include "gpu/FastViewport.h"
+
+#include <QLabel>
 
 #include <cmath>
 
@@ -42,8 +45,15 @@ void SetOriginTool::Attach(ImageWindow* w)
   FollowCurrentView();
 }
 
+void SetOriginTool::ClearPanel()
+{
+  if (MouseInfoPanel* panel = m_overlays->MouseInfo(false))
+    MouseInfoPanel::SetPanelContent(panel, nullptr);
+}
+
 void SetOriginTool::Detach()
 {
+  ClearPanel();
   if (window && m_crosshairView != 2)
     if (GPU::FastViewport* view = window->Viewport(m_crosshairView))
       view->DisconnectDecoration(&m_crosshair);
@@ -106,6 +116,9 @@ void SetOriginTool::Move(const QPoint& pos, Qt::KeyboardModifiers modifiers)
   m_crosshair.SetLine(1, q.x, 0, q.x, size.height);
   m_crosshair.SetLine(2, 0, q.y, size.width, q.y);
   m_crosshair.EndUpdate();
+  MouseInfoPanel* panel = m_overlays->MouseInfo(true);
+  MouseInfoPanel::PanelLabel(panel)->setText(panel->PointText(p));
+  MouseInfoPanel::ShowPanelAt(panel, m_lastPos, -10);
 }
 
 void SetOriginTool::MouseMove(const QPoint* pos, Qt::MouseButtons, Qt::KeyboardModifiers modifiers, quint8* handled,
@@ -122,6 +135,7 @@ void SetOriginTool::MouseRelease(const QPoint* pos, Qt::MouseButtons, Qt::Keyboa
 {
   if (button != Qt::LeftButton || !window || !m_dragging)
     return;
+  ClearPanel();
   m_dragging = false;
   *handled = 1;
   bool changed = false;

@@ -47,6 +47,8 @@ private:
   DPoint Adjusted(const QPoint& pos, Qt::KeyboardModifiers modifiers, bool* changed);
   void Move(const QPoint& pos, Qt::KeyboardModifiers modifiers);
   void ClearLines();
+  // Clears and hides the mouse information panel when there is one.
+  void ClearPanel();
 
   GPU::Decoration m_crosshair;
   int m_crosshairView = 2;

@@ -1,6 +1,7 @@
 #include "dataview/ViewOverlays.h"
 
 #include "dataview/ImageWindow.h"
+#include "dataview/MouseInfoPanel.h"
 #include "dataview/Ruler.h"
 #include "dataview/SnappingBase.h"
 #include "gpu/FastViewport.h"
@@ -513,6 +514,13 @@ void ViewOverlays::LayoutRulers(QRect& area)
     .setGeometry(QRect(QPoint(left, area.top() - 1), QPoint(left + d - 1, area.bottom() - 2)));
   area.setLeft(left + d);
   Update(true, true, true, true);
+}
+
+MouseInfoPanel* ViewOverlays::MouseInfo(bool create)
+{
+  if (!m_mouseInfo && create)
+    m_mouseInfo = new MouseInfoPanel(this, m_window);
+  return m_mouseInfo;
 }
 
 void ViewOverlays::UpdateGrid(int view)

@@ -28,6 +28,7 @@ class AbstractTool;
 class CornerWidget;
 class GuideTool;
 class ImageWindow;
+class MouseInfoPanel;
 class Ruler;
 
 class ViewOverlays
@@ -161,6 +162,10 @@ public:
   void UpdatePixelGrid(int view);
   void UpdateGuides(int view);
 
+  // The mouse information panel; made (a tool window of the image window)
+  // when missing and create is set.
+  MouseInfoPanel* MouseInfo(bool create);
+
   Ruler* HorizontalRuler() const { return m_horizontalRuler; }
   Ruler* VerticalRuler() const { return m_verticalRuler; }
   CornerWidget* Corner() const { return m_cornerWidget; }
@@ -219,6 +224,7 @@ private:
   Ruler* m_verticalRuler = nullptr;
   Ruler* m_horizontalRuler = nullptr;
   CornerWidget* m_cornerWidget = nullptr;
+  MouseInfoPanel* m_mouseInfo = nullptr;
   GPU::Decoration m_gridDeco[2];
   GPU::Decoration m_pixelGridDeco[2];
   GPU::Decoration m_guideDeco;
