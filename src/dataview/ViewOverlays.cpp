@@ -19,6 +19,8 @@ namespace Orbel::DataView {
 
 namespace {
 
+using DRect = Detail::RectT<double>;
+
 constexpr int kPenMode = 2;
 
 } // namespace
@@ -343,8 +345,7 @@ DPoint ViewOverlays::Snap(const DPoint& p, int snapped[2], int mask)
   }
   if ((mask & SnapGuides) && m_guidesShown) {
     for (const Guide& g : m_guides) {
-      // 777 marks the guide being dragged.
-      if (g.angle == 777.0f)
+      if (g.angle == kDraggedGuide)
         continue;
       const double a = std::fabs(double(g.angle));
       const Search::Box box(g.sx0, g.sy0, g.sx1, g.sy1);
@@ -523,21 +524,213 @@ MouseInfoPanel* ViewOverlays::MouseInfo(bool create)
   return m_mouseInfo;
 }
 
+namespace {
+
+// View pixels per grid unit of an axis: z pixels per image pixel, extent
+// the image's view size on that axis (percent).
+double gridUnitPixels(int units, double dpi, double z, double extent)
+{
+  switch (units) {
+  case 0:
+    return z;
+  case 1:
+  case 2:
+  case 3:
+  case 4:
+  case 5:
+    return ViewOverlays::PixelsPerUnit(units, dpi, 0) * z;
+  case 6:
+    return std::fabs(extent) <= 1e-6 ? 1.0 : extent * 0.01;
+  default:
+    return 1.0;
+  }
+}
+
+// The minor divisions of a major step of m view pixels (m >= 5): as many
+// as asked when each is wider than 5 pixels, else the largest divisor of
+// the count from its half down that still is.
+int minorDivisions(double m, int s)
+{
+  if (m / s > 5)
+    return s;
+  if (s < 4)
+    return 1;
+  for (int d = s / 2; d >= 2; --d)
+    if (s % d == 0 && m / d > 5)
+      return d;
+  return 1;
+}
+
+} // namespace
+
+void ViewOverlays::GridAxis(bool vertical, double f, double origin, double start, double end, double lo,
+                            double hi)
+{
+  // lo..hi: the view extent the lines span; start..end: the image's view
+  // extent on the axis, which the lines stay inside.
+  double m = f * m_gridSpacing;
+  // A spacing of no length would never advance.
+  if (!(m > 0) || !std::isfinite(m))
+    return;
+  const double o = origin + start;
+  const double k = std::min(std::trunc(origin / f / m_gridSpacing), std::trunc(o / f / m_gridSpacing));
+  double v = o - (k + 1) * m - 1;
+  int n = 1;
+  if (m >= 5) {
+    n = minorDivisions(m, m_gridSubdivisions);
+  } else {
+    while (m < 5)
+      m *= 2;
+  }
+  const double last = std::min(vertical ? m_gridVisibleEnd.x : m_gridVisibleEnd.y, end);
+  auto line = [&](std::vector<DPoint>& list, double at) {
+    if (vertical) {
+      list.push_back(DPoint{at, lo});
+      list.push_back(DPoint{at, hi});
+    } else {
+      list.push_back(DPoint{lo, at});
+      list.push_back(DPoint{hi, at});
+    }
+  };
+  for (; v < last; v += m) {
+    if (v > start)
+      line(m_lineScratch, v);
+    for (int i = 1; i < n; ++i) {
+      const double minor = v + i * m / n;
+      if (start < minor && minor < end)
+        line(m_minorLines, minor);
+    }
+  }
+}
+
 void ViewOverlays::UpdateGrid(int view)
 {
-  if (view == 0 || m_secondViewAttached)
-    ++m_gridUpdates[view];
+  if (view != 0 && !m_secondViewAttached)
+    return;
+  ++m_gridUpdates[view];
+  GPU::FastViewport* viewport = m_window->Viewport(view);
+  if (!viewport || !viewport->IsShown())
+    return;
+  m_lineScratch.clear();
+  m_minorLines.clear();
+  const double z = viewport->Zoom();
+  const ISize size = viewport->BaseImageSize();
+  const Detail::RectT<int> image =
+      viewport->ImageRectToViewRect(Detail::RectT<int>(0, 0, size.width, size.height), nullptr);
+  const bool drawn = m_gridShown && image.left < image.right && image.top < image.bottom;
+  if (drawn) {
+    const DRect v = viewport->ImageRectToView(viewport->VisibleImageRect(nullptr, true), nullptr);
+    m_gridVisibleEnd = DPoint{v.right, v.bottom};
+    const double fy = gridUnitPixels(m_gridUnits, m_resolution.y, z, image.bottom - image.top);
+    GridAxis(false, fy, m_origin.y() * z, image.top, image.bottom, v.left, v.right);
+    const double fx = gridUnitPixels(m_gridUnits, m_resolution.x, z, image.right - image.left);
+    GridAxis(true, fx, m_origin.x() * z, image.left, image.right, v.top, v.bottom);
+  }
+  GPU::Decoration& d = m_gridDeco[view];
+  d.BeginUpdate();
+  d.SetVisible(drawn);
+  d.SetShapeColor(1, m_gridColor);
+  d.SetShapeStipple(1, m_gridMajorStipple);
+  d.SetLines(1, m_lineScratch.data(), m_lineScratch.size());
+  d.SetShapeColor(2, m_gridColor);
+  d.SetShapeStipple(2, m_gridMinorStipple);
+  d.SetLines(2, m_minorLines.data(), m_minorLines.size());
+  d.EndUpdate();
 }
 
 void ViewOverlays::UpdatePixelGrid(int view)
 {
-  if (view == 0 || m_secondViewAttached)
-    ++m_pixelGridUpdates[view];
+  if (view != 0 && !m_secondViewAttached)
+    return;
+  ++m_pixelGridUpdates[view];
+  GPU::FastViewport* viewport = m_window->Viewport(view);
+  if (!viewport || !viewport->IsShown())
+    return;
+  m_lineScratch.clear();
+  const double z = viewport->Zoom();
+  const ISize size = viewport->BaseImageSize();
+  const Detail::RectT<int> image =
+      viewport->ImageRectToViewRect(Detail::RectT<int>(0, 0, size.width, size.height), nullptr);
+  const bool drawn = m_pixelGridShown && z >= m_pixelGridMinZoom && image.left < image.right &&
+                     image.top < image.bottom;
+  if (drawn) {
+    const DRect visible = viewport->VisibleImageRect(nullptr, true);
+    const DRect whole(std::floor(visible.left), std::floor(visible.top), std::ceil(visible.right),
+                      std::ceil(visible.bottom));
+    const DRect v = viewport->ImageRectToView(whole, nullptr);
+    const ISize viewSize = viewport->ViewportSize();
+    // Each line through the view's transform (one multiplication), so it
+    // lands on the rounded view position of its pixel boundary; only the
+    // visible pixels are walked, the image's bottom and right edges never.
+    const DAffineTransform m = viewport->ImageToViewTransform(nullptr);
+    auto lines = [&](bool columns) {
+      const int first = std::max(0, int(columns ? whole.left : whole.top));
+      const int last = std::min(columns ? size.width : size.height, int(columns ? whole.right : whole.bottom));
+      const int limit = columns ? viewSize.width : viewSize.height;
+      const double scale = columns ? m.m11 : m.m22;
+      const double offset = columns ? m.m31 : m.m32;
+      for (int k = first; k < last; ++k) {
+        const double at = std::round(offset + scale * k);
+        if (at < 0 || at >= limit)
+          continue;
+        if (columns) {
+          m_lineScratch.push_back(DPoint{at, v.top});
+          m_lineScratch.push_back(DPoint{at, v.bottom});
+        } else {
+          m_lineScratch.push_back(DPoint{v.left, at});
+          m_lineScratch.push_back(DPoint{v.right, at});
+        }
+      }
+    };
+    lines(false);
+    lines(true);
+  }
+  const double opacity = std::min(1.0, std::max(0.5, z * 0.5 / m_pixelGridMinZoom)) * m_pixelGridOpacity;
+  GPU::Decoration& d = m_pixelGridDeco[view];
+  d.BeginUpdate();
+  d.SetVisible(drawn);
+  d.SetShapeOpacity(1, float(opacity));
+  d.SetShapeColor(1, m_pixelGridColor);
+  d.SetShapeStipple(1, m_pixelGridStipple);
+  d.SetLines(1, m_lineScratch.data(), m_lineScratch.size());
+  d.EndUpdate();
 }
 
-void ViewOverlays::UpdateGuides(int)
+void ViewOverlays::UpdateGuides(int view)
 {
+  // Guides are drawn on the master view only.
+  if (view != 0)
+    return;
   ++m_guideUpdates;
+  GPU::FastViewport* viewport = m_window->Viewport(0);
+  if (!viewport || !viewport->IsShown())
+    return;
+  const ISize viewSize = viewport->ViewportSize();
+  const DRect area = viewport->ViewRectToImage(DRect(0, 0, viewSize.width, viewSize.height), nullptr);
+  m_lineScratch.clear();
+  if (m_guidesShown) {
+    const DRect& c = m_guideClipRect;
+    if (area.left != c.left || area.top != c.top || area.right != c.right || area.bottom != c.bottom) {
+      m_guideClipRect = area;
+      for (Guide& g : m_guides)
+        SetSegment(g, ClipGuide(g, area));
+    }
+    for (const Guide& g : m_guides) {
+      if (g.angle == kDraggedGuide)
+        continue;
+      const auto ends = viewport->ImageLineToView(DPoint{g.sx0, g.sy0}, DPoint{g.sx1, g.sy1}, nullptr);
+      if (std::fabs(ends.first.x - ends.second.x) <= 1e-6 && std::fabs(ends.first.y - ends.second.y) <= 1e-6)
+        continue;
+      m_lineScratch.push_back(ends.first);
+      m_lineScratch.push_back(ends.second);
+    }
+  }
+  m_guideDeco.BeginUpdate();
+  m_guideDeco.SetVisible(m_guidesShown);
+  m_guideDeco.SetShapeColor(1, m_guideColor);
+  m_guideDeco.SetShapeStipple(1, m_guideStipple);
+  m_guideDeco.SetLines(1, m_lineScratch.data(), m_lineScratch.size());
+  m_guideDeco.EndUpdate();
 }
 
 } // namespace Orbel::DataView

@@ -131,6 +131,7 @@ public:
   // Nothing in the product changes these; tests do.
   void SetSnapMask(int mask) { m_snapMask = mask; }
   void SetGridShown(bool shown) { m_gridShown = shown; }
+  void SetPixelGridShown(bool shown) { m_pixelGridShown = shown; }
   void SetGridSpacing(double spacing, int subdivisions, int units)
   {
     m_gridSpacing = spacing;
@@ -188,6 +189,11 @@ private:
   void SetUpDecorations(int view);
   void ShowSnapIndicator(const double t[2]);
   void RepaintRulers();
+  // The major lines (into the scratch list) and minor lines of one axis of
+  // the grid: f view pixels per grid unit, origin the rulers' origin in
+  // view pixels from the image's start, start..end the image's view extent
+  // and lo..hi the extent of each line.
+  void GridAxis(bool vertical, double f, double origin, double start, double end, double lo, double hi);
 
   QPoint m_origin;
   DPoint m_resolution{72, 72};
@@ -231,6 +237,9 @@ private:
   GPU::Decoration m_snapIndicator;
   std::vector<DPoint> m_lineScratch;
   std::vector<DPoint> m_minorLines;
+  // The right and bottom end of the visible image in view pixels while
+  // the grid is drawn.
+  DPoint m_gridVisibleEnd;
   SnapHint m_hints[3];
   int m_guideUpdates = 0;
   int m_gridUpdates[2] = {0, 0};

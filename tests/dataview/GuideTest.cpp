@@ -132,3 +132,87 @@ TEST(GuideFormat, ReadsBackWhatItWrites)
 }
 
 } // namespace
+
+namespace {
+
+using Orbel::DPoint;
+using Orbel::DataView::ClipGuide;
+using Orbel::DataView::ClipSegment;
+using Orbel::DataView::GuideSegment;
+using Rect = Orbel::Detail::RectT<double>;
+
+struct ClipRow
+{
+  const char* name;
+  double x, y;
+  float angle;
+  GuideSegment expected;
+};
+
+void PrintTo(const ClipRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class GuideClip : public testing::TestWithParam<ClipRow>
+{
+};
+
+TEST_P(GuideClip, KeepsThePartInsideTheRectangle)
+{
+  const ClipRow& row = GetParam();
+  Guide g;
+  g.x = row.x;
+  g.y = row.y;
+  g.angle = row.angle;
+  const GuideSegment s = ClipGuide(g, Rect(10, 20, 110, 220));
+  EXPECT_NEAR(s.x0, row.expected.x0, 1e-9);
+  EXPECT_NEAR(s.y0, row.expected.y0, 1e-9);
+  EXPECT_NEAR(s.x1, row.expected.x1, 1e-9);
+  EXPECT_NEAR(s.y1, row.expected.y1, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GuideClip,
+    testing::Values(ClipRow{"VerticalOnTheLeftEdge", 10, 500, 90, {10, 20, 10, 220}},
+                    ClipRow{"VerticalJustOutside", 9.999, 0, 90, {}},
+                    ClipRow{"VerticalDownwards", 110, 0, -90, {110, 20, 110, 220}},
+                    ClipRow{"HorizontalAt180LikeAt0", -400, 50, 180, {10, 50, 110, 50}},
+                    ClipRow{"HorizontalAtMinus180", 0, 220, -180, {10, 220, 110, 220}},
+                    ClipRow{"HorizontalBelow", 0, 220.001f, 0, {}},
+                    // y = x + 60 enters at the left edge and leaves at the right.
+                    ClipRow{"ObliqueThroughTheCentre", 60, 120, 45, {10, 70, 110, 170}},
+                    // The same line from a point more than a diagonal away.
+                    ClipRow{"ObliqueFromFarAway", 500, 560, 45, {}}),
+    [](const testing::TestParamInfo<ClipRow>& info) { return info.param.name; });
+
+TEST(GuideClipSegment, EdgesAreInsideAndFlatSegmentsOutsideAreRejected)
+{
+  const Rect r(0, 0, 10, 10);
+  // Across the rectangle: cut at both edges.
+  DPoint a{-5, 5}, b{15, 5};
+  ASSERT_TRUE(ClipSegment(a, b, r));
+  EXPECT_DOUBLE_EQ(a.x, 0);
+  EXPECT_DOUBLE_EQ(b.x, 10);
+  // Touching a corner only.
+  DPoint c{-5, -5}, d{0, 0};
+  ASSERT_TRUE(ClipSegment(c, d, r));
+  EXPECT_DOUBLE_EQ(c.x, 0);
+  EXPECT_DOUBLE_EQ(c.y, 0);
+  // A vertical segment on the left of the rectangle: rejected, untouched.
+  DPoint e{-0.5, -3}, f{-0.5, 30};
+  EXPECT_FALSE(ClipSegment(e, f, r));
+  EXPECT_EQ(e.y, -3);
+  EXPECT_EQ(f.y, 30);
+  // Diagonal passing beside the rectangle.
+  DPoint g{11, -5}, h{20, 3};
+  EXPECT_FALSE(ClipSegment(g, h, r));
+  EXPECT_EQ(g.x, 11);
+  // Wholly inside: unchanged.
+  DPoint i{2, 3}, j{4, 8};
+  ASSERT_TRUE(ClipSegment(i, j, r));
+  EXPECT_EQ(i.x, 2);
+  EXPECT_EQ(j.y, 8);
+}
+
+} // namespace

@@ -66,9 +66,13 @@ protected:
   std::unique_ptr<DataStorage::DataPyramid> image;
 };
 
+// A guide through (x0, y0) with its segment as given (the overlays clip it
+// to the view again when they draw).
 Guide guide(float angle, double x0, double y0, double x1, double y1)
 {
   Guide g;
+  g.x = x0;
+  g.y = y0;
   g.angle = angle;
   g.sx0 = x0;
   g.sy0 = y0;
