@@ -3,6 +3,7 @@
 #include "document/AdjustLayer.h"
 #include "document/DocumentData.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
 #include "document/cAdjustLayerSG.h"
 #include "document/cBaseRasterLayerSG.h"
 #include "document/cClippingMaskSG.h"
@@ -67,6 +68,11 @@ void BuildSceneGraph::VisitAdjustLayer(AdjustLayer& layer)
 void BuildSceneGraph::VisitRasterLayer(RasterLayer& layer)
 {
   Append(cBaseNodeSG::ptr_t(new cRasterLayerSG), layer);
+}
+
+void BuildSceneGraph::VisitShapesLayer(ShapesLayer& layer)
+{
+  Append(cBaseNodeSG::ptr_t(new cShapesLayerSG), layer);
 }
 
 void BuildSceneGraph::GatherClipped()

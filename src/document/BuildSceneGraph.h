@@ -33,6 +33,7 @@ public:
   void LeaveGroup(LayerGroup& group) override;
   void VisitAdjustLayer(AdjustLayer& layer) override;
   void VisitRasterLayer(RasterLayer& layer) override;
+  void VisitShapesLayer(ShapesLayer& layer) override;
 
   int colorModel;
   NodeList* output;

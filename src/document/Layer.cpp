@@ -531,11 +531,6 @@ namespace {
 
 } // namespace
 
-void LayerVisitor::VisitShapesLayer(ShapesLayer&)
-{
-  noSuchKind("VisitShapesLayer");
-}
-
 void LayerVisitor::VisitTextLayer(TextLayer&)
 {
   noSuchKind("VisitTextLayer");

@@ -235,11 +235,11 @@ public:
   // Each kind's visit calls VisitLayer unless overridden.
   virtual void VisitAdjustLayer(AdjustLayer& layer);
   virtual void VisitRasterLayer(RasterLayer& layer);
-  // The vector and text kinds do not exist yet: their default bodies stop
-  // the process (no such layer can reach them). Building a kind means
-  // defining its visit beside it, calling VisitLayer, and removing the stop
-  // from Layer.cpp.
   virtual void VisitShapesLayer(ShapesLayer& layer);
+  // The text kinds do not exist yet: their default bodies stop the process
+  // (no such layer can reach them). Building a kind means defining its
+  // visit beside it, calling VisitLayer, and removing the stop from
+  // Layer.cpp.
   virtual void VisitTextLayer(TextLayer& layer);
   virtual void VisitTextOnPathLayer(TextOnPathLayer& layer);
   virtual void VisitLayer(Layer& layer);

@@ -5,6 +5,7 @@
 #include "document/LayerCombiner.h"
 #include "document/MetaData.h"
 #include "document/RasterLayer.h"
+#include "document/ShapesLayer.h"
 #include "worker/OrbelApplication.h"
 #include "worker/UserFullName.h"
 
@@ -46,10 +47,6 @@ void addOpaqueAlpha(DataStorage::PixelPlane& plane)
 Layer* NewDocumentSnapshots(snapshots_t& snapshots, int layerKind, DataStorage::PixelPlane::ptr_t& plane,
                             const QImage& thumbnail, int resolution)
 {
-  if (layerKind == kShapesLayerKind) {
-    qCCritical(docLog(), "NewDocumentSnapshots: shapes layers are not available");
-    return nullptr;
-  }
   const QDateTime created = QDateTime::currentDateTime();
   if (resolution < 1)
     resolution = setting<int>(QStringLiteral("Units"), QStringLiteral("ScreenResolution"), kDefaultResolution);
@@ -71,14 +68,19 @@ Layer* NewDocumentSnapshots(snapshots_t& snapshots, int layerKind, DataStorage::
 
   // The only reference until the tree takes one: a second one would make
   // the insertion copy the layer.
-  Layer::ptr_t layer = make_ptr<RasterLayer>();
-  {
-    auto& raster = static_cast<RasterLayer&>(*layer);
-    raster.SetName(QCoreApplication::translate("Document", "Layer %1").arg(1));
-    raster.SetChannelMask(doc.ChannelSet());
-    raster.SetPlane(plane);
-    raster.SetCombiner(make_ptr<LayerCombiner>());
+  Layer::ptr_t layer;
+  if (layerKind == kShapesLayerKind) {
+    ShapesLayer* shapes = new ShapesLayer;
+    layer = shapes;
+    shapes->SetDataHolder(make_ptr<ShapesLayer::sDataHolder>());
+  } else {
+    RasterLayer* raster = new RasterLayer;
+    layer = raster;
+    raster->SetPlane(plane);
   }
+  layer->SetName(QCoreApplication::translate("Document", "Layer %1").arg(1));
+  layer->SetChannelMask(doc.ChannelSet());
+  layer->SetCombiner(make_ptr<LayerCombiner>());
   doc.InsertLayer(layer, 0, 0, 0);
 
   const ptr_t<MetaData> metaData = make_ptr<MetaData>();

@@ -12,8 +12,8 @@ std::atomic<int> elementVersionCounter{0};
 
 namespace {
 
-using DRect = Detail::RectT<double>;
-using Rect = Detail::RectT<int>;
+using DRect = Orbel::Detail::RectT<double>;
+using Rect = Orbel::Detail::RectT<int>;
 
 constexpr double kEps = double(1e-6f);
 

@@ -40,7 +40,7 @@ class Shape_Elements : public RefCounted<MultiThreadedLocks>, public Tagged
 {
 public:
   using ptr_t = Orbel::ptr_t<Shape_Elements>;
-  using DRect = Detail::RectT<double>;
+  using DRect = Orbel::Detail::RectT<double>;
 
   // Flag bits.
   static constexpr quint32 Winding = 0x2;         // else odd-even
@@ -87,7 +87,7 @@ class Shapes : public RefCounted<MultiThreadedLocks>, public Tagged
 {
 public:
   using ptr_t = Orbel::ptr_t<Shapes>;
-  using Rect = Detail::RectT<int>;
+  using Rect = Orbel::Detail::RectT<int>;
 
   // An empty set with the name (null gives an empty name) and identity
   // geometry values.

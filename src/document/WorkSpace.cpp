@@ -13,6 +13,7 @@
 #include "document/LayerCombiner.h"
 #include "document/LayersBounds.h"
 #include "document/MetaData.h"
+#include "document/ShapesLayer.h"
 #include "document/ThumbnailThread.h"
 #include "document/cSceneGraph.h"
 #include "gpu/FastViewport.h"
@@ -669,9 +670,7 @@ Layer::ptr_t& WorkSpace::ShapesLayerForWrite(DocumentData::ptr_t& document, int 
 {
   static Layer::ptr_t nullSlot;
   Q_ASSERT(!nullSlot);
-  // By class name, so the test holds as soon as the shapes layer exists.
-  const Layer* layer = document ? document->FindLayer(id).get() : nullptr;
-  if (!layer || !layer->inherits("Orbel::Document::ShapesLayer"))
+  if (!document || !qobject_cast<const ShapesLayer*>(document->FindLayer(id).get()))
     return nullSlot;
   return LayerForWrite(document, id, code);
 }

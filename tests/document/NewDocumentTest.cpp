@@ -9,6 +9,7 @@
 #include "datastorage/PixelPlane.h"
 #include "document/FindMaxLayerNameId.h"
 #include "document/NewDocumentSnapshots.h"
+#include "document/ShapesLayer.h"
 #include "worker/OrbelApplication.h"
 #include "worker/UserFullName.h"
 
@@ -169,16 +170,30 @@ TEST_F(NewDocument, ASharedPlaneIsReplacedByACopyFirst)
   EXPECT_FALSE(held->hasChannel(DS::ChannelIds::Alpha));
 }
 
-TEST_F(NewDocument, ShapesLayersAreRefusedUntilTheyExist)
+TEST_F(NewDocument, KindFiveMakesAnEmptyShapesLayer)
 {
-  DS::PixelPlane::ptr_t plane = rgbPlane(DS::ElementTypes::UInt8);
+  DS::PixelPlane::ptr_t plane = rgbPlane(DS::ElementTypes::UInt16);
   snapshots_t list;
-  list.entries.push_back({make_ptr<DocumentData>(), QStringLiteral("kept")});
-  DocumentTest::LogCapture capture;
-  EXPECT_EQ(NewDocumentSnapshots(list, 5, plane, QImage(), 300), nullptr);
-  EXPECT_EQ(list.entries.size(), 1u);
+  Layer* layer = NewDocumentSnapshots(list, 5, plane, QImage(), 300);
+  ASSERT_EQ(list.entries.size(), 1u);
+  const DocumentData& doc = *list.entries.front().snapshot;
+  auto* shapes = qobject_cast<ShapesLayer*>(layer);
+  ASSERT_NE(shapes, nullptr);
+  EXPECT_EQ(shapes->KindId(), 5);
+  EXPECT_EQ(doc.FindLayer(layer->Id()).get(), layer);
+  EXPECT_EQ(layer->Name(), QStringLiteral("Layer 1"));
+  EXPECT_EQ(layer->ChannelMask(), DS::ChannelSets::RGBModel);
+  EXPECT_TRUE(layer->Combiner());
+  // The plane is the document's, not the layer's, and gets no Alpha.
   EXPECT_FALSE(plane->hasChannel(DS::ChannelIds::Alpha));
-  EXPECT_EQ(capture.messages(), QStringList{"critical: NewDocumentSnapshots: shapes layers are not available"});
+  EXPECT_EQ(doc.ChannelSet(), DS::ChannelSets::RGBModel);
+  EXPECT_EQ(doc.Size(), QSize(100, 70));
+  ASSERT_TRUE(shapes->DataHolder());
+  ASSERT_TRUE(shapes->DataHolder()->shapes);
+  EXPECT_EQ(shapes->DataHolder()->shapes->name, QStringLiteral("ShapesLayer"));
+  EXPECT_TRUE(shapes->DataHolder()->shapes->sets.empty());
+  EXPECT_EQ(shapes->DataHolder()->style, sShapeStyle());
+  EXPECT_EQ(shapes->Plane().width(), 0);
 }
 
 // Metadata ----------------------------------------------------------------------

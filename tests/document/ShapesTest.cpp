@@ -1,5 +1,4 @@
-#include "document/RenderCache.h"
-#include "document/Shapes.h"
+#include "ShapesLayerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,27 +6,11 @@
 
 using namespace Orbel;
 using namespace Orbel::Document;
+using namespace ShapesTest;
 using DRect = Detail::RectT<double>;
 using IRect = Detail::RectT<int>;
 
 namespace {
-
-Shape_Elements::ptr_t makeSet(std::vector<sShapeElement> elements, int mode = Shape_Elements::Unite,
-                              bool winding = true)
-{
-  Shape_Elements::ptr_t set(new Shape_Elements);
-  set->elements = std::move(elements);
-  set->combineMode = mode;
-  set->flags = winding ? Shape_Elements::Winding : 0;
-  set->MarkChanged(true);
-  return set;
-}
-
-// A closed rectangle, clockwise on the screen.
-std::vector<sShapeElement> box(double x1, double y1, double x2, double y2)
-{
-  return {{x1, y1, 0}, {x2, y1, 1}, {x2, y2, 1}, {x1, y2, 1}, {x1, y1, 1}};
-}
 
 Shapes::ptr_t makeShapes(std::vector<Shape_Elements::ptr_t> sets, const char* name = "ShapesLayer")
 {

@@ -9,6 +9,7 @@
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
 #include "document/ClipboardMimeData.h"
+#include "document/ShapesLayer.h"
 #include "document/ThumbnailThread.h"
 
 #include <gtest/gtest.h>
@@ -119,13 +120,30 @@ TEST_F(WorkSpaceTest, MissingLayersGiveNullAndCopyNothing)
   // Not a raster layer: 10 is a group, 5 a leaf.
   EXPECT_FALSE(ws.RasterLayerForWrite(slot, 10, -1));
   EXPECT_EQ(ws.RasterLayerPlaneForWrite(5, -1), nullptr);
-  // Nothing exists of the shapes kind yet.
+  // 2 is a raster layer.
   EXPECT_FALSE(ws.ShapesLayerForWrite(slot, 2, -1));
   EXPECT_EQ(ws.Document(), doc);
   EXPECT_EQ(ws.Document()->Root(), doc->Root());
   EXPECT_EQ(graph().rootTag, tag);
   ws.CommitTransaction();
   EXPECT_EQ(root().entries.size(), 1u); // the unchanged snapshot adds no entry
+}
+
+TEST_F(WorkSpaceTest, ShapesLayerForWriteGivesAPrivateCopyOfAShapesLayer)
+{
+  DocumentData::ptr_t doc = makeDocument();
+  auto shapes = make_ptr<ShapesLayer>();
+  shapes->SetId(6);
+  shapes->SetDataHolder(make_ptr<ShapesLayer::sDataHolder>());
+  doc->RootSlot()->InsertChild(shapes, 0, 0);
+  openDocument(ws, doc);
+  ws.BeginTransaction("t", QString(), 0x12);
+  DocumentData::ptr_t& slot = ws.DocumentForWrite();
+  const Layer::ptr_t& written = ws.ShapesLayerForWrite(slot, 6, -1);
+  ASSERT_TRUE(qobject_cast<ShapesLayer*>(written.get()));
+  EXPECT_NE(written.get(), shapes.get());
+  EXPECT_EQ(static_cast<ShapesLayer&>(*written).DataHolder(), shapes->DataHolder());
+  ws.CommitTransaction();
 }
 
 TEST_F(WorkSpaceTest, LayerForWriteCopiesOnlyThePathToTheLayer)
