@@ -391,8 +391,7 @@ void Ruler::mousePressEvent(QMouseEvent* event)
 {
   if (event->button() != Qt::LeftButton || !m_window)
     return;
-  // The guide tool takes the drag once it is a view tool of its own.
-  auto* guideTool = dynamic_cast<AbstractTool*>(m_overlays->GetGuideTool());
+  AbstractTool* guideTool = m_overlays->GetGuideTool();
   GPU::FastViewport* master = m_window->MasterViewport();
   if (!m_overlays->GuideRulerDrag() || !guideTool || !master || !master->IsShown())
     return;
