@@ -58,6 +58,22 @@ def magnifier(extra):
     return [("ring", 13, 13, 8, 3.5), ("line", 19, 19, 28, 28, 4.5)] + extra
 
 
+def plus(cx, cy):
+    return [("line", cx - 4, cy, cx + 4, cy, 2), ("line", cx, cy - 4, cx, cy + 4, 2)]
+
+
+def double_arrow(x1, y1, x2, y2):
+    # A line with an arrowhead at each end (horizontal or vertical).
+    if y1 == y2:
+        return [("line", x1, y1, x2, y2, 2), ("line", x1, y1, x1 + 4, y1 - 4, 2), ("line", x1, y1, x1 + 4, y1 + 4, 2),
+                ("line", x2, y2, x2 - 4, y2 - 4, 2), ("line", x2, y2, x2 - 4, y2 + 4, 2)]
+    return [("line", x1, y1, x2, y2, 2), ("line", x1, y1, x1 - 4, y1 + 4, 2), ("line", x1, y1, x1 + 4, y1 + 4, 2),
+            ("line", x2, y2, x2 - 4, y2 - 4, 2), ("line", x2, y2, x2 + 4, y2 - 4, 2)]
+
+
+# A pointer with its tip at the top left (the hot spot of the moving cursors).
+POINTER = [("line", 3, 1, 3, 17, 2), ("line", 3, 1, 14, 12, 2), ("line", 3, 17, 7, 13, 2), ("line", 7, 13, 14, 12, 2)]
+
 DESIGNS = {
     "HandOpen": [("rect", 9, 14, 15, 14, 5), ("rect", 9, 5, 3.5, 14, 1.75), ("rect", 13, 3, 3.5, 14, 1.75),
                  ("rect", 17, 4, 3.5, 14, 1.75), ("rect", 21, 7, 3.5, 12, 1.75), ("line", 5, 15, 10, 21, 3.5)],
@@ -82,6 +98,18 @@ DESIGNS = {
                     ("line", 15, 20, 23, 20, 2)],
     "rotate_cursor": [("ring", 16, 16, 9, 2.5), ("line", 25, 16, 21, 11, 2.5), ("line", 25, 16, 29, 11, 2.5),
                       ("circle", 16, 16, 1.5)],
+    # The guide tool's cursors: a plus marks the copying forms.
+    "split_hor_copy_cursor": [("line", 13, 6, 13, 26, 2), ("line", 19, 6, 19, 26, 2)] + double_arrow(3, 16, 29, 16)
+    + plus(26, 26),
+    "split_ver_copy_cursor": [("line", 6, 13, 26, 13, 2), ("line", 6, 19, 26, 19, 2)] + double_arrow(16, 3, 16, 29)
+    + plus(26, 26),
+    "move_cursor": POINTER + double_arrow(16, 23, 30, 23) + double_arrow(23, 16, 23, 30),
+    "size_hor_cursor": double_arrow(3, 16, 29, 16),
+    "size_hor_copy_cursor": double_arrow(3, 16, 29, 16) + plus(26, 26),
+    "size_ver_cursor": double_arrow(16, 3, 16, 29),
+    "size_ver_copy_cursor": double_arrow(16, 3, 16, 29) + plus(26, 26),
+    "copy_rotate_cursor": [("ring", 16, 16, 9, 2.5), ("line", 25, 16, 21, 11, 2.5), ("line", 25, 16, 29, 11, 2.5),
+                           ("circle", 16, 16, 1.5)] + plus(27, 27),
 }
 
 OUTLINE = 1.5
