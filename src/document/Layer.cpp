@@ -531,11 +531,6 @@ namespace {
 
 } // namespace
 
-void LayerVisitor::VisitTextLayer(TextLayer&)
-{
-  noSuchKind("VisitTextLayer");
-}
-
 void LayerVisitor::VisitTextOnPathLayer(TextOnPathLayer&)
 {
   noSuchKind("VisitTextOnPathLayer");

@@ -236,11 +236,11 @@ public:
   virtual void VisitAdjustLayer(AdjustLayer& layer);
   virtual void VisitRasterLayer(RasterLayer& layer);
   virtual void VisitShapesLayer(ShapesLayer& layer);
-  // The text kinds do not exist yet: their default bodies stop the process
-  // (no such layer can reach them). Building a kind means defining its
+  virtual void VisitTextLayer(TextLayer& layer);
+  // The text-on-path kind does not exist yet: its default body stops the
+  // process (no such layer can reach it). Building it means defining its
   // visit beside it, calling VisitLayer, and removing the stop from
   // Layer.cpp.
-  virtual void VisitTextLayer(TextLayer& layer);
   virtual void VisitTextOnPathLayer(TextOnPathLayer& layer);
   virtual void VisitLayer(Layer& layer);
 
