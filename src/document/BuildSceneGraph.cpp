@@ -4,6 +4,7 @@
 #include "document/DocumentData.h"
 #include "document/RasterLayer.h"
 #include "document/ShapesLayer.h"
+#include "document/TextLayer.h"
 #include "document/cAdjustLayerSG.h"
 #include "document/cBaseRasterLayerSG.h"
 #include "document/cClippingMaskSG.h"
@@ -73,6 +74,11 @@ void BuildSceneGraph::VisitRasterLayer(RasterLayer& layer)
 void BuildSceneGraph::VisitShapesLayer(ShapesLayer& layer)
 {
   Append(cBaseNodeSG::ptr_t(new cShapesLayerSG), layer);
+}
+
+void BuildSceneGraph::VisitTextLayer(TextLayer& layer)
+{
+  Append(cBaseNodeSG::ptr_t(new cTextLayerSG), layer);
 }
 
 void BuildSceneGraph::GatherClipped()

@@ -34,6 +34,7 @@ public:
   void VisitAdjustLayer(AdjustLayer& layer) override;
   void VisitRasterLayer(RasterLayer& layer) override;
   void VisitShapesLayer(ShapesLayer& layer) override;
+  void VisitTextLayer(TextLayer& layer) override;
 
   int colorModel;
   NodeList* output;

@@ -1,6 +1,8 @@
 #include "document/TextLayer.h"
 
+#include "document/BuildSceneGraph.h"
 #include "document/DocumentData.h"
+#include "document/cBaseNodeSG.h"
 #include "document/RenderCache.h"
 #include "document/ThreadImage.h"
 
@@ -369,4 +371,20 @@ TEST(ThreadImageTest, GrowsWithinLimitsAndNeverShrinks)
     const bool cleared = row >= 1 && col >= 4 && col < 12;
     EXPECT_EQ(buffer[i], cleared ? 0 : 0xff) << i;
   }
+}
+
+TEST_F(TextLayerTest, TheSceneGraphGivesItATextNode)
+{
+  DocumentData document;
+  document.SetSize(64, 64);
+  TextLayer::ptr_t layer = textLayer(QStringLiteral("Node"), 12, 72);
+  layer->SetId(3);
+  auto root = make_ptr<LayerGroup>();
+  root->InsertChild(layer, 0, 0);
+  document.RootSlot() = root;
+  Document::Detail::BuildSceneGraph::NodeList nodes;
+  Document::Detail::BuildSceneGraph::Build(document, nodes);
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0]->kind, Document::Detail::cBaseNodeSG::TextKind);
+  EXPECT_EQ(nodes[0]->layerId, 3);
 }
