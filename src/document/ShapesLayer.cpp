@@ -146,6 +146,13 @@ void ShapesLayer::NormalizeShapes(sDataHolder& holder, Layer& layer, const Layer
 void ShapesLayer::MoveBy(const QPoint& offset, const QSize& documentSize, int mode)
 {
   Layer::MoveBy(offset, documentSize, mode);
+  // A gradient spread over the document shows another part of it here.
+  if (!m_holder || m_holder->style.fillMode != sShapeStyle::FillGradient || m_holder->style.alignWithLayer)
+    return;
+  MarkContentChanged();
+  DetachCopy(m_holder);
+  RenderCache cache;
+  RenderShapes(*m_holder, documentSize, m_position, cache, nullptr);
 }
 
 LayerGeometry ShapesLayer::FitGeometryTo(RenderCache* context, bool withPosition)
@@ -156,7 +163,7 @@ LayerGeometry ShapesLayer::FitGeometryTo(RenderCache* context, bool withPosition
   return ShapesGeometry(*m_holder, context ? *context : own, withPosition ? m_position : QPoint());
 }
 
-void ShapesLayer::DrawTransformed(Layer& sourceLayer, const LayerGeometry& transform, const QSize&,
+void ShapesLayer::DrawTransformed(Layer& sourceLayer, const LayerGeometry& transform, const QSize& documentSize,
                                   RenderCache* context, int, DataStorage::BaseProgressData*)
 {
   if (transform.IsUnset())
@@ -209,6 +216,7 @@ void ShapesLayer::DrawTransformed(Layer& sourceLayer, const LayerGeometry& trans
     sets[k]->MarkChanged(true);
   }
   NormalizeShapes(*m_holder, *this, g, cache);
+  RenderShapes(*m_holder, documentSize, m_position, cache, nullptr);
 }
 
 void ShapesLayer::UpdateBounds(const Rect* dirty)

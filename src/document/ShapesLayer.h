@@ -11,7 +11,13 @@
 #include "gradient/Gradient.h"
 #include "gradient/GradientGeometry.h"
 
+#include <QImage>
+
 #include <vector>
+
+namespace Orbel {
+class RectList;
+}
 
 namespace Orbel::Document {
 
@@ -51,6 +57,36 @@ struct sShapeStyle
   int penPercent = 100;
 };
 
+namespace Private {
+
+// What the shapes layers rendered with one render cache last used for their
+// gradients and pen: entry 0 for gradients over the layer's filled area,
+// entry 1 for gradients over the document, so that a pass whose gradient
+// and pen colour did not change re-renders neither.
+struct sShapesLayerFillCache : RefCounted<MultiThreadedLocks>
+{
+  sShapesLayerFillCache();
+  ~sShapesLayerFillCache() override;
+
+  DataStorage::sGradient gradient[2];
+  sGradientParams params[2];
+  DataStorage::PixelPlane plane[2];
+  // Filled with penColor; its Alpha takes the pen's coverage.
+  DataStorage::PixelPlane penPlane;
+  // A first value of -1 asks for a refill.
+  DataStorage::ColorExchange penColor;
+};
+
+} // namespace Private
+
+// The render cache's fill cache, made when absent.
+Private::sShapesLayerFillCache& fillCacheOf(RenderCache& cache);
+
+// Copies the alpha bytes of the image's top-left block (the rectangle's
+// size) into the channel over the rectangle, converting from 8 bits.
+void copyImageAlpha(DataStorage::DataChannel& channel, const QImage& image, const Rect& rect, int alphaOffset,
+                    int bytesPerPixel);
+
 class ShapesLayer : public Layer
 {
   Q_OBJECT
@@ -84,12 +120,14 @@ public:
   ShapesLayer* Clone() const override;
   int KindId() const override { return 5; }
   int Capabilities() const override { return 6; }
+  // A gradient over the document is rendered again at the new position
+  // (with a render cache of its own: the move has none to hand).
   void MoveBy(const QPoint& offset, const QSize& documentSize, int mode) override;
   // ShapesGeometry at the position (withPosition) or at (0, 0).
   LayerGeometry FitGeometryTo(RenderCache* context, bool withPosition) override;
   // The source (a copy of this layer) reshaped through the transform: every
   // point through source geometry, transform and back, then the layer
-  // normalised. An unset transform changes nothing.
+  // normalised and rendered. An unset transform changes nothing.
   void DrawTransformed(Layer& source, const LayerGeometry& transform, const QSize& documentSize,
                        RenderCache* context, int mode, DataStorage::BaseProgressData* progress) override;
   // Content bounds from the plane's Alpha channel.
@@ -118,6 +156,23 @@ public:
   // layer to where geometry puts the old bounds' corner; empty shapes put
   // the layer at (0, 0). The holder must be private to the layer.
   static void NormalizeShapes(sDataHolder& holder, Layer& layer, const LayerGeometry& geometry, RenderCache& cache);
+
+  // Draws the shapes with the style into the holder's plane (resized in
+  // steps of 64 as needed), tile by tile; pixels outside the shapes end
+  // transparent. changed (optional) gets the plane rectangles written.
+  static void RenderShapes(sDataHolder& holder, const QSize& documentSize, const QPoint& position,
+                           RenderCache& cache, RectList* changed);
+  // Gradient fills only: the plane's Alpha takes the fill's coverage and,
+  // with a pen, the fill cache's pen plane's Alpha the pen's; both null
+  // otherwise.
+  static void PrepareGradientTargets(const sShapeStyle& style, RenderCache& cache, DataStorage::PixelPlane& plane,
+                                     DataStorage::DataChannel*& fillAlpha, DataStorage::DataChannel*& penAlpha);
+  // Colours the covered pixels from the cached gradient (rendered again when
+  // its rectangle or values changed), scales the coverage by the gradient's
+  // alpha and composites the pen plane over it.
+  static void ApplyGradientFill(const QSize& documentSize, const QPoint& position, const sShapeStyle& style,
+                                RenderCache& cache, DataStorage::DataChannel* penAlpha,
+                                DataStorage::PixelPlane& plane, DataStorage::DataChannel* fillAlpha);
 
 private:
   sDataHolder::ptr_t m_holder;
