@@ -3,8 +3,8 @@
 #include "document/RenderCache.h"
 #include "worker/RectList.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Orbel::Document {
 
@@ -84,17 +84,15 @@ DRect cubicBounds(const QPointF& p0, const QPointF& p1, const QPointF& p2, const
   return box;
 }
 
-// floor or ceil limited to the int range (NaN as 0): shapes come from
-// outside this program.
+// A rounded coordinate as an int (NaN as 0), limited so that widths and
+// pen margins computed from it stay within int: shapes come from outside
+// this program.
 int toIntClamped(double v)
 {
+  constexpr double kLimit = double(1 << 28);
   if (!(v == v))
     return 0;
-  if (v <= double(std::numeric_limits<int>::min()))
-    return std::numeric_limits<int>::min();
-  if (v >= double(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  return int(v);
+  return int(std::clamp(v, -kLimit, kLimit));
 }
 
 Rect roundOut(double x1, double y1, double x2, double y2)

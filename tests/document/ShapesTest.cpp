@@ -201,6 +201,16 @@ TEST(Shapes, CombinesSetsByMode)
   }
 }
 
+TEST(Shapes, IntegerBoundsOfOutlandishCoordinatesStayInRange)
+{
+  RenderCache cache;
+  const double nan = std::nan("");
+  Shapes::ptr_t shapes = makeShapes({makeSet(box(-1e300, 0, 1e300, 10)), makeSet({{nan, nan, 0}, {5, 5, 1}})});
+  const IRect b = shapes->Bounds(cache);
+  EXPECT_EQ(b, IRect(-(1 << 28), 0, 1 << 28, 10));
+  EXPECT_GT(b.width(), 0);
+}
+
 TEST(Shapes, SetsOfOneNameShareAnEntryAndRebuildOnEverySwitch)
 {
   RenderCache cache;
