@@ -5,6 +5,7 @@
 #include "document/RasterLayer.h"
 #include "document/ShapesLayer.h"
 #include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 #include "document/cAdjustLayerSG.h"
 #include "document/cBaseRasterLayerSG.h"
 #include "document/cClippingMaskSG.h"
@@ -79,6 +80,11 @@ void BuildSceneGraph::VisitShapesLayer(ShapesLayer& layer)
 void BuildSceneGraph::VisitTextLayer(TextLayer& layer)
 {
   Append(cBaseNodeSG::ptr_t(new cTextLayerSG), layer);
+}
+
+void BuildSceneGraph::VisitTextOnPathLayer(TextOnPathLayer& layer)
+{
+  Append(cBaseNodeSG::ptr_t(new cTextOnPathLayerSG), layer);
 }
 
 void BuildSceneGraph::GatherClipped()

@@ -35,6 +35,7 @@ public:
   void VisitRasterLayer(RasterLayer& layer) override;
   void VisitShapesLayer(ShapesLayer& layer) override;
   void VisitTextLayer(TextLayer& layer) override;
+  void VisitTextOnPathLayer(TextOnPathLayer& layer) override;
 
   int colorModel;
   NodeList* output;

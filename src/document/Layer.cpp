@@ -522,20 +522,6 @@ void LayerVisitor::VisitGroup(LayerGroup& group)
   VisitLayer(group);
 }
 
-namespace {
-
-[[noreturn]] void noSuchKind(const char* visit)
-{
-  qFatal("LayerVisitor::%s: this layer kind has no default visit", visit);
-}
-
-} // namespace
-
-void LayerVisitor::VisitTextOnPathLayer(TextOnPathLayer&)
-{
-  noSuchKind("VisitTextOnPathLayer");
-}
-
 void LayerVisitor::VisitLayer(Layer&) {}
 
 } // namespace Orbel::Document

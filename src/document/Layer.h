@@ -237,10 +237,6 @@ public:
   virtual void VisitRasterLayer(RasterLayer& layer);
   virtual void VisitShapesLayer(ShapesLayer& layer);
   virtual void VisitTextLayer(TextLayer& layer);
-  // The text-on-path kind does not exist yet: its default body stops the
-  // process (no such layer can reach it). Building it means defining its
-  // visit beside it, calling VisitLayer, and removing the stop from
-  // Layer.cpp.
   virtual void VisitTextOnPathLayer(TextOnPathLayer& layer);
   virtual void VisitLayer(Layer& layer);
 

@@ -257,10 +257,13 @@ void TextLayer::AdaptToDocument(const DocumentData& document, bool refitOnly)
   if (refitOnly || !m_holder)
     return;
   const PixelPlane& old = m_holder->plane;
-  const bool sameChannels = old.channels(kPlaneChannels) == (document.ChannelSet() & kPlaneChannels);
+  // Alpha even where the document has none: the box around the text must
+  // stay transparent.
+  const DataStorage::ChannelSet channels = document.ChannelSet() | DataStorage::ChannelSets::Alpha;
+  const bool sameChannels = old.channels(kPlaneChannels) == (channels & kPlaneChannels);
   if (sameChannels && old.colorChannelType() == document.ElementType() && old.profile() == document.Profile())
     return;
-  PixelPlane plane(document.ChannelSet(), document.ElementType(), old.size(), document.Profile());
+  PixelPlane plane(channels, document.ElementType(), old.size(), document.Profile());
   if (sameChannels && old.width() > 0 && old.height() > 0)
     plane.convertFrom(old, PixelPlane::Rect(0, 0, old.width(), old.height()), PixelPlane::Point(0, 0));
   MarkContentChanged();

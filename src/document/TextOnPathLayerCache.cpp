@@ -213,12 +213,7 @@ void sTextOnPathLayerCache::Place()
     textPath.addPath(glyph);
   }
 
-  // Room for the pen: half the point size, twice that at a mitred corner.
-  int margin = 0;
-  if (style.penMode != 0 && style.penWidth >= 2) {
-    const int half = int(charFormat.fontPointSize()) / 2;
-    margin = style.joinStyle != Qt::MiterJoin ? half : int(2.0 * half);
-  }
+  const int margin = PenMargin();
   const int fx = int(std::floor(bounds[0]));
   const int fy = int(std::floor(bounds[1]));
   box[0] = fx - margin;
@@ -238,6 +233,15 @@ void sTextOnPathLayerCache::Place()
     bounds[3] -= origin[1];
     textPath.translate(-origin[0], -origin[1]);
   }
+}
+
+int sTextOnPathLayerCache::PenMargin() const
+{
+  if (style.penMode == 0 || style.penWidth < 2)
+    return 0;
+  const int half = int(charFormat.fontPointSize()) / 2;
+  // 2.0 is a pen's default miter limit.
+  return style.joinStyle != Qt::MiterJoin ? half : int(2.0 * half);
 }
 
 } // namespace Private

@@ -38,6 +38,9 @@ public:
   void LayOut();
   // Places the glyphs on the path when the placing bit is set.
   void Place();
+  // Room for the pen around the text: half the point size, twice that with
+  // a mitred join; 0 without a pen or below width 2.
+  int PenMargin() const;
 
   std::int32_t holderTag = 0;
   std::int32_t dirty = LayOutAgain | PlaceAgain;

@@ -1,4 +1,5 @@
 #include "document/TextLayer.h"
+#include "document/TextOnPathLayer.h"
 
 #include "document/BuildSceneGraph.h"
 #include "document/DocumentData.h"
@@ -350,6 +351,15 @@ TEST_F(TextLayerTest, FollowsTheDocumentsFormat)
   EXPECT_TRUE(layer->Plane().hasChannel(ChannelIds::Gray));
   EXPECT_FALSE(layer->Plane().hasChannel(ChannelIds::Red));
   EXPECT_EQ(countInk(layer->Plane()), ink);
+
+  // A document without Alpha: the plane keeps one, so the box around the
+  // text stays transparent.
+  DocumentData flat;
+  flat.SetChannelSet(ChannelSets::RGBModel);
+  layer->AdaptToDocument(flat, false);
+  EXPECT_TRUE(layer->Plane().hasChannel(ChannelIds::Red));
+  ASSERT_TRUE(layer->Plane().hasChannel(ChannelIds::Alpha));
+  EXPECT_EQ(countInk(layer->Plane()), ink);
 }
 
 TEST(ThreadImageTest, GrowsWithinLimitsAndNeverShrinks)
@@ -373,18 +383,23 @@ TEST(ThreadImageTest, GrowsWithinLimitsAndNeverShrinks)
   }
 }
 
-TEST_F(TextLayerTest, TheSceneGraphGivesItATextNode)
+TEST_F(TextLayerTest, TheSceneGraphGivesTextLayersTheirNodes)
 {
   DocumentData document;
   document.SetSize(64, 64);
   TextLayer::ptr_t layer = textLayer(QStringLiteral("Node"), 12, 72);
   layer->SetId(3);
+  auto onPath = make_ptr<TextOnPathLayer>();
+  onPath->SetId(4);
   auto root = make_ptr<LayerGroup>();
   root->InsertChild(layer, 0, 0);
+  root->InsertChild(onPath, 0, 0);
   document.RootSlot() = root;
   Document::Detail::BuildSceneGraph::NodeList nodes;
   Document::Detail::BuildSceneGraph::Build(document, nodes);
-  ASSERT_EQ(nodes.size(), 1u);
+  ASSERT_EQ(nodes.size(), 2u);
   EXPECT_EQ(nodes[0]->kind, Document::Detail::cBaseNodeSG::TextKind);
   EXPECT_EQ(nodes[0]->layerId, 3);
+  EXPECT_EQ(nodes[1]->kind, Document::Detail::cBaseNodeSG::TextOnPathKind);
+  EXPECT_EQ(nodes[1]->layerId, 4);
 }
