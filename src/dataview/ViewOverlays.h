@@ -145,6 +145,8 @@ public:
   bool GridShown() const { return m_gridShown; }
   bool PixelGridShown() const { return m_pixelGridShown; }
   bool GuideRulerDrag() const { return m_guideRulerDrag; }
+  // Nothing in the product lets a ruler press start a guide; tests do.
+  void SetGuideRulerDrag(bool on) { m_guideRulerDrag = on; }
 
   // Repaints the rulers and corner, redraws the grids of both views and the
   // guides of view 0, as asked.

@@ -9,13 +9,16 @@
 #include "dataview/GuideTool.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/MouseInfoPanel.h"
+#include "dataview/Ruler.h"
 #include "dataview/ViewOverlays.h"
 #include "gpu/DecoShapes.h"
 #include "gpu/FastViewport.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -386,6 +389,34 @@ TEST_F(GuideToolTest, DocumentModeCreatesAGuideAndTurnsTheGuidesOn)
   EXPECT_EQ(changed.count(), 1);
 }
 
+TEST_F(GuideToolTest, APressOnARulerDragsOutANewGuide)
+{
+  RecordingGuideTool& tool = make(true);
+  ViewOverlays& o = overlays();
+  o.SetRulersShown(true);
+  o.SetGuideRulerDrag(true);
+  o.SetGuideTool(&tool);
+  window->resize(321, 240);
+  QCoreApplication::processEvents();
+  Ruler* ruler = o.HorizontalRuler();
+  auto send = [&](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, ruler->mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::AltModifier);
+    QCoreApplication::sendEvent(ruler, &e);
+  };
+  send(QEvent::MouseButtonPress, ruler->mapToGlobal(QPoint(40, 5)), Qt::LeftButton);
+  EXPECT_EQ(window->TemporaryTool(), &tool);
+  EXPECT_TRUE(tool.Dragging());
+  EXPECT_EQ(o.NewGuideVertical(), 0);
+  const QPoint target = window->ViewWidget()->mapToGlobal(at(70, 55));
+  send(QEvent::MouseMove, target, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, target, Qt::NoButton);
+  ASSERT_EQ(tool.titles, std::vector<QString>{"New Guidelines"});
+  ASSERT_EQ(guides().size(), 1u);
+  // Horizontal, its point halfway across the image.
+  expectGuide(guides()[0], 200, std::round(imageOf(at(70, 55)).y), 0);
+  EXPECT_FALSE(window->IsTemporaryToolActive());
+}
+
 TEST_F(GuideToolTest, AutoScrollStepsWithTheZoom)
 {
   RecordingGuideTool& tool = make(false);
@@ -397,6 +428,16 @@ TEST_F(GuideToolTest, AutoScrollStepsWithTheZoom)
   EXPECT_TRUE(tool.AutoScrolling());
   EXPECT_DOUBLE_EQ(tool.AutoScroll().x, -3);
   EXPECT_DOUBLE_EQ(tool.AutoScroll().y, 0);
+  // Each tick moves the view by the step; the guide keeps following the
+  // resting pointer, so it moves with the image under it.
+  const double pivot = window->Pivot().x;
+  const double x = tool.Edited().x;
+  QElapsedTimer limit;
+  limit.start();
+  while (window->Pivot().x == pivot && limit.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_LT(window->Pivot().x, pivot);
+  EXPECT_DOUBLE_EQ(tool.Edited().x - x, window->Pivot().x - pivot);
   // Back inside: it stops.
   move(tool, at(100, 60), Qt::AltModifier);
   EXPECT_FALSE(tool.AutoScrolling());
