@@ -1,6 +1,7 @@
 #include "document/InitValidations.h"
 
 #include "document/DocumentData.h"
+#include "document/TextOnPathLayer.h"
 #include "document/cSceneGraph.h"
 
 #include <QImage>
@@ -41,6 +42,12 @@ void InitValidations::VisitLayer(Layer& layer)
                                     layer.KindId() == kGroupKind ? kDocumentThumbnail : kLayerThumbnail);
   if (layer.Mask() && !layer.GetThumbnail(shown, true, -1))
     m_sceneGraph->RecordLayerChange(&m_document, layer.Id(), kMaskThumbnail);
+}
+
+void InitValidations::VisitTextOnPathLayer(TextOnPathLayer& layer)
+{
+  VisitLayer(layer);
+  TextOnPathLinks.push_back(&layer);
 }
 
 void InitValidations::VisitRoot(Layer& root)

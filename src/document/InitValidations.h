@@ -26,9 +26,10 @@ public:
   // Layers and groups; the root group (id 0) stands for the document and
   // its extra channels.
   void VisitLayer(Layer& layer) override;
+  // As VisitLayer, then the layer joins TextOnPathLinks.
+  void VisitTextOnPathLayer(TextOnPathLayer& layer) override;
 
-  // Not owned, in visiting order. Text-on-path layers keep the default
-  // visit until that kind exists, so this list stays empty.
+  // Not owned, in visiting order.
   std::vector<TextOnPathLayer*> TextOnPathLinks;
   std::vector<Layer*> UnnamedLayers;
 

@@ -13,7 +13,9 @@
 #include "document/LayerCombiner.h"
 #include "document/LayersBounds.h"
 #include "document/MetaData.h"
+#include "document/RenderCache.h"
 #include "document/ShapesLayer.h"
+#include "document/TextOnPathLayer.h"
 #include "document/ThumbnailThread.h"
 #include "document/cSceneGraph.h"
 #include "gpu/FastViewport.h"
@@ -51,6 +53,7 @@ constexpr int kActiveNodeChanged = 0x8000;
 constexpr int kDocumentReplaced = 0x20000;
 constexpr int kRemoveFilter = 0x40000;
 constexpr int kKeepViewState = 0x80000;
+constexpr int kTextOnPathLaidOut = 0x40;
 constexpr int kAnnounce = 0x100000;
 constexpr int kFlush = 0x200000;
 constexpr int kViewResolution = 0x800000;
@@ -1472,6 +1475,72 @@ void WorkSpace::CloseDocument()
   m_historyTag = 0;
 }
 
+namespace {
+
+// The first polyline of the shapes' outline, in document coordinates.
+std::vector<QPointF> outlineOf(ShapesLayer& shapes, RenderCache& cache)
+{
+  std::vector<QPointF> polyline;
+  const ShapesLayer::sDataHolder::ptr_t& holder = shapes.DataHolder();
+  if (!holder || !holder->shapes)
+    return polyline;
+  for (const Shape_Elements::ptr_t& set : holder->shapes->sets) {
+    if (!set)
+      continue;
+    std::vector<std::vector<QPointF>> lines;
+    set->Flatten(lines, 0.5);
+    if (!lines.empty()) {
+      polyline = std::move(lines.front());
+      break;
+    }
+  }
+  const DAffineTransform m = shapes.FitGeometryTo(&cache, true).forward;
+  for (QPointF& p : polyline) {
+    const DPoint mapped = m.map(p.x(), p.y());
+    p = QPointF(mapped.x, mapped.y);
+  }
+  return polyline;
+}
+
+} // namespace
+
+void WorkSpace::RelinkTextOnPath(TextOnPathLayer& layer)
+{
+  if (!layer.Holder())
+    return;
+  // The holder is written below: the layer's own from here on.
+  TextOnPathLayer::sDataHolder& holder = *layer.HolderForWrite();
+  RenderCache cache;
+  auto* shapes = qobject_cast<ShapesLayer*>(m_document->FindLayer(holder.link).get());
+  if (!shapes)
+    holder.link = 0;
+  else
+    TextOnPathLayer::SetPath(holder, holder.link, outlineOf(*shapes, cache), cache);
+  RelayoutTextOnPath(layer, cache, false);
+}
+
+void WorkSpace::RelayoutTextOnPath(TextOnPathLayer& layer, RenderCache& cache, bool notify)
+{
+  TextOnPathLayer::sDataHolder* holder = layer.Holder().get();
+  if (!holder || !holder->needsRender || !m_document)
+    return;
+  RectList region;
+  region.reset(layer.GetBounds());
+  region.translate(layer.Position().x(), layer.Position().y());
+  TextOnPathLayer::PlaceLayer(*holder, layer, cache);
+  RectList rendered;
+  TextOnPathLayer::RenderText(*holder, m_document->Size(), layer.Position(), cache, &rendered);
+  rendered.translate(layer.Position().x(), layer.Position().y());
+  if (region.isEmpty())
+    region.assign(rendered);
+  else
+    for (const Rect& r : rendered.rects)
+      region.add(r);
+  InvalidateLayerFlags(layer.Id(), SceneGraphState(), region, true);
+  if (notify)
+    NotifyChanges(kTextOnPathLaidOut);
+}
+
 void WorkSpace::Open(snapshots_t& snapshots, const QString& name, bool markClean)
 {
   if (m_document)
@@ -1506,6 +1575,8 @@ void WorkSpace::Open(snapshots_t& snapshots, const QString& name, bool markClean
     std::swap(m_document, slot);
     for (Layer* layer : validations.UnnamedLayers)
       layer->SetName(DefaultLayerName(layer->KindId()));
+    for (TextOnPathLayer* layer : validations.TextOnPathLinks)
+      RelinkTextOnPath(*layer);
     std::swap(m_document, slot);
 
     if (!sg.changes.empty()) {

@@ -130,6 +130,10 @@ public:
   void InvalidateLayerFlags(int id, int channels, const RectList& region, bool refreshBounds);
   void InvalidateLayerRect(int id, int code);
   void InvalidateRect(int id, int code, int channels);
+  // A text-on-path layer whose holder asks for a render: placed and
+  // rendered again with the render cache, its old and new regions
+  // invalidated (and, with notify, announced). The holder must be private.
+  void RelayoutTextOnPath(TextOnPathLayer& layer, RenderCache& cache, bool notify);
 
   void NotifyChanges(int flags);
 
@@ -214,6 +218,9 @@ private slots:
   void ImageWindowSized(ISize size);
 
 private:
+  // Open's relink: the path of the linked shapes layer (or link 0 when it is
+  // gone), then the layout and render.
+  void RelinkTextOnPath(TextOnPathLayer& layer);
   friend struct Detail::WorkSpaceTestSeam;
 
   bool InTransaction() const;

@@ -3,6 +3,7 @@
 // missing thumbnails), the numbering of untitled entries, the checkpoints,
 // the clean tag and the one announcement.
 
+#include "ShapesLayerTestSupport.h"
 #include "WorkSpaceTestSupport.h"
 
 #include "cmm/ProfileResources.h"
@@ -11,6 +12,8 @@
 #include "dataview/ViewOverlays.h"
 #include "document/ClipboardMimeData.h"
 #include "document/InitValidations.h"
+#include "document/RenderCache.h"
+#include "document/TextOnPathLayer.h"
 #include "document/ThumbnailThread.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +396,93 @@ TEST_F(OpenDocument, UnnamedLayersGetDefaultNamesInVisitingOrderPerSnapshot)
   EXPECT_EQ(plane.profile(), first.Profile());
   EXPECT_GE(plane.width(), 128);
   EXPECT_GE(plane.height(), 128);
+}
+
+// Text on a path ------------------------------------------------------------------
+
+TextOnPathLayer::ptr_t textOnPath(int id, int link, const char* text)
+{
+  auto holder = make_ptr<TextOnPathLayer::sDataHolder>(DS::ChannelSets::RGBA, DS::ElementTypes::UInt8, nullptr);
+  holder->link = link;
+  holder->text = QString::fromUtf8(text);
+  holder->fontFamily = QStringLiteral("DejaVu Sans");
+  holder->pointSize = 20;
+  auto layer = make_ptr<TextOnPathLayer>();
+  layer->SetId(id);
+  layer->SetName(QStringLiteral("Text"));
+  layer->SetDataHolder(holder);
+  return layer;
+}
+
+TEST_F(OpenDocument, TextOnPathLayersFollowTheFirstOutlineOfTheirShapesLayer)
+{
+  using ShapesTest::box;
+  using ShapesTest::makeSet;
+  // An open line first, then a box: only the line carries the text.
+  auto shapes = ShapesTest::makeShapesLayer(
+      {makeSet({{0, 0, 0}, {300, 0, 1}}), makeSet(box(0, 40, 50, 90))});
+  shapes->SetId(5);
+  shapes->SetName(QStringLiteral("Path"));
+  shapes->SetPosition(10, 20);
+  auto empty = ShapesTest::makeShapesLayer({});
+  empty->SetId(11);
+  empty->SetName(QStringLiteral("Empty"));
+  const TextOnPathLayer::ptr_t linked = textOnPath(6, 5, "HIH");
+  const TextOnPathLayer::ptr_t orphan = textOnPath(7, 9, "HI");
+  const TextOnPathLayer::ptr_t onEmpty = textOnPath(8, 11, "HI");
+  // Another snapshot's copy of the holder keeps what it had.
+  const TextOnPathLayer::sDataHolder::ptr_t before = linked->Holder();
+
+  auto doc = emptyDocument();
+  doc->SetSize(400, 200);
+  doc->RootSlot() = group(0, {linked, orphan, onEmpty, shapes, empty});
+  open(ws, doc);
+
+  const TextOnPathLayer::sDataHolder& holder = *linked->Holder();
+  ASSERT_EQ(holder.path.size(), 2u);
+  EXPECT_EQ(holder.path[0], QPointF(10, 20));
+  EXPECT_EQ(holder.path[1], QPointF(310, 20));
+  EXPECT_EQ(holder.link, 5);
+  EXPECT_EQ(holder.needsRender, 0);
+  EXPECT_NE(&holder, before.get());
+  EXPECT_TRUE(before->path.empty());
+  // Rendered standing on the line in document coordinates.
+  const DS::DataChannel* alpha = holder.plane.channel(DS::ChannelIds::Alpha);
+  ASSERT_TRUE(alpha);
+  const Rect ink = alpha->contentBounds(Rect(0, 0, holder.plane.width(), holder.plane.height()));
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_NEAR(linked->Position().y() + ink.bottom, 20, 1);
+  EXPECT_NEAR(linked->Position().x() + ink.left, 11, 2);
+
+  EXPECT_EQ(orphan->Holder()->link, 0);
+  EXPECT_EQ(orphan->Holder()->text, "HI");
+  EXPECT_EQ(onEmpty->Holder()->link, 11);
+  EXPECT_TRUE(onEmpty->Holder()->path.empty());
+
+  // Laid out again only when the holder asks for it.
+  RenderCache cache;
+  const QPoint placed = linked->Position();
+  TextOnPathLayer::sDataHolder& own = *linked->HolderForWrite();
+  own.pointSize = 40;
+  ws.RelayoutTextOnPath(*linked, cache, true);
+  EXPECT_EQ(linked->Position(), placed);
+  TextOnPathLayer::SyncCache(own, TextOnPathLayer::SyncFont, cache);
+  ws.RelayoutTextOnPath(*linked, cache, true);
+  EXPECT_EQ(own.needsRender, 0);
+  const Rect bigger = own.plane.channel(DS::ChannelIds::Alpha)
+                          ->contentBounds(Rect(0, 0, own.plane.width(), own.plane.height()));
+  EXPECT_GT(bigger.height(), ink.height() * 3 / 2);
+  EXPECT_NEAR(linked->Position().y() + bigger.bottom, 20, 1);
+
+  // The shapes layer moved down: opened again, the text follows it.
+  shapes->SetPosition(10, 60);
+  open(ws, doc);
+  const TextOnPathLayer::sDataHolder& moved = *linked->Holder();
+  ASSERT_EQ(moved.path.size(), 2u);
+  EXPECT_EQ(moved.path[0], QPointF(10, 60));
+  const Rect there = moved.plane.channel(DS::ChannelIds::Alpha)
+                         ->contentBounds(Rect(0, 0, moved.plane.width(), moved.plane.height()));
+  EXPECT_NEAR(linked->Position().y() + there.bottom, 60, 1);
 }
 
 // Missing thumbnails ------------------------------------------------------------
