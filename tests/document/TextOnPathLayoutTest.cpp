@@ -305,3 +305,35 @@ TEST_F(TextOnPathLayoutTest, PenMarginWidensTheBox)
     EXPECT_EQ(cache.origin[0], left - row.margin);
   }
 }
+
+TEST_F(TextOnPathLayoutTest, GlyphsStandOutwardAlongAnArc)
+{
+  sTextOnPathLayerCache cache;
+  layOut(cache, QStringLiteral("HIHIHIH"));
+  const std::vector<QRectF> laid = layoutBoxes(cache);
+  // The upper half of a circle of radius 100 about (200, 200), left to
+  // right, as 90 chords.
+  const QPointF centre(200, 200);
+  const double radius = 100;
+  std::vector<QPointF> arc;
+  for (int i = 0; i <= 90; ++i) {
+    const double t = M_PI * i / 90;
+    arc.emplace_back(centre.x() - radius * std::cos(t), centre.y() - radius * std::sin(t));
+  }
+  cache.offset = 40;
+  place(cache, arc);
+  ASSERT_EQ(cache.placedGlyphs.size(), laid.size());
+  double previousAngle = -1;
+  for (std::size_t i = 0; i < laid.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QRectF placed = cache.placedGlyphs[i].boundingRect();
+    const QPointF middle = placed.center() - centre;
+    // Standing on the arc: the glyph's middle half its height outside it.
+    EXPECT_NEAR(std::hypot(middle.x(), middle.y()), radius + laid[i].height() / 2, 1.5);
+    // In order along the arc, each at its distance from the start.
+    const double angle = std::atan2(-middle.y(), -middle.x());
+    EXPECT_GT(angle, previousAngle);
+    previousAngle = angle;
+    EXPECT_NEAR(angle * radius, centreX(laid[i]) + 40, 2.0);
+  }
+}
