@@ -375,8 +375,10 @@ void TextOnPathLayer::PlaceLayer(sDataHolder& holder, Layer& layer, RenderCache&
 void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize, const QPoint& position,
                                  RenderCache& cache, RectList* changed)
 {
-  holder.needsRender = 0;
   const sTextOnPathLayerCache& layout = readyCache(holder, cache);
+  // Cleared after the cache was filled, which marks the holder again: the
+  // plane is about to follow the layout.
+  holder.needsRender = 0;
   const int w = layout.box[2] - layout.box[0];
   const int h = layout.box[3] - layout.box[1];
   const QPainterPath& path = layout.textPath;

@@ -217,6 +217,8 @@ TEST_F(TextOnPathLayerTest, LayersSharingACacheLayOutAgainOnEverySwitch)
     TextOnPathLayer::RenderText(*longText, QSize(500, 200), b->Position(), cache, nullptr);
     EXPECT_EQ(layout.holderTag, longText->tag());
     EXPECT_EQ(layout.glyphs.size(), 5u);
+    // Rendered: the plane no longer lags, though the switch refilled the cache.
+    EXPECT_EQ(longText->needsRender, 0);
   }
   EXPECT_LT(inkBounds(a->Plane()).width(), inkBounds(b->Plane()).width());
 }
