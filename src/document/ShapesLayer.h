@@ -118,6 +118,8 @@ public:
   ~ShapesLayer() override;
 
   ShapesLayer* Clone() const override;
+  // The style panel of this layer.
+  BaseAutomationUI* CreateAutomationUI(Scriptable* owner) override;
   int KindId() const override { return 5; }
   int Capabilities() const override { return 6; }
   // A gradient over the document is rendered again at the new position
