@@ -302,10 +302,13 @@ public:
     }
     if (geometry.reverse)
       t = 1.0 - t;
-    if (t > 0.0 && t < 1.0)
+    // Fewer than two stops make no interval: every pixel takes an end
+    // value (the one stop's, or zero without stops).
+    const bool interval = stops.size() >= 2;
+    if (interval && t > 0.0 && t < 1.0)
       searchInterval(t);
 
-    if (t <= 0.0 || t >= 1.0) {
+    if (!interval || t <= 0.0 || t >= 1.0) {
       const Dst* entry = t <= 0.0 ? endEntries.data() : endEntries.data() + channelCount;
       for (int32_t c = 0; c < channelCount; ++c)
         tileData[std::size_t(c)][index] = entry[c];

@@ -412,6 +412,32 @@ TEST(GradientRenderTest, ZeroLengthAxisTakesTheLastStopEverywhere)
   }
 }
 
+// A gradient read from outside may hold one stop or none: one stop colours
+// every pixel, none leaves every element zero, and nothing is read past the
+// list.
+TEST(GradientRenderTest, FewerThanTwoStopsFillThePlaneEvenly)
+{
+  sGradient one;
+  one.stops.resize(1);
+  one.stops[0].position = 0.5f;
+  one.stops[0].color = ColorExchange(QColor(255, 128, 0));
+  one.stops[0].opacity = 40;
+  sGradient none;
+  none.stops.clear();
+  for (int kind = 0; kind <= 4; ++kind) {
+    PixelPlane plane(ChannelSets::RGBModel | ChannelSets::Alpha, ElementTypes::UInt8, QSize(70, 20));
+    renderGradient(&plane, one, linear(0, 0, 70, 0, kind), regionOf({whole(plane)}), nullptr, 0, nullptr);
+    for (double v : elements(*plane.channel(Ids::Green)))
+      ASSERT_EQ(v, 128.0) << "kind " << kind;
+    for (double v : elements(*plane.channel(Ids::Alpha)))
+      ASSERT_EQ(v, 102.0) << "kind " << kind;
+    renderGradient(&plane, none, linear(0, 0, 70, 0, kind), regionOf({whole(plane)}), nullptr, 0, nullptr);
+    for (ChannelId id : {Ids::Red, Ids::Green, Ids::Alpha})
+      for (double v : elements(*plane.channel(id)))
+        ASSERT_EQ(v, 0.0) << "kind " << kind << " channel " << id;
+  }
+}
+
 // The pairs by brute force: j the last stop below t (at most n - 2), then
 // outward past stops that lack the value.
 TEST(GradientRenderTest, StopIntervalsAndMissingValues)
