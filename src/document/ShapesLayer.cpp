@@ -7,6 +7,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orbel::Document {
@@ -20,6 +21,7 @@ namespace {
 constexpr double kEps = double(1e-6f);
 constexpr int kMiterJoin = 0;
 constexpr double kMiterLimit = 2.0;
+constexpr double kMarginLimit = double(1 << 28);
 constexpr int kCustomDash = 6;
 
 bool hasArea(const PixelPlane& plane)
@@ -92,9 +94,11 @@ int ShapesLayer::PenMargin(const sDataHolder& holder)
   const sShapeStyle& style = holder.style;
   if (style.penMode == sShapeStyle::PenNone || style.penWidth < 2)
     return 0;
-  if (style.joinStyle != kMiterJoin)
-    return style.penWidth / 2;
-  return int(kMiterLimit * style.penWidth);
+  // Limited like the shapes' rounded coordinates: a document's width can be
+  // anything, and the bounds grown by the margin must stay within int.
+  const double margin =
+      style.joinStyle != kMiterJoin ? double(style.penWidth / 2) : kMiterLimit * double(style.penWidth);
+  return int(std::min(margin, kMarginLimit));
 }
 
 Rect ShapesLayer::BoundsWithMargin(sDataHolder& holder, RenderCache& cache)

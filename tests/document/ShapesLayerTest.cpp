@@ -10,6 +10,9 @@
 
 #include <QColor>
 
+#include <climits>
+#include <cstdint>
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace ShapesTest;
@@ -92,6 +95,29 @@ TEST(ShapesLayer, PenMargin)
     holder.style.penWidth = row.width;
     holder.style.joinStyle = row.join;
     EXPECT_EQ(ShapesLayer::PenMargin(holder), row.margin) << row.penMode << " " << row.width << " " << row.join;
+  }
+}
+
+// A document's pen width can be anything: the margin stays within the
+// limit of the shapes' own coordinates, so the grown bounds keep a
+// positive int width.
+TEST(ShapesLayer, PenMarginOfAnOutlandishWidthKeepsTheBoundsInRange)
+{
+  for (int join : {0, 64}) {
+    RenderCache cache;
+    ShapesLayer::sDataHolder holder;
+    holder.shapes->sets.push_back(makeSet(box(-1e12, -1e12, 1e12, 1e12)));
+    holder.style.penMode = 1;
+    holder.style.penWidth = INT_MAX;
+    holder.style.joinStyle = join;
+    const int m = ShapesLayer::PenMargin(holder);
+    EXPECT_GT(m, 0) << join;
+    EXPECT_LE(m, 1 << 28) << join;
+    const Rect b = ShapesLayer::BoundsWithMargin(holder, cache);
+    EXPECT_EQ(int64_t(b.right) - b.left, int64_t(b.width())) << join;
+    EXPECT_GT(b.width(), 1 << 29) << join;
+    const LayerGeometry g = ShapesLayer::ShapesGeometry(holder, cache, QPoint(0, 0));
+    EXPECT_GT(g.rect.width(), 1 << 29) << join;
   }
 }
 
