@@ -122,6 +122,16 @@ bool isFlat(const QPointF (&p)[4], double tolerance)
                          std::fabs(p[2].x() - p[0].x()) + std::fabs(p[2].y() - p[0].y());
 }
 
+// Whether every point lies within the coordinate limit (NaN does not).
+bool withinLimit(const QPointF (&p)[4])
+{
+  constexpr double kLimit = double(1 << 28);
+  for (const QPointF& q : p)
+    if (!(std::fabs(q.x()) <= kLimit && std::fabs(q.y()) <= kLimit))
+      return false;
+  return true;
+}
+
 // Adds the end points of the cubic's flat pieces, first half first, on an
 // explicit stack of at most 32 levels.
 void flattenCubic(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, double tolerance,
@@ -138,7 +148,9 @@ void flattenCubic(const QPointF& p0, const QPointF& p1, const QPointF& p2, const
   stack[0] = Piece{{p0, p1, p2, p3}, 0};
   while (top >= 0) {
     const Piece piece = stack[top--];
-    if (piece.depth >= kMaxDepth || isFlat(piece.p, tolerance)) {
+    // A piece past the coordinate limit (or not finite) never turns flat
+    // and would be split down to 2^31 pieces: its chord stands for it.
+    if (piece.depth >= kMaxDepth || !withinLimit(piece.p) || isFlat(piece.p, tolerance)) {
       line.push_back(piece.p[3]);
       continue;
     }

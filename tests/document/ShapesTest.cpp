@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 using namespace Orbel;
 using namespace Orbel::Document;
@@ -310,6 +312,28 @@ TEST(ShapeElements, FlattenSplitsAtMovesAndSkipsLonePoints)
   makeSet({{0, 0, 0}, {2, 1, 2}, {4, 2, 3}, {10, 5, 3}})->Flatten(out, 0.5);
   const std::vector<std::vector<QPointF>> chord = {{{0, 0}, {10, 5}}};
   EXPECT_EQ(out, chord);
+}
+
+// Element sets come from documents: a cubic with a coordinate that is not
+// finite, or far beyond the coordinate limit, could never turn flat and
+// would be split into 2^31 pieces. It gives its chord instead.
+TEST(ShapeElements, FlattenOfOutlandishCubicsEndsAtTheirChord)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<sShapeElement> rows[] = {
+      {{0, 0, 0}, {nan, 100, 2}, {100, 100, 3}, {100, 0, 3}},
+      {{0, 0, 0}, {0, 100, 2}, {100, inf, 3}, {100, 0, 3}},
+      {{0, 0, 0}, {0, 1e20, 2}, {1e20, 1e20, 3}, {1e20, 0, 3}},
+  };
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    std::vector<std::vector<QPointF>> out;
+    makeSet(rows[i])->Flatten(out, 0.5);
+    ASSERT_EQ(out.size(), 1u) << i;
+    EXPECT_LE(out[0].size(), 64u) << i;
+    EXPECT_EQ(out[0].front(), QPointF(0, 0)) << i;
+    EXPECT_EQ(out[0].back(), QPointF(rows[i][3].x, rows[i][3].y)) << i;
+  }
 }
 
 TEST(ShapeElements, FlattenStaysWithinTheTolerance)
