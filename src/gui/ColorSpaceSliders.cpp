@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orbel::GUI {
@@ -94,7 +95,10 @@ int roundHalfAway(double x)
 
 int shownValue(const Channel& channel, float c)
 {
-  return roundHalfAway(double(c) * channel.scale) + channel.minimum;
+  // Stored colours come back unchecked: the value is limited (NaN as 0)
+  // before it becomes an int; the row keeps it within its own range.
+  const double v = double(c) * channel.scale;
+  return roundHalfAway(v == v ? std::clamp(v, -65536.0, 65536.0) : 0.0) + channel.minimum;
 }
 
 float channelValue(const Channel& channel, int shown)

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <limits>
 #include <vector>
 
 using Orbel::DataStorage::ColorExchange;
@@ -110,6 +111,19 @@ TEST_F(ColorSpaceSlidersTest, LabAxesAreCentredOnZero)
   ASSERT_EQ(emitted.size(), 2u);
   EXPECT_EQ(emitted.back().values[1], 1.0f);
   EXPECT_EQ(sliders->row(1)->value(), 127);
+}
+
+// Stored colours are read back unchecked: values far outside a channel's
+// range show at its nearer end, NaN as 0.
+TEST_F(ColorSpaceSlidersTest, ValuesOutsideTheRangeShowAtItsEnds)
+{
+  make();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  sliders->setColor(colour(Orbel::DataStorage::ColorModelRGB, {1e30f, -1e30f, nan}));
+  EXPECT_EQ(shown(), (Values{255, 0, 0}));
+  sliders->SetModel(4);
+  sliders->setColor(colour(Orbel::DataStorage::ColorModelLab, {nan, 1e30f, -1e30f}));
+  EXPECT_EQ(shown(), (Values{0, 127, -128}));
 }
 
 TEST_F(ColorSpaceSlidersTest, OtherModelIsConvertedForDisplayOnly)
