@@ -47,7 +47,48 @@ struct SeparableFn
   // that an 8-bit destination needs no upper limit on N / F before its
   // saturating conversion (SeparableFnT.h, boundedQuotient).
   static constexpr bool unitNumeratorBounded = false;
+
+  // Whether the mode supplies
+  //   static void byteRatio(const ByteWords& w, __m128 num[2], __m128 den[2]);
+  // for 8-bit planes at opacity 1: num / den (low and high four lanes) is
+  // 255 x N / F computed from the integers rather than from unit values (N
+  // and F multiplied through by powers of 255 are integers), within 5e-5 of
+  // the exact ratio. The kernel rounds it where no lane lies near a rounding
+  // boundary (SeparableFnT.h, byteRatioRowLoop).
+  static constexpr bool hasByteRatio = false;
 };
+
+// The 8-bit inputs of eight lanes, each in the low byte of a 16-bit lane,
+// the colours already complemented under the inverted flag.
+struct ByteWords
+{
+  __m128i x1, a1, x2, a2;
+};
+
+// The 32-bit products of eight unsigned 16-bit lanes, low and high four.
+inline void products32(__m128i a, __m128i b, __m128i& lo, __m128i& hi)
+{
+  const __m128i l = _mm_mullo_epi16(a, b);
+  const __m128i h = _mm_mulhi_epu16(a, b);
+  lo = _mm_unpacklo_epi16(l, h);
+  hi = _mm_unpackhi_epi16(l, h);
+}
+
+// 255 x (a1 + a2) - a1 x a2, F times 255^2, from the 16-bit lanes: the value
+// is at most 65025, so the wrapping 16-bit steps give it exactly.
+inline __m128i byteUnion(const ByteWords& w, __m128i a1a2)
+{
+  const __m128i s = _mm_add_epi16(w.a1, w.a2);
+  return _mm_sub_epi16(_mm_sub_epi16(_mm_slli_epi16(s, 8), s), a1a2);
+}
+
+// The unsigned 16-bit lanes as floats, low and high four.
+inline void wordsToFloats(__m128i v, __m128& lo, __m128& hi)
+{
+  const __m128i zero = _mm_setzero_si128();
+  lo = _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
+  hi = _mm_cvtepi32_ps(_mm_unpackhi_epi16(v, zero));
+}
 
 // S = (1 - A1) x (X2 x A2') + (1 - A2') x (X1 x A1) on four lanes: the
 // blend colour where only the blend layer covers plus the base colour where

@@ -27,7 +27,9 @@
 // boundedAlphaGroup: the same values in one pass with fewer steps, by the
 // bounds those planes put on F (see there), in a row loop of their own that
 // finishes each destination line's groups while it computes the next line's
-// (stagedRowLoop). Float alpha planes, which may hold any value, take the
+// (stagedRowLoop). Where every plane is 8-bit and the opacity is 1, a mode
+// with a byteRatio computes the same values from the integers
+// (byteRatioRowLoop). Float alpha planes, which may hold any value, take the
 // general group.
 
 #include "datastorage/simd/KernelChoice.h"
@@ -37,6 +39,7 @@
 
 #include <emmintrin.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -447,6 +450,110 @@ void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
   }
 }
 
+// ---- 8-bit planes at opacity 1 ----
+//
+// There the mode's byteRatio gives 255 x N / F from the integers, with fewer
+// steps than the unit values take, within 5e-5 of the exact ratio; the float
+// steps above stay within 1e-4 of it (both measured over every input). So
+// where the ratio lies further than kByteRatioBand from the nearest half,
+// both round to the same integer, and the kernel stores that; a group with a
+// lane nearer to a half is computed the float way (about one group in a
+// hundred on random pixels). Every stored value is therefore the float
+// steps' own.
+constexpr float kByteRatioBand = 2e-4f;
+
+template<class Mode, bool Inverted, class M>
+[[gnu::noinline]] V8 nearHalfGroup(const std::uint8_t* x1, const std::uint8_t* a1, const std::uint8_t* x2,
+                                   const std::uint8_t* a2)
+{
+  using u8 = std::uint8_t;
+  return boundedGroup<Mode, Inverted, false, true, M, u8, u8, u8>(_mm_set1_ps(1.0f), M::load(a1), x1, a2, x2);
+}
+
+// The byte-ratio groups, one behind: a group's quotients wait while the
+// next group forms its own, and are then rounded and stored (the division
+// at the end of a group's chain would otherwise leave the core idle). A
+// group with some a1 of zero is computed the float way whole, and one with a
+// lane near a half again the float way (nearHalfGroup). Stores go through
+// the cache: a group's store follows the next group's loads, so in an
+// in-place call a streamed line could be loaded again from memory.
+template<class Mode, bool Inverted, bool Aligned>
+void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t* x1, const std::uint8_t* a1,
+                      const std::uint8_t* x2, const std::uint8_t* a2)
+{
+  using u8 = std::uint8_t;
+  using M = Mem<Aligned>;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128 nearHalf = _mm_set1_ps(0.5f - kByteRatioBand);
+
+  __m128 waiting[4];
+  std::ptrdiff_t at = -1; // the waiting group's offset, -1 for none
+  const auto finish = [&]() __attribute__((always_inline)) {
+    __m128i r[4];
+    __m128 off[4];
+    forQuarters([&](auto k) __attribute__((always_inline)) {
+      r[k] = _mm_cvtps_epi32(waiting[k]);
+      off[k] = _mm_and_ps(_mm_sub_ps(waiting[k], _mm_cvtepi32_ps(r[k])), magnitude);
+    });
+    const __m128 most = _mm_max_ps(_mm_max_ps(off[0], off[1]), _mm_max_ps(off[2], off[3]));
+    V8 v;
+    if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(most, nearHalf)) != 0, 0))
+      v = nearHalfGroup<Mode, Inverted, M>(x1 + at, a1 + at, x2 + at, a2 + at);
+    else
+      v = underFlag<Inverted>(V8{_mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]))});
+    Mem<false>::store(dst + at, v);
+  };
+  for (int row = 0; row < rows; ++row) {
+    const std::ptrdiff_t base = std::ptrdiff_t(row) * kRowStep;
+    for (int i = 0; i < width; i += kGroup) {
+      const std::ptrdiff_t o = base + i;
+      const V8 va1 = M::load(a1 + o);
+      const int zeros = zeroLanes(va1);
+      if (__builtin_expect(zeros != 0, 0)) {
+        Mem<false>::store(dst + o, boundedKeepingGroup<Mode, Inverted, true, M, u8>(_mm_set1_ps(1.0f), va1, zeros,
+                                                                                    x1 + o, a1 + o, x2 + o, a2 + o));
+        continue;
+      }
+      const __m128i X1 = underFlag<Inverted>(M::load(x1 + o)).v;
+      const __m128i X2 = underFlag<Inverted>(M::load(x2 + o)).v;
+      const __m128i A2 = M::load(a2 + o).v;
+      __m128 num[4], den[4];
+      Mode::byteRatio({_mm_unpacklo_epi8(X1, zero), _mm_unpacklo_epi8(va1.v, zero), _mm_unpacklo_epi8(X2, zero),
+                       _mm_unpacklo_epi8(A2, zero)},
+                      num, den);
+      Mode::byteRatio({_mm_unpackhi_epi8(X1, zero), _mm_unpackhi_epi8(va1.v, zero), _mm_unpackhi_epi8(X2, zero),
+                       _mm_unpackhi_epi8(A2, zero)},
+                      num + 2, den + 2);
+      if (at >= 0)
+        finish();
+      forQuarters([&](auto k) __attribute__((always_inline)) { waiting[k] = _mm_div_ps(num[k], den[k]); });
+      at = o;
+    }
+  }
+  if (at >= 0)
+    finish();
+}
+
+template<class Mode, bool Inverted>
+void byteRatioRows(const TileBlock* block, std::uint8_t* dst, const std::uint8_t* x1, const std::uint8_t* a1,
+                   const std::uint8_t* x2, const std::uint8_t* a2)
+{
+  const int width = block->width;
+  const int rows = block->rows;
+  if (width <= 0 || rows <= 0)
+    return;
+  if (allAligned16(dst, x1, a1, x2, a2))
+    byteRatioRowLoop<Mode, Inverted, true>(width, rows, dst, x1, a1, x2, a2);
+  else
+    byteRatioRowLoop<Mode, Inverted, false>(width, rows, dst, x1, a1, x2, a2);
+}
+
+template<class Mode, class TD, class TX1, class TA1, class TX2, class TA2>
+constexpr bool byteRatioApplies = Mode::hasByteRatio && std::is_same<TD, std::uint8_t>::value &&
+                                  std::is_same<TX1, std::uint8_t>::value && std::is_same<TA1, std::uint8_t>::value &&
+                                  std::is_same<TX2, std::uint8_t>::value && std::is_same<TA2, std::uint8_t>::value;
+
 template<class Mode, bool Inverted, class TD, class TX1, class TA1, class TX2, class TA2>
 inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, float opacity, const TX2* x2,
                  const TA2* a2)
@@ -454,7 +561,10 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
   const __m128 op = _mm_set1_ps(opacity);
   if constexpr (isIntegerElement<TA1> && isIntegerElement<TA2>) {
     if (opacity == 1.0f) {
-      boundedRows<Mode, Inverted, true>(block, dst, x1, a1, op, x2, a2);
+      if constexpr (byteRatioApplies<Mode, TD, TX1, TA1, TX2, TA2>)
+        byteRatioRows<Mode, Inverted>(block, dst, x1, a1, x2, a2);
+      else
+        boundedRows<Mode, Inverted, true>(block, dst, x1, a1, op, x2, a2);
       return;
     }
     if (opacity >= 0.0f && opacity <= 1.0f) {
