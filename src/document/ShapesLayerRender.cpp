@@ -4,7 +4,7 @@
 // a cached gradient plane, with the pen composited over them from a plane of
 // its colour.
 
-#include "document/ShapesLayer.h"
+#include "document/ShapesLayerRender.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/ConvertSamples.h"
@@ -158,6 +158,59 @@ void copyImageAlpha(DataChannel& channel, const QImage& image, const Rect& rect,
   }
 }
 
+sShapePainterTools shapePainterTools(const sShapeStyle& style)
+{
+  sShapePainterTools tools;
+  tools.gradientFill = style.fillMode == sShapeStyle::FillGradient;
+  if (style.fillMode != sShapeStyle::FillNone) {
+    QColor colour = tools.gradientFill ? QColor(Qt::white) : style.fillColor.toQColor(CMM::cProfile::ptr_t());
+    colour.setAlphaF(std::clamp(style.params.opacity, 0, 100) / 100.0);
+    tools.brush = QBrush(colour, Qt::SolidPattern);
+  }
+  if (style.penMode != sShapeStyle::PenNone) {
+    QPen pen;
+    pen.setStyle(Qt::PenStyle(style.penStyle));
+    pen.setCapStyle(Qt::PenCapStyle(style.capStyle));
+    pen.setJoinStyle(Qt::PenJoinStyle(style.joinStyle));
+    pen.setWidth(std::max(style.penWidth, 1));
+    pen.setMiterLimit(2.0);
+    if (style.penStyle == Qt::CustomDashLine)
+      pen.setDashPattern(QVector<qreal>(style.dashPattern.begin(), style.dashPattern.end()));
+    pen.setColor(tools.gradientFill ? QColor(Qt::white) : style.penColor.toQColor(CMM::cProfile::ptr_t()));
+    (tools.gradientFill ? tools.maskPen : tools.mainPen) = pen;
+  }
+  return tools;
+}
+
+void drawShapeTile(QPainter& painter, QImage& image, const Rect& tile, const QPainterPath& path,
+                   const sShapePainterTools& tools, DataChannel* fillAlpha, DataChannel* penAlpha, PixelPlane& plane,
+                   const CMM::cProcessing* conversion, const PixelFormat& source, RectList& drawn)
+{
+  std::uint8_t* bits = image.bits();
+  const std::size_t line = std::size_t(image.bytesPerLine());
+  clearImageRect(bits, 0, 0, tile.width(), tile.height(), line);
+  painter.drawPath(path);
+  if (tools.gradientFill) {
+    if (fillAlpha)
+      copyImageAlpha(*fillAlpha, image, tile, 3, 4);
+    if (penAlpha) {
+      // The pen's coverage alone, then the tools back for the next tile.
+      painter.setBrush(Qt::NoBrush);
+      painter.setPen(tools.maskPen);
+      clearImageRect(bits, 0, 0, tile.width(), tile.height(), line);
+      painter.drawPath(path);
+      copyImageAlpha(*penAlpha, image, tile, 3, 4);
+      painter.setBrush(tools.brush);
+      painter.setPen(tools.mainPen);
+    }
+  } else if (conversion) {
+    DataStorage::setConvertedData(plane, tile, bits, std::uint32_t(line), *conversion);
+  } else {
+    DataStorage::setPixelData(&plane, tile, bits, std::uint32_t(line), source);
+  }
+  drawn.add(tile);
+}
+
 void ShapesLayer::PrepareGradientTargets(const sShapeStyle& style, RenderCache& cache, PixelPlane& plane,
                                          DataChannel*& fillAlpha, DataChannel*& penAlpha)
 {
@@ -262,27 +315,8 @@ void ShapesLayer::RenderShapes(sDataHolder& holder, const QSize& documentSize, c
     return;
   }
 
-  // Painter tools.
-  const bool gradientFill = style.fillMode == sShapeStyle::FillGradient;
-  QPen mainPen(Qt::NoPen), maskPen(Qt::NoPen);
-  QBrush brush(Qt::NoBrush);
-  if (style.fillMode != sShapeStyle::FillNone) {
-    QColor colour = gradientFill ? QColor(Qt::white) : style.fillColor.toQColor(CMM::cProfile::ptr_t());
-    colour.setAlphaF(std::clamp(style.params.opacity, 0, 100) / 100.0);
-    brush = QBrush(colour, Qt::SolidPattern);
-  }
-  if (style.penMode != sShapeStyle::PenNone) {
-    QPen pen;
-    pen.setStyle(Qt::PenStyle(style.penStyle));
-    pen.setCapStyle(Qt::PenCapStyle(style.capStyle));
-    pen.setJoinStyle(Qt::PenJoinStyle(style.joinStyle));
-    pen.setWidth(std::max(style.penWidth, 1));
-    pen.setMiterLimit(2.0);
-    if (style.penStyle == Qt::CustomDashLine)
-      pen.setDashPattern(QVector<qreal>(style.dashPattern.begin(), style.dashPattern.end()));
-    pen.setColor(gradientFill ? QColor(Qt::white) : style.penColor.toQColor(CMM::cProfile::ptr_t()));
-    (gradientFill ? maskPen : mainPen) = pen;
-  }
+  const sShapePainterTools tools = shapePainterTools(style);
+  const bool gradientFill = tools.gradientFill;
 
   // The drawn region: the shapes' box, through the layer's transform.
   const LayerGeometry g = ShapesGeometry(holder, cache, QPoint(0, 0));
@@ -329,8 +363,6 @@ void ShapesLayer::RenderShapes(sDataHolder& holder, const QSize& documentSize, c
                    : DataStorage::createColorConversion(source, sourceProfile, target, targetProfile, -1, -1, -1);
 
   QImage& image = getThreadImage(0, w, h);
-  std::uint8_t* bits = image.bits();
-  const std::size_t line = std::size_t(image.bytesPerLine());
   const int tw = std::min(w, image.width()), th = std::min(h, image.height());
   const int nx = (w + tw - 1) / tw, ny = (h + th - 1) / th;
   const bool untransformed = nx <= 1 && ny <= 1 && identity;
@@ -340,8 +372,8 @@ void ShapesLayer::RenderShapes(sDataHolder& holder, const QSize& documentSize, c
   RectList drawn;
   {
     QPainter painter(&image);
-    painter.setPen(mainPen);
-    painter.setBrush(brush);
+    painter.setPen(tools.mainPen);
+    painter.setBrush(tools.brush);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (int j = 0; j < ny; ++j) {
@@ -377,26 +409,7 @@ void ShapesLayer::RenderShapes(sDataHolder& holder, const QSize& documentSize, c
                               Qt::ReplaceClip);
         }
 
-        clearImageRect(bits, 0, 0, t.width(), t.height(), line);
-        painter.drawPath(path);
-        if (gradientFill) {
-          if (fillAlpha)
-            copyImageAlpha(*fillAlpha, image, t, 3, 4);
-          if (penAlpha) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(maskPen);
-            clearImageRect(bits, 0, 0, t.width(), t.height(), line);
-            painter.drawPath(path);
-            copyImageAlpha(*penAlpha, image, t, 3, 4);
-            painter.setBrush(brush);
-            painter.setPen(mainPen);
-          }
-        } else if (conversion) {
-          DataStorage::setConvertedData(plane, t, bits, std::uint32_t(line), *conversion);
-        } else {
-          DataStorage::setPixelData(&plane, t, bits, std::uint32_t(line), source);
-        }
-        drawn.add(t);
+        drawShapeTile(painter, image, t, path, tools, fillAlpha, penAlpha, plane, conversion.get(), source, drawn);
       }
     }
   }

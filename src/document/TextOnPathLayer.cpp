@@ -4,6 +4,7 @@
 #include "datastorage/PixelData.h"
 #include "document/DocumentData.h"
 #include "document/RenderCache.h"
+#include "document/ShapesLayerRender.h"
 #include "document/TextLayer.h"
 #include "document/TextOnPathLayerCache.h"
 #include "document/ThreadImage.h"
@@ -397,27 +398,8 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
     return;
   }
 
-  // Painter tools, as the shapes layer sets them up.
-  const bool gradientFill = style.fillMode == sShapeStyle::FillGradient;
-  QPen mainPen(Qt::NoPen), maskPen(Qt::NoPen);
-  QBrush brush(Qt::NoBrush);
-  if (style.fillMode != sShapeStyle::FillNone) {
-    QColor colour = gradientFill ? QColor(Qt::white) : style.fillColor.toQColor(CMM::cProfile::ptr_t());
-    colour.setAlphaF(std::clamp(style.params.opacity, 0, 100) / 100.0);
-    brush = QBrush(colour, Qt::SolidPattern);
-  }
-  if (style.penMode != sShapeStyle::PenNone) {
-    QPen pen;
-    pen.setStyle(Qt::PenStyle(style.penStyle));
-    pen.setCapStyle(Qt::PenCapStyle(style.capStyle));
-    pen.setJoinStyle(Qt::PenJoinStyle(style.joinStyle));
-    pen.setWidth(style.penWidth < 2 ? 1 : style.penWidth);
-    pen.setMiterLimit(2.0);
-    if (style.penStyle == Qt::CustomDashLine)
-      pen.setDashPattern(QVector<qreal>(style.dashPattern.begin(), style.dashPattern.end()));
-    pen.setColor(gradientFill ? QColor(Qt::white) : style.penColor.toQColor(CMM::cProfile::ptr_t()));
-    (gradientFill ? maskPen : mainPen) = pen;
-  }
+  const sShapePainterTools tools = shapePainterTools(style);
+  const bool gradientFill = tools.gradientFill;
 
   const Rect box(0, 0, w, h);
   RectList cleared;
@@ -452,8 +434,6 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
                                                         targetProfile, -1, -1, std::uint32_t(-1));
 
   QImage& image = getThreadImage(0, w, h);
-  std::uint8_t* bits = image.bits();
-  const std::size_t line = std::size_t(image.bytesPerLine());
   const int tw = std::min(w, image.width()), th = std::min(h, image.height());
   const int columns = (w + tw - 1) / tw, rows = (h + th - 1) / th;
   const bool tiled = columns * rows > 1;
@@ -466,8 +446,8 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
   RectList drawn;
   {
     QPainter painter(&image);
-    painter.setPen(mainPen);
-    painter.setBrush(brush);
+    painter.setPen(tools.mainPen);
+    painter.setBrush(tools.brush);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing, holder.antialiasing != 0);
     for (int row = 0; row < rows; ++row) {
@@ -488,26 +468,7 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
         } else if (t.left != 0 || t.top != 0) {
           painter.setTransform(QTransform::fromTranslate(-t.left, -t.top));
         }
-        clearImageRect(bits, 0, 0, t.width(), t.height(), line);
-        painter.drawPath(path);
-        if (gradientFill) {
-          if (fillAlpha)
-            copyImageAlpha(*fillAlpha, image, t, 3, 4);
-          if (penAlpha) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(maskPen);
-            clearImageRect(bits, 0, 0, t.width(), t.height(), line);
-            painter.drawPath(path);
-            copyImageAlpha(*penAlpha, image, t, 3, 4);
-            painter.setBrush(brush);
-            painter.setPen(mainPen);
-          }
-        } else if (conversion) {
-          DataStorage::setConvertedData(plane, t, bits, std::uint32_t(line), *conversion);
-        } else {
-          DataStorage::setPixelData(&plane, t, bits, std::uint32_t(line), source);
-        }
-        drawn.add(t);
+        drawShapeTile(painter, image, t, path, tools, fillAlpha, penAlpha, plane, conversion.get(), source, drawn);
       }
     }
   }
