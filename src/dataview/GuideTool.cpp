@@ -618,20 +618,9 @@ void GuideTool::KeyPress(int key, Qt::KeyboardModifiers modifiers, bool, quint8*
     }
     return;
   }
-  if (documentMode)
-    return;
-  Qt::KeyboardModifiers m = modifiers;
   if (key == Qt::Key_Shift)
-    m |= Qt::ShiftModifier;
-  if (!(m & (Qt::AltModifier | Qt::ShiftModifier)))
-    return;
-  const bool copy = (m & Qt::AltModifier) && (m & Qt::ShiftModifier);
-  if (copy == copyMode)
-    return;
-  copyMode = copy;
-  SetGuideCursor();
-  if (hovered != -1)
-    *handled = 1;
+    modifiers |= Qt::ShiftModifier;
+  FollowCopyModifiers(modifiers, handled);
 }
 
 void GuideTool::KeyRelease(int key, Qt::KeyboardModifiers modifiers, bool, quint8* handled, qint64)
@@ -646,12 +635,14 @@ void GuideTool::KeyRelease(int key, Qt::KeyboardModifiers modifiers, bool, quint
     }
     return;
   }
-  if (documentMode)
-    return;
-  Qt::KeyboardModifiers m = modifiers;
   if (key == Qt::Key_Shift)
-    m &= ~Qt::ShiftModifier;
-  if (!(m & (Qt::AltModifier | Qt::ShiftModifier)))
+    modifiers &= ~Qt::ShiftModifier;
+  FollowCopyModifiers(modifiers, handled);
+}
+
+void GuideTool::FollowCopyModifiers(Qt::KeyboardModifiers m, quint8* handled)
+{
+  if (documentMode || !(m & (Qt::AltModifier | Qt::ShiftModifier)))
     return;
   const bool copy = (m & Qt::AltModifier) && (m & Qt::ShiftModifier);
   if (copy == copyMode)

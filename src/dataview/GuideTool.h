@@ -80,6 +80,9 @@ public:
   void UpdateMarkers();
   // The cursor of the grab and copy flag on the master view.
   void SetGuideCursor();
+  // Outside a drag, Alt with Shift switches the hover to copying and either
+  // alone back; the cursor follows.
+  void FollowCopyModifiers(Qt::KeyboardModifiers modifiers, quint8* handled);
   void BuildMarkers();
 
   // State, for the window's owner and tests.

@@ -62,18 +62,6 @@ DAffineTransform aboutPivot(const LayerGeometry& g)
   return m;
 }
 
-// Saturating, NaN to 0: mapped coordinates may be anything.
-int toInt(double v)
-{
-  if (!(v == v))
-    return 0;
-  if (v >= double(INT_MAX))
-    return INT_MAX;
-  if (v <= double(INT_MIN))
-    return INT_MIN;
-  return int(v);
-}
-
 int clampInt(std::int64_t v)
 {
   return int(std::max<std::int64_t>(INT_MIN, std::min<std::int64_t>(INT_MAX, v)));
@@ -227,8 +215,8 @@ bool PlanTransformedTarget(const LayerGeometry& source, const LayerGeometry& tra
     m.right += widen;
   if (m.top == m.bottom)
     m.bottom += widen;
-  out.destination = Detail::RectT<int>(toInt(std::floor(m.left)), toInt(std::floor(m.top)), toInt(std::ceil(m.right)),
-                                       toInt(std::ceil(m.bottom)));
+  out.destination = Detail::RectT<int>(saturatedInt(std::floor(m.left)), saturatedInt(std::floor(m.top)),
+                                       saturatedInt(std::ceil(m.right)), saturatedInt(std::ceil(m.bottom)));
 
   // The store rule with the destination as the moved region of an empty store.
   const StoreRefit plan = PlanStoreRefit(QSize(), QPoint(), out.destination, QPoint(), document, crop);

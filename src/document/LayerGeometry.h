@@ -11,7 +11,22 @@
 #include <QPointF>
 #include <QSize>
 
+#include <climits>
+
 namespace Orbel::Document {
+
+// A mapped coordinate as an int: mapped values may be anything, so it
+// saturates, and NaN gives 0.
+inline int saturatedInt(double v)
+{
+  if (!(v == v))
+    return 0;
+  if (v >= double(INT_MAX))
+    return INT_MAX;
+  if (v <= double(INT_MIN))
+    return INT_MIN;
+  return int(v);
+}
 
 // Transform parameters recovered from a matrix; what Decompose does not
 // write keeps these identity values.

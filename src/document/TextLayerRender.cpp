@@ -28,22 +28,10 @@ namespace {
 constexpr std::uint32_t kPlaneChannels = 0x1fffe;
 constexpr std::uint32_t kAllChannels = 0x7ffffffe;
 
-// Saturating, NaN to 0: mapped coordinates may be anything.
-int toInt(double v)
-{
-  if (!(v == v))
-    return 0;
-  if (v >= double(INT_MAX))
-    return INT_MAX;
-  if (v <= double(INT_MIN))
-    return INT_MIN;
-  return int(v);
-}
-
 Rect roundRect(const Detail::RectT<double>& r)
 {
-  return Rect(toInt(std::round(r.left)), toInt(std::round(r.top)), toInt(std::round(r.right)),
-              toInt(std::round(r.bottom)));
+  return Rect(saturatedInt(std::round(r.left)), saturatedInt(std::round(r.top)),
+              saturatedInt(std::round(r.right)), saturatedInt(std::round(r.bottom)));
 }
 
 Detail::RectT<double> toDouble(const Rect& r)

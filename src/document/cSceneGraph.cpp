@@ -12,26 +12,14 @@ using namespace DataStorage;
 
 namespace {
 
-// A view coordinate as an int, saturating, before the tile masking.
-int toInt(double v)
-{
-  if (!(v == v))
-    return 0;
-  if (v >= double(INT_MAX))
-    return INT_MAX;
-  if (v <= double(INT_MIN))
-    return INT_MIN;
-  return int(v);
-}
-
 int tileFloor(double v)
 {
-  return toInt(std::floor(v)) & ~63;
+  return saturatedInt(std::floor(v)) & ~63;
 }
 
 int tileCeil(double v)
 {
-  const long long c = (long long)toInt(std::ceil(v)) + 63;
+  const long long c = (long long)saturatedInt(std::ceil(v)) + 63;
   return int((c > INT_MAX ? INT_MAX : c) & ~63ll);
 }
 
