@@ -300,8 +300,16 @@ void Notifications::onReadyRead()
   if (!reply)
     return;
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status >= 200 && status <= 299)
-    container->feedData.append(reply->readAll());
+  if (status < 200 || status > 299)
+    return;
+  if (container->feedData.size() + reply->bytesAvailable() > kMaxFeedBytes) {
+    // Ends the fetch without news, as a failed request does.
+    qCWarning(lcNews) << "News feed larger than" << kMaxFeedBytes << "bytes: dropped";
+    container->feedData.clear();
+    dropReply();
+    return;
+  }
+  container->feedData.append(reply->readAll());
 }
 
 void Notifications::onMetaDataChanged()

@@ -93,6 +93,9 @@ public:
   static constexpr int kFetchIntervalMs = 4 * 60 * 60 * 1000;
   // Successive redirections followed for one fetch.
   static constexpr int kMaxRedirections = 8;
+  // A feed body past this size is dropped unread: a few items take some
+  // kilobytes, and the body is held in memory whole.
+  static constexpr qint64 kMaxFeedBytes = 4 * 1024 * 1024;
 
   // The feed's address in the application's current language.
   using FeedAddress = std::function<QString()>;

@@ -323,6 +323,10 @@ TEST_F(NewsFeed, FailuresKeepTheHeldNews)
       {"server error with an rss body", {500, rss(item("June 11", kJune11)), {}}},
       {"redirection to a local file", {302, {}, "file:///etc/hostname"}},
       {"redirection round in circles", {302, {}, "/rss.php"}},
+      {"a body past the size limit",
+       {200,
+        rss(item("June 11", kJune11) + "<!--" + QByteArray(int(Notifications::kMaxFeedBytes), ' ') + "-->"),
+        {}}},
   };
   for (const Row& row : rows) {
     server.routes[QStringLiteral("/rss.php")] = row.answer;
