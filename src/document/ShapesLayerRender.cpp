@@ -42,16 +42,6 @@ constexpr double kEps = double(1e-6f);
 constexpr DataStorage::ChannelSet kColorIds = 0x1ffe;      // ids 1 to 12
 constexpr DataStorage::ChannelSet kPlaneIds = ChannelSets::All; // ids 1 to 30
 
-bool hasArea(const PixelPlane& plane)
-{
-  return plane.width() > 0 && plane.height() > 0;
-}
-
-Rect wholeOf(const PixelPlane& plane)
-{
-  return Rect(0, 0, plane.width(), plane.height());
-}
-
 int roundUp64(int v)
 {
   return (v + 63) & ~63;
@@ -72,32 +62,6 @@ bool isIdentity(const LayerGeometry& g)
 QTransform toQTransform(const DAffineTransform& m)
 {
   return QTransform(m.m11, m.m12, m.m13, m.m21, m.m22, m.m23, m.m31, m.m32, m.m33);
-}
-
-void clearAlpha(PixelPlane& plane, const RectList& region)
-{
-  if (region.isEmpty() || !hasArea(plane) || !plane.hasChannel(ChannelIds::Alpha))
-    return;
-  DataChannel* alpha = plane.writableChannel(ChannelIds::Alpha);
-  const double zero[1] = {0};
-  for (const Rect& r : region.rects) {
-    const Rect clipped = r.intersected(wholeOf(plane));
-    if (!clipped.isEmpty())
-      alpha->fill(clipped, zero);
-  }
-}
-
-void clearChannel(DataChannel* channel, const RectList& region)
-{
-  if (!channel)
-    return;
-  const double zero[1] = {0};
-  const Rect whole(0, 0, channel->width(), channel->height());
-  for (const Rect& r : region.rects) {
-    const Rect clipped = r.intersected(whole);
-    if (!clipped.isEmpty())
-      channel->fill(clipped, zero);
-  }
 }
 
 bool sameGradientParams(const sGradientParams& a, const sGradientParams& b)
@@ -128,6 +92,43 @@ void apply3(const DataStorage::BaseDataProcessing::ptr_t& op, DataChannel* targe
 }
 
 } // namespace
+
+void clearAlpha(PixelPlane& plane, const RectList& region)
+{
+  if (region.isEmpty() || !hasArea(plane) || !plane.hasChannel(ChannelIds::Alpha))
+    return;
+  DataChannel* alpha = plane.writableChannel(ChannelIds::Alpha);
+  const double zero[1] = {0};
+  for (const Rect& r : region.rects) {
+    const Rect clipped = r.intersected(wholeOf(plane));
+    if (!clipped.isEmpty())
+      alpha->fill(clipped, zero);
+  }
+}
+
+void clearChannel(DataChannel* channel, const RectList& region)
+{
+  if (!channel)
+    return;
+  const double zero[1] = {0};
+  const Rect whole(0, 0, channel->width(), channel->height());
+  for (const Rect& r : region.rects) {
+    const Rect clipped = r.intersected(whole);
+    if (!clipped.isEmpty())
+      channel->fill(clipped, zero);
+  }
+}
+
+void clearDrawing(PixelPlane& plane, RectList* changed)
+{
+  if (!hasArea(plane))
+    return;
+  RectList whole;
+  whole.reset(wholeOf(plane));
+  clearAlpha(plane, whole);
+  if (changed)
+    changed->reset(wholeOf(plane));
+}
 
 Private::sShapesLayerFillCache::sShapesLayerFillCache() : penColor(DataStorage::ColorModelRGB) {}
 
@@ -305,13 +306,7 @@ void ShapesLayer::RenderShapes(sDataHolder& holder, const QSize& documentSize, c
   const int W = b.width(), H = b.height();
   const bool fills = style.fillMode != sShapeStyle::FillNone && style.params.opacity != 0;
   if (!holder.shapes || W <= 0 || H <= 0 || (style.penMode == sShapeStyle::PenNone && !fills)) {
-    if (hasArea(plane)) {
-      RectList whole;
-      whole.reset(wholeOf(plane));
-      clearAlpha(plane, whole);
-      if (changed)
-        changed->reset(wholeOf(plane));
-    }
+    clearDrawing(plane, changed);
     return;
   }
 

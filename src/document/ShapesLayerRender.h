@@ -20,6 +20,25 @@ class RectList;
 
 namespace Orbel::Document {
 
+inline bool hasArea(const DataStorage::PixelPlane& plane)
+{
+  return plane.width() > 0 && plane.height() > 0;
+}
+
+inline Rect wholeOf(const DataStorage::PixelPlane& plane)
+{
+  return Rect(0, 0, plane.width(), plane.height());
+}
+
+// Zeroes the plane's Alpha over the region (nothing without an Alpha
+// channel or an area).
+void clearAlpha(DataStorage::PixelPlane& plane, const RectList& region);
+// Zeroes the channel over the region, clipped to it; a null channel is left.
+void clearChannel(DataStorage::DataChannel* channel, const RectList& region);
+// Nothing to draw: the plane's Alpha is cleared and the whole plane reported
+// as changed (when it has an area).
+void clearDrawing(DataStorage::PixelPlane& plane, RectList* changed);
+
 // The painter's brush and pens for a style. A gradient fill draws coverage
 // only: its brush and pen are white, and the pen goes to maskPen so the fill
 // and the pen are drawn apart; otherwise the pen is mainPen, in its colour.

@@ -37,32 +37,6 @@ bool near0(double v)
   return std::fabs(v) <= kEps;
 }
 
-bool hasArea(const PixelPlane& plane)
-{
-  return plane.width() > 0 && plane.height() > 0;
-}
-
-Rect wholeOf(const PixelPlane& plane)
-{
-  return Rect(0, 0, plane.width(), plane.height());
-}
-
-void clearAlpha(PixelPlane& plane, const RectList& regions)
-{
-  if (regions.isEmpty() || !hasArea(plane) || !plane.hasChannel(ChannelIds::Alpha))
-    return;
-  const DataStorage::ChannelId ids[1] = {ChannelIds::Alpha};
-  plane.fillRegions(regions, nullptr, PixelFormat(ids, 1, plane.channelType(ChannelIds::Alpha)));
-}
-
-void clearChannel(DataChannel* channel, const RectList& regions)
-{
-  if (!channel)
-    return;
-  for (const Rect& r : regions.rects)
-    channel->fill(r.intersected(Rect(0, 0, channel->width(), channel->height())), nullptr);
-}
-
 int roundUp64(std::int64_t v)
 {
   v = std::max<std::int64_t>(v, 0);
@@ -388,13 +362,7 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
 
   const bool fills = style.fillMode != sShapeStyle::FillNone && style.params.opacity != 0;
   if (w <= 0 || h <= 0 || (!fills && style.penMode == sShapeStyle::PenNone)) {
-    if (hasArea(plane)) {
-      RectList whole;
-      whole.reset(wholeOf(plane));
-      clearAlpha(plane, whole);
-      if (changed)
-        changed->reset(wholeOf(plane));
-    }
+    clearDrawing(plane, changed);
     return;
   }
 
