@@ -49,14 +49,7 @@ class GuideToolTest : public testing::Test
 protected:
   void SetUp() override
   {
-    DataViewTest::ensureApplication();
-    window = std::make_unique<ImageWindow>();
-    window->resize(320, 240);
-    window->show();
-    QCoreApplication::processEvents();
-    image = std::make_unique<DataStorage::DataPyramid>(DataStorage::ChannelSets::RGBA,
-                                                       DataStorage::ElementTypes::UInt8, QSize(400, 300));
-    window->MasterViewport()->ConnectDataSource(image.get(), nullptr, 0, 1, nullptr, 1.0f);
+    DataViewTest::showWindowOnImage(window, image, QSize(400, 300));
     window->SetImageZoom(2.0);
     window->SetImagePivot(DPoint{100, 80});
     overlays().SetGuidesShown(true);

@@ -100,15 +100,7 @@ class RulerWindow : public testing::Test
 protected:
   void SetUp() override
   {
-    DataViewTest::ensureApplication();
-    window = std::make_unique<ImageWindow>();
-    window->Overlays()->SetRulersShown(true);
-    window->resize(320, 240);
-    window->show();
-    QCoreApplication::processEvents();
-    image = std::make_unique<DataStorage::DataPyramid>(DataStorage::ChannelSets::RGBA,
-                                                       DataStorage::ElementTypes::UInt8, QSize(400, 300));
-    window->MasterViewport()->ConnectDataSource(image.get(), nullptr, 0, 1, nullptr, 1.0f);
+    DataViewTest::showWindowOnImage(window, image, QSize(400, 300), true);
     window->SetImageZoom(1.0);
     ViewOverlays::RulerStyle style;
     style.background = Qt::white;

@@ -30,15 +30,7 @@ class SetOrigin : public testing::Test
 protected:
   void SetUp() override
   {
-    DataViewTest::ensureApplication();
-    window = std::make_unique<ImageWindow>();
-    window->Overlays()->SetRulersShown(true);
-    window->resize(320, 240);
-    window->show();
-    QCoreApplication::processEvents();
-    image = std::make_unique<DataStorage::DataPyramid>(DataStorage::ChannelSets::RGBA,
-                                                       DataStorage::ElementTypes::UInt8, QSize(40, 30));
-    window->MasterViewport()->ConnectDataSource(image.get(), nullptr, 0, 1, nullptr, 1.0f);
+    DataViewTest::showWindowOnImage(window, image, QSize(40, 30), true);
     window->SetImageZoom(5.0);
     // Nothing to snap to.
     overlays().SetSnapMask(0);
