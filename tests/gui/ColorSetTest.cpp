@@ -3,6 +3,7 @@
 // instance shared while held.
 
 #include "ColorSettingsScope.h"
+#include "ColorExchangeValues.h"
 #include "GuiTestSupport.h"
 
 #include "cmm/ColorExchangeSettings.h"
@@ -25,24 +26,14 @@ protected:
   GuiTest::ColorSettingsScope settings;
 };
 
-ColorExchange rgb(float r, float g, float b, float a = 1.0f)
-{
-  ColorExchange c(Orbel::DataStorage::ColorModelRGB);
-  c.values[0] = r;
-  c.values[1] = g;
-  c.values[2] = b;
-  c.values[3] = a;
-  return c;
-}
-
 const QString kGroup = QStringLiteral("Halvane/Components/SharedColorSet/");
 
 TEST_F(ColorSetTest, EmptyStoreGivesDefaultsAndWritesEveryMark)
 {
   {
     const std::shared_ptr<ColorSet> set = ColorSet::instance();
-    EXPECT_TRUE(set->foreground.isEqual(rgb(0, 0, 0), false));
-    EXPECT_TRUE(set->background.isEqual(rgb(1, 1, 1), false));
+    EXPECT_TRUE(set->foreground.isEqual(GuiTest::rgbExchange(0, 0, 0), false));
+    EXPECT_TRUE(set->background.isEqual(GuiTest::rgbExchange(1, 1, 1), false));
     ASSERT_EQ(set->customColors.size(), 25u);
     for (const ColorSet::CustomColor& slot : set->customColors) {
       EXPECT_EQ(slot.drawed, 0u);
@@ -64,11 +55,11 @@ TEST_F(ColorSetTest, ColoursAndNamedSlotsSurviveTheFile)
 {
   {
     const std::shared_ptr<ColorSet> set = ColorSet::instance();
-    set->setForegroundColor(rgb(1, 0, 0));
-    set->setBackgroundColor(rgb(0, 0, 1));
-    set->setCustomColor(2, rgb(0, 1, 0));
+    set->setForegroundColor(GuiTest::rgbExchange(1, 0, 0));
+    set->setBackgroundColor(GuiTest::rgbExchange(0, 0, 1));
+    set->setCustomColor(2, GuiTest::rgbExchange(0, 1, 0));
     set->customColors[2].name = QStringLiteral("Leaf");
-    set->setCustomColor(24, rgb(0.5f, 0.5f, 0.5f, 0.5f));
+    set->setCustomColor(24, GuiTest::rgbExchange(0.5f, 0.5f, 0.5f, 0.5f));
   }
   {
     const auto file = settings.readBack();
@@ -78,12 +69,12 @@ TEST_F(ColorSetTest, ColoursAndNamedSlotsSurviveTheFile)
   }
   settings.reopen();
   const std::shared_ptr<ColorSet> set = ColorSet::instance();
-  EXPECT_TRUE(set->foreground.isEqual(rgb(1, 0, 0), false));
-  EXPECT_TRUE(set->background.isEqual(rgb(0, 0, 1), false));
-  EXPECT_TRUE(set->customColors[2].color.isEqual(rgb(0, 1, 0), false));
+  EXPECT_TRUE(set->foreground.isEqual(GuiTest::rgbExchange(1, 0, 0), false));
+  EXPECT_TRUE(set->background.isEqual(GuiTest::rgbExchange(0, 0, 1), false));
+  EXPECT_TRUE(set->customColors[2].color.isEqual(GuiTest::rgbExchange(0, 1, 0), false));
   EXPECT_EQ(set->customColors[2].name, QStringLiteral("Leaf"));
   EXPECT_EQ(set->customColors[2].drawed, 0xFF00FF00u);
-  EXPECT_TRUE(set->customColors[24].color.isEqual(rgb(0.5f, 0.5f, 0.5f, 0.5f), true));
+  EXPECT_TRUE(set->customColors[24].color.isEqual(GuiTest::rgbExchange(0.5f, 0.5f, 0.5f, 0.5f), true));
   EXPECT_EQ(qAlpha(set->customColors[24].drawed), 128);
   EXPECT_EQ(set->customColors[0].drawed, 0u);
 }
@@ -94,17 +85,17 @@ TEST_F(ColorSetTest, TransparentColourEmptiesASlotAndStoresOnlyItsMark)
     const std::shared_ptr<ColorSet> set = ColorSet::instance();
     std::vector<int> changed;
     QObject::connect(set.get(), &ColorSet::customChanged, [&](int i) { changed.push_back(i); });
-    set->setCustomColor(4, rgb(1, 1, 0));
+    set->setCustomColor(4, GuiTest::rgbExchange(1, 1, 0));
     set->customColors[4].name = QStringLiteral("Sun");
-    set->setCustomColor(4, rgb(1, 1, 0));              // same colour
-    set->setCustomColor(4, rgb(0.2f, 0.2f, 0.2f, 0)); // transparent
-    set->setCustomColor(4, rgb(0, 0, 0, 0));          // empty slot, transparent again
-    set->setCustomColor(-1, rgb(1, 0, 0));
-    set->setCustomColor(25, rgb(1, 0, 0));
+    set->setCustomColor(4, GuiTest::rgbExchange(1, 1, 0));              // same colour
+    set->setCustomColor(4, GuiTest::rgbExchange(0.2f, 0.2f, 0.2f, 0)); // transparent
+    set->setCustomColor(4, GuiTest::rgbExchange(0, 0, 0, 0));          // empty slot, transparent again
+    set->setCustomColor(-1, GuiTest::rgbExchange(1, 0, 0));
+    set->setCustomColor(25, GuiTest::rgbExchange(1, 0, 0));
     EXPECT_EQ(changed, (std::vector<int>{4, 4}));
     EXPECT_EQ(set->customColors[4].drawed, 0u);
     EXPECT_EQ(set->customColors[4].name, QStringLiteral("Sun")) << "emptying keeps name and colour";
-    EXPECT_TRUE(set->customColors[4].color.isEqual(rgb(1, 1, 0), false));
+    EXPECT_TRUE(set->customColors[4].color.isEqual(GuiTest::rgbExchange(1, 1, 0), false));
   }
   const auto file = settings.readBack();
   EXPECT_EQ(file->value(kGroup + "customColors/5/drawed").toUInt(), 0u);
@@ -118,11 +109,11 @@ TEST_F(ColorSetTest, AlphaAloneChangesNeitherForegroundNorBackground)
   int emitted = 0;
   QObject::connect(set.get(), &ColorSet::foregroundChanged, [&](const ColorExchange&) { ++emitted; });
   QObject::connect(set.get(), &ColorSet::backgroundChanged, [&](const ColorExchange&) { ++emitted; });
-  set->setForegroundColor(rgb(0, 0, 0, 0.25f));
-  set->setBackgroundColor(rgb(1, 1, 1, 0.25f));
+  set->setForegroundColor(GuiTest::rgbExchange(0, 0, 0, 0.25f));
+  set->setBackgroundColor(GuiTest::rgbExchange(1, 1, 1, 0.25f));
   EXPECT_EQ(emitted, 0);
   EXPECT_EQ(set->foreground.values[3], 1.0f);
-  set->setForegroundColor(rgb(0, 0, 0.5f));
+  set->setForegroundColor(GuiTest::rgbExchange(0, 0, 0.5f));
   EXPECT_EQ(emitted, 1);
 }
 
@@ -131,7 +122,7 @@ TEST_F(ColorSetTest, HoldersShareOneSetAndTheNextOneReadsAgain)
   std::shared_ptr<ColorSet> first = ColorSet::instance();
   std::shared_ptr<ColorSet> second = ColorSet::instance();
   EXPECT_EQ(first.get(), second.get());
-  first->setForegroundColor(rgb(0, 1, 1));
+  first->setForegroundColor(GuiTest::rgbExchange(0, 1, 1));
   first.reset();
   // Still held: nothing written yet.
   EXPECT_FALSE(settings.readBack()->contains(kGroup + "ForegroundColor/colorSpace"));
@@ -139,9 +130,9 @@ TEST_F(ColorSetTest, HoldersShareOneSetAndTheNextOneReadsAgain)
   EXPECT_TRUE(settings.readBack()->contains(kGroup + "ForegroundColor/colorSpace"));
   // A change behind the set's back is seen by the next one: it reads afresh.
   Orbel::SettingsGroupRW group(settings.store(), QStringLiteral("Halvane/Components/SharedColorSet"));
-  Orbel::DataStorage::saveColorExchange(group, QStringLiteral("ForegroundColor"), rgb(1, 0, 1));
+  Orbel::DataStorage::saveColorExchange(group, QStringLiteral("ForegroundColor"), GuiTest::rgbExchange(1, 0, 1));
   const std::shared_ptr<ColorSet> third = ColorSet::instance();
-  EXPECT_TRUE(third->foreground.isEqual(rgb(1, 0, 1), false));
+  EXPECT_TRUE(third->foreground.isEqual(GuiTest::rgbExchange(1, 0, 1), false));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // dialog they open, the swallowed context menu, colour drops and the
 // dialog's "nothing chosen" answer.
 
+#include "ColorExchangeValues.h"
 #include "GuiTestSupport.h"
 #include "ScreenProfileOverride.h"
 
@@ -28,16 +29,6 @@ using Orbel::GUI::ColorWidget;
 
 namespace {
 
-ColorExchange rgb(float r, float g, float b, float a = 1.0f)
-{
-  ColorExchange c(Orbel::DataStorage::ColorModelRGB);
-  c.values[0] = r;
-  c.values[1] = g;
-  c.values[2] = b;
-  c.values[3] = a;
-  return c;
-}
-
 // Stands in for the colour dialog: counts the calls and answers through the
 // parent's slot by signature, as the real dialog does.
 struct DialogStandIn
@@ -58,7 +49,7 @@ protected:
   void SetUp() override
   {
     DialogStandIn::calls = 0;
-    DialogStandIn::answer = rgb(0, 0, 1);
+    DialogStandIn::answer = GuiTest::rgbExchange(0, 0, 1);
     ColorWidget::dialogFunction() = &DialogStandIn::run;
     widget.resize(20, 20);
     widget.setId(7);
@@ -85,7 +76,7 @@ using Log = std::vector<std::string>;
 TEST_F(ColorWidgetTest, NewSwatchIsEmptyAndAnswersTransparent)
 {
   EXPECT_TRUE(widget.isEmpty());
-  ColorExchange out = rgb(1, 1, 1);
+  ColorExchange out = GuiTest::rgbExchange(1, 1, 1);
   EXPECT_TRUE(static_cast<Orbel::GUI::IColorExchanger&>(widget).GetColor(0, 0, out));
   EXPECT_TRUE(out.isEqual(ColorExchange(QColor(Qt::transparent)), false));
   EXPECT_EQ(qobject_cast<Orbel::GUI::IColorExchanger*>(&widget), &widget);
@@ -93,25 +84,25 @@ TEST_F(ColorWidgetTest, NewSwatchIsEmptyAndAnswersTransparent)
 
 TEST_F(ColorWidgetTest, SetColorFillsOnceAndIgnoresAlphaOnlyChanges)
 {
-  widget.setColor(rgb(1, 0, 0));
+  widget.setColor(GuiTest::rgbExchange(1, 0, 0));
   EXPECT_EQ(log, (Log{"changed", "id7"}));
   EXPECT_EQ(widget.displayColor(), QColor(255, 0, 0));
   log.clear();
-  widget.setColor(rgb(1, 0, 0));
-  widget.setColor(rgb(1, 0, 0, 0.5f));
+  widget.setColor(GuiTest::rgbExchange(1, 0, 0));
+  widget.setColor(GuiTest::rgbExchange(1, 0, 0, 0.5f));
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(widget.color().values[3], 1.0f);
   // An empty swatch takes even the colour it already holds.
   widget.clear();
   log.clear();
-  widget.setColor(rgb(1, 0, 0));
+  widget.setColor(GuiTest::rgbExchange(1, 0, 0));
   EXPECT_EQ(log, (Log{"changed", "id7"}));
 }
 
 TEST_F(ColorWidgetTest, ShownColourIsConvertedForTheScreenValueIsNot)
 {
   GuiTest::ScreenProfileOverride linear;
-  widget.setColor(rgb(0.5f, 0.5f, 0.5f));
+  widget.setColor(GuiTest::rgbExchange(0.5f, 0.5f, 0.5f));
   EXPECT_LT(widget.displayColor().red(), 100) << "sRGB 128 is dark in linear light";
   EXPECT_EQ(widget.displayColor().alpha(), 255);
   EXPECT_EQ(widget.color().values[0], 0.5f);
@@ -119,7 +110,7 @@ TEST_F(ColorWidgetTest, ShownColourIsConvertedForTheScreenValueIsNot)
 
 TEST_F(ColorWidgetTest, RightReleaseClearsOnlyInside)
 {
-  widget.setColor(rgb(0, 1, 0));
+  widget.setColor(GuiTest::rgbExchange(0, 1, 0));
   log.clear();
   QTest::mousePress(&widget, Qt::RightButton, {}, QPoint(5, 5));
   QTest::mouseRelease(&widget, Qt::RightButton, {}, QPoint(25, 5));
@@ -130,10 +121,10 @@ TEST_F(ColorWidgetTest, RightReleaseClearsOnlyInside)
   EXPECT_EQ(log, (Log{"dropped", "id7"}));
   ColorExchange out;
   widget.GetColor(0, 0, out);
-  EXPECT_TRUE(out.isEqual(rgb(0, 1, 0), false)) << "clearing keeps the colour value";
+  EXPECT_TRUE(out.isEqual(GuiTest::rgbExchange(0, 1, 0), false)) << "clearing keeps the colour value";
 
   log.clear();
-  widget.setColor(rgb(0, 1, 0));
+  widget.setColor(GuiTest::rgbExchange(0, 1, 0));
   widget.setClearable(false);
   log.clear();
   QTest::mouseClick(&widget, Qt::RightButton, {}, QPoint(5, 5));
@@ -154,7 +145,7 @@ TEST_F(ColorWidgetTest, ClickModesDecideWhatTheLeftButtonDoes)
   for (const Row& row : rows) {
     ColorWidget w;
     w.resize(20, 20);
-    w.setColor(rgb(1, 1, 0));
+    w.setColor(GuiTest::rgbExchange(1, 1, 0));
     w.setClickMode(row.mode);
     int selected = 0;
     QObject::connect(&w, &ColorWidget::colorSelected, [&](const ColorExchange&) { ++selected; });
@@ -176,20 +167,20 @@ TEST_F(ColorWidgetTest, ClickModesDecideWhatTheLeftButtonDoes)
 TEST_F(ColorWidgetTest, DialogAnswerSetsTheColourAndTransparentIsIgnored)
 {
   widget.setClickMode(0);
-  widget.setColor(rgb(1, 0, 0));
+  widget.setColor(GuiTest::rgbExchange(1, 0, 0));
   log.clear();
   DialogStandIn::answer = ColorExchange(QColor(Qt::transparent));
   QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
   settle();
   EXPECT_EQ(DialogStandIn::calls, 1);
   EXPECT_TRUE(log.empty());
-  EXPECT_TRUE(widget.color().isEqual(rgb(1, 0, 0), false));
+  EXPECT_TRUE(widget.color().isEqual(GuiTest::rgbExchange(1, 0, 0), false));
 
-  DialogStandIn::answer = rgb(0, 0, 1);
+  DialogStandIn::answer = GuiTest::rgbExchange(0, 0, 1);
   QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 5));
   settle();
   EXPECT_EQ(log, (Log{"selected", "changed", "id7"}));
-  EXPECT_TRUE(widget.color().isEqual(rgb(0, 0, 1), false));
+  EXPECT_TRUE(widget.color().isEqual(GuiTest::rgbExchange(0, 0, 1), false));
 }
 
 TEST_F(ColorWidgetTest, RealDialogAnswersThroughTheSlot)
@@ -211,7 +202,7 @@ TEST_F(ColorWidgetTest, RealDialogAnswersThroughTheSlot)
   GuiTest::waitFor([&] { return !title.isEmpty(); });
   timer.stop();
   EXPECT_EQ(title, QStringLiteral("Select Color"));
-  EXPECT_TRUE(widget.color().isEqual(rgb(0, 1, 0), false));
+  EXPECT_TRUE(widget.color().isEqual(GuiTest::rgbExchange(0, 1, 0), false));
   EXPECT_EQ(log, (Log{"selected", "changed", "id7"}));
 }
 
@@ -247,12 +238,12 @@ TEST_F(ColorWidgetTest, DropsTakeOnlyColourObjects)
   EXPECT_FALSE(impostorResult.second);
   EXPECT_TRUE(widget.isEmpty());
 
-  Orbel::DataStorage::DragAndDropColorExchange colour(rgb(0, 0.5f, 1));
+  Orbel::DataStorage::DragAndDropColorExchange colour(GuiTest::rgbExchange(0, 0.5f, 1));
   colour.setData(format, QByteArray());
   const auto colourResult = drop(colour);
   EXPECT_TRUE(colourResult.first);
   EXPECT_TRUE(colourResult.second);
-  EXPECT_TRUE(widget.color().isEqual(rgb(0, 0.5f, 1), false));
+  EXPECT_TRUE(widget.color().isEqual(GuiTest::rgbExchange(0, 0.5f, 1), false));
   EXPECT_EQ(log, (Log{"changed", "id7"}));
 }
 

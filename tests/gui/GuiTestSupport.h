@@ -3,6 +3,8 @@
 
 #include "support/WaitFor.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -16,6 +18,19 @@ void ensureApplication();
 
 // Processes events until the condition holds or the generous limit passes.
 using HalvaneTest::waitFor;
+
+// As an event filter, counts the timer ticks that reach the watched object.
+class TickCounter : public QObject
+{
+public:
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() == QEvent::Timer)
+      ++ticks;
+    return false;
+  }
+  int ticks = 0;
+};
 
 } // namespace GuiTest
 

@@ -36,16 +36,9 @@ QPoint subControlCentre(QAbstractSpinBox* box, QStyle::SubControl sc)
 
 // Counts the timer ticks that reach the wrapper and notes, in order, what it
 // emitted and after how many ticks.
-class Recorder : public QObject
+class Recorder : public GuiTest::TickCounter
 {
 public:
-  bool eventFilter(QObject*, QEvent* event) override
-  {
-    if (event->type() == QEvent::Timer)
-      ++ticks;
-    return false;
-  }
-  int ticks = 0;
   QStringList log;
   QList<int> ticksAtValueChanged;
 };

@@ -29,18 +29,6 @@ int xOf(float v)
   return 4 + int(v * 100.0f + 0.5f);
 }
 
-class TickCounter : public QObject
-{
-public:
-  bool eventFilter(QObject*, QEvent* event) override
-  {
-    if (event->type() == QEvent::Timer)
-      ++ticks;
-    return false;
-  }
-  int ticks = 0;
-};
-
 class RangeSlider : public testing::Test
 {
 protected:
@@ -91,7 +79,7 @@ protected:
   }
 
   RangeGradientSlider slider;
-  TickCounter ticks;
+  GuiTest::TickCounter ticks;
   std::vector<std::string> log;
 };
 

@@ -3,6 +3,7 @@
 // reporting a colour, and saving and restoring through a settings file.
 
 #include "ColorSettingsScope.h"
+#include "ColorExchangeValues.h"
 #include "GuiTestSupport.h"
 
 #include "cmm/ColorExchangeSettings.h"
@@ -23,10 +24,8 @@ namespace {
 
 ColorExchange grey(int level, float alpha = 1.0f)
 {
-  ColorExchange c(Orbel::DataStorage::ColorModelRGB);
-  c.values[0] = c.values[1] = c.values[2] = float(level) / 10.0f;
-  c.values[3] = alpha;
-  return c;
+  const float v = float(level) / 10.0f;
+  return GuiTest::rgbExchange(v, v, v, alpha);
 }
 
 class RecentColorsTest : public testing::Test

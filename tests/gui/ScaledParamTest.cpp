@@ -66,19 +66,6 @@ TEST(DrawingScale, ValuesToPositionsAndBack)
   }
 }
 
-// Counts the timer ticks that reach the row.
-class TickCounter : public QObject
-{
-public:
-  bool eventFilter(QObject*, QEvent* event) override
-  {
-    if (event->type() == QEvent::Timer)
-      ++ticks;
-    return false;
-  }
-  int ticks = 0;
-};
-
 class ScaledParam : public testing::Test
 {
 protected:
@@ -111,7 +98,7 @@ protected:
   }
 
   Param row;
-  TickCounter ticks;
+  GuiTest::TickCounter ticks;
 };
 
 TEST_F(ScaledParam, FormAndProperties)

@@ -5,6 +5,7 @@
 
 #include "filters/halvane/PanelTestSupport.h"
 #include "filters/halvane/PresetTestSupport.h"
+#include "filters/halvane/TestApplication.h"
 
 #include "filters/halvane/ElementKinds.h"
 #include "gui/OrbelParam.h"
@@ -100,17 +101,7 @@ class Texts : public testing::Test
 protected:
   // The worker's application object when this suite makes the first one,
   // so the language change arrives as the program sends it.
-  static void SetUpTestSuite()
-  {
-    if (QCoreApplication::instance())
-      return;
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
-        .setValue(QStringLiteral("NoInternet"), true);
-    static int argc = 1;
-    static char name[] = "test_halvane";
-    static char* argv[] = {name, nullptr};
-    new OrbelApplication(argc, argv, QStringLiteral("Halvane"));
-  }
+  static void SetUpTestSuite() { HalvaneTest::ensureWorkerApplication(); }
 
   void TearDown() override { QCoreApplication::removeTranslator(&translator); }
 

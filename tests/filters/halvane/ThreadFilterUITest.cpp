@@ -4,6 +4,7 @@
 // thread in order, the deferred timer, retranslation and the panels it
 // disposes of.
 
+#include "filters/halvane/TestApplication.h"
 #include "support/WaitFor.h"
 
 #include "datastorage/ChannelSet.h"
@@ -38,20 +39,6 @@ using namespace Orbel::Document;
 using Orbel::Document::Filters::ThreadFilterUI;
 
 namespace {
-
-// The worker's own application object when this test makes the first one,
-// so the language signal exists; it lives to the end of the process.
-void ensureApplication()
-{
-  if (QCoreApplication::instance())
-    return;
-  QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
-      .setValue(QStringLiteral("NoInternet"), true);
-  static int argc = 1;
-  static char name[] = "test_halvane";
-  static char* argv[] = {name, nullptr};
-  new OrbelApplication(argc, argv, QStringLiteral("Halvane"));
-}
 
 // Translates every text as "context|text".
 class MarkingTranslator : public QTranslator
@@ -239,7 +226,7 @@ private:
 class ThreadFilterBase : public testing::Test
 {
 protected:
-  static void SetUpTestSuite() { ensureApplication(); }
+  static void SetUpTestSuite() { HalvaneTest::ensureWorkerApplication(); }
 };
 
 // Applicability ----------------------------------------------------------------
