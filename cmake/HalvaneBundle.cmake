@@ -1,0 +1,35 @@
+# The bundle-resources folder and the install layout.
+#
+# The worker finds its resources at <dir of the executable>/../share/halvane.
+# The build tree follows the same rule: resources/bundle/ is copied to
+# <build>/share/halvane at build time, next to <build>/src/halvane-worker, so
+# run.sh, the host simulator and the tests need no environment variable.
+# `cmake --install` lays out bin/halvane-worker, bin/halvane-host and
+# share/halvane under the prefix by the same rule.
+
+set(HALVANE_BUNDLE_SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/bundle)
+set(HALVANE_BUNDLE_DIR ${CMAKE_BINARY_DIR}/share/halvane)
+
+file(GLOB_RECURSE halvane_bundle_files CONFIGURE_DEPENDS ${HALVANE_BUNDLE_SOURCE_DIR}/*)
+set(halvane_bundle_stamp ${CMAKE_BINARY_DIR}/CMakeFiles/halvane_bundle.stamp)
+# The folder is replaced whole, so a file removed from the sources does not
+# linger in the build tree.
+add_custom_command(
+  OUTPUT ${halvane_bundle_stamp}
+  COMMAND ${CMAKE_COMMAND} -E remove_directory ${HALVANE_BUNDLE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${HALVANE_BUNDLE_SOURCE_DIR} ${HALVANE_BUNDLE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${halvane_bundle_stamp}
+  DEPENDS ${halvane_bundle_files}
+  COMMENT "Copying the bundle resources to ${HALVANE_BUNDLE_DIR}"
+  VERBATIM)
+add_custom_target(halvane_bundle ALL DEPENDS ${halvane_bundle_stamp})
+add_dependencies(halvane-worker halvane_bundle)
+
+install(TARGETS halvane-worker RUNTIME DESTINATION bin)
+if(TARGET halvane-host)
+  install(TARGETS halvane-host RUNTIME DESTINATION bin)
+endif()
+install(DIRECTORY ${HALVANE_BUNDLE_DIR}/ DESTINATION share/halvane)
+
+# The generator of the built-in presets (tools/make-presets.sh runs it).
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools/presets ${CMAKE_BINARY_DIR}/tools/presets)
