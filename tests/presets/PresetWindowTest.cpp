@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <unistd.h>
+
 using namespace PresetsTest;
 using HalvaneTest::ProcessResult;
 using HalvaneTest::ScratchDir;
@@ -32,7 +34,8 @@ QStringList freshHome(const ScratchDir& home, bool display)
   if (display)
     env << QStringLiteral("-QT_QPA_PLATFORM");
   else
-    env << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("-DISPLAY") << QStringLiteral("-WAYLAND_DISPLAY");
+    env << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("-DISPLAY")
+        << QStringLiteral("-WAYLAND_DISPLAY");
   return env;
 }
 
@@ -46,7 +49,8 @@ QStringList probeTree(const QString& host, const QString& probe)
   const QString report = home.file(QStringLiteral("tree.txt"));
   QStringList env = freshHome(home, true);
   env << QStringLiteral("HALVANE_PROBE_REPORT=") + report;
-  const ProcessResult r = HalvaneTest::runProcess(host, {QStringLiteral("--worker"), probe, sampleImage()}, env, 120000);
+  const ProcessResult r =
+      HalvaneTest::runProcess(host, {QStringLiteral("--worker"), probe, sampleImage()}, env, 120000);
   EXPECT_EQ(r.exitCode, 0) << r.standardOutput.constData() << r.standardError.constData();
   return QString::fromUtf8(HalvaneTest::readFile(report)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -135,8 +139,12 @@ TEST(PresetInstall, TheInstalledHostRunsTheInstalledWorkerOnItsResources)
   // With a display, the same layout lists the presets in the window's tree.
   if (!haveDisplay())
     return;
+  // A hard link, not a symbolic one: the probe must see itself in bin/ (and
+  // a copy of a debug build is most of a gigabyte).
   const QString probe = bin + QStringLiteral("/halvane-window-probe");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_WINDOW_PROBE_PATH), probe));
-  QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (::link(QFile::encodeName(QStringLiteral(HALVANE_WINDOW_PROBE_PATH)).constData(),
+             QFile::encodeName(probe).constData()) != 0) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HALVANE_WINDOW_PROBE_PATH), probe));
+  }
   expectTwelveGroupsWithTheirPresets(probeTree(bin + QStringLiteral("/halvane-host"), probe), presets);
 }

@@ -12,6 +12,7 @@
 #include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/Halvane.h"
 #include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/PresetEffect.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -73,18 +74,7 @@ QImage rgb(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QIma
 LightEffect applied(const PresetInfo& preset)
 {
   LightEffect effect;
-  effect.lightPos = preset.lightPos;
-  effect.focusPos = preset.focusPos;
-  const double f = std::max(preset.rootScale.x, preset.rootScale.y);
-  const double r = preset.layerFlatten;
-  effect.rootScale = r <= 1.0 ? Orbel::Detail::PointT<double>{f * r, f} : Orbel::Detail::PointT<double>{f, f / r};
-  effect.rootAngle = preset.layerAngle;
-  effect.rootBright = preset.globBright;
-  effect.globHeat = preset.globHeat;
-  effect.globGlow = preset.globGlow;
-  effect.layerOpacity = preset.layerOpacity;
-  effect.layerMode = preset.layerMode;
-  effect.elements = preset.elements;
+  ApplyPresetToEffect(preset, false, &effect);
   return effect;
 }
 
@@ -152,7 +142,7 @@ TEST(ShippedPresets, CoverTheTwelveGroupsEveryKindSeveralModesAndBothColourSetti
   EXPECT_GT(effectColours, 0);
 }
 
-// Rendered afresh from the file as the Save command renders it; a preset
+// Rendered afresh from the file, loaded as the Load command loads it; a preset
 // whose elements or placement changed after its picture, or an engine that
 // draws differently now, fails until tools/make-presets.sh runs again.
 TEST(ShippedPresets, PicturesAreWhatTheEngineRendersNow)
@@ -162,16 +152,9 @@ TEST(ShippedPresets, PicturesAreWhatTheEngineRendersNow)
     for (const SourcePreset& source : group.presets) {
       const QString path = shippedPath(group, source);
       const PresetInfo preset = readShipped(path);
-      LightEffect effect;
-      effect.lightPos = preset.lightPos;
-      effect.focusPos = preset.focusPos;
-      effect.rootScale = preset.rootScale;
-      effect.rootAngle = preset.layerAngle;
-      effect.rootBright = preset.globBright;
-      effect.globHeat = preset.globHeat;
-      effect.globGlow = preset.globGlow;
       QPixmap fresh;
-      ASSERT_TRUE(Orbel::Document::Filters::Halvane::RenderPresetThumbnail(effect, preset.elements, fresh, 500, 500));
+      ASSERT_TRUE(
+          Orbel::Document::Filters::Halvane::RenderPresetThumbnail(applied(preset), preset.elements, fresh, 500, 500));
       const QImage want = rgb(fresh);
       const QImage got = rgb(preset.thumbnail);
       ASSERT_EQ(got.size(), QSize(500, 500)) << path.toStdString();

@@ -2,6 +2,7 @@
 
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/Halvane.h"
+#include "filters/halvane/PresetEffect.h"
 
 #include <QDir>
 #include <QFile>
@@ -288,21 +289,7 @@ bool ReadGroupSources(const QString& folder, QList<SourceGroup>* groups, QString
 
 PresetInfo PresetRecordOf(const SourcePreset& source)
 {
-  const LightEffect& effect = source.effect;
-  PresetInfo record;
-  record.name = source.fileName;
-  record.lightPos = effect.lightPos;
-  record.focusPos = effect.focusPos;
-  record.rootScale = effect.rootScale;
-  record.layerFlatten = effect.rootScale.x / effect.rootScale.y;
-  record.layerAngle = effect.rootAngle;
-  record.layerOpacity = effect.layerOpacity;
-  record.layerMode = effect.layerMode;
-  record.globBright = effect.rootBright;
-  record.globHeat = effect.globHeat;
-  record.globGlow = effect.globGlow;
-  record.elements = effect.elements;
-  return record;
+  return PresetOfEffect(source.effect, source.fileName);
 }
 
 bool MakePresetRecord(const SourcePreset& source, PresetInfo* preset)

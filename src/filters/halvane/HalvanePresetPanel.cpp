@@ -8,6 +8,7 @@
 #include "filters/halvane/HalvaneUIClass.h"
 #include "filters/halvane/LightLineTool.h"
 #include "filters/halvane/ListViewDelegate.h"
+#include "filters/halvane/PresetEffect.h"
 #include "filters/halvane/PresetFile.h"
 #include "filters/halvane/PresetItemRoles.h"
 #include "filters/halvane/PresetItems.h"
@@ -178,25 +179,7 @@ void Halvane::OnBtnPresetLoadClicked()
   }
 
   LightEffect& effect = fields.currentEffect;
-  if (!lockPosition) {
-    effect.lightPos = preset.lightPos;
-    effect.focusPos = preset.focusPos;
-    effect.rootScale = preset.rootScale;
-  }
-  // The preset's aspect, also when the placement stays.
-  const double f = std::max(effect.rootScale.x, effect.rootScale.y);
-  const double r = preset.layerFlatten;
-  if (r <= 1.0)
-    effect.rootScale = {f * r, f};
-  else
-    effect.rootScale = {f, f / r};
-  effect.rootAngle = preset.layerAngle;
-  effect.rootBright = preset.globBright;
-  effect.globHeat = preset.globHeat;
-  effect.globGlow = preset.globGlow;
-  effect.layerOpacity = preset.layerOpacity;
-  effect.layerMode = preset.layerMode;
-  effect.elements = preset.elements;
+  ApplyPresetToEffect(preset, lockPosition, &effect);
 
   if (LightLineTool* tool = LineTool())
     tool->SetParams(LightLineParamsOf(effect));
@@ -267,19 +250,7 @@ void Halvane::OnBtnPresetSaveClicked()
   if (mainPanel)
     ui->treePresets->scrollTo(target, QAbstractItemView::EnsureVisible);
 
-  PresetInfo preset;
-  preset.name = saved.data().toString();
-  preset.lightPos = effect.lightPos;
-  preset.focusPos = effect.focusPos;
-  preset.rootScale = effect.rootScale;
-  preset.layerFlatten = effect.rootScale.x / effect.rootScale.y;
-  preset.layerAngle = effect.rootAngle;
-  preset.layerOpacity = effect.layerOpacity;
-  preset.layerMode = effect.layerMode;
-  preset.globBright = effect.rootBright;
-  preset.globHeat = effect.globHeat;
-  preset.globGlow = effect.globGlow;
-  preset.elements = effect.elements;
+  PresetInfo preset = PresetOfEffect(effect, saved.data().toString());
   if (!RenderPresetThumbnail(effect, effect.elements, preset.thumbnail, 500, 500))
     return;
   QString error;
