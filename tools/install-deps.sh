@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qtbase5-dev qtbase5-private-dev qttools5-dev-tools libqt5svg5-dev libqt5opengl5-dev
+  qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5opengl5-dev
   libboost-dev libboost-date-time-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   liblcms2-dev libpixman-1-dev

@@ -48,8 +48,8 @@ ImageWindowLayout::ImageWindowLayout(QWidget* window, MultiViewport* multiViewpo
   }
   m_tabButtons[0]->setChecked(true);
   setBold(m_tabButtons[0], true);
-  m_tabTexts[0] = QStringLiteral("After");
-  m_tabTexts[1] = QStringLiteral("Before");
+  m_tabTexts[0] = QString::fromLatin1(QT_TRANSLATE_NOOP("ImageWindow", "After"));
+  m_tabTexts[1] = QString::fromLatin1(QT_TRANSLATE_NOOP("ImageWindow", "Before"));
   m_vertScroll = new QScrollBar(Qt::Vertical, window);
   m_vertScroll->setObjectName(QStringLiteral("VertScroll"));
   m_vertScroll->setSizePolicy(m_vertScroll->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);

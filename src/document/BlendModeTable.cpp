@@ -25,98 +25,100 @@ struct ModeRecord
 
 // Ascending ids; every other table is derived from this one.
 const ModeRecord kModes[] = {
-  {1, "Pass Through", "PassThrough_HINT",
+  {1, QT_TRANSLATE_NOOP("Combiners", "Pass Through"), QT_TRANSLATE_NOOP("Combiners", "PassThrough_HINT"),
    "This mode can be selected for a group of layers. If <b>Pass Through</b> is chosen from the blend mode drop-down "
    "list, then layers in a group will interact with each other and layers below in the usual way, as if they are not "
    "grouped."},
-  {2, "Normal", "Normal_HINT",
+  {2, QT_TRANSLATE_NOOP("Combiners", "Normal"), QT_TRANSLATE_NOOP("Combiners", "Normal_HINT"),
    "No interaction occurs between the active and the lower layer, ie all pixels on the upper layer are displayed as "
    "usual. Blending in this mode can only be achieved by adjusting Opacity.  "},
-  {3, "Dissolve", "Dissolve_HINT",
+  {3, QT_TRANSLATE_NOOP("Combiners", "Dissolve"), QT_TRANSLATE_NOOP("Combiners", "Dissolve_HINT"),
    "This works when Opacity is less than 100%. Lowering opacity randomly conceals pixels on the top layer, and pixels "
    "from the lower level are shown in their place. "},
-  {10, "Darken", "Darken_HINT",
+  {10, QT_TRANSLATE_NOOP("Combiners", "Darken"), QT_TRANSLATE_NOOP("Combiners", "Darken_HINT"),
    "In this mode the top layer appears to be darker in color than the lower layer. Dark pixels on the upper layer "
    "will remain unchanged, while the white color will be transparent.  "},
-  {11, "Multiply", "Multiply_HINT",
+  {11, QT_TRANSLATE_NOOP("Combiners", "Multiply"), QT_TRANSLATE_NOOP("Combiners", "Multiply_HINT"),
    "The upper layer darkens the lower layer. Colors are combined in such a way that they become denser. The image "
    "darkens. The white color will be transparent."},
-  {12, "Color Burn", "ColorBurn_HINT",
+  {12, QT_TRANSLATE_NOOP("Combiners", "Color Burn"), QT_TRANSLATE_NOOP("Combiners", "ColorBurn_HINT"),
    "In this mode, contrast is increased by blending the darker pixels on the lower layer with the color of the upper "
    "layer. White pixels on the layer become transparent. Shadows in this mode are more intense than in Multiply."},
-  {13, "Linear Burn", "LinearBurn_HINT", "It works like <b>Color Burn</b> with a softer effect."},
-  {14, "Darker Color", "DarkerColor_HINT",
+  {13, QT_TRANSLATE_NOOP("Combiners", "Linear Burn"), QT_TRANSLATE_NOOP("Combiners", "LinearBurn_HINT"),
+   "It works like <b>Color Burn</b> with a softer effect."},
+  {14, QT_TRANSLATE_NOOP("Combiners", "Darker Color"), QT_TRANSLATE_NOOP("Combiners", "DarkerColor_HINT"),
    "It compares the pixels of the top and bottom layers and displays those that are darker."},
-  {20, "Lighten", "Lighten_HINT",
+  {20, QT_TRANSLATE_NOOP("Combiners", "Lighten"), QT_TRANSLATE_NOOP("Combiners", "Lighten_HINT"),
    "In this mode the brighter areas of the top layer replace darker areas on the lower layer. Brighter pixels on the "
    "upper layer will remain unchanged, while black pixels will become transparent."},
-  {21, "Screen", "Screen_HINT",
+  {21, QT_TRANSLATE_NOOP("Combiners", "Screen"), QT_TRANSLATE_NOOP("Combiners", "Screen_HINT"),
    "The upper layer brightens the lower, depending on its brightness. The black color on the upper layer becomes "
    "transparent."},
-  {22, "Color Dodge", "ColorDodge_HINT",
+  {22, QT_TRANSLATE_NOOP("Combiners", "Color Dodge"), QT_TRANSLATE_NOOP("Combiners", "ColorDodge_HINT"),
    "In this mode the image on the lower layer is brightened by decreasing contrast based on the color of the upper "
    "layer. The black color on the upper layer becomes transparent. The effect on light areas is even stronger than "
    "Screen mode."},
-  {23, "Linear Dodge", "LinearDodge_HINT", "It works like Color Dodge with less effect. "},
-  {24, "Lighter Color", "LighterColor_HINT",
+  {23, QT_TRANSLATE_NOOP("Combiners", "Linear Dodge"), QT_TRANSLATE_NOOP("Combiners", "LinearDodge_HINT"),
+   "It works like Color Dodge with less effect. "},
+  {24, QT_TRANSLATE_NOOP("Combiners", "Lighter Color"), QT_TRANSLATE_NOOP("Combiners", "LighterColor_HINT"),
    "It compares pixels of the top and bottom layers and displays those that are lighter."},
-  {30, "Overlay", "Overlay_HINT",
+  {30, QT_TRANSLATE_NOOP("Combiners", "Overlay"), QT_TRANSLATE_NOOP("Combiners", "Overlay_HINT"),
    "This mode combines the effects of Multiply and Screen modes, blending the upper layer with the lower. The result "
    "depends on the brightness of pixels in the blended layers: if the pixels of the lower layer are darker than those "
    "on the upper layer, the image becomes darker (Multiply), if they are lighter than those on the upper layer, the "
    "image is lighter (Screen).  "},
-  {31, "Soft Light", "SoftLight_HINT",
+  {31, QT_TRANSLATE_NOOP("Combiners", "Soft Light"), QT_TRANSLATE_NOOP("Combiners", "SoftLight_HINT"),
    "The image is brightened based on the brightness of the upper layer. If the pixels on the upper layer are brighter "
    "than neutral (50%) gray the image is brightened; if they are darker than neutral gray, then the lower layer is "
    "darkened. If the top layer is neutral gray (exactly 50%), there is no effect."},
-  {32, "Hard Light", "HardLight_HINT",
+  {32, QT_TRANSLATE_NOOP("Combiners", "Hard Light"), QT_TRANSLATE_NOOP("Combiners", "HardLight_HINT"),
    "Similar to the previous mode, the image is darkened (Multiply) if the pixels on the upper layer are darker "
    "(darker than neutral gray), and lightened (Screen), if those pixels are lighter (lighter than neutral gray). The "
    "contrast of colors is higher than in Soft Light mode. If the upper layer is neutral gray (exactly 50%), there is "
    "no effect."},
-  {33, "Linear Light", "LinearLight_HINT",
+  {33, QT_TRANSLATE_NOOP("Combiners", "Linear Light"), QT_TRANSLATE_NOOP("Combiners", "LinearLight_HINT"),
    "If the color of the top layer's pixel is lighter than 50% gray, the image lightens due to the increase in "
    "brightness. If the color of the pixel of the upper layer is darker than 50% gray, then the image darkens due to "
    "the brightness decrease. If the top layer is 50% gray, there is no effect."},
-  {34, "Vivid Light", "VividLight_HINT",
+  {34, QT_TRANSLATE_NOOP("Combiners", "Vivid Light"), QT_TRANSLATE_NOOP("Combiners", "VividLight_HINT"),
    "If the color of the top layer's pixel is darker than 50% gray, the image darkens due to the increased contrast. "
    "If the color of the pixel of the upper layer is lighter than 50% gray, the image lightens due to the contrast "
    "decrease. If the top layer is 50% gray, there is no effect."},
-  {35, "Pin Light", "PinLight_HINT",
+  {35, QT_TRANSLATE_NOOP("Combiners", "Pin Light"), QT_TRANSLATE_NOOP("Combiners", "PinLight_HINT"),
    "If the color of the pixel of the upper layer is lighter than 50% gray, then the pixels of the lower layer with a "
    "darker color are replaced, and those with a lighter color remain unchanged. If the color of the top layer's pixel "
    "is darker than 50% gray, then the lighter pixels in the lower layer are replaced, and the darker ones remain "
    "unchanged. The mode can be used for adding special effects."},
-  {36, "Hard Mix", "HardMix_HINT",
+  {36, QT_TRANSLATE_NOOP("Combiners", "Hard Mix"), QT_TRANSLATE_NOOP("Combiners", "HardMix_HINT"),
    "The color of the resulting pixel is obtained by adding the color values of the pixels. If the resulting sum for "
    "any channel is 255 or more, then the value 255 is assigned to it, otherwise - 0. Therefore, for all blend "
    "pixels, the total values of the red, green, and blue channels will equal 0 or 255. As a result, the pixel colors "
    "are replaced with solid red, green, blue, cyan, magenta, yellow, white, or black, creating the posterization "
    "effect."},
-  {40, "Difference", "Difference_HINT",
+  {40, QT_TRANSLATE_NOOP("Combiners", "Difference"), QT_TRANSLATE_NOOP("Combiners", "Difference_HINT"),
    "This mode displays the tonal difference between the contents of two layers. Colors are inverted based on the "
    "brightness of pixels on the upper and lower layers. If the color of the upper layer is white the colors of the "
    "lower layer are inverted, if it is black there no change."},
-  {41, "Exclusion", "Exclusion_HINT",
+  {41, QT_TRANSLATE_NOOP("Combiners", "Exclusion"), QT_TRANSLATE_NOOP("Combiners", "Exclusion_HINT"),
    "Similar to the previous mode, the inversion of color is determined by the brightness of pixels on the upper and "
    "lower layers. Pixels of intermediate colors will be shown in gray, reducing contrast. Blending with white inverts "
    "the colors of the lower layer; blending with black has no effect."},
-  {42, "Subtract", "Subtract_HINT",
+  {42, QT_TRANSLATE_NOOP("Combiners", "Subtract"), QT_TRANSLATE_NOOP("Combiners", "Subtract_HINT"),
    "In this mode, the final pixel color is determined by the difference between the color values of pixels in the "
    "layers. If the result of the subtraction is negative, the pixel becomes black. "},
-  {43, "Divide", "Divide_HINT",
+  {43, QT_TRANSLATE_NOOP("Combiners", "Divide"), QT_TRANSLATE_NOOP("Combiners", "Divide_HINT"),
    "The result color is obtained by dividing the color values of the lower pixels by the color values of the upper "
    "pixels. If we apply to the image its copy, it will turn completely white.  "},
-  {51, "Hue", "Hue_HINT",
+  {51, QT_TRANSLATE_NOOP("Combiners", "Hue"), QT_TRANSLATE_NOOP("Combiners", "Hue_HINT"),
    "In this mode, the resulting pixels have the brightness and saturation from the lower layer and the color tone "
    "(hue) from the upper layer."},
-  {52, "Saturation", "Saturation_HINT",
+  {52, QT_TRANSLATE_NOOP("Combiners", "Saturation"), QT_TRANSLATE_NOOP("Combiners", "Saturation_HINT"),
    "In this mode, the resulting pixels use the brightness and hue from the lower layer and the saturation from the "
    "upper layer."},
-  {53, "Color", "Color_HINT",
+  {53, QT_TRANSLATE_NOOP("Combiners", "Color"), QT_TRANSLATE_NOOP("Combiners", "Color_HINT"),
    "In this mode, the resulting pixels have the brightness as in the lower layer and the hue and saturation as pixels "
    "in the upper layer. This mode can be used for image toning."},
-  {54, "Luminosity", "Luminosity_HINT",
+  {54, QT_TRANSLATE_NOOP("Combiners", "Luminosity"), QT_TRANSLATE_NOOP("Combiners", "Luminosity_HINT"),
    "In this mode, the resulting pixels take the hue and saturation from the lower layer and the brightness from the "
    "upper layer."},
 };

@@ -124,7 +124,6 @@ void CombinerUIClass::setupUi(QWidget* panel)
 
 void CombinerUIClass::retranslateUi(QWidget*)
 {
-  auto tr = [](const char* text) { return QCoreApplication::translate("CombinerUIClass", text); };
   groupBox_General->setTitle(tr("General"));
   label->setText(tr("Blend Mode"));
   slOpacity->setText(tr("Opacity"));

@@ -12,6 +12,8 @@
 #include "document/Layer.h"
 #include "document/LayerCombiner.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 class QCheckBox;
@@ -31,6 +33,10 @@ namespace Ui {
 
 class CombinerUIClass
 {
+  // tr() looks up the form's own context, which is also where the
+  // catalogue tools file its texts.
+  Q_DECLARE_TR_FUNCTIONS(CombinerUIClass)
+
 public:
   QVBoxLayout* verticalLayout = nullptr;
   QGroupBox* groupBox_General = nullptr;

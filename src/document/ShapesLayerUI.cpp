@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr char kContext[] = "ShapesLayerUIClass";
 const QSize kNatural(-1, -1);
 
 QToolButton* modeButton(QWidget* parent, const char* name)
@@ -236,7 +235,6 @@ void ShapesLayerUIClass::setupUi(QWidget* panel)
 
 void ShapesLayerUIClass::retranslateUi(QWidget*)
 {
-  auto tr = [](const char* text) { return QCoreApplication::translate(kContext, text); };
   tbFillMode->setTabText(tbFillMode->indexOf(Bgr), tr("Shape Fill"));
   tbFillMode->setTabText(tbFillMode->indexOf(Pen), tr("Stroke Color"));
   for (Orbel::GUI::ColorWidget* swatch : {bnBgrSolidColor, bnPenSolidColor}) {

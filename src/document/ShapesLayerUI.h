@@ -11,6 +11,7 @@
 #include "document/RenderCache.h"
 #include "document/ShapesLayer.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -39,6 +40,10 @@ namespace Ui {
 
 class ShapesLayerUIClass
 {
+  // tr() looks up the form's own context, which is also where the
+  // catalogue tools file its texts.
+  Q_DECLARE_TR_FUNCTIONS(ShapesLayerUIClass)
+
 public:
   QVBoxLayout* verticalLayout = nullptr;
   QTabWidget* tbFillMode = nullptr;

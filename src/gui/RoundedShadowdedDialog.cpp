@@ -190,29 +190,42 @@ void RoundedShadowdedDialog::resizeEvent(QResizeEvent* event)
   place(closeButton, 23);
 }
 
+namespace {
+
+// Gives the question's texts their own context, where the catalogue tools
+// file them too.
+struct QuitDialog
+{
+  Q_DECLARE_TR_FUNCTIONS(QuitDialog)
+};
+
+} // namespace
+
 QMessageBox::StandardButton showQuitDialog(QWidget* parent, const QString& documentName)
 {
-  auto tr = [](const char* text) { return QCoreApplication::translate("QuitDialog", text); };
   QDialog* dialog = nullptr;
   RoundedShadowdedDialog* skinned = nullptr;
   if (Style::isModernStyle())
     dialog = skinned = new RoundedShadowdedDialog(parent, RoundedShadowdedDialog::CloseButton);
   else
     dialog = new QDialog(parent, Style::dialogWindowFlags());
-  dialog->setWindowTitle(tr("Attention"));
+  dialog->setWindowTitle(QuitDialog::tr("Attention"));
 
   const bool plugin = productKind() == 1;
-  const QString yesText = plugin ? tr("&Apply") : tr("&Save");
-  const QString noText = plugin ? tr("&Don't apply") : tr("&Don't save");
-  const QString message =
-      documentName.isEmpty()
-          ? (plugin ? tr("Do you want to apply the changes?") : tr("Do you want to save the changes?"))
-          : (plugin ? tr("Do you want to apply the changes to %1?") : tr("Do you want to save the changes to %1?"))
-                .arg(documentName);
+  const QString yesText = plugin ? QuitDialog::tr("&Apply") : QuitDialog::tr("&Save");
+  const QString noText = plugin ? QuitDialog::tr("&Don't apply") : QuitDialog::tr("&Don't save");
+  QString message;
+  if (documentName.isEmpty())
+    message = plugin ? QuitDialog::tr("Do you want to apply the changes?")
+                     : QuitDialog::tr("Do you want to save the changes?");
+  else
+    message = (plugin ? QuitDialog::tr("Do you want to apply the changes to %1?")
+                      : QuitDialog::tr("Do you want to save the changes to %1?"))
+                  .arg(documentName);
 
   auto* label = new QLabel(message);
   auto* noButton = new QPushButton(noText);
-  auto* cancelButton = new QPushButton(tr("Cancel"));
+  auto* cancelButton = new QPushButton(QuitDialog::tr("Cancel"));
   auto* yesButton = new QPushButton(yesText);
   auto* row = new QHBoxLayout;
   row->addWidget(noButton);

@@ -92,7 +92,6 @@ void OptionsUIClass::setupUi(QDialog* dialog)
 
 void OptionsUIClass::retranslateUi(QDialog* dialog)
 {
-  const auto tr = [](const char* text) { return QCoreApplication::translate("OptionsUIClass", text); };
   dialog->setWindowTitle(tr("Options"));
   langLabel->setText(tr("Language"));
   scaleLabel->setText(tr("Interface Scale"));

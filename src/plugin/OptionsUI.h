@@ -6,6 +6,8 @@
 
 #include "gui/FileOptionsDialog.h"
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -21,6 +23,10 @@ namespace Ui {
 
 class OptionsUIClass
 {
+  // tr() looks up the form's own context, which is also where the
+  // catalogue tools file its texts.
+  Q_DECLARE_TR_FUNCTIONS(OptionsUIClass)
+
 public:
   void setupUi(QDialog* dialog);
   void retranslateUi(QDialog* dialog);

@@ -315,20 +315,23 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   connect(btnShowMask, &QToolButton::clicked, this, &PluginUI::doShowMask);
   qWarning("PU.6");
 
-  addHotkey(btnHelp, "Help", m_actionSet->helpAction());
-  addHotkey(btnInfo, "About", m_actionSet->aboutAction());
-  addHotkey(btnOK, "Apply Image", m_actionSet->applyAction());
-  addHotkey(nullptr, "Zoom In",
+  addHotkey(btnHelp, QT_TRANSLATE_NOOP("HotkeysUI", "Help"), m_actionSet->helpAction());
+  addHotkey(btnInfo, QT_TRANSLATE_NOOP("HotkeysUI", "About"), m_actionSet->aboutAction());
+  addHotkey(btnOK, QT_TRANSLATE_NOOP("HotkeysUI", "Apply Image"), m_actionSet->applyAction());
+  addHotkey(nullptr, QT_TRANSLATE_NOOP("HotkeysUI", "Zoom In"),
             {QKeySequence(QStringLiteral("+")), QKeySequence(QStringLiteral("Ctrl++")),
              QKeySequence(QStringLiteral("=")), QKeySequence(QStringLiteral("Ctrl+="))},
             this, SLOT(zoomIn()));
-  addHotkey(nullptr, "Zoom Out",
+  addHotkey(nullptr, QT_TRANSLATE_NOOP("HotkeysUI", "Zoom Out"),
             {QKeySequence(QStringLiteral("-")), QKeySequence(QStringLiteral("Ctrl+-")),
              QKeySequence(QStringLiteral("_")), QKeySequence(QStringLiteral("Ctrl+_"))},
             this, SLOT(zoomOut()));
-  addHotkey(btnUndo, "Undo", QKeySequence(QStringLiteral("Ctrl+Z")), this, SLOT(doUndo()));
-  addHotkey(btnRedo, "Redo", QKeySequence(QStringLiteral("Ctrl+Y")), this, SLOT(doRedo()));
-  addHotkey(m_filter->GetAction(Halvane::kZoomTool), "Zoom", QKeySequence(QStringLiteral("Z")));
+  addHotkey(btnUndo, QT_TRANSLATE_NOOP("HotkeysUI", "Undo"), QKeySequence(QStringLiteral("Ctrl+Z")), this,
+            SLOT(doUndo()));
+  addHotkey(btnRedo, QT_TRANSLATE_NOOP("HotkeysUI", "Redo"), QKeySequence(QStringLiteral("Ctrl+Y")), this,
+            SLOT(doRedo()));
+  addHotkey(m_filter->GetAction(Halvane::kZoomTool), QT_TRANSLATE_NOOP("HotkeysUI", "Zoom"),
+            QKeySequence(QStringLiteral("Z")));
   qWarning("PU.7");
   installHotkeys(this);
   qWarning("PU.8");

@@ -63,11 +63,6 @@ QToolButton* makeModeButton(QWidget* parent, const char* name, bool checked)
   return b;
 }
 
-QString tr(const char* text)
-{
-  return QCoreApplication::translate("PluginUIClass", text);
-}
-
 } // namespace
 
 void PluginUIClass::setupUi(QWidget* window)

@@ -9,6 +9,8 @@
 // A plain record of pointers: not valid before setupUi has run; every widget
 // belongs to its Qt parent. GUI thread only.
 
+#include <QCoreApplication>
+
 class QFrame;
 class QHBoxLayout;
 class QMainWindow;
@@ -31,6 +33,10 @@ namespace Ui {
 
 class PluginUIClass
 {
+  // tr() looks up the form's own context, which is also where the
+  // catalogue tools file its texts.
+  Q_DECLARE_TR_FUNCTIONS(PluginUIClass)
+
 public:
   // Builds the widgets with the window as their top (named
   // "PluginUIClass", 800 x 500 at least), sets the texts and connects the

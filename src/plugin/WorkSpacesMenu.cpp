@@ -66,10 +66,10 @@ QAction* makeItem(QObject* parent, const QString& text, const char* data)
 
 } // namespace
 
-const char* const WorkSpacesMenu::kLastSaved = "Last saved";
-const char* const WorkSpacesMenu::kDefault = "Default";
-const char* const WorkSpacesMenu::kNewWorkSpace = "New Workspace";
-const char* const WorkSpacesMenu::kDeleteWorkSpace = "Delete Workspace";
+const char* const WorkSpacesMenu::kLastSaved = QT_TRANSLATE_NOOP("PluginUIClass", "Last saved");
+const char* const WorkSpacesMenu::kDefault = QT_TRANSLATE_NOOP("PluginUIClass", "Default");
+const char* const WorkSpacesMenu::kNewWorkSpace = QT_TRANSLATE_NOOP("PluginUIClass", "New Workspace");
+const char* const WorkSpacesMenu::kDeleteWorkSpace = QT_TRANSLATE_NOOP("PluginUIClass", "Delete Workspace");
 const char* const WorkSpacesMenu::kUserWorkSpace = "[_UserWorkSpace_]";
 const char* const WorkSpacesMenu::kDropWorkSpace = "[_DropWorkSpace_]";
 

@@ -26,10 +26,12 @@ static void registerSharedResources()
 {
   Q_INIT_RESOURCE(OrbelCommon);
   Q_INIT_RESOURCE(OrbelTranslations);
+  Q_INIT_RESOURCE(OrbelCatalogues);
 }
 
 static void unregisterSharedResources()
 {
+  Q_CLEANUP_RESOURCE(OrbelCatalogues);
   Q_CLEANUP_RESOURCE(OrbelTranslations);
   Q_CLEANUP_RESOURCE(OrbelCommon);
 }
@@ -77,6 +79,15 @@ bool languageListHas(const QString& list, const QString& code)
 QString catalogueStem()
 {
   return productName().toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+// Without its application catalogue a language would show the source texts,
+// which are keys rather than wording: such a language is neither offered nor
+// switched to.
+bool hasApplicationCatalogue(const QString& code)
+{
+  return QFileInfo::exists(QString::fromLatin1(kTranslationsFolder) + QLatin1Char('/') + catalogueStem() +
+                           QLatin1Char('_') + code + QStringLiteral(".qm"));
 }
 
 QString organisationDomain()
@@ -205,6 +216,10 @@ void OrbelApplication::switchLanguage(QString requested)
   code = mapOldLanguageCode(code);
   if (!languageListHas(m_languageList, code))
     code = QStringLiteral("en");
+  if (code != QLatin1String("en") && !hasApplicationCatalogue(code)) {
+    qCWarning(kernelLog).noquote() << "No catalogue for the language" << code << "in this build: English instead";
+    code = QStringLiteral("en");
+  }
 
   const bool english = code == QLatin1String("en");
   loadCatalogue(m_qtTranslator, QStringLiteral("qt_") + code,
@@ -289,8 +304,15 @@ void OrbelApplication::fillLanguageCombo(QComboBox* combo) const
   combo->setIconSize(QSize(0, 0));
   for (const KnownLanguage& language : kKnownLanguages) {
     const QString code = QString::fromLatin1(language.code);
-    if (languageListHas(m_languageList, code))
+    if (languageListHas(m_languageList, code) && hasApplicationCatalogue(code))
       combo->addItem(QString::fromUtf8(language.nativeName), code);
+  }
+  // A forced language without a catalogue leaves nothing to offer: show the
+  // language in use instead of an empty combo.
+  if (combo->count() == 0) {
+    for (const KnownLanguage& language : kKnownLanguages)
+      if (m_currentLanguage == QLatin1String(language.code))
+        combo->addItem(QString::fromUtf8(language.nativeName), m_currentLanguage);
   }
   const int current = combo->findData(m_currentLanguage, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   combo->setCurrentIndex(current >= 0 ? current : 0);

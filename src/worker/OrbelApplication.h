@@ -49,7 +49,8 @@ public:
   void notifyStyleChanged();
 
   // Fills the language combo of the options dialog with the languages of
-  // this build; only enabled when the language is not forced.
+  // the list whose application catalogue is compiled in; only enabled when
+  // the language is not forced.
   void fillLanguageCombo(QComboBox* combo) const;
 
   bool isNetworkReady() const { return m_networkReady; }

@@ -79,15 +79,23 @@ public:
     QMutexLocker lock(&m_mutex);
     return m_criticals;
   }
+  QStringList warnings() const
+  {
+    QMutexLocker lock(&m_mutex);
+    return m_warnings;
+  }
 
 private:
   static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
   {
     MessageCapture* self = s_self;
     if (self) {
-      if (type == QtCriticalMsg && context.category && qstrcmp(context.category, s_category) == 0) {
+      if (context.category && qstrcmp(context.category, s_category) == 0) {
         QMutexLocker lock(&self->m_mutex);
-        self->m_criticals << text;
+        if (type == QtCriticalMsg)
+          self->m_criticals << text;
+        else if (type == QtWarningMsg)
+          self->m_warnings << text;
       }
       if (self->m_previous)
         self->m_previous(type, context, text);
@@ -98,6 +106,7 @@ private:
   static inline const char* s_category = nullptr;
   mutable QMutex m_mutex;
   QStringList m_criticals;
+  QStringList m_warnings;
   QtMessageHandler m_previous = nullptr;
 };
 
@@ -253,11 +262,13 @@ const LanguageRow kLanguageRows[] = {
     {"OldDigit9IsEnglish", "9", nullptr, "en"},
     {"OldCodeSpIsSpanish", "sp", nullptr, "es"},
     {"ChineseIsInTheShippedList", "cn", nullptr, "cn"},
+    {"ListedLanguageWithoutCatalogueIsEnglish", "pt", nullptr, "en"},
     {"CodeOutsideTheNineIsEnglish", "nl", nullptr, "en"},
     {"FragmentOfAListedCodeIsEnglish", "e", nullptr, "en"},
     {"TwoCodesAtOnceAreEnglish", "de fr", nullptr, "en"},
     {"ForcedLanguageInAnyCaseWins", "de", "FR", "fr"},
     {"ForcedLanguageWinsOnFirstStart", nullptr, "It", "it"},
+    {"ForcedLanguageWithoutCatalogueIsEnglish", "de", "pt", "en"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LanguageChoice, ::testing::ValuesIn(kLanguageRows),
@@ -341,22 +352,58 @@ TEST_F(ApplicationTest, LanguageComboListsTheShippedLanguagesInComboOrder)
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->languageList(), "en de fr it es pt jp ru cn");
 
+  // Every language of the list but Portuguese has a catalogue in this test.
   QComboBox combo;
   combo.setEnabled(false);
   app->fillLanguageCombo(&combo);
   const char* const expected[][2] = {
-      {"en", "English"},   {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"it", "Italiano"},
-      {"pt", "Português"}, {"jp", "日本語"},  {"cn", "简体中文"}, {"ru", "Русский"},
+      {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"},
+      {"it", "Italiano"}, {"jp", "日本語"},  {"cn", "简体中文"}, {"ru", "Русский"},
   };
-  ASSERT_EQ(combo.count(), 9);
-  for (int i = 0; i < 9; ++i) {
+  ASSERT_EQ(combo.count(), 8);
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(combo.itemData(i).toString(), expected[i][0]);
     EXPECT_EQ(combo.itemText(i), QString::fromUtf8(expected[i][1]));
     EXPECT_TRUE(combo.itemIcon(i).isNull());
   }
-  EXPECT_EQ(combo.currentIndex(), 8);
+  EXPECT_EQ(combo.currentIndex(), 7);
   EXPECT_TRUE(combo.isEnabled());
   EXPECT_EQ(combo.iconSize(), QSize(0, 0));
+}
+
+// A stored or forced language whose catalogue this build lacks would show
+// the source keys: English instead, said in the log; the combo never offers
+// it and, with nothing else allowed, shows the language in use.
+TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("pt"));
+  // The logger's rules show only criticals; this test wants the warning.
+  auto& category = const_cast<QLoggingCategory&>(kernelLog());
+  const bool warningsShown = category.isWarningEnabled();
+  category.setEnabled(QtWarningMsg, true);
+  {
+    MessageCapture capture("lib.kernel");
+    OrbelApplication* app = create();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->currentLanguage(), "en");
+    EXPECT_TRUE(capture.warnings().contains(QStringLiteral("No catalogue for the language pt in this build: "
+                                                           "English instead")))
+        << capture.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
+    destroyApplication();
+  }
+  category.setEnabled(QtWarningMsg, warningsShown);
+
+  systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("pt"));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->currentLanguage(), "en");
+  QComboBox combo;
+  app->fillLanguageCombo(&combo);
+  ASSERT_EQ(combo.count(), 1);
+  EXPECT_EQ(combo.itemText(0), "English");
+  EXPECT_EQ(combo.itemData(0).toString(), "en");
+  EXPECT_FALSE(combo.isEnabled());
 }
 
 TEST_F(ApplicationTest, MenuTextsInEnglish)

@@ -19,20 +19,23 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 // Render and preparation functions join their rows as the kinds are built.
 const ElementKindDef ElementKindTable[kElementKindCount] = {
-    {1, 0, "Blob", RenderBlob, BlobParams, PrepareBlob},
-    {1, 1, "Ring", RenderRing, RingParams, PrepareRing},
-    {1, 2, "Polygon", RenderPolygon, PolygonParams, PreparePolygon},
-    {1, 3, "Stripe", RenderStripe, StripeParams, PrepareStripe},
-    {1, 4, "PolyStripe", RenderPolyStripe, PolyStripeParams, PreparePolyStripe},
-    {1, 5, "Particles", RenderParticles, ParticlesParams, PrepareParticles},
-    {0, 6, "SpikeBall", RenderSpikeBall, SpikeBallParams, PrepareSpikeBall},
-    {1, 7, "PolySpikeBall", RenderPolySpikeBall, PolySpikeBallParams, PreparePolySpikeBall},
-    {1, 8, "PhotonSpikeBall", RenderPhotonSpikeBall, PhotonSpikeBallParams, PreparePhotonSpikeBall},
-    {1, 9, "Rays", RenderRays, RaysParams, PrepareRays},
-    {1, 10, "LensHalo", RenderLensHalo, LensHaloParams, PrepareLensHalo},
-    {1, 11, "LensSpot", RenderLensSpot, LensSpotParams, PrepareLensSpot},
-    {0, 12, "LensBlick", RenderLensBlick, LensBlickParams, PrepareLensBlick},
-    {1, 13, "LensEllipse", RenderLensEllipse, LensEllipseParams, PrepareLensEllipse},
+    {1, 0, QT_TRANSLATE_NOOP("LightElements", "Blob"), RenderBlob, BlobParams, PrepareBlob},
+    {1, 1, QT_TRANSLATE_NOOP("LightElements", "Ring"), RenderRing, RingParams, PrepareRing},
+    {1, 2, QT_TRANSLATE_NOOP("LightElements", "Polygon"), RenderPolygon, PolygonParams, PreparePolygon},
+    {1, 3, QT_TRANSLATE_NOOP("LightElements", "Stripe"), RenderStripe, StripeParams, PrepareStripe},
+    {1, 4, QT_TRANSLATE_NOOP("LightElements", "PolyStripe"), RenderPolyStripe, PolyStripeParams, PreparePolyStripe},
+    {1, 5, QT_TRANSLATE_NOOP("LightElements", "Particles"), RenderParticles, ParticlesParams, PrepareParticles},
+    {0, 6, QT_TRANSLATE_NOOP("LightElements", "SpikeBall"), RenderSpikeBall, SpikeBallParams, PrepareSpikeBall},
+    {1, 7, QT_TRANSLATE_NOOP("LightElements", "PolySpikeBall"),
+     RenderPolySpikeBall, PolySpikeBallParams, PreparePolySpikeBall},
+    {1, 8, QT_TRANSLATE_NOOP("LightElements", "PhotonSpikeBall"),
+     RenderPhotonSpikeBall, PhotonSpikeBallParams, PreparePhotonSpikeBall},
+    {1, 9, QT_TRANSLATE_NOOP("LightElements", "Rays"), RenderRays, RaysParams, PrepareRays},
+    {1, 10, QT_TRANSLATE_NOOP("LightElements", "LensHalo"), RenderLensHalo, LensHaloParams, PrepareLensHalo},
+    {1, 11, QT_TRANSLATE_NOOP("LightElements", "LensSpot"), RenderLensSpot, LensSpotParams, PrepareLensSpot},
+    {0, 12, QT_TRANSLATE_NOOP("LightElements", "LensBlick"), RenderLensBlick, LensBlickParams, PrepareLensBlick},
+    {1, 13, QT_TRANSLATE_NOOP("LightElements", "LensEllipse"),
+     RenderLensEllipse, LensEllipseParams, PrepareLensEllipse},
 };
 
 namespace {

@@ -56,16 +56,40 @@ struct ToolRowDef
   int optionSet; // 0 none, 1 star dust, 2 eraser and mask brushes
 };
 
+// The palette's own tools are worded in "HalvaneTools"; the view tools take
+// their names from "UndoRedo" and their hints from "DocumentTools", as the
+// tool table looks them up.
 constexpr ToolRowDef kToolRows[] = {
-    {Halvane::kLightsTool, "Lights Tool", "LightsTool_HINT", "tools/move", true, 0},
-    {Halvane::kStarDustTool, "Star Dust Tool", "btnDustTool_HINT", "tools/magic_brush", true, 1},
-    {Halvane::kEraserTool, "Eraser", "btnEraser_HINT", "halvane/tools/erase_star", true, 2},
+    {Halvane::kLightsTool,
+     QT_TRANSLATE_NOOP("HalvaneTools", "Lights Tool"),
+     QT_TRANSLATE_NOOP("HalvaneTools", "LightsTool_HINT"),
+     "tools/move", true, 0},
+    {Halvane::kStarDustTool,
+     QT_TRANSLATE_NOOP("HalvaneTools", "Star Dust Tool"),
+     QT_TRANSLATE_NOOP("HalvaneTools", "btnDustTool_HINT"),
+     "tools/magic_brush", true, 1},
+    {Halvane::kEraserTool,
+     QT_TRANSLATE_NOOP("HalvaneTools", "Eraser"),
+     QT_TRANSLATE_NOOP("HalvaneTools", "btnEraser_HINT"),
+     "halvane/tools/erase_star", true, 2},
     {Halvane::kSeparator1, nullptr, nullptr, nullptr, true, 0},
-    {Halvane::kMaskBrushTool, "Mask Brush", "btnMaskBrush_HINT", "halvane/tools/mask_brush", true, 2},
-    {Halvane::kMaskEraserTool, "Mask Eraser", "btnMaskEraser_HINT", "halvane/tools/mask_erase", true, 2},
+    {Halvane::kMaskBrushTool,
+     QT_TRANSLATE_NOOP("HalvaneTools", "Mask Brush"),
+     QT_TRANSLATE_NOOP("HalvaneTools", "btnMaskBrush_HINT"),
+     "halvane/tools/mask_brush", true, 2},
+    {Halvane::kMaskEraserTool,
+     QT_TRANSLATE_NOOP("HalvaneTools", "Mask Eraser"),
+     QT_TRANSLATE_NOOP("HalvaneTools", "btnMaskEraser_HINT"),
+     "halvane/tools/mask_erase", true, 2},
     {Halvane::kSeparator2, nullptr, nullptr, nullptr, true, 0},
-    {Halvane::kHandTool, "Hand Tool", "HandTool_HINT", "tools/hand", false, 0},
-    {Halvane::kZoomTool, "Zoom Tool", "ZoomTool_HINT", "tools/zoom", false, 0},
+    {Halvane::kHandTool,
+     QT_TRANSLATE_NOOP("UndoRedo", "Hand Tool"),
+     QT_TRANSLATE_NOOP("DocumentTools", "HandTool_HINT"),
+     "tools/hand", false, 0},
+    {Halvane::kZoomTool,
+     QT_TRANSLATE_NOOP("UndoRedo", "Zoom Tool"),
+     QT_TRANSLATE_NOOP("DocumentTools", "ZoomTool_HINT"),
+     "tools/zoom", false, 0},
 };
 
 // Brush option ids: 2 size, 3 hardness, 4 spacing, 5 opacity.

@@ -195,14 +195,19 @@ void Halvane::Retranslate()
   }
 
   if (mainPanel) {
-    static const char* const kRingFills[] = {
-        QT_TRANSLATE_NOOP("HalvaneUIClass", "No"),
-        QT_TRANSLATE_NOOP("HalvaneUIClass", "Ring 1"),
-        QT_TRANSLATE_NOOP("HalvaneUIClass", "ring 2"),
+    static const struct
+    {
+      const char* source;
+      const char* disambiguation;
+    } kRingFills[] = {
+        QT_TRANSLATE_NOOP3("HalvaneUIClass", "No", "Ring Type"),
+        QT_TRANSLATE_NOOP3("HalvaneUIClass", "Ring 1", "Ring Type"),
+        QT_TRANSLATE_NOOP3("HalvaneUIClass", "ring 2", "Ring Type"),
     };
     QComboBox* ring = ui->dustRing;
     for (int i = 0; i < 3 && i < ring->count(); ++i)
-      ring->setItemText(i, QCoreApplication::translate("HalvaneUIClass", kRingFills[i], "Ring Type"));
+      ring->setItemText(i, QCoreApplication::translate("HalvaneUIClass", kRingFills[i].source,
+                                                       kRingFills[i].disambiguation));
   }
 
   RetranslatePanelTitles();

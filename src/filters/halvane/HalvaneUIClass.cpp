@@ -129,11 +129,6 @@ QFrame* makeLabelledRow(QWidget* parent, const char* name, const char* layoutNam
   return row;
 }
 
-QString tr(const char* text, const char* disambiguation = nullptr)
-{
-  return QCoreApplication::translate("HalvaneUIClass", text, disambiguation);
-}
-
 } // namespace
 
 void HalvaneUIClass::setupUi(QWidget* holder)

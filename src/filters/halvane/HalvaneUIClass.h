@@ -10,6 +10,8 @@
 // A plain record of pointers: not valid before setupUi has run; every
 // widget belongs to its Qt parent. GUI thread only.
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -32,6 +34,10 @@ namespace Ui {
 
 class HalvaneUIClass
 {
+  // tr() looks up the form's own context, which is also where the
+  // catalogue tools file its texts.
+  Q_DECLARE_TR_FUNCTIONS(HalvaneUIClass)
+
 public:
   // Builds every widget below on the holder (the five frames as its direct
   // children), sets the texts and makes the first star-dust page current.
