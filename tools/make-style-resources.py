@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
 """Writes the resource folders of the skinned styles (resources/Styles/<style>):
-the two palette files and the standard icons, plain stand-in art of our own,
-and the resource list src/style/StyleResources.qrc that compiles them in.
-Colours follow from one base grey per style; every extended role gets a
-colour derived from its name, so each folder has all roles. Rerun after
+the two palette files, the skin images and the line icons of the interface
+(designs in tools/style_icons.py), with the resource list
+src/style/StyleResources.qrc that compiles them in; and the light-effect
+filter's pictures (resources/halvane, src/filters/halvane/FilterImages.qrc).
+ModernGray's colours are the design table below; the other styles map its
+greys onto their own ramp, so every folder has every role. Rerun after
 changing a design or adding an extended role, and commit the outputs."""
 import os
 import re
+import shutil
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import style_icons  # noqa: E402
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
-# Style folder: (window grey, text grey, accent, icon stroke, icon fill)
+# Style folder: the icon theme drawn into it and the stroke of its check
+# boxes. The other styles find their icons through the folder fallback:
+# ModernGray and MidStyle in DarkStyle's, ModernStyle in OrbelStyle's.
 STYLES = {
-    "OrbelStyle": (232, 24, (52, 120, 200), "#303030", "#f4f4f4"),
-    "DarkStyle": (58, 222, (70, 140, 220), "#e0e0e0", "#505050"),
-    "MidStyle": (112, 240, (80, 150, 230), None, None),  # icons: DarkStyle's
-    "ModernStyle": (244, 36, (38, 132, 180), "#2c2c2c", "#fafafa"),
-    "ModernGray": (86, 228, (64, 160, 200), None, None),  # icons: DarkStyle's
+    "OrbelStyle": ("light", "#303030"),
+    "DarkStyle": ("dark", "#e0e0e0"),
+    "MidStyle": (None, None),
+    "ModernStyle": (None, None),
+    "ModernGray": (None, None),
 }
 
 # The modern styles' drop-down arrows: (fill of normal, checked, disabled).
@@ -37,41 +45,228 @@ def clamp(v):
     return max(0, min(255, int(v)))
 
 
-def grey(v, alpha=None):
-    v = clamp(v)
-    return f"{v};{v};{v}" + (f";{alpha}" if alpha is not None else "")
+# The default style's colours, role by role: (name, active, inactive,
+# disabled) and (name, (r, g, b, a)). Every other style's palettes follow from
+# these, so the styles stay one family.
+MODERN_GRAY_STANDARD = [
+    ("WindowText", (220, 220, 220), (220, 220, 220), (105, 105, 105)),
+    ("Button", (74, 74, 74), (74, 74, 74), (66, 66, 66)),
+    ("Light", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
+    ("Midlight", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
+    ("Dark", (41, 41, 41), (41, 41, 41), (41, 41, 41)),
+    ("Mid", (52, 52, 52), (52, 52, 52), (52, 52, 52)),
+    ("Text", (220, 220, 220), (220, 220, 220), (105, 105, 105)),
+    ("BrightText", (255, 255, 255), (255, 255, 255), (52, 52, 52)),
+    ("ButtonText", (220, 220, 220), (220, 220, 220), (105, 105, 105)),
+    ("Base", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
+    ("Window", (74, 74, 74), (74, 74, 74), (74, 74, 74)),
+    ("Shadow", (102, 102, 102), (102, 102, 102), (102, 102, 102)),
+    ("Highlight", (52, 52, 52), (52, 52, 52), (52, 52, 52)),
+    ("HighlightedText", (255, 255, 255), (255, 255, 255), (255, 255, 255)),
+    ("Link", (100, 144, 177), (100, 144, 177), (100, 144, 177)),
+    ("LinkVisited", (100, 144, 177), (100, 144, 177), (100, 144, 177)),
+    ("AlternateBase", (52, 52, 52), (90, 90, 90), (90, 90, 90)),
+    ("ToolTipBase", (255, 255, 220), (255, 255, 220), (255, 255, 220)),
+    ("ToolTipText", (24, 24, 24), (24, 24, 24), (53, 53, 53)),
+]
+
+MODERN_GRAY_EXTENDED = [
+    ("ToolButtonHighlight", (52, 52, 52, 255)),
+    ("MenuItemHighlight", (52, 52, 52, 255)),
+    ("Button1", (141, 141, 141, 255)),
+    ("Button2", (171, 171, 171, 255)),
+    ("Splitter1", (74, 74, 74, 74)),
+    ("ChartPen", (44, 44, 44, 255)),
+    ("ChartGrid", (187, 187, 187, 255)),
+    ("Layers1", (255, 0, 0, 255)),
+    ("Layers2", (179, 179, 179, 255)),
+    ("Layers3", (30, 30, 30, 255)),
+    ("ColorComponent1", (94, 94, 94, 255)),
+    ("RangeGradientSlider1", (135, 131, 126, 255)),
+    ("RangeGradientSlider2", (74, 74, 74, 255)),
+    ("ColorWidget2Pen", (200, 0, 0, 255)),
+    ("ColorPalette1", (0, 0, 0, 100)),
+    ("ColorPalette2", (74, 74, 74, 155)),
+    ("ColorPaletteDelimiter", (74, 74, 74, 255)),
+    ("ColorPaletteInnerFrame", (217, 217, 217, 255)),
+    ("ColorPaletteGradient0", (80, 80, 80, 255)),
+    ("ColorPaletteGradient1", (185, 185, 185, 255)),
+    ("ColorPaletteGradient2", (0, 0, 3, 0)),
+    ("ColorBasketDark", (70, 70, 70, 255)),
+    ("ColorBasketLight", (96, 96, 96, 255)),
+    ("ColorBasketSelected", (123, 123, 123, 255)),
+    ("ColorBasketNormal", (0, 0, 0, 0)),
+    ("ColorButton1", (192, 220, 192, 255)),
+    ("ColorButton2", (217, 217, 217, 255)),
+    ("ColorButton3", (119, 119, 119, 255)),
+    ("ColorButton4", (185, 185, 185, 255)),
+    ("ColorButton5", (74, 74, 74, 255)),
+    ("ComponentDark", (102, 102, 102, 255)),
+    ("ComponentLight", (102, 102, 102, 255)),
+    ("ViewportTilteScheme", (255, 255, 255, 160)),
+    ("ZipViewUiBase", (64, 64, 64, 255)),
+    ("ZipViewUiHighlight", (119, 119, 119, 255)),
+    ("ZipViewUiText", (22, 24, 26, 255)),
+    ("OverlayEdge", (255, 160, 0, 255)),
+    ("OverlayTransparent", (255, 160, 0, 100)),
+    ("SwatchesLine", (4, 94, 94, 255)),
+    ("HintText", (201, 201, 201, 255)),
+    ("HintBackground", (102, 102, 102, 255)),
+    ("SepartingLines", (102, 102, 102, 255)),
+    ("TabLineHighlight", (96, 96, 96, 255)),
+    ("TabLineShadow", (74, 74, 74, 255)),
+    ("TabShadow", (74, 74, 74, 255)),
+    ("TabBorder", (96, 96, 96, 255)),
+    ("WindowTitle", (220, 220, 220, 255)),
+    ("WindowBorder", (96, 96, 96, 255)),
+    ("RulersBackground", (165, 165, 165, 255)),
+    ("RulersMarks", (48, 48, 48, 255)),
+    ("RulersMouseMark", (136, 136, 136, 255)),
+    ("NavigatorTicks", (160, 160, 160, 255)),
+    ("RollupHeaderColor", (74, 74, 74, 255)),
+    ("IndicatorArrowBase", (194, 194, 194, 255)),
+    ("IndicatorArrowShadow", (126, 126, 126, 255)),
+    ("IndicatorArrowHidhlight", (255, 255, 255, 255)),
+    ("IndicatorArrowDisabled", (126, 126, 126, 255)),
+    ("SliderFrame", (102, 102, 102, 255)),
+    ("SliderArrow", (224, 225, 227, 255)),
+    ("TopBarBackground", (74, 74, 74, 255)),
+    ("ProgressBarBackground", (74, 74, 74, 255)),
+    ("ProgressBarItem", (136, 136, 136, 255)),
+    ("ShowCaseCheckedItem", (131, 131, 131, 255)),
+    ("WindowBase", (74, 74, 74, 255)),
+    ("WindowAlternateBase", (96, 96, 96, 255)),
+    ("ViewportBackground", (74, 74, 74, 255)),
+    ("DualSliderMiddleArea", (91, 91, 91, 255)),
+    ("ViewportSplitterLine", (225, 225, 225, 255)),
+    ("ViewportSplitterLineDisabled", (128, 128, 128, 255)),
+    ("ActiveTabHeaderColor", (108, 109, 109, 255)),
+    ("TabSelectedTextColor", (255, 255, 255, 255)),
+    ("ButtonNormalColor", (74, 74, 74, 255)),
+    ("ButtonHoveredColor", (52, 52, 52, 255)),
+    ("ButtonClickedColor", (93, 93, 93, 255)),
+    ("ButtonCheckedColor", (38, 38, 38, 255)),
+    ("ButtonDisabledColor", (66, 66, 66, 255)),
+    ("TooLButtonBorder", (38, 38, 38, 255)),
+    ("RollupHeaderTextColor", (220, 220, 220, 255)),
+    ("RollupTableInnerBorderColor", (96, 96, 96, 255)),
+    ("DockingUnderTabTitleLineColor", (74, 74, 74, 255)),
+    ("DockingWindowBorderColor", (74, 74, 74, 255)),
+    ("DockingFilterFooterSeparatorColor", (96, 96, 96, 255)),
+    ("SpinBoxBackgroundColor", (118, 118, 118, 255)),
+    ("ScrollAreaDelimeter", (96, 96, 96, 255)),
+    ("ShadowEffectColor", (0, 0, 0, 128)),
+    ("ComboBoxFrameColor", (150, 150, 150, 255)),
+    ("NavigatorImageFrameColor", (137, 137, 137, 255)),
+    ("SliderHandleColor", (130, 131, 131, 255)),
+    ("SliderLeftColor", (91, 91, 91, 255)),
+    ("SpinBoxFrameColor", (151, 151, 151, 255)),
+    ("RGBSliderHandleColor", (41, 41, 41, 255)),
+    ("BrushPresetHoveredColor", (108, 109, 109, 255)),
+    ("NewDockPresetClickedColor", (33, 33, 33, 255)),
+    ("NewDockPresetHoveredColor", (47, 47, 47, 255)),
+    ("NewDockPresetCheskedColor", (52, 52, 52, 255)),
+    ("HistoryDefaultColor", (96, 96, 96, 255)),
+    ("FileInfoDefaultColor", (102, 102, 102, 255)),
+    ("FileInfoAlternativeColor", (120, 120, 120, 255)),
+    ("BrushPresetUncheckedColor", (96, 96, 96, 255)),
+    ("SliderHandleFrameColor", (150, 150, 150, 255)),
+    ("ImageWindowCentralWidgetColor", (84, 84, 84, 255)),
+    ("MenuAndComboboxSplittersColor", (110, 110, 110, 255)),
+    ("FloatingDockFrameColor", (108, 108, 108, 255)),
+    ("DoubleSliderHandsArea", (66, 66, 66, 255)),
+    ("SliderDisableHandleFrameColor", (151, 151, 151, 255)),
+    ("SliderDisableHandleColor", (113, 114, 114, 255)),
+    ("PicturePresetComboBackSelectColor", (61, 61, 61, 255)),
+    ("PicturePresetComboBackHoverColor", (124, 124, 124, 255)),
+    ("PicturePresetComboFrameNormalColor", (110, 110, 110, 255)),
+    ("PicturePresetComboFrameSelectColor", (87, 87, 87, 255)),
+    ("NotificationsNewsItemBackgroundColor", (76, 76, 76, 255)),
+    ("ProductModeHoveredColor", (215, 215, 215, 255)),
+    ("ProductModeSelectedColor", (255, 255, 255, 255)),
+    ("ProductModeActiveColor", (164, 164, 164, 255)),
+    ("OnKeyBoardFocusColor", (52, 158, 217, 255)),
+    ("HighLightDecorationColor", (174, 174, 174, 255)),
+    ("ScrollSliderColor", (144, 144, 144, 255)),
+]
+
+# The grey stand-ins of the other styles: where ModernGray's window grey (74)
+# and text grey (220) land. A neutral grey v becomes
+# window + (v - 74) * (text - window) / 146, so a light style reverses the
+# ramp; coloured and translucent entries (accents, overlays, shadows) keep
+# their values.
+GREY_RAMP = {
+    "OrbelStyle": (232, 28),
+    "DarkStyle": (58, 222),
+    "MidStyle": (112, 240),
+    "ModernStyle": (242, 34),
+    "ModernGray": (74, 220),
+}
+
+# The light styles' standard palettes cannot follow the reversed ramp: Light,
+# Dark, Mid and Shadow keep their meaning (lighter or darker than Button), so
+# they are written out; the dark styles map ModernGray's through the ramp.
+# Active (also inactive) and disabled colour of each role: a grey or an RGB
+# triple; None stands for the style's window grey (Window) or accent
+# (Highlight).
+LIGHT_STANDARD = {
+    "WindowText": (28, 150),
+    "Button": (236, 226),
+    "Light": (255, 255),
+    "Midlight": (246, 246),
+    "Dark": (160, 160),
+    "Mid": (200, 200),
+    "Text": (20, 150),
+    "BrightText": (255, 230),
+    "ButtonText": (28, 150),
+    "Base": (255, 246),
+    "Window": (None, None),
+    "Shadow": (110, 110),
+    "Highlight": (None, 200),
+    "HighlightedText": (255, 255),
+    "Link": ((26, 110, 178), (26, 110, 178)),
+    "LinkVisited": ((26, 110, 178), (26, 110, 178)),
+    "AlternateBase": (246, 240),
+    "ToolTipBase": ((255, 255, 220), (255, 255, 220)),
+    "ToolTipText": (24, 53),
+}
+LIGHT_ACCENT = {"OrbelStyle": (52, 120, 200), "ModernStyle": (38, 132, 180)}
+
+
+def ramp(style, v):
+    window, text = GREY_RAMP[style]
+    return clamp(round(window + (v - 74) * (text - window) / 146))
+
+
+def mapped(style, colour):
+    """A ModernGray colour in the given style: neutral opaque greys follow
+    the style's ramp, everything else stays."""
+    r, g, b = colour[:3]
+    alpha = colour[3] if len(colour) > 3 else 255
+    if r == g == b and alpha == 255 and style != "ModernGray":
+        v = ramp(style, r)
+        return (v, v, v, 255)
+    return (r, g, b, alpha)
 
 
 def rgb(c):
     return ";".join(str(clamp(x)) for x in c)
 
 
-def standard_palette(window, text, accent):
-    dark = window < 128
-    step = 16 if dark else -16
-    disabled_text = (window + text) // 2
-    roles = [
-        ("WindowText", grey(text), grey(text), grey(disabled_text)),
-        ("Button", grey(window + step), grey(window + step), grey(window)),
-        ("Light", grey(window + 2 * step), grey(window + 2 * step), grey(window + 2 * step)),
-        ("Midlight", grey(window + step), grey(window + step), grey(window + step)),
-        ("Dark", grey(window - 2 * step), grey(window - 2 * step), grey(window - 2 * step)),
-        ("Mid", grey(window - step), grey(window - step), grey(window - step)),
-        ("Text", grey(text), grey(text), grey(disabled_text)),
-        ("BrightText", grey(255), grey(255), grey(window)),
-        ("ButtonText", grey(text), grey(text), grey(disabled_text)),
-        ("Base", grey(window + 3 * step if dark else 255), grey(window + 3 * step if dark else 255), grey(window)),
-        ("Window", grey(window), grey(window), grey(window)),
-        ("Shadow", grey(window - 3 * step), grey(window - 3 * step), grey(window - 3 * step)),
-        ("Highlight", rgb(accent), rgb(accent), grey(window - step)),
-        ("HighlightedText", grey(255), grey(255), grey(255)),
-        ("Link", rgb(accent), rgb(accent), rgb(accent)),
-        ("LinkVisited", rgb(accent), rgb(accent), rgb(accent)),
-        ("AlternateBase", grey(window + step), grey(window + step), grey(window + step)),
-        ("ToolTipBase", "250;248;225", "250;248;225", "250;248;225"),
-        ("ToolTipText", grey(20), grey(20), grey(80)),
-    ]
-    lines = [f'  <color name="{n}" active="{a}" inactive="{i}" disabled="{d}"/>' for n, a, i, d in roles]
+def standard_palette(style):
+    lines = []
+    for name, active, inactive, disabled in MODERN_GRAY_STANDARD:
+        if style in LIGHT_ACCENT:
+            def colour(value):
+                if value is None:
+                    return LIGHT_ACCENT[style] if name == "Highlight" else (GREY_RAMP[style][0],) * 3
+                return value if isinstance(value, tuple) else (value,) * 3
+            on, off = LIGHT_STANDARD[name]
+            groups = [colour(on), colour(on), colour(off)]
+        else:
+            groups = [mapped(style, c)[:3] for c in (active, inactive, disabled)]
+        a, i, d = (rgb(c) for c in groups)
+        lines.append(f'  <color name="{name}" active="{a}" inactive="{i}" disabled="{d}"/>')
     return document(lines)
 
 
@@ -80,55 +275,24 @@ def extended_roles():
         return re.findall(r"^\s*X\((\w+)\)", f.read(), re.M)
 
 
-def extended_palette(window, text, accent):
+def extended_palette(style):
+    table = dict(MODERN_GRAY_EXTENDED)
+    names = extended_roles()
+    if names != [n for n, _ in MODERN_GRAY_EXTENDED]:
+        sys.exit("src/style/ExtendedPalette.h and MODERN_GRAY_EXTENDED list different roles")
     lines = []
-    for name in extended_roles():
-        h = zlib.crc32(name.encode())
-        if re.search("Highlight|Focus|Selected|Active|Hover", name):
-            colour = rgb(tuple(c + (h % 21) - 10 for c in accent))
-        elif re.search("Text|Pen", name):
-            colour = grey(text + (h % 17) - 8)
-        else:
-            colour = grey(window + (h % 41) - 20)
-        lines.append(f'  <color name="{name}" active="{colour}"/>')
+    for name in names:
+        colour = mapped(style, table[name])
+        lines.append(f'  <color name="{name}" active="{rgb(colour)}"/>')
+    if style == "ModernGray":
+        # Not a role: the reader skips it, as it skips every unknown name.
+        lines.append('  <color name="TabTextColor" active="220;220;220"/>')
     return document(lines)
 
 
 def document(lines):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE palette>\n<palette version="1.0">\n'
             + "\n".join(lines) + "\n</palette>\n")
-
-
-# Standard icons: 24 x 24 drawings of simple shapes in one stroke and fill.
-def icon_body(name, stroke, fill):
-    circle = f'<circle cx="12" cy="12" r="10" fill="{fill}" stroke="{stroke}" stroke-width="2"/>'
-    line = lambda x1, y1, x2, y2: (f'<line x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}" stroke="{stroke}" '
-                                   f'stroke-width="2.5" stroke-linecap="round"/>')
-    dot = lambda x, y: f'<circle cx="{x}" cy="{y}" r="1.6" fill="{stroke}"/>'
-    poly = lambda pts: (f'<polygon points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="2" '
-                        f'stroke-linejoin="round"/>')
-    rect = lambda x, y, w, h: (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{fill}" stroke="{stroke}" '
-                               f'stroke-width="1.5"/>')
-    folder = poly("2,6 9,6 11,8 22,8 22,20 2,20")
-    return {
-        "MessageBoxInformation": [circle, dot(12, 7), line(12, 11, 12, 17)],
-        "MessageBoxWarning": [poly("12,2 22,21 2,21"), line(12, 8, 12, 14), dot(12, 18)],
-        "MessageBoxCritical": [circle, line(8, 8, 16, 16), line(16, 8, 8, 16)],
-        "MessageBoxQuestion": [circle, f'<path d="M9,9 A3,3 0 1 1 13,12 L12,14" fill="none" stroke="{stroke}" '
-                                       f'stroke-width="2.5" stroke-linecap="round"/>', dot(12, 18)],
-        "to_parent": [folder, line(12, 18, 12, 11), line(9, 13, 12, 10), line(15, 13, 12, 10)],
-        "new_folder": [folder, line(12, 11, 12, 18), line(8.5, 14.5, 15.5, 14.5)],
-        "view_detail": [rect(3, 4, 4, 4), rect(3, 10, 4, 4), rect(3, 16, 4, 4),
-                        line(10, 6, 21, 6), line(10, 12, 21, 12), line(10, 18, 21, 18)],
-        "view_thumb": [rect(3, 3, 8, 8), rect(13, 3, 8, 8), rect(3, 13, 8, 8), rect(13, 13, 8, 8)],
-        "view_list": [line(4, 6, 20, 6), line(4, 12, 20, 12), line(4, 18, 20, 18)],
-        "arrow_back": [poly("3,12 12,4 12,9 21,9 21,15 12,15 12,20")],
-        "arrow_forward": [poly("21,12 12,4 12,9 3,9 3,15 12,15 12,20")],
-    }[name]
-
-
-ICONS = ["MessageBoxInformation", "MessageBoxWarning", "MessageBoxCritical", "MessageBoxQuestion", "to_parent",
-         "new_folder", "view_detail", "view_thumb", "view_list", "arrow_back", "arrow_forward"]
 
 
 # The legacy proxy style's slider pieces, 8 pixels high: (name, width, colour
@@ -145,10 +309,12 @@ OLD_SLIDER = [
 # Check-box and radio-button skins (13 x 13): the box colour tells the
 # variant apart, the mark the check state, so every image differs.
 SKIN_VARIANTS = {"": "#f0f0f0", "-hovered": "#d8e8f8", "-clicked": "#b0c8e8", "-disabled": "#c8c8c8"}
+# The dark theme's boxes are dark, so its light mark shows.
+DARK_SKIN_VARIANTS = {"": "#3a3a3a", "-hovered": "#2e4a62", "-clicked": "#24405a", "-disabled": "#505050"}
 
 
-def indicator_svg(kind, check, variant, stroke):
-    fill = SKIN_VARIANTS[variant]
+def indicator_svg(kind, check, variant, stroke, theme):
+    fill = (DARK_SKIN_VARIANTS if theme == "dark" else SKIN_VARIANTS)[variant]
     if kind == "checkbox":
         body = [f'<rect x="0.5" y="0.5" width="12" height="12" fill="{fill}" stroke="{stroke}"/>']
         if check == "checked":
@@ -232,61 +398,72 @@ def write(path, text):
         f.write(text)
 
 
+def write_binary(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     out = os.path.join(ROOT, "resources", "Styles")
+    # Start from empty folders so a renamed or dropped icon leaves no stale file.
+    for style in STYLES:
+        shutil.rmtree(os.path.join(out, style), ignore_errors=True)
     files = []
-    for style, (window, text, accent, stroke, fill) in STYLES.items():
+    for style, (theme, stroke) in STYLES.items():
         folder = os.path.join(out, style)
-        write(os.path.join(folder, "Standard.palette"), standard_palette(window, text, accent))
-        write(os.path.join(folder, "Extended.palette"), extended_palette(window, text, accent))
+        write(os.path.join(folder, "Standard.palette"), standard_palette(style))
+        write(os.path.join(folder, "Extended.palette"), extended_palette(style))
         files += [f"{style}/Standard.palette", f"{style}/Extended.palette"]
         for state, colour in zip(("normal", "checked", "disabled"), ARROWS.get(style, ())):
             name = f"components/arrow_down-{state}.svg"
             write(os.path.join(folder, name), arrow_svg(colour))
             files.append(f"{style}/{name}")
-        if stroke is None:
+        if theme is None:
             continue
-        if style in ("OrbelStyle", "DarkStyle"):
-            for kind, checks in (("checkbox", ("normal", "checked", "partial")), ("radiobutton", ("normal", "checked"))):
-                for check in checks:
-                    for variant in SKIN_VARIANTS:
-                        name = f"skin/{kind}-{check}{variant}.svg"
-                        write(os.path.join(folder, name), indicator_svg(kind, check, variant, stroke))
-                        files.append(f"{style}/{name}")
+        for kind, checks in (("checkbox", ("normal", "checked", "partial")), ("radiobutton", ("normal", "checked"))):
+            for check in checks:
+                for variant in SKIN_VARIANTS:
+                    name = f"skin/{kind}-{check}{variant}.svg"
+                    write(os.path.join(folder, name), indicator_svg(kind, check, variant, stroke, theme))
+                    files.append(f"{style}/{name}")
         if style == "OrbelStyle":
-            name = "skin/toolbar-handle.png"
-            with open(os.path.join(folder, name), "wb") as f:
-                f.write(indexed_png(TOOLBAR_HANDLE, [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)]))
-            files.append(f"{style}/{name}")
-            name = "skin/toolbar-handle-simple.png"
-            with open(os.path.join(folder, name), "wb") as f:
-                f.write(indexed_png(TOOLBAR_HANDLE_SIMPLE,
-                                    [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)]))
-            files.append(f"{style}/{name}")
+            grip_palette = [(0, 0, 0), (128, 128, 128), (192, 192, 192), (255, 255, 255)]
+            for name, rows in (("skin/toolbar-handle.png", TOOLBAR_HANDLE),
+                               ("skin/toolbar-handle-simple.png", TOOLBAR_HANDLE_SIMPLE)):
+                write_binary(os.path.join(folder, name), indexed_png(rows, grip_palette))
+                files.append(f"{style}/{name}")
             for state, colour in SIZE_GRIPS.items():
                 name = f"skin/statusbar-resizeico{state}.png"
-                with open(os.path.join(folder, name), "wb") as f:
-                    f.write(png([colour] * 12, 12))
+                write_binary(os.path.join(folder, name), png([colour] * 12, 12))
                 files.append(f"{style}/{name}")
-        hover = "#3c7fd0"
-        for icon in ICONS:
-            write(os.path.join(folder, "std", icon + "-normal.svg"), svg(icon_body(icon, stroke, fill)))
-            write(os.path.join(folder, "std", icon + "-normal-hovered.svg"), svg(icon_body(icon, hover, fill)))
-            files += [f"{style}/std/{icon}-normal.svg", f"{style}/std/{icon}-normal-hovered.svg"]
+        for name, text in style_icons.icon_files(theme):
+            write(os.path.join(folder, name), text)
+            files.append(f"{style}/{name}")
     old_files = []
     for name, columns in OLD_SLIDER:
-        path = os.path.join(ROOT, "resources", "OldStyle", "skin", name + ".png")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(png(columns, 8))
+        write_binary(os.path.join(ROOT, "resources", "OldStyle", "skin", name + ".png"), png(columns, 8))
         old_files.append(f"skin/{name}.png")
-    entries = "\n".join(f'    <file alias="{f}">../../resources/Styles/{f}</file>' for f in files)
+    entries = "\n".join(f'    <file alias="{f}">../../resources/Styles/{f}</file>' for f in sorted(files))
     old_entries = "\n".join(f'    <file alias="{f}">../../resources/OldStyle/{f}</file>' for f in old_files)
     write(os.path.join(ROOT, "src", "style", "StyleResources.qrc"),
           '<!DOCTYPE RCC>\n<RCC version="1.0">\n'
           "  <!-- The styles' folders (written by tools/make-style-resources.py). -->\n"
           f'  <qresource prefix="/Styles">\n{entries}\n  </qresource>\n'
           f'  <qresource prefix="/OldStyle">\n{old_entries}\n  </qresource>\n</RCC>\n')
+
+    # The light-effect filter's own pictures: element kinds and handles.
+    images = os.path.join(ROOT, "resources", "halvane")
+    shutil.rmtree(images, ignore_errors=True)
+    names = []
+    for name, data in style_icons.filter_images():
+        write_binary(os.path.join(images, name), data)
+        names.append(name)
+    entries = "\n".join(f'    <file alias="Resources/{n}">../../../resources/halvane/{n}</file>' for n in names)
+    write(os.path.join(ROOT, "src", "filters", "halvane", "FilterImages.qrc"),
+          '<!DOCTYPE RCC>\n<RCC version="1.0">\n'
+          "  <!-- The filter's pictures (written by tools/make-style-resources.py). -->\n"
+          f'  <qresource prefix="/halvane">\n{entries}\n  </qresource>\n</RCC>\n')
 
 
 if __name__ == "__main__":

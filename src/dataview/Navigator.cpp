@@ -90,6 +90,10 @@ Navigator::Navigator(QWidget* parent) : QFrame(parent)
   m_zoomEdit->setFocusPolicy(Qt::ClickFocus);
   m_zoomEdit->setInsertPolicy(QComboBox::NoInsert);
   m_zoomEdit->setFixedWidth(80);
+  // Becoming editable polished (and so scaled) the box before it had its
+  // width: scale the width now, or the text is cut above interface scale 1.
+  // Scaling starts from the remembered width, so the later polishes agree.
+  Style::scaleWidget(m_zoomEdit, false);
   m_zoomEdit->setProperty("navigatorZoomEdit", true);
   if (QWidget* popup = m_zoomEdit->view()->parentWidget())
     Style::setIgnoreScale(popup, true, true);

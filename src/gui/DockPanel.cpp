@@ -96,6 +96,15 @@ void DockPanel::setTitle(const QString& text)
         panelGroup->groupLayout()->setTabText(i, text);
 }
 
+void DockPanel::setTabVisible(bool shown)
+{
+  if (shown == tabShown)
+    return;
+  tabShown = shown;
+  if (panelGroup)
+    panelGroup->groupLayout()->headerChanged();
+}
+
 void DockPanel::setVisible(bool v)
 {
   const bool changes = v != visible || (panelGroup && v != panelGroup->isVisible());

@@ -54,9 +54,10 @@ public:
   bool isClosable() const { return closable; }
   void setPinnable(bool on) { pinnable = on; }
   bool isPinnable() const { return pinnable; }
-  // Whether the panel's tab is meant to show in its group; the group's tab
-  // bar does not read it yet.
-  void setTabVisible(bool shown) { tabShown = shown; }
+  // Whether the panel shows a tab (or, alone, a title) in its group's
+  // header: a group whose tabbed panels all hide theirs shows their content
+  // without header.
+  void setTabVisible(bool shown);
   bool isTabVisible() const { return tabShown; }
 
   // Whether the panel is meant to be shown (its tab needs a widget too).

@@ -286,7 +286,7 @@ void DockPanelGroup::paintEvent(QPaintEvent*)
   DockPanelGroupStyleOption option;
   option.init(this);
   option.rect = contentsRect();
-  option.headerHeight = layout->tabBar()->sizeHint().height();
+  option.headerHeight = layout->headerShown() ? layout->tabBar()->sizeHint().height() : 0;
   option.tabCount = layout->tabCount();
   option.minimized = !layout->isExpanded();
   option.blinking = !blinkAnimation.isNull();
@@ -295,7 +295,7 @@ void DockPanelGroup::paintEvent(QPaintEvent*)
     option.firstInFloating = index == 0;
     option.notLastInFloating = index != floating->lineLayout()->count() - 1;
   }
-  if (layout->count() > 0)
+  if (layout->count() > 0 && layout->headerShown())
     option.title = layout->tabBar()->tabText(0);
   option.blinkColor = blinkColor;
   QPainter painter(this);

@@ -208,7 +208,54 @@ void DockPanelGroupLayout::updateTabBarState()
   // A single tab is drawn as the header's title; presses then reach the
   // group itself.
   bar->setAttribute(Qt::WA_TransparentForMouseEvents, tabs.size() == 1);
-  bar->setVisible(tabs.size() > 1);
+  bar->setVisible(tabs.size() > 1 && headerShown());
+}
+
+bool DockPanelGroupLayout::headerShown() const
+{
+  for (const DockPanelItem* tabbed : qAsConst(tabs))
+    if (tabbed->panel->tabShown)
+      return true;
+  return tabs.isEmpty();
+}
+
+void DockPanelGroupLayout::headerChanged()
+{
+  updateTabBarState();
+  invalidate();
+  group()->update();
+}
+
+QSize DockPanelGroupLayout::contentOnly(QSize (DockPanelItem::*size)() const) const
+{
+  const QMargins m = contentsMargins();
+  DockPanelItem* item = currentItem();
+  const QSize s = item ? (item->*size)() : QSize(0, 0);
+  return QSize(int(std::min<qint64>(qint64(s.width()) + m.left() + m.right(), kSizeLimit)),
+               int(std::min<qint64>(qint64(s.height()) + m.top() + m.bottom(), kSizeLimit)));
+}
+
+void DockPanelGroupLayout::placeWithoutHeader(const QRect& r)
+{
+  for (QWidget* w : {static_cast<QWidget*>(bar), static_cast<QWidget*>(closeBtn),
+                     static_cast<QWidget*>(expanderBtn), static_cast<QWidget*>(menuBtn),
+                     static_cast<QWidget*>(pinBtn)})
+    if (w && !w->isHidden())
+      w->hide();
+  DockPanelItem* item = currentItem();
+  QWidget* w = item ? item->widget() : nullptr;
+  if (!w)
+    return;
+  if (w->isHidden()) {
+    // Placed by the next pass, as with a header.
+    w->show();
+    return;
+  }
+  // Without an expander the group cannot stay collapsed.
+  const QSize mx = item->maximumSize();
+  const QRect inner = r.marginsRemoved(contentsMargins());
+  item->setGeometry(QRect(inner.topLeft(), QSize(std::min(inner.width(), mx.width()),
+                                                 std::min(inner.height(), mx.height()))));
 }
 
 void DockPanelGroupLayout::showTab(DockPanel* panel)
@@ -444,6 +491,8 @@ Qt::Orientations DockPanelGroupLayout::expandingDirections() const
 
 QSize DockPanelGroupLayout::sizeHint() const
 {
+  if (!headerShown())
+    return contentOnly(&DockPanelItem::sizeHint);
   const QMargins m = contentsMargins();
   int w = counts(closeBtn) ? closeBtn->sizeHint().width() + 26 : 23;
   int h = counts(closeBtn) ? closeBtn->sizeHint().height() : 0;
@@ -465,6 +514,8 @@ QSize DockPanelGroupLayout::sizeHint() const
 
 QSize DockPanelGroupLayout::minimumSize() const
 {
+  if (!headerShown())
+    return contentOnly(&DockPanelItem::minimumSize);
   const QMargins m = contentsMargins();
   int h = bar->sizeHint().height();
   int w = 23;
@@ -490,6 +541,8 @@ QSize DockPanelGroupLayout::minimumSize() const
 
 QSize DockPanelGroupLayout::maximumSize() const
 {
+  if (!headerShown())
+    return contentOnly(&DockPanelItem::maximumSize);
   const QMargins m = contentsMargins();
   int w = counts(closeBtn) ? closeBtn->sizeHint().width() + 26 : 23;
   int h = counts(closeBtn) ? closeBtn->sizeHint().height() : 0;
@@ -519,6 +572,13 @@ void DockPanelGroupLayout::setGeometry(const QRect& r)
     return;
   }
   QLayout::setGeometry(r);
+  if (!headerShown()) {
+    placeWithoutHeader(r);
+    resizeFlags = 0;
+    return;
+  }
+  if (bar->isHidden() == (tabs.size() > 1))
+    updateTabBarState();
   const QMargins m = contentsMargins();
   const int R = r.right() - m.right();
   const int top = r.top() + m.top();

@@ -66,6 +66,11 @@ public:
   DockPanel* tabPanel(int i) const;
   int currentTab() const { return current; }
   bool isExpanded() const;
+  // False while every tabbed panel hides its tab: the group then shows
+  // the current panel alone, without tab bar, title or header buttons.
+  bool headerShown() const;
+  // A panel's tab flag changed: lays the header out again.
+  void headerChanged();
 
   TabBar* tabBar() const { return bar; }
   QToolButton* closeButton() const { return closeBtn; }
@@ -117,6 +122,10 @@ private:
   // Shows a single tab in the header's title instead of the tab bar.
   void updateTabBarState();
   QRect tabBarGlobalRect() const;
+  // The current panel's own size (hint, minimum or maximum) for a group
+  // without header.
+  QSize contentOnly(QSize (DockPanelItem::*size)() const) const;
+  void placeWithoutHeader(const QRect& r);
 
   QList<QLayoutItem*> items;
   QList<DockPanelItem*> tabs;

@@ -4,6 +4,12 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 
+#include <mutex>
+
+// Q_INIT_RESOURCE has to be used outside any namespace; the library is static,
+// so the font's resource is registered before its first use.
+static void registerInterfaceFont() { Q_INIT_RESOURCE(InterfaceFont); }
+
 namespace Orbel::GUI {
 
 namespace {
@@ -78,6 +84,8 @@ QFont getRobotoFont()
 {
   // Process-wide: once a stand-in is chosen it is asked for from then on.
   static QString family = QStringLiteral("Roboto");
+  static std::once_flag registered;
+  std::call_once(registered, registerInterfaceFont);
   qCDebug(lcGui) << "getRobotoFont()";
   family = Detail::resolveInterfaceFamily(family, QStringLiteral(":/fonts/Roboto-Regular.ttf"));
   QFont font(family);

@@ -180,6 +180,46 @@ TEST_F(DockPanelGroupTest, ContentKeepsItsHeightUnlessTheLineWasResized)
   EXPECT_TRUE(layout->expanderButton()->isChecked()) << "another tab expands the group";
 }
 
+TEST_F(DockPanelGroupTest, APanelWithoutTabShowsItsContentWithoutHeader)
+{
+  DockPanel* a = panel("Alpha", QSize(150, 120));
+  DockPanelGroup* group = groupOf({a});
+  showLine();
+  DockPanelGroupLayout* layout = group->groupLayout();
+  QWidget* w = a->widget();
+  layout->setGeometry(QRect(0, 0, 200, 300));
+  layout->setGeometry(QRect(0, 0, 200, 300));
+  ASSERT_TRUE(w->isVisible());
+  const int withHeader = w->y();
+  ASSERT_GT(withHeader, 0);
+  const QSize hintWithHeader = layout->sizeHint();
+
+  a->setTabVisible(false);
+  EXPECT_FALSE(layout->headerShown());
+  layout->setGeometry(QRect(0, 0, 200, 300));
+  const QMargins m = layout->contentsMargins();
+  EXPECT_EQ(w->pos(), QPoint(m.left(), m.top())) << "the content takes the header's place";
+  EXPECT_TRUE(layout->expanderButton()->isHidden());
+  EXPECT_TRUE(layout->menuButton()->isHidden());
+  EXPECT_TRUE(layout->tabBar()->isHidden());
+  EXPECT_EQ(layout->sizeHint(), QSize(150 + m.left() + m.right(), 120 + m.top() + m.bottom()));
+  EXPECT_LT(layout->sizeHint().height(), hintWithHeader.height());
+
+  // A second panel that keeps its tab brings the header back, with its tabs.
+  DockPanel* b = panel("Beta");
+  group->addPanel(b);
+  EXPECT_TRUE(layout->headerShown());
+  layout->setGeometry(QRect(0, 0, 200, 300));
+  EXPECT_FALSE(layout->tabBar()->isHidden());
+  b->hide();
+  EXPECT_FALSE(layout->headerShown());
+
+  a->setTabVisible(true);
+  layout->setGeometry(QRect(0, 0, 200, 300));
+  EXPECT_EQ(w->y(), withHeader);
+  EXPECT_EQ(layout->sizeHint(), hintWithHeader);
+}
+
 TEST_F(DockPanelGroupTest, CloseButtonOnlyInAFloatingDockForAClosablePanel)
 {
   DockPanel* a = panel("Alpha");

@@ -238,7 +238,9 @@ TEST_F(SkinnedDialogTest, InterfaceFontResolution)
   }
 
   const QFont font = getRobotoFont();
-  EXPECT_FALSE(font.family().isEmpty());
+  // The system has no Roboto: the compiled-in file stands in.
+  EXPECT_TRUE(QFile::exists(":/fonts/Roboto-Regular.ttf"));
+  EXPECT_EQ(font.family(), "Roboto");
   EXPECT_FALSE(font.italic());
   EXPECT_EQ(getRobotoFont().family(), font.family());
 }

@@ -69,8 +69,8 @@ TEST_F(ModernStyleTest, ClassesNamesFoldersKindAndPalettes)
     const char* superClass;
     int windowGrey; // of the folder's standard palette
   };
-  const Row rows[] = {{[] { return new ModernStyle; }, "ModernStyle", "Orbel::Style::OrbelStyle", 244},
-                      {[] { return new ModernGray; }, "ModernGray", "Orbel::Style::ModernStyle", 86}};
+  const Row rows[] = {{[] { return new ModernStyle; }, "ModernStyle", "Orbel::Style::OrbelStyle", 242},
+                      {[] { return new ModernGray; }, "ModernGray", "Orbel::Style::ModernStyle", 74}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ModernStyle* style = row.make();

@@ -12,6 +12,7 @@
 #include "document/WorkSpace.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/FilterImages.h"
 #include "filters/halvane/HalvaneUIClass.h"
 #include "filters/halvane/LightLineTool.h"
 #include "filters/halvane/PointTool.h"
@@ -158,6 +159,7 @@ Halvane::Halvane() : ThreadFilterUI(1), ui(std::make_unique<Ui::HalvaneUIClass>(
   QList<ElementKindEntry> kinds;
   GetElementKinds(&kinds, true);
   qWarning("HV.1\n");
+  ensureFilterImages();
   for (const ElementKindEntry& kind : kinds) {
     kindNames.insert(kind.code, kind.name);
     const char* file = KindIconFile(kind.code);

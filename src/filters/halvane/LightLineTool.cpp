@@ -1,11 +1,15 @@
 #include "filters/halvane/LightLineTool.h"
 
 #include "dataview/ImageWindow.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/FilterImages.h"
 #include "filters/halvane/LightElement.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+#include "planeconv/PlaneImage.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QtDebug>
 
 #include <cmath>
@@ -44,8 +48,18 @@ double unitLength(const DAffineTransform& m, double x, double y)
   return std::hypot(e.x - o.x, e.y - o.y);
 }
 
-void addRoundHandle(GPU::Decoration& d, const QColor& colour)
+// The handle picture, centred on the decoration's origin; a filled pie in
+// the colour inside a black rim when the picture cannot be loaded.
+void addRoundHandle(GPU::Decoration& d, const QString& picture, const QColor& colour)
 {
+  const QImage image(picture);
+  if (!image.isNull()) {
+    DataStorage::PixelPlane plane;
+    DataStorage::PlaneFromQImage(plane, image);
+    d.AddImage(plane, Detail::RectT<int>(0, 0, image.width(), image.height()),
+               DPoint{image.width() / 2.0, image.height() / 2.0}, true, 0);
+    return;
+  }
   d.SetPenColor(colour);
   d.AddPie(DPoint{0, 0}, true, true, 0, 4.5, 1.0, 0.0, 2 * kPi);
   d.SetPenColor(Qt::black);
@@ -84,12 +98,13 @@ LightLineTool::LightLineTool(QObject* parent) : QObject(parent)
   circle.Reset(9, true, 3, 1.0f);
   circle.AddPie(DPoint{0, 0}, false, true, 2, 1.0, 1.0, 0.0, 2 * kPi);
 
-  // The handle pictures are not part of the resources yet: the round
-  // handles are drawn as pies in their colours.
+  ensureFilterImages();
+  const QString green = QStringLiteral(":/halvane/Resources/circle_green.png");
+  const QString white = QStringLiteral(":/halvane/Resources/circle_white.png");
   for (int k = 0; k < 4; ++k) {
     GPU::Decoration& d = *m_decorations[size_t(1 + k)];
     d.Reset(2, true, 4, 1.0f);
-    addRoundHandle(d, k == 0 ? QColor(Qt::green) : QColor(Qt::white));
+    addRoundHandle(d, k == 0 ? green : white, k == 0 ? QColor(Qt::green) : QColor(Qt::white));
   }
   for (int k = 0; k < 4; ++k) {
     GPU::Decoration& d = *m_decorations[size_t(5 + k)];
@@ -105,7 +120,7 @@ LightLineTool::LightLineTool(QObject* parent) : QObject(parent)
   for (int k = 0; k < 3; ++k) {
     GPU::Decoration& d = *m_decorations[size_t(10 + k)];
     d.Reset(2, true, 4, 1.0f);
-    addRoundHandle(d, Qt::white);
+    addRoundHandle(d, white, Qt::white);
   }
 
   m_rotatePixmap.load(QStringLiteral(":/cursors/rotate_cursor.png"));

@@ -111,10 +111,9 @@ TEST_F(HalvaneFilter, KindIconFilesCoverEveryKindAndNothingElse)
   EXPECT_STREQ(Halvane::KindIconFile(13), "LensEllipse_sm.png");
   EXPECT_EQ(Halvane::KindIconFile(-1), nullptr);
   EXPECT_EQ(Halvane::KindIconFile(14), nullptr);
-  // Only the ring's image is compiled into the tests: the other kinds keep
-  // their names and have no icon.
+  // Every kind has its compiled-in picture.
   Halvane filter;
-  EXPECT_EQ(filter.KindIcons().keys(), QList<int>({1}));
+  EXPECT_EQ(filter.KindIcons().keys(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
   EXPECT_EQ(filter.KindNames().size(), ns_Halvane::kElementKindCount);
 }
 

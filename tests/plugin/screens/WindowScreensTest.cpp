@@ -1,0 +1,240 @@
+// The plug-in window as a user sees it on an X server: the top bar and the
+// tool palette show their pictures without overlapping texts, a whole
+// session logs no failed icon look-up, and a screenshot of the dark and of
+// the light theme goes to the test output ("screens").
+
+#include "FakeHostImage.h"
+#include "support/TestSupport.h"
+#include "support/WaitFor.h"
+
+#include "dataview/Navigator.h"
+#include "filters/halvane/Halvane.h"
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
+#include "gui/DockPanelGroupLayout.h"
+#include "gui/ToolPalette.h"
+#include "plugin/NewsButton.h"
+#include "plugin/PluginUI.h"
+#include "style/StyleCatalog.h"
+#include "style/StyleScale.h"
+#include "worker/ApplicationLifetime.h"
+#include "worker/OrbelApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class WindowScreens : public testing::Test
+{
+protected:
+  static void SetUpTestSuite()
+  {
+    // A display that is missing or refuses the connection would make Qt
+    // abort on xcb: fall back to offscreen, where the cases skip.
+    const char* display = std::getenv("DISPLAY");
+    s_display = display && *display;
+    ::setenv("QT_QPA_PLATFORM", s_display ? "xcb;offscreen" : "offscreen", 1);
+    s_config = new HalvaneTest::ScratchDir;
+    qputenv("XDG_CONFIG_HOME", s_config->path().toUtf8());
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
+        .setValue(QStringLiteral("NoInternet"), true);
+    ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
+    s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+      if (text.contains(QLatin1String("is failed")))
+        s_failures << text.trimmed();
+      if (type >= QtCriticalMsg && s_previous)
+        s_previous(type, context, text);
+    });
+    Orbel::createApplication();
+    s_display = s_display && QGuiApplication::platformName() == QLatin1String("xcb");
+  }
+  static void TearDownTestSuite()
+  {
+    Orbel::destroyApplication();
+    qInstallMessageHandler(s_previous);
+    delete s_config;
+    s_config = nullptr;
+  }
+
+  void SetUp() override
+  {
+    if (!s_display)
+      GTEST_SKIP() << "needs an X server (xvfb-run)";
+    // On a display the platform's alerts are modal boxes (a build tree has
+    // no presets folder): each is noted and closed, so the session goes on.
+    alerts = new QTimer(qApp);
+    QObject::connect(alerts, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        alertTexts << box->text();
+        box->done(QMessageBox::Ok);
+      }
+    });
+    alerts->start(50);
+  }
+  void TearDown() override
+  {
+    delete alerts;
+    for (const QString& text : alertTexts)
+      std::printf("alert: %s\n", qPrintable(text));
+  }
+
+  static void setSetting(const char* key, const QVariant& value)
+  {
+    Orbel::OrbelApplication::instance()->settingsGroup(QString()).setValue(QLatin1String(key), value);
+  }
+
+  // A session as the entry point runs it: the default style first, the
+  // window switches to the chosen one; shown at a common laptop size until
+  // the filter's panels are docked.
+  static void openWindow(PluginUI& w)
+  {
+    w.resize(1280, 800);
+    w.show();
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.workSpace().Filter() != nullptr && w.isVisible(); }, 20000));
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.toolPalette() && w.toolPalette()->isVisible(); }, 20000));
+    // A few turns of the loop for the docks' deferred layout passes.
+    for (int i = 0; i < 20; ++i)
+      QApplication::processEvents();
+  }
+
+  inline static bool s_display = false;
+  inline static HalvaneTest::ScratchDir* s_config = nullptr;
+  inline static QtMessageHandler s_previous = nullptr;
+  inline static QStringList s_failures;
+  QTimer* alerts = nullptr;
+  QStringList alertTexts;
+  PluginTest::FakeHostImage host{320, 200};
+  std::int16_t result = 1;
+};
+
+QRect inWindow(const QWidget* w)
+{
+  return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The shown buttons under the widget.
+std::vector<QToolButton*> shownButtons(QWidget* parent)
+{
+  std::vector<QToolButton*> out;
+  for (QToolButton* b : parent->findChildren<QToolButton*>())
+    if (b->isVisibleTo(parent->window()) && b->width() > 0)
+      out.push_back(b);
+  return out;
+}
+
+// Distinct colours of the image, sampled on a grid: a blank or a one-colour
+// screen has few.
+int colourCount(const QImage& image)
+{
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 4)
+    for (int x = 0; x < image.width(); x += 4)
+      colours.insert(image.pixel(x, y));
+  return int(colours.size());
+}
+
+} // namespace
+
+TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
+{
+  s_failures.clear();
+  // The dark theme at interface scale 1, the light one at 1.25 (the
+  // automatic scale of a 96 dpi screen), so both widths are seen.
+  const struct
+  {
+    const char* style;
+    double scale;
+    const char* shot;
+  } themes[] = {{"ModernGray", 1.0, "main-window-dark.png"}, {"ModernStyle", 1.25, "main-window-light.png"}};
+  for (const auto& theme : themes) {
+    SCOPED_TRACE(theme.style);
+    setSetting("UIScale", theme.scale);
+    Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
+    setSetting("Style", QLatin1String(theme.style));
+    PluginUI w(nullptr, &result);
+    ASSERT_EQ(QApplication::style()->objectName(), QLatin1String(theme.style));
+    ASSERT_EQ(Orbel::Style::scale(), theme.scale);
+    openWindow(w);
+
+    // The top bar: every button that is not a text button shows a picture,
+    // and no two buttons share pixels, so their texts cannot run together.
+    const std::vector<QToolButton*> top = shownButtons(w.serviceTopPanel);
+    ASSERT_GE(top.size(), 6u);
+    for (QToolButton* b : top) {
+      SCOPED_TRACE(b->objectName().toStdString());
+      if (b->toolButtonStyle() == Qt::ToolButtonTextOnly) {
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width());
+        continue;
+      }
+      if (b->objectName() == QLatin1String("btnTopbarMaxi") || b->objectName() == QLatin1String("btnTopbarMini"))
+        continue;
+      EXPECT_FALSE(b->icon().isNull());
+      EXPECT_FALSE(b->icon().pixmap(b->iconSize()).isNull());
+    }
+    for (size_t i = 0; i < top.size(); ++i)
+      for (size_t j = i + 1; j < top.size(); ++j)
+        EXPECT_FALSE(inWindow(top[i]).intersects(inWindow(top[j])))
+            << top[i]->objectName().toStdString() << " and " << top[j]->objectName().toStdString();
+    ASSERT_TRUE(w.newsButton());
+    EXPECT_FALSE(w.newsButton()->icon().isNull());
+
+    // The tool palette: one picture per tool, whole, inside the palette.
+    const std::vector<QToolButton*> tools = shownButtons(w.toolPalette());
+    ASSERT_GE(tools.size(), 5u);
+    for (QToolButton* b : tools) {
+      SCOPED_TRACE(b->toolTip().toStdString());
+      EXPECT_FALSE(b->icon().isNull());
+      EXPECT_TRUE(QRect(QPoint(0, 0), w.toolPalette()->size()).contains(QRect(b->mapTo(w.toolPalette(), QPoint(0, 0)), b->size())));
+    }
+
+    // The navigator's zoom box holds its whole text (QLineEdit keeps two
+    // pixels each side of it).
+    ASSERT_TRUE(w.mainNavigator->ZoomEdit());
+    if (QLineEdit* zoom = w.mainNavigator->ZoomEdit()->lineEdit()) {
+      for (const char* text : {"81.6%", "100%", "1600%"}) {
+        zoom->setText(QLatin1String(text));
+        const QMargins m = zoom->textMargins();
+        EXPECT_LE(zoom->fontMetrics().horizontalAdvance(zoom->text()) + m.left() + m.right() + 4,
+                  zoom->contentsRect().width())
+            << text;
+      }
+    }
+
+    const QImage shot = w.screen()->grabWindow(w.winId()).toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(colourCount(shot), 40);
+    const QString path = HalvaneTest::outputDir(QStringLiteral("screens")) + QLatin1Char('/') +
+                         QLatin1String(theme.shot);
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+    std::printf("screenshot: %s\n", qPrintable(path));
+
+    // Express mode: the panels on the right show without their headers but
+    // the navigator's.
+    w.btnExpress->click();
+    for (int i = 0; i < 20; ++i)
+      QApplication::processEvents();
+    EXPECT_TRUE(w.navigatorPanel()->group()->groupLayout()->headerShown());
+    EXPECT_FALSE(w.hintsPanel()->group()->groupLayout()->headerShown());
+    const QString express = QString(path).replace(QLatin1String(".png"), QLatin1String("-express.png"));
+    EXPECT_TRUE(w.screen()->grabWindow(w.winId()).save(express));
+    std::printf("screenshot: %s\n", qPrintable(express));
+  }
+  // The whole session, both themes, asked for no picture that is missing.
+  EXPECT_EQ(s_failures.join(QLatin1Char('\n')), QString());
+}
