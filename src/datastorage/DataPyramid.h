@@ -277,6 +277,10 @@ private:
   // Rebuilds the tile dst of channel c from src of the source level (both
   // spin locks are taken here).
   void rebuildTileLocked(ChannelId c, Level& source, const Rect& dst, const Rect& src);
+  // getData's interleaving of four 8-bit channels; false when it does not
+  // apply.
+  bool getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
+                    const PixelFormat& format);
   DataChannel::ptr_t slot(ChannelId id) const;
 
   DataPyramid* owner_ = nullptr;

@@ -3,8 +3,10 @@
 #include "datastorage/DataPyramid.h"
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/Downsample.h"
 #include "datastorage/ResampleChannel.h"
+#include "datastorage/simd/InterleaveSimd.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
@@ -426,6 +428,8 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
       ConvertSamples(opaque[e].bytes, &full, format.channels[e].type, ElementTypes::UInt8, 1);
     }
 
+  if (getFourBytes(clipped, rect, out, stride, format))
+    return;
   const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
   for (int ty = range.y0; ty < range.y1; ++ty)
     for (int tx = range.x0; tx < range.x1; ++tx) {
@@ -468,6 +472,72 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
         }
       }
     }
+}
+
+// Four 8-bit channels the level holds into 4-byte pixels (the screen's
+// formats): each tile row interleaved by the kernel, a constant tile read
+// as a row of its value. False, with nothing written, for other formats or
+// without the kernel.
+bool DataPyramid::Level::getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
+                                      const PixelFormat& format)
+{
+  if (cpuSimdLevel() == 0 || format.count != 4 || format.pixelSize != 4)
+    return false;
+  DataChannel::ptr_t channels[4];
+  for (int e = 0; e < 4; ++e) {
+    const ChannelId id = format.channels[e].id;
+    if (format.channels[e].type != ElementTypes::UInt8 || id <= ChannelIds::None || id >= SlotCount ||
+        format.offsets[e] != e)
+      return false;
+    if (channelType(id) != ElementTypes::UInt8)
+      return false;
+  }
+  const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
+  std::uint8_t constant[4][64];
+  DataChannel::TileReadOnly readers[4] = {DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr),
+                                          DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr)};
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
+      if (t.isEmpty())
+        continue;
+      // Let go of the last tile's channels first: a rebuild of a held
+      // channel would copy it.
+      for (int e = 0; e < 4; ++e) {
+        readers[e].attach(nullptr);
+        channels[e].reset();
+      }
+      bool uniform[4];
+      for (int e = 0; e < 4; ++e) {
+        // The channel as a reader after this refresh sees it (a rebuild
+        // since writes into a copy).
+        channels[e] = channel(t, format.channels[e].id);
+        const int n = channels[e]->tileNumber(tx, ty);
+        uniform[e] = channels[e]->isTileUniform(n);
+        if (uniform[e]) {
+          channels[e]->tileUniformValue(n, constant[e]);
+          std::memset(constant[e], constant[e][0], sizeof constant[e]);
+          readers[e].attach(nullptr);
+        } else {
+          readers[e].attach(channels[e].get());
+          readers[e].switchTo(n);
+          if (!readers[e].data()) {
+            uniform[e] = true;
+            std::memset(constant[e], 0, sizeof constant[e]);
+          }
+        }
+      }
+      for (int y = t.top; y < t.bottom; ++y) {
+        const std::uint8_t* rows[4];
+        for (int e = 0; e < 4; ++e)
+          rows[e] = uniform[e] ? constant[e] : readers[e].data() + channels[e]->elementOffset(t.left, y);
+        std::uint8_t* dst = out + std::ptrdiff_t(y - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * 4;
+        for (int i = interleave4U8Simd(t.width(), dst, rows); i < t.width(); ++i)
+          for (int e = 0; e < 4; ++e)
+            dst[4 * i + e] = rows[e][i];
+      }
+    }
+  return true;
 }
 
 void DataPyramid::Level::getChannelData(const Rect& rect, void* buffer, std::ptrdiff_t stride,
