@@ -12,6 +12,7 @@
 #include "gpu/TextureGrid.h"
 // Opens a DataStorage::Detail namespace: after the headers above.
 #include "cmm/tDefCMMProcessing.h"
+#include "cmm/tLink8Processing.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +90,14 @@ std::vector<uint8_t> read(Entry& e, const RectT<int>& r, int bytes)
   return buffer;
 }
 
+// The pair's compiled-in screen processor, or for 8-bit RGB its table-driven
+// twin over a precalculated link.
 template<uint32_t In, uint32_t Out>
 bool isScreenProcessor(const CMM::cProcessing* p)
 {
+  if constexpr ((In & 7u) == 1u && ((In >> 16) & 0xffu) == 6u)
+    if (dynamic_cast<const DataStorage::tLink8Processing<In, Out>*>(p) != nullptr)
+      return true;
   return dynamic_cast<const DataStorage::tDefCMMProcessing<In, Out>*>(p) != nullptr;
 }
 
