@@ -23,7 +23,7 @@ public:
 
   // r, g, b (the grid's first, second and third input) to its three outputs;
   // the grid's outputs in `out` in their order.
-  void evaluate(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const
+  __attribute__((always_inline)) void evaluate(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const
   {
     const Axis& x = axes_[0][r];
     const Axis& y = axes_[1][g];
@@ -38,11 +38,18 @@ public:
     const uint16_t* c1 = c0 + step[p.axis[0]];
     const uint16_t* c2 = c1 + step[p.axis[1]];
     const uint16_t* c3 = c2 + step[p.axis[2]];
-    const int64_t r0 = rest[p.axis[0]], r1 = rest[p.axis[1]], r2 = rest[p.axis[2]];
+    // The route's v0 + (sum + 32767) / 65535 (truncating) with sum =
+    // (v1 - v0) r0 + (v2 - v1) r1 + (v3 - v2) r2, in unsigned 32 bits: the
+    // rests fall along the path (r0 >= r1 >= r2), so the sum regrouped as
+    // v1 (r0 - r1) + v2 (r1 - r2) + v3 r2 - v0 r0 and lifted by 65535 v0
+    // stays within 0 .. 65535^2 + 32767; a negative quotient is truncated
+    // toward zero by rounding the lifted one up.
+    const uint32_t r0 = uint32_t(rest[p.axis[0]]), r1 = uint32_t(rest[p.axis[1]]), r2 = uint32_t(rest[p.axis[2]]);
+    const uint32_t w1 = r0 - r1, w2 = r1 - r2, lift = 65535u - r0;
     for (int k = 0; k < 3; ++k) {
-      const int32_t v0 = c0[k], v1 = c1[k], v2 = c2[k], v3 = c3[k];
-      const int64_t sum = (v1 - v0) * r0 + (v2 - v1) * r1 + (v3 - v2) * r2;
-      const uint16_t v = uint16_t(v0 + int32_t((sum + 32767) / 65535));
+      const uint32_t v0 = c0[k];
+      const uint32_t t = v0 * lift + c1[k] * w1 + c2[k] * w2 + c3[k] * r2 + 32767u;
+      const uint32_t v = (t + (t < 65535u * v0 ? 65534u : 0u)) / 65535u;
       out[k] = uint8_t((v + 127u) / 257u);
     }
   }
