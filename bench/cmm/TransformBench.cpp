@@ -2,7 +2,8 @@
 // builds sRGB and a wide D65 RGB of gamma 2.2 by the same recipe, and reads
 // the compiled-in press profile from the same bytes), one thread each:
 // - 16 Mi 8-bit B, G, R, A pixels, sRGB to the wide RGB, precalculated, the
-//   alpha carried over on both sides (lcms2 with its own optimisation);
+//   alpha carried over on both sides (lcms2 with its own optimisation),
+//   through the internal processor and through the view's screen processor;
 // - 4 Mi 16-bit pixels RGB to CMYK and CMYK to RGB, precalculated;
 // - one float Lab pixel to 16-bit RGB without precalculation (latency);
 // - building RGB to RGB, and RGB to CMYK with black point compensation.
@@ -15,6 +16,7 @@
 #include "cmm/cInternalProcessing.h"
 #include "cmm/cProfile.h"
 #include "cmm/cXForm.h"
+#include "cmm/tDefCMMProcessing.h"
 
 #include <QFile>
 
@@ -138,6 +140,26 @@ void OursBgra(benchmark::State& state)
   state.counters["codes_from_lcms2"] = worst;
 }
 
+void OursScreenBgra(benchmark::State& state)
+{
+  const Profiles& p = TheProfiles();
+  cXForm::ptr_t x(new cXForm);
+  CreateTransform(*x, p.srgb, kBgra8, p.wide, kBgra8, 0, 0);
+  const cProcessing::ptr_t processor = x->isValid() ? Orbel::DataStorage::makeScreenProcessor(x) : cProcessing::ptr_t();
+  if (!processor) {
+    state.SkipWithError("no screen processor");
+    return;
+  }
+  const std::vector<uint8_t>& source = RandomSamples<uint8_t>(kBgraPixels * 4, 3201);
+  std::vector<uint8_t> destination(source.size());
+  for (auto _ : state) {
+    processor->process(source.data(), destination.data(), int32_t(kBgraPixels));
+    benchmark::DoNotOptimize(destination.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kBgraPixels));
+}
+
 void LcmsBgra(benchmark::State& state)
 {
   const Profiles& p = TheProfiles();
@@ -254,6 +276,7 @@ void LcmsCreate(benchmark::State& state, bool toCmyk)
 } // namespace
 
 BENCHMARK(OursBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/Ours")->Unit(benchmark::kMillisecond);
+BENCHMARK(OursScreenBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/OursScreen")->Unit(benchmark::kMillisecond);
 BENCHMARK(LcmsBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LcmsDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);

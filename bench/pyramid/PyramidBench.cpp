@@ -7,6 +7,7 @@
 
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -22,6 +23,13 @@ using namespace Orbel::DataStorage;
 using Rect = Orbel::Detail::RectT<int>;
 
 constexpr int kSide = 8192;
+
+// The pyramid derives on the calling thread alone, as pixman scales.
+struct OneThread
+{
+  OneThread() { setTileWorkers(1); }
+  ~OneThread() { setTileWorkers(0); }
+};
 
 // xorshift: the content only needs to defeat the constant-tile shortcut.
 struct Noise
@@ -57,6 +65,7 @@ const PixelPlane& image()
 
 void read(benchmark::State& state, int level, bool cold)
 {
+  const OneThread alone;
   const PixelPlane& plane = image();
   const int side = kSide >> level;
   std::vector<unsigned char> buffer(std::size_t(side) * std::size_t(side) * 4);

@@ -3,6 +3,7 @@
 
 #include "cmm/CmmLog.h"
 #include "cmm/tDefCMMProcessing.h"
+#include "cmm/tLink8Processing.h"
 
 namespace Orbel::DataStorage {
 
@@ -47,6 +48,17 @@ CMM::cProcessing::ptr_t makeScreenProcessor(const CMM::cXForm::ptr_t& xform)
   if (xform->outputFormat != out) {
     qCCritical(CMM::cmmLog(), "Pixel format not supported\n");
     return {};
+  }
+  // 8-bit RGB through a tetrahedral device link: the table-driven loop,
+  // which gives the same pixels.
+  if (in == 393369u || in == 396441u || in == 393241u) {
+    if (std::unique_ptr<const CMM::cLink8> link = CMM::cLink8::make(*xform)) {
+      if (in == 393369u)
+        return CMM::cProcessing::ptr_t(new tLink8Processing<393369u, 396441u>(xform, std::move(link)));
+      if (in == 396441u)
+        return CMM::cProcessing::ptr_t(new tLink8Processing<396441u, 396441u>(xform, std::move(link)));
+      return CMM::cProcessing::ptr_t(new tLink8Processing<393241u, 394265u>(xform, std::move(link)));
+    }
   }
   return CMM::cProcessing::ptr_t(Detail::newScreenProcessor(in, out, xform));
 }

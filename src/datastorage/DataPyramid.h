@@ -195,6 +195,9 @@ private:
   int smoothing_ = 1;
   // Valid words and stale regions of every level (see the file comment).
   mutable std::mutex mutex_;
+  // Counts marks and resets of valid words (under the mutex): a derivation
+  // made without the lock is kept only when nothing was marked meanwhile.
+  std::uint64_t marks_ = 0;
 };
 
 class DataPyramid::Level
@@ -277,6 +280,14 @@ private:
   // Rebuilds the tile dst of channel c from src of the source level (both
   // spin locks are taken here).
   void rebuildTileLocked(ChannelId c, Level& source, const Rect& dst, const Rect& src);
+  // The stale tiles of the rectangle derived on the jobs pool (the lock is
+  // not held by the caller); leaves what it could not do to the tile by
+  // tile pass.
+  void deriveInParallel(const Rect& rect, ChannelId id, int active);
+  // getData's interleaving of four 8-bit channels; false when it does not
+  // apply.
+  bool getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
+                    const PixelFormat& format);
   DataChannel::ptr_t slot(ChannelId id) const;
 
   DataPyramid* owner_ = nullptr;

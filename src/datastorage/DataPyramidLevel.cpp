@@ -3,14 +3,20 @@
 #include "datastorage/DataPyramid.h"
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/Downsample.h"
 #include "datastorage/ResampleChannel.h"
+#include "datastorage/TileWorkers.h"
+#include "datastorage/simd/InterleaveSimd.h"
+#include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace Orbel {
 namespace DataStorage {
@@ -51,6 +57,31 @@ struct TileRange
     y1 = std::min(std::max(y1, y0 + 1), tilesPerColumn);
   }
 };
+
+// The source rectangle a destination rectangle of a level is derived from:
+// twice as large from the finer level, half as large from the coarser one.
+Rect sourceRectOf(const Rect& dst, bool halving)
+{
+  return halving ? Rect(2 * dst.left, 2 * dst.top, 2 * dst.right, 2 * dst.bottom)
+                 : Rect(dst.left / 2, dst.top / 2, (dst.right + 1) / 2, (dst.bottom + 1) / 2);
+}
+
+// One tile of a level from the neighbouring level: halved from the finer
+// one (averaged or picked), resampled from the coarser one.
+void deriveTile(DataChannel& target, const DataChannel& from, const Rect& dst, const Rect& src, bool halving,
+                bool average)
+{
+  if (!halving)
+    resampleChannel(target, from, dst, src);
+  else if (average)
+    downsampleAverage(target, from, dst, src);
+  else
+    downsamplePick(target, from, dst, src);
+}
+
+// Below this many tiles a refresh derives tile by tile on the caller's
+// thread: the hand-over would cost more than it saves.
+constexpr int kParallelTiles = 16;
 
 // A value of 8 bytes at most, converted to another element type.
 struct Sample
@@ -150,6 +181,8 @@ void DataPyramid::Level::init(DataPyramid* owner, int index, const QSize& size, 
 
 void DataPyramid::Level::resetValidLocked(bool active)
 {
+  if (owner_)
+    ++owner_->marks_;
   if (active) {
     validTiles_.clear();
     validTiles_.shrink_to_fit();
@@ -183,6 +216,7 @@ void DataPyramid::Level::markUpdatedLocked(const Rect& rect, ChannelId id)
 {
   if (rect.isEmpty())
     return;
+  ++owner_->marks_;
   const Rect r = widened(rect).intersected(this->rect());
   const bool added = staleRegion_.add(r);
   DataPyramid& pyramid = *owner_;
@@ -239,6 +273,10 @@ void DataPyramid::Level::refresh(const Rect& rect, ChannelId id)
   const bool halving = index_ > active;
   Level& source = pyramid.levels_[std::size_t(halving ? index_ - 1 : index_ + 1)];
   const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
+  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles && tileWorkers() != 1)
+    deriveInParallel(rect, id, active);
+  // What is left (all of it on one thread, or tiles whose source an edit
+  // changed meanwhile), tile by tile.
   for (int ty = range.y0; ty < range.y1; ++ty)
     for (int tx = range.x0; tx < range.x1; ++tx) {
       const std::size_t n = std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx);
@@ -253,11 +291,7 @@ void DataPyramid::Level::refresh(const Rect& rect, ChannelId id)
           continue;
       }
       const Rect dst(64 * tx, 64 * ty, std::min(64 * tx + 64, width()), std::min(64 * ty + 64, height()));
-      Rect src;
-      if (halving)
-        src = Rect(128 * tx, 128 * ty, 2 * dst.right, 2 * dst.bottom);
-      else
-        src = Rect(32 * tx, 32 * ty, (dst.right + 1) / 2, (dst.bottom + 1) / 2);
+      Rect src = sourceRectOf(dst, halving);
       if (!src.isEmpty())
         src = src.intersected(source.rect());
       source.refresh(src, id);
@@ -298,17 +332,98 @@ void DataPyramid::Level::rebuildTileLocked(ChannelId c, Level& source, const Rec
   if (target && target->refCount() >= 2)
     target = new DataChannel(*target);
   const DataChannel* from = source.slots_[c].get();
-  if (target && from) {
-    if (index_ > source.index_) {
-      if (!pyramid.palette_ && pyramid.smoothing_)
-        downsampleAverage(*target, *from, dst, src);
-      else
-        downsamplePick(*target, *from, dst, src);
-    } else {
-      resampleChannel(*target, *from, dst, src);
-    }
-  }
+  if (target && from)
+    deriveTile(*target, *from, dst, src, index_ > source.index_, !pyramid.palette_ && pyramid.smoothing_);
   source.unlockSlots();
+  unlockSlots();
+}
+
+// The tiles are derived on the jobs pool into a channel of their own,
+// without the pyramid's lock, from a counted reference to the source channel
+// (an edit meanwhile writes into a copy of it); then, under the lock, the
+// tiles nobody derived meanwhile are shared into the level, unless the
+// pyramid was marked changed in between: then all are dropped and the tile
+// by tile pass redoes them from the new content.
+void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int active)
+{
+  DataPyramid& pyramid = *owner_;
+  const std::uint32_t bit = 1u << id;
+  const bool halving = index_ > active;
+  Level& source = pyramid.levels_[std::size_t(halving ? index_ - 1 : index_ + 1)];
+  const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
+  const Rect whole = Rect(64 * range.x0, 64 * range.y0, 64 * range.x1, 64 * range.y1).intersected(this->rect());
+  // The source first, itself in parallel where it is large.
+  source.refresh(sourceRectOf(whole, halving).intersected(source.rect()), id);
+
+  struct Job
+  {
+    int tile;
+    Rect dst, src;
+  };
+  std::vector<Job> jobs;
+  DataChannel::ptr_t from;
+  std::uint64_t marks;
+  bool average;
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ != active)
+      return;
+    marks = pyramid.marks_;
+    average = !pyramid.palette_ && pyramid.smoothing_;
+    from = source.slot(id);
+    if (!from || !slot(id))
+      return;
+    for (int ty = range.y0; ty < range.y1; ++ty)
+      for (int tx = range.x0; tx < range.x1; ++tx) {
+        const int n = ty * tilesPerRow_ + tx;
+        if (validTiles_[std::size_t(n)] & bit)
+          continue;
+        const Rect dst(64 * tx, 64 * ty, std::min(64 * tx + 64, width()), std::min(64 * ty + 64, height()));
+        Rect src = sourceRectOf(dst, halving);
+        if (!src.isEmpty())
+          src = src.intersected(source.rect());
+        // A source tile made stale since is left to the tile by tile pass.
+        if (source.index_ != active && !source.tilesValidLocked(src, bit))
+          continue;
+        jobs.push_back({n, dst, src});
+      }
+  }
+  if (jobs.size() < 2)
+    return;
+
+  // Each chunk writes a channel of its own: writers of one channel take
+  // turns on its slot lock for every new tile.
+  std::vector<DataChannel::ptr_t> derived(jobs.size());
+  std::mutex made;
+  ParallelFor(
+    0, unsigned(jobs.size()),
+    [&](unsigned begin, unsigned end) {
+      DataChannel::ptr_t mine(new DataChannel(size_, from->type()));
+      for (unsigned i = begin; i < end; ++i)
+        deriveTile(*mine, *from, jobs[i].dst, jobs[i].src, halving, average);
+      std::lock_guard<std::mutex> lock(made);
+      for (unsigned i = begin; i < end; ++i)
+        derived[i] = mine;
+    },
+    1, tileWorkers());
+
+  std::lock_guard<std::mutex> lock(pyramid.mutex_);
+  if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)
+    return;
+  lockSlots();
+  DataChannel::ptr_t& target = slots_[id];
+  if (target && target->refCount() >= 2)
+    target = new DataChannel(*target);
+  if (target)
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      const Job& job = jobs[i];
+      std::uint32_t& word = validTiles_[std::size_t(job.tile)];
+      if (word & bit)
+        continue; // another reader derived it meanwhile
+      target->shareTile(job.tile, *derived[i], job.tile);
+      staleRegion_.subtract(job.dst);
+      word |= bit;
+    }
   unlockSlots();
 }
 
@@ -426,7 +541,16 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
       ConvertSamples(opaque[e].bytes, &full, format.channels[e].type, ElementTypes::UInt8, 1);
     }
 
+  // The whole rectangle brought up to date first, each channel in one go
+  // (on the jobs pool when it is large); the tiles are then current.
+  for (int e = 0; e < format.count; ++e) {
+    const ChannelId id = format.channels[e].id;
+    if (id > ChannelIds::None && id < SlotCount && present.contains(id))
+      refresh(clipped, id);
+  }
   const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
+  if (getFourBytes(clipped, rect, out, stride, format))
+    return;
   for (int ty = range.y0; ty < range.y1; ++ty)
     for (int tx = range.x0; tx < range.x1; ++tx) {
       const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
@@ -468,6 +592,72 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
         }
       }
     }
+}
+
+// Four 8-bit channels the level holds into 4-byte pixels (the screen's
+// formats): each tile row interleaved by the kernel, a constant tile read
+// as a row of its value. False, with nothing written, for other formats or
+// without the kernel.
+bool DataPyramid::Level::getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
+                                      const PixelFormat& format)
+{
+  if (cpuSimdLevel() == 0 || format.count != 4 || format.pixelSize != 4)
+    return false;
+  DataChannel::ptr_t channels[4];
+  for (int e = 0; e < 4; ++e) {
+    const ChannelId id = format.channels[e].id;
+    if (format.channels[e].type != ElementTypes::UInt8 || id <= ChannelIds::None || id >= SlotCount ||
+        format.offsets[e] != e)
+      return false;
+    if (channelType(id) != ElementTypes::UInt8)
+      return false;
+  }
+  const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
+  std::uint8_t constant[4][64];
+  DataChannel::TileReadOnly readers[4] = {DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr),
+                                          DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr)};
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
+      if (t.isEmpty())
+        continue;
+      // Let go of the last tile's channels first: a rebuild of a held
+      // channel would copy it.
+      for (int e = 0; e < 4; ++e) {
+        readers[e].attach(nullptr);
+        channels[e].reset();
+      }
+      bool uniform[4];
+      for (int e = 0; e < 4; ++e) {
+        // The channel as a reader after this refresh sees it (a rebuild
+        // since writes into a copy).
+        channels[e] = channel(t, format.channels[e].id);
+        const int n = channels[e]->tileNumber(tx, ty);
+        uniform[e] = channels[e]->isTileUniform(n);
+        if (uniform[e]) {
+          channels[e]->tileUniformValue(n, constant[e]);
+          std::memset(constant[e], constant[e][0], sizeof constant[e]);
+          readers[e].attach(nullptr);
+        } else {
+          readers[e].attach(channels[e].get());
+          readers[e].switchTo(n);
+          if (!readers[e].data()) {
+            uniform[e] = true;
+            std::memset(constant[e], 0, sizeof constant[e]);
+          }
+        }
+      }
+      for (int y = t.top; y < t.bottom; ++y) {
+        const std::uint8_t* rows[4];
+        for (int e = 0; e < 4; ++e)
+          rows[e] = uniform[e] ? constant[e] : readers[e].data() + channels[e]->elementOffset(t.left, y);
+        std::uint8_t* dst = out + std::ptrdiff_t(y - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * 4;
+        for (int i = interleave4U8Simd(t.width(), dst, rows); i < t.width(); ++i)
+          for (int e = 0; e < 4; ++e)
+            dst[4 * i + e] = rows[e][i];
+      }
+    }
+  return true;
 }
 
 void DataPyramid::Level::getChannelData(const Rect& rect, void* buffer, std::ptrdiff_t stride,

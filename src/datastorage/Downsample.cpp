@@ -1,13 +1,16 @@
 #include "datastorage/Downsample.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/simd/HalveSimd.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace Orbel {
 namespace DataStorage {
@@ -18,12 +21,14 @@ using Rect = Detail::RectT<int>;
 constexpr int kTile = DataChannel::TileSize;
 constexpr int kShift = DataChannel::TileShift;
 
-// Element arithmetic of the averaging filter, one struct per element type.
+// Element arithmetic of the averaging filter, one struct per element type,
+// with the kernel that does a row's whole blocks (0: none, all scalar).
 struct AverageU8
 {
   using T = std::uint8_t;
   static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
   static T f2(T p, T q) { return T((unsigned(p) + q + 1) / 2); }
+  static int rows(int n, T* out, const T* top, const T* bottom) { return halveRowU8Simd(n, out, top, bottom); }
 };
 
 struct AverageU16
@@ -31,6 +36,7 @@ struct AverageU16
   using T = std::uint16_t;
   static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
   static T f2(T p, T q) { return T((unsigned(p) + q + 1) / 2); }
+  static int rows(int n, T* out, const T* top, const T* bottom) { return halveRowU16Simd(n, out, top, bottom); }
 };
 
 template<class F>
@@ -40,6 +46,13 @@ struct AverageFloat
   // Summed in this order, one rounding per step, as every other path does.
   static T f4(T a, T b, T c, T d) { return (((a + b) + c) + d) * T(0.25); }
   static T f2(T p, T q) { return (p + q) * T(0.5); }
+  static int rows(int n, T* out, const T* top, const T* bottom)
+  {
+    if constexpr (std::is_same<T, float>::value)
+      return halveRowF32Simd(n, out, top, bottom);
+    (void)n, (void)out, (void)top, (void)bottom;
+    return 0;
+  }
 };
 
 // The value of an element as the picking rule sees it: truncated toward
@@ -102,44 +115,49 @@ struct Pick
     return block[k];
   }
   static T f2(T p, T q) { return ((Access::key(p) ^ Access::key(q)) & 0x10000u) == 0 ? q : p; }
+  static int rows(int, T*, const T*, const T*) { return 0; }
 };
 
+// Element (x, y) of a tile (coordinates taken modulo the tile size).
 template<class T>
-inline T load(const unsigned char* tile, int x, int y)
+inline T* at(unsigned char* tile, int x, int y)
 {
-  T v;
-  std::memcpy(&v, tile + ((std::size_t(y & 63) << kShift) + std::size_t(x & 63)) * sizeof(T), sizeof(T));
-  return v;
+  return reinterpret_cast<T*>(tile) + (std::size_t(y & 63) << kShift) + std::size_t(x & 63);
 }
 
 template<class T>
-inline void store(unsigned char* tile, int x, int y, T v)
+inline const T* at(const unsigned char* tile, int x, int y)
 {
-  std::memcpy(tile + ((std::size_t(y & 63) << kShift) + std::size_t(x & 63)) * sizeof(T), &v, sizeof(T));
+  return reinterpret_cast<const T*>(tile) + (std::size_t(y & 63) << kShift) + std::size_t(x & 63);
 }
 
 // Halves the part {xmin, ymin, xmax, ymax} of one source tile (xmin and ymin
-// even) into the destination tile that holds its quarter.
+// even) into the destination tile that holds its quarter, row pair by row
+// pair; the kernel (when allowed) takes each row's whole blocks and the
+// filter's own functions the rest.
 template<class Op>
-void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin, int xmax, int ymax)
+void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin, int xmax, int ymax, bool kernel)
 {
   using T = typename Op::T;
-  const int xPairs = xmax & ~1;
-  const int yPairs = ymax & ~1;
+  const int blocks = ((xmax & ~1) - xmin) / 2;
   const bool oddRight = (xmax & 1) != 0;
-  for (int y = ymin; y < yPairs; y += 2) {
-    for (int x = xmin; x < xPairs; x += 2)
-      store<T>(dst, x / 2, y / 2,
-               Op::f4(load<T>(src, x, y), load<T>(src, x + 1, y), load<T>(src, x, y + 1), load<T>(src, x + 1, y + 1)));
+  for (int y = ymin; y < (ymax & ~1); y += 2) {
+    const T* top = at<T>(src, xmin, y);
+    const T* bottom = at<T>(src, xmin, y + 1);
+    T* out = at<T>(dst, xmin / 2, y / 2);
+    int i = kernel ? Op::rows(blocks, out, top, bottom) : 0;
+    for (; i < blocks; ++i)
+      out[i] = Op::f4(top[2 * i], top[2 * i + 1], bottom[2 * i], bottom[2 * i + 1]);
     if (oddRight)
-      store<T>(dst, xmax / 2, y / 2, Op::f2(load<T>(src, xmax - 1, y), load<T>(src, xmax - 1, y + 1)));
+      out[blocks] = Op::f2(top[2 * blocks], bottom[2 * blocks]);
   }
   if (ymax & 1) {
-    const int y = ymax - 1;
-    for (int x = xmin; x < xPairs; x += 2)
-      store<T>(dst, x / 2, y / 2, Op::f2(load<T>(src, x, y), load<T>(src, x + 1, y)));
+    const T* row = at<T>(src, xmin, ymax - 1);
+    T* out = at<T>(dst, xmin / 2, (ymax - 1) / 2);
+    for (int i = 0; i < blocks; ++i)
+      out[i] = Op::f2(row[2 * i], row[2 * i + 1]);
     if (oddRight)
-      store<T>(dst, xmax / 2, y / 2, load<T>(src, xmax - 1, y));
+      out[blocks] = row[2 * blocks];
   }
 }
 
@@ -157,6 +175,7 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
   DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest);
   DataChannel::TileReadOnly reader(&source);
   unsigned char value[8];
+  const bool kernel = cpuSimdLevel() > 0;
   for (int ty = ty0; ty < ty1; ++ty)
     for (int tx = tx0; tx < tx1; ++tx) {
       writer.switchTo(destination.tileNumber(tx / 2, ty / 2));
@@ -173,7 +192,7 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
         continue;
       }
       reader.switchTo(n);
-      halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax);
+      halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel);
     }
 }
 

@@ -96,6 +96,10 @@ int32_t cTextureGrid::Update(const Rect& tileRect_, int level_, const DPoint& sc
     const int32_t n = std::min<int32_t>(budget, int32_t(queue.size()));
     if (n <= 0)
       return pending;
+    RectList region;
+    for (int32_t i = 0; i < n; ++i)
+      region.add(queue[size_t(i)].rect);
+    entry->Prepare(level, region);
     for (int32_t i = 0; i < n; ++i)
       UploadNode(nodes[size_t(queue[size_t(i)].cell)], queue[size_t(i)].rect, uniformTest);
     if (n == budget) {
@@ -115,6 +119,13 @@ int32_t cTextureGrid::Update(const Rect& tileRect_, int level_, const DPoint& sc
     return pending;
   }
 
+  RectList region;
+  for (int i = 0; i < int(nodes.size()); ++i) {
+    const Rect rect = CellRect(i);
+    if (!rect.isEmpty() && (nodes[size_t(i)].state & 1) == 0)
+      region.add(rect);
+  }
+  entry->Prepare(level, region);
   for (int i = 0; i < int(nodes.size()); ++i) {
     const Rect rect = CellRect(i);
     if (!rect.isEmpty() && (nodes[size_t(i)].state & 1) == 0)

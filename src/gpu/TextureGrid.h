@@ -60,6 +60,10 @@ public:
     // Fills buffer (rows pitch bytes apart) with the texels of the level
     // rectangle; false when the channels cannot be shown.
     bool ReadTile(int level, const Detail::RectT<int>& rect, uint8_t* buffer, int pitch);
+    // Does the work of ReadTile for the whole region at once, on the jobs
+    // pool: the level's tiles derived and, through the converted cache,
+    // converted; the reads that follow find them done.
+    void Prepare(int level, const RectList& region);
     // Whether the source has levels and the entry a texture format.
     bool IsUsable() const;
 
@@ -85,6 +89,8 @@ public:
 
   private:
     void ReadConverted(int level, const Detail::RectT<int>& rect, uint8_t* buffer, int pitch);
+    // Converts the region's dirty part of the cache level, tiles in parallel.
+    void ConvertRegion(int level, const RectList& region);
     // Removes the rectangle from the cache level's dirty regions.
     void MarkConverted(int level, const Detail::RectT<int>& rect);
     // Hidden channels read as 0, the level's as 8-bit values.

@@ -16,6 +16,8 @@
 #include "cmm/tDefCMMProcessing.h"
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataPyramid.h"
+#include "datastorage/TileWorkers.h"
+#include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
 #include <QLoggingCategory>
@@ -382,92 +384,162 @@ void cTextureGrid::sCacheEntry::ReadConverted(int level, const Rect& rect, uint8
 {
   if (level >= converted.levelCount())
     return;
+  RectList one;
+  one.add(rect);
+  ConvertRegion(level, one);
+  DataStorage::getPixelData(&converted.level(level).plane, rect, buffer, uint32_t(pitch), texelFormat);
+}
+
+void cTextureGrid::sCacheEntry::Prepare(int level, const RectList& region)
+{
+  if (format == OGL::NoTextureFormat || !source || level < 0 || level >= source->levelCount() || region.isEmpty())
+    return;
+  if (mode == 1) {
+    ConvertRegion(level, region);
+    return;
+  }
+  // The direct reads: the level's tiles derived in one go, on the jobs pool.
+  DataPyramid::Level& sourceLevel = source->level(level);
+  const Rect bounds = region.bounds();
+  const ChannelSet present = sourceLevel.channels(Sets::ColorAndExtra);
+  for (int e = 0; e < texelFormat.count; ++e)
+    if (present.contains(texelFormat.channels[e].id))
+      sourceLevel.refresh(bounds, texelFormat.channels[e].id);
+}
+
+void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
+{
+  if (mode != 1 || level >= converted.levelCount())
+    return;
   DataStorage::PlanePyramid::Level& cache = converted.level(level);
   DataPyramid::Level& sourceLevel = source->level(level);
   const ChannelId first = texelFormat.channels[0].id;
   const RectList dirty = cache.dirty.region(first);
-  if (dirty.intersects(rect)) {
+
+  // The dirty pieces, one per tile and member, grouped by tile: a tile is
+  // converted on one thread.
+  struct Piece
+  {
+    int tile;
+    Rect rect;
+  };
+  std::vector<Piece> pieces;
+  Rect bounds;
+  for (const Rect& wanted : region.rects)
+    for (const Rect& member : dirty.rects) {
+      const Rect clipped = member.intersected(wanted);
+      if (clipped.isEmpty())
+        continue;
+      bounds = bounds.isEmpty() ? clipped : bounds.bounding(clipped);
+      for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty)
+        for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx)
+          pieces.push_back({ty * sourceLevel.tilesPerRow() + tx,
+                            Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped)});
+    }
+  if (pieces.empty())
+    return;
+  std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.tile < b.tile; });
+  std::vector<unsigned> groups; // where each tile's pieces start
+  for (unsigned i = 0; i < pieces.size(); ++i)
+    if (i == 0 || pieces[i].tile != pieces[i - 1].tile)
+      groups.push_back(i);
+  groups.push_back(unsigned(pieces.size()));
+
+  // The source's tiles derived first, in one go (on the jobs pool when many).
+  for (int e = 0; e < sourceFormat.count; ++e)
+    if (sourceFormat.channels[e].id != Ids::None && sourceLevel.hasChannel(sourceFormat.channels[e].id))
+      sourceLevel.refresh(bounds, sourceFormat.channels[e].id);
+
+  // Hidden channels read as neutral: mid-grey for Lab, zero otherwise. The
+  // pixel is made here once; every thread repeats it through its own row.
+  std::vector<unsigned char> neutral;
+  const ChannelSet levelColour(sourceLevel.channels().bits() & Sets::ColorChannels);
+  if (levelColour != ChannelSet(idsOf(sourceFormat).bits() & Sets::ColorChannels)) {
+    neutral.assign(std::size_t(sourceFormat.pixelSize), 0);
+    if (colourModel(levelColour) == 4) {
+      CMM::sCIELab grey;
+      grey.L = 50.0f;
+      // Written in the source's own layout: the gaps named again (they
+      // stand in id order, as the level's channels do).
+      uint32_t hidden = levelColour.bits() & ~idsOf(sourceFormat).bits();
+      PixelFormat layout;
+      for (int e = 0; e < sourceFormat.count; ++e) {
+        ChannelId id = sourceFormat.channels[e].id;
+        if (id == Ids::None && hidden != 0) {
+          id = __builtin_ctz(hidden);
+          hidden &= hidden - 1;
+        }
+        layout.append(id, sourceFormat.channels[e].type);
+      }
+      DataStorage::ColorExchange(grey).toPixel(PixelFormat(layout, ChannelSet(0)), source->profile(), neutral.data());
+    }
+  }
+  // Channels and tiles the workers write are made the cache's own here, on
+  // this thread: a tile made private on a worker would hold the channel's
+  // slot lock over an allocation and a copy, and the workers would queue on
+  // it.
+  for (int e = 0; e < texelFormat.count; ++e)
+    if (texelFormat.channels[e].id != Ids::None) {
+      DataChannel* channel = cache.plane.writableChannel(texelFormat.channels[e].id);
+      DataChannel::TileReadWrite own(channel);
+      for (std::size_t g = 0; g + 1 < groups.size(); ++g)
+        own.switchTo(pieces[groups[g]].tile);
+    }
+
+  const auto convertTiles = [&](unsigned begin, unsigned end) {
     const std::size_t inBytes = std::size_t(sourceFormat.pixelSize) * DataChannel::TileElements;
     auto* in = static_cast<unsigned char*>(DataStorage::scratchRowIn(inBytes));
     auto* out = static_cast<unsigned char*>(
         DataStorage::scratchRowOut(std::size_t(convertedFormat.pixelSize) * DataChannel::TileElements));
-    const ChannelSet levelColour(sourceLevel.channels().bits() & Sets::ColorChannels);
-    if (levelColour != ChannelSet(idsOf(sourceFormat).bits() & Sets::ColorChannels)) {
-      // Hidden channels read as neutral: mid-grey for Lab, zero otherwise.
-      if (colourModel(levelColour) == 4) {
-        CMM::sCIELab grey;
-        grey.L = 50.0f;
-        // Written in the source's own layout: the gaps named again (they
-        // stand in id order, as the level's channels do).
-        uint32_t hidden = levelColour.bits() & ~idsOf(sourceFormat).bits();
-        PixelFormat layout;
-        for (int e = 0; e < sourceFormat.count; ++e) {
-          ChannelId id = sourceFormat.channels[e].id;
-          if (id == Ids::None && hidden != 0) {
-            id = __builtin_ctz(hidden);
-            hidden &= hidden - 1;
-          }
-          layout.append(id, sourceFormat.channels[e].type);
-        }
-        DataStorage::ColorExchange(grey).toPixel(PixelFormat(layout, ChannelSet(0)), source->profile(), in);
-        for (int i = 1; i < DataChannel::TileElements; ++i)
-          std::memcpy(in + std::size_t(i) * sourceFormat.pixelSize, in, std::size_t(sourceFormat.pixelSize));
-      } else {
-        std::memset(in, 0, inBytes);
-      }
-    }
+    if (!neutral.empty())
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        std::memcpy(in + std::size_t(i) * neutral.size(), neutral.data(), neutral.size());
     std::vector<DataChannel::TileReadOnly> readers(PixelFormat::MaxEntries, DataChannel::TileReadOnly(nullptr));
     std::vector<DataChannel::TileReadWrite> writers(PixelFormat::MaxEntries, DataChannel::TileReadWrite(nullptr));
     auto closeWriters = [&] {
       for (auto& w : writers)
         w.attach(nullptr);
     };
-    for (const Rect& member : dirty.rects) {
-      const Rect clipped = member.intersected(rect);
-      if (clipped.isEmpty())
-        continue;
-      for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty) {
-        for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx) {
-          const Rect piece =
-              Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped);
-          const int n = ty * sourceLevel.tilesPerRow() + tx;
-          const int uniform = sourceLevel.tileOf(readers.data(), sourceFormat, piece, n);
-          if (uniform == sourceFormat.count) {
-            DataStorage::interleaveRow(in, readers.data(), sourceFormat, 0, 1);
-            processor->process(in, out, 1);
-            closeWriters();
-            for (int e = 0; e < texelFormat.count; ++e) {
-              const ChannelId id = texelFormat.channels[e].id;
-              const int at = convertedFormat.indexOf(id);
-              if (id != Ids::None && at >= 0)
-                cache.plane.writableChannel(id)->setTileUniform(n, out + convertedFormat.offsets[at]);
-            }
-            continue;
+    for (unsigned g = begin; g < end; ++g)
+      for (unsigned i = groups[g]; i < groups[g + 1]; ++i) {
+        const Rect& piece = pieces[i].rect;
+        const int n = pieces[i].tile;
+        const int uniform = sourceLevel.tileOf(readers.data(), sourceFormat, piece, n);
+        if (uniform == sourceFormat.count) {
+          DataStorage::interleaveRow(in, readers.data(), sourceFormat, 0, 1);
+          processor->process(in, out, 1);
+          closeWriters();
+          for (int e = 0; e < texelFormat.count; ++e) {
+            const ChannelId id = texelFormat.channels[e].id;
+            const int at = convertedFormat.indexOf(id);
+            if (id != Ids::None && at >= 0)
+              cache.plane.writableChannel(id)->setTileUniform(n, out + convertedFormat.offsets[at]);
           }
-          DataStorage::openChannelWriters(writers.data(), cache.plane, texelFormat, n, DataChannel::QuickTest);
-          const int x = piece.left & (kTile - 1);
-          const int y = piece.top & (kTile - 1);
-          if (piece.width() == kTile) {
-            const int count = piece.height() * kTile;
-            DataStorage::interleaveRow(in, readers.data(), sourceFormat, y * kTile, count);
-            processor->process(in, out, count);
-            DataStorage::deinterleaveRow(writers.data(), out, convertedFormat, y * kTile, count);
-            continue;
-          }
-          for (int r = 0; r < piece.height(); ++r) {
-            DataStorage::interleaveRow(in, readers.data(), sourceFormat, (y + r) * kTile + x, piece.width());
-            processor->process(in, out, piece.width());
-            DataStorage::deinterleaveRow(writers.data(), out, convertedFormat, (y + r) * kTile + x, piece.width());
-          }
+          continue;
+        }
+        DataStorage::openChannelWriters(writers.data(), cache.plane, texelFormat, n, DataChannel::QuickTest);
+        const int x = piece.left & (kTile - 1);
+        const int y = piece.top & (kTile - 1);
+        if (piece.width() == kTile) {
+          const int count = piece.height() * kTile;
+          DataStorage::interleaveRow(in, readers.data(), sourceFormat, y * kTile, count);
+          processor->process(in, out, count);
+          DataStorage::deinterleaveRow(writers.data(), out, convertedFormat, y * kTile, count);
+          continue;
+        }
+        for (int r = 0; r < piece.height(); ++r) {
+          DataStorage::interleaveRow(in, readers.data(), sourceFormat, (y + r) * kTile + x, piece.width());
+          processor->process(in, out, piece.width());
+          DataStorage::deinterleaveRow(writers.data(), out, convertedFormat, (y + r) * kTile + x, piece.width());
         }
       }
-    }
     closeWriters();
     for (auto& r : readers)
       r.attach(nullptr);
-    MarkConverted(level, rect);
-  }
-  DataStorage::getPixelData(&cache.plane, rect, buffer, uint32_t(pitch), texelFormat);
+  };
+  ParallelFor(0, unsigned(groups.size() - 1), convertTiles, 4, DataStorage::tileWorkers());
+  for (const Rect& wanted : region.rects)
+    MarkConverted(level, wanted);
 }
 
 void cTextureGrid::sCacheEntry::MarkConverted(int level, const Rect& rect)

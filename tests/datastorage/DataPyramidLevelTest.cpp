@@ -4,6 +4,7 @@
 // cursor reads.
 
 #include "DataPyramidTestSupport.h"
+#include "DataStorageTestSupport.h"
 
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
@@ -267,6 +268,31 @@ TEST(PyramidGetData, StridesOffsetsAndUntouchedSamples)
       ASSERT_EQ(inside ? red.at(x, y) : 0xEE, p[3]) << x << ", " << y;
     }
   EXPECT_EQ(0xEE, buffer[10 * 1000 + 160]) << "nothing past the rectangle's row";
+}
+
+// Four 8-bit channels into 4-byte pixels go through the interleaving
+// kernel: the same bytes as the scalar path at the kernel's edge widths and
+// offsets, over data and constant tiles, on level 0 and a derived level,
+// with a buffer row wider than the rectangle.
+TEST(PyramidGetData, FourByteKernelEqualsTheScalarPath)
+{
+  const QSize size(300, 200);
+  DataPyramid pyramid(randomPlane(size, ChannelSets::RGBA, ElementTypes::UInt8, 67));
+  const PixelFormat::Pair pairs[] = {{13, -1}, {4, -1}, {3, -1}, {2, -1}, {-1, 0}};
+  const PixelFormat argb(pairs);
+  for (const PixelFormat& format : {bgra8(), argb})
+    for (int level : {0, 1})
+      for (int width : {1, 15, 16, 17, 63, 64, 65, 150}) {
+        const Rect r(level == 0 ? 37 : 3, 5, (level == 0 ? 37 : 3) + width, 70);
+        const std::ptrdiff_t stride = std::ptrdiff_t(width) * 4 + 12;
+        Bytes kernel(std::size_t(stride) * 65, 0xEE), scalar(kernel);
+        pyramid.level(level).getData(r, kernel.data(), stride, format);
+        {
+          const DataStorageTest::ScalarForced forced(true);
+          pyramid.level(level).getData(r, scalar.data(), stride, format);
+        }
+        EXPECT_TRUE(sameBytes(scalar, kernel)) << "level " << level << ", width " << width;
+      }
 }
 
 TEST(PyramidTileOf, CountsPaddingAndConstantTiles)

@@ -5,8 +5,10 @@
 
 #include "DataPyramidTestSupport.h"
 
+#include "datastorage/DataPalette.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +24,35 @@ using namespace PyramidTest;
 
 constexpr int kReaders = 4;
 
-Rect randomRect(std::mt19937& rng, int width, int height)
+// The tile-parallel paths on the calling thread alone for one scope.
+class OneTileWorker
+{
+public:
+  OneTileWorker() : previous_(tileWorkers()) { setTileWorkers(1); }
+  ~OneTileWorker() { setTileWorkers(previous_); }
+  OneTileWorker(const OneTileWorker&) = delete;
+  OneTileWorker& operator=(const OneTileWorker&) = delete;
+
+private:
+  unsigned previous_;
+};
+
+Rect randomRect(std::mt19937& rng, int width, int height, int largest = 150)
 {
   const int x0 = int(rng() % unsigned(width));
   const int y0 = int(rng() % unsigned(height));
-  const int x1 = x0 + 1 + int(rng() % unsigned(std::min(width - x0, 150)));
-  const int y1 = y0 + 1 + int(rng() % unsigned(std::min(height - y0, 150)));
+  const int x1 = x0 + 1 + int(rng() % unsigned(std::min(width - x0, largest)));
+  const int y1 = y0 + 1 + int(rng() % unsigned(std::min(height - y0, largest)));
   return Rect(x0, y0, x1, y1);
 }
 
-TEST(PyramidThreads, ReadsAfterTheLastEditEqualTheSingleThreadedResult)
+// Readers take rectangles of up to `largest` pixels of the derived levels
+// while the owner edits; large ones are derived on the jobs pool.
+void readWhileEditing(const QSize& size, int levelCount, int largest)
 {
-  const QSize size(300, 260);
   DataPyramid pyramid(randomPlane(size, ChannelSets::RGBA, ElementTypes::UInt8, 71));
   const int levels = pyramid.levelCount();
-  ASSERT_EQ(4, levels);
+  ASSERT_EQ(levelCount, levels);
   const PixelPlane patch = randomPlane(QSize(120, 90), ChannelSets::RGBA, ElementTypes::UInt8, 73);
 
   std::atomic<bool> editsDone{false};
@@ -49,7 +65,7 @@ TEST(PyramidThreads, ReadsAfterTheLastEditEqualTheSingleThreadedResult)
       while (!editsDone.load(std::memory_order_acquire)) {
         const int i = 1 + int(rng() % unsigned(levels - 1));
         DataPyramid::Level& level = pyramid.level(i);
-        const Rect r = randomRect(rng, level.width(), level.height());
+        const Rect r = randomRect(rng, level.width(), level.height(), largest);
         if (rng() % 4 == 0) {
           // A channel held while others rebuild its tiles.
           const DataChannel::ptr_t c = level.channel(r, ChannelIds::Green);
@@ -85,17 +101,72 @@ TEST(PyramidThreads, ReadsAfterTheLastEditEqualTheSingleThreadedResult)
   for (std::thread& t : readers)
     t.join();
 
-  // The single-threaded result: a new pyramid over the final image.
+  // The single-threaded result: a new pyramid over the final image, read
+  // on this thread alone.
   PixelPlane finalImage(ChannelSets::RGBA, ElementTypes::UInt8, size);
   for (ChannelId id : {2, 3, 4, 13})
     finalImage.setChannel(id, *pyramid.channel(id));
   DataPyramid oracle(finalImage);
   for (int i = 1; i < levels; ++i) {
-    const Bytes expected = readLevel(oracle, i, bgra8());
+    Bytes expected;
+    {
+      const OneTileWorker alone;
+      expected = readLevel(oracle, i, bgra8());
+    }
     for (int t = 0; t < kReaders; ++t)
       EXPECT_TRUE(sameBytes(expected, finalReads[std::size_t(t)][std::size_t(i - 1)]))
         << "reader " << t << ", level " << i;
     EXPECT_TRUE(sameBytes(expected, readLevel(pyramid, i, bgra8()))) << "level " << i;
+  }
+}
+
+TEST(PyramidThreads, ReadsAfterTheLastEditEqualTheSingleThreadedResult)
+{
+  readWhileEditing(QSize(300, 260), 4, 150);
+}
+
+// Levels of 72 and 20 tiles, read in rectangles up to whole levels: the
+// derivations on the jobs pool race the edits, and those an edit overtook
+// must be dropped.
+TEST(PyramidThreads, PoolDerivationsRacingEditsEqualTheSingleThreadedResult)
+{
+  readWhileEditing(QSize(1100, 900), 6, 1100);
+}
+
+// Every level of pyramids of several element types and both filters, read
+// whole on the jobs pool, against the same read on one thread.
+TEST(PyramidThreads, PoolDerivationEqualsOneThread)
+{
+  struct Row
+  {
+    const char* name;
+    ChannelSet set;
+    ElementType type;
+    bool palette; // indices are picked, never averaged
+  };
+  const Row rows[] = {
+    {"8-bit averaged", ChannelSets::RGBA, ElementTypes::UInt8, false},
+    {"16-bit averaged", ChannelSets::RGBA, ElementTypes::UInt16, false},
+    {"float averaged", ChannelSets::RGBA, ElementTypes::Float32, false},
+    {"indices picked", ChannelSet(1u << ChannelIds::Indexed), ElementTypes::UInt8, true},
+  };
+  const QSize size(1500, 1100);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PixelPlane plane = randomPlane(size, row.set, row.type, 91);
+    if (row.palette)
+      plane.setPalette(DataPyramid::PalettePtr(new DataPalette));
+    const PixelFormat format = plane.pixelFormat();
+    DataPyramid pooled(plane), alone(plane);
+    // From the coarsest level down: each read derives its finer sources too.
+    for (int i = pooled.levelCount() - 1; i >= 1; --i) {
+      Bytes expected;
+      {
+        const OneTileWorker one;
+        expected = readLevel(alone, i, format);
+      }
+      EXPECT_TRUE(sameBytes(expected, readLevel(pooled, i, format))) << "level " << i;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -107,10 +108,13 @@ protected:
     const Case& c = GetParam();
     const Image<T> src = mixedImage<T>(c.srcWidth, c.srcHeight, seed);
     const Image<T> before = mixedImage<T>(c.dstWidth, c.dstHeight, seed + 1);
+    for (bool scalar : {false, true})
     for (bool average : {true, false})
       for (bool forceData : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "element size " << sizeof(T) << (average ? ", average" : ", pick")
-                                          << (forceData ? ", constant tiles read element by element" : ""));
+                                          << (forceData ? ", constant tiles read element by element" : "")
+                                          << (scalar ? ", scalar path" : ""));
+        const DataStorageTest::ScalarForced path(scalar);
         DataChannel::ptr_t source = channelOf(src);
         DataChannel::ptr_t destination = channelOf(before);
         bool sawUniform = false;
@@ -191,6 +195,62 @@ TEST(DownsampleBlock, IntegerMeansRoundHalfUp)
     {"65534 65535 / 65535 65535", 65534, 65535, 65535, 65535, 65535, 65535},
     {"0 65535 / 0 0", 0, 65535, 0, 0, 16384, 65535},
   });
+}
+
+// Every block whose sum the rounding depends on, through the kernels and the
+// scalar path: each of the four positions in turn runs over every value
+// while the other three take values of every residue modulo 4 near 0, the
+// middle and full scale (integers round on the sum's two low bits and its
+// carries), laid out across whole tile rows so the kernels see them all.
+template<class T>
+void checkEveryRoundingBlock(const std::vector<T>& all, const std::vector<T>& others)
+{
+  std::vector<std::array<T, 4>> blocks;
+  for (int free = 0; free < 4; ++free)
+    for (T v : all)
+      for (T p : others)
+        for (T q : others)
+          for (T r : others) {
+            std::array<T, 4> b{};
+            const T rest[3] = {p, q, r};
+            for (int k = 0, j = 0; k < 4; ++k)
+              b[std::size_t(k)] = k == free ? v : rest[j++];
+            blocks.push_back(b);
+          }
+  const int perRow = 1024;
+  const int rows = int((blocks.size() + perRow - 1) / perRow);
+  Image<T> src(2 * perRow, 2 * rows);
+  Image<T> expected(perRow, rows);
+  for (std::size_t n = 0; n < blocks.size(); ++n) {
+    const int x = int(n % perRow), y = int(n / perRow);
+    const std::array<T, 4>& b = blocks[n];
+    src.at(2 * x, 2 * y) = b[0];
+    src.at(2 * x + 1, 2 * y) = b[1];
+    src.at(2 * x, 2 * y + 1) = b[2];
+    src.at(2 * x + 1, 2 * y + 1) = b[3];
+    expected.at(x, y) = mean4(b[0], b[1], b[2], b[3]);
+  }
+  // The unused end of the last row: zero blocks average to zero.
+  const DataChannel::ptr_t source = channelOf(src);
+  for (bool scalar : {false, true}) {
+    SCOPED_TRACE(scalar ? "scalar path" : "kernel path");
+    const DataStorageTest::ScalarForced path(scalar);
+    DataChannel destination(QSize(perRow, rows), typeOf<T>());
+    ASSERT_TRUE(downsampleAverage(destination, *source, Rect(0, 0, perRow, rows), Rect(0, 0, 2 * perRow, 2 * rows)));
+    EXPECT_TRUE(sameImage(expected, imageOf<T>(destination)));
+  }
+}
+
+TEST(DownsampleBlock, EveryBlockThatDecidesRoundingFollowsTheRule)
+{
+  std::vector<std::uint8_t> all8;
+  for (int v = 0; v < 256; ++v)
+    all8.push_back(std::uint8_t(v));
+  checkEveryRoundingBlock<std::uint8_t>(all8, {0, 1, 2, 3, 126, 127, 128, 129, 252, 253, 254, 255});
+  std::vector<std::uint16_t> all16;
+  for (int v = 0; v < 65536; v += v < 16 || v >= 65520 ? 1 : 251)
+    all16.push_back(std::uint16_t(v));
+  checkEveryRoundingBlock<std::uint16_t>(all16, {0, 1, 2, 3, 32766, 32767, 32768, 32769, 65532, 65533, 65534, 65535});
 }
 
 TEST(DownsampleBlock, FloatMeansSumInRowOrder)

@@ -9,14 +9,18 @@
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataPalette.h"
 #include "datastorage/DataPyramid.h"
+#include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 #include "gpu/TextureGrid.h"
 // Opens a DataStorage::Detail namespace: after the headers above.
 #include "cmm/tDefCMMProcessing.h"
+#include "cmm/tLink8Processing.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 using namespace Orbel;
@@ -89,9 +93,14 @@ std::vector<uint8_t> read(Entry& e, const RectT<int>& r, int bytes)
   return buffer;
 }
 
+// The pair's compiled-in screen processor, or for 8-bit RGB its table-driven
+// twin over a precalculated link.
 template<uint32_t In, uint32_t Out>
 bool isScreenProcessor(const CMM::cProcessing* p)
 {
+  if constexpr ((In & 7u) == 1u && ((In >> 16) & 0xffu) == 6u)
+    if (dynamic_cast<const DataStorage::tLink8Processing<In, Out>*>(p) != nullptr)
+      return true;
   return dynamic_cast<const DataStorage::tDefCMMProcessing<In, Out>*>(p) != nullptr;
 }
 
@@ -298,6 +307,46 @@ TEST(TextureSource, ConvertedCacheKeepsPixelsUntilTheSourceReportsThem)
   e.ApplyUpdate(5);
   t = read(e, {0, 0, 64, 64}, 4);
   EXPECT_EQ(std::vector<uint8_t>(t.begin(), t.begin() + 4), std::vector<uint8_t>(again, again + 4));
+}
+
+// The whole of levels 0 and 1 prepared at once (derived and converted on
+// the jobs pool) reads the same texels as on one thread.
+TEST(TextureSource, PreparedOnThePoolEqualsOneThread)
+{
+  GLTest::ensureApplication();
+  DataStorage::PixelPlane plane(Sets::RGBA, Types::UInt8, QSize(700, 500), CMM::CreateSRGBProfile());
+  std::mt19937 rng(17);
+  for (int id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha}) {
+    DataStorage::DataChannel* c = plane.writableChannel(id);
+    for (int n = 0; n < c->tileCount(); ++n) {
+      DataStorage::DataChannel::TileReadWrite w(c, n);
+      for (int i = 0; i < DataStorage::DataChannel::TileElements; ++i)
+        w.data()[i] = uint8_t(rng());
+    }
+  }
+  std::vector<uint8_t> texels[2];
+  for (unsigned workers : {1u, 0u}) {
+    DataStorage::setTileWorkers(workers);
+    DataPyramid source(plane);
+    cTextureGrid grid;
+    ASSERT_TRUE(grid.SetSource(&source, Sets::RGBModel, display()));
+    Entry& e = *grid.Entry();
+    ASSERT_EQ(e.mode, 1);
+    std::vector<uint8_t>& out = texels[workers == 1 ? 0 : 1];
+    for (int level : {0, 1}) {
+      const QSize size = source.level(level).size();
+      const RectT<int> whole(0, 0, size.width(), size.height());
+      RectList region;
+      region.add(whole);
+      e.Prepare(level, region);
+      std::vector<uint8_t> buffer(size_t(size.width()) * size_t(size.height()) * 4);
+      ASSERT_TRUE(e.ReadTile(level, whole, buffer.data(), size.width() * 4));
+      out.insert(out.end(), buffer.begin(), buffer.end());
+    }
+  }
+  DataStorage::setTileWorkers(0);
+  EXPECT_EQ(texels[0].size(), size_t(700 * 500 + 350 * 250) * 4);
+  EXPECT_TRUE(texels[0] == texels[1]);
 }
 
 TEST(TextureSource, IndexedImagesConvertTheirPalette)

@@ -1,0 +1,58 @@
+#pragma once
+// The screen processors for 8-bit RGB input when the transform's route is a
+// tetrahedral device link (cLink8): several pixels per call through the
+// 8-bit tables, no route call per pixel, the same pixels as the compiled-in
+// processor of the pair.
+
+#include "cmm/cLink8.h"
+#include "cmm/tDefCMMProcessing.h"
+
+#include <memory>
+#include <utility>
+
+namespace Orbel::DataStorage {
+
+template <uint32_t In, uint32_t Out>
+class tLink8Processing final : public CMM::cProcessing
+{
+  using I = Detail::tCommonConv<In>;
+  using O = Detail::tCommonConv<Out>;
+  static_assert(I::Format::kBytes == 1 && O::Format::kBytes == 1, "8-bit samples on both sides");
+  static_assert(I::Format::kColorChannels == 3 && O::Format::kColorChannels == 3, "three colour values");
+  static_assert(I::Format::kColorSpace != 4, "not Lab");
+
+public:
+  // Holds one count on the transform, whose grid the link reads.
+  tLink8Processing(const CMM::cXForm::ptr_t& transform, std::unique_ptr<const CMM::cLink8> link)
+    : link_(std::move(link))
+  {
+    xform = transform;
+  }
+
+  void process(const void* source, void* destination, int32_t count) const override
+  {
+    const uint8_t* src = static_cast<const uint8_t*>(source);
+    uint8_t* dst = static_cast<uint8_t*>(destination);
+    for (int32_t i = 0; i < count; ++i) {
+      // Read whole before writing: a pixel may be converted in place.
+      const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
+      uint8_t alpha = 255;
+      if constexpr (I::kHasAlpha)
+        alpha = src[I::storedIndex(3)];
+      uint8_t out[3];
+      link_->evaluate(r, g, b, out);
+      dst[O::storedIndex(0)] = out[0];
+      dst[O::storedIndex(1)] = out[1];
+      dst[O::storedIndex(2)] = out[2];
+      if constexpr (O::kHasAlpha)
+        dst[O::storedIndex(3)] = alpha;
+      src += I::kPixelBytes;
+      dst += O::kPixelBytes;
+    }
+  }
+
+private:
+  std::unique_ptr<const CMM::cLink8> link_;
+};
+
+} // namespace Orbel::DataStorage

@@ -1,0 +1,90 @@
+#include "datastorage/simd/HalveSimd.h"
+
+#include <emmintrin.h>
+
+namespace Orbel {
+namespace DataStorage {
+
+namespace {
+
+inline __m128i load(const void* p)
+{
+  return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+
+inline void store(void* p, __m128i v)
+{
+  _mm_storeu_si128(static_cast<__m128i*>(p), v);
+}
+
+// Sums of the 2 x 2 blocks of 16 source bytes per row as eight 16-bit lanes,
+// plus 2, divided by 4: at most 1022, so nothing overflows.
+inline __m128i mean8(__m128i top, __m128i bottom)
+{
+  const __m128i low = _mm_set1_epi16(0x00ff);
+  const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(top, low), _mm_srli_epi16(top, 8)),
+                                    _mm_add_epi16(_mm_and_si128(bottom, low), _mm_srli_epi16(bottom, 8)));
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(2)), 2);
+}
+
+// The same for 16-bit elements in 32-bit lanes (sums up to 262,142).
+inline __m128i mean16(__m128i top, __m128i bottom)
+{
+  const __m128i low = _mm_set1_epi32(0xffff);
+  const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_and_si128(top, low), _mm_srli_epi32(top, 16)),
+                                    _mm_add_epi32(_mm_and_si128(bottom, low), _mm_srli_epi32(bottom, 16)));
+  return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(2)), 2);
+}
+
+// Four 32-bit lanes of 0..65535 to 16 bits: SSE2 packs with signed
+// saturation only, so the values are moved into the signed range and back.
+inline __m128i pack32To16(__m128i a, __m128i b)
+{
+  const __m128i bias32 = _mm_set1_epi32(0x8000);
+  const __m128i bias16 = _mm_set1_epi16(-0x8000);
+  return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(a, bias32), _mm_sub_epi32(b, bias32)), bias16);
+}
+
+} // namespace
+
+int halveRowU8Simd(int count, std::uint8_t* dst, const std::uint8_t* top, const std::uint8_t* bottom)
+{
+  const int done = count & ~15;
+  for (int i = 0; i < done; i += 16) {
+    const __m128i m0 = mean8(load(top + 2 * i), load(bottom + 2 * i));
+    const __m128i m1 = mean8(load(top + 2 * i + 16), load(bottom + 2 * i + 16));
+    store(dst + i, _mm_packus_epi16(m0, m1));
+  }
+  return done;
+}
+
+int halveRowU16Simd(int count, std::uint16_t* dst, const std::uint16_t* top, const std::uint16_t* bottom)
+{
+  const int done = count & ~7;
+  for (int i = 0; i < done; i += 8) {
+    const __m128i m0 = mean16(load(top + 2 * i), load(bottom + 2 * i));
+    const __m128i m1 = mean16(load(top + 2 * i + 8), load(bottom + 2 * i + 8));
+    store(dst + i, pack32To16(m0, m1));
+  }
+  return done;
+}
+
+int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom)
+{
+  const int done = count & ~3;
+  const __m128 quarter = _mm_set1_ps(0.25f);
+  for (int i = 0; i < done; i += 4) {
+    const __m128 t0 = _mm_loadu_ps(top + 2 * i), t1 = _mm_loadu_ps(top + 2 * i + 4);
+    const __m128 b0 = _mm_loadu_ps(bottom + 2 * i), b1 = _mm_loadu_ps(bottom + 2 * i + 4);
+    // a, b: the top row's left and right elements; c, d: the bottom row's.
+    const __m128 a = _mm_shuffle_ps(t0, t1, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 b = _mm_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 c = _mm_shuffle_ps(b0, b1, _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 d = _mm_shuffle_ps(b0, b1, _MM_SHUFFLE(3, 1, 3, 1));
+    _mm_storeu_ps(dst + i, _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_add_ps(a, b), c), d), quarter));
+  }
+  return done;
+}
+
+} // namespace DataStorage
+} // namespace Orbel

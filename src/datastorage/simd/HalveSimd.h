@@ -1,0 +1,22 @@
+#pragma once
+// SSE2 kernels of the pyramid's averaging filter: one destination row from a
+// pair of source rows, each destination element the mean of its 2 x 2 block,
+// exactly as the scalar filter computes it (integers (a + b + c + d + 2) / 4,
+// float ((a + b) + c) + d times 0.25, one rounding per step). Each handles the
+// destination elements in groups (16 bytes, 8 16-bit elements, 4 floats) up to
+// the last whole group and returns how many it wrote; the caller finishes the
+// rest with the scalar filter. Source rows hold 2 x count elements.
+// Callers check cpuSimdLevel() first.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Orbel {
+namespace DataStorage {
+
+int halveRowU8Simd(int count, std::uint8_t* dst, const std::uint8_t* top, const std::uint8_t* bottom);
+int halveRowU16Simd(int count, std::uint16_t* dst, const std::uint16_t* top, const std::uint16_t* bottom);
+int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom);
+
+} // namespace DataStorage
+} // namespace Orbel

@@ -1,0 +1,28 @@
+#include "datastorage/simd/InterleaveSimd.h"
+
+#include <emmintrin.h>
+
+namespace Orbel {
+namespace DataStorage {
+
+int interleave4U8Simd(int count, std::uint8_t* dst, const std::uint8_t* const src[4])
+{
+  const int done = count & ~15;
+  for (int i = 0; i < done; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[0] + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[1] + i));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[2] + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[3] + i));
+    const __m128i abLow = _mm_unpacklo_epi8(a, b), abHigh = _mm_unpackhi_epi8(a, b);
+    const __m128i cdLow = _mm_unpacklo_epi8(c, d), cdHigh = _mm_unpackhi_epi8(c, d);
+    auto* out = reinterpret_cast<__m128i*>(dst + 4 * i);
+    _mm_storeu_si128(out, _mm_unpacklo_epi16(abLow, cdLow));
+    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(abLow, cdLow));
+    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(abHigh, cdHigh));
+    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(abHigh, cdHigh));
+  }
+  return done;
+}
+
+} // namespace DataStorage
+} // namespace Orbel
