@@ -1,4 +1,5 @@
-// The worker with a watcher added to every application object it makes. Once
+// halvane-texts-probe: the worker with a watcher added to every application
+// object it makes. Once
 // the plug-in window shows its panels, the watcher adds a sphere through the
 // new-element menu as a user would, writes the texts the window then shows
 // to the file named by HALVANE_WINDOW_PROBE_OUT, one "what<TAB>text" line
