@@ -11,12 +11,18 @@ set(HALVANE_BUNDLE_SOURCE_DIR ${CMAKE_SOURCE_DIR}/resources/bundle)
 set(HALVANE_BUNDLE_DIR ${CMAKE_BINARY_DIR}/share/halvane)
 
 file(GLOB_RECURSE halvane_bundle_files CONFIGURE_DEPENDS ${HALVANE_BUNDLE_SOURCE_DIR}/*)
+file(GLOB halvane_bundle_entries RELATIVE ${HALVANE_BUNDLE_SOURCE_DIR} CONFIGURE_DEPENDS ${HALVANE_BUNDLE_SOURCE_DIR}/*)
 set(halvane_bundle_stamp ${CMAKE_BINARY_DIR}/CMakeFiles/halvane_bundle.stamp)
-# The folder is replaced whole, so a file removed from the sources does not
-# linger in the build tree.
+# Each folder the sources hold is replaced whole, so a file removed from the
+# sources does not linger in the build tree; what other rules put beside
+# them stays.
+set(halvane_bundle_clear)
+foreach(entry ${halvane_bundle_entries})
+  list(APPEND halvane_bundle_clear COMMAND ${CMAKE_COMMAND} -E rm -rf ${HALVANE_BUNDLE_DIR}/${entry})
+endforeach()
 add_custom_command(
   OUTPUT ${halvane_bundle_stamp}
-  COMMAND ${CMAKE_COMMAND} -E remove_directory ${HALVANE_BUNDLE_DIR}
+  ${halvane_bundle_clear}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${HALVANE_BUNDLE_SOURCE_DIR} ${HALVANE_BUNDLE_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${halvane_bundle_stamp}
   DEPENDS ${halvane_bundle_files}
