@@ -326,17 +326,24 @@ def regular(cx, cy, r, n, phase=-math.pi / 2, inner=None):
     return pts
 
 
+def _cursor_shapes():
+    # The cursors' circles, rings, lines and rectangles, shared with their script.
+    import importlib.util
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-cursors.py")
+    spec = importlib.util.spec_from_file_location("make_cursors", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.sdf
+
+
+_cursor_sdf = _cursor_shapes()
+
+
 def sdf(shape, x, y):
     kind = shape[0]
-    if kind == "circle":
-        _, cx, cy, r = shape
-        return math.hypot(x - cx, y - cy) - r
-    if kind == "ring":
-        _, cx, cy, r, w = shape
-        return abs(math.hypot(x - cx, y - cy) - r) - w / 2
-    if kind == "line":
-        _, x1, y1, x2, y2, w = shape
-        return _segment(x, y, x1, y1, x2, y2) - w / 2
+    if kind in ("circle", "ring", "line", "rect"):
+        return _cursor_sdf(shape, x, y)
     if kind == "poly":
         return _polygon(x, y, shape[1])
     if kind == "outline":
