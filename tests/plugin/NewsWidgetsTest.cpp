@@ -97,7 +97,8 @@ TEST_F(NewsWidgets, ButtonIconTipsAndBlinkCycle)
   EXPECT_EQ(button.property("orbelIconSize").toSize(), QSize(-1, -1));
   EXPECT_EQ(NewsButton(nullptr, QSize(24, 24)).property("orbelIconSize").toSize(), QSize(24, 24));
   EXPECT_EQ(button.toolTip(), "Notifications");
-  EXPECT_EQ(button.statusTip(), "Notifications_HINT");
+  EXPECT_EQ(button.statusTip(), "<FONT COLOR=\"#18115A\"><b>Notifications</b></FONT><br><br>It opens the "
+                                 "Notification Panel with the latest news about the program.");
 
   Orbel::GUI::IntAnimation* blink = button.blinkAnimation();
   EXPECT_EQ(blink->duration(), 2000);

@@ -207,7 +207,9 @@ TEST_F(StyleCatalogTest, ThemeComboOffersAndSelectsByTheSettings)
     EXPECT_EQ(combo.currentData().toString(), row.selected);
     EXPECT_EQ(combo.iconSize(), QSize(0, 0));
     for (int i = 0; i < combo.count(); ++i) {
-      EXPECT_EQ(combo.itemText(i), combo.itemData(i).toString()) << "untranslated text is the name";
+      const QByteArray name = combo.itemData(i).toString().toLatin1();
+      EXPECT_EQ(combo.itemText(i), QCoreApplication::translate("StyleName", name.constData()))
+          << "the text is the name's wording in the catalogue";
       EXPECT_TRUE(combo.itemIcon(i).isNull());
     }
   }

@@ -262,13 +262,13 @@ const LanguageRow kLanguageRows[] = {
     {"OldDigit9IsEnglish", "9", nullptr, "en"},
     {"OldCodeSpIsSpanish", "sp", nullptr, "es"},
     {"ChineseIsInTheShippedList", "cn", nullptr, "cn"},
-    {"ListedLanguageWithoutCatalogueIsEnglish", "pt", nullptr, "en"},
+    {"ListedLanguageWithoutCatalogueIsEnglish", "it", nullptr, "en"},
     {"CodeOutsideTheNineIsEnglish", "nl", nullptr, "en"},
     {"FragmentOfAListedCodeIsEnglish", "e", nullptr, "en"},
     {"TwoCodesAtOnceAreEnglish", "de fr", nullptr, "en"},
     {"ForcedLanguageInAnyCaseWins", "de", "FR", "fr"},
-    {"ForcedLanguageWinsOnFirstStart", nullptr, "It", "it"},
-    {"ForcedLanguageWithoutCatalogueIsEnglish", "de", "pt", "en"},
+    {"ForcedLanguageWinsOnFirstStart", nullptr, "Pt", "pt"},
+    {"ForcedLanguageWithoutCatalogueIsEnglish", "de", "it", "en"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LanguageChoice, ::testing::ValuesIn(kLanguageRows),
@@ -352,13 +352,13 @@ TEST_F(ApplicationTest, LanguageComboListsTheShippedLanguagesInComboOrder)
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->languageList(), "en de fr it es pt jp ru cn");
 
-  // Every language of the list but Portuguese has a catalogue in this test.
+  // Every language of the list but Italian has a catalogue in this test.
   QComboBox combo;
   combo.setEnabled(false);
   app->fillLanguageCombo(&combo);
   const char* const expected[][2] = {
       {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"},
-      {"it", "Italiano"}, {"jp", "日本語"},  {"cn", "简体中文"}, {"ru", "Русский"},
+      {"pt", "Português"}, {"jp", "日本語"}, {"cn", "简体中文"}, {"ru", "Русский"},
   };
   ASSERT_EQ(combo.count(), 8);
   for (int i = 0; i < 8; ++i) {
@@ -376,7 +376,7 @@ TEST_F(ApplicationTest, LanguageComboListsTheShippedLanguagesInComboOrder)
 // it and, with nothing else allowed, shows the language in use.
 TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
 {
-  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("pt"));
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("it"));
   // The logger's rules show only criticals; this test wants the warning.
   auto& category = const_cast<QLoggingCategory&>(kernelLog());
   const bool warningsShown = category.isWarningEnabled();
@@ -386,7 +386,7 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
     OrbelApplication* app = create();
     ASSERT_NE(app, nullptr);
     EXPECT_EQ(app->currentLanguage(), "en");
-    EXPECT_TRUE(capture.warnings().contains(QStringLiteral("No catalogue for the language pt in this build: "
+    EXPECT_TRUE(capture.warnings().contains(QStringLiteral("No catalogue for the language it in this build: "
                                                            "English instead")))
         << capture.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
@@ -394,7 +394,7 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
   }
   category.setEnabled(QtWarningMsg, warningsShown);
 
-  systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("pt"));
+  systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("it"));
   OrbelApplication* app = create();
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->currentLanguage(), "en");

@@ -229,13 +229,14 @@ TEST_F(Texts, ALanguageChangeReTextsEveryPanelThroughItsContextAndKey)
   }
 
   // Back to the source texts: the English wording of these keys.
+  // Back in English, with its catalogue's wording.
   changeLanguage(false);
   expectAll({
       {"rootMode 0 back", f().rootMode->itemText(0), QStringLiteral("Pass Through")},
       {"list 2 back", f().elementListW->item(2)->text(), QStringLiteral("Ring 2")},
       {"name back", f().elementName->text(), QStringLiteral("Ring 2")},
       {"choice back", choice->itemText(0), QStringLiteral("Round")},
-      {"ring 2 back", f().dustRing->itemText(2), QStringLiteral("ring 2")},
+      {"ring 2 back", f().dustRing->itemText(2), QStringLiteral("Soft Outline")},
   });
   EXPECT_EQ(filter->changes, 0) << "new texts are no edit of the effect";
 }
@@ -289,7 +290,7 @@ TEST_F(Texts, TheFilterWideTextsFollowTheLanguageBeforeThePanelsExist)
   EXPECT_EQ(f().elementListW->item(2)->text(), echo("LightElements", QStringLiteral("Ring")) + QStringLiteral(" 2"));
   changeLanguage(false);
   EXPECT_EQ(f().elementListW->item(2)->text(), QStringLiteral("Ring 2"));
-  EXPECT_EQ(model->item(0)->text(), QStringLiteral("01_Group"));
+  EXPECT_EQ(model->item(0)->text(), QStringLiteral("Rainbow Lights"));
   EXPECT_EQ(filter->TransformResetMenu()->actions().value(0)->text(), QStringLiteral("Reset Transform"));
 }
 
