@@ -11,6 +11,7 @@ packages=(
   liblcms2-dev libpixman-1-dev
   xvfb xauth libgl1-mesa-dri
   python3
+  xdotool
 )
 
 missing=()

@@ -2,12 +2,18 @@
 
 #include "RPC/GlueImage.h"
 #include "datastorage/ChannelSet.h"
+#include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
+
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace Orbel {
 namespace Plugin {
 
 using DataStorage::ChannelId;
+using DataStorage::DataChannel;
 using DataStorage::PixelFormat;
 using DataStorage::PixelPlane;
 
@@ -45,7 +51,50 @@ bool putImageToHost(const PixelPlane& plane, const Detail::RectT<int>& rect)
   return true;
 }
 
-bool writeResultToHost(DataStorage::DataPyramid& result)
+void keepUntouchedSamples(PixelPlane& converted, const PixelPlane& original, const DataChannel& untouched)
+{
+  const QSize size = converted.size();
+  const DataStorage::ChannelSet host = converted.channels();
+  if (size.isEmpty() || original.size() != size || untouched.size() != size ||
+      untouched.type() != DataStorage::ElementTypes::UInt8 || original.channels() != host || host == 0)
+    return;
+  std::vector<std::pair<DataChannel*, const DataChannel*>> kept;
+  for (ChannelId id = host.first(); id >= 0; id = host.next(id)) {
+    if (converted.channelType(id) != original.channelType(id))
+      return;
+    kept.emplace_back(converted.writableChannel(id), original.channel(id));
+  }
+
+  for (int n = 0; n < untouched.tileCount(); ++n) {
+    const Detail::RectT<int> valid = untouched.tileValidRect(n);
+    DataChannel::TileReadOnly marks(&untouched, n);
+    const unsigned char* own = marks.data();
+    int count = 0;
+    for (int y = valid.top; y < valid.bottom; ++y)
+      for (int x = valid.left; x < valid.right; ++x)
+        count += own[untouched.elementOffset(x, y)] != 0 ? 1 : 0;
+    if (count == 0)
+      continue;
+    for (const auto& pair : kept) {
+      if (count == valid.width() * valid.height()) {
+        pair.first->shareTile(n, *pair.second, n);
+        continue;
+      }
+      DataChannel::TileReadOnly from(pair.second, n);
+      DataChannel::TileReadWrite to(pair.first, n);
+      const int bytes = pair.first->elementSize();
+      for (int y = valid.top; y < valid.bottom; ++y)
+        for (int x = valid.left; x < valid.right; ++x) {
+          if (own[untouched.elementOffset(x, y)] == 0)
+            continue;
+          const int at = pair.first->elementOffset(x, y);
+          std::memcpy(to.data() + at, from.data() + at, std::size_t(bytes));
+        }
+    }
+  }
+}
+
+bool writeResultToHost(DataStorage::DataPyramid& result, const UntouchedPixels& untouched)
 {
   const PixelFormat format = Glue::hostPixelFormat(false);
   if (format.isEmpty())
@@ -58,6 +107,8 @@ bool writeResultToHost(DataStorage::DataPyramid& result)
     return false;
   PixelPlane plane(format, size, Glue::hostColorProfile());
   plane.convertFromPyramid(result, PixelPlane::Rect(0, 0, size.width(), size.height()), PixelPlane::Point(0, 0));
+  if (untouched.hostImage && untouched.untouched)
+    keepUntouchedSamples(plane, *untouched.hostImage, *untouched.untouched);
   return putImageToHost(plane, whole);
 }
 

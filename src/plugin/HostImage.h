@@ -27,11 +27,28 @@ bool getFromHost(DataStorage::PixelPlane& plane, const Detail::RectT<int>& rect,
 // first channel the host refuses.
 bool putImageToHost(const DataStorage::PixelPlane& plane, const Detail::RectT<int>& rect);
 
+// What Apply hands back to the host exactly as it came: the host's image
+// as it was read (the host's format, size and profile) and the pixels the
+// effect and the strokes left alone (an 8-bit channel of that size, non-zero
+// there).
+struct UntouchedPixels
+{
+  const DataStorage::PixelPlane* hostImage = nullptr;
+  const DataStorage::DataChannel* untouched = nullptr;
+};
+
+// Where `untouched` is not 0, `converted` takes the samples of `original`
+// (the same channels, types and size), so no round trip through the working
+// colour space rewrites them. Nothing when the sizes or formats differ.
+void keepUntouchedSamples(DataStorage::PixelPlane& converted, const DataStorage::PixelPlane& original,
+                          const DataStorage::DataChannel& untouched);
+
 // Apply's write-back: the pyramid's full-resolution level converted into a
 // plane of the host's format (without a transparency request), size and
-// profile, then written over the whole host image. False, with nothing
-// written, for a pyramid without levels or of another size than the host's.
-bool writeResultToHost(DataStorage::DataPyramid& result);
+// profile, the untouched pixels given the host's own samples back, then
+// written over the whole host image. False, with nothing written, for a
+// pyramid without levels or of another size than the host's.
+bool writeResultToHost(DataStorage::DataPyramid& result, const UntouchedPixels& untouched = {});
 
 } // namespace Plugin
 } // namespace Orbel

@@ -373,6 +373,7 @@ void PluginUI::loadHostImage()
     qWarning("PU.10a");
     throw "getFromHost";
   }
+  m_hostImage = *plane;
   QImage thumbnail;
   Orbel::DataStorage::MakeThumbnail(*plane, 64, thumbnail);
   Orbel::Document::snapshots_t snapshots;
@@ -951,7 +952,8 @@ void PluginUI::saveChanges()
     return;
   }
   qWarning("PUI.K1");
-  if (Orbel::Plugin::writeResultToHost(m_workSpace.GetResultImage(2))) {
+  const Orbel::DataStorage::DataChannel untouched = m_filter->UntouchedPixels();
+  if (Orbel::Plugin::writeResultToHost(m_workSpace.GetResultImage(2), {&m_hostImage, &untouched})) {
     qWarning("PUI.K3");
     *m_result = noErr;
     close();

@@ -166,6 +166,10 @@ private:
   QMenu* m_worksMenu = nullptr;
   QMenu* m_deleteWorksMenu = nullptr;
   std::int16_t* m_result;
+  // The host's image as it was read (sharing its tiles with the document
+  // until the layer is written): Apply hands it back where the effect left
+  // the pixels alone.
+  Orbel::DataStorage::PixelPlane m_hostImage;
   Orbel::Document::WorkSpace m_workSpace;
   bool isExpress = false;
   bool showPresets = true;

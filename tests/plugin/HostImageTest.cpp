@@ -9,10 +9,18 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
+#include "cmm/ProfileResources.h"
+#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/UntouchedPixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace Orbel::Glue;
@@ -356,4 +364,134 @@ TEST(HostImage, RefusesAResultThatIsNotTheHostImage)
   DataPyramid smaller(PixelPlane(0x1cu, -1, QSize(40, 66), hostColorProfile()));
   EXPECT_FALSE(Orbel::Plugin::writeResultToHost(smaller));
   EXPECT_TRUE(h.outCalls.empty());
+}
+
+namespace {
+
+namespace Halvane = Orbel::Document::Filters::ns_Halvane;
+
+// The plane's samples at a pixel, every channel of the format, as bits.
+std::vector<std::uint32_t> bitsAt(const PixelPlane& plane, int x, int y)
+{
+  std::vector<std::uint32_t> bits;
+  const Orbel::DataStorage::ChannelSet ids = plane.channels();
+  for (int id = ids.first(); id >= 0; id = ids.next(id)) {
+    std::uint32_t v = 0;
+    getData(*plane.channel(id), Rect{x, y, x + 1, y + 1}, &v, sizeof v);
+    bits.push_back(v);
+  }
+  return bits;
+}
+
+std::vector<std::uint32_t> hostAt(FakeHost& h, int x, int y)
+{
+  std::vector<std::uint32_t> samples;
+  for (std::size_t p = 0; p < h.planes.size(); ++p) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, h.at(int(p), x, y), std::size_t(h.bytes));
+    samples.push_back(v);
+  }
+  return samples;
+}
+
+// The filter's engine on the host's image as the window gives it: the
+// document's layer (Alpha added, opaque, where the host sends none), the
+// cache pass into the working image, one sphere at the centre rendered over
+// the whole image and written into the layer where the pass changed it.
+struct EffectOnHostImage
+{
+  std::unique_ptr<Halvane::HalvaneFields> owner = std::make_unique<Halvane::HalvaneFields>();
+  Halvane::HalvaneFields& f = *owner;
+  PixelPlane layer;
+  DataPyramid composite;
+
+  explicit EffectOnHostImage(const PixelPlane& hostImage) : layer(hostImage)
+  {
+    const Rect whole(0, 0, hostImage.width(), hostImage.height());
+    if (!layer.hasChannel(Ids::Alpha)) {
+      layer.addChannel(Ids::Alpha, layer.colorChannelType());
+      const std::uint32_t full = layer.colorChannelType() == -1 ? 255u : layer.colorChannelType() == -2 ? 65535u : 0x3f800000u;
+      layer.writableChannel(Ids::Alpha)->fill(whole, &full);
+    }
+    DataPyramid source(layer);
+    f.sourcePyramid = &source;
+    f.sourceHasTransparency = hostImage.hasChannel(Ids::Alpha);
+    EXPECT_TRUE(Halvane::RunCachePass(f, nullptr));
+    f.sourcePyramid = nullptr;
+    Halvane::LightElement sphere;
+    sphere.kind = 0;
+    Halvane::InitElement(0, &sphere);
+    sphere.position = 0.0; // at the focus point, the image's centre
+    sphere.scaleX = sphere.scaleY = 0.25;
+    f.currentEffect.elements.append(sphere);
+    EXPECT_TRUE(Halvane::RunRenderPass(f, whole, nullptr));
+    layer.convertRegionsFrom(f.resultPlane, f.strokeRegion, PixelPlane::Point(0, 0));
+    DataPyramid(layer).swap(composite);
+  }
+};
+
+bool writeBack(FakeHost& h, DataPyramid& composite, const Orbel::Plugin::UntouchedPixels& untouched)
+{
+  host = &h;
+  const bool ok = Orbel::Plugin::writeResultToHost(composite, untouched);
+  h.flush();
+  return ok;
+}
+
+} // namespace
+
+// Apply gives the host its own samples back wherever the effect left the
+// working image alone, in every mode and depth, with and without
+// transparency: a round trip through the float sRGB working image would
+// re-separate CMYK inks and move Lab and Gray levels. Where the light
+// changed the working image the host gets the composite converted into its
+// format, as before. Each pixel of the host image is checked: where no light
+// falls the working image must be unchanged to the bit, and the host must
+// hold what it sent.
+TEST(HostImage, WritesBackTheHostsOwnSamplesWhereTheEffectLeftThemAlone)
+{
+  RecordReset reset;
+  Orbel::CMM::InitProfileResources();
+  const int width = 150, height = 130; // tiles whole and cut, lit, dark and both
+  int lostAnywhere = 0;
+  for (int mode : {1, 10, 17, 3, 11, 16, 4, 13, 9, 12})
+    for (bool transparency : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << (transparency ? " with" : " without") << " transparency");
+      FakeHost h = makeHost(width, height, mode, transparency);
+      const auto sent = h.planes;
+      setUpRecord(h, mode, transparency, transparency);
+      PixelPlane hostImage;
+      ASSERT_TRUE(Orbel::Plugin::getFromHost(hostImage, Rect{}, false));
+      EffectOnHostImage effect(hostImage);
+
+      FakeHost converted = h; // the composite converted everywhere
+      ASSERT_TRUE(writeBack(converted, effect.composite, {}));
+      const DataChannel untouched = Halvane::UntouchedPixels(effect.f);
+      ASSERT_TRUE(writeBack(h, effect.composite, {&hostImage, &untouched}));
+
+      FakeHost original = h;
+      original.planes = sent;
+      int dark = 0, changed = 0, darkLost = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          // Changed: the light covers the pixel and the working image is
+          // not what it was (bit for bit).
+          const bool lit = bitsAt(effect.f.lightPlane, x, y)[3] != 0;
+          const bool touched = lit && bitsAt(effect.f.cachePlane, x, y) != bitsAt(effect.f.resultPlane, x, y);
+          dark += lit ? 0 : 1;
+          changed += touched ? 1 : 0;
+          if (!lit)
+            darkLost += hostAt(converted, x, y) != hostAt(original, x, y) ? 1 : 0;
+          ASSERT_EQ(hostAt(h, x, y), touched ? hostAt(converted, x, y) : hostAt(original, x, y))
+              << "(" << x << ", " << y << ")" << (touched ? " changed" : " untouched");
+        }
+      EXPECT_GT(changed, width * height / 10);
+      EXPECT_GT(dark, width * height / 3);
+      std::printf("mode %2d%s: %d of %d pixels changed, %d of %d dark ones rewritten by the round trip\n", mode,
+                  transparency ? " +alpha" : "       ", changed, width * height, darkLost, dark);
+      lostAnywhere += darkLost;
+    }
+  // Without keeping them the round trip rewrites untouched samples, or the
+  // comparison would show nothing.
+  EXPECT_GT(lostAnywhere, 0);
 }

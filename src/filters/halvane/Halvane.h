@@ -211,6 +211,9 @@ public:
   int JobModeValue() const { return jobMode; }
   int IsolationGroupId() const { return isolationGroupId; }
   bool SourceHasAlpha() const { return fields.sourceHasTransparency; }
+  // 255 where the result is the source's own (UntouchedPixels.h); main
+  // thread, while the work thread is idle.
+  DataStorage::DataChannel UntouchedPixels() const;
   const DataStorage::DataPyramid& MaskPyramid() const { return maskPyramid; }
   DataStorage::DataPyramid* MaskSource() { return &maskPyramid; }
 

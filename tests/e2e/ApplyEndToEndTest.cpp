@@ -1,0 +1,432 @@
+// Apply through the real window: halvane-host runs the shipped worker on a
+// generated image in each host mode, the test waits for the window and for
+// its first render, presses the Apply shortcut with real key events and
+// reads the document the host got back. Where the light does not reach (the
+// pixels the RGB 8-bit run changed, grown by two: at 16 and 32 bits a
+// light's faint edge reaches a little further than 8 bits show) every
+// sample must be the one the host sent.
+
+#include "host/HostImageFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace HalvaneTest;
+using Orbel::HostSim::HostImageData;
+
+namespace {
+
+constexpr int kWidth = 240, kHeight = 180;
+// Generous limits: a loaded machine starts the worker and renders slowly,
+// and a limit only decides when a broken run is reported.
+constexpr int kWindowLimitMs = 60000;
+constexpr int kRenderLimitMs = 60000;
+constexpr int kApplyLimitMs = 60000;
+
+struct Mode
+{
+  const char* name;
+  int number;
+};
+
+// The RGB 8-bit run comes first: it gives the footprint of the light.
+const Mode kModes[] = {
+    {"rgb8", 3},  {"rgb16", 11}, {"rgb32", 16},  {"gray8", 1}, {"gray16", 10},
+    {"gray32", 17}, {"cmyk8", 4}, {"cmyk16", 13}, {"lab8", 9},   {"lab16", 12},
+};
+
+struct Colour
+{
+  double r, g, b;
+};
+
+// Dark to middle tones, so that the light shows in 8 bits wherever it is
+// more than faint; a black square, which in CMYK is full Cyan, Magenta and
+// Yellow without Black, the ink mix a careless round trip re-separates.
+Colour sceneAt(int x, int y)
+{
+  if (x >= 8 && x < 40 && y >= 8 && y < 40)
+    return {0.0, 0.0, 0.0};
+  const double u = double(x) / (kWidth - 1), v = double(y) / (kHeight - 1);
+  const bool check = (x / 12 + y / 12) % 2 != 0;
+  return {0.05 + 0.4 * u, 0.05 + 0.4 * v, check ? 0.35 : 0.1};
+}
+
+std::uint32_t encode(double f, int bytes)
+{
+  f = std::clamp(f, 0.0, 1.0);
+  if (bytes == 1)
+    return std::uint32_t(std::lround(f * 255.0));
+  if (bytes == 2)
+    return std::uint32_t(std::lround(f * 32768.0));
+  const float v = float(f);
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// The scene in the mode's own model and host encoding (CMYK stored
+// inverted: full scale is no ink).
+HostImageData makeImage(int mode)
+{
+  HostImageData image;
+  image.allocate(kWidth, kHeight, mode, false, false);
+  const int bytes = image.sampleBytes();
+  const int planes = HostImageData::colorPlanes(mode);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Colour c = sceneAt(x, y);
+      const double grey = (c.r + c.g + c.b) / 3.0;
+      double f[4] = {};
+      switch (mode) {
+      case 1: case 10: case 17:
+        f[0] = grey;
+        break;
+      case 4: case 13: { // inks 1 - r, 1 - g, 1 - b and some Black, stored inverted
+        const double k = (x / 20) % 3 == 0 ? 0.0 : 0.3;
+        f[0] = c.r;
+        f[1] = c.g;
+        f[2] = c.b;
+        f[3] = 1.0 - k;
+        break;
+      }
+      case 9: case 12:
+        f[0] = grey;
+        f[1] = 0.5 + (c.r - c.g) * 0.5;
+        f[2] = 0.5 + (c.g - c.b) * 0.5;
+        break;
+      default:
+        f[0] = c.r;
+        f[1] = c.g;
+        f[2] = c.b;
+        break;
+      }
+      for (int p = 0; p < planes; ++p)
+        image.setSample(x, y, p, encode(f[p], bytes));
+    }
+  return image;
+}
+
+ProcessResult xdotool(const QStringList& arguments)
+{
+  return runProcess(QStringLiteral("xdotool"), arguments, {}, 15000);
+}
+
+// What one run gave: the failure that ended it early (empty when the host
+// ended on its own after Apply), the host's printout and the image it got
+// back.
+struct Outcome
+{
+  std::string failure;
+  int exitCode = -1;
+  QByteArray printout;
+  HostImageData image;
+};
+
+// Ends a run that went wrong: the worker the host started first (it would
+// otherwise keep its window on the display), then the host.
+void stop(QProcess& host)
+{
+  const QString pid = QString::number(host.processId());
+  const QByteArray children = readFile(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+  for (const QByteArray& child : children.split(' '))
+    if (const int id = child.trimmed().toInt(); id > 0)
+      ::kill(id, SIGKILL);
+  host.kill();
+  host.waitForFinished(10000);
+}
+
+Outcome applyThroughWindow(const QString& name, const HostImageData& input)
+{
+  Outcome out;
+  ScratchDir dir;
+  const QString imagePath = dir.file(name);
+  const QString outputPath = dir.file(QStringLiteral("returned.raw"));
+  const QString appLog = dir.file(QStringLiteral("app.log"));
+  std::string error;
+  if (!Orbel::HostSim::writeImageFile(imagePath.toStdString(), input, error)) {
+    out.failure = "cannot write the input: " + error;
+    return out;
+  }
+
+  // Settings of a run of its own, so a saved effect or layout from an
+  // earlier run changes nothing; Qt on the X display, not offscreen.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  const QString home = dir.file(QStringLiteral("home"));
+  for (const char* sub : {"", "/config", "/data", "/state", "/cache", "/run"})
+    QDir().mkpath(home + QLatin1String(sub));
+  QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+  env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+  // The build tree has no bundle folder: an empty presets folder of the
+  // run's own keeps the worker from asking about a missing one before its
+  // window shows. The filter's traces in the application log say when the
+  // first render is done.
+  QDir().mkpath(dir.file(QStringLiteral("resources/Presets")));
+  env.insert(QStringLiteral("HALVANE_RESOURCES_DIR"), dir.file(QStringLiteral("resources")));
+  env.insert(QStringLiteral("ORBEL_LOG_RULES"), QStringLiteral("default=warning"));
+  // Tests stay off the network: no news feed.
+  QDir().mkpath(home + QStringLiteral("/config/ORBEL"));
+  QFile settings(home + QStringLiteral("/config/ORBEL/Halvane.conf"));
+  if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nNoInternet=true\n") < 0) {
+    out.failure = "cannot write the run's settings";
+    return out;
+  }
+  settings.close();
+
+  QProcess host;
+  host.setProcessEnvironment(env);
+  host.setProcessChannelMode(QProcess::MergedChannels);
+  host.start(QStringLiteral(HALVANE_HOST_PATH),
+             {imagePath, QStringLiteral("--output"), outputPath, QStringLiteral("--app-log"), appLog});
+  if (!host.waitForStarted(30000)) {
+    out.failure = "halvane-host did not start";
+    return out;
+  }
+  const auto ended = [&host] { return host.state() == QProcess::NotRunning; };
+  // Polls the condition until it holds, the host ends or the limit passes.
+  enum class Wait { Holds, Ended, TimedOut };
+  const auto waitUntil = [&](int limitMs, const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(limitMs);
+    for (;;) {
+      if (condition())
+        return Wait::Holds;
+      host.waitForFinished(100);
+      if (ended())
+        return Wait::Ended;
+      if (deadline.hasExpired())
+        return Wait::TimedOut;
+    }
+  };
+  const auto failWith = [&](Wait w, const char* what, int limitMs) {
+    out.failure = w == Wait::Ended ? std::string("halvane-host ended while waiting for the ") + what
+                                   : std::string("no ") + what + " within " + std::to_string(limitMs / 1000) + " s";
+  };
+
+  // The document's name is in the window's title.
+  QString window;
+  const QString title = QRegularExpression::escape(name);
+  Wait w = waitUntil(kWindowLimitMs, [&] {
+    const ProcessResult r =
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+    window = QString::fromLatin1(r.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+    return r.exitCode == 0 && !window.isEmpty();
+  });
+  if (w != Wait::Holds) {
+    failWith(w, "window", kWindowLimitMs);
+  } else {
+    // The filter notes its first finished render in the application log;
+    // Apply before that does nothing.
+    w = waitUntil(kRenderLimitMs, [&] { return readFile(appLog).contains("TransactionCommit( eTaskRun ).-"); });
+    if (w != Wait::Holds)
+      failWith(w, "first render", kRenderLimitMs);
+  }
+  if (out.failure.empty()) {
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    const ProcessResult key =
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+s")});
+    if (key.exitCode != 0)
+      out.failure = "xdotool could not press Ctrl+S: " + key.standardError.toStdString();
+    else if (waitUntil(kApplyLimitMs, ended) == Wait::TimedOut)
+      out.failure = "the session did not end within " + std::to_string(kApplyLimitMs / 1000) + " s of Apply";
+  }
+  if (!ended())
+    stop(host);
+  out.printout = host.readAll();
+  out.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+  if (out.failure.empty() && !Orbel::HostSim::readImageFile(outputPath.toStdString(), out.image, error))
+    out.failure = "no image came back: " + error;
+  return out;
+}
+
+// Pixels of the RGB 8-bit run that differ from its input, grown by the
+// radius (a square around each).
+std::vector<char> footprintOf(const HostImageData& before, const HostImageData& after, int radius)
+{
+  std::vector<char> changed(std::size_t(kWidth) * kHeight, 0);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      for (int p = 0; p < before.planeCount(); ++p)
+        if (before.sample(x, y, p) != after.sample(x, y, p))
+          changed[std::size_t(y) * kWidth + x] = 1;
+  std::vector<char> grown(changed.size(), 0);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      if (!changed[std::size_t(y) * kWidth + x])
+        continue;
+      for (int v = std::max(0, y - radius); v <= std::min(kHeight - 1, y + radius); ++v)
+        for (int u = std::max(0, x - radius); u <= std::min(kWidth - 1, x + radius); ++u)
+          grown[std::size_t(v) * kWidth + u] = 1;
+    }
+  return grown;
+}
+
+// A sample as a fraction of full scale.
+double fraction(std::uint32_t sample, int bytes)
+{
+  if (bytes == 1)
+    return sample / 255.0;
+  if (bytes == 2)
+    return sample / 32768.0;
+  float f;
+  std::memcpy(&f, &sample, sizeof f);
+  return f;
+}
+
+// Two samples' distance in levels of 255, whatever the depth.
+double levels(std::uint32_t a, std::uint32_t b, int bytes)
+{
+  return std::fabs(fraction(a, bytes) - fraction(b, bytes)) * 255.0;
+}
+
+struct Tally
+{
+  int inside = 0, outside = 0;   // pixels of each part
+  int changedInside = 0;         // the effect shows there
+  int changedOutside = 0;        // any sample not as sent
+  int beyondTen = 0;             // of those, by more than 10 levels
+  double largest = 0.0;          // levels, outside
+  int firstX = -1, firstY = -1;  // the first changed pixel outside
+};
+
+Tally tally(const HostImageData& before, const HostImageData& after, const std::vector<char>& footprint)
+{
+  Tally t;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const bool in = footprint[std::size_t(y) * kWidth + x] != 0;
+      bool changed = false;
+      double worst = 0.0;
+      for (int p = 0; p < before.planeCount(); ++p) {
+        const std::uint32_t a = before.sample(x, y, p), b = after.sample(x, y, p);
+        if (a != b) {
+          changed = true;
+          worst = std::max(worst, levels(a, b, before.sampleBytes()));
+        }
+      }
+      (in ? t.inside : t.outside)++;
+      if (in) {
+        t.changedInside += changed ? 1 : 0;
+        continue;
+      }
+      if (!changed)
+        continue;
+      if (t.changedOutside++ == 0) {
+        t.firstX = x;
+        t.firstY = y;
+      }
+      t.beyondTen += worst > 10.0 ? 1 : 0;
+      t.largest = std::max(t.largest, worst);
+    }
+  return t;
+}
+
+std::string describe(const Tally& t, const HostImageData& before, const HostImageData& after)
+{
+  std::ostringstream s;
+  s << t.changedOutside << " of " << t.outside << " pixels outside the light changed (" << t.beyondTen
+    << " by more than 10 of 255 levels, up to " << t.largest << ")";
+  if (t.changedOutside > 0) {
+    const int bytes = before.sampleBytes();
+    const auto samples = [&](const HostImageData& image) {
+      for (int p = 0; p < image.planeCount(); ++p) {
+        const std::uint32_t v = image.sample(t.firstX, t.firstY, p);
+        if (bytes == 4)
+          s << ' ' << fraction(v, bytes);
+        else
+          s << ' ' << v;
+      }
+    };
+    s << "; first at (" << t.firstX << ", " << t.firstY << "): sent";
+    samples(before);
+    s << ", got back";
+    samples(after);
+  }
+  s << "; " << t.changedInside << " of " << t.inside << " pixels inside changed";
+  return s.str();
+}
+
+bool displayUsable()
+{
+  return xdotool({QStringLiteral("getdisplaygeometry")}).exitCode == 0;
+}
+
+} // namespace
+
+TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
+{
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    // Run by itself: the same test again on a virtual display of its own.
+    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const ProcessResult r = runProcess(
+        QStringLiteral("xvfb-run"),
+        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"), self,
+         QStringLiteral("--gtest_filter=ApplyEndToEnd.HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode")},
+        {}, 30 * 60000);
+    std::fputs(r.standardOutput.constData(), stdout);
+    std::fputs(r.standardError.constData(), stderr);
+    ASSERT_NE(r.exitCode, -1000) << "xvfb-run did not finish";
+    EXPECT_EQ(r.exitCode, 0);
+    return;
+  }
+  ASSERT_TRUE(displayUsable()) << "no X display can be opened at " << qgetenv("DISPLAY").constData()
+                               << " (is xdotool installed?)";
+
+  const QString tag = QString::number(QCoreApplication::applicationPid());
+  std::vector<char> footprint;
+  int lit = 0;
+  for (const Mode& mode : kModes) {
+    SCOPED_TRACE(mode.name);
+    const HostImageData input = makeImage(mode.number);
+    const QString name = QStringLiteral("e2e-%1-%2.raw").arg(QLatin1String(mode.name), tag);
+    const Outcome run = applyThroughWindow(name, input);
+    // A run that never reached Apply says nothing about the write-back, and
+    // the next ones would wait as long for the same reason.
+    ASSERT_TRUE(run.failure.empty()) << run.failure << "\n" << run.printout.right(4000).constData();
+    EXPECT_EQ(run.exitCode, 0) << run.printout.right(4000).constData();
+    EXPECT_TRUE(run.printout.contains("\nStart: result 0\n")) << run.printout.right(4000).constData();
+    EXPECT_TRUE(run.printout.endsWith("session ended cleanly\n"));
+    ASSERT_EQ(run.image.mode, input.mode);
+    ASSERT_EQ(run.image.planeCount(), input.planeCount());
+
+    if (footprint.empty()) {
+      footprint = footprintOf(input, run.image, 2);
+      lit = int(std::count(footprint.begin(), footprint.end(), 1));
+      // A light over part of the image: both parts must hold enough pixels
+      // for the comparison to mean something.
+      ASSERT_GT(lit, kWidth * kHeight / 20) << "the light changed (almost) nothing";
+      ASSERT_LT(lit, kWidth * kHeight * 4 / 5) << "the light leaves (almost) nothing alone";
+    }
+    const Tally t = tally(input, run.image, footprint);
+    const std::string figures = describe(t, input, run.image);
+    std::printf("%-7s %s\n", mode.name, figures.c_str());
+    EXPECT_EQ(t.changedOutside, 0) << figures;
+    EXPECT_GT(t.changedInside, lit / 2) << "the effect is missing: " << figures;
+  }
+}
