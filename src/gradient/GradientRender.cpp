@@ -44,8 +44,16 @@ void renderGradient(PixelPlane* plane, const sGradient& gradient, const sGradien
     return;
   }
   // The channels must share one type: the walk writes elements of that
-  // type into every one of them.
-  const ElementType planeType = plane ? plane->channelType(0) : ElementTypes::Invalid;
+  // type into every one of them, and an Alpha or extra channel of a
+  // narrower type would be overrun. Each channel is asked, so the refusal
+  // does not rest on what the plane's common type covers.
+  ElementType planeType = plane ? plane->channelType(0) : ElementTypes::Invalid;
+  if (plane) {
+    const ChannelSet written = plane->channels(ChannelSets::All);
+    for (ChannelId id = written.first(); id != -1; id = written.next(id))
+      if (plane->channelType(id) != planeType)
+        planeType = ElementTypes::Invalid;
+  }
   if (!numericType(planeType)) {
     qCCritical(dsLogCategory(), "renderGradient: unsupported plane element type %d\n", planeType);
     return;

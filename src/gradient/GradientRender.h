@@ -24,8 +24,9 @@ struct sGradientGeometry;
 // 2^L, while the geometry stays in full-size coordinates. The progress
 // record (may be null) gets one step per tile and is polled for its cancel
 // bit before each rectangle and after each tile. A plane whose channels do
-// not share one of the element types -1 to -4, or a mask of another type,
-// writes nothing and logs a critical message on "lib.ds".
+// not share one of the element types -1 to -4 (each channel is asked), or a
+// mask of another type, writes nothing and logs a critical message on
+// "lib.ds".
 void renderGradient(PixelPlane* plane, const sGradient& gradient, const sGradientGeometry& geometry,
                     const RectList& region, DataChannel* mask, int32_t level, ProgressData* progress);
 

@@ -770,6 +770,26 @@ TEST(GradientRenderTest, UnsupportedTypesWriteNothing)
   EXPECT_EQ(log.messages().size(), 2u);
 }
 
+// Float colour channels with an 8-bit Alpha: rendering float elements into
+// every channel would run past the Alpha tiles, so such a plane is refused
+// by asking every channel its type, whatever the plane's common type says.
+TEST(GradientRenderTest, NarrowerAlphaWritesNothing)
+{
+  const PixelFormat::Pair pairs[] = {{Ids::Red, ElementTypes::Float32},
+                                     {Ids::Green, ElementTypes::Float32},
+                                     {Ids::Blue, ElementTypes::Float32},
+                                     {Ids::Alpha, ElementTypes::UInt8},
+                                     {-1, 0}};
+  PixelPlane plane(PixelFormat(pairs), QSize(130, 70));
+  ASSERT_EQ(plane.channelType(Ids::Alpha), ElementTypes::UInt8);
+  DsMessages log;
+  renderGradient(&plane, sGradient(), linear(0, 0, 130, 0), regionOf({whole(plane)}), nullptr, 0, nullptr);
+  for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha})
+    for (double v : elements(*plane.channel(id)))
+      ASSERT_EQ(v, 0.0) << "channel " << id;
+  EXPECT_EQ(log.messages().size(), 1u);
+}
+
 // Stops of another model convert through the profiles: RGB black and white
 // into a Gray plane without a profile.
 TEST(GradientRenderTest, StopsOfAnotherModelAreConverted)
