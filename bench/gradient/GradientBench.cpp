@@ -1,8 +1,9 @@
 // The default black-to-white gradient rendered Linear and Radial into a
-// 4096 x 4096 RGBA plane of 8-bit channels, on the calling thread, beside
+// 4096 x 4096 RGBA plane of 8-bit channels, over the jobs pool and on one
+// thread, beside
 // pixman's linear and radial gradient images composited with PIXMAN_OP_SRC
 // into an a8r8g8b8 image of the same size (one thread each, all four
-// channels written). Dither off, then on, which adds one rand() per channel
+// channels written). Dither off, then on, which adds one draw per channel
 // of every pixel between the stops.
 //
 // pixman interpolates straight between its stops; the renderer's default
@@ -12,12 +13,14 @@
 #include "gradient/Gradient.h"
 #include "gradient/GradientGeometry.h"
 #include "gradient/GradientRender.h"
+#include "worker/ProgressData.h"
 #include "worker/RectList.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,24 +43,42 @@ sGradientGeometry geometryOf(int kind, bool dither)
   return g;
 }
 
+// Walk 0: the tiles over the jobs pool (what the product runs); 1: the
+// same walk on the calling thread alone (a progress record keeps the tiles
+// in order there), like for like with pixman's one thread; 2: the plain
+// walk, every pixel evaluated on its own, as the renderer once did.
 void BM_Gradient(benchmark::State& state)
 {
   const int kind = int(state.range(0));
   const bool dither = state.range(1) != 0;
+  const int walk = int(state.range(2));
   PixelPlane plane(ChannelSets::RGBA, ElementTypes::UInt8, QSize(kSide, kSide));
   const sGradient gradient;
   const sGradientGeometry geometry = geometryOf(kind, dither);
   Orbel::RectList region;
   region.add(Rect(0, 0, kSide, kSide));
+  GradientDetail::setPlainGradientWalkForced(walk == 2);
+  // Once before timing, so that the plane's tiles exist, as pixman's
+  // destination does: the rows time the rendering, not the first touch of
+  // 64 MiB.
+  renderGradient(&plane, gradient, geometry, region, nullptr, 0, nullptr);
   for (auto _ : state) {
-    renderGradient(&plane, gradient, geometry, region, nullptr, 0, nullptr);
+    ProgressData progress;
+    renderGradient(&plane, gradient, geometry, region, nullptr, 0, walk == 1 ? &progress : nullptr);
     benchmark::ClobberMemory();
   }
+  GradientDetail::setPlainGradientWalkForced(false);
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
-  state.SetLabel(kind == int(GradientKind::Linear) ? (dither ? "linear, dither" : "linear")
-                                                   : (dither ? "radial, dither" : "radial"));
+  std::string label = kind == int(GradientKind::Linear) ? "linear" : "radial";
+  label += dither ? ", dither" : "";
+  label += walk == 0 ? ", jobs pool" : walk == 1 ? ", one thread" : ", plain walk, one thread";
+  state.SetLabel(label);
 }
-BENCHMARK(BM_Gradient)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gradient)
+  ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
+  ->ArgNames({"kind", "dither", "walk"})
+  ->UseRealTime()
+  ->Unit(benchmark::kMillisecond);
 
 void BM_PixmanGradient(benchmark::State& state)
 {
@@ -88,6 +109,6 @@ void BM_PixmanGradient(benchmark::State& state)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
   state.SetLabel(kind == int(GradientKind::Linear) ? "pixman linear" : "pixman radial");
 }
-BENCHMARK(BM_PixmanGradient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanGradient)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "RPC/RectHolder.h"
 #include "RPC/RpcLog.h"
 #include "RPC/RpcSlaveBroker.h"
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "host/HostImage.h"
 #include "host/HostRecords.h"
@@ -19,6 +20,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <pthread.h>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <thread>
@@ -94,6 +97,17 @@ public:
   }
 
   bool connected() const { return m_connected; }
+  // CPU seconds the simulator's thread has used so far.
+  double hostCpuSeconds() { return threadCpuSeconds(m_master.native_handle()); }
+
+  static double threadCpuSeconds(pthread_t thread)
+  {
+    clockid_t clock;
+    timespec ts{};
+    if (pthread_getcpuclockid(thread, &clock) != 0 || clock_gettime(clock, &ts) != 0)
+      return 0.0;
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+  }
 
 private:
   std::string m_dir;
@@ -102,8 +116,12 @@ private:
   bool m_connected = false;
 };
 
+// Arg 1 forces the scalar row conversions, the form the 16-bit pair had
+// before it had an SSE2 converter.
 void LoadAndPutBackRgb48(benchmark::State& state)
 {
+  const bool scalar = state.range(0) != 0;
+  Orbel::DataStorage::setScalarPathForced(scalar);
   document();
   Exchange exchange;
   if (!exchange.connected()) {
@@ -115,6 +133,8 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
   std::vector<DataChannel> channels(kPlanes);
   bool ok = true;
+  const double workerStart = Exchange::threadCpuSeconds(pthread_self());
+  const double hostStart = exchange.hostCpuSeconds();
   for (auto _ : state) {
     for (int i = 0; i < kPlanes; ++i) {
       channels[std::size_t(i)] = DataChannel(QSize(1, 1), -2);
@@ -127,10 +147,18 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   }
   if (!ok)
     state.SkipWithError("the exchange failed");
+  // Where the CPU time of one exchange goes: this thread (the worker's
+  // side: requests, row conversions, tile cursors) and the simulator's
+  // thread (answering, copying bands over the shared file).
+  const double n = double(state.iterations());
+  state.counters["worker_cpu_ms"] = (Exchange::threadCpuSeconds(pthread_self()) - workerStart) * 1e3 / n;
+  state.counters["host_cpu_ms"] = (exchange.hostCpuSeconds() - hostStart) * 1e3 / n;
+  state.SetLabel(scalar ? "scalar rows" : "SSE2 rows");
+  Orbel::DataStorage::setScalarPathForced(false);
   // Both directions: the image's bytes came in and went back.
   state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * kImageBytes);
 }
-BENCHMARK(LoadAndPutBackRgb48)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadAndPutBackRgb48)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The peer: the image's bytes copied from one buffer to another and back.
 void MemcpyPeer(benchmark::State& state)

@@ -142,5 +142,5 @@ void regionArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_RectList_Add)->Apply(regionArgs);
 BENCHMARK(BM_Pixman_UnionRect)->Apply(regionArgs);
-BENCHMARK(BM_RectList_AddAcrossStrips)->Arg(1000)->Arg(30000)->ArgName("strips")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pixman_UnionAcrossStrips)->Arg(1000)->Arg(30000)->ArgName("strips")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RectList_AddAcrossStrips)->Arg(1000)->Arg(30000)->Arg(60000)->ArgName("strips")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pixman_UnionAcrossStrips)->Arg(1000)->Arg(30000)->Arg(60000)->ArgName("strips")->Unit(benchmark::kMillisecond);

@@ -129,7 +129,8 @@ bool convertRowFromHost(void* dst, const void* hostRow, int dstType, int hostTyp
     if (dstType == kU8)
       convertRow<std::uint8_t, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) { return host16ToU8(h); });
     else if (dstType == kU16)
-      convertRow<std::uint16_t, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) { return host16ToU16(h); });
+      convertRowSimd(dst, hostRow, count, &DataStorage::convertHost16ToU16Simd,
+                     [](std::uint16_t h) { return host16ToU16(h); });
     else
       convertRow<float, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) {
         return float(h > kHost16Full ? kHost16Full : h) * (1.0f / 32768.0f);
@@ -173,7 +174,8 @@ bool convertRowToHost(void* hostRow, const void* src, int hostType, int srcType,
     if (hostType == kU8)
       convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToU8Simd, &u16ToU8);
     else if (hostType == kU16)
-      convertRow<std::uint16_t, std::uint16_t>(hostRow, src, count, [](std::uint16_t v) { return u16ToHost16(v); });
+      convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToHost16Simd,
+                     [](std::uint16_t v) { return u16ToHost16(v); });
     else
       convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToFloatSimd,
                      [](std::uint16_t v) { return float(v) * kU16ToFloat; });
@@ -358,7 +360,11 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
   } else {
     const int rows = (h + 63) / 64, cols = (w + 63) / 64;
     const int es = channel.elementSize();
-    DataStorage::DataChannel::TileReadWrite cursor(&fresh);
+    // A whole tile is written entirely: its cursor skips copying the zero
+    // tile it replaces. Edge tiles keep zeros outside the image.
+    using Cursor = DataStorage::DataChannel::TileReadWrite;
+    Cursor wholeTiles(&fresh, -1, DataStorage::DataChannel::QuickTest, DataStorage::DataChannel::Access::Overwrite);
+    Cursor edgeTiles(&fresh);
     for (int i = 0; i < rows; ++i)
       for (int j = 0; j < cols; ++j) {
         const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
@@ -366,8 +372,9 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
         setRecordRect(r, &FilterRecord::inRect, &BigDocumentStruct::inRect32, tile);
         if (HostCalls::advanceState() != 0)
           return false;
-        cursor.switchTo(i * fresh.tilesPerRow() + j);
         const int tw = tile.right - tile.left, th = tile.bottom - tile.top;
+        Cursor& cursor = tw == 64 && th == 64 ? wholeTiles : edgeTiles;
+        cursor.switchTo(i * fresh.tilesPerRow() + j);
         const auto* in = static_cast<const unsigned char*>(r.inData);
         for (int y = 0; y < th; ++y) {
           unsigned char* row = cursor.data() + std::size_t(y) * 64 * std::size_t(es);
@@ -376,7 +383,8 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
             invertHostRow(row, channel.type(), tw);
         }
       }
-    cursor.finish();
+    wholeTiles.finish();
+    edgeTiles.finish();
   }
   channel.swap(fresh);
   qCDebug(lcPlugin) << "loadPlane: done";

@@ -11,6 +11,7 @@
 #include "gradient/Gradient.h"
 #include "gradient/GradientGeometry.h"
 #include "gradient/GradientRender.h"
+#include "worker/ParallelFor.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 #include "worker/RectList.h"
@@ -19,7 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Orbel::DataStorage {
@@ -69,6 +71,29 @@ inline element_t<D> storeValue(double v)
     return f < 0.0f ? 0.0 : (f > 1.0f ? 1.0 : double(f));
 }
 
+// The dither's random draws: a small generator per walk and thread, seeded
+// afresh for every one (GradientRender.cpp), so the noise differs between
+// renderings and threads never share a sequence.
+class DitherSource
+{
+public:
+  DitherSource();
+  // One of the eleven offsets -0.4, -0.32, ... 0.4 (in element steps),
+  // each as likely as the others.
+  double next()
+  {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    const auto r = std::uint32_t((state_ * 0x2545F4914F6CDD1Dull) >> 32);
+    return kOffsets[(std::uint64_t(r) * 11u) >> 32];
+  }
+
+private:
+  static const double kOffsets[11];
+  std::uint64_t state_;
+};
+
 // Whether a mask element lets the pixel through: -0.0 is zero, NaN is not.
 template<class T>
 inline bool maskPasses(T v)
@@ -106,7 +131,7 @@ public:
       someStopLacksOpacity = someStopLacksOpacity || !stop.hasOpacity;
     }
     smoothWeight = float(smoothness) * 0.01f;
-    lastInterval = -1;
+    pairs.lastInterval = -1;
 
     const PixelFormat format = plane->pixelFormat(ChannelSets::All);
     const ChannelSet set = format.channelSet();
@@ -119,8 +144,11 @@ public:
     buildColorTable(format, plane->profile());
 
     int32_t k = 0;
-    for (ChannelId id = set.first(); id != -1; id = set.next(id), ++k)
-      cursors[std::size_t(k)].attach(overwrite ? plane->channelForOverwrite(id) : plane->writableChannel(id));
+    for (ChannelId id = set.first(); id != -1; id = set.next(id), ++k) {
+      DataChannel* channel = overwrite ? plane->channelForOverwrite(id) : plane->writableChannel(id);
+      channels.push_back(channel);
+      cursors[std::size_t(k)].attach(channel);
+    }
 
     const double s = double(levelScale);
     const double vx = (geometry.endX - geometry.startX) * s;
@@ -129,8 +157,29 @@ public:
     axis[0] = vx / (axisLength * axisLength);
     axis[1] = vy / (axisLength * axisLength);
     axisAngle = std::atan2(axis[1], axis[0]);
-    lowerStop[0] = lowerStop[1] = 0;
-    upperStop[0] = upperStop[1] = int32_t(stops.size()) - 1;
+    pairs.lowerStop[0] = pairs.lowerStop[1] = 0;
+    pairs.upperStop[0] = pairs.upperStop[1] = int32_t(stops.size()) - 1;
+
+    scaledStart[0] = geometry.startX * s;
+    scaledStart[1] = s * geometry.startY;
+    // The tiles may be rendered in any order, each from a fresh search,
+    // only when the stop pairs of a pixel follow from its t alone: with the
+    // positions in ascending order they do; otherwise the search's memory
+    // of the previous pixel decides, and the walk keeps the pixel order.
+    bool ascending = true;
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+      ascending = ascending && stops[i].position <= stops[i + 1].position;
+    plainWalk = !ascending || channelCount > kMaxChannels || GradientDetail::isPlainGradientWalkForced();
+    // Which coordinates t depends on: a Linear or Reflected axis along x
+    // gives every row of a tile the same values (dy x 0 adds only a signed
+    // zero), one along y gives each row one value; an axis of no length or
+    // an unknown kind gives every pixel the same t.
+    const int32_t kind = geometry.kind;
+    const bool known = kind >= int32_t(GradientKind::Linear) && kind <= int32_t(GradientKind::Diamond);
+    const bool varies = axisLength > 0.0 && known;
+    const bool alongAxis = kind == int32_t(GradientKind::Linear) || kind == int32_t(GradientKind::Reflected);
+    dependsOnX = varies && !(alongAxis && axis[0] == 0.0);
+    dependsOnY = varies && !(alongAxis && axis[1] == 0.0);
   }
 
   tGradientRenderer(const tGradientRenderer&) = delete;
@@ -171,7 +220,7 @@ public:
   {
     // Rectangles reaching outside the plane would move the write cursors
     // onto no tile; only the part inside is rendered.
-    const DataChannel* first = cursors.empty() ? nullptr : cursors.front().channel();
+    const DataChannel* first = channels.empty() ? nullptr : channels.front();
     rect = first ? r.intersected(Rect(0, 0, first->width(), first->height())) : Rect();
     if (rect.isEmpty())
       return;
@@ -197,6 +246,16 @@ public:
   }
 
   void renderTiles()
+  {
+    if (plainWalk)
+      renderTilesPlain();
+    else
+      renderTilesByRows();
+  }
+
+  // --- the plain walk: every pixel evaluated on its own, in pixel order ---
+
+  void renderTilesPlain()
   {
     for (int32_t row = firstTile[1]; row < endTile[1]; ++row) {
       for (int32_t column = firstTile[0]; column < endTile[0]; ++column) {
@@ -263,50 +322,14 @@ public:
 
   void renderPixel(int index)
   {
-    const double s = double(levelScale);
-    const double x = double(tileOrigin[0] + (index & 63));
-    const double y = double(tileOrigin[1] + (index >> 6));
-    const double dx = x - geometry.startX * s;
-    const double dy = y - s * geometry.startY;
-    const double ax = axis[0];
-    const double ay = axis[1];
-    double t = 0.0;
-    if (!(axisLength > 0.0)) {
-      // Start and end coincide: no direction and no distance to measure
-      // against, so the whole plane takes the last stop, as a radial
-      // gradient does everywhere off its centre.
-      t = 1.0;
-    } else {
-      switch (geometry.kind) {
-      case int32_t(GradientKind::Linear):
-        t = dx * ax + dy * ay;
-        break;
-      case int32_t(GradientKind::Radial):
-        t = std::sqrt(dx * dx + dy * dy) / axisLength;
-        break;
-      case int32_t(GradientKind::Angle): {
-        const double a = (std::atan2(dy, dx) - axisAngle) / 6.283185307179586;
-        t = a < 0.0 ? a + 1.0 : a;
-        break;
-      }
-      case int32_t(GradientKind::Reflected):
-        t = std::fabs(dx * ax + dy * ay);
-        break;
-      case int32_t(GradientKind::Diamond):
-        t = std::fabs(dx * ax + dy * ay) + std::fabs(dx * ay - dy * ax);
-        break;
-      default:
-        t = 0.0;
-        break;
-      }
-    }
+    double t = parameterAt(double(tileOrigin[0] + (index & 63)), double(tileOrigin[1] + (index >> 6)));
     if (geometry.reverse)
       t = 1.0 - t;
     // Fewer than two stops make no interval: every pixel takes an end
     // value (the one stop's, or zero without stops).
     const bool interval = stops.size() >= 2;
     if (interval && t > 0.0 && t < 1.0)
-      searchInterval(t);
+      searchInterval(pairs, t);
 
     if (!interval || t <= 0.0 || t >= 1.0) {
       const Dst* entry = t <= 0.0 ? endEntries.data() : endEntries.data() + channelCount;
@@ -317,29 +340,339 @@ public:
     // The weight of the upper stop, once per pair: it depends on the pair
     // and t alone.
     double weight[2];
-    weight[0] = pairWeight(t, 0);
-    weight[1] = alphaIndex >= 0 ? pairWeight(t, 1) : weight[0];
+    weight[0] = pairWeight(t, pairs, 0);
+    weight[1] = alphaIndex >= 0 ? pairWeight(t, pairs, 1) : weight[0];
     for (int32_t c = 0; c < channelCount; ++c) {
       const int pair = alphaIndex >= 0 && c == alphaIndex ? 1 : 0;
       const double w = weight[pair];
-      double v = w * wideTable[std::size_t(upperStop[pair] * channelCount + c)] +
-                 (1.0 - w) * wideTable[std::size_t(lowerStop[pair] * channelCount + c)];
+      double v = w * wideTable[std::size_t(pairs.upperStop[pair] * channelCount + c)] +
+                 (1.0 - w) * wideTable[std::size_t(pairs.lowerStop[pair] * channelCount + c)];
       if constexpr (D == ElementTypes::UInt8 || D == ElementTypes::UInt16) {
-        if (geometry.dither) {
-          const int r = std::rand();
-          v += double(float((r % 11) - 5) / 5.0f * 0.4f);
-        }
+        if (geometry.dither)
+          v += plainDither.next();
       }
       tileData[std::size_t(c)][index] = GradientDetail::storeValue<D>(v);
     }
   }
 
 private:
-  // The smoothed fraction between the pair's stops: (1 - g) h + g smoothStep(h).
-  double pairWeight(double t, int pair) const
+  static constexpr int kMaxChannels = PixelFormat::MaxEntries;
+
+  // The stop pairs and the remembered interval of the search.
+  struct Pairs
   {
-    const float p0 = stops[std::size_t(lowerStop[pair])].position;
-    const float p1 = stops[std::size_t(upperStop[pair])].position;
+    int32_t lowerStop[2] = {0, 0};
+    int32_t upperStop[2] = {0, 0};
+    int32_t lastInterval = -1;
+  };
+
+  // --- the walk by rows: tiles spread over the jobs pool ---
+
+  // What one thread of the walk holds: its cursors, its search state, its
+  // dither and the values of one row.
+  struct Lane
+  {
+    explicit Lane(const tGradientRenderer& owner) : mask(owner.maskCursor.channel()), pairs(owner.pairs)
+    {
+      writers.reserve(owner.channels.size());
+      for (DataChannel* channel : owner.channels)
+        writers.emplace_back(channel);
+    }
+    std::vector<DataChannel::TileReadWrite> writers;
+    DataChannel::TileReadOnly mask;
+    Pairs pairs;
+    GradientDetail::DitherSource dither;
+    Dst* tiles[kMaxChannels] = {};
+    double t[64];
+    // Per channel: the value before dither and rounding, and whether the
+    // pixel lies between two stops (only those are dithered).
+    double wide[kMaxChannels][64];
+    bool between[64];
+    Dst stored[kMaxChannels][64];
+  };
+
+  // The values of the rectangle's pixels along x, for an axis that gives
+  // every row the same ones: evaluated once for the whole width, read by
+  // every tile.
+  struct SharedRow
+  {
+    int width = 0;
+    std::vector<double> wide;  // channel c at [c * width + i]
+    std::vector<bool> between; // only these are dithered
+    std::vector<Dst> stored;   // without dither
+  };
+
+  void renderTilesByRows()
+  {
+    const int32_t columns = endTile[0] - firstTile[0];
+    const int32_t tiles = columns * (endTile[1] - firstTile[1]);
+    SharedRow shared;
+    if (!dependsOnY && dependsOnX)
+      evaluateSharedRow(shared);
+    const auto tileAt = [this, columns, &shared](Lane& lane, int32_t i) {
+      renderTileByRows(lane, firstTile[0] + i % columns, firstTile[1] + i / columns,
+                       shared.width > 0 ? &shared : nullptr);
+    };
+    // With a progress record the tiles keep their order on this thread, so
+    // that every step is counted and a cancel stops after the tile in
+    // progress.
+    if (progress || tiles < 2) {
+      Lane lane(*this);
+      for (int32_t i = 0; i < tiles; ++i) {
+        if (progress)
+          progress->step();
+        tileAt(lane, i);
+        if (progress && progress->isCancelled())
+          return;
+      }
+      return;
+    }
+    ParallelFor(0, unsigned(tiles), [&](unsigned begin, unsigned end) {
+      Lane lane(*this);
+      for (unsigned i = begin; i < end; ++i)
+        tileAt(lane, int32_t(i));
+    });
+  }
+
+  void evaluateSharedRow(SharedRow& shared) const
+  {
+    const int width = rect.right - rect.left;
+    shared.width = width;
+    shared.wide.resize(std::size_t(channelCount) * std::size_t(width));
+    shared.between.resize(std::size_t(width));
+    shared.stored.resize(shared.wide.size());
+    Lane lane(*this);
+    for (int x = 0; x < width; x += 64) {
+      const int n = std::min(64, width - x);
+      parameterRow(lane, rect.left + x, rect.top, n);
+      evaluateRow(lane, n);
+      storeRow(lane, n);
+      for (int i = 0; i < n; ++i)
+        shared.between[std::size_t(x + i)] = lane.between[i];
+      for (int32_t c = 0; c < channelCount; ++c) {
+        const std::size_t at = std::size_t(c) * std::size_t(width) + std::size_t(x);
+        std::copy_n(lane.wide[c], n, shared.wide.begin() + std::ptrdiff_t(at));
+        std::copy_n(lane.stored[c], n, shared.stored.begin() + std::ptrdiff_t(at));
+      }
+    }
+  }
+
+  void renderTileByRows(Lane& lane, int32_t column, int32_t row, const SharedRow* shared)
+  {
+    const Mask* mask = nullptr;
+    if (lane.mask.channel()) {
+      lane.mask.switchToTile(column, row);
+      if (!lane.mask.tile())
+        return;
+      if (lane.mask.tile()->state() != DataChannel::StateData) {
+        Mask value{};
+        lane.mask.uniformValue(&value);
+        if (!GradientDetail::maskPasses(value))
+          return;
+      } else {
+        mask = reinterpret_cast<const Mask*>(lane.mask.data());
+      }
+    }
+    for (int32_t c = 0; c < channelCount; ++c) {
+      lane.writers[std::size_t(c)].switchToTile(column, row);
+      lane.tiles[c] = reinterpret_cast<Dst*>(lane.writers[std::size_t(c)].data());
+    }
+    const int x0 = std::max(rect.left, 64 * column);
+    const int x1 = std::min(rect.right, 64 * column + 64);
+    const int y0 = std::max(rect.top, 64 * row);
+    const int y1 = std::min(rect.bottom, 64 * row + 64);
+    const int width = x1 - x0;
+    const bool dither = ditherApplies();
+    // Evaluated: every pixel of a row, or its one value. Stored: as many,
+    // unless each pixel draws its own dither.
+    const int evaluated = dependsOnX ? width : 1;
+    const int held = dither ? width : evaluated;
+    const std::size_t sharedAt = std::size_t(x0 - rect.left);
+    // Rows that repeat are evaluated once; without dither they are stored
+    // once and copied.
+    bool haveRow = false;
+    for (int y = y0; y < y1; ++y) {
+      if (shared) {
+        for (int32_t c = 0; c < channelCount; ++c) {
+          const std::size_t at = std::size_t(c) * std::size_t(shared->width) + sharedAt;
+          if (dither)
+            std::copy_n(shared->wide.begin() + std::ptrdiff_t(at), width, lane.wide[c]);
+          else if (!haveRow)
+            std::copy_n(shared->stored.begin() + std::ptrdiff_t(at), width, lane.stored[c]);
+        }
+        if (dither)
+          for (int i = 0; i < width; ++i)
+            lane.between[i] = shared->between[sharedAt + std::size_t(i)];
+        haveRow = true;
+      } else if (!haveRow || dependsOnY) {
+        parameterRow(lane, x0, y, evaluated);
+        evaluateRow(lane, evaluated);
+        if (held > evaluated) {
+          for (int32_t c = 0; c < channelCount; ++c)
+            std::fill_n(lane.wide[c] + 1, held - 1, lane.wide[c][0]);
+          std::fill_n(lane.between + 1, held - 1, lane.between[0]);
+        }
+        if (!dither)
+          storeRow(lane, held);
+        haveRow = true;
+      }
+      if (dither)
+        storeRow(lane, held);
+      const int offset = 64 * (y & 63) + (x0 & 63);
+      for (int32_t c = 0; c < channelCount; ++c) {
+        Dst* out = lane.tiles[c] + offset;
+        const Dst* in = lane.stored[c];
+        if (mask) {
+          const Mask* m = mask + offset;
+          for (int i = 0; i < width; ++i)
+            if (GradientDetail::maskPasses(m[i]))
+              out[i] = in[held == width ? i : 0];
+        } else if (held == width) {
+          std::memcpy(out, in, std::size_t(width) * sizeof(Dst));
+        } else {
+          std::fill_n(out, width, in[0]);
+        }
+      }
+    }
+  }
+
+  bool ditherApplies() const
+  {
+    if constexpr (D == ElementTypes::UInt8 || D == ElementTypes::UInt16)
+      return geometry.dither;
+    else
+      return false;
+  }
+
+  // t of n pixels of row y from x0 on, as parameterAt gives it pixel by
+  // pixel (the row's terms once, each product as there).
+  void parameterRow(Lane& lane, int x0, int y, int n) const
+  {
+    double* t = lane.t;
+    const double dy = double(y) - scaledStart[1];
+    const double ax = axis[0];
+    const double ay = axis[1];
+    const auto dxAt = [&](int i) { return double(x0 + i) - scaledStart[0]; };
+    if (!(axisLength > 0.0)) {
+      std::fill_n(t, n, 1.0);
+    } else {
+      switch (geometry.kind) {
+      case int32_t(GradientKind::Linear): {
+        const double rowTerm = dy * ay;
+        for (int i = 0; i < n; ++i)
+          t[i] = dxAt(i) * ax + rowTerm;
+        break;
+      }
+      case int32_t(GradientKind::Radial): {
+        const double dy2 = dy * dy;
+        for (int i = 0; i < n; ++i) {
+          const double dx = dxAt(i);
+          t[i] = std::sqrt(dx * dx + dy2) / axisLength;
+        }
+        break;
+      }
+      case int32_t(GradientKind::Reflected): {
+        const double rowTerm = dy * ay;
+        for (int i = 0; i < n; ++i)
+          t[i] = std::fabs(dxAt(i) * ax + rowTerm);
+        break;
+      }
+      default:
+        for (int i = 0; i < n; ++i)
+          t[i] = parameterAt(double(x0 + i), double(y));
+        break;
+      }
+    }
+    if (geometry.reverse)
+      for (int i = 0; i < n; ++i)
+        t[i] = 1.0 - t[i];
+  }
+
+  // The undithered value of every channel of the n pixels, as renderPixel
+  // computes it.
+  void evaluateRow(Lane& lane, int n) const
+  {
+    const bool interval = stops.size() >= 2;
+    const std::size_t last = stops.empty() ? 0 : stops.size() - 1;
+    for (int i = 0; i < n; ++i) {
+      const double t = lane.t[i];
+      if (interval && t > 0.0 && t < 1.0)
+        searchInterval(lane.pairs, t);
+      if (!interval || t <= 0.0 || t >= 1.0) {
+        lane.between[i] = false;
+        // The end entries are the stored end stops; without stops, zero.
+        const std::size_t row = t <= 0.0 ? 0 : last;
+        for (int32_t c = 0; c < channelCount; ++c)
+          lane.wide[c][i] = stops.empty() ? 0.0 : wideTable[row * std::size_t(channelCount) + std::size_t(c)];
+        continue;
+      }
+      lane.between[i] = true;
+      double weight[2];
+      weight[0] = pairWeight(t, lane.pairs, 0);
+      weight[1] = alphaIndex >= 0 ? pairWeight(t, lane.pairs, 1) : weight[0];
+      for (int32_t c = 0; c < channelCount; ++c) {
+        const int pair = alphaIndex >= 0 && c == alphaIndex ? 1 : 0;
+        const double w = weight[pair];
+        lane.wide[c][i] = w * wideTable[std::size_t(lane.pairs.upperStop[pair] * channelCount + c)] +
+                          (1.0 - w) * wideTable[std::size_t(lane.pairs.lowerStop[pair] * channelCount + c)];
+      }
+    }
+  }
+
+  void storeRow(Lane& lane, int n) const
+  {
+    const bool dither = ditherApplies();
+    for (int32_t c = 0; c < channelCount; ++c) {
+      const double* v = lane.wide[c];
+      Dst* out = lane.stored[c];
+      if (dither) {
+        for (int i = 0; i < n; ++i)
+          out[i] = GradientDetail::storeValue<D>(lane.between[i] ? v[i] + lane.dither.next() : v[i]);
+      } else {
+        for (int i = 0; i < n; ++i)
+          out[i] = GradientDetail::storeValue<D>(v[i]);
+      }
+    }
+  }
+
+  // --- the evaluation shared by both walks ---
+
+  // The gradient parameter at pixel (x, y), before reversing.
+  double parameterAt(double x, double y) const
+  {
+    const double dx = x - scaledStart[0];
+    const double dy = y - scaledStart[1];
+    const double ax = axis[0];
+    const double ay = axis[1];
+    if (!(axisLength > 0.0)) {
+      // Start and end coincide: no direction and no distance to measure
+      // against, so the whole plane takes the last stop, as a radial
+      // gradient does everywhere off its centre.
+      return 1.0;
+    }
+    switch (geometry.kind) {
+    case int32_t(GradientKind::Linear):
+      return dx * ax + dy * ay;
+    case int32_t(GradientKind::Radial):
+      return std::sqrt(dx * dx + dy * dy) / axisLength;
+    case int32_t(GradientKind::Angle): {
+      const double a = (std::atan2(dy, dx) - axisAngle) / 6.283185307179586;
+      return a < 0.0 ? a + 1.0 : a;
+    }
+    case int32_t(GradientKind::Reflected):
+      return std::fabs(dx * ax + dy * ay);
+    case int32_t(GradientKind::Diamond):
+      return std::fabs(dx * ax + dy * ay) + std::fabs(dx * ay - dy * ax);
+    default:
+      return 0.0;
+    }
+  }
+
+  // The smoothed fraction between the pair's stops: (1 - g) h + g smoothStep(h).
+  double pairWeight(double t, const Pairs& p, int pair) const
+  {
+    const float p0 = stops[std::size_t(p.lowerStop[pair])].position;
+    const float p1 = stops[std::size_t(p.upperStop[pair])].position;
     const double h = (t - double(p0)) / double(p1 - p0);
     const float q = smoothStep(float(h)) * smoothWeight;
     return double(1.0f - smoothWeight) * h + double(q);
@@ -387,53 +720,53 @@ private:
 
   // Finds the stop interval around t, starting from the last one found,
   // and derives the colour and opacity pairs from it.
-  void searchInterval(double t)
+  void searchInterval(Pairs& p, double t) const
   {
     const int32_t n = int32_t(stops.size());
     const auto P = [this](int32_t k) { return double(stops[std::size_t(k)].position); };
     int32_t j;
     int32_t i;
     bool firstSearch = false;
-    if (lastInterval == -1) {
-      lastInterval = 0;
+    if (p.lastInterval == -1) {
+      p.lastInterval = 0;
       firstSearch = true;
       i = 0;
       if (t <= P(0)) {
-        derivePairs(t, 0);
+        derivePairs(p, t, 0);
         return;
       }
-    } else if (t > P(lastInterval)) {
-      i = lastInterval;
+    } else if (t > P(p.lastInterval)) {
+      i = p.lastInterval;
     } else {
-      if (lastInterval == 0)
+      if (p.lastInterval == 0)
         return;
-      j = lastInterval - 1;
+      j = p.lastInterval - 1;
       while (j > 0 && P(j) >= t)
         --j;
-      derivePairs(t, j);
+      derivePairs(p, t, j);
       return;
     }
     if (i >= n - 2 || t <= P(i + 1)) {
       if (firstSearch)
-        derivePairs(t, i);
+        derivePairs(p, t, i);
       return;
     }
     j = i + 1;
     while (j < n - 2 && t > P(j + 1))
       ++j;
-    derivePairs(t, j);
+    derivePairs(p, t, j);
   }
 
-  void derivePairs(double t, int32_t j)
+  void derivePairs(Pairs& p, double t, int32_t j) const
   {
-    lastInterval = j;
-    derivePair(t, j, 0, someStopLacksColor, &sGradientStop::hasColor);
-    derivePair(t, j, 1, someStopLacksOpacity, &sGradientStop::hasOpacity);
+    p.lastInterval = j;
+    derivePair(p, t, j, 0, someStopLacksColor, &sGradientStop::hasColor);
+    derivePair(p, t, j, 1, someStopLacksOpacity, &sGradientStop::hasOpacity);
   }
 
   // Lower and upper stop of the pair: from j and j + 1, moved outward past
   // stops that do not define the value (the ends serve regardless).
-  void derivePair(double t, int32_t j, int pair, bool refine, bool sGradientStop::*flag)
+  void derivePair(Pairs& p, double t, int32_t j, int pair, bool refine, bool sGradientStop::*flag) const
   {
     const int32_t n = int32_t(stops.size());
     int32_t lo = j;
@@ -444,8 +777,8 @@ private:
       while (hi < n - 1 && (t > double(stops[std::size_t(hi)].position) || !(stops[std::size_t(hi)].*flag)))
         ++hi;
     }
-    lowerStop[pair] = lo;
-    upperStop[pair] = hi;
+    p.lowerStop[pair] = lo;
+    p.upperStop[pair] = hi;
   }
 
   int32_t currentTile[2] = {0, 0};
@@ -463,9 +796,7 @@ private:
   int32_t alphaIndex = -1;
   std::vector<Dst> colorTable;
   int32_t tileOrigin[2] = {0, 0};
-  int32_t lowerStop[2] = {0, 0};
-  int32_t upperStop[2] = {0, 0};
-  int32_t lastInterval = -1;
+  Pairs pairs;
   bool someStopLacksColor = false;
   bool someStopLacksOpacity = false;
   double axis[2] = {0.0, 0.0};
@@ -478,6 +809,14 @@ private:
   std::vector<Dst> endEntries;
   // The write cursors' element pointers for the current tile.
   std::vector<Dst*> tileData;
+  // The destination channels, in the cursors' order.
+  std::vector<DataChannel*> channels;
+  // The start point at the plane's level: startX x s and s x startY.
+  double scaledStart[2] = {0.0, 0.0};
+  bool plainWalk = true;
+  bool dependsOnX = true;
+  bool dependsOnY = true;
+  GradientDetail::DitherSource plainDither;
 };
 
 template<ElementType D, ElementType M>

@@ -1,15 +1,12 @@
 #include "worker/RectList.h"
 
 #include "worker/Logger.h"
+#include "worker/RectListIndex.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <optional>
-#include <set>
-#include <tuple>
 #include <utility>
 
 namespace Orbel {
@@ -75,175 +72,72 @@ void splitAlignedRects(const RectT<int>& piece, RectT<int>* out, int& count, con
 namespace {
 
 using Rect = RectList::Rect;
+using Detail::RectListIndex;
 
-// Members looked at, in passes over the list, before add() indexes them.
+// Members looked at by adds without an index, in passes over the list,
+// before the list is indexed: building the index costs a few passes, so a
+// list pays for it only once its adds have scanned it many times over.
 constexpr std::size_t kIndexAfter = 16;
 
-// Whether add() acts on member m when it meets rectangle r: they overlap, or
-// they share a whole edge and can be joined.
-bool meets(const Rect& r, const Rect& m)
+} // namespace
+
+RectList::RectList() = default;
+RectList::~RectList() = default;
+
+RectList::RectList(const RectList& other)
+  : rects(other.rects), boundsCache(other.boundsCache), stale(other.stale), scanned_(other.scanned_)
 {
-  if (!r.intersected(m).isEmpty())
-    return true;
-  return (m.top == r.top && m.bottom == r.bottom && (m.right == r.left || m.left == r.right)) ||
-         (m.left == r.left && m.right == r.right && (m.bottom == r.top || m.top == r.bottom));
+  if (other.index_) {
+    index_ = std::make_unique<RectListIndex>(*other.index_);
+    index_->noteList(rects);
+  }
 }
 
-// The members of a list indexed for an add that cuts a rectangle into many
-// pieces. Every member has a key that grows with its place in the list
-// (erasing keeps the others' order, a new member goes last), so "the first
-// member in list order" is the one of least key. What the index uses:
-// - A piece lies inside the rectangle it was cut from, and the members
-//   before the one that cut it did not overlap that rectangle; members do
-//   not overlap each other, so the same holds for everything joined to the
-//   piece later. Those members can only share an edge with it: four exact
-//   lookups (a non-empty member is the only one with its three edges).
-// - Any other member that meets a rectangle has its left edge within the
-//   widest member's width of the rectangle's left edge: looked for by left
-//   edge, in step with a walk through the list in order, whichever ends
-//   first.
-// Empty members, which no edge lookup places, are tested for every piece.
-class MemberIndex
+RectList::RectList(RectList&& other) noexcept
+  : rects(std::move(other.rects)), boundsCache(other.boundsCache), stale(other.stale),
+    index_(std::move(other.index_)), scanned_(other.scanned_)
 {
-public:
-  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+  other.rects.clear();
+  other.scanned_ = 0;
+}
 
-  explicit MemberIndex(const std::vector<Rect>& rects)
-  {
-    for (const Rect& m : rects)
-      insert(m);
+RectList& RectList::operator=(const RectList& other)
+{
+  if (&other != this) {
+    RectList copy(other);
+    swap(copy);
   }
+  return *this;
+}
 
-  std::uint32_t keyAt(std::size_t i) const { return i < keys_.size() ? keys_[i] : kNone; }
-
-  // The list position of the first member at or after position from that r
-  // meets (rects.size() when none), r being a piece of a rectangle cut by
-  // the member of key cutKey (0: not a piece).
-  std::size_t firstMeeting(const std::vector<Rect>& rects, const Rect& r, std::size_t from,
-                           std::uint32_t cutKey) const
-  {
-    const std::uint32_t fromKey = keyAt(from);
-    if (fromKey == kNone)
-      return rects.size();
-    std::uint32_t best = kNone;
-    const auto consider = [&](std::uint32_t key) {
-      if (key >= fromKey && key < best && meets(r, byKey_[key]))
-        best = key;
-    };
-    for (std::uint32_t key : empty_)
-      consider(key);
-    if (fromKey < cutKey) {
-      for (const Edges& e : {Edges{r.top, r.bottom, r.left}, Edges{r.top, r.bottom, r.right}})
-        for (const auto& map : {&byRight_, &byLeftEdge_}) {
-          const auto it = map->find(e);
-          if (it != map->end() && it->second < cutKey)
-            consider(it->second);
-        }
-      for (const Edges& e : {Edges{r.left, r.right, r.top}, Edges{r.left, r.right, r.bottom}})
-        for (const auto& map : {&byBottom_, &byTop_}) {
-          const auto it = map->find(e);
-          if (it != map->end() && it->second < cutKey)
-            consider(it->second);
-        }
-    }
-    // The rest, from the later of the two keys: the list in order and the
-    // members by left edge in step.
-    const std::uint32_t restKey = std::max(fromKey, cutKey);
-    std::size_t i = position(restKey);
-    const std::int64_t low = std::max<std::int64_t>(std::int64_t(r.left) - widest_, INT_MIN);
-    auto it = byLeft_.lower_bound({int(low), 0});
-    std::uint32_t nearest = kNone;
-    for (;;) {
-      if (i < rects.size()) {
-        if (keys_[i] >= best)
-          break;
-        if (meets(r, rects[i])) {
-          nearest = keys_[i];
-          break;
-        }
-        ++i;
-      } else {
-        break; // every member from restKey on was looked at
-      }
-      if (it != byLeft_.end() && it->first <= r.right) {
-        if (it->second >= restKey && it->second < nearest && meets(r, byKey_[it->second]))
-          nearest = it->second;
-        ++it;
-      } else {
-        break; // every member that could meet r was looked at
-      }
-    }
-    best = std::min(best, nearest);
-    return best == kNone ? rects.size() : position(best);
+RectList& RectList::operator=(RectList&& other) noexcept
+{
+  if (&other != this) {
+    RectList taken(std::move(other));
+    swap(taken);
   }
+  return *this;
+}
 
-  // Mirror rects.erase(begin + i) and rects.push_back(m).
-  void erase(std::size_t i)
-  {
-    const std::uint32_t key = keys_[i];
-    const Rect& m = byKey_[key];
-    if (m.isEmpty()) {
-      empty_.erase(std::find(empty_.begin(), empty_.end(), key));
-    } else {
-      byLeft_.erase({m.left, key});
-      dropEdge(byRight_, Edges{m.top, m.bottom, m.right}, key);
-      dropEdge(byLeftEdge_, Edges{m.top, m.bottom, m.left}, key);
-      dropEdge(byBottom_, Edges{m.left, m.right, m.bottom}, key);
-      dropEdge(byTop_, Edges{m.left, m.right, m.top}, key);
-    }
-    keys_.erase(keys_.begin() + std::ptrdiff_t(i));
-  }
-  void append(const Rect& m) { insert(m); }
+void RectList::membersEdited()
+{
+  index_.reset();
+  scanned_ = 0;
+}
 
-private:
-  using Edges = std::tuple<int, int, int>;
-
-  static void dropEdge(std::map<Edges, std::uint32_t>& map, const Edges& edges, std::uint32_t key)
-  {
-    const auto it = map.find(edges);
-    if (it != map.end() && it->second == key)
-      map.erase(it);
-  }
-
-  std::size_t position(std::uint32_t key) const
-  {
-    return std::size_t(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
-  }
-
-  void insert(const Rect& m)
-  {
-    const auto key = std::uint32_t(byKey_.size());
-    byKey_.push_back(m);
-    keys_.push_back(key);
-    if (m.isEmpty()) {
-      empty_.push_back(key);
-      return;
-    }
-    byLeft_.insert({m.left, key});
-    // Members keyed by a side and the two edges across it: the one that
-    // ends where r begins, and so on.
-    byRight_[Edges{m.top, m.bottom, m.right}] = key;
-    byLeftEdge_[Edges{m.top, m.bottom, m.left}] = key;
-    byBottom_[Edges{m.left, m.right, m.bottom}] = key;
-    byTop_[Edges{m.left, m.right, m.top}] = key;
-    widest_ = std::max(widest_, std::int64_t(m.right) - m.left);
-  }
-
-  std::vector<Rect> byKey_;         // every member ever indexed, by key
-  std::vector<std::uint32_t> keys_; // the key at each list position
-  std::set<std::pair<int, std::uint32_t>> byLeft_;
-  std::map<Edges, std::uint32_t> byRight_, byLeftEdge_, byBottom_, byTop_;
-  std::vector<std::uint32_t> empty_;
-  std::int64_t widest_ = 0;
-};
-
-} // namespace
+bool RectList::indexCurrent()
+{
+  if (index_ && (!index_->describes(rects) || index_->wasteful()))
+    index_.reset();
+  return index_ != nullptr;
+}
 
 bool RectList::add(const Rect& rect)
 {
   if (rect.isEmpty())
     return false;
   if (rects.empty()) {
+    membersEdited();
     boundsCache = rect;
     stale = false;
     rects.push_back(rect);
@@ -251,6 +145,7 @@ bool RectList::add(const Rect& rect)
   }
 
   stale = true;
+  indexCurrent();
   // The parts of a rectangle outside a member it meets are added one after
   // the other, each completely (with the parts it splits off in turn) before
   // the next: a stack of pending rectangles, last pushed first, keeps that
@@ -263,25 +158,25 @@ bool RectList::add(const Rect& rect)
   };
   std::vector<Pending> pending{{rect, 0}};
   bool changed = false;
-  // Once the members looked at outnumber a few passes over the list (a
-  // rectangle cut into many pieces), the rest of the add finds members
-  // through an index: the members found, and so the result, are the same.
-  std::optional<MemberIndex> index;
-  std::size_t looked = 0;
+  // Once adds have looked at many members, the list finds them through an
+  // index from then on: the members found, and so the result, are the
+  // same.
   const auto firstMeeting = [&](const Rect& r, std::size_t from, std::uint32_t cutKey) {
-    if (index)
-      return index->firstMeeting(rects, r, from, cutKey);
+    if (index_)
+      return index_->firstMeeting(rects, r, from, cutKey);
     std::size_t i = from;
-    while (i < rects.size() && !meets(r, rects[i]))
+    while (i < rects.size() && !Detail::rectsMeet(r, rects[i]))
       ++i;
-    looked += i - from + 1;
-    if (looked > kIndexAfter * (rects.size() + 64))
-      index.emplace(rects);
+    scanned_ += i - from + 1;
+    if (scanned_ > kIndexAfter * (rects.size() + 64)) {
+      index_ = std::make_unique<RectListIndex>(rects);
+      scanned_ = 0;
+    }
     return i;
   };
   const auto eraseMember = [&](std::size_t i) {
-    if (index)
-      index->erase(i);
+    if (index_)
+      index_->erase(i);
     rects.erase(rects.begin() + std::ptrdiff_t(i));
   };
 
@@ -306,7 +201,7 @@ bool RectList::add(const Rect& rect)
         }
         // The parts of r outside m, to be added in this order: the band
         // above, the pieces left and right, the band below.
-        const std::uint32_t key = index ? index->keyAt(i) : 0;
+        const std::uint32_t key = index_ ? index_->keyAt(i) : 0;
         if (r.bottom != inter.bottom)
           pending.push_back({Rect(r.left, inter.bottom, r.right, r.bottom), key});
         if (r.right != inter.right)
@@ -326,11 +221,13 @@ bool RectList::add(const Rect& rect)
     }
     if (placed) {
       rects.push_back(r);
-      if (index)
-        index->append(r);
+      if (index_)
+        index_->append(r);
       changed = true;
     }
   }
+  if (index_)
+    index_->noteList(rects);
   return changed;
 }
 
@@ -391,8 +288,10 @@ bool RectList::subtract(const Rect& rect)
     for (int j = 1; j < n; ++j)
       rects.push_back(pieces[j]);
   }
-  if (changed)
+  if (changed) {
     stale = true;
+    membersEdited();
+  }
   return changed;
 }
 
@@ -402,6 +301,7 @@ void RectList::subtract(const RectList& other)
     return;
   if (&other == this) {
     rects.clear();
+    membersEdited();
     boundsCache = Rect(0, 0, 0, 0);
     stale = false;
     return;
@@ -418,6 +318,7 @@ void RectList::shrink(int dl, int dt, int dr, int db)
     // Callers keep the rectangle non-empty.
     Rect& r = rects.front();
     r = Rect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db);
+    membersEdited();
     boundsCache = r;
     stale = false;
     return;
@@ -445,6 +346,7 @@ void RectList::clip(const Rect& rect)
     return;
   if (rect.isEmpty()) {
     rects.clear();
+    membersEdited();
     boundsCache = Rect(0, 0, 0, 0);
     stale = false;
     return;
@@ -521,6 +423,8 @@ void RectList::swap(RectList& other) noexcept
   rects.swap(other.rects);
   std::swap(boundsCache, other.boundsCache);
   std::swap(stale, other.stale);
+  index_.swap(other.index_);
+  std::swap(scanned_, other.scanned_);
 }
 
 bool RectList::merge(const RectList& other)
@@ -541,15 +445,14 @@ void RectList::assign(const RectList& other)
 {
   if (&other == this)
     return;
-  rects = other.rects;
-  boundsCache = other.boundsCache;
-  stale = other.stale;
+  *this = other;
 }
 
 void RectList::translate(int dx, int dy)
 {
   for (Rect& r : rects)
     r = r.translated(dx, dy);
+  membersEdited();
   if (!stale && !rects.empty())
     boundsCache = boundsCache.translated(dx, dy);
 }

@@ -4,6 +4,8 @@
 
 #include "worker/RectT.h"
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace Orbel {
@@ -17,6 +19,8 @@ namespace Detail {
 // leaves nothing.
 int subtractRect(const RectT<int>& a, const RectT<int>& b, RectT<int>* out);
 
+class RectListIndex;
+
 } // namespace Detail
 
 class RectList
@@ -24,7 +28,13 @@ class RectList
 public:
   using Rect = Detail::RectT<int>;
 
-  RectList() = default;
+  RectList();
+  // A copy takes the member index along: it is part of the list's state.
+  RectList(const RectList& other);
+  RectList(RectList&& other) noexcept;
+  RectList& operator=(const RectList& other);
+  RectList& operator=(RectList&& other) noexcept;
+  ~RectList();
 
   // Adds the rectangle's area; false when nothing changed (an empty
   // rectangle or one already covered). Overlapping parts are cut away and
@@ -86,6 +96,12 @@ public:
   // A new list: a intersected with b.
   static RectList intersectionOf(const RectList& a, const RectList& b);
 
+  // Code that rewrites members in place, rather than through these
+  // operations, calls this before the next add: it drops the member index
+  // that a long list keeps. (An add notices a list that was refilled, grew
+  // or shrank by itself.)
+  void membersEdited();
+
   // The members, the cache and its stale mark: region code elsewhere works
   // on them directly and keeps the invariants above.
   std::vector<Rect> rects;
@@ -94,6 +110,14 @@ public:
 
 private:
   static Rect computeBounds(const std::vector<Rect>& rects);
+  // Whether the index describes the members; drops one that does not.
+  bool indexCurrent();
+
+  // Built once adds have looked at many members, then kept up to date by
+  // every add (see RectListIndex.h); null for short lists.
+  std::unique_ptr<Detail::RectListIndex> index_;
+  // Members looked at by adds without an index since the list last had one.
+  std::size_t scanned_ = 0;
 };
 
 inline void swap(RectList& a, RectList& b) noexcept { a.swap(b); }

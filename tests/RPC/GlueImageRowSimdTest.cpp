@@ -95,6 +95,7 @@ const PairRow kSimdPairs[] = {
     {"LoadHostFloatToU8", true, F32, U8},  {"LoadHostFloatToU16", true, F32, U16},
     {"PutU16ToHost8", false, U16, U8},     {"PutFloatToHost8", false, F32, U8},
     {"PutU8ToHostFloat", false, U8, F32},  {"PutU16ToHostFloat", false, U16, F32},
+    {"LoadHost16ToU16", true, U16, U16},   {"PutU16ToHost16", false, U16, U16},
 };
 
 // The expected destination bits of one source sample, in a group of 16
@@ -109,6 +110,12 @@ std::uint32_t expected(const PairRow& p, std::uint32_t srcBits, bool inGroup)
     return (srcBits + 127u) / 257u;
   if (p.srcType == U16 && p.dstType == F32)
     return floatBits(float(double(srcBits) * double(c16)));
+  // The host's 16-bit samples: 0..32768, anything above reads as 32768;
+  // rounded to nearest both ways.
+  if (p.srcType == U16 && p.dstType == U16 && p.load)
+    return std::uint32_t((std::uint64_t(std::min<std::uint32_t>(srcBits, 32768u)) * 65535u + 16384u) >> 15);
+  if (p.srcType == U16 && p.dstType == U16)
+    return std::uint32_t((std::uint64_t(srcBits) * 32768u + 32767u) / 65535u);
   float v;
   std::memcpy(&v, &srcBits, 4);
   const int full = p.dstType == U8 ? 255 : 65535;

@@ -516,8 +516,9 @@ TEST(GradientRenderTest, StopIntervalsAndMissingValues)
 }
 
 // ---------------------------------------------------------------------------
-// Dither: one rand() per channel of every interpolated pixel, none for the
-// end stops or for float planes.
+// Dither: a draw of the renderer's own per channel of every interpolated
+// pixel, none for the end stops or for float planes; the process-wide rand()
+// sequence is left alone.
 
 namespace {
 
@@ -539,46 +540,170 @@ TEST(GradientRenderTest, DitherDrawsAndRounding)
   sGradientGeometry geometry = linear(0, 0, 100, 0);
   geometry.dither = true;
 
-  // Only end stops: no draws.
+  // Only end stops: nothing dithered.
   PixelPlane ends(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(64, 4));
-  std::srand(77);
   sGradientGeometry before = linear(100, 0, 200, 0);
   before.dither = true;
   renderGradient(&ends, g, before, regionOf({whole(ends)}), nullptr, 0, nullptr);
+  for (double v : elements(*ends.channel(Ids::Red)))
+    ASSERT_EQ(v, 0.0);
   sGradientGeometry after = linear(-300, 0, -200, 0);
   after.dither = true;
   renderGradient(&ends, g, after, regionOf({whole(ends)}), nullptr, 0, nullptr);
-  EXPECT_EQ(drawsSince(77), 0);
+  for (double v : elements(*ends.channel(Ids::Red)))
+    ASSERT_EQ(v, 255.0);
 
-  // x = 50 is exactly 127.5: dither makes it 127 or 128, both occurring.
-  PixelPlane plane(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 64));
-  std::srand(5);
-  renderGradient(&plane, g, geometry, regionOf({whole(plane)}), nullptr, 0, nullptr);
-  EXPECT_EQ(drawsSince(5), 99 * 64 * 3);
-  int low = 0;
-  int high = 0;
-  for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue}) {
-    const std::vector<double> v = elements(*plane.channel(id));
-    for (int y = 0; y < 64; ++y) {
-      const double at50 = v[std::size_t(y * 101 + 50)];
-      ASSERT_TRUE(at50 == 127 || at50 == 128) << at50;
-      (at50 == 127 ? low : high)++;
-      EXPECT_EQ(v[std::size_t(y * 101)], 0);
-      EXPECT_EQ(v[std::size_t(y * 101 + 100)], 255);
+  // x = 50 is exactly 127.5: dither makes it 127 or 128, both occurring;
+  // every other pixel moves by at most one step from its plain value, and
+  // some do. Both walks, and rand() is not drawn from.
+  for (bool plain : {false, true}) {
+    GradientDetail::setPlainGradientWalkForced(plain);
+    PixelPlane plane(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
+    PixelPlane smooth(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
+    std::srand(5);
+    renderGradient(&plane, g, geometry, regionOf({whole(plane)}), nullptr, 0, nullptr);
+    EXPECT_EQ(drawsSince(5), 0);
+    renderGradient(&smooth, g, linear(0, 0, 100, 0), regionOf({whole(smooth)}), nullptr, 0, nullptr);
+    int low = 0;
+    int high = 0;
+    int moved = 0;
+    for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue}) {
+      const std::vector<double> v = elements(*plane.channel(id));
+      const std::vector<double> u = elements(*smooth.channel(id));
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        ASSERT_LE(std::fabs(v[i] - u[i]), 1.0) << i;
+        moved += v[i] != u[i];
+      }
+      for (int y = 0; y < 130; ++y) {
+        const double at50 = v[std::size_t(y * 101 + 50)];
+        ASSERT_TRUE(at50 == 127 || at50 == 128) << at50;
+        (at50 == 127 ? low : high)++;
+        EXPECT_EQ(v[std::size_t(y * 101)], 0);
+        EXPECT_EQ(v[std::size_t(y * 101 + 100)], 255);
+      }
+    }
+    EXPECT_GT(low, 0);
+    EXPECT_GT(high, 0);
+    EXPECT_GT(moved, 0);
+  }
+  GradientDetail::setPlainGradientWalkForced(false);
+
+  // 16 bits are dithered too; float planes never.
+  PixelPlane wide(ChannelSets::GrayModel, ElementTypes::UInt16, QSize(101, 70));
+  PixelPlane wideSmooth(ChannelSets::GrayModel, ElementTypes::UInt16, QSize(101, 70));
+  renderGradient(&wide, g, geometry, regionOf({whole(wide)}), nullptr, 0, nullptr);
+  renderGradient(&wideSmooth, g, linear(0, 0, 100, 0), regionOf({whole(wide)}), nullptr, 0, nullptr);
+  EXPECT_NE(elements(*wide.channel(Ids::Gray)), elements(*wideSmooth.channel(Ids::Gray)));
+  PixelPlane floats(ChannelSets::GrayModel, ElementTypes::Float32, QSize(101, 70));
+  PixelPlane floatsSmooth(ChannelSets::GrayModel, ElementTypes::Float32, QSize(101, 70));
+  renderGradient(&floats, g, geometry, regionOf({whole(floats)}), nullptr, 0, nullptr);
+  renderGradient(&floatsSmooth, g, linear(0, 0, 100, 0), regionOf({whole(floats)}), nullptr, 0, nullptr);
+  EXPECT_EQ(elements(*floats.channel(Ids::Gray)), elements(*floatsSmooth.channel(Ids::Gray)));
+}
+
+// ---------------------------------------------------------------------------
+// The walk by rows (tiles over the jobs pool, rows evaluated once where they
+// repeat) against the plain walk, which evaluates every pixel in pixel order
+// as the renderer always did: bit for bit, for every kind, element type,
+// direction, level, mask and region shape, without dither.
+
+namespace {
+
+struct WalkCase
+{
+  const char* name;
+  sGradient gradient;
+  sGradientGeometry geometry;
+  int level;
+};
+
+// Raw element bytes of every channel, row by row.
+std::vector<unsigned char> rawBytes(const PixelPlane& plane)
+{
+  std::vector<unsigned char> out;
+  const ChannelSet set = plane.channels(ChannelSets::All);
+  for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
+    const DataChannel& c = *plane.channel(id);
+    DataChannel::TileReadOnly cursor(&c);
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) {
+        cursor.switchTo(c.tileNumber(x >> 6, y >> 6));
+        unsigned char e[8] = {};
+        if (cursor.data())
+          std::memcpy(e, cursor.data() + c.elementOffset(x, y), std::size_t(c.elementSize()));
+        else
+          cursor.uniformValue(e);
+        out.insert(out.end(), e, e + c.elementSize());
+      }
+  }
+  return out;
+}
+
+std::vector<WalkCase> walkCases()
+{
+  sGradient plain;
+  sGradient stepped; // opacity-only and colour-only stops, a shared position, little smoothing
+  stepped.smoothness = 35;
+  stepped.stops.clear();
+  const float positions[6] = {0.0f, 0.2f, 0.45f, 0.45f, 0.7f, 1.0f};
+  for (int i = 0; i < 6; ++i) {
+    sGradientStop s;
+    s.position = positions[i];
+    s.hasColor = i != 1;
+    s.hasOpacity = i != 4;
+    s.opacity = 100 - 15 * i;
+    s.color = ColorExchange(QColor((53 * i) % 256, (91 * i + 30) % 256, (220 - 31 * i + 256) % 256));
+    stepped.stops.push_back(s);
+  }
+  sGradient one;
+  one.stops.resize(1);
+  const auto geo = [](int kind, double sx, double sy, double ex, double ey, bool reverse) {
+    sGradientGeometry g = linear(sx, sy, ex, ey, kind);
+    g.reverse = reverse;
+    return g;
+  };
+  std::vector<WalkCase> cases;
+  for (int kind = 0; kind <= 4; ++kind) {
+    cases.push_back({"diagonal", stepped, geo(kind, 20.5, 31.25, 211, 140, false), 0});
+    cases.push_back({"along x", stepped, geo(kind, 13, 7, 190, 7, kind % 2 == 0), 0});
+    cases.push_back({"along y", plain, geo(kind, 40, -10, 40, 150, kind % 2 == 1), 0});
+    cases.push_back({"level 1", stepped, geo(kind, 300, 9, -20, 260, true), 1});
+  }
+  cases.push_back({"unknown kind", stepped, geo(9, 0, 0, 100, 0, false), 0});
+  cases.push_back({"no length", stepped, geo(0, 50, 50, 50, 50, false), 0});
+  cases.push_back({"no length radial", stepped, geo(1, 50, 50, 50, 50, true), 0});
+  cases.push_back({"not a number", stepped, geo(0, std::nan(""), 0, 100, 0, false), 0});
+  cases.push_back({"infinite start", stepped, geo(0, HUGE_VAL, 0, 100, 0, false), 0});
+  cases.push_back({"infinite start radial", stepped, geo(1, 10, -HUGE_VAL, 100, 0, false), 0});
+  cases.push_back({"one stop", one, geo(0, 0, 0, 100, 0, false), 0});
+  return cases;
+}
+
+} // namespace
+
+TEST(GradientRenderTest, WalkByRowsEqualsThePlainWalk)
+{
+  const QSize size(201, 140);
+  DataChannel mask(size, ElementTypes::UInt8);
+  writeChannel(mask, [](int x, int y) { return x < 64 && y < 64 ? 0 : (x * 7 + y * 3) % 5 ? 1 : 0; });
+  const RectList whole = regionOf({Rect(0, 0, size.width(), size.height())});
+  const RectList pieces = regionOf({Rect(3, 5, 70, 66), Rect(100, 0, 201, 1), Rect(64, 70, 65, 140)});
+  for (const WalkCase& c : walkCases()) {
+    for (ElementType type : {ElementTypes::UInt8, ElementTypes::UInt16, ElementTypes::Float32, ElementTypes::Float64}) {
+      for (int shape = 0; shape < 3; ++shape) {
+        const RectList& region = shape == 1 ? pieces : whole;
+        DataChannel* m = shape == 2 ? &mask : nullptr;
+        PixelPlane fast(ChannelSets::RGBA, type, size);
+        PixelPlane plain(ChannelSets::RGBA, type, size);
+        renderGradient(&fast, c.gradient, c.geometry, region, m, c.level, nullptr);
+        GradientDetail::setPlainGradientWalkForced(true);
+        renderGradient(&plain, c.gradient, c.geometry, region, m, c.level, nullptr);
+        GradientDetail::setPlainGradientWalkForced(false);
+        ASSERT_TRUE(rawBytes(fast) == rawBytes(plain))
+          << c.name << " kind " << c.geometry.kind << " type " << type << " shape " << shape;
+      }
     }
   }
-  EXPECT_GT(low, 0);
-  EXPECT_GT(high, 0);
-
-  // 16 bits draw too; float planes never.
-  PixelPlane wide(ChannelSets::GrayModel, ElementTypes::UInt16, QSize(101, 1));
-  std::srand(9);
-  renderGradient(&wide, g, geometry, regionOf({whole(wide)}), nullptr, 0, nullptr);
-  EXPECT_EQ(drawsSince(9), 99);
-  PixelPlane floats(ChannelSets::GrayModel, ElementTypes::Float32, QSize(101, 1));
-  std::srand(11);
-  renderGradient(&floats, g, geometry, regionOf({whole(floats)}), nullptr, 0, nullptr);
-  EXPECT_EQ(drawsSince(11), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -768,6 +893,26 @@ TEST(GradientRenderTest, UnsupportedTypesWriteNothing)
   for (double v : elements(*plain.channel(Ids::Gray)))
     ASSERT_EQ(v, 0.0);
   EXPECT_EQ(log.messages().size(), 2u);
+}
+
+// Float colour channels with an 8-bit Alpha: rendering float elements into
+// every channel would run past the Alpha tiles, so such a plane is refused
+// by asking every channel its type, whatever the plane's common type says.
+TEST(GradientRenderTest, NarrowerAlphaWritesNothing)
+{
+  const PixelFormat::Pair pairs[] = {{Ids::Red, ElementTypes::Float32},
+                                     {Ids::Green, ElementTypes::Float32},
+                                     {Ids::Blue, ElementTypes::Float32},
+                                     {Ids::Alpha, ElementTypes::UInt8},
+                                     {-1, 0}};
+  PixelPlane plane(PixelFormat(pairs), QSize(130, 70));
+  ASSERT_EQ(plane.channelType(Ids::Alpha), ElementTypes::UInt8);
+  DsMessages log;
+  renderGradient(&plane, sGradient(), linear(0, 0, 130, 0), regionOf({whole(plane)}), nullptr, 0, nullptr);
+  for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha})
+    for (double v : elements(*plane.channel(id)))
+      ASSERT_EQ(v, 0.0) << "channel " << id;
+  EXPECT_EQ(log.messages().size(), 1u);
 }
 
 // Stops of another model convert through the profiles: RGB black and white

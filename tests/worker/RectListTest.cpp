@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <pthread.h>
 #include <random>
 #include <sstream>
@@ -300,6 +301,86 @@ TEST(RectList, AddOnLongListsGivesTheMembersOfTheRecursiveRule)
       ASSERT_EQ(list.add(r), expected) << "round " << round << " add " << k;
       ASSERT_TRUE(list.rects == model) << "round " << round << " add " << k << ": got " << describe(list.rects)
                                        << "\nexpected " << describe(model);
+    }
+  }
+}
+
+// A long list keeps its member index from add to add. Thousands of adds of
+// each kind a long list sees: dabs along a stroke, dirty tiles with
+// repeats, columns that bands cross, scattered rectangles of every size
+// (negative and far coordinates included). Between adds the list is copied,
+// moved, has a rectangle subtracted, a member rewritten in place and its
+// members refilled, each of which the index must follow or drop. After
+// every add the members are those of the rule, in its order.
+TEST(RectList, AddKeepsTheRuleWhileTheIndexLivesAcrossAdds)
+{
+  std::mt19937 rng(7272);
+  for (int kind = 0; kind < 4; ++kind) {
+    RectList list;
+    std::vector<Rect> model;
+    double x = 0, y = 500;
+    for (int k = 0; k < 2500; ++k) {
+      Rect r;
+      switch (kind) {
+      case 0: { // overlapping dabs along a wave
+        x += 0.4 + (rng() % 8) * 0.1;
+        y += (int(rng() % 5) - 2) * 0.7;
+        const int l = int(x), t = int(y);
+        r = Rect(l - 20, t - 20, l + 21, t + 21);
+        break;
+      }
+      case 1: { // dirty tiles on the grid, repeats included
+        const int tx = int(rng() % 40) * 64, ty = int(rng() % 40) * 64;
+        r = Rect(tx, ty, tx + 64, ty + 64);
+        break;
+      }
+      case 2: { // columns two apart, then bands across them
+        r = k < 1500 ? Rect(2 * k, 0, 2 * k + 1, 100)
+                     : Rect(int(rng() % 3000) - 10, int(rng() % 100), 3100, int(rng() % 100) + 1 + int(rng() % 3));
+        break;
+      }
+      default: { // anywhere, any size, near the ends of the int range too
+        const int far = rng() % 50 == 0 ? (rng() % 2 ? INT_MIN + 200 : INT_MAX - 2200) : 0;
+        const int l = far + int(rng() % 2000) - 200, t = int(rng() % 2000) - 200;
+        r = Rect(l, t, l + 1 + int(rng() % (rng() % 4 ? 40 : 380)), t + 1 + int(rng() % (rng() % 4 ? 40 : 380)));
+        break;
+      }
+      }
+      const bool expected = recursiveAdd(model, r);
+      ASSERT_EQ(list.add(r), expected) << "kind " << kind << " add " << k;
+      ASSERT_TRUE(list.rects == model) << "kind " << kind << " add " << k;
+      switch (k % 500) {
+      case 100: { // a copy goes on, the original is left behind
+        RectList copy(list);
+        list = RectList();
+        list = copy;
+        break;
+      }
+      case 200: { // moved twice
+        RectList moved(std::move(list));
+        list = std::move(moved);
+        break;
+      }
+      case 300: // a hole cut out (the rule of subtract is not under test here)
+        list.subtract(Rect(r.left - 5, r.top - 5, r.left + 30, r.top + 7));
+        model = list.rects;
+        break;
+      case 400: // the last member rewritten in place, smaller, as region code may
+        if (!model.empty() && model.back().width() > 1) {
+          list.rects.back().right -= 1;
+          list.membersEdited();
+          model.back().right -= 1;
+        }
+        break;
+      case 499: { // refilled directly with other members: the add notices
+        std::vector<Rect> other(model.begin(), model.begin() + std::ptrdiff_t(model.size() / 2));
+        list.rects = other;
+        model = other;
+        break;
+      }
+      default:
+        break;
+      }
     }
   }
 }

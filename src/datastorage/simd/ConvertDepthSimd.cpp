@@ -67,6 +67,28 @@ std::size_t runGroups(std::size_t count, const void* dst, const void* src, Body 
   return groups * 16;
 }
 
+// The host exchange converts one tile row (at most 64 elements) at a time
+// between buffers that are read again at once (the tile, the host's band):
+// ordinary stores, no streaming and no fence per row.
+template<class Body>
+std::size_t runGroupsCached(std::size_t count, Body body)
+{
+  const std::size_t groups = count / 16;
+  for (std::size_t g = 0; g < groups; ++g)
+    body(g * 16);
+  return groups * 16;
+}
+
+__m128i loadAny(const void* p)
+{
+  return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
+
+void storeCached(void* p, __m128i v)
+{
+  _mm_storeu_si128(static_cast<__m128i*>(p), v);
+}
+
 } // namespace
 
 std::size_t convertU8ToU16Simd(std::size_t count, std::uint16_t* dst, const std::uint8_t* src)
@@ -77,6 +99,36 @@ std::size_t convertU8ToU16Simd(std::size_t count, std::uint16_t* dst, const std:
     const __m128i v = mem.loadi(src + i);
     mem.storei(dst + i, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k257));
     mem.storei(dst + i + 8, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k257));
+  });
+}
+
+// With h limited to 32768, (h x 65535 + 16384) >> 15 is 2h less one where
+// h > 16384 (the 16-bit sum wraps only for h = 32768, to 65535 as it must).
+std::size_t convertHost16ToU16Simd(std::size_t count, std::uint16_t* dst, const std::uint16_t* src)
+{
+  const __m128i full = _mm_set1_epi16(std::int16_t(-32768));
+  const __m128i half = _mm_set1_epi16(16384);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ones = _mm_set1_epi16(-1);
+  const auto one = [&](__m128i h) {
+    h = _mm_sub_epi16(h, _mm_subs_epu16(h, full));
+    const __m128i above = _mm_xor_si128(_mm_cmpeq_epi16(_mm_subs_epu16(h, half), zero), ones);
+    return _mm_add_epi16(_mm_add_epi16(h, h), above);
+  };
+  return runGroupsCached(count, [&](std::size_t i) {
+    storeCached(dst + i, one(loadAny(src + i)));
+    storeCached(dst + i + 8, one(loadAny(src + i + 8)));
+  });
+}
+
+// (v x 32768 + 32767) / 65535 is (v + 1) / 2 for every v: the rounding
+// average with zero.
+std::size_t convertU16ToHost16Simd(std::size_t count, std::uint16_t* dst, const std::uint16_t* src)
+{
+  const __m128i zero = _mm_setzero_si128();
+  return runGroupsCached(count, [&](std::size_t i) {
+    storeCached(dst + i, _mm_avg_epu16(loadAny(src + i), zero));
+    storeCached(dst + i + 8, _mm_avg_epu16(loadAny(src + i + 8), zero));
   });
 }
 

@@ -21,5 +21,13 @@ std::size_t convertU16ToFloatSimd(std::size_t count, float* dst, const std::uint
 std::size_t convertFloatToU8Simd(std::size_t count, std::uint8_t* dst, const float* src);
 std::size_t convertFloatToU16Simd(std::size_t count, std::uint16_t* dst, const float* src);
 
+// The host's 16-bit samples h (0..32768; a larger stored value reads as
+// 32768) and our 16-bit elements v, rounded to nearest both ways and exact to
+// the integer formulas: v = (h x 65535 + 16384) >> 15 and
+// h = (v x 32768 + 32767) / 65535. These two store through the cache at
+// any alignment: they serve short rows that are read again at once.
+std::size_t convertHost16ToU16Simd(std::size_t count, std::uint16_t* dst, const std::uint16_t* src);
+std::size_t convertU16ToHost16Simd(std::size_t count, std::uint16_t* dst, const std::uint16_t* src);
+
 } // namespace DataStorage
 } // namespace Orbel
