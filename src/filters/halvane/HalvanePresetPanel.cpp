@@ -251,24 +251,14 @@ void Halvane::OnBtnPresetSaveClicked()
   if (!RunSavePresetDialog(panel, presetModel, path, group, current))
     return;
 
-  QModelIndex target;
+  // Persistent: drawing the thumbnail below may run the event loop.
+  QPersistentModelIndex target;
   if (QFileInfo::exists(path))
     target = FindPresetByPath(presetModel, path);
-  if (!target.isValid()) {
-    QStandardItem* parent = group.isValid() ? presetModel->itemFromIndex(group) : presetModel->invisibleRootItem();
-    QStandardItem* item = NewUserPresetItem(path, QPixmap());
-    parent->appendRow(item);
-    target = item->index();
-    if (group.isValid() && mainPanel)
-      ui->treePresets->update(group);
-  }
-  const QPersistentModelIndex saved = target;
-  presetSelection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-  if (mainPanel)
-    ui->treePresets->scrollTo(target, QAbstractItemView::EnsureVisible);
 
   PresetInfo preset;
-  preset.name = saved.data().toString();
+  // The name the item has, or the one a new item gets (its file's).
+  preset.name = target.isValid() ? target.data().toString() : QFileInfo(path).fileName();
   preset.lightPos = effect.lightPos;
   preset.focusPos = effect.focusPos;
   preset.rootScale = effect.rootScale;
@@ -282,13 +272,24 @@ void Halvane::OnBtnPresetSaveClicked()
   preset.elements = effect.elements;
   if (!RenderPresetThumbnail(effect, effect.elements, preset.thumbnail, 500, 500))
     return;
+  // The file first: an item is added only for a preset that was written.
   QString error;
   if (!WritePresetFile(path, preset, &error)) {
     informUser(panel, error);
     return;
   }
-  if (saved.isValid())
-    presetModel->setData(saved, preset.thumbnail, Qt::DecorationRole);
+  if (!target.isValid()) {
+    QStandardItem* parent = group.isValid() ? presetModel->itemFromIndex(group) : presetModel->invisibleRootItem();
+    QStandardItem* item = NewUserPresetItem(path, QPixmap());
+    parent->appendRow(item);
+    target = item->index();
+    if (group.isValid() && mainPanel)
+      ui->treePresets->update(group);
+  }
+  presetSelection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+  if (mainPanel)
+    ui->treePresets->scrollTo(target, QAbstractItemView::EnsureVisible);
+  presetModel->setData(target, preset.thumbnail, Qt::DecorationRole);
 }
 
 void Halvane::OnBtnPresetGrpClicked()
