@@ -3,6 +3,7 @@
 
 #include "cmm/ColorExchange.h"
 #include "datastorage/PixelData.h"
+#include "document/DocumentLog.h"
 #include "document/TextLayer.h"
 #include "document/ThreadImage.h"
 #include "planeconv/PlaneConversion.h"
@@ -19,6 +20,7 @@
 
 namespace Orbel::Document {
 
+using DataStorage::DataChannel;
 using DataStorage::PixelFormat;
 using DataStorage::PixelPlane;
 namespace ChannelIds = DataStorage::ChannelIds;
@@ -132,6 +134,11 @@ void TextLayer::sDataHolder::Render(const RectList& regions, const QAbstractText
       w = pw;
       h = ph;
     }
+  }
+  if (!DataChannel::canHold(w + 63, h + 63)) {
+    qCCritical(docLog(), "TextLayer::Render: a plane of %lld x %lld pixels is too large; the layer is left as it was",
+               static_cast<long long>(w), static_cast<long long>(h));
+    return;
   }
   const QSize size(roundUp64(w), roundUp64(h));
   if (size != plane.size()) {
