@@ -67,17 +67,6 @@ public:
     Overwrite
   };
 
-  // The most pixels a channel is made with for drawing. Only damaged or
-  // hostile values (a resolution, a box, shape coordinates) ask for more;
-  // callers refuse them with canHold() instead of building the channel,
-  // which throws past what its tile list can count and may not find the
-  // memory below that.
-  static constexpr std::int64_t MaxPixels = std::int64_t(1) << 31;
-  static bool canHold(std::int64_t width, std::int64_t height)
-  {
-    return width >= 0 && height >= 0 && (height == 0 || width <= MaxPixels / height);
-  }
-
   // Empty: 0 x 0, 8-bit, no tiles.
   DataChannel();
   // Every slot holds the pool's zero tile. Throws std::runtime_error for a

@@ -3,6 +3,7 @@
 
 #include "cmm/ColorExchange.h"
 #include "datastorage/PixelData.h"
+#include "datastorage/PlaneLimits.h"
 #include "document/DocumentLog.h"
 #include "document/TextLayer.h"
 #include "document/ThreadImage.h"
@@ -20,7 +21,6 @@
 
 namespace Orbel::Document {
 
-using DataStorage::DataChannel;
 using DataStorage::PixelFormat;
 using DataStorage::PixelPlane;
 namespace ChannelIds = DataStorage::ChannelIds;
@@ -135,7 +135,7 @@ void TextLayer::sDataHolder::Render(const RectList& regions, const QAbstractText
       h = ph;
     }
   }
-  if (!DataChannel::canHold(w + 63, h + 63)) {
+  if (!DataStorage::canHoldPlane(w + 63, h + 63)) {
     qCCritical(docLog(), "TextLayer::Render: a plane of %lld x %lld pixels is too large; the layer is left as it was",
                static_cast<long long>(w), static_cast<long long>(h));
     return;

@@ -2,6 +2,7 @@
 
 #include "cmm/ColorExchange.h"
 #include "datastorage/PixelData.h"
+#include "datastorage/PlaneLimits.h"
 #include "document/DocumentData.h"
 #include "document/DocumentLog.h"
 #include "document/RenderCache.h"
@@ -383,7 +384,7 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
   cleared.reset(wholeOf(plane));
   cleared.subtract(box);
 
-  if (!DataChannel::canHold(std::int64_t(w) + 63, std::int64_t(h) + 63)) {
+  if (!DataStorage::canHoldPlane(std::int64_t(w) + 63, std::int64_t(h) + 63)) {
     qCCritical(docLog(),
                "TextOnPathLayer::RenderText: a plane of %d x %d pixels is too large; the layer is left as it was", w, h);
     return;
