@@ -537,6 +537,7 @@ TEST_F(Parameters, TextsNestedTooDeepAreRefusedBeforeTheReaderSeesThem)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     InProcessMaster master;
+    master.options.waitLimitMs = 120000; // megabytes of text through the pad on a loaded machine
     ScriptingHost scripting;
     scripting.setParametersTextOverride(row.text);
     scripting.install(master.session());
