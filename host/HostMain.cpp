@@ -12,13 +12,17 @@
 #include <QString>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <mutex>
+#include <pthread.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -122,6 +126,34 @@ bool readDocument(const std::string& path, const std::string& mode, bool dropTra
   return true;
 }
 
+// SIGTERM and SIGINT are taken by a thread of their own: a host stopped by
+// one still removes its session folder and semaphore names, then ends by the
+// signal as it would have. The traces are published once the session made them.
+std::mutex g_tracesMutex;
+Orbel::HostSim::HostSession::Traces g_traces;
+
+void removeTracesOnTerminatingSignals()
+{
+  sigset_t stopping;
+  sigemptyset(&stopping);
+  sigaddset(&stopping, SIGTERM);
+  sigaddset(&stopping, SIGINT);
+  // Before any other thread exists, so that every thread blocks them.
+  pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+  std::thread([stopping] {
+    int caught = 0;
+    if (sigwait(&stopping, &caught) != 0)
+      return;
+    {
+      std::lock_guard<std::mutex> lock(g_tracesMutex);
+      Orbel::HostSim::HostSession::removeTraces(g_traces);
+    }
+    std::signal(caught, SIG_DFL);
+    pthread_sigmask(SIG_UNBLOCK, &stopping, nullptr);
+    std::raise(caught);
+  }).detach();
+}
+
 void printFile(const std::string& path)
 {
   std::ifstream in(path);
@@ -135,6 +167,7 @@ void printFile(const std::string& path)
 int main(int argc, char** argv)
 {
   using namespace Orbel::HostSim;
+  removeTracesOnTerminatingSignals();
   SessionOptions options;
   options.workerPath = defaultWorker();
   bool quiet = false;
@@ -265,7 +298,12 @@ int main(int argc, char** argv)
       std::printf("embedded profile %s: %d bytes\n", iccProfile.c_str(), int(document.iccProfileSize));
     host.queueSession();
   }
-  bool ok = session.spawnWorker();
+  bool ok = session.create();
+  {
+    std::lock_guard<std::mutex> lock(g_tracesMutex);
+    g_traces = session.traces();
+  }
+  ok = ok && session.spawnWorker();
   if (ok) {
     session.sendInit(0);
     ok = session.run();

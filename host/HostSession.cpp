@@ -280,8 +280,17 @@ bool HostSession::spawnWorker()
   if (!m_options.stderrPath.empty())
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, m_options.stderrPath.c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, 0600);
+  // The worker starts with no signal blocked, whatever this process blocks
+  // (halvane-host takes SIGTERM and SIGINT on a thread of its own).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, m_options.workerPath.c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int rc = ::posix_spawn(&pid, m_options.workerPath.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     m_errors.push_back(format("cannot start %s: %s", m_options.workerPath.c_str(), std::strerror(rc)));
@@ -691,14 +700,34 @@ void HostSession::cleanUp()
   if (m_fd >= 0)
     ::close(m_fd);
   m_fd = -1;
-  if (!m_sharedFile.empty())
-    ::unlink(m_sharedFile.c_str());
   m_sems->master.reset();
   m_sems->slave.reset();
-  unlinkSemaphoreNames();
-  if (m_ownDirectory) {
+  removeTraces(traces());
+  m_semMaster.clear();
+  m_semSlave.clear();
+}
+
+HostSession::Traces HostSession::traces() const
+{
+  Traces t;
+  t.sharedFile = m_sharedFile;
+  if (m_ownDirectory)
+    t.ownFolder = m_directory;
+  for (const std::string* name : {&m_semMaster, &m_semSlave})
+    if (!name->empty())
+      t.semaphores.push_back(*name);
+  return t;
+}
+
+void HostSession::removeTraces(const Traces& traces)
+{
+  if (!traces.sharedFile.empty())
+    ::unlink(traces.sharedFile.c_str());
+  for (const std::string& name : traces.semaphores)
+    bip::named_semaphore::remove(name.c_str());
+  if (!traces.ownFolder.empty()) {
     std::error_code ec;
-    std::filesystem::remove_all(m_directory, ec);
+    std::filesystem::remove_all(traces.ownFolder, ec);
   }
 }
 

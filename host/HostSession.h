@@ -191,6 +191,19 @@ public:
   const std::string& appLogPath() const { return m_appLog; }
   std::uint32_t blockLimit() const;
 
+  // What a session leaves outside the process: the shared file, the session
+  // folder it made (empty when the caller gave one) and the semaphore names.
+  // Known once create() has succeeded; removeTraces() takes them away for a
+  // host that ends on a signal, without unwinding to cleanUp().
+  struct Traces
+  {
+    std::string sharedFile;
+    std::string ownFolder;
+    std::vector<std::string> semaphores;
+  };
+  Traces traces() const;
+  static void removeTraces(const Traces& traces);
+
 private:
   enum class Wake { Signal, WorkerEnded, TimedOut };
 

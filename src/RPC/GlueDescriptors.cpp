@@ -439,6 +439,8 @@ bool glueParametersWritten()
 
 namespace {
 
+constexpr std::size_t kMaxParameterDepth = 100;
+
 // The number of the first line whose first character after white space is
 // '#', as the INFO reader sees it; 0 when there is none.
 int directiveLine(const std::string& text)
@@ -456,6 +458,86 @@ int directiveLine(const std::string& text)
     }
   }
   return 0;
+}
+
+// The deepest block nesting the INFO reader would build from `text`. The
+// scan follows the reader's own tokens, so a brace inside a quoted string, a
+// word or a comment does not count; it stops where the reader would fail.
+std::size_t infoNestingDepth(const std::string& text)
+{
+  const auto isSpace = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\n';
+  };
+  enum class Expect { Key, Data, Continuation } expect = Expect::Key;
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos)
+      end = text.size();
+    // The reader works on the line as a C string.
+    const std::size_t nul = text.find('\0', begin);
+    const char* p = text.data() + begin;
+    const char* const stop = text.data() + (nul < end ? nul : end);
+    begin = end + 1;
+
+    // A quoted string: false where the reader fails. Sets `more` on a
+    // trailing backslash (a string continued on the next line).
+    const auto quoted = [&](bool* more) {
+      ++p;
+      bool escaped = false;
+      while (p < stop && (escaped || *p != '"')) {
+        escaped = !escaped && *p == '\\';
+        ++p;
+      }
+      if (p == stop)
+        return false;
+      ++p;
+      while (p < stop && isSpace(*p))
+        ++p;
+      *more = p < stop && *p == '\\';
+      if (*more)
+        ++p;
+      return true;
+    };
+
+    for (;;) {
+      while (p < stop && isSpace(*p))
+        ++p;
+      if (p == stop || *p == ';') {
+        if (expect == Expect::Data)
+          expect = Expect::Key;
+        break;
+      }
+      if (expect == Expect::Continuation) {
+        bool more = false;
+        if (*p != '"' || !quoted(&more))
+          return deepest;
+        expect = more ? Expect::Continuation : Expect::Key;
+      } else if (*p == '{') {
+        deepest = std::max(deepest, ++depth);
+        expect = Expect::Key;
+        ++p;
+      } else if (*p == '}') {
+        if (depth == 0)
+          return deepest;
+        --depth;
+        expect = Expect::Key;
+        ++p;
+      } else if (*p == '"') {
+        bool more = false;
+        if (!quoted(&more) || (more && expect == Expect::Key))
+          return deepest;
+        expect = more ? Expect::Continuation : expect == Expect::Key ? Expect::Data : Expect::Key;
+      } else {
+        while (p < stop && !isSpace(*p) && *p != ';')
+          ++p;
+        expect = expect == Expect::Key ? Expect::Data : Expect::Key;
+      }
+    }
+  }
+  return deepest;
 }
 
 } // namespace
@@ -485,6 +567,13 @@ bool read_parameters_from_host()
   // (any file, or a FIFO that never answers): no such line reaches it.
   if (const int line = directiveLine(text)) {
     rpc_log_always("read_parameters_from_host : line %d is a directive, the text is refused\n", line);
+    return false;
+  }
+  // The reader builds, and the tree frees, nested blocks by recursion: a
+  // deep enough text would overflow the stack. Our own lists nest a few levels.
+  if (infoNestingDepth(text) > kMaxParameterDepth) {
+    rpc_log_always("read_parameters_from_host : blocks nest deeper than %d, the text is refused\n",
+                   int(kMaxParameterDepth));
     return false;
   }
   try {

@@ -38,6 +38,9 @@ void show_rpc_error(const char* utf8Text)
 
 int GlueMain(int argc, char** argv)
 {
+  // Before anything is written: the log, settings and presets all report
+  // a write past the file-size limit as a failed write.
+  Orbel::Platform::ignoreFileSizeSignal();
   Orbel::installCocoaApplication();
 
   if (argc < 4 || !argv) {

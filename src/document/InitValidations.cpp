@@ -1,10 +1,13 @@
 #include "document/InitValidations.h"
 
 #include "document/DocumentData.h"
+#include "document/DocumentLog.h"
 #include "document/TextOnPathLayer.h"
 #include "document/cSceneGraph.h"
 
 #include <QImage>
+
+#include <exception>
 
 namespace Orbel::Document {
 
@@ -30,7 +33,14 @@ void InitValidations::VisitLayer(Layer& layer)
     VisitRoot(layer);
     return;
   }
-  layer.AdaptToDocument(m_document, false);
+  // A layer is redrawn in the document's format: a value of the document
+  // that asks for more than the storage holds must not end the opening.
+  try {
+    layer.AdaptToDocument(m_document, false);
+  } catch (const std::exception& e) {
+    qCCritical(docLog(), "InitValidations: layer %d cannot take the document's format (%s); it is left as it was",
+               layer.Id(), e.what());
+  }
   if (layer.Name().isEmpty())
     UnnamedLayers.push_back(&layer);
   if (!m_sceneGraph)

@@ -9,6 +9,7 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/PixelData.h"
+#include "datastorage/PlaneLimits.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "document/DocumentLog.h"
@@ -327,6 +328,14 @@ void ShapesLayer::RenderShapes(sDataHolder& holder, const QSize& documentSize, c
   if (r.isEmpty())
     return;
   cleared.subtract(r);
+  const std::int64_t regionWidth = std::int64_t(r.right) - r.left;
+  const std::int64_t regionHeight = std::int64_t(r.bottom) - r.top;
+  if (!DataStorage::canHoldPlane(regionWidth + 63, regionHeight + 63)) {
+    qCCritical(docLog(),
+               "ShapesLayer::RenderShapes: a plane of %lld x %lld pixels is too large; the layer is left as it was",
+               static_cast<long long>(regionWidth), static_cast<long long>(regionHeight));
+    return;
+  }
 
   if (plane.channels(kPlaneIds).isEmpty()) {
     qCCritical(docLog(), "ShapesLayer::RenderShapes: the plane has no channels to draw into");

@@ -3,6 +3,8 @@
 
 #include "cmm/ColorExchange.h"
 #include "datastorage/PixelData.h"
+#include "datastorage/PlaneLimits.h"
+#include "document/DocumentLog.h"
 #include "document/TextLayer.h"
 #include "document/ThreadImage.h"
 #include "planeconv/PlaneConversion.h"
@@ -132,6 +134,11 @@ void TextLayer::sDataHolder::Render(const RectList& regions, const QAbstractText
       w = pw;
       h = ph;
     }
+  }
+  if (!DataStorage::canHoldPlane(w + 63, h + 63)) {
+    qCCritical(docLog(), "TextLayer::Render: a plane of %lld x %lld pixels is too large; the layer is left as it was",
+               static_cast<long long>(w), static_cast<long long>(h));
+    return;
   }
   const QSize size(roundUp64(w), roundUp64(h));
   if (size != plane.size()) {

@@ -2,7 +2,9 @@
 
 #include "cmm/ColorExchange.h"
 #include "datastorage/PixelData.h"
+#include "datastorage/PlaneLimits.h"
 #include "document/DocumentData.h"
+#include "document/DocumentLog.h"
 #include "document/RenderCache.h"
 #include "document/ShapesLayerRender.h"
 #include "document/TextLayer.h"
@@ -151,6 +153,14 @@ void TextOnPathLayer::DrawTransformed(Layer& source, const LayerGeometry& transf
   const bool resolution = dpi && std::fabs(*dpi - text->m_holder->resolution.y()) > kEps && plain;
   if (!resolution && near0(std::fabs(transform.scale.y()) - 1))
     return;
+  // The resolution comes with the document: one whose dots per metre do not
+  // even fit an int could never be drawn.
+  if (resolution && !(*dpi > 0 && *dpi * 100 / 2.54 < double(INT_MAX))) {
+    qCCritical(docLog(),
+               "TextOnPathLayer::DrawTransformed: a resolution of %g dpi is out of range; the layer is left as it was",
+               *dpi);
+    return;
+  }
 
   MarkContentChanged();
   if (!m_holder)
@@ -374,6 +384,11 @@ void TextOnPathLayer::RenderText(sDataHolder& holder, const QSize& documentSize,
   cleared.reset(wholeOf(plane));
   cleared.subtract(box);
 
+  if (!DataStorage::canHoldPlane(std::int64_t(w) + 63, std::int64_t(h) + 63)) {
+    qCCritical(docLog(),
+               "TextOnPathLayer::RenderText: a plane of %d x %d pixels is too large; the layer is left as it was", w, h);
+    return;
+  }
   const std::int64_t pw = plane.width(), ph = plane.height();
   QSize wanted(w, h);
   if (pw > w && ph > h && double(pw) * double(ph) / (double(w) * double(h)) < 1.6)

@@ -159,7 +159,10 @@ void MainDockLayout::insertIntoRings(QList<QLayoutItem*> (&rings)[4], int side, 
 {
   const int n = rings[0].size();
   const auto [p1, p2] = perpendicular(side);
-  const auto freeAt = [&](int k) { return !rings[side][k] && !rings[p1][k] && !rings[p2][k]; };
+  // Copies of the bindings: C++17 does not let a lambda capture a structured binding.
+  const auto freeAt = [&rings, side, p1 = p1, p2 = p2](int k) {
+    return !rings[side][k] && !rings[p1][k] && !rings[p2][k];
+  };
   if (ring >= 0 && ring < n) {
     if (freeAt(ring)) {
       rings[side][ring] = item;

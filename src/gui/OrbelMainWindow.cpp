@@ -152,7 +152,7 @@ void OrbelMainWindow::saveDocking(const QString& name, Orbel::SettingsGroupRW& r
   // Replaced as a whole: no entry of an older arrangement survives.
   docking.remove(name);
   DockList::instance()->saveDocking(name, docking);
-  root.settings()->sync();
+  OrbelApplication::syncSettings(root.settings());
 }
 
 void OrbelMainWindow::restoreDocking(const QString& name, DockPanel* const* panels, int panelCount,

@@ -93,6 +93,15 @@ void showRpcErrorAlert(const char* utf8Text)
     std::fprintf(stderr, "RPC Error\n%s\n", text.toUtf8().constData());
 }
 
+void showWarningAlert(const char* utf8Title, const char* utf8Text)
+{
+  const QString title = QString::fromUtf8(utf8Title ? utf8Title : "");
+  const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
+  const bool shown = runModalBox([&] { QMessageBox::warning(nullptr, title, text, QMessageBox::Ok); });
+  if (!shown)
+    std::fprintf(stderr, "%s\n%s\n", title.toUtf8().constData(), text.toUtf8().constData());
+}
+
 void systemLog(const char* text)
 {
   syslog(LOG_NOTICE, "%s", text ? text : "");

@@ -39,6 +39,10 @@ void installCocoaApplication();
 // "RPC Error" alert with one "Ok" button; standard error when headless.
 void showRpcErrorAlert(const char* utf8Text);
 
+// A warning alert with one "Ok" button, titled `utf8Title`; standard error
+// when headless.
+void showWarningAlert(const char* utf8Title, const char* utf8Text);
+
 // One line to the system log (syslog).
 void systemLog(const char* text);
 

@@ -90,6 +90,11 @@ void ensureUsableQtPlatform()
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
+void ignoreFileSizeSignal()
+{
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::string executablePath()
 {
   char buf[4096];

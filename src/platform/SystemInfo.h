@@ -30,6 +30,11 @@ bool hasInteractiveDisplay();
 // without any display.
 void ensureUsableQtPlatform();
 
+// Makes a write past the file-size limit fail with EFBIG instead of ending
+// the process with SIGXFSZ, so that the writer can report it and the user's
+// work survives.
+void ignoreFileSizeSignal();
+
 // The executable's path (from /proc/self/exe), empty when it can't be read.
 std::string executablePath();
 

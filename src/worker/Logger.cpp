@@ -30,6 +30,8 @@ namespace {
 const char kStars[] = "****************************************";
 static_assert(sizeof kStars == 41, "forty stars");
 
+constexpr int kMaxRulesFileBytes = 64 * 1024;
+
 // Owner read-write, readable by everybody: a world-writable file would let
 // any local user forge or wipe the log.
 constexpr QFile::Permissions kLogFilePermissions =
@@ -178,11 +180,22 @@ void Logger::readRulesFile(const QString& path, QByteArray& commonRules, QByteAr
     errors += QStringLiteral("Error opening \"") + path + QStringLiteral("\"\n");
     return;
   }
+  // Rules are a few lines: a huge file (one without line feeds, say) would
+  // cost its whole size in memory and time before the worker answers its host.
+  QByteArray text = file.read(kMaxRulesFileBytes + 1);
+  if (text.size() > kMaxRulesFileBytes) {
+    text.truncate(text.lastIndexOf('\n', kMaxRulesFileBytes - 1) + 1); // no half line
+    errors += QStringLiteral("Only the first %1 KiB of \"").arg(kMaxRulesFileBytes / 1024) + path +
+              QStringLiteral("\" are read\n");
+  }
   const QByteArray productSection = productName().toLower().remove(QLatin1Char(' ')).toUtf8();
   QByteArray section;
   bool inSection = false;
-  while (!file.atEnd()) {
-    QByteArray raw = file.readLine();
+  for (int start = 0; start < text.size();) {
+    int end = text.indexOf('\n', start);
+    end = end < 0 ? text.size() : end + 1;
+    QByteArray raw = text.mid(start, end - start);
+    start = end;
     const int hash = raw.indexOf('#');
     if (hash >= 0)
       raw.truncate(hash);

@@ -1,5 +1,6 @@
 #include "worker/OrbelApplication.h"
 
+#include "platform/CocoaGlue.h"
 #include "platform/SystemInfo.h"
 #include "worker/Logger.h"
 #include "worker/ProductInfo.h"
@@ -18,6 +19,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 
 // The resource trees live in this static library; naming their init
 // functions also keeps the linker from dropping them. Q_INIT_RESOURCE has to
@@ -161,12 +164,32 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
 OrbelApplication::~OrbelApplication()
 {
   qCDebug(kernelLog, "OrbelApplication dtor.0");
+  // While the catalogues are loaded: a failure is told in the user's language.
+  syncSettings(&m_settingsView);
   removeTranslator(&m_appTranslator);
   removeTranslator(&m_libTranslator);
   removeTranslator(&m_qtTranslator);
-  m_settingsView.sync();
   unregisterSharedResources();
   qCDebug(kernelLog, "OrbelApplication dtor.+");
+}
+
+bool OrbelApplication::syncSettings(ISettings* settings)
+{
+  settings->sync();
+  const int status = settings->status();
+  if (status == QSettings::NoError)
+    return true;
+  const auto* store = dynamic_cast<const TSettings<QSettings>*>(settings);
+  qCCritical(kernelLog, "The settings could not be saved to \"%s\" (%s)",
+            store ? qUtf8Printable(store->settings()->fileName()) : "",
+            status == QSettings::AccessError ? "access error" : "format error");
+  static std::atomic<bool> told{false};
+  if (!told.exchange(true)) {
+    const QString text = QCoreApplication::translate(
+        "OrbelApplication", "Your settings could not be saved. The changes made to them will not be kept.");
+    showWarningAlert(productName().toUtf8().constData(), text.toUtf8().constData());
+  }
+  return false;
 }
 
 OrbelApplication* OrbelApplication::instance()

@@ -45,6 +45,11 @@ public:
   // here and never opens a store of its own.
   SettingsGroupRW settingsGroup(const QString& name);
 
+  // Writes a store's pending changes to its file. When they cannot be kept
+  // (a file or folder that cannot be written, a full disk) logs a critical
+  // message and tells the user, once per process; false then.
+  static bool syncSettings(ISettings* settings);
+
   double styleScale() const { return m_styleScale; }
   void notifyStyleChanged();
 

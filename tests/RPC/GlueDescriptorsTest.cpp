@@ -507,6 +507,51 @@ TEST_F(DirectiveLines, AnIncludeOfAFifoIsRefused)
   expectRefused("z\n{\n    v 1\n}\n \t#include \"" + dir.file("fifo").toStdString() + "\"\n");
 }
 
+// The reader and the tree recurse once per nested block: a deeply nested
+// text is refused before it reaches them (it would overflow the stack),
+// while braces that are no blocks (in strings, words, comments) pass.
+TEST_F(Parameters, TextsNestedTooDeepAreRefusedBeforeTheReaderSeesThem)
+{
+  const auto repeat = [](const std::string& piece, int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+      text += piece;
+    return text;
+  };
+  const std::string z = "z\n{\n    v 5\n    n none\n    t long\n    f 0\n}\n";
+  struct Row
+  {
+    const char* name;
+    std::string text;
+    bool refused;
+  };
+  const Row rows[] = {
+      {"300,000 balanced blocks", "a\n" + repeat("{ b\n", 300000) + repeat("}\n", 300000), true},
+      {"300,000 unclosed blocks", "a\n" + repeat("{ b\n", 300000), true},
+      {"words with braces hide no block", "a\n" + repeat("{ b}x\n{ c\n", 60) + repeat("}\n", 120), true},
+      {"101 blocks", z + "a\n" + repeat("{ b\n", 101) + repeat("}\n", 101), true},
+      {"100 blocks", z + "a\n" + repeat("{ b\n", 100) + repeat("}\n", 100), false},
+      {"braces in strings, words and comments",
+       z + "q \"" + repeat("{", 300) + "\" ; " + repeat("{", 300) + "\nw" + repeat("{", 300) + "\n", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    InProcessMaster master;
+    master.options.waitLimitMs = 120000; // megabytes of text through the pad on a loaded machine
+    ScriptingHost scripting;
+    scripting.setParametersTextOverride(row.text);
+    scripting.install(master.session());
+    master.connect();
+    PIReadDescriptor rd = openRead();
+    DescriptorKeyID key = 0;
+    EXPECT_EQ(r->getKeyProc(rd, &key, nullptr, nullptr), !row.refused);
+    glueReleaseParameters();
+    ASSERT_TRUE(master.finish()) << master.errors();
+    EXPECT_EQ(master.rpcLog().contains("blocks nest deeper than 100, the text is refused"), row.refused)
+        << master.rpcLog().right(300).constData();
+  }
+}
+
 TEST_F(Parameters, AValueOfAnotherTypeRaisesTheConversionError)
 {
   host.setParametersTextOverride("z\n{\n    v abc\n    n text\n    t TEXT\n    f 0\n}\n");

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Orbel::Platform::BundleValue;
 
@@ -88,5 +93,45 @@ TEST(RpcLog, ErrorWritesHeaderTextAndShowsAlert)
   const std::string expected = rpcErrorHeader() + "\nUnexpected message id = 11\n";
   EXPECT_EQ(text.toStdString(), expected);
   EXPECT_EQ(alert, "RPC Error\n" + expected);
+  rpcLogPaths(nullptr, nullptr);
+}
+
+// The log may sit in a folder other users can write to: the file is made
+// readable, not writable, by others, and a link or FIFO planted at its name
+// is neither followed nor waited on.
+TEST(RpcLog, TheFileIsCreatedPrivateAndNothingPlantedAtItsNameIsUsed)
+{
+  HalvaneTest::ScratchDir dir;
+  const std::string path = dir.file("rpc.log").toStdString();
+  rpcLogPaths(path.c_str(), "app.log");
+  const mode_t oldMask = ::umask(0);
+  rpc_log_always("first\n");
+  ::umask(oldMask);
+  struct stat info{};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+
+  const std::string victim = dir.file("victim.txt").toStdString();
+  {
+    QFile file(QString::fromStdString(victim));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mine\n");
+  }
+  const std::string link = dir.file("link.log").toStdString();
+  ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+  rpcLogPaths(link.c_str(), "app.log");
+  rpc_log_always("planted\n");
+  EXPECT_EQ(HalvaneTest::readFile(QString::fromStdString(victim)), QByteArray("mine\n"));
+
+  const std::string fifo = dir.file("fifo.log").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A reader held open here keeps a wrong open from blocking the test.
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  rpcLogPaths(fifo.c_str(), "app.log");
+  rpc_log_always("into a pipe\n");
+  char buf[64];
+  EXPECT_LE(::read(reader, buf, sizeof buf), 0) << "a line went into the FIFO";
+  ::close(reader);
   rpcLogPaths(nullptr, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -68,6 +69,24 @@ TEST(WorkerProcess, AnUnreachableDisplayFallsBackToStandardError)
       runProcess(workerPath(), {dir.file("missing.pad"), dir.file("rpc.log"), dir.file("app.log")}, environment);
   EXPECT_EQ(alert.exitCode, 15) << alert.standardError.constData();
   EXPECT_TRUE(alert.standardError.contains("RPC Error\n")) << alert.standardError.constData();
+}
+
+// Under a file-size limit of 512 bytes the logs cannot be written whole: the
+// worker goes on with failed writes, as with a full disk, instead of being
+// ended by SIGXFSZ.
+TEST(WorkerProcess, AFileSizeLimitFailsWritesInsteadOfEndingTheWorker)
+{
+  ScratchDir dir;
+  const QString rpcLog = dir.file("rpc.log");
+  const ProcessResult r =
+      runProcess(QStringLiteral("/bin/sh"),
+                 {"-c", "ulimit -f 1 && exec \"$0\" \"$@\"", workerPath(), dir.file("missing.pad"), rpcLog,
+                  dir.file("app.log")},
+                 {"QT_QPA_PLATFORM=offscreen", "ORBEL_RPC_LOG=1"});
+  EXPECT_EQ(r.exitCode, 15) << r.standardError.constData();
+  EXPECT_TRUE(r.standardError.contains("RPC Error\n")) << r.standardError.constData();
+  EXPECT_LE(QFileInfo(rpcLog).size(), 512);
+  EXPECT_GT(QFileInfo(rpcLog).size(), 0);
 }
 
 TEST(WorkerProcess, DebugSwitchOffKeepsOnlyErrors)

@@ -563,7 +563,7 @@ TEST(LayerVisitor, BaseRoutesGroupsByOrder)
   EXPECT_EQ(post.ids, (QList<int>{2, 1, 3, 0}));
 }
 
-class Helpers : public ::testing::Test
+class LayerHelpers : public ::testing::Test
 {
 protected:
   void SetUp() override
@@ -584,7 +584,7 @@ protected:
   LayerGroup::ptr_t hiddenGroup;
 };
 
-TEST_F(Helpers, ParentsToLayer)
+TEST_F(LayerHelpers, ParentsToLayer)
 {
   QList<LayerGroup*> parents{nullptr};
   Document::Helpers::GetParentsToLayer(doc, 3, parents, false);
@@ -601,7 +601,7 @@ TEST_F(Helpers, ParentsToLayer)
   EXPECT_TRUE(parents.isEmpty());
 }
 
-TEST_F(Helpers, VisibilityAndLocks)
+TEST_F(LayerHelpers, VisibilityAndLocks)
 {
   EXPECT_TRUE(Document::Helpers::TotalVisible(doc, 3));
   EXPECT_TRUE(Document::Helpers::TotalVisible(doc, 6));

@@ -23,6 +23,7 @@
 #include <QImage>
 
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +225,34 @@ TEST_F(OpenDocument, TheWindowShowsTheGuidesAndOutlinesOfTheNewDocument)
   open(ws, makeDocument());
   EXPECT_TRUE(overlays.Guides().empty());
   ws.SetImageWindow(nullptr);
+}
+
+namespace {
+
+// Its redraw in the document's format fails as the storage does on a size it
+// cannot hold.
+class UnadaptableLayer : public RasterLayer
+{
+public:
+  void AdaptToDocument(const DocumentData&, bool) override { throw std::runtime_error("DataChannel size out of range"); }
+};
+
+} // namespace
+
+TEST_F(OpenDocument, ALayerThatCannotTakeTheDocumentsFormatIsLoggedAndTheOpenGoesOn)
+{
+  auto doc = emptyDocument();
+  auto bad = make_ptr<UnadaptableLayer>();
+  bad->SetId(5);
+  bad->SetName(QStringLiteral("bad"));
+  doc->RootSlot() = group(0, {bad, raster(6, "fine")});
+  DocumentTest::LogCapture log;
+  EXPECT_NO_THROW(open(ws, doc));
+  ASSERT_TRUE(ws.Document());
+  EXPECT_TRUE(log.messages().contains(QStringLiteral(
+      "critical: InitValidations: layer 5 cannot take the document's format (DataChannel size out of range); it is "
+      "left as it was")))
+      << qPrintable(log.messages().join('\n'));
 }
 
 // Titles and checkpoints --------------------------------------------------------

@@ -538,7 +538,7 @@ TEST_F(ShapesPanel, ChosenColoursAreStoredAsPlainRgb)
   const auto& f = panel->form();
 
   // Hovering over the spectrum only shows the colour.
-  const DS::ColorExchange hovered(QColor(Qt::magenta));
+  const DS::ColorExchange hovered{QColor(Qt::magenta)};
   emit f.bgrColorPalette->colorSelected(hovered);
   EXPECT_TRUE(f.bnBgrSolidColor->color().isEqual(hovered, false));
   EXPECT_TRUE(panel->style().fillColor.isEqual(DS::ColorExchange(QColor(Qt::black)), false));

@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <cstring>
+#include <sys/types.h>
+
 using namespace HalvaneTest;
 
 namespace {
@@ -14,6 +23,52 @@ QString hostPath()
 }
 
 } // namespace
+
+// Stopped by SIGTERM or SIGINT mid-session, the host takes its session
+// folder (shared file, logs) and semaphore names with it, then ends by that
+// signal. The stand-in worker only waits for its host to go.
+TEST(HostTool, AStoppingSignalRemovesTheSessionFolder)
+{
+  for (const int stopping : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(stopping));
+    ScratchDir dir;
+    const QString tmp = dir.file("tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const QString worker = dir.file("worker.sh");
+    {
+      QFile script(worker);
+      ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+      script.write("#!/bin/sh\nwhile kill -0 $PPID 2>/dev/null; do sleep 0.05; done\n");
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    host.setProcessEnvironment(env);
+    host.start(hostPath(), {"--worker", worker});
+    ASSERT_TRUE(host.waitForStarted(10000));
+    QByteArray out;
+    while (!out.contains("started ") && host.waitForReadyRead(30000))
+      out += host.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("started ")) << out.constData();
+
+    const QStringList folders = QDir(tmp).entryList({QStringLiteral("halvane-host-*")}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1);
+    QStringList semaphores;
+    for (const QString& file : QDir(tmp + QLatin1Char('/') + folders[0]).entryList(QDir::Files))
+      if (!file.endsWith(QLatin1String(".log")))
+        semaphores << QStringLiteral("/dev/shm/sem.%1_m").arg(file) << QStringLiteral("/dev/shm/sem.%1_s").arg(file);
+    ASSERT_EQ(semaphores.size(), 2);
+    ASSERT_TRUE(QFile::exists(semaphores[0]));
+
+    ASSERT_EQ(::kill(pid_t(host.processId()), stopping), 0);
+    ASSERT_TRUE(host.waitForFinished(30000));
+    EXPECT_EQ(host.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    EXPECT_EQ(QDir(tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    for (const QString& semaphore : semaphores)
+      EXPECT_FALSE(QFile::exists(semaphore)) << qPrintable(semaphore);
+  }
+}
 
 TEST(HostTool, HelpExplainsItsUse)
 {

@@ -201,6 +201,47 @@ TEST(Logger, RulesFileSections)
   EXPECT_TRUE(common.isEmpty());
 }
 
+// The rules file is read up to 64 KiB and whole lines only; the cut is said
+// in the errors text. A huge file without line feeds costs nothing then.
+TEST(Logger, RulesFileIsReadUpToItsSizeLimit)
+{
+  ScratchDir dir;
+  const QString path = dir.file("LogRules.txt");
+  QByteArray text =
+      "[common]\nlib.ds=warning\n# " + QByteArray(64 * 1024 - 43, 'x') + "\nlib.gui=info\nlib.doc=debug\n";
+  ASSERT_LE(text.indexOf("lib.gui") + 13, 64 * 1024); // whole below the limit
+  ASSERT_GT(text.indexOf("lib.doc") + 14, 64 * 1024);  // crosses it
+  writeFile(path, text);
+  QByteArray common, product;
+  QString errors;
+  Logger::readRulesFile(path, common, product, errors);
+  ASSERT_EQ(errors, "Only the first 64 KiB of \"" + path + "\" are read\n");
+  EXPECT_EQ(common, "lib.ds=warning;lib.gui=info;") << "the line cut by the limit is dropped";
+
+  // Exactly 64 KiB is read whole.
+  text.truncate(text.indexOf("lib.doc"));
+  text.append(QByteArray(64 * 1024 - text.size() - 1, ' ') + "\n");
+  ASSERT_EQ(text.size(), 64 * 1024);
+  writeFile(path, text);
+  common.clear();
+  errors.clear();
+  Logger::readRulesFile(path, common, product, errors);
+  EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors);
+  EXPECT_EQ(common, "lib.ds=warning;lib.gui=info;");
+
+  // 3 GiB without a line feed (sparse: no disk used).
+  QFile huge(dir.file("Huge.txt"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.write("[common]");
+  ASSERT_TRUE(huge.resize(qint64(3) << 30));
+  huge.close();
+  common.clear();
+  errors.clear();
+  Logger::readRulesFile(huge.fileName(), common, product, errors);
+  EXPECT_EQ(errors, "Only the first 64 KiB of \"" + huge.fileName() + "\" are read\n");
+  EXPECT_TRUE(common.isEmpty());
+}
+
 TEST(Logger, LogFileAppendedWithinADayElseReplaced)
 {
   ScratchDir dir;

@@ -485,6 +485,36 @@ TEST_F(ApplicationTest, SettingsGroupsLiveInTheUserStore)
   EXPECT_EQ(store.value(QStringLiteral("Components/Probe/Inner/Flag")).toString(), "true");
 }
 
+// A store that cannot be written (here its folder became a file) is not
+// lost in silence: each failed save is logged, and the user is told once.
+TEST_F(ApplicationTest, SettingsThatCannotBeSavedAreLoggedAndToldOnce)
+{
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  const QString folder = m_scratch->file(QStringLiteral("user-config/ORBEL"));
+  ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".moved")));
+  QFile blocker(folder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  MessageCapture capture("lib.kernel");
+  testing::internal::CaptureStderr();
+  app->settingsGroup(QString()).setValue(QStringLiteral("Probe"), 1);
+  Orbel::SettingsGroupRW root = app->settingsGroup(QString());
+  EXPECT_FALSE(OrbelApplication::syncSettings(root.settings()));
+  root.setValue(QStringLiteral("Probe"), 2);
+  destroyApplication(); // saves once more on the way out
+  const std::string told = testing::internal::GetCapturedStderr();
+
+  const QStringList logged = capture.criticals();
+  ASSERT_EQ(logged.size(), 2) << qPrintable(logged.join('\n'));
+  EXPECT_TRUE(logged[0].startsWith(QStringLiteral("The settings could not be saved to \"%1/Halvane.conf\"").arg(folder)))
+      << qPrintable(logged[0]);
+  const std::string text = "Your settings could not be saved. The changes made to them will not be kept.";
+  ASSERT_NE(told.find(text), std::string::npos) << told;
+  EXPECT_EQ(told.find(text), told.rfind(text)) << "told once: " << told;
+}
+
 // ---------------------------------------------------------------------------
 // Style scale and quitting
 

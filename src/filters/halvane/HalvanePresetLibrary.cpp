@@ -19,8 +19,12 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QQueue>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace Orbel::Document::Filters {
 
@@ -46,6 +50,32 @@ const QString kSeparator = QStringLiteral("::");
 
 QString folderKey(int i) { return QStringLiteral("folder[%1]").arg(i); }
 QString itemKey(int i) { return QStringLiteral("item[%1]").arg(i); }
+
+// The indices below the stored counts that have a folder group or an item
+// key in `level`, ascending. The counts come from a file anyone may damage:
+// only what is stored is visited, so a huge count costs nothing.
+void storedIndices(const SettingsGroupRO& level, int folderCount, int presetCount, std::vector<int>& folders,
+                   std::vector<int>& items)
+{
+  static const QRegularExpression folderPattern(QStringLiteral("^folder\\[(\\d+)\\]/"));
+  static const QRegularExpression itemPattern(QStringLiteral("^item\\[(\\d+)\\]$"));
+  for (const QString& key : level.allKeys()) {
+    bool ok = false;
+    if (const QRegularExpressionMatch m = folderPattern.match(key); m.hasMatch()) {
+      const int i = m.captured(1).toInt(&ok);
+      if (ok && i < folderCount && folderKey(i) + QLatin1Char('/') == m.captured(0))
+        folders.push_back(i);
+    } else if (const QRegularExpressionMatch m = itemPattern.match(key); m.hasMatch()) {
+      const int i = m.captured(1).toInt(&ok);
+      if (ok && i < presetCount && itemKey(i) == key)
+        items.push_back(i);
+    }
+  }
+  for (std::vector<int>* list : {&folders, &items}) {
+    std::sort(list->begin(), list->end());
+    list->erase(std::unique(list->begin(), list->end()), list->end());
+  }
+}
 
 QPixmap presetPicture(const QString& path)
 {
@@ -104,10 +134,11 @@ void Halvane::LoadPresetLibrary()
 void Halvane::LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem* presets, QStandardItem* groups,
                                      const QStringList& tags)
 {
-  const int folderCount = level.valueAs<int>(kFolderCount, 0);
-  const int presetCount = level.valueAs<int>(kPresetCount, 0);
+  std::vector<int> folders;
+  std::vector<int> items;
+  storedIndices(level, level.valueAs<int>(kFolderCount, 0), level.valueAs<int>(kPresetCount, 0), folders, items);
 
-  for (int i = 0; i < folderCount; ++i) {
+  for (const int i : folders) {
     const SettingsGroupRO sub(level, folderKey(i));
     const QString name = sub.valueAs<QString>(QStringLiteral("folderName"), QString());
     const QString tag = sub.valueAs<QString>(QStringLiteral("folderTag"), QString());
@@ -126,7 +157,7 @@ void Halvane::LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem
     LoadPresetLibraryGroup(sub, group, groups, tags);
   }
 
-  for (int j = 0; j < presetCount; ++j) {
+  for (const int j : items) {
     const QStringList parts = level.valueAs<QString>(itemKey(j), QString()).split(kSeparator);
     if (parts.size() != 2)
       continue;
@@ -237,8 +268,11 @@ bool Halvane::RunSavePresetDialog(QWidget* parent, QStandardItemModel* model, QS
   SettingsGroupRW root = PresetSettingsGroup(QString());
   if (proposed.isEmpty()) {
     const QString last = root.valueAs<QString>(QStringLiteral("savePresetPath"), QString());
-    const QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                          : QFileInfo(last).absolutePath();
+    QString folder = last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                    : QFileInfo(last).absolutePath();
+    // Many systems have no documents folder: a proposal there cannot be saved.
+    if (last.isEmpty() && !QFileInfo(folder).isDir())
+      folder = QDir::homePath();
     proposed = folder + QStringLiteral("/noname.xml");
   }
 

@@ -234,9 +234,22 @@ void Halvane::OnBtnPresetSaveClicked()
   if (!RunSavePresetDialog(panel, presetModel, path, group, current))
     return;
 
-  QModelIndex target;
+  // Persistent: drawing the thumbnail below may run the event loop.
+  QPersistentModelIndex target;
   if (QFileInfo::exists(path))
     target = FindPresetByPath(presetModel, path);
+
+  // The name the item has, or the one a new item gets (its file's).
+  PresetInfo preset =
+      PresetOfEffect(effect, target.isValid() ? target.data().toString() : QFileInfo(path).fileName());
+  if (!RenderPresetThumbnail(effect, effect.elements, preset.thumbnail, 500, 500))
+    return;
+  // The file first: an item is added only for a preset that was written.
+  QString error;
+  if (!WritePresetFile(path, preset, &error)) {
+    informUser(panel, error);
+    return;
+  }
   if (!target.isValid()) {
     QStandardItem* parent = group.isValid() ? presetModel->itemFromIndex(group) : presetModel->invisibleRootItem();
     QStandardItem* item = NewUserPresetItem(path, QPixmap());
@@ -245,21 +258,10 @@ void Halvane::OnBtnPresetSaveClicked()
     if (group.isValid() && mainPanel)
       ui->treePresets->update(group);
   }
-  const QPersistentModelIndex saved = target;
   presetSelection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
   if (mainPanel)
     ui->treePresets->scrollTo(target, QAbstractItemView::EnsureVisible);
-
-  PresetInfo preset = PresetOfEffect(effect, saved.data().toString());
-  if (!RenderPresetThumbnail(effect, effect.elements, preset.thumbnail, 500, 500))
-    return;
-  QString error;
-  if (!WritePresetFile(path, preset, &error)) {
-    informUser(panel, error);
-    return;
-  }
-  if (saved.isValid())
-    presetModel->setData(saved, preset.thumbnail, Qt::DecorationRole);
+  presetModel->setData(target, preset.thumbnail, Qt::DecorationRole);
 }
 
 void Halvane::OnBtnPresetGrpClicked()

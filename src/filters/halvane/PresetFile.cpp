@@ -2,6 +2,7 @@
 
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementNumbers.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -15,6 +16,7 @@
 #include <QXmlStreamWriter>
 #include <QtDebug>
 
+#include <cerrno>
 #include <cstring>
 
 namespace Orbel::Document::Filters::ns_Halvane {
@@ -38,22 +40,24 @@ bool parseFailure(QString* error, const QString& path, const QXmlStreamReader& r
               QStringLiteral("Parse error in file '%1': %2\n").arg(path, reader.errorString()));
 }
 
-// The first steps of every reader. Only regular files are opened: a FIFO
-// would block the reader forever.
+// The first steps of every reader. Only regular files are read: a FIFO
+// would block the reader forever. The check is made on the opened file, so a
+// path swapped after a check by name cannot slip one in.
 bool openForReading(const QString& path, QFile* file, QString* error) {
   if (path.isEmpty())
     return fail(error, QStringLiteral("Invalid file name\n"));
-  const QFileInfo info(path);
-  if (!info.isFile())
-    return fail(error, QStringLiteral("Not found '%1'\n").arg(path));
-  if (info.size() > PresetXml::kMaxFileBytes)
+  QString reason;
+  if (!Platform::openRegularFile(*file, path, QIODevice::ReadOnly | QIODevice::Text, &reason)) {
+    if (!QFileInfo(path).isFile())
+      return fail(error, QStringLiteral("Not found '%1'\n").arg(path));
+    return fail(error, QStringLiteral("Cannot read file '%1': %2\n").arg(path, reason));
+  }
+  if (file->size() > PresetXml::kMaxFileBytes) {
+    file->close();
     return fail(
         error,
         QStringLiteral("Cannot read file '%1': %2\n").arg(path, QStringLiteral("File too large")));
-  file->setFileName(path);
-  if (!file->open(QIODevice::ReadOnly | QIODevice::Text))
-    return fail(error,
-                QStringLiteral("Cannot read file '%1': %2\n").arg(path, file->errorString()));
+  }
   return true;
 }
 
@@ -544,14 +548,24 @@ bool WritePresetFile(const QString& path, const PresetInfo& preset, QString* err
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     return fail(error,
                 QStringLiteral("Cannot write file '%1': %2\n").arg(path, file.errorString()));
-  QXmlStreamWriter writer(&file);
+  // The document is made in memory (a preset is small) and written in one
+  // go, so that a failed write is the last call and its error number the
+  // system's reason (disk full, file too large): Qt's own text can be a
+  // generic one after a write that failed inside a stream writer.
+  QByteArray text;
+  QXmlStreamWriter writer(&text);
   writer.setAutoFormatting(true);
   writer.setAutoFormattingIndent(4);
   PresetXml(&writer).writeDocument(preset);
-  // The last buffered bytes reach the file only here: a short write of
-  // them (a full disk) must stop the commit, which would not see it.
-  if (writer.hasError() || !file.flush()) {
-    const QString reason = file.errorString();
+  errno = 0;
+  // The buffered bytes reach the file only at the flush: a short write of
+  // them must stop the commit, which would not see it.
+  const bool written = file.write(text) == text.size() && file.flush();
+  const int writeErrno = errno;
+  if (!written) {
+    QString reason = file.errorString();
+    if (reason == QFile().errorString() && writeErrno != 0)
+      reason = QString::fromLocal8Bit(std::strerror(writeErrno));
     file.cancelWriting();
     file.commit(); // discards the temporary file; the old content stays
     return fail(error, QStringLiteral("Cannot write file '%1': %2\n").arg(path, reason));

@@ -1,6 +1,7 @@
 #include "filters/halvane/PresetFile.h"
 
 #include "filters/halvane/ElementKinds.h"
+#include "platform/SystemInfo.h"
 #include "support/TestSupport.h"
 
 #include "TestApplication.h"
@@ -13,12 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <csignal>
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <vector>
 
 using namespace Orbel::Document::Filters::ns_Halvane;
@@ -695,6 +701,52 @@ TEST(PresetFile, ThumbnailIsFoundWhereTheWriterPutsIt) {
   }
 }
 
+// A path swapped between a preset and a FIFO while it is read: the reader
+// checks the file it opened, not the name it looked at, so it never reads
+// (or waits on) the FIFO. A reader that did open the FIFO is answered with
+// text that is no preset, so that the fault shows as a parse error.
+TEST(PresetFile, APathSwappedForAFifoIsNeverReadFromIt) {
+  HalvaneTest::ensureApplication();
+  HalvaneTest::ScratchDir dir;
+  const QByteArray path = QFile::encodeName(dir.file("p.preset"));
+  const QByteArray regular = QFile::encodeName(writeText(dir, "regular", presetText(kValidInfo, kBlob)));
+  const QByteArray fifo = QFile::encodeName(dir.file("fifo"));
+  ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread swapper([&] {
+    // A reader that closed the FIFO first turns the write into EPIPE, not a signal.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    while (!done.load()) {
+      ::rename(regular.constData(), path.constData());
+      ::rename(path.constData(), regular.constData());
+      ::rename(fifo.constData(), path.constData());
+      const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK); // only while someone reads
+      if (writer >= 0) {
+        (void)!::write(writer, "from the FIFO", 13);
+        ::close(writer);
+      }
+      ::rename(path.constData(), fifo.constData());
+    }
+  });
+  int fromFifo = 0;
+  int read = 0;
+  for (int i = 0; i < 20000 && fromFifo == 0; ++i) {
+    PresetInfo preset;
+    QString error;
+    if (ReadPresetFile(QFile::decodeName(path), &preset, &error))
+      ++read;
+    else if (error.startsWith(QStringLiteral("Parse error")))
+      ++fromFifo;
+  }
+  done.store(true);
+  swapper.join();
+  EXPECT_EQ(fromFifo, 0);
+  EXPECT_GT(read, 0) << "the swap never showed the preset";
+}
+
 TEST(PresetFile, WriteFailuresAreReportedAndKeepTheOldFile) {
   HalvaneTest::ensureApplication();
   HalvaneTest::ScratchDir dir;
@@ -723,9 +775,11 @@ TEST(PresetFile, WriteFailuresAreReportedAndKeepTheOldFile) {
   const QByteArray before = readText(path);
   PresetInfo large = fullPreset();
   large.thumbnail = QPixmap::fromImage(sampleImage(300, 300));
+  // As the worker from its start: a write past the file-size limit then
+  // fails with EFBIG instead of ending the process.
+  Orbel::Platform::ignoreFileSizeSignal();
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit limited = saved;
   limited.rlim_cur = static_cast<rlim_t>(before.size() + 4096);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
@@ -735,10 +789,9 @@ TEST(PresetFile, WriteFailuresAreReportedAndKeepTheOldFile) {
     ok = WritePresetFile(path, large, &error);
   }
   setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write file '%1': ").arg(path)))
-      << qPrintable(error);
+  EXPECT_EQ(error.toStdString(), QStringLiteral("Cannot write file '%1': File too large\n").arg(path).toStdString())
+      << "the system's reason";
   EXPECT_EQ(readText(path), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
             QStringList{"keep.preset"}); // no temporary left

@@ -2,6 +2,7 @@
 
 #include "filters/halvane/NewPresetUI.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -152,6 +153,59 @@ TEST(PresetLibrary, DamagedAndForeignEntriesOfTheStoreArePassedOverOrReadAsUserG
             QStringList({QStringLiteral("1 Foreign [] [] user"), QStringLiteral("2 /not/a/file/kind [] [] user")}));
 }
 
+// The counts are numbers in a file anyone may damage: only the groups and
+// items actually stored are read, and only the library's real contents are
+// written back. (A count of 2,000,000,000 grew the worker without end.)
+TEST(PresetLibrary, HugeCountsInTheStoreReadAndWriteBackOnlyWhatIsStored)
+{
+  struct Row
+  {
+    const char* name;
+    int folderCount;
+    int presetCount;
+  };
+  const Row rows[] = {
+      {"100,000 groups", 100000, 2},
+      {"100,000 items", 1, 100000},
+      {"2,000,000,000 of each", 2000000000, 2000000000},
+      {"counts below what is stored", 0, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PresetEnvironment env;
+    Prompts prompts;
+    {
+      Orbel::SettingsGroupRW saved = Presets::PresetSettingsGroup(QStringLiteral("Halvane/Presets"));
+      saved.setValue(QStringLiteral("folderCount"), row.folderCount);
+      saved.setValue(QStringLiteral("presetCount"), row.presetCount);
+      Orbel::SettingsGroupRW f0(saved, QStringLiteral("folder[0]"));
+      f0.setValue(QStringLiteral("folderName"), QStringLiteral("Kept"));
+      f0.setValue(QStringLiteral("folderCount"), row.folderCount);
+      f0.setValue(QStringLiteral("presetCount"), row.presetCount);
+      f0.setValue(QStringLiteral("item[0]"), QStringLiteral("name::inner"));
+      saved.setValue(QStringLiteral("item[0]"), QStringLiteral("name::first"));
+      saved.setValue(QStringLiteral("item[1]"), QStringLiteral("name::second"));
+      // Not a key the library writes: passed over like a missing index.
+      saved.setValue(QStringLiteral("item[01]"), QStringLiteral("name::padded"));
+    }
+    QStringList expected;
+    if (row.folderCount > 0)
+      expected << QStringLiteral("1 Kept [] [] user") << QStringLiteral("  2 inner [] [] user");
+    expected << QStringLiteral("2 first [] [] user");
+    if (row.presetCount > 1)
+      expected << QStringLiteral("2 second [] [] user");
+    {
+      Halvane filter;
+      const QStringList tree = treeText(filter.PresetModel());
+      ASSERT_EQ(tree.mid(12), expected);
+    }
+    const Orbel::SettingsGroupRO saved = Presets::PresetSettingsGroup(QStringLiteral("Halvane/Presets"));
+    EXPECT_EQ(saved.valueAs<int>(QStringLiteral("folderCount"), -1), row.folderCount > 0 ? 13 : 12);
+    EXPECT_EQ(saved.valueAs<int>(QStringLiteral("presetCount"), -1), row.presetCount > 1 ? 2 : 1);
+    EXPECT_LT(saved.allKeys().size(), 80);
+  }
+}
+
 TEST(PresetLibrary, SavingWritesOnlyGroupsAndTheUsersPresets)
 {
   PresetEnvironment env;
@@ -272,9 +326,17 @@ TEST(PresetLibrary, TheSaveDialogProposesThePresetsOwnPathOrTheLastFolder)
   EXPECT_EQ(proposed, own);
   EXPECT_EQ(proposedGroup, 3);
 
+  // Without a last save: the documents folder, or home where there is none
+  // (a proposal in a missing folder could not be saved).
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(documents.startsWith(QStringLiteral(HALVANE_TEST_HOME_ROOT) + QLatin1Char('/'))) << "the test's own home";
+  QDir(documents).removeRecursively();
   EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, topItem(filter, 5)->index()));
-  EXPECT_EQ(proposed, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/noname.xml"));
+  EXPECT_EQ(proposed, QDir::homePath() + QStringLiteral("/noname.xml"));
   EXPECT_EQ(proposedGroup, 5);
+  ASSERT_TRUE(QDir().mkpath(documents));
+  EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, topItem(filter, 5)->index()));
+  EXPECT_EQ(proposed, documents + QStringLiteral("/noname.xml"));
 
   answer = env.user.path() + QStringLiteral("\\sub\\chosen.xml");
   answerGroup = 7;

@@ -180,6 +180,29 @@ TEST_F(PresetPanel, SavingWritesTheFileWithItsPictureAndReusesTheItem)
   EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Preset is empty, there is nothing to save.")});
 }
 
+// The file is written first: a save that fails says why and leaves no item
+// pointing at a file that is not there.
+TEST_F(PresetPanel, AFailedSaveAddsNoItem)
+{
+  const QString path = env.user.file(QStringLiteral("missing/folder/lost.xml"));
+  prompts.dialog = [&](QDialog* d) {
+    auto* dialog = static_cast<NewPresetUI*>(d);
+    dialog->filePath = path;
+    dialog->groupIndex = 2;
+    return int(QDialog::Accepted);
+  };
+  QStandardItem* group = model()->item(2);
+  setCurrent(group);
+  const QStringList before = treeText(model());
+  form().btnPresetSave->click();
+  EXPECT_EQ(treeText(model()), before);
+  EXPECT_EQ(current(), group->index());
+  EXPECT_FALSE(QFile::exists(path));
+  const QStringList texts = boxTexts();
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Cannot write file '%1': ").arg(path))) << qPrintable(texts[0]);
+}
+
 TEST_F(PresetPanel, ImportReferencesNewFilesOnceInTheCurrentGroup)
 {
   const QString a = writePreset(env.user.file(QStringLiteral("a.xml")), Qt::green);
