@@ -17,7 +17,7 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-// Render and preparation functions join their rows as the kinds are built.
+// One row per kind, in code order.
 const ElementKindDef ElementKindTable[kElementKindCount] = {
     {1, 0, "Blob", RenderBlob, BlobParams, PrepareBlob},
     {1, 1, "Ring", RenderRing, RingParams, PrepareRing},
