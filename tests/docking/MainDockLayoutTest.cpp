@@ -167,17 +167,19 @@ TEST_F(MainDockLayoutTest, LinesOnEachSideWithTheirHandles)
 // central area keeps its minimum while the window allows it.
 TEST_F(MainDockLayoutTest, ANewLineWithoutRoomShrinksTheInnerLinesNotTheCentralArea)
 {
-  QWidget* left0 = line(DockLeft);
-  QWidget* right0 = line(DockRight);
-  QWidget* left1 = line(DockLeft);
-  layout->insertDock(DockLeft, -1, left0);
-  layout->insertDock(DockRight, -1, right0);
-  layout->insertDock(DockLeft, -1, left1);
+  // Each appended as a new line, as the re-dock does.
+  const auto append = [&](int side) {
+    QWidget* w = line(side);
+    layout->insertDock(side, -1, w);
+    return w;
+  };
+  QWidget* left0 = append(DockLeft);
+  QWidget* right0 = append(DockRight);
+  QWidget* left1 = append(DockLeft);
   layout->setGeometry(QRect(0, 0, 800, 600));
   EXPECT_EQ(left1->geometry().width(), 200) << "room enough so far";
 
-  QWidget* left2 = line(DockLeft);
-  layout->insertDock(DockLeft, -1, left2);
+  QWidget* left2 = append(DockLeft);
   ASSERT_EQ(rings(), 3);
   layout->setGeometry(QRect(0, 0, 800, 600));
   EXPECT_EQ(left0->geometry(), QRect(QPoint(0, 0), QPoint(199, 600)));
@@ -202,12 +204,9 @@ TEST_F(MainDockLayoutTest, ANewLineWithoutRoomShrinksTheInnerLinesNotTheCentralA
     EXPECT_EQ(w->geometry().width(), 100);
 
   // The same on the vertical axis.
-  QWidget* top0 = line(DockTop);
-  QWidget* top1 = line(DockTop);
-  QWidget* bottom0 = line(DockBottom);
-  layout->insertDock(DockTop, -1, top0);
-  layout->insertDock(DockBottom, -1, bottom0);
-  layout->insertDock(DockTop, -1, top1);
+  QWidget* top0 = append(DockTop);
+  QWidget* bottom0 = append(DockBottom);
+  QWidget* top1 = append(DockTop);
   layout->setGeometry(QRect(0, 0, 800, 500));
   EXPECT_LT(top0->geometry().bottom(), top1->geometry().top());
   EXPECT_LT(top1->geometry().bottom(), layout->centralRect().top());

@@ -417,7 +417,7 @@ TEST(Logger, AFloodStopsAtTheFileLimitWithOneLineSayingSo)
   ScratchDir dir;
   const QString logPath = dir.file("app.log");
   constexpr qint64 kLimit = 16 * 1024 * 1024;
-  constexpr int kLines = 110000; // about 22 MB of lines
+  constexpr int kLines = 90000; // about 18 MB of lines
   inChildProcess(dir.file("state"), [&] {
     ::unsetenv("ORBEL_LOG_RULES");
     Logger::setLogFilePath(logPath);

@@ -357,9 +357,10 @@ TEST(JobsPool, ProducersInsideJobsNeverFillTheRingForGood)
   if (!finished)
     pool.stop(); // releases the stuck producers, so the test ends
   pool.waitGroup(producers);
-  if (finished)
-    for (std::size_t i = 0; i < hits.size(); ++i)
-      ASSERT_EQ(hits[i].load(), 1) << "job " << i;
+  if (!finished)
+    return;
+  for (std::size_t i = 0; i < hits.size(); ++i)
+    ASSERT_EQ(hits[i].load(), 1) << "job " << i;
 }
 
 TEST(JobsPool, StoppedPoolDropsJobsAndReleasesWaiters)
