@@ -137,6 +137,12 @@ void Layer::RefitMask(const QPoint& move, const QSize& documentSize, bool crop)
   SetDataBounds(plan.bounds, true);
 }
 
+bool Layer::TakesDocumentProfile(const PixelPlane& plane, const DocumentData& document)
+{
+  return !plane.profile() && document.Profile() && plane.channelCount() > 0 &&
+         plane.profileMatches(document.Profile());
+}
+
 void Layer::AdaptToDocument(const DocumentData& document, bool refitOnly)
 {
   if (!refitOnly || (m_flags & MaskRefitPending)) {
@@ -145,10 +151,6 @@ void Layer::AdaptToDocument(const DocumentData& document, bool refitOnly)
   }
   if (refitOnly)
     return;
-
-  const PixelPlane& plane = Plane();
-  if (!plane.profile() && plane.channelCount() > 0 && plane.profileMatches(document.Profile()))
-    const_cast<PixelPlane&>(plane).setProfile(document.Profile());
 
   const int m = DataStorage::colorModelOfChannels(document.ChannelSet());
   const int e = DataStorage::colorModelOfChannels(m_channelMask);

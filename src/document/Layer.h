@@ -178,6 +178,10 @@ public:
 protected:
   // Refits the mask; a rebuilt mask gets bounds `kept` (the rule's bounds).
   void RefitMask(const QPoint& move, const QSize& documentSize, bool crop);
+  // A plane without a profile that the document's profile fits takes that
+  // profile as it is, without conversion. Planes are shared with the
+  // history and the scene graph: the caller tags a private copy.
+  static bool TakesDocumentProfile(const DataStorage::PixelPlane& plane, const DocumentData& document);
 
   int m_id = 0;
   QString m_name;

@@ -121,6 +121,11 @@ void RasterLayer::DrawTransformed(Layer& source, const LayerGeometry& transform,
 void RasterLayer::AdaptToDocument(const DocumentData& document, bool refitOnly)
 {
   Layer::AdaptToDocument(document, refitOnly);
+  if (!refitOnly && m_plane && TakesDocumentProfile(*m_plane, document)) {
+    if (m_plane->refCount() > 1)
+      m_plane = make_ptr<PixelPlane>(*m_plane);
+    m_plane->setProfile(document.Profile());
+  }
   if (refitOnly && !(m_flags & LayerFlags::GeometryChanged))
     return;
   const PixelPlane& old = Plane();

@@ -241,6 +241,10 @@ void ShapesLayer::AdaptToDocument(const DocumentData& document, bool refitOnly)
   Layer::AdaptToDocument(document, refitOnly);
   if (refitOnly || !m_holder)
     return;
+  if (TakesDocumentProfile(m_holder->plane, document)) {
+    DetachCopy(m_holder);
+    m_holder->plane.setProfile(document.Profile());
+  }
   // The plane's Alpha holds the shapes' coverage, whatever the document has.
   const DataStorage::ChannelSet wanted = document.ChannelSet().with(ChannelIds::Alpha);
   const PixelPlane& old = m_holder->plane;

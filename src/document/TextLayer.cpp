@@ -256,6 +256,8 @@ void TextLayer::AdaptToDocument(const DocumentData& document, bool refitOnly)
   Layer::AdaptToDocument(document, refitOnly);
   if (refitOnly || !m_holder)
     return;
+  if (TakesDocumentProfile(m_holder->plane, document))
+    HolderForWrite()->plane.setProfile(document.Profile());
   const PixelPlane& old = m_holder->plane;
   // Alpha even where the document has none: the box around the text must
   // stay transparent.

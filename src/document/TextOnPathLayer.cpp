@@ -198,6 +198,8 @@ void TextOnPathLayer::AdaptToDocument(const DocumentData& document, bool refitOn
   Layer::AdaptToDocument(document, refitOnly);
   if (refitOnly || !m_holder)
     return;
+  if (TakesDocumentProfile(m_holder->plane, document))
+    HolderForWrite()->plane.setProfile(document.Profile());
   const PixelPlane& old = m_holder->plane;
   const DataStorage::ChannelSet channels = planeChannelsFor(document);
   if (old.colorChannelType() == document.ElementType() && old.channels(kPlaneChannels) == (channels & kPlaneChannels) &&

@@ -44,7 +44,7 @@ void cSceneGraph::SetEnabled(bool on)
   WorkJobContext::SetEnabled(on);
 }
 
-// --- stand-in entry points ---------------------------------------------------
+// --- what the work space calls -----------------------------------------------
 
 void cSceneGraph::RebindLayer(int layerId, const Layer::ptr_t& layer, bool walkParents, const DocumentData::ptr_t& doc,
                               int changeCode)

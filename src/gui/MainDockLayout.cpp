@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace Orbel::GUI {
 
@@ -371,22 +374,77 @@ void MainDockLayout::setGeometry(const QRect& r)
     }
   dockArea = QRect(QPoint(x1, y1), QPoint(x2, y2));
 
-  for (auto& map : handles)
-    map.clear();
-  for (int ring = 0; ring < dockLines[0].size(); ++ring)
+  // Each line's thickness: its preferred one (its current one while its
+  // side is dragged). Where the lines of an axis would leave the central
+  // area less than its minimum, or overlap it, the lines placed last give
+  // way first, down to their minimum (a widget takes no less). Only a
+  // window below the minimum size plus the splitters squeezes the central
+  // area.
+  const int ringCount = dockLines[0].size();
+  std::vector<std::array<int, 4>> thickness(size_t(ringCount), std::array<int, 4>{});
+  const auto limits = [&](int side, int ring) {
+    const QLayoutItem* item = dockLines[side][ring];
+    const bool vertical = side == Left || side == Right;
+    const QSize mn = item->minimumSize(), mx = item->maximumSize();
+    return std::make_pair(vertical ? mn.width() : mn.height(), vertical ? mx.width() : mx.height());
+  };
+  // The room a line takes along its axis: itself (a bottom line one row
+  // more unless dragged) and the gap after it.
+  const auto span = [&](int side, int ring) {
+    const auto [minT, maxT] = limits(side, ring);
+    const int t = thickness[size_t(ring)][size_t(side)];
+    const int a = side == Bottom && !(dragging && draggedSide == DockBottom) ? t + 1 : t;
+    return a + (a < maxT || a > minT ? sep : space);
+  };
+  for (int ring = 0; ring < ringCount; ++ring)
     for (int side = 0; side < 4; ++side) {
       QLayoutItem* item = dockLines[side][ring];
       if (!usable(item))
         continue;
       const bool vertical = side == Left || side == Right;
-      const QSize mn = item->minimumSize(), hn = item->sizeHint(), mx = item->maximumSize();
-      const int minT = vertical ? mn.width() : mn.height();
-      const int maxT = vertical ? mx.width() : mx.height();
-      int t;
+      const auto [minT, maxT] = limits(side, ring);
+      const QSize hn = item->sizeHint();
+      int& t = thickness[size_t(ring)][size_t(side)];
       if (dragging && draggedSide == kSideBits[side])
         t = vertical ? item->geometry().width() : item->geometry().height();
       else
         t = std::min(std::max(minT, vertical ? hn.width() : hn.height()), maxT);
+    }
+  const QSize centralMinimum = central ? central->minimumSize().expandedTo(QSize(0, 0)) : QSize(0, 0);
+  for (const bool vertical : {true, false}) {
+    const int first = vertical ? Left : Top;
+    // The central area is one row taller than the room left (see below).
+    const int room = vertical ? x2 - x1 + 1 - centralMinimum.width() : y2 - y1 + 2 - centralMinimum.height();
+    const auto taken = [&] {
+      int sum = 0;
+      for (int ring = 0; ring < ringCount; ++ring)
+        for (int side = first; side < first + 2; ++side)
+          if (usable(dockLines[side][ring]))
+            sum += span(side, ring);
+      return sum;
+    };
+    for (int ring = ringCount - 1; ring >= 0; --ring)
+      for (int side = first + 1; side >= first; --side) {
+        if (!usable(dockLines[side][ring]))
+          continue;
+        int& t = thickness[size_t(ring)][size_t(side)];
+        const int floor = std::min(limits(side, ring).first, t);
+        const int excess = taken() - room;
+        if (excess > 0 && t > floor)
+          t -= std::min(excess, t - floor);
+      }
+  }
+
+  for (auto& map : handles)
+    map.clear();
+  for (int ring = 0; ring < ringCount; ++ring)
+    for (int side = 0; side < 4; ++side) {
+      QLayoutItem* item = dockLines[side][ring];
+      if (!usable(item))
+        continue;
+      const QSize mx = item->maximumSize();
+      const auto [minT, maxT] = limits(side, ring);
+      const int t = thickness[size_t(ring)][size_t(side)];
       QRect geometry, assigned;
       QMargins margins;
       int a = t;

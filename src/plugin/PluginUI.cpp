@@ -1036,5 +1036,11 @@ void PluginUI::showEvent(QShowEvent*)
     return;
   qWarning("PU.sE.!initScale");
   m_shownOnce = true;
+  // The host keeps the front unless the window asks for it; asked once the
+  // window is mapped, and after anything else shown in the same turn.
+  QTimer::singleShot(0, this, [this] {
+    raise();
+    activateWindow();
+  });
   QTimer::singleShot(0, this, &PluginUI::initSetFilter);
 }

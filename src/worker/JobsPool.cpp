@@ -43,6 +43,9 @@ struct PoolHolder
 
 PoolHolder g_holder;
 
+// The pool whose thread this is, if any.
+thread_local const JobsPool* t_threadPool = nullptr;
+
 unsigned computeThreadCount()
 {
   const unsigned hardware = std::thread::hardware_concurrency();
@@ -181,6 +184,14 @@ void JobsPool::enqueue(Job job, std::uint32_t group)
       return;
     if (tryEnqueue(job, group))
       return;
+    if (t_threadPool == this) {
+      // A pool thread never waits for room: were every one of them a
+      // producer, nobody would make any. It runs the oldest job instead.
+      lock.unlock();
+      runOne(true);
+      lock.lock();
+      continue;
+    }
     m_spaceAvailable.wait(lock, [this] { return m_count < kMaxQueued || m_stop; });
   }
 }
@@ -280,6 +291,7 @@ void JobsPool::threadMain(unsigned index)
   char name[16];
   std::snprintf(name, sizeof name, "JobsPool #%02u", index);
   Platform::setCurrentThreadName(name);
+  t_threadPool = this;
   while (!isStopping())
     runOne(false);
 }

@@ -50,7 +50,8 @@ public:
   // each job holds its own copy of the body.
   std::uint32_t submitRange(const RangeBody& body, unsigned long begin, unsigned long end,
                             unsigned long chunkLength);
-  // Queues one job, waiting while the ring is full; a stopping pool drops it.
+  // Queues one job; a stopping pool drops it. While the ring is full, a
+  // pool thread runs queued jobs and any other thread waits.
   void enqueue(Job job, std::uint32_t group);
   // Runs one queued job. With returnIfEmpty it returns at once when nothing
   // is queued; otherwise it waits for a job (or the pool stopping).

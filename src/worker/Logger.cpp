@@ -50,6 +50,8 @@ struct LoggerState
   QByteArray header;
   QFile* logFile = nullptr;
   bool fileOpened = false;
+  qint64 fileBytes = 0; // written by this process
+  bool fileFull = false;
   bool shutDown = false;
   Qt::HANDLE mainThreadId = nullptr;
   QLoggingCategory::CategoryFilter previousFilter = nullptr;
@@ -129,6 +131,29 @@ void writeToStandardError(const QByteArray& bytes)
   std::fflush(stderr);
 }
 
+// Room kept below the limit for the line that says the limit was reached and
+// for the closing line.
+constexpr qint64 kClosingRoom = 512;
+
+// Called under the lock.
+void writeToLogFile(LoggerState& s, const QByteArray& bytes)
+{
+  if (!s.fileOpened || !s.logFile || s.fileFull)
+    return;
+  if (s.fileBytes + bytes.size() > Logger::kLogFileLimit - kClosingRoom) {
+    s.fileFull = true;
+    const QByteArray note = s.linePrefix + "*** Log file limit of " + QByteArray::number(Logger::kLogFileLimit) +
+                            " bytes reached: later messages are not written to this file ***\n";
+    s.logFile->write(note);
+    s.logFile->flush();
+    s.fileBytes += note.size();
+    return;
+  }
+  s.logFile->write(bytes);
+  s.logFile->flush();
+  s.fileBytes += bytes.size();
+}
+
 // Called under the lock, once.
 void initLogFile(LoggerState& s)
 {
@@ -137,8 +162,7 @@ void initLogFile(LoggerState& s)
   s.logFile = new QFile(s.logFilePath);
   s.fileOpened = Logger::openLogFile(*s.logFile, QDateTime::currentDateTime());
   if (s.fileOpened) {
-    s.logFile->write(s.header);
-    s.logFile->flush();
+    writeToLogFile(s, s.header);
     return;
   }
   const QByteArray failure = "*** initLogFile() FAILED: can't open " + QFile::encodeName(s.logFilePath);
@@ -368,10 +392,7 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context, c
     const QByteArray line = formatLine(type, context, message, s.linePrefix, threadTag, QTime::currentTime());
     systemLog(line.constData());
     writeToStandardError(line);
-    if (s.fileOpened && s.logFile) {
-      s.logFile->write(line);
-      s.logFile->flush();
-    }
+    writeToLogFile(s, line);
   }
   writing = false;
 }

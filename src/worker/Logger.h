@@ -23,6 +23,10 @@ class Logger
 public:
   // Only effective before the first message opens the file.
   static void setLogFilePath(const QString& path);
+  // What one process may write into the file (header and closing line
+  // included): Qt's info categories can write a line per repaint. The first
+  // line past it is replaced by one saying the rest is left out.
+  static constexpr qint64 kLogFileLimit = 16 << 20;
   // The path set, or "ORBEL.log" in the writable log folder.
   static QString logFilePath();
   // Once per process (later calls return at once): reads the rules, installs

@@ -86,15 +86,20 @@ TEST(TileCursorThreads, LastHolderFreesATileOnce)
 {
   // A reader's pin and the slot's reference are dropped at the same moment
   // on two threads: exactly one of them may free the tile.
+  // The reader's pin keeps the old data readable whoever drops first; a
+  // tile freed twice or too early is caught by the address sanitizer build.
   DataChannel channel(QSize(64, 64), -1);
   const unsigned char seven = 7;
+  int oldDataSeen = 0;
   for (int i = 0; i < 1000; ++i) {
     {
       DataChannel::TileReadWrite w(&channel, 0);
       w.data()[0] = 1;
+      w.data()[4095] = 2;
     }
     auto* reader = new DataChannel::TileReadOnly(&channel, 0);
     std::atomic<int> ready{0};
+    unsigned char seen[2] = {};
     std::thread a([&] {
       ready.fetch_add(1);
       while (ready.load() < 2) {
@@ -105,11 +110,19 @@ TEST(TileCursorThreads, LastHolderFreesATileOnce)
       ready.fetch_add(1);
       while (ready.load() < 2) {
       }
+      seen[0] = reader->data()[0];
+      seen[1] = reader->data()[4095];
       delete reader;
     });
     a.join();
     b.join();
+    oldDataSeen += seen[0] == 1 && seen[1] == 2;
+    ASSERT_TRUE(channel.isTileUniform(0)) << "round " << i;
+    unsigned char v = 0;
+    channel.tileUniformValue(0, &v);
+    ASSERT_EQ(v, seven) << "round " << i;
   }
+  EXPECT_EQ(oldDataSeen, 1000);
 }
 
 } // namespace

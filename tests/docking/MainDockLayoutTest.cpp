@@ -161,6 +161,59 @@ TEST_F(MainDockLayoutTest, LinesOnEachSideWithTheirHandles)
   }
 }
 
+// A group re-docked into a new line where the preferred widths no longer fit
+// (800 wide, splitter 5, the central area at least 100): the lines placed
+// last give way, down to their minimum; lines never overlap and the
+// central area keeps its minimum while the window allows it.
+TEST_F(MainDockLayoutTest, ANewLineWithoutRoomShrinksTheInnerLinesNotTheCentralArea)
+{
+  // Each appended as a new line, as the re-dock does.
+  const auto append = [&](int side) {
+    QWidget* w = line(side);
+    layout->insertDock(side, -1, w);
+    return w;
+  };
+  QWidget* left0 = append(DockLeft);
+  QWidget* right0 = append(DockRight);
+  QWidget* left1 = append(DockLeft);
+  layout->setGeometry(QRect(0, 0, 800, 600));
+  EXPECT_EQ(left1->geometry().width(), 200) << "room enough so far";
+
+  QWidget* left2 = append(DockLeft);
+  ASSERT_EQ(rings(), 3);
+  layout->setGeometry(QRect(0, 0, 800, 600));
+  EXPECT_EQ(left0->geometry(), QRect(QPoint(0, 0), QPoint(199, 600)));
+  EXPECT_EQ(right0->geometry(), QRect(QPoint(600, 0), QPoint(799, 599)));
+  EXPECT_EQ(left1->geometry(), QRect(QPoint(205, 0), QPoint(384, 600)));
+  EXPECT_EQ(left2->geometry(), QRect(QPoint(390, 0), QPoint(489, 600)));
+  EXPECT_EQ(layout->centralRect(), QRect(QPoint(495, 0), QPoint(594, 600)));
+
+  // Room for the minimums but not for the splitters too: every line at its
+  // minimum, the splitters come out of the central area.
+  layout->setGeometry(QRect(0, 0, 500, 600));
+  const QWidget* order[] = {left0, left1, left2};
+  int edge = -1;
+  for (const QWidget* w : order) {
+    EXPECT_GT(w->geometry().left(), edge) << "lines overlap";
+    edge = w->geometry().right();
+  }
+  EXPECT_LT(edge, layout->centralRect().left());
+  EXPECT_LT(layout->centralRect().right(), right0->geometry().left());
+  EXPECT_EQ(layout->centralRect(), QRect(QPoint(315, 0), QPoint(394, 600)));
+  for (const QWidget* w : {left0, right0, left1, left2})
+    EXPECT_EQ(w->geometry().width(), 100);
+
+  // The same on the vertical axis.
+  QWidget* top0 = append(DockTop);
+  QWidget* bottom0 = append(DockBottom);
+  QWidget* top1 = append(DockTop);
+  layout->setGeometry(QRect(0, 0, 800, 500));
+  EXPECT_LT(top0->geometry().bottom(), top1->geometry().top());
+  EXPECT_LT(top1->geometry().bottom(), layout->centralRect().top());
+  EXPECT_GE(layout->centralRect().height(), 100);
+  EXPECT_LE(layout->centralRect().bottom(), bottom0->geometry().top());
+}
+
 TEST_F(MainDockLayoutTest, FixedWidgetRingsComeFirstAndSetMarginsForSeparators)
 {
   auto* strip = new Line(QSize(40, 10), QSize(40, 10), QSize(40, QWIDGETSIZE_MAX));

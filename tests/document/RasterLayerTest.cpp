@@ -1,3 +1,5 @@
+#include "cmm/ProfileResources.h"
+#include "cmm/cManagerCMM_Profile.h"
 #include "document/DocumentData.h"
 #include "document/RasterLayer.h"
 
@@ -174,4 +176,23 @@ TEST(RasterLayer, ApplyMaskMultipliesAlphaAndKeepsTheMask)
   g.layer->ApplyMask();
   EXPECT_EQ(at(g.layer->Plane(), ChannelIds::Alpha, 64, 0), 100u);
   EXPECT_EQ(at(g.layer->Plane(), ChannelIds::Alpha, 63, 0), 200u);
+}
+
+// A plane without a profile takes the document's as it is; the plane is
+// shared (with the history, the scene graph), so only a private copy of it
+// is tagged, its channels still shared.
+TEST(RasterLayer, AdaptToDocumentTagsAPrivateCopyOfASharedPlane)
+{
+  CMM::InitProfileResources();
+  Fixture f;
+  const PixelPlane::ProfilePtr srgb = DataStorage::cManagerCMM_Profile::instance()->GetProfile(QStringLiteral("*sRGB"));
+  ASSERT_TRUE(srgb);
+  f.doc.SetProfile(srgb);
+  const PixelPlane::ptr_t shared = f.makePlane(QSize(128, 128), Rect(4, 4, 20, 20));
+  ASSERT_FALSE(shared->profile());
+  f.layer->AdaptToDocument(f.doc, false);
+  EXPECT_FALSE(shared->profile()) << "the shared plane was written in place";
+  EXPECT_EQ(f.layer->Plane().profile(), srgb);
+  EXPECT_NE(&f.layer->Plane(), shared.get());
+  EXPECT_EQ(f.layer->Plane().channel(ChannelIds::Red), shared->channel(ChannelIds::Red));
 }

@@ -185,15 +185,6 @@ TEST_F(ViewportPaint, RequestsMergeOnTheTimer)
   int frames = 0;
   QObject::connect(widget.get(), &GPUWidget::TestPaintGPU, [&](bool, int*, int*) { ++frames; });
   frame(true);
-  // Frames the widget asked for itself are out of the way first. On a busy
-  // machine they can come later than any fixed wait, so wait for a quiet
-  // spell without frames.
-  for (int spell = 0; spell < 50; ++spell) {
-    frames = 0;
-    QTest::qWait(100);
-    if (frames == 0)
-      break;
-  }
   ASSERT_EQ(QApplication::activeWindow(), widget.get());
 
   // Two lazy requests 30 ms apart: one timer, due 100 ms after the first.
@@ -206,12 +197,15 @@ TEST_F(ViewportPaint, RequestsMergeOnTheTimer)
   view->Repaint(100);
   EXPECT_EQ(view->TimerId(), first);
   EXPECT_EQ(view->PendingCount(), 2);
-  frames = 0;
+  // A tick before the due time draws nothing and keeps the timer. The
+  // view's own record says so: the window system may paint the widget at
+  // any time on a busy machine, so paints seen are no measure of that.
   g_now = 1060;
   tick();
-  QCoreApplication::processEvents();
-  EXPECT_EQ(frames, 0);
   EXPECT_EQ(view->FrameCount(), 0u);
+  EXPECT_EQ(view->TimerId(), first);
+  EXPECT_EQ(view->PendingCount(), 2);
+  frames = 0;
   g_now = 1100;
   tick();
   EXPECT_EQ(view->FrameCount(), 3u);

@@ -19,9 +19,14 @@
 #include "plugin/THalvaneActionSet.h"
 #include "worker/ProductInfo.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
@@ -245,6 +250,47 @@ TEST_F(WindowCommands, ARenderQueuedAsTheEditIsCancelledLeavesTheDocumentAlone)
   const auto* document = w->workSpace().Document().get();
   ASSERT_TRUE(HalvaneTest::waitFor([&] { return f->renderPasses.load() > passes && !f->IsBusy(); }));
   EXPECT_EQ(w->workSpace().Document().get(), document);
+}
+
+// Apply and Cancel disable the panels before they wait for the work thread:
+// an edit made meanwhile would be lost.
+TEST_F(WindowCommands, ApplyAndCancelDisableThePanelsWhileTheyWait)
+{
+  for (const bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "apply" : "cancel");
+    auto w = attachedProbeWindow();
+    ProbeHalvane* f = probe(*w);
+    std::vector<QWidget*> panels;
+    std::vector<std::pair<const char*, const char*>> titles;
+    ASSERT_TRUE(f->GetPanels(panels, titles));
+    const auto editableCount = [&] {
+      int count = 0;
+      for (QWidget* panel : panels)
+        for (QWidget* widget : panel->findChildren<QWidget*>())
+          if (widget->isEnabled() && (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractSlider*>(widget) ||
+                                      qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                                      qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget)))
+            ++count;
+      return count;
+    };
+    ASSERT_GT(editableCount(), 20);
+
+    int editableMeanwhile = -1;
+    if (accept) {
+      // Apply waits for its final render: look at the panels meanwhile.
+      f->holdRender.store(true);
+      QTimer::singleShot(20, [&] {
+        editableMeanwhile = editableCount();
+        f->holdRender.store(false);
+      });
+      f->OnExitAccepted();
+    } else {
+      f->OnExitCanceled();
+      editableMeanwhile = editableCount();
+    }
+    EXPECT_EQ(editableMeanwhile, 0);
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return !f->IsBusy(); }));
+  }
 }
 
 // Zoom in and out walk the zoom steps; the double-clicks on the hand and

@@ -451,3 +451,40 @@ TEST(Logger, LinesFromManyThreadsNeverInterleave)
   }
   EXPECT_EQ(matched, kThreads * kLines);
 }
+
+TEST(Logger, AFloodStopsAtTheFileLimitWithOneLineSayingSo)
+{
+  // Qt's repaint trace at info level, as the default rules let it through.
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  constexpr qint64 kLimit = 16 * 1024 * 1024;
+  constexpr int kLines = 90000; // about 18 MB of lines
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+    QLoggingCategory painting("qt.widgets.painting");
+    for (int i = 0; i < kLines; ++i)
+      qCInfo(painting).noquote() << QString("Marking widget %1 dirty ").arg(i) + QString(120, 'x');
+  });
+  const QByteArray bytes = HalvaneTest::readFile(logPath);
+  EXPECT_LE(bytes.size(), kLimit);
+  EXPECT_GT(bytes.size(), kLimit - 1024) << "the file is used up to its limit";
+  const QString log = QString::fromUtf8(bytes);
+  const QString note = "*** Log file limit of 16777216 bytes reached: later messages are not written to this file ***";
+  EXPECT_EQ(log.count(note), 1);
+  const QStringList l = log.split('\n');
+  ASSERT_GE(l.size(), 3);
+  EXPECT_TRUE(l[l.size() - 3].endsWith(note)) << l[l.size() - 3].toStdString();
+  EXPECT_TRUE(l[l.size() - 2].endsWith("*** Logger shutdown ***"));
+  // Every line before the note is whole, in order from the first.
+  const QRegularExpression shape("\\[inf\\] \\[qt\\.widgets\\.painting\\] Marking widget (\\d+) dirty x{120}$");
+  int next = 0;
+  for (const QString& line : l) {
+    const QRegularExpressionMatch m = shape.match(line);
+    if (m.hasMatch() && m.captured(1).toInt() != next++)
+      FAIL() << "line " << next - 1 << " missing or out of order";
+  }
+  EXPECT_GT(next, 70000);
+  EXPECT_LT(next, kLines);
+}

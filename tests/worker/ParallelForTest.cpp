@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -320,6 +322,44 @@ TEST(JobsPool, FullRingMakesTheProducerWait)
   pool->waitGroup(group);
   pool->waitGroup(blockers);
   for (unsigned long i = 0; i < jobs; ++i)
+    ASSERT_EQ(hits[i].load(), 1) << "job " << i;
+}
+
+TEST(JobsPool, ProducersInsideJobsNeverFillTheRingForGood)
+{
+  // Every pool thread runs a job that queues far more jobs than the ring
+  // holds; nobody outside the pool takes a job meanwhile.
+  JobsPool pool;
+  pool.startThreads(4);
+  constexpr unsigned kProducers = 8;
+  constexpr unsigned long kJobsEach = 100000 / kProducers;
+  std::vector<std::atomic<int>> hits(kProducers * kJobsEach);
+  std::mutex doneMutex;
+  std::condition_variable doneChanged;
+  unsigned done = 0;
+  const std::uint32_t producers = pool.submitRange(
+      [&](unsigned long p, unsigned long) {
+        const std::uint32_t inner = pool.submitRange(
+            [&hits, p](unsigned long b, unsigned long) { hits[p * kJobsEach + b].fetch_add(1); }, 0, kJobsEach, 1);
+        pool.waitGroup(inner);
+        std::lock_guard<std::mutex> lock(doneMutex);
+        ++done;
+        doneChanged.notify_all();
+      },
+      0, kProducers, 1);
+
+  bool finished = false;
+  {
+    std::unique_lock<std::mutex> lock(doneMutex);
+    finished = doneChanged.wait_for(lock, std::chrono::seconds(60), [&] { return done == kProducers; });
+  }
+  EXPECT_TRUE(finished) << "deadlocked with " << pool.queuedJobs() << " jobs queued";
+  if (!finished)
+    pool.stop(); // releases the stuck producers, so the test ends
+  pool.waitGroup(producers);
+  if (!finished)
+    return;
+  for (std::size_t i = 0; i < hits.size(); ++i)
     ASSERT_EQ(hits[i].load(), 1) << "job " << i;
 }
 

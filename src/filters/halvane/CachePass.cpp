@@ -60,10 +60,8 @@ bool RunCachePass(HalvaneFields& filter, ProgressData* progress)
 
   filter.dustHistory.clear();
   filter.dustHistory.push(filter.dustPlane);
-  filter.currentEffect.dustStateId = filter.dustHistory.CurrentSerial();
   filter.maskHistory.clear();
   filter.maskHistory.push(filter.maskChannel);
-  filter.currentEffect.maskStateId = filter.maskHistory.CurrentSerial();
 
   if (!stepDone(progress))
     return false;

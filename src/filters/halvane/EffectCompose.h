@@ -2,8 +2,8 @@
 // Combining the filter's float layers over a rectangle: one layer onto
 // another with a layer mode and an opacity, the result for the ordinary
 // layer modes and for Pass Through, and the protective mask that brings the
-// source back. Work thread; the pixel drivers spread their tiles over the
-// jobs pool. Every step that takes a progress record stops when its cancel
+// source back. Work thread; the pixel drivers walk the tiles on the calling
+// thread. Every step that takes a progress record stops when its cancel
 // flag is set and reports that as false.
 
 #include "worker/RectT.h"

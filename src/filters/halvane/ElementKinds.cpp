@@ -17,7 +17,7 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-// Render and preparation functions join their rows as the kinds are built.
+// One row per kind, in code order.
 const ElementKindDef ElementKindTable[kElementKindCount] = {
     {1, 0, QT_TRANSLATE_NOOP("LightElements", "Blob"), RenderBlob, BlobParams, PrepareBlob},
     {1, 1, QT_TRANSLATE_NOOP("LightElements", "Ring"), RenderRing, RingParams, PrepareRing},

@@ -17,7 +17,7 @@ struct ElementKindDef {
   uint8_t listed; // offered for new elements
   int32_t code;   // "Type" in settings, "type" in presets
   const char* name;
-  ElementRenderFn render;   // null until the kind can be drawn: the renderer skips it
+  ElementRenderFn render;   // the renderer skips a kind without one
   ElementParamsFn params;
   ElementPrepareFn prepare; // null when the kind needs no preparation
 };

@@ -634,7 +634,14 @@ bool Halvane::IsAttachedToDocument() const
 
 void Halvane::DisablePanels()
 {
-  // The panels' group widgets join here once the panels are built.
+  // While Apply or Cancel waits for the final render, an edit would be lost.
+  if (!mainPanel)
+    return;
+  const Ui::HalvaneUIClass& f = *ui;
+  for (QWidget* panel : {static_cast<QWidget*>(f.frameBaseUI), static_cast<QWidget*>(f.grpElementList),
+                         static_cast<QWidget*>(f.grpElementOpt), static_cast<QWidget*>(f.grpPresetsMgr),
+                         static_cast<QWidget*>(f.grpToolOption)})
+    panel->setEnabled(false);
 }
 
 void Halvane::OnExitAccepted()
@@ -681,6 +688,8 @@ void Halvane::OnCalcResult()
       WaitIdle(QEventLoop::AllEvents);
   }
   SetEnabled(true);
+  // After the wait: a cache pass that just ended has stamped the effect.
+  fields.postEffect();
   jobMode.store(eTaskRun);
   PostJob(nullptr);
 }
@@ -926,7 +935,8 @@ bool Halvane::RunCachePass(DataStorage::ProgressData& record)
 bool Halvane::RunRenderPass(int, DataStorage::DataPyramid::Level* level, DataStorage::ProgressData& record)
 {
   const QSize size = level ? level->size() : QSize(0, 0);
-  const bool ok = ns_Halvane::RunRenderPass(fields, Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), &record);
+  const bool ok = ns_Halvane::RunRenderPass(fields, fields.postedEffect(),
+                                            Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), &record);
   TakeStrokeRegion();
   return ok;
 }
@@ -1011,6 +1021,10 @@ void Halvane::SignalFromWorkThread(int code, const void* data)
       workSpace->SetBusyState(true, busyState);
     TransactionBegin(data);
   } else if (code == -2 || code == -3) {
+    if (mode == eTaskRunCache) {
+      fields.currentEffect.dustStateId = fields.dustHistory.CurrentSerial();
+      fields.currentEffect.maskStateId = fields.maskHistory.CurrentSerial();
+    }
     if (code == -2)
       TransactionCommit(data);
     else

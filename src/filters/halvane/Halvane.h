@@ -5,10 +5,9 @@
 // calculations and the job queues of its work thread, and answers the
 // window's view-option, tool-action and busy queries.
 //
-// The panels and the preset library join later: the members that will hold
-// them are here and stay empty (null) until then, and every operation copes
-// with their absence. GUI thread, except the job
-// queue operations the work thread calls.
+// Until BuildPanels (and in tests that never call it) the members that hold
+// the panels are null, and every operation copes with their absence. GUI
+// thread, except the job queue operations the work thread calls.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"

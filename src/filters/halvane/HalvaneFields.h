@@ -1,8 +1,8 @@
 #pragma once
 // The light-effect filter's state that the render engine reads and writes.
 // It is plain data: the engine's functions take it wherever they need "the
-// filter", so they can run and be tested before the filter controller that
-// will own this state exists. Each render area adds its own block of fields.
+// filter", so they can run and be tested without the filter object that
+// owns it. Each render area adds its own block of fields.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
@@ -68,9 +68,25 @@ struct HalvaneFields {
   DataStorage::DataChannel strokeCoverage{QSize(), DataStorage::ElementTypes::UInt16};
   const WorkJobContext* workContext = nullptr;
 
-  // The effect being edited and the one last rendered (the render pass's change test).
+  // The effect being edited (interface thread only) and the one last
+  // rendered (the render pass's change test).
   LightEffect currentEffect;
   LightEffect renderedEffect;
+
+  // The hand-over to the work thread: the interface thread posts a copy of
+  // currentEffect before it queues a render, the work thread renders a copy
+  // of the posted one. The element list is shared between the copies; an
+  // edit detaches it.
+  void postEffect()
+  {
+    std::lock_guard<std::mutex> lock(postedEffectMutex);
+    postedEffectRecord = currentEffect;
+  }
+  LightEffect postedEffect() const
+  {
+    std::lock_guard<std::mutex> lock(postedEffectMutex);
+    return postedEffectRecord;
+  }
 
   // The source layer (level 0 full size; not owned) and whether its alpha is
   // anything but opaque; the working planes, float Red, Green, Blue and
@@ -94,6 +110,10 @@ struct HalvaneFields {
   // Undo and redo of star-dust and mask strokes.
   StrokeHistory<DataStorage::PixelPlane> dustHistory;
   StrokeHistory<DataStorage::DataChannel> maskHistory;
+
+private:
+  mutable std::mutex postedEffectMutex;
+  LightEffect postedEffectRecord;
 };
 
 } // namespace Orbel::Document::Filters::ns_Halvane

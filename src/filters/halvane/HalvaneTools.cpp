@@ -303,6 +303,8 @@ void Halvane::pen_key_pressed(bool pressed, QPointF point)
     std::lock_guard<std::mutex> lock(fields.strokeParamsMutex);
     fields.strokeParams.insert(strokeCounter, settings);
   }
+  // The stroke's render draws the light of the effect as it is now.
+  fields.postEffect();
   jobMode.store(eTaskPen);
   if (!IsEnabled())
     SetEnabled(true);

@@ -74,8 +74,14 @@ QPixmap ListViewDelegate::rowPixmap(const QStyleOptionViewItem& option, const QM
     return QPixmap();
   const QVariant value = index.data(Qt::DecorationRole);
   switch (value.userType()) {
-  case QMetaType::QPixmap:
-    return qvariant_cast<QPixmap>(value);
+  case QMetaType::QPixmap: {
+    // A saved preset's picture is far larger than a row: the layout sizes
+    // the picture's place by the pixmap, so it must fit the decoration.
+    const QPixmap pixmap = qvariant_cast<QPixmap>(value);
+    if (pixmap.width() > size.width() || pixmap.height() > size.height())
+      return pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return pixmap;
+  }
   case QMetaType::QColor: {
     QPixmap filled(size);
     filled.fill(qvariant_cast<QColor>(value));
@@ -266,7 +272,8 @@ void ListViewDelegate::drawDecoration(QPainter* painter, const QStyleOptionViewI
   if (pixmap.isNull() || pixmap.width() <= 0)
     return;
   painter->save();
-  painter->setClipRect(rect);
+  // Within the row's own clip: a row never paints over its neighbours.
+  painter->setClipRect(rect, Qt::IntersectClip);
   // The whole width, the aspect kept, centred vertically.
   const int a = nearest(double(rect.width()) / pixmap.width() * pixmap.height());
   painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -149,7 +149,7 @@ void RenderAfterStroke(HalvaneFields& filter, const ToolStrokeJob& job)
       CompositeEffectLayer(area, dust.mode, filter.sourceHasTransparency || !showBackground, filter.dustPlane,
                            filter.underPlane, float(dust.opacity), filter.underPlane, nullptr);
     copyAll(filter.lightPlane, filter.underPlane, area);
-    const LightEffect effect = filter.currentEffect;
+    const LightEffect effect = filter.postedEffect();
     RectList scratch;
     CoreRender(true, loadUnder, &effect, &effect.elements, area, &filter.lightPlane, &scratch, nullptr);
     ComposePassThrough(filter, area, loadUnder, nullptr, passOpacity);

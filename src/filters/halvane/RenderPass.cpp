@@ -66,14 +66,17 @@ void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect
 
 bool RunRenderPass(HalvaneFields& filter, const Rect& rect, ProgressData* progress)
 {
+  return RunRenderPass(filter, filter.currentEffect, rect, progress);
+}
+
+bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect& rect, ProgressData* progress)
+{
   if (!filter.cacheValid)
     return false;
-  if (filter.renderedEffect == filter.currentEffect) {
+  if (filter.renderedEffect == effect) {
     noteChanged(filter, rect);
     return true;
   }
-  // The interface may edit currentEffect meanwhile; the element list is shared.
-  const LightEffect effect = filter.currentEffect;
   const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
   const bool maskPresent = !isChannelZero(&filter.maskChannel);
   const bool lightChanged = lightShapeDiffers(filter.renderedEffect, effect);

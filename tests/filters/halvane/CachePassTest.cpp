@@ -89,7 +89,7 @@ TEST(CachePass, ConvertsAnEightBitSourceWithAndWithoutAlpha)
   }
 }
 
-TEST(CachePass, RestartsTheStrokeHistoriesAndStampsTheEffect)
+TEST(CachePass, RestartsTheStrokeHistoriesAndLeavesTheEffect)
 {
   DataPyramid source = source8(false);
   HalvaneFields f;
@@ -101,9 +101,10 @@ TEST(CachePass, RestartsTheStrokeHistoriesAndStampsTheEffect)
   ASSERT_TRUE(RunCachePass(f, nullptr));
   EXPECT_EQ(f.dustHistory.Count(), 1);
   EXPECT_EQ(f.maskHistory.Count(), 1);
-  EXPECT_EQ(f.currentEffect.dustStateId, f.dustHistory.CurrentSerial());
-  EXPECT_EQ(f.currentEffect.maskStateId, f.maskHistory.CurrentSerial());
-  EXPECT_NE(before, f.currentEffect);
+  EXPECT_NE(f.dustHistory.CurrentSerial(), 0);
+  EXPECT_NE(f.maskHistory.CurrentSerial(), 0);
+  // The interface thread owns the effect and stamps it when the pass reports.
+  EXPECT_EQ(before, f.currentEffect);
 }
 
 TEST(CachePass, ASecondPassChangesNothing)

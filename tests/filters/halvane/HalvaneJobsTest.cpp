@@ -29,7 +29,9 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -298,6 +300,26 @@ TEST_F(HalvaneJobs, TheRecalculationPostedForTheViewWaitsForARunningCachePass)
   attach();
   EXPECT_EQ(codes(probe->reports), (std::vector<int>{-1, -2, -1, -2}));
   EXPECT_EQ(probe->reports[3].mode, Halvane::eTaskRun);
+  ws.SetFilter(WorkSpaceFilter::ptr_t());
+}
+
+TEST_F(HalvaneJobs, EditsWhileRendersRunReachTheLastRender)
+{
+  // The background switch is toggled right after each render is posted,
+  // while the work thread may be reading the effect: the thread sanitizer
+  // build reports any record the two threads share without a hand-over.
+  attach();
+  for (int i = 0; i < 40; ++i) {
+    probe->OnCalcResult();
+    ASSERT_TRUE(probe->SetViewOption(7, i % 2 == 0));
+  }
+  const auto timersPending = [&] {
+    const QList<QTimer*> timers = probe->findChildren<QTimer*>();
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+  };
+  ASSERT_TRUE(HalvaneTest::waitFor([&] { return !timersPending() && !probe->IsBusy(); }));
+  EXPECT_FALSE(probe->CurrentEffect().showBackground);
+  EXPECT_TRUE(probe->LastRenderedEffect() == probe->CurrentEffect());
   ws.SetFilter(WorkSpaceFilter::ptr_t());
 }
 

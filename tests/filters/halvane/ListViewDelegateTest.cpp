@@ -291,6 +291,36 @@ TEST_F(ListDelegate, ALargePictureFillsTheRowWidthCentredOnABlackBand)
   EXPECT_FALSE(delegate.displays[0].selected); // never in the selection colours
 }
 
+// A saved preset's picture (500 x 500) in the small-picture mode: the row
+// draws it within itself, never over the group row above or the rows below
+// (a tree in which they seemed gone, with remnants of the picture, even
+// after repaints).
+TEST_F(ListDelegate, ARowPaintsOnlyWithinItsRectangleWhateverItsPictureSize)
+{
+  delegate.setListKind(2);
+  for (const int mode : {1, 2, 3}) {
+    SCOPED_TRACE(mode);
+    delegate.setDrawMode(mode);
+    QStandardItem* preset = addPreset(true);
+    preset->setData(filled(QSize(500, 500), Qt::black), Qt::DecorationRole);
+    const QRect row(0, 100, 200, mode == 3 ? 130 : 51);
+    QStyleOptionViewItem o = option(row);
+    QImage image(200, 400, QImage::Format_ARGB32);
+    image.fill(kGround);
+    {
+      QPainter painter(&image);
+      delegate.paint(&painter, o, preset->index());
+    }
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        outside += !row.contains(x, y) && image.pixelColor(x, y) != kGround;
+    EXPECT_EQ(outside, 0);
+    if (mode != 1)
+      EXPECT_GT(count(image, Qt::black, 0, 199), 0) << "the picture is shown";
+  }
+}
+
 TEST_F(ListDelegate, AReleaseOnTheEyeSwitchesTheElementAPressIsOnlyConsumed)
 {
   delegate.setListKind(1);

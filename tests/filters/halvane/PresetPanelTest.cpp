@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -201,6 +202,39 @@ TEST_F(PresetPanel, AFailedSaveAddsNoItem)
   const QStringList texts = boxTexts();
   ASSERT_EQ(texts.size(), 1);
   EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Cannot write file '%1': ").arg(path))) << qPrintable(texts[0]);
+}
+
+// The saved preset's picture stays inside its row: the expanded group's own
+// row above it is still drawn as a group row, not covered by the picture.
+TEST_F(PresetPanel, AfterASaveTheExpandedGroupStillShowsItsRow)
+{
+  const QString path = env.user.file(QStringLiteral("shown.xml"));
+  prompts.dialog = [&](QDialog* d) {
+    auto* dialog = static_cast<NewPresetUI*>(d);
+    dialog->filePath = path;
+    dialog->groupIndex = 2;
+    return int(QDialog::Accepted);
+  };
+  QTreeView* tree = form().treePresets;
+  QWidget* panel = form().grpPresetsMgr;
+  QStandardItem* group = model()->item(2);
+  tree->expand(group->index());
+  panel->resize(300, 700);
+  panel->show();
+  setCurrent(group);
+  form().btnPresetSave->click();
+  ASSERT_EQ(group->rowCount(), 1);
+  const QRect groupRow = tree->visualRect(group->index());
+  const QRect savedRow = tree->visualRect(group->child(0)->index());
+  ASSERT_FALSE(groupRow.isEmpty());
+  ASSERT_EQ(savedRow.top(), groupRow.bottom() + 1);
+  const QImage shot = tree->viewport()->grab().toImage();
+  const QColor black(Qt::black);
+  int blackInGroupRow = 0;
+  for (int x = groupRow.left(); x <= groupRow.right(); ++x)
+    blackInGroupRow += shot.pixelColor(x, groupRow.top() + 2) == black;
+  EXPECT_EQ(blackInGroupRow, 0) << "the picture covers the group row";
+  panel->hide();
 }
 
 TEST_F(PresetPanel, ImportReferencesNewFilesOnceInTheCurrentGroup)

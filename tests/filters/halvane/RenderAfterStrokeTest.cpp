@@ -90,7 +90,11 @@ struct Stroke {
       f.strokeBasePlane = f.dustPlane;
     }
   }
-  void run() { RenderAfterStroke(f, job); }
+  void run()
+  {
+    f.postEffect();
+    RenderAfterStroke(f, job);
+  }
 };
 
 TEST(RenderAfterStroke, AStrokeOutsideTheImageChangesNothing)
