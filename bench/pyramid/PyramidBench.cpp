@@ -9,6 +9,8 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
 
+#include "../support/NoisePlane.h"
+
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -31,33 +33,11 @@ struct OneThread
   ~OneThread() { setTileWorkers(0); }
 };
 
-// xorshift: the content only needs to defeat the constant-tile shortcut.
-struct Noise
-{
-  std::uint64_t s;
-  std::uint64_t next()
-  {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-};
-
 const PixelPlane& image()
 {
   static const PixelPlane plane = [] {
     PixelPlane p(ChannelSets::RGBA, ElementTypes::UInt8, QSize(kSide, kSide));
-    Noise noise{0x9E3779B97F4A7C15ull};
-    for (ChannelId id : {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha}) {
-      DataChannel* c = p.writableChannel(id);
-      for (int n = 0; n < c->tileCount(); ++n) {
-        DataChannel::TileReadWrite w(c, n);
-        auto* words = reinterpret_cast<std::uint64_t*>(w.data());
-        for (int i = 0; i < DataChannel::TileElements / 8; ++i)
-          words[i] = noise.next();
-      }
-    }
+    HalvaneBench::fillWithNoise(p, 0x9E3779B97F4A7C15ull);
     return p;
   }();
   return plane;

@@ -14,6 +14,8 @@
 #include "datastorage/TileWorkers.h"
 #include "gpu/TextureGrid.h"
 
+#include "../support/NoisePlane.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -31,32 +33,11 @@ using Entry = Orbel::GPU::cTextureGrid::sCacheEntry;
 
 const QSize kSize(6000, 4000);
 
-struct Noise
-{
-  std::uint64_t s;
-  std::uint64_t next()
-  {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-};
-
 const PixelPlane& image()
 {
   static const PixelPlane plane = [] {
     PixelPlane p(ChannelSets::RGBA, ElementTypes::UInt8, kSize, CMM::CreateSRGBProfile());
-    Noise noise{0x9E3779B97F4A7C15ull};
-    for (ChannelId id : {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha}) {
-      DataChannel* c = p.writableChannel(id);
-      for (int n = 0; n < c->tileCount(); ++n) {
-        DataChannel::TileReadWrite w(c, n);
-        auto* words = reinterpret_cast<std::uint64_t*>(w.data());
-        for (int i = 0; i < DataChannel::TileElements / 8; ++i)
-          words[i] = noise.next();
-      }
-    }
+    HalvaneBench::fillWithNoise(p, 0x9E3779B97F4A7C15ull);
     return p;
   }();
   return plane;
