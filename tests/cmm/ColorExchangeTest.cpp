@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ColorExchangeCopy,
 
 TEST(ColorExchangeTest, CopyWritesNothingForDoubleAndSingleChannelRules)
 {
-  const ColorExchange white(QColor(Qt::white));
+  const ColorExchange white{QColor(Qt::white)};
   double pixel[4] = {-1, -1, -1, -1};
   white.toPixel(PixelFormat(ChannelSets::RGBA, ElementTypes::Float64), {}, pixel);
   for (double v : pixel)
