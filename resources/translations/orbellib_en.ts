@@ -557,6 +557,13 @@
     </message>
 </context>
 <context>
+    <name>OrbelApplication</name>
+    <message>
+        <source>Your settings could not be saved. The changes made to them will not be kept.</source>
+        <translation>Your settings could not be saved. The changes made to them will not be kept.</translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Auto</source>
