@@ -125,7 +125,7 @@ TEST(ProfileFuzz, ExtremeWords)
   for (const auto& [name, bytes] : Seeds()) {
     // Every aligned word of the header and the directory, and the first
     // words of each tag (where the counts and sizes live).
-    const auto word = [&bytes](int at) {
+    const auto word = [&bytes = bytes](int at) {
       return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16)
              | (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
     };
