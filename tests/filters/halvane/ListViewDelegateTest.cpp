@@ -316,8 +316,9 @@ TEST_F(ListDelegate, ARowPaintsOnlyWithinItsRectangleWhateverItsPictureSize)
       for (int x = 0; x < image.width(); ++x)
         outside += !row.contains(x, y) && image.pixelColor(x, y) != kGround;
     EXPECT_EQ(outside, 0);
-    if (mode != 1)
+    if (mode != 1) {
       EXPECT_GT(count(image, Qt::black, 0, 199), 0) << "the picture is shown";
+    }
   }
 }
 
