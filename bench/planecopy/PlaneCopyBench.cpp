@@ -9,6 +9,8 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/PlanePyramid.h"
 
+#include "../support/NoisePlane.h"
+
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -27,43 +29,17 @@ constexpr int kSide = 4096;
 constexpr int kPart = 4000; // the copied and filled square
 const Point kTo(37, 21);
 
-struct Noise
-{
-  std::uint64_t s;
-  std::uint64_t next()
-  {
-    s ^= s << 13;
-    s ^= s >> 7;
-    s ^= s << 17;
-    return s;
-  }
-};
-
-void randomize(PixelPlane& plane, std::uint64_t seed)
-{
-  Noise noise{seed};
-  for (ChannelId id = plane.channels().first(); id != -1; id = plane.channels().next(id)) {
-    DataChannel* c = plane.writableChannel(id);
-    for (int n = 0; n < c->tileCount(); ++n) {
-      DataChannel::TileReadWrite w(c, n);
-      auto* words = reinterpret_cast<std::uint64_t*>(w.data());
-      for (int i = 0; i < DataChannel::TileElements / 8; ++i)
-        words[i] = noise.next();
-    }
-  }
-}
-
 PixelPlane randomPlane(int side, std::uint64_t seed)
 {
   PixelPlane p(ChannelSets::RGBA, ElementTypes::UInt8, QSize(side, side));
-  randomize(p, seed);
+  HalvaneBench::fillWithNoise(p, seed);
   return p;
 }
 
 std::vector<std::uint32_t> randomPixels(std::size_t count, std::uint64_t seed)
 {
   std::vector<std::uint32_t> v(count);
-  Noise noise{seed};
+  HalvaneBench::Noise noise{seed};
   for (std::uint32_t& x : v)
     x = std::uint32_t(noise.next());
   return v;
@@ -132,7 +108,7 @@ void BM_PixmanFill(benchmark::State& state)
 void BM_PlanePyramidRefresh(benchmark::State& state)
 {
   PlanePyramid pyramid(ChannelSets::RGBA, ElementTypes::UInt8, QSize(kSide, kSide), nullptr, 512);
-  randomize(pyramid.level(0).plane, 4);
+  HalvaneBench::fillWithNoise(pyramid.level(0).plane, 4);
   PlanePyramid::Level& top = pyramid.level(pyramid.levelCount() - 1);
   for (auto _ : state) {
     pyramid.invalidateAll(ChannelSets::RGBA);
