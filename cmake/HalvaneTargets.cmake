@@ -25,7 +25,7 @@ endfunction()
 # One GoogleTest executable per subsystem folder of tests/, every test case
 # registered with CTest. ENV takes one "NAME=value" for the whole executable.
 function(halvane_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;ENV;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS;ENV;DIRS" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(d ${ARG_DIRS})
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
@@ -43,7 +43,16 @@ function(halvane_test name)
   # The test main points HOME and XDG_* at build/test-home/test_<name>.
   set(props)
   if(ARG_ENV)
-    set(props PROPERTIES ENVIRONMENT "${ARG_ENV}")
+    list(APPEND props ENVIRONMENT "${ARG_ENV}")
+  endif()
+  # SERIAL: the test runs with nothing beside it (it drives a real window
+  # with key presses and measures nothing, but a loaded machine and other
+  # windows make it slow and unsure).
+  if(ARG_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  if(props)
+    set(props PROPERTIES ${props})
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

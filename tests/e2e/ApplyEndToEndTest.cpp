@@ -248,7 +248,16 @@ Outcome applyThroughWindow(const QString& name, const HostImageData& input)
       failWith(w, "first render", kRenderLimitMs);
   }
   if (out.failure.empty()) {
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    // Keys go to the focused window: ask until the window has the focus.
+    w = waitUntil(kWindowLimitMs, [&] {
+      xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+      const ProcessResult r = xdotool({QStringLiteral("getwindowfocus")});
+      return r.exitCode == 0 && QString::fromLatin1(r.standardOutput).trimmed() == window;
+    });
+    if (w != Wait::Holds)
+      failWith(w, "keyboard focus", kWindowLimitMs);
+  }
+  if (out.failure.empty()) {
     const ProcessResult key =
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+s")});
     if (key.exitCode != 0)
@@ -259,6 +268,8 @@ Outcome applyThroughWindow(const QString& name, const HostImageData& input)
   if (!ended())
     stop(host);
   out.printout = host.readAll();
+  if (!out.failure.empty())
+    out.printout += "\n-- the end of the application log:\n" + readFile(appLog).right(4000);
   out.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
   if (out.failure.empty() && !Orbel::HostSim::readImageFile(outputPath.toStdString(), out.image, error))
     out.failure = "no image came back: " + error;
@@ -381,14 +392,16 @@ bool displayUsable()
 
 TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
 {
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    // Run by itself: the same test again on a virtual display of its own.
+  if (qEnvironmentVariableIsEmpty("HALVANE_E2E_OWN_DISPLAY")) {
+    // The same test again on a virtual display of its own: window tests that
+    // run beside it on a shared display would take the keyboard focus
+    // between the focus request and the key press.
     const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     const ProcessResult r = runProcess(
         QStringLiteral("xvfb-run"),
         {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"), self,
          QStringLiteral("--gtest_filter=ApplyEndToEnd.HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode")},
-        {}, 30 * 60000);
+        {QStringLiteral("HALVANE_E2E_OWN_DISPLAY=1")}, 30 * 60000);
     std::fputs(r.standardOutput.constData(), stdout);
     std::fputs(r.standardError.constData(), stderr);
     ASSERT_NE(r.exitCode, -1000) << "xvfb-run did not finish";
