@@ -617,28 +617,63 @@ void DataChannel::TileReadWrite::open(int n, int previous)
   tNum_ = n;
   if (n == -1)
     return;
-  channel_->lockSlots();
-  channel_->slots_[std::size_t(n)]->lock(1);
   detach();
-  channel_->unlockSlots();
 }
 
 void DataChannel::TileReadWrite::detach()
 {
-  TileRef& slot = channel_->slots_[std::size_t(tNum_)];
-  if (slot->references() > 1) {
-    TileRef old = slot;
-    auto* fresh = new Tile(channel_->elementSize_);
-    slot = TileRef(fresh);
-    fresh->lock(1);
-    if (access_ == Access::Update)
-      std::memcpy(fresh->data(), old->data(), std::size_t(TileElements) * std::size_t(channel_->elementSize_));
-    old->unlock(1);
-    old.reset();
+  DataChannel& ch = *channel_;
+  const std::size_t bytes = std::size_t(TileElements) * std::size_t(ch.elementSize_);
+  // A tile that others share is copied outside the slot lock, which parallel
+  // writers of other tiles would otherwise spin on for the whole copy. The
+  // copy is published only if the slot still holds the tile it was taken
+  // from; otherwise the slot is looked at afresh. The reference to the
+  // source keeps it shared meanwhile, so a second writer of the same slot
+  // copies too instead of writing into the tile being copied, and whichever
+  // publishes first is the tile both end up writing.
+  Tile* copy = nullptr; // not yet published: no reference, no pin
+  TileRef source;
+  for (;;) {
+    ch.lockSlots();
+    if (unsigned(tNum_) >= unsigned(ch.slots_.size())) {
+      // Resized while the copy was made: the tile is gone with the slot.
+      ch.unlockSlots();
+      tNum_ = -1;
+      break;
+    }
+    TileRef& slot = ch.slots_[std::size_t(tNum_)];
+    if (copy && slot.get() == source.get()) {
+      slot = TileRef(copy);
+      copy->lock(1);
+      copy = nullptr;
+    } else if (slot->references() == 1) {
+      slot->lock(1);
+    } else {
+      TileRef previous(std::move(source));
+      source = slot;
+      ch.unlockSlots();
+      previous.reset();
+      if (!copy)
+        copy = new Tile(ch.elementSize_);
+      // Pinned for writing while it is read, as the writer that copies
+      // under the lock would have it: an in-place writer finishing meanwhile
+      // leaves its uniform test to the last writer.
+      source->lock(1);
+      if (access_ == Access::Update)
+        std::memcpy(copy->data(), source->data(), bytes);
+      source->unlock(1);
+      continue;
+    }
+    slot->setState(StateData);
+    tile_ = slot.get();
+    data_ = tile_->data();
+    ch.unlockSlots();
+    break;
   }
-  slot->setState(StateData);
-  tile_ = slot.get();
-  data_ = tile_->data();
+  // Dropped outside the lock: the last holder frees the tile here.
+  source.reset();
+  if (copy)
+    TileRef(copy).reset();
 }
 
 void DataChannel::TileReadWrite::switchToTile(int tileX, int tileY)

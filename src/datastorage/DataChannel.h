@@ -360,7 +360,7 @@ public:
 
 private:
   void open(int tileNumber, int previous);
-  // The copy on write (the slot lock is held, the tile pinned for writing).
+  // The copy on write and the write pin; takes the slot lock itself.
   void detach();
 
   DataChannel* channel_ = nullptr;

@@ -82,6 +82,64 @@ TEST(TileCursorThreads, DisjointWritersReadersAndCopies)
   }
 }
 
+TEST(TileCursorThreads, WritersOfSharedTilesKeepEveryWriteAndTheOtherHolders)
+{
+  // Writers open the same shared tiles of two sharing copies at once, so
+  // several of them copy a tile at the same time; every write must land in
+  // the tile the slot finally holds, and the original must stay as it was.
+  // Each writer has rows of its own (pins exclude nobody), and no row is
+  // one the quick test reads.
+  constexpr int kTiles = 3;
+  DataChannel original(QSize(kTiles * 64, 64), -1);
+  for (int n = 0; n < kTiles; ++n) {
+    DataChannel::TileReadWrite w(&original, n);
+    for (int i = 0; i < 4096; ++i)
+      w.data()[i] = std::uint8_t(i * 7 + n * 31 + 3);
+  }
+  auto originalByte = [](int n, int i) { return std::uint8_t(i * 7 + n * 31 + 3); };
+  auto written = [](int t, int round) { return std::uint8_t(0x80 + t * 13 + round); };
+  constexpr int kOnA = 6; // threads 0..5 write channel a, the others b
+  for (int round = 0; round < 200; ++round) {
+    DataChannel a(original);
+    DataChannel b(original);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        ready.fetch_add(1);
+        while (ready.load() < kThreads) {
+        }
+        DataChannel* target = t < kOnA ? &a : &b;
+        DataChannel::TileReadWrite w(target);
+        for (int k = 0; k < kTiles; ++k) {
+          // Half the writers walk the tiles backwards: copies of different
+          // tiles overlap too.
+          w.switchTo(t % 2 ? kTiles - 1 - k : k);
+          std::memset(w.data() + 64 * (1 + t), written(t, round), 64);
+        }
+        w.finish();
+      });
+    for (auto& th : threads)
+      th.join();
+    for (int n = 0; n < kTiles; ++n) {
+      DataChannel::TileReadOnly ro(&original, n), ra(&a, n), rb(&b, n);
+      ASSERT_NE(ra.tile(), ro.tile());
+      ASSERT_NE(rb.tile(), ro.tile());
+      for (int i = 0; i < 4096; ++i) {
+        const int row = i / 64;
+        const int t = row - 1;
+        ASSERT_EQ(ro.data()[i], originalByte(n, i)) << "round " << round << " tile " << n << " element " << i;
+        const bool onA = t >= 0 && t < kOnA;
+        const bool onB = t >= kOnA && t < kThreads;
+        ASSERT_EQ(ra.data()[i], onA ? written(t, round) : originalByte(n, i))
+          << "round " << round << " tile " << n << " element " << i;
+        ASSERT_EQ(rb.data()[i], onB ? written(t, round) : originalByte(n, i))
+          << "round " << round << " tile " << n << " element " << i;
+      }
+    }
+  }
+}
+
 TEST(TileCursorThreads, LastHolderFreesATileOnce)
 {
   // A reader's pin and the slot's reference are dropped at the same moment
