@@ -23,10 +23,13 @@ int ceilLog2(std::int64_t v)
 
 std::size_t RectListIndex::Table::home(std::int32_t x, std::int32_t y, std::uint32_t tag) const
 {
-  std::uint64_t h = std::uint64_t(std::uint32_t(x)) * 0x9E3779B97F4A7C15ull;
+  // Neighbours along x in one row land in neighbouring slots: the pieces of
+  // one add walk along rows of members, so their lookups and insertions
+  // stay in a few cache lines instead of one miss each.
+  std::uint64_t h = std::uint64_t(std::uint32_t(x) >> kRunShift) * 0x9E3779B97F4A7C15ull;
   h ^= (std::uint64_t(std::uint32_t(y)) | (std::uint64_t(tag) << 32)) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 31;
-  return std::size_t(h) & (slots_.size() - 1);
+  return (std::size_t(h) + (std::uint32_t(x) & ((1u << kRunShift) - 1))) & (slots_.size() - 1);
 }
 
 std::uint32_t RectListIndex::Table::find(std::int32_t x, std::int32_t y, std::uint32_t tag) const
@@ -44,7 +47,9 @@ std::uint32_t RectListIndex::Table::find(std::int32_t x, std::int32_t y, std::ui
 
 void RectListIndex::Table::put(std::int32_t x, std::int32_t y, std::uint32_t tag, std::uint32_t value)
 {
-  if (2 * (used_ + 1) > slots_.size())
+  // Filled up to three quarters: the runs of neighbouring keys are short,
+  // and a list that doubles in one add seldom has to rehash on the way.
+  if (4 * (used_ + 1) > 3 * slots_.size())
     grow();
   for (std::size_t i = home(x, y, tag);; i = (i + 1) & (slots_.size() - 1)) {
     Slot& s = slots_[i];
@@ -176,7 +181,6 @@ private:
 
 RectListIndex::RectListIndex(const std::vector<Rect>& rects) : classCount_(kClassSides * kClassSides, 0)
 {
-  members_.reserve(rects.size());
   keys_.reserve(rects.size());
   for (const Rect& m : rects)
     append(m);

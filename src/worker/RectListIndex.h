@@ -76,6 +76,7 @@ private:
       std::uint32_t tag = 0;
       std::uint32_t value = 0;
     };
+    static constexpr unsigned kRunShift = 4;
     std::size_t home(std::int32_t x, std::int32_t y, std::uint32_t tag) const;
     void grow();
     std::vector<Slot> slots_;
@@ -95,13 +96,52 @@ private:
 
   class CellWalk;
 
+  // The members by key in blocks of fixed size: an add that doubles a long
+  // list appends without moving what is stored (a vector would copy every
+  // member and touch twice the memory on each growth).
+  class Members
+  {
+  public:
+    static constexpr unsigned kShift = 12;
+    static constexpr std::uint32_t kBlock = 1u << kShift;
+    Member& operator[](std::uint32_t key) { return blocks_[key >> kShift][key & (kBlock - 1)]; }
+    const Member& operator[](std::uint32_t key) const { return blocks_[key >> kShift][key & (kBlock - 1)]; }
+    std::size_t size() const { return blocks_.empty() ? 0 : (blocks_.size() - 1) * kBlock + blocks_.back().size(); }
+    Members() = default;
+    // A copy leaves room in its last block, as the original had.
+    Members(const Members& other) : blocks_(other.blocks_)
+    {
+      if (!blocks_.empty())
+        blocks_.back().reserve(kBlock);
+    }
+    Members& operator=(const Members& other)
+    {
+      Members copy(other);
+      blocks_.swap(copy.blocks_);
+      return *this;
+    }
+    Members(Members&&) noexcept = default;
+    Members& operator=(Members&&) noexcept = default;
+    void push_back(const Member& m)
+    {
+      if (blocks_.empty() || blocks_.back().size() == kBlock) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(kBlock);
+      }
+      blocks_.back().push_back(m);
+    }
+
+  private:
+    std::vector<std::vector<Member>> blocks_;
+  };
+
   static constexpr std::uint32_t kTopLeft = 1, kBottomRight = 2, kFirstCellTag = 3;
   static constexpr int kClassSides = 33;
 
   std::size_t position(std::uint32_t key) const;
   void insert(std::uint32_t key);
 
-  std::vector<Member> members_;     // every member ever indexed, by key
+  Members members_;                 // every member ever indexed, by key
   std::vector<std::uint32_t> keys_; // the key at each list position
   std::size_t identity_ = 0;        // keys_[i] == i for every i below it
   Table table_;
