@@ -102,7 +102,8 @@ int bytesPerChannel()
 
 // --- RectHolder ---
 
-bool RectHolder::setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannelArg)
+bool RectHolder::setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannelArg,
+                         bool zeroFill)
 {
   const int bytes = bytesPerChannelArg != 0 ? bytesPerChannelArg : bytesPerChannel();
   // The master's and the filter's numbers meet here. Extents come from the
@@ -133,7 +134,12 @@ bool RectHolder::setRect(const GlueRect& rect, int firstPlane, int lastPlane, in
   firstPlane_ = firstPlane;
   lastPlane_ = lastPlane;
   bytesPerChannel_ = bytesPerChannelArg;
-  buf_.assign(std::size_t(size), 0);
+  if (zeroFill) {
+    buf_.assign(std::size_t(size), 0);
+  } else {
+    buf_.clear();
+    buf_.resize(std::size_t(size));
+  }
   if (size == 0)
     buf_.shrink_to_fit();
   rpc_log("RectHolder::setRect() done\n    rect_ = (%d,%d,%d,%d) %d:%d [%d]\n", rect_.left, rect_.top, rect_.right,
@@ -146,7 +152,7 @@ void RectHolder::reset()
   rect_ = GlueRect();
   firstPlane_ = -1;
   lastPlane_ = -1;
-  std::vector<unsigned char>().swap(buf_);
+  Buffer().swap(buf_);
 }
 
 bool RectHolder::haveData(const GlueRect& rect, int firstPlane, int lastPlane) const
@@ -272,7 +278,9 @@ bool loadRectData(RectKind kind, const GlueRect& request, int lo, int hi)
     return true;
 
   const GlueRect fetch = checkLoadRectData(request, lo, hi);
-  if (!h.setRect(fetch, lo, hi, kind == RPC_MaskRect ? 1 : 0))
+  // The stream fills the whole buffer: clearing it first would only cost a
+  // pass over every byte of the band.
+  if (!h.setRect(fetch, lo, hi, kind == RPC_MaskRect ? 1 : 0, false))
     return false;
   rpc_log("Orbel::Glue::loadRectData( %d ) : [%d,%d,%d,%d] [%d:%d]\n", int(kind), h.rect().left, h.rect().top,
           h.rect().right, h.rect().bottom, h.firstPlane(), h.lastPlane());
@@ -285,7 +293,15 @@ bool loadRectData(RectKind kind, const GlueRect& request, int lo, int hi)
   }
   send_msg(S2M_GetRectData, RectMsg(h, kind));
   GLUE_EXPECT_REPLY("loadRectData", M2S_DataStream);
-  if (!receive_data_block(h.buffer().data(), std::uint32_t(h.buffer().size()))) {
+  bool received = false;
+  try {
+    received = receive_data_block(h.buffer().data(), std::uint32_t(h.buffer().size()));
+  } catch (...) {
+    // The holder must not claim a band the stream never filled.
+    h.reset();
+    throw;
+  }
+  if (!received) {
     h.reset();
     return false;
   }
@@ -323,13 +339,13 @@ bool saveOutRectData(bool force)
 
 // --- byte order ---
 
-void swapElements(std::vector<unsigned char>& buffer, int elementBytes)
+void swapElements(unsigned char* buffer, std::size_t size, int elementBytes)
 {
   if (elementBytes == 2) {
-    for (std::size_t i = 0; i + 1 < buffer.size(); i += 2)
+    for (std::size_t i = 0; i + 1 < size; i += 2)
       std::swap(buffer[i], buffer[i + 1]);
   } else if (elementBytes == 4) {
-    for (std::size_t i = 0; i + 3 < buffer.size(); i += 4) {
+    for (std::size_t i = 0; i + 3 < size; i += 4) {
       std::swap(buffer[i], buffer[i + 3]);
       std::swap(buffer[i + 1], buffer[i + 2]);
     }
@@ -343,7 +359,7 @@ void fixBuffer(RectHolder& holder)
   const bool fourBytes = mode == 16 || mode == 17;
   if ((!twoBytes && !fourBytes) || !byte_order_differs() || holder.ownBytesPerChannel() != 0)
     return;
-  swapElements(holder.buffer(), twoBytes ? 2 : 4);
+  swapElements(holder.buffer().data(), holder.buffer().size(), twoBytes ? 2 : 4);
 }
 
 } // namespace Orbel::Glue

@@ -9,6 +9,10 @@
 #include "worker/RectT.h"
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Orbel::Glue {
@@ -22,15 +26,45 @@ int bytesPerChannel(int imageMode);
 // Of the running selector's record (which must exist).
 int bytesPerChannel();
 
+// An allocator whose growth leaves new elements uninitialised: a buffer
+// that a data stream is about to fill whole need not be cleared first.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T>
+{
+  template <class U>
+  struct rebind
+  {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+  {
+  }
+  template <class U>
+  void construct(U* p) noexcept(std::is_nothrow_default_constructible<U>::value)
+  {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args)
+  {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 class RectHolder
 {
 public:
+  using Buffer = std::vector<unsigned char, UninitialisedAllocator<unsigned char>>;
+
   // Holds `rect` with planes first..last: the buffer takes width x planes x
   // height x bytes per channel bytes (new bytes zero), the bytes per channel
   // of the image mode when the argument is 0. A buffer larger than one data
   // stream can carry is refused: the holder is emptied and the result is
-  // false.
-  bool setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannel);
+  // false. Without zeroFill the bytes are left as they are, for a caller
+  // that overwrites every one of them (or empties the holder).
+  bool setRect(const GlueRect& rect, int firstPlane, int lastPlane, int bytesPerChannel, bool zeroFill = true);
   // Back to the initial state: nothing held, planes -1..-1.
   void reset();
   // True when the buffer holds `rect` with planes first..last.
@@ -41,14 +75,14 @@ public:
   int lastPlane() const { return lastPlane_; }
   // The holder's own bytes per channel; 0 means the image mode's.
   int ownBytesPerChannel() const { return bytesPerChannel_; }
-  std::vector<unsigned char>& buffer() { return buf_; }
-  const std::vector<unsigned char>& buffer() const { return buf_; }
+  Buffer& buffer() { return buf_; }
+  const Buffer& buffer() const { return buf_; }
 
 private:
   GlueRect rect_;
   int firstPlane_ = -1;
   int lastPlane_ = -1;
-  std::vector<unsigned char> buf_;
+  Buffer buf_;
   int bytesPerChannel_ = 0;
 };
 
@@ -84,7 +118,11 @@ bool saveOutRectData(bool force);
 // and 32-bit image holders only, when the pad says the orders differ).
 void fixBuffer(RectHolder& holder);
 // Reverses the bytes of every 2- or 4-byte element.
-void swapElements(std::vector<unsigned char>& buffer, int elementBytes);
+void swapElements(unsigned char* data, std::size_t size, int elementBytes);
+inline void swapElements(std::vector<unsigned char>& buffer, int elementBytes)
+{
+  swapElements(buffer.data(), buffer.size(), elementBytes);
+}
 
 } // namespace Orbel::Glue
 
