@@ -491,6 +491,33 @@ private:
     // Rows that repeat are evaluated once; without dither they are stored
     // once and copied.
     bool haveRow = false;
+    // Whole tile rows that all hold the same elements: the first is written,
+    // then the rows written so far are copied after themselves, doubling.
+    if (!dither && !mask && width == 64 && (shared || !dependsOnY)) {
+      for (int32_t c = 0; c < channelCount; ++c) {
+        Dst* first = lane.tiles[c] + 64 * (y0 & 63);
+        if (shared) {
+          const std::size_t at = std::size_t(c) * std::size_t(shared->width) + sharedAt;
+          std::copy_n(shared->stored.begin() + std::ptrdiff_t(at), 64, first);
+        } else {
+          if (c == 0) {
+            parameterRow(lane, x0, y0, evaluated);
+            evaluateRow(lane, evaluated);
+            storeRow(lane, evaluated);
+          }
+          if (held == width)
+            std::memcpy(first, lane.stored[c], 64 * sizeof(Dst));
+          else
+            std::fill_n(first, 64, lane.stored[c][0]);
+        }
+        for (int done = 1; done < y1 - y0;) {
+          const int more = std::min(done, y1 - y0 - done);
+          std::memcpy(first + 64 * done, first, std::size_t(64 * more) * sizeof(Dst));
+          done += more;
+        }
+      }
+      return;
+    }
     for (int y = y0; y < y1; ++y) {
       if (shared) {
         for (int32_t c = 0; c < channelCount; ++c) {
@@ -609,7 +636,11 @@ private:
       lane.between[i] = true;
       double weight[2];
       weight[0] = pairWeight(t, lane.pairs, 0);
-      weight[1] = alphaIndex >= 0 ? pairWeight(t, lane.pairs, 1) : weight[0];
+      // The same two stops give the same weight: the alpha pair mostly
+      // coincides with the colour pair.
+      const bool samePair = lane.pairs.lowerStop[1] == lane.pairs.lowerStop[0] &&
+                            lane.pairs.upperStop[1] == lane.pairs.upperStop[0];
+      weight[1] = alphaIndex >= 0 && !samePair ? pairWeight(t, lane.pairs, 1) : weight[0];
       for (int32_t c = 0; c < channelCount; ++c) {
         const int pair = alphaIndex >= 0 && c == alphaIndex ? 1 : 0;
         const double w = weight[pair];
