@@ -47,9 +47,9 @@ std::uint32_t RectListIndex::Table::find(std::int32_t x, std::int32_t y, std::ui
 
 void RectListIndex::Table::put(std::int32_t x, std::int32_t y, std::uint32_t tag, std::uint32_t value)
 {
-  // Filled up to three quarters: the runs of neighbouring keys are short,
-  // and a list that doubles in one add seldom has to rehash on the way.
-  if (4 * (used_ + 1) > 3 * slots_.size())
+  // At most half full: the searches of the cells a piece may meet mostly
+  // miss, and a miss probes to the end of its run.
+  if (2 * (used_ + 1) > slots_.size())
     grow();
   for (std::size_t i = home(x, y, tag);; i = (i + 1) & (slots_.size() - 1)) {
     Slot& s = slots_[i];
