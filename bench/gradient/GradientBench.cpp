@@ -20,6 +20,7 @@
 #include <pixman.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,30 @@ BENCHMARK(BM_Gradient)
   ->ArgNames({"kind", "dither", "walk"})
   ->UseRealTime()
   ->Unit(benchmark::kMillisecond);
+
+// The first render into a new plane over the jobs pool: every tile of
+// every channel is still the pool's shared zero tile, so each write cursor
+// copies it first, on all threads at once. Against pixman's linear row.
+void BM_GradientFirstRender(benchmark::State& state)
+{
+  const sGradientGeometry geometry = geometryOf(int(GradientKind::Linear), false);
+  const sGradient gradient;
+  Orbel::RectList region;
+  region.add(Rect(0, 0, kSide, kSide));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto plane = std::make_unique<PixelPlane>(ChannelSets::RGBA, ElementTypes::UInt8, QSize(kSide, kSide));
+    state.ResumeTiming();
+    renderGradient(plane.get(), gradient, geometry, region, nullptr, 0, nullptr);
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    plane.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
+  state.SetLabel("linear, new plane, jobs pool");
+}
+BENCHMARK(BM_GradientFirstRender)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_PixmanGradient(benchmark::State& state)
 {
