@@ -10,8 +10,13 @@
 // alone (BM_RenderKind), beside pixman drawing the same shapes.
 
 #include "datastorage/ChannelSet.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 #include "filters/halvane/CoreRender.h"
+#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/HalvaneFields.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 #include "filters/halvane/LensGlareElements.h"
@@ -20,6 +25,7 @@
 #include "filters/halvane/PhotonSpikeBallElement.h"
 #include "filters/halvane/PolySpikeBallElement.h"
 #include "filters/halvane/StripeElements.h"
+#include "worker/ProgressData.h"
 #include "worker/RectList.h"
 
 #include <benchmark/benchmark.h>
@@ -32,9 +38,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <utility>
 #include <cstddef>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -157,6 +167,80 @@ void BM_RenderKindsOpenMP(benchmark::State& state) {
   }
   megapixels(state, double(kWidth) * kHeight);
   state.counters["threads"] = omp_get_max_threads();
+}
+
+// The pass a user waits on after a parameter change: the light layer of
+// the 14-element effect rendered again and composed over an opaque
+// background (Normal, background shown), as the work thread runs it with
+// its progress record. Range 0: the document's width (height three
+// quarters of it); range 1: the thread count of the renderer and of the
+// tile-parallel pixel paths. The one-thread row of a size comes first; the
+// threaded row prints the speed-up over it. peakMiB is the process's peak
+// resident set so far (rows run from small to large).
+std::map<int, double> g_passSingleSeconds;
+
+// A smooth opaque background, so that no tile is uniform.
+void fillBackground(PixelPlane& plane) {
+  const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
+                                             Orbel::DataStorage::ElementTypes::Float32);
+  const int w = plane.width(), h = plane.height();
+  std::vector<float> strip(size_t(w) * 64 * 4);
+  for (int y0 = 0; y0 < h; y0 += 64) {
+    const int y1 = std::min(h, y0 + 64);
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < w; ++x) {
+        float* p = &strip[(size_t(y - y0) * w + x) * 4];
+        p[0] = float(x) / w;
+        p[1] = float(y) / h;
+        p[2] = 0.5f + 0.5f * std::sin(0.01f * float(x + y));
+        p[3] = 1.0f;
+      }
+    Orbel::DataStorage::setPixelData(&plane, Rect(0, y0, w, y1), strip.data(), uint32_t(w) * 16, rgba);
+  }
+}
+
+void BM_RenderPass(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width * 3 / 4;
+  const int threads = int(state.range(1));
+  QuietLog quiet;
+  SetRenderThreadCountForTests(threads);
+  Orbel::DataStorage::setTileWorkers(unsigned(threads));
+
+  auto filter = std::make_unique<HalvaneFields>();
+  const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
+                                             Orbel::DataStorage::ElementTypes::Float32);
+  filter->cachePlane = PixelPlane(rgba, QSize(width, height));
+  fillBackground(filter->cachePlane);
+  filter->resultPlane = filter->underPlane = filter->lightPlane = filter->dustPlane =
+      PixelPlane(rgba, QSize(width, height));
+  filter->maskChannel = Orbel::DataStorage::DataChannel(QSize(width, height), Orbel::DataStorage::ElementTypes::Float32);
+  filter->cacheValid = true;
+  const LightEffect fx = effectOfKinds();
+  const Rect whole(0, 0, width, height);
+
+  double seconds = 0.0;
+  for (auto _ : state) {
+    filter->renderedEffect = LightEffect(); // every run draws the light layer again
+    Orbel::DataStorage::ProgressData progress;
+    const auto start = std::chrono::steady_clock::now();
+    if (!RunRenderPass(*filter, fx, whole, &progress))
+      state.SkipWithError("the pass failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  SetRenderThreadCountForTests(0);
+  Orbel::DataStorage::setTileWorkers(0);
+
+  megapixels(state, double(width) * height);
+  const double perRun = seconds / double(state.iterations());
+  state.counters["threads"] = threads;
+  if (threads == 1)
+    g_passSingleSeconds[width] = perRun;
+  else if (g_passSingleSeconds.count(width))
+    state.counters["speedup"] = g_passSingleSeconds[width] / perRun;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
+  state.counters["planeMiB"] = double(width) * height * 16 / (1024.0 * 1024.0);
 }
 
 constexpr int kSide = 4096;
@@ -446,6 +530,21 @@ void BM_PixmanLensGradients(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 3 MP, then 24 MP (5656 x 4242).
+BENCHMARK(BM_RenderPass)
+    ->ArgNames({"width", "threads"})
+    ->Args({2000, 1})
+    ->Args({2000, 8})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderPass)
+    ->ArgNames({"width", "threads"})
+    ->Args({5656, 1})
+    ->Args({5656, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_RenderKind)
     ->ArgNames({"kind", "threads"})
     ->ArgsProduct({{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {0, 1}})
