@@ -45,6 +45,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -241,6 +242,69 @@ void BM_RenderPass(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
   state.counters["planeMiB"] = double(width) * height * 16 / (1024.0 * 1024.0);
+}
+
+// How evenly a work split spreads the 14-element effect's 4000 x 3000
+// render over 8 threads, whatever the machine's load: every tile's cost is
+// measured alone (thread CPU time, one thread), then the tiles are dealt
+// out as the landed renderer did (8 fixed bands along the longer extent)
+// and as it does now (the next tile in row order to the first thread that
+// is free). Each speed-up is the total cost over the busiest thread's: the
+// most 8 idle cores could give with that split.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+void BM_RenderSplitBalance(benchmark::State& state) {
+  constexpr int kThreads = 8;
+  QuietLog quiet;
+  const LightEffect fx = effectOfKinds();
+  PixelPlane::ptr_t target = floatTarget(kWidth, kHeight);
+  const int cols = (kWidth + 63) / 64, rows = (kHeight + 63) / 64;
+  std::vector<double> cost(size_t(cols) * rows);
+  for (auto _ : state) {
+    std::vector<ElementFrame> frames;
+    BuildElementFrames(fx, fx.elements, kWidth, kHeight, frames);
+    PrepareElementFrames(fx.elements, frames);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const Rect tile = Rect(c * 64, r * 64, c * 64 + 64, r * 64 + 64).intersected(Rect(0, 0, kWidth, kHeight));
+        const double start = threadSeconds();
+        CoreRect(false, &fx.elements, &frames, &tile, target.get(), nullptr);
+        cost[size_t(r) * cols + c] = threadSeconds() - start;
+      }
+    ReleaseElementFrames(frames);
+  }
+  double total = 0.0;
+  for (double t : cost)
+    total += t;
+
+  // Fixed bands: the first n % threads bands one tile wider.
+  const bool alongColumns = cols >= rows;
+  const int n = alongColumns ? cols : rows, q = n / kThreads, m = n % kThreads;
+  double busiestBand = 0.0;
+  for (int b = 0, first = 0; b < kThreads; ++b) {
+    const int count = q + (b < m ? 1 : 0);
+    double band = 0.0;
+    for (int i = first; i < first + count; ++i)
+      for (int j = 0; j < (alongColumns ? rows : cols); ++j)
+        band += alongColumns ? cost[size_t(j) * cols + i] : cost[size_t(i) * cols + j];
+    busiestBand = std::max(busiestBand, band);
+    first += count;
+  }
+  // Tiles as threads come free.
+  std::vector<double> freeAt(kThreads, 0.0);
+  for (double t : cost) {
+    auto next = std::min_element(freeAt.begin(), freeAt.end());
+    *next += t;
+  }
+  const double busiestThread = *std::max_element(freeAt.begin(), freeAt.end());
+
+  state.counters["oneThreadMs"] = total * 1e3;
+  state.counters["bandsSpeedup"] = total / busiestBand;
+  state.counters["tilesSpeedup"] = total / busiestThread;
 }
 
 constexpr int kSide = 4096;
@@ -545,6 +609,7 @@ BENCHMARK(BM_RenderPass)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_RenderSplitBalance)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderKind)
     ->ArgNames({"kind", "threads"})
     ->ArgsProduct({{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {0, 1}})
