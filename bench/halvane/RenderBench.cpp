@@ -8,6 +8,11 @@
 //
 // Each kind's issue adds its kinds to effectOfKinds(). Each kind also runs
 // alone (BM_RenderKind), beside pixman drawing the same shapes.
+//
+// BM_RenderPass times the whole pass after a parameter change (light render
+// and composition) at one and eight threads on 3 and 24 megapixels;
+// BM_RenderSplitBalance shows how evenly a work split can spread the render
+// over eight threads, from each tile's measured cost, whatever the load.
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelData.h"
