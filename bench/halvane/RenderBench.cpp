@@ -10,7 +10,8 @@
 // alone (BM_RenderKind), beside pixman drawing the same shapes.
 //
 // BM_RenderPass times the whole pass after a parameter change (light render
-// and composition) at one and eight threads on 3 and 24 megapixels;
+// and composition; then the composition alone) at one and eight threads on
+// 3 and 24 megapixels;
 // BM_RenderSplitBalance shows how evenly a work split can spread the render
 // over eight threads, from each tile's measured cost, whatever the load.
 
@@ -205,13 +206,8 @@ void fillBackground(PixelPlane& plane) {
   }
 }
 
-void BM_RenderPass(benchmark::State& state) {
-  const int width = int(state.range(0)), height = width * 3 / 4;
-  const int threads = int(state.range(1));
-  QuietLog quiet;
-  SetRenderThreadCountForTests(threads);
-  Orbel::DataStorage::setTileWorkers(unsigned(threads));
-
+// A filter after its cache pass: the background filled, the layers empty.
+std::unique_ptr<HalvaneFields> passFilter(int width, int height) {
   auto filter = std::make_unique<HalvaneFields>();
   const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
                                              Orbel::DataStorage::ElementTypes::Float32);
@@ -221,12 +217,34 @@ void BM_RenderPass(benchmark::State& state) {
       PixelPlane(rgba, QSize(width, height));
   filter->maskChannel = Orbel::DataStorage::DataChannel(QSize(width, height), Orbel::DataStorage::ElementTypes::Float32);
   filter->cacheValid = true;
-  const LightEffect fx = effectOfKinds();
+  return filter;
+}
+
+// Range 2: 1 renders the light layer again each run (a change of the
+// light), 0 only recomposes it (a change of the layer opacity).
+void BM_RenderPass(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width * 3 / 4;
+  const int threads = int(state.range(1));
+  const bool light = state.range(2) != 0;
+  QuietLog quiet;
+  SetRenderThreadCountForTests(threads);
+  Orbel::DataStorage::setTileWorkers(unsigned(threads));
+
+  std::unique_ptr<HalvaneFields> filter = passFilter(width, height);
+  LightEffect fx = effectOfKinds();
   const Rect whole(0, 0, width, height);
+  if (!light) {
+    fx.layerOpacity = 0.8;
+    RunRenderPass(*filter, fx, whole, nullptr);
+  }
 
   double seconds = 0.0;
   for (auto _ : state) {
-    filter->renderedEffect = LightEffect(); // every run draws the light layer again
+    if (light) {
+      filter->renderedEffect = LightEffect(); // every run draws the light layer again
+    } else {
+      fx.layerOpacity = fx.layerOpacity == 0.8 ? 0.7 : 0.8;
+    }
     Orbel::DataStorage::ProgressData progress;
     const auto start = std::chrono::steady_clock::now();
     if (!RunRenderPass(*filter, fx, whole, &progress))
@@ -239,10 +257,11 @@ void BM_RenderPass(benchmark::State& state) {
   megapixels(state, double(width) * height);
   const double perRun = seconds / double(state.iterations());
   state.counters["threads"] = threads;
+  const int key = width * 2 + (light ? 1 : 0);
   if (threads == 1)
-    g_passSingleSeconds[width] = perRun;
-  else if (g_passSingleSeconds.count(width))
-    state.counters["speedup"] = g_passSingleSeconds[width] / perRun;
+    g_passSingleSeconds[key] = perRun;
+  else if (g_passSingleSeconds.count(key))
+    state.counters["speedup"] = g_passSingleSeconds[key] / perRun;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
@@ -599,18 +618,22 @@ void BM_PixmanLensGradients(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-// 3 MP, then 24 MP (5656 x 4242).
+// 3 MP, then 24 MP (5656 x 4242); the whole pass, then the composition alone.
 BENCHMARK(BM_RenderPass)
-    ->ArgNames({"width", "threads"})
-    ->Args({2000, 1})
-    ->Args({2000, 8})
+    ->ArgNames({"width", "threads", "light"})
+    ->Args({2000, 1, 1})
+    ->Args({2000, 8, 1})
+    ->Args({2000, 1, 0})
+    ->Args({2000, 8, 0})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RenderPass)
-    ->ArgNames({"width", "threads"})
-    ->Args({5656, 1})
-    ->Args({5656, 8})
+    ->ArgNames({"width", "threads", "light"})
+    ->Args({5656, 1, 1})
+    ->Args({5656, 8, 1})
+    ->Args({5656, 1, 0})
+    ->Args({5656, 8, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

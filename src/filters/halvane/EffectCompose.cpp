@@ -6,7 +6,7 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "filters/halvane/HalvaneFields.h"
-#include "worker/JobsPool.h"
+#include "worker/ParallelFor.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 
@@ -41,15 +41,20 @@ bool cancelled(const ProgressData* progress) { return progress && progress->isCa
 
 int floorTile(int v) { return v >= 0 ? v / kTile : -((kTile - 1 - v) / kTile); }
 
-// Runs pass(strip) over the rectangle cut into strips of whole tile rows,
-// the strips handed out on the jobs pool as threads come free (the light's
-// tiles cost more than the empty ones). Strips hold disjoint tiles, so the
-// writes never meet. The record counts one step per strip and is polled
-// between strips; the passes get none. Each strip makes its own operation:
-// an operation keeps state between its classify and process calls.
-void runInStrips(const Rect& rect, ProgressData* progress, const std::function<void(const Rect&)>& pass)
+// Runs pass(strip, into) over the rectangle cut into strips of whole tile
+// rows; `into` receives what the pass writes into `out`. On one thread that
+// is `out` itself. Spread over the jobs pool, each thread writes a private
+// channel that shares out's tiles of its strip and hands the strip's tiles
+// back when done: writers of one channel take turns on its slot lock for
+// every tile they open, which costs more than these passes' work per tile.
+// Strips hold disjoint tiles and the passes read `out` only within their
+// own strip, so they never meet. The record counts one step per strip and
+// is polled between strips; the passes get none. Each strip makes its own
+// operation: an operation keeps state between its classify and process calls.
+void runInStrips(DataChannel* out, const Rect& rect, ProgressData* progress,
+                 const std::function<void(const Rect& strip, DataChannel* into)>& pass)
 {
-  if (cancelled(progress) || rect.isEmpty())
+  if (!out || cancelled(progress) || rect.isEmpty())
     return;
   const int first = floorTile(rect.top);
   const unsigned strips = unsigned(floorTile(rect.bottom - 1) - first + 1);
@@ -58,22 +63,42 @@ void runInStrips(const Rect& rect, ProgressData* progress, const std::function<v
     progress->total = int(strips);
     progress->count.store(0);
   }
-  const auto body = [&](unsigned long begin, unsigned long end) {
-    for (unsigned long i = begin; i < end; ++i) {
-      if (cancelled(progress))
-        return;
-      const int top = (first + int(i)) * kTile;
-      pass(Rect(rect.left, std::max(rect.top, top), rect.right, std::min(rect.bottom, top + kTile)));
+  const auto stripAt = [&](unsigned i) {
+    const int top = (first + int(i)) * kTile;
+    return Rect(rect.left, std::max(rect.top, top), rect.right, std::min(rect.bottom, top + kTile));
+  };
+  if (strips < 2 || DataStorage::tileWorkers() == 1) {
+    for (unsigned i = 0; i < strips && !cancelled(progress); ++i) {
+      pass(stripAt(i), out);
       if (progress)
         progress->step();
     }
-  };
-  JobsPool* pool = strips > 1 && DataStorage::tileWorkers() != 1 ? JobsPool::instance() : nullptr;
-  if (!pool) {
-    body(0, strips);
     return;
   }
-  pool->waitGroup(pool->submitRange(body, 0, strips, 1));
+
+  const Rect inside = rect.intersected(Rect(0, 0, out->width(), out->height()));
+  const int col0 = inside.isEmpty() ? 0 : inside.left / kTile;
+  const int col1 = inside.isEmpty() ? 0 : (inside.right - 1) / kTile + 1;
+  ParallelFor(
+      0, strips,
+      [&](unsigned begin, unsigned end) {
+        DataChannel mine(out->size(), out->type());
+        for (unsigned i = begin; i < end && !cancelled(progress); ++i) {
+          const Rect strip = stripAt(i);
+          const int row = first + int(i);
+          const bool rowInside = !inside.isEmpty() && row * kTile < inside.bottom && row * kTile + kTile > inside.top;
+          if (rowInside)
+            for (int col = col0; col < col1; ++col)
+              mine.shareTile(mine.tileNumber(col, row), *out, out->tileNumber(col, row));
+          pass(strip, &mine);
+          if (rowInside)
+            for (int col = col0; col < col1; ++col)
+              out->shareTile(out->tileNumber(col, row), mine, mine.tileNumber(col, row));
+          if (progress)
+            progress->step();
+        }
+      },
+      1, DataStorage::tileWorkers());
 }
 
 DataChannelTarget targetOver(DataChannel* channel, const Rect& rect)
@@ -223,10 +248,10 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
     const DataChannel* underAlpha = bottom.channelRef(rect, Ids::Alpha);
     const DataChannel* over = top.channelRef(rect, id);
     const DataChannel* overAlpha = top.channelRef(rect, Ids::Alpha);
-    runInStrips(rect, progress, [&](const Rect& strip) {
+    runInStrips(out, rect, progress, [&](const Rect& strip, DataChannel* into) {
       BaseDataProcessing::ptr_t op = factory(destinationColour, bottomColour, bottomAlpha, topColour, topAlpha);
       op->setParameter(opacity);
-      DataStorage::applyProcessing5(op.get(), targetOver(out, strip), at(under), at(underAlpha), at(over),
+      DataStorage::applyProcessing5(op.get(), targetOver(into, strip), at(under), at(underAlpha), at(over),
                                     at(overAlpha));
     });
     if (cancelled(progress))
@@ -243,11 +268,11 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
   SetStepShare(progress, 0.25);
   const DataChannel* underAlpha = bottom.channelRef(rect, Ids::Alpha);
   const DataChannel* overAlpha = top.channelRef(rect, Ids::Alpha);
-  runInStrips(rect, progress, [&](const Rect& strip) {
+  runInStrips(outAlpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
     BaseDataProcessing::ptr_t alphaOp =
         DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha);
     alphaOp->setParameter(opacity);
-    DataStorage::applyProcessing3(alphaOp.get(), targetOver(outAlpha, strip), at(underAlpha), at(overAlpha));
+    DataStorage::applyProcessing3(alphaOp.get(), targetOver(into, strip), at(underAlpha), at(overAlpha));
   });
 }
 
@@ -313,10 +338,10 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
       DataChannel* out = result.writableChannelRef(rect, id);
       const DataChannel* under = filter.underPlane.channelRef(rect, id);
       const DataChannel* light = filter.lightPlane.channelRef(rect, id);
-      runInStrips(rect, nullptr, [&](const Rect& strip) {
+      runInStrips(out, rect, nullptr, [&](const Rect& strip, DataChannel* into) {
         BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol(types[0], types[1], types[2]);
         op->setParameter(opacity);
-        DataStorage::applyProcessing3(op.get(), targetOver(out, strip), at(under), at(light));
+        DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(under), at(light));
       });
       if (cancelled(progress))
         return false;
@@ -343,9 +368,9 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
   if (!DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8))
     return true;
   DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-  runInStrips(rect, nullptr, [&](const Rect& strip) {
+  runInStrips(alpha, rect, nullptr, [&](const Rect& strip, DataChannel* into) {
     BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8);
-    DataStorage::applyProcessing3(op.get(), targetOver(alpha, strip), at(alpha), at(&levels));
+    DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(alpha), at(&levels));
   });
   return true;
 }
@@ -360,10 +385,10 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
     if (!DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type()))
       return true;
     DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-    runInStrips(rect, progress, [&](const Rect& strip) {
+    runInStrips(alpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
       BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type());
       op->setParameter(1.0f);
-      DataStorage::applyProcessing3(op.get(), targetOver(alpha, strip), at(alpha), at(&mask));
+      DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(alpha), at(&mask));
     });
     return !cancelled(progress);
   }
@@ -382,11 +407,11 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
     const DataChannel* resultAlpha = result.channelRef(rect, Ids::Alpha);
     const DataChannel* source = cache.channelRef(rect, id);
     const DataChannel* sourceAlpha = cache.channelRef(rect, Ids::Alpha);
-    runInStrips(rect, progress, [&](const Rect& strip) {
+    runInStrips(out, rect, progress, [&](const Rect& strip, DataChannel* into) {
       BaseDataProcessing::ptr_t op =
           DataStorage::createDataProcessing_ipol5(resultColour, resultColour, cacheColour, mask.type());
       op->setParameter(1.0f);
-      DataStorage::applyProcessing6(op.get(), targetOver(out, strip), at(out), at(resultAlpha), at(source),
+      DataStorage::applyProcessing6(op.get(), targetOver(into, strip), at(out), at(resultAlpha), at(source),
                                     at(sourceAlpha), at(&mask));
     });
     if (cancelled(progress))
@@ -400,11 +425,11 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
     SetStepShare(progress, share);
     DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
     const DataChannel* sourceAlpha = cache.channelRef(rect, Ids::Alpha);
-    runInStrips(rect, progress, [&](const Rect& strip) {
+    runInStrips(alpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
       BaseDataProcessing::ptr_t alphaOp =
           DataStorage::createDataProcessing_ipol3(alphaType, alphaType, sourceAlphaType, mask.type());
       alphaOp->setParameter(1.0f);
-      DataStorage::applyProcessing4(alphaOp.get(), targetOver(alpha, strip), at(alpha), at(sourceAlpha), at(&mask));
+      DataStorage::applyProcessing4(alphaOp.get(), targetOver(into, strip), at(alpha), at(sourceAlpha), at(&mask));
     });
   }
   return !cancelled(progress);
