@@ -445,7 +445,7 @@ private:
 
 } // namespace
 
-TEST(CoreRender, WaitsForItsOwnBandsOnly) {
+TEST(CoreRender, WaitsForItsOwnWorkersOnly) {
   QSemaphore release;
   Sleeper sleeper(&release);
   sleeper.setAutoDelete(false);
