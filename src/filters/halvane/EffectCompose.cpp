@@ -43,9 +43,9 @@ int floorTile(int v) { return v >= 0 ? v / kTile : -((kTile - 1 - v) / kTile); }
 
 // Runs pass(strip, into) over the rectangle cut into strips of whole tile
 // rows; `into` receives what the pass writes into `out`. On one thread that
-// is `out` itself. Spread over the jobs pool, each thread writes a private
-// channel that shares out's tiles of its strip and hands the strip's tiles
-// back when done: writers of one channel take turns on its slot lock for
+// is `out` itself. Spread over the jobs pool (one run of strips per
+// worker), each run writes a private channel that shares out's tiles of a
+// strip and hands them back when the strip is done: writers of one channel take turns on its slot lock for
 // every tile they open, which costs more than these passes' work per tile.
 // Strips hold disjoint tiles and the passes read `out` only within their
 // own strip, so they never meet. The record counts one step per strip and
