@@ -8,10 +8,21 @@
 //
 // Each kind's issue adds its kinds to effectOfKinds(). Each kind also runs
 // alone (BM_RenderKind), beside pixman drawing the same shapes.
+//
+// BM_RenderPass times the whole pass after a parameter change (light render
+// and composition; then the composition alone) at one and eight threads on
+// 3 and 24 megapixels;
+// BM_RenderSplitBalance shows how evenly a work split can spread the render
+// over eight threads, from each tile's measured cost, whatever the load.
 
 #include "datastorage/ChannelSet.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 #include "filters/halvane/CoreRender.h"
+#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/HalvaneFields.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 #include "filters/halvane/LensGlareElements.h"
@@ -20,6 +31,7 @@
 #include "filters/halvane/PhotonSpikeBallElement.h"
 #include "filters/halvane/PolySpikeBallElement.h"
 #include "filters/halvane/StripeElements.h"
+#include "worker/ProgressData.h"
 #include "worker/RectList.h"
 
 #include <benchmark/benchmark.h>
@@ -32,9 +44,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <utility>
 #include <cstddef>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
+
+#include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -157,6 +174,161 @@ void BM_RenderKindsOpenMP(benchmark::State& state) {
   }
   megapixels(state, double(kWidth) * kHeight);
   state.counters["threads"] = omp_get_max_threads();
+}
+
+// The pass a user waits on after a parameter change: the light layer of
+// the 14-element effect rendered again and composed over an opaque
+// background (Normal, background shown), as the work thread runs it with
+// its progress record. Range 0: the document's width (height three
+// quarters of it); range 1: the thread count of the renderer and of the
+// tile-parallel pixel paths. The one-thread row of a size comes first; the
+// threaded row prints the speed-up over it. peakMiB is the process's peak
+// resident set so far (rows run from small to large).
+std::map<int, double> g_passSingleSeconds;
+
+// A smooth opaque background, so that no tile is uniform.
+void fillBackground(PixelPlane& plane) {
+  const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
+                                             Orbel::DataStorage::ElementTypes::Float32);
+  const int w = plane.width(), h = plane.height();
+  std::vector<float> strip(size_t(w) * 64 * 4);
+  for (int y0 = 0; y0 < h; y0 += 64) {
+    const int y1 = std::min(h, y0 + 64);
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < w; ++x) {
+        float* p = &strip[(size_t(y - y0) * w + x) * 4];
+        p[0] = float(x) / w;
+        p[1] = float(y) / h;
+        p[2] = 0.5f + 0.5f * std::sin(0.01f * float(x + y));
+        p[3] = 1.0f;
+      }
+    Orbel::DataStorage::setPixelData(&plane, Rect(0, y0, w, y1), strip.data(), uint32_t(w) * 16, rgba);
+  }
+}
+
+// A filter after its cache pass: the background filled, the layers empty.
+std::unique_ptr<HalvaneFields> passFilter(int width, int height) {
+  auto filter = std::make_unique<HalvaneFields>();
+  const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
+                                             Orbel::DataStorage::ElementTypes::Float32);
+  filter->cachePlane = PixelPlane(rgba, QSize(width, height));
+  fillBackground(filter->cachePlane);
+  filter->resultPlane = filter->underPlane = filter->lightPlane = filter->dustPlane =
+      PixelPlane(rgba, QSize(width, height));
+  filter->maskChannel = Orbel::DataStorage::DataChannel(QSize(width, height), Orbel::DataStorage::ElementTypes::Float32);
+  filter->cacheValid = true;
+  return filter;
+}
+
+// Range 2: 1 renders the light layer again each run (a change of the
+// light), 0 only recomposes it (a change of the layer opacity).
+void BM_RenderPass(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width * 3 / 4;
+  const int threads = int(state.range(1));
+  const bool light = state.range(2) != 0;
+  QuietLog quiet;
+  SetRenderThreadCountForTests(threads);
+  Orbel::DataStorage::setTileWorkers(unsigned(threads));
+
+  std::unique_ptr<HalvaneFields> filter = passFilter(width, height);
+  LightEffect fx = effectOfKinds();
+  const Rect whole(0, 0, width, height);
+  if (!light) {
+    fx.layerOpacity = 0.8;
+    RunRenderPass(*filter, fx, whole, nullptr);
+  }
+
+  double seconds = 0.0;
+  for (auto _ : state) {
+    if (light) {
+      filter->renderedEffect = LightEffect(); // every run draws the light layer again
+    } else {
+      fx.layerOpacity = fx.layerOpacity == 0.8 ? 0.7 : 0.8;
+    }
+    Orbel::DataStorage::ProgressData progress;
+    const auto start = std::chrono::steady_clock::now();
+    if (!RunRenderPass(*filter, fx, whole, &progress))
+      state.SkipWithError("the pass failed");
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  SetRenderThreadCountForTests(0);
+  Orbel::DataStorage::setTileWorkers(0);
+
+  megapixels(state, double(width) * height);
+  const double perRun = seconds / double(state.iterations());
+  state.counters["threads"] = threads;
+  const int key = width * 2 + (light ? 1 : 0);
+  if (threads == 1)
+    g_passSingleSeconds[key] = perRun;
+  else if (g_passSingleSeconds.count(key))
+    state.counters["speedup"] = g_passSingleSeconds[key] / perRun;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
+  state.counters["planeMiB"] = double(width) * height * 16 / (1024.0 * 1024.0);
+}
+
+// How evenly a work split spreads the 14-element effect's 4000 x 3000
+// render over 8 threads, whatever the machine's load: every tile's cost is
+// measured alone (thread CPU time, one thread), then the tiles are dealt
+// out as the landed renderer did (8 fixed bands along the longer extent)
+// and as it does now (the next tile in row order to the first thread that
+// is free). Each speed-up is the total cost over the busiest thread's: the
+// most 8 idle cores could give with that split.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+void BM_RenderSplitBalance(benchmark::State& state) {
+  constexpr int kThreads = 8;
+  QuietLog quiet;
+  const LightEffect fx = effectOfKinds();
+  PixelPlane::ptr_t target = floatTarget(kWidth, kHeight);
+  const int cols = (kWidth + 63) / 64, rows = (kHeight + 63) / 64;
+  std::vector<double> cost(size_t(cols) * rows);
+  for (auto _ : state) {
+    std::vector<ElementFrame> frames;
+    BuildElementFrames(fx, fx.elements, kWidth, kHeight, frames);
+    PrepareElementFrames(fx.elements, frames);
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) {
+        const Rect tile = Rect(c * 64, r * 64, c * 64 + 64, r * 64 + 64).intersected(Rect(0, 0, kWidth, kHeight));
+        const double start = threadSeconds();
+        CoreRect(false, &fx.elements, &frames, &tile, target.get(), nullptr);
+        cost[size_t(r) * cols + c] = threadSeconds() - start;
+      }
+    ReleaseElementFrames(frames);
+  }
+  double total = 0.0;
+  for (double t : cost)
+    total += t;
+
+  // Fixed bands: the first n % threads bands one tile wider.
+  const bool alongColumns = cols >= rows;
+  const int n = alongColumns ? cols : rows, q = n / kThreads, m = n % kThreads;
+  double busiestBand = 0.0;
+  for (int b = 0, first = 0; b < kThreads; ++b) {
+    const int count = q + (b < m ? 1 : 0);
+    double band = 0.0;
+    for (int i = first; i < first + count; ++i)
+      for (int j = 0; j < (alongColumns ? rows : cols); ++j)
+        band += alongColumns ? cost[size_t(j) * cols + i] : cost[size_t(i) * cols + j];
+    busiestBand = std::max(busiestBand, band);
+    first += count;
+  }
+  // Tiles as threads come free.
+  std::vector<double> freeAt(kThreads, 0.0);
+  for (double t : cost) {
+    auto next = std::min_element(freeAt.begin(), freeAt.end());
+    *next += t;
+  }
+  const double busiestThread = *std::max_element(freeAt.begin(), freeAt.end());
+
+  state.counters["oneThreadMs"] = total * 1e3;
+  state.counters["bandsSpeedup"] = total / busiestBand;
+  state.counters["tilesSpeedup"] = total / busiestThread;
 }
 
 constexpr int kSide = 4096;
@@ -446,6 +618,26 @@ void BM_PixmanLensGradients(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 3 MP, then 24 MP (5656 x 4242); the whole pass, then the composition alone.
+BENCHMARK(BM_RenderPass)
+    ->ArgNames({"width", "threads", "light"})
+    ->Args({2000, 1, 1})
+    ->Args({2000, 8, 1})
+    ->Args({2000, 1, 0})
+    ->Args({2000, 8, 0})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderPass)
+    ->ArgNames({"width", "threads", "light"})
+    ->Args({5656, 1, 1})
+    ->Args({5656, 8, 1})
+    ->Args({5656, 1, 0})
+    ->Args({5656, 8, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderSplitBalance)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderKind)
     ->ArgNames({"kind", "threads"})
     ->ArgsProduct({{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {0, 1}})

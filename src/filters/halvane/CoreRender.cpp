@@ -88,18 +88,6 @@ Rect ClipToTarget(const Rect& r, int width, int height) {
   return c;
 }
 
-std::vector<std::pair<int, int>> SplitTileBands(int first, int n, int threads) {
-  std::vector<std::pair<int, int>> bands;
-  const int q = n / threads, m = n % threads;
-  int start = first;
-  for (int i = 0; i < threads; ++i) {
-    const int count = q + (i < m ? 1 : 0);
-    bands.emplace_back(start, count);
-    start += count;
-  }
-  return bands;
-}
-
 DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
                                   double rootScaleY, double angle, double scaleX, double scaleY) {
   DAffineTransform m;
@@ -183,12 +171,20 @@ void ReleaseElementFrames(std::vector<ElementFrame>& frames) {
   }
 }
 
-bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
-              const std::vector<ElementFrame>* frames, const Rect* runRect,
-              DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
-  qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", runRect->left, runRect->top, runRect->right,
-           runRect->bottom);
+namespace {
 
+// Draws the tiles `nextTile` hands out (it sets a column and row and returns
+// true while there are tiles left) over the clipped run rectangle. True when
+// it wrote a tile. With `ownChannels` each tile is written in a channel of
+// this call's own and then handed to the target: writers of one channel
+// take turns on its slot lock while a tile is opened, and opening a shared
+// tile allocates and copies it under that lock, which keeps threads that
+// write the same target spinning.
+template <typename NextTile>
+bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
+                 const std::vector<ElementFrame>* frames, const Rect& clip,
+                 DataStorage::PixelPlane* target, DataStorage::ProgressData* progress,
+                 bool ownChannels, NextTile nextTile) {
   // scratch, red, green, blue, alpha
   std::unique_ptr<float[]> buffers(new float[5 * kTileElements]());
   float* const scratch = buffers.get();
@@ -217,7 +213,6 @@ bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
     c.hotColour[2] = static_cast<float>(f.heatColour.blueF());
   }
 
-  const Rect clip = ClipToTarget(*runRect, target->width(), target->height());
   DataStorage::DataChannel* channels[4];
   std::vector<DataStorage::DataChannel::TileReadWrite> cursors;
   cursors.reserve(4);
@@ -229,60 +224,123 @@ bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
     }
     cursors.emplace_back(channels[c]);
   }
+  DataStorage::DataChannel::ptr_t own[4];
+  if (ownChannels)
+    for (int c = 0; c < 4; ++c)
+      own[c] = new DataStorage::DataChannel(channels[c]->size(), channels[c]->type());
 
-  const TileRange range = TileRangeOf(clip);
   bool wrote = false;
   const auto cancelled = [progress] { return progress && progress->isCancelled(); };
-  for (int row = range.row0; row < range.row1; ++row) {
-    for (int col = range.col0; col < range.col1; ++col) {
-      const Rect tileRect =
-          Rect(col * kTile, row * kTile, col * kTile + kTile, row * kTile + kTile).intersected(clip);
-      if (loadExisting && !tileRect.isEmpty()) {
-        for (int c = 0; c < 4; ++c)
-          DataStorage::getData(*channels[c], tileRect, planes[c], kTile * sizeof(float));
-      } else {
-        std::fill(planes[0], planes[0] + 4 * kTileElements, 0.0f);
-      }
+  int col = 0, row = 0;
+  while (nextTile(col, row)) {
+    const Rect tileRect =
+        Rect(col * kTile, row * kTile, col * kTile + kTile, row * kTile + kTile).intersected(clip);
+    if (loadExisting && !tileRect.isEmpty()) {
+      for (int c = 0; c < 4; ++c)
+        DataStorage::getData(*channels[c], tileRect, planes[c], kTile * sizeof(float));
+    } else {
+      std::fill(planes[0], planes[0] + 4 * kTileElements, 0.0f);
+    }
 
-      bool drew = false;
-      for (int i = count - 1; i >= 0; --i) {
-        ElementRenderContext& ctx = contexts[static_cast<size_t>(i)];
-        if (!ctx.frame)
-          continue;
-        drew |= ElementKindTable[ctx.frame->kindIndex].render(&tileRect, &ctx,
-                                                              &elements->at(i).params);
-        if (progress) {
-          if (cancelled())
-            return wrote; // tiles already written stay written
-          progress->step();
-        }
-      }
-
-      if (drew) {
-        const int width = tileRect.width();
-        const int tileNumber = channels[0]->tileNumber(col, row);
-        for (int c = 0; c < 4; ++c) {
-          cursors[static_cast<size_t>(c)].switchTo(tileNumber);
-          float* tile = reinterpret_cast<float*>(cursors[static_cast<size_t>(c)].data());
-          for (int y = 0; y < tileRect.height(); ++y)
-            std::memcpy(tile + ((tileRect.top & (kTile - 1)) + y) * kTile + (tileRect.left & (kTile - 1)),
-                        planes[c] + y * kTile, static_cast<size_t>(width) * sizeof(float));
-        }
-        wrote = true;
-      }
-
+    bool drew = false;
+    for (int i = count - 1; i >= 0; --i) {
+      ElementRenderContext& ctx = contexts[static_cast<size_t>(i)];
+      if (!ctx.frame)
+        continue;
+      drew |= ElementKindTable[ctx.frame->kindIndex].render(&tileRect, &ctx, &elements->at(i).params);
       if (progress) {
         if (cancelled())
-          return wrote;
+          return wrote; // tiles already written stay written
         progress->step();
       }
+    }
+
+    if (drew) {
+      const int width = tileRect.width();
+      const int tileNumber = channels[0]->tileNumber(col, row);
+      const auto copyRows = [&](unsigned char* data, int c) {
+        float* tile = reinterpret_cast<float*>(data);
+        for (int y = 0; y < tileRect.height(); ++y)
+          std::memcpy(tile + ((tileRect.top & (kTile - 1)) + y) * kTile + (tileRect.left & (kTile - 1)),
+                      planes[c] + y * kTile, static_cast<size_t>(width) * sizeof(float));
+      };
+      const bool whole = width == kTile && tileRect.height() == kTile;
+      for (int c = 0; c < 4; ++c) {
+        if (!own[c]) {
+          cursors[static_cast<size_t>(c)].switchTo(tileNumber);
+          copyRows(cursors[static_cast<size_t>(c)].data(), c);
+          continue;
+        }
+        // A part of a tile keeps the target's pixels around it.
+        DataStorage::DataChannel& mine = *own[c];
+        if (!whole)
+          mine.shareTile(tileNumber, *channels[c], tileNumber);
+        {
+          DataStorage::DataChannel::TileReadWrite cursor(
+              &mine, tileNumber, DataStorage::DataChannel::QuickTest,
+              whole ? DataStorage::DataChannel::Access::Overwrite : DataStorage::DataChannel::Access::Update);
+          copyRows(cursor.data(), c);
+        }
+        channels[c]->shareTile(tileNumber, mine, tileNumber);
+      }
+      wrote = true;
+    }
+
+    if (progress) {
+      if (cancelled())
+        return wrote;
+      progress->step();
     }
   }
   return wrote;
 }
 
-// Counts a render's bands down. A plain mutex and condition variable rather
-// than Qt's semaphore: the hand-off of the bands' results must be visible to
+} // namespace
+
+bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
+              const std::vector<ElementFrame>* frames, const Rect* runRect,
+              DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
+  qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", runRect->left, runRect->top, runRect->right,
+           runRect->bottom);
+  const Rect clip = ClipToTarget(*runRect, target->width(), target->height());
+  const TileRange range = TileRangeOf(clip);
+  // Row by row, each row left to right.
+  int col = range.col0, row = range.row0;
+  return renderTiles(loadExisting, elements, frames, clip, target, progress, false, [&](int& c, int& r) {
+    if (row >= range.row1)
+      return false;
+    c = col;
+    r = row;
+    if (++col == range.col1) {
+      col = range.col0;
+      ++row;
+    }
+    return true;
+  });
+}
+
+TileQueue::TileQueue(const TileRange& range) : m_range(range) {}
+
+bool TileQueue::next(int& col, int& row) {
+  const int64_t cols = m_range.cols();
+  const int64_t i = m_next.fetch_add(1, std::memory_order_relaxed);
+  if (i >= cols * m_range.rows())
+    return false;
+  col = m_range.col0 + static_cast<int>(i % cols);
+  row = m_range.row0 + static_cast<int>(i / cols);
+  return true;
+}
+
+bool CoreTiles(bool loadExisting, const QList<LightElement>* elements,
+               const std::vector<ElementFrame>* frames, const Rect& clip, TileQueue* tiles,
+               DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
+  qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", clip.left, clip.top, clip.right, clip.bottom);
+  return renderTiles(loadExisting, elements, frames, clip, target, progress, true,
+                     [tiles](int& c, int& r) { return tiles->next(c, r); });
+}
+
+// Counts a render's workers down. A plain mutex and condition variable rather
+// than Qt's semaphore: the hand-off of the workers' results must be visible to
 // the thread sanitizer, which does not see into the distribution's Qt.
 class CoreTaskLatch {
 public:
@@ -309,7 +367,7 @@ CoreTask::~CoreTask() = default;
 
 void CoreTask::run() {
   CoreTaskLatch* latch = finished.load(std::memory_order_acquire);
-  drew = CoreRect(loadExisting, elements, frames, &band, target, progress);
+  drew = CoreTiles(loadExisting, elements, frames, runRect, tiles, target, progress);
   cancelled = progress && progress->isCancelled();
   if (latch)
     latch->countDown();
@@ -350,22 +408,19 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
     cancelled = true;
   } else if (threads >= 2 && allowThreads) {
     qWarning("QThreadPool started with %d threads\n", threads);
-    const bool alongColumns = cols >= rows;
-    const std::vector<std::pair<int, int>> bands =
-        alongColumns ? SplitTileBands(range.col0, cols, threads) : SplitTileBands(range.row0, rows, threads);
-
-    CoreTaskLatch finished(static_cast<int>(bands.size()));
+    // Every worker takes the next tile as it comes free: the light gathers
+    // in a few places, so fixed bands would leave most threads idle.
+    TileQueue tiles(range);
+    CoreTaskLatch finished(threads);
     std::vector<std::unique_ptr<CoreTask>> tasks;
     QThreadPool* pool = QThreadPool::globalInstance();
-    for (const auto& [first, count] : bands) {
+    for (int t = 0; t < threads; ++t) {
       auto task = std::make_unique<CoreTask>();
       task->loadExisting = loadExisting;
       task->elements = elements;
       task->frames = &frames;
-      const Rect tiles = alongColumns
-                             ? Rect(first * kTile, range.row0 * kTile, (first + count) * kTile, range.row1 * kTile)
-                             : Rect(range.col0 * kTile, first * kTile, range.col1 * kTile, (first + count) * kTile);
-      task->band = tiles.intersected(clip);
+      task->runRect = clip;
+      task->tiles = &tiles;
       task->target = target;
       task->progress = progress;
       task->finished.store(&finished, std::memory_order_release);
@@ -373,7 +428,7 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
     }
     for (const std::unique_ptr<CoreTask>& task : tasks)
       pool->start(task.get(), 0);
-    // Wait for these bands only, not for the whole pool; bands no pool
+    // Wait for these workers only, not for the whole pool; workers no pool
     // thread has taken yet run here, so a busy pool (or a render started on
     // a pool thread) cannot hold the render up.
     for (const std::unique_ptr<CoreTask>& task : tasks)

@@ -3,8 +3,8 @@
 // Green, Blue and Alpha over a run rectangle of a target plane. Every
 // checked element is placed once (its frame), then drawn tile by tile into
 // 64 x 64 buffers through its kind's render function; only tiles where
-// something drew are written back. From 37 tiles on the tiles are cut into
-// bands run on Qt's global thread pool.
+// something drew are written back. From 37 tiles on, workers on Qt's
+// global thread pool take the tiles one at a time as they come free.
 
 #include "filters/halvane/ElementFrame.h"
 #include "filters/halvane/LightElement.h"
@@ -15,7 +15,7 @@
 #include <QRunnable>
 
 #include <atomic>
-
+#include <cstdint>
 #include <vector>
 
 namespace Orbel {
@@ -46,9 +46,37 @@ bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
               const std::vector<ElementFrame>* frames, const Orbel::Detail::RectT<int>* runRect,
               DataStorage::PixelPlane* target, DataStorage::ProgressData* progress);
 
+// The tiles a rectangle touches: columns and rows, end exclusive, computed
+// on unsigned values; an empty extent still gives one tile.
+struct TileRange {
+  int col0 = 0, col1 = 0, row0 = 0, row1 = 0;
+  int cols() const { return col1 - col0; }
+  int rows() const { return row1 - row0; }
+};
+TileRange TileRangeOf(const Orbel::Detail::RectT<int>& rect);
+
+// The tiles of a range, handed out one at a time (row by row, each row left
+// to right) to whichever thread asks next.
+class TileQueue {
+public:
+  explicit TileQueue(const TileRange& range);
+  // The next tile's column and row; false when none is left.
+  bool next(int& col, int& row);
+
+private:
+  TileRange m_range;
+  std::atomic<int64_t> m_next{0};
+};
+
+// Renders the tiles it takes from `tiles` over the clipped run rectangle
+// (as CoreRect does with its own); true when it wrote a tile.
+bool CoreTiles(bool loadExisting, const QList<LightElement>* elements,
+               const std::vector<ElementFrame>* frames, const Orbel::Detail::RectT<int>& clip,
+               TileQueue* tiles, DataStorage::PixelPlane* target, DataStorage::ProgressData* progress);
+
 class CoreTaskLatch;
 
-// One band of a threaded render.
+// One worker of a threaded render.
 class CoreTask : public QRunnable {
 public:
   CoreTask();
@@ -58,13 +86,14 @@ public:
   bool loadExisting = false;
   const QList<LightElement>* elements = nullptr;
   std::vector<ElementFrame>* frames = nullptr;
-  Orbel::Detail::RectT<int> band;
+  Orbel::Detail::RectT<int> runRect; // clipped to the target
+  TileQueue* tiles = nullptr;
   DataStorage::PixelPlane* target = nullptr;
   DataStorage::ProgressData* progress = nullptr;
   bool drew = false;
   bool cancelled = false;
-  // Counted down when run() ends, so the render waits for its own bands only.
-  // Stored last, with release: a band that loads it sees every field above
+  // Counted down when run() ends, so the render waits for its own workers
+  // only. Stored last, with release: a worker that loads it sees every field above
   // (Qt's pool queue hands the task over where the thread sanitizer cannot see).
   std::atomic<CoreTaskLatch*> finished{nullptr};
 };
@@ -90,23 +119,9 @@ void PrepareElementFrames(const QList<LightElement>& elements, std::vector<Eleme
 // Deletes every preparation record.
 void ReleaseElementFrames(std::vector<ElementFrame>& frames);
 
-// The tiles a rectangle touches: columns and rows, end exclusive, computed
-// on unsigned values; an empty extent still gives one tile.
-struct TileRange {
-  int col0 = 0, col1 = 0, row0 = 0, row1 = 0;
-  int cols() const { return col1 - col0; }
-  int rows() const { return row1 - row0; }
-};
-TileRange TileRangeOf(const Orbel::Detail::RectT<int>& rect);
-
 // The rectangle clipped to (0, 0, width, height); one that lies outside
 // becomes an empty one on the border, so its tile range stays in the plane.
 Orbel::Detail::RectT<int> ClipToTarget(const Orbel::Detail::RectT<int>& rect, int width, int height);
-
-// The bands of a range of n tiles for the thread count: the first n % threads
-// get n / threads + 1 tiles, the others n / threads; returns each band's
-// first tile and count.
-std::vector<std::pair<int, int>> SplitTileBands(int first, int n, int threads);
 
 // Tests only: the thread count the renderer takes in place of
 // QThread::idealThreadCount() (0 restores it).

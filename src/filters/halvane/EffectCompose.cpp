@@ -2,9 +2,11 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "filters/halvane/HalvaneFields.h"
+#include "worker/ParallelFor.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -32,8 +35,71 @@ namespace Types = DataStorage::ElementTypes;
 using Rect = Orbel::Detail::RectT<int>;
 
 constexpr ChannelSet kColourIds = 0x1ffe;
+constexpr int kTile = DataChannel::TileSize;
 
 bool cancelled(const ProgressData* progress) { return progress && progress->isCancelled(); }
+
+int floorTile(int v) { return v >= 0 ? v / kTile : -((kTile - 1 - v) / kTile); }
+
+// Runs pass(strip, into) over the rectangle cut into strips of whole tile
+// rows; `into` receives what the pass writes into `out`. On one thread that
+// is `out` itself. Spread over the jobs pool (one run of strips per
+// worker), each run writes a private channel that shares out's tiles of a
+// strip and hands them back when the strip is done: writers of one channel take turns on its slot lock for
+// every tile they open, which costs more than these passes' work per tile.
+// Strips hold disjoint tiles and the passes read `out` only within their
+// own strip, so they never meet. The record counts one step per strip and
+// is polled between strips; the passes get none. Each strip makes its own
+// operation: an operation keeps state between its classify and process calls.
+void runInStrips(DataChannel* out, const Rect& rect, ProgressData* progress,
+                 const std::function<void(const Rect& strip, DataChannel* into)>& pass)
+{
+  if (!out || cancelled(progress) || rect.isEmpty())
+    return;
+  const int first = floorTile(rect.top);
+  const unsigned strips = unsigned(floorTile(rect.bottom - 1) - first + 1);
+  if (progress) {
+    QMutexLocker lock(&progress->mutex);
+    progress->total = int(strips);
+    progress->count.store(0);
+  }
+  const auto stripAt = [&](unsigned i) {
+    const int top = (first + int(i)) * kTile;
+    return Rect(rect.left, std::max(rect.top, top), rect.right, std::min(rect.bottom, top + kTile));
+  };
+  if (strips < 2 || DataStorage::tileWorkers() == 1) {
+    for (unsigned i = 0; i < strips && !cancelled(progress); ++i) {
+      pass(stripAt(i), out);
+      if (progress)
+        progress->step();
+    }
+    return;
+  }
+
+  const Rect inside = rect.intersected(Rect(0, 0, out->width(), out->height()));
+  const int col0 = inside.isEmpty() ? 0 : inside.left / kTile;
+  const int col1 = inside.isEmpty() ? 0 : (inside.right - 1) / kTile + 1;
+  ParallelFor(
+      0, strips,
+      [&](unsigned begin, unsigned end) {
+        DataChannel mine(out->size(), out->type());
+        for (unsigned i = begin; i < end && !cancelled(progress); ++i) {
+          const Rect strip = stripAt(i);
+          const int row = first + int(i);
+          const bool rowInside = !inside.isEmpty() && row * kTile < inside.bottom && row * kTile + kTile > inside.top;
+          if (rowInside)
+            for (int col = col0; col < col1; ++col)
+              mine.shareTile(mine.tileNumber(col, row), *out, out->tileNumber(col, row));
+          pass(strip, &mine);
+          if (rowInside)
+            for (int col = col0; col < col1; ++col)
+              out->shareTile(out->tileNumber(col, row), mine, mine.tileNumber(col, row));
+          if (progress)
+            progress->step();
+        }
+      },
+      1, DataStorage::tileWorkers());
+}
 
 DataChannelTarget targetOver(DataChannel* channel, const Rect& rect)
 {
@@ -166,11 +232,10 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
   const ElementType bottomAlpha = bottom.channelType(Ids::Alpha);
   const ElementType topColour = top.colorChannelType();
   const ElementType topAlpha = top.channelType(Ids::Alpha);
-  BaseDataProcessing::ptr_t op =
-      factoryOfMode(mode)(destination.colorChannelType(), bottomColour, bottomAlpha, topColour, topAlpha);
-  if (!op)
+  const DataStorage::CompositingFactory factory = factoryOfMode(mode);
+  const ElementType destinationColour = destination.colorChannelType();
+  if (!factory(destinationColour, bottomColour, bottomAlpha, topColour, topAlpha))
     return; // the factory has said why
-  op->setParameter(opacity);
 
   const ChannelSet colours = bottom.channels(kColourIds);
   const int count = colours.count();
@@ -179,9 +244,16 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
     // The destination first: when it is the bottom plane, its channel may be
     // replaced by a private copy, and the inputs must be read from that one.
     DataChannel* out = destination.writableChannelRef(rect, id);
-    DataStorage::applyProcessing5(op.get(), targetOver(out, rect), at(bottom.channelRef(rect, id)),
-                                  at(bottom.channelRef(rect, Ids::Alpha)), at(top.channelRef(rect, id)),
-                                  at(top.channelRef(rect, Ids::Alpha)), progress);
+    const DataChannel* under = bottom.channelRef(rect, id);
+    const DataChannel* underAlpha = bottom.channelRef(rect, Ids::Alpha);
+    const DataChannel* over = top.channelRef(rect, id);
+    const DataChannel* overAlpha = top.channelRef(rect, Ids::Alpha);
+    runInStrips(out, rect, progress, [&](const Rect& strip, DataChannel* into) {
+      BaseDataProcessing::ptr_t op = factory(destinationColour, bottomColour, bottomAlpha, topColour, topAlpha);
+      op->setParameter(opacity);
+      DataStorage::applyProcessing5(op.get(), targetOver(into, strip), at(under), at(underAlpha), at(over),
+                                    at(overAlpha));
+    });
     if (cancelled(progress))
       return;
   }
@@ -191,14 +263,17 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
     fillFull(outAlpha, rect);
     return;
   }
-  BaseDataProcessing::ptr_t alphaOp =
-      DataStorage::createDataProcessing_alpha_blend(destination.colorChannelType(), bottomAlpha, topAlpha);
-  if (!alphaOp)
+  if (!DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha))
     return;
-  alphaOp->setParameter(opacity);
   SetStepShare(progress, 0.25);
-  DataStorage::applyProcessing3(alphaOp.get(), targetOver(outAlpha, rect), at(bottom.channelRef(rect, Ids::Alpha)),
-                                at(top.channelRef(rect, Ids::Alpha)), progress);
+  const DataChannel* underAlpha = bottom.channelRef(rect, Ids::Alpha);
+  const DataChannel* overAlpha = top.channelRef(rect, Ids::Alpha);
+  runInStrips(outAlpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
+    BaseDataProcessing::ptr_t alphaOp =
+        DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha);
+    alphaOp->setParameter(opacity);
+    DataStorage::applyProcessing3(alphaOp.get(), targetOver(into, strip), at(underAlpha), at(overAlpha));
+  });
 }
 
 bool ComposeLayers(HalvaneFields& filter, const Rect& rect, bool showBackground, bool showEffect,
@@ -253,17 +328,21 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
 
   if (loadUnder) {
     const ChannelSet ids = filter.sourceHasTransparency ? result.channels() : result.channels(kColourIds);
-    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol(
-        result.commonType(), filter.underPlane.commonType(), filter.lightPlane.commonType());
-    if (!op)
+    const ElementType types[3] = {result.commonType(), filter.underPlane.commonType(),
+                                  filter.lightPlane.commonType()};
+    if (!DataStorage::createDataProcessing_ipol(types[0], types[1], types[2]))
       return true;
-    op->setParameter(opacity);
     const int count = ids.count();
     for (int id = ids.first(); id >= 0; id = ids.next(id)) {
       SetStepShare(progress, 1.0 / count);
       DataChannel* out = result.writableChannelRef(rect, id);
-      DataStorage::applyProcessing3(op.get(), targetOver(out, rect), at(filter.underPlane.channelRef(rect, id)),
-                                    at(filter.lightPlane.channelRef(rect, id)));
+      const DataChannel* under = filter.underPlane.channelRef(rect, id);
+      const DataChannel* light = filter.lightPlane.channelRef(rect, id);
+      runInStrips(out, rect, nullptr, [&](const Rect& strip, DataChannel* into) {
+        BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol(types[0], types[1], types[2]);
+        op->setParameter(opacity);
+        DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(under), at(light));
+      });
       if (cancelled(progress))
         return false;
     }
@@ -286,11 +365,13 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
   levels.fill(rect, &level);
   SetStepShare(progress, 0.5);
   const ElementType alphaType = result.channelType(Ids::Alpha);
-  BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8);
-  if (!op)
+  if (!DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8))
     return true;
   DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-  DataStorage::applyProcessing3(op.get(), targetOver(alpha, rect), at(alpha), at(&levels));
+  runInStrips(alpha, rect, nullptr, [&](const Rect& strip, DataChannel* into) {
+    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8);
+    DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(alpha), at(&levels));
+  });
   return true;
 }
 
@@ -301,12 +382,14 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
   const ElementType alphaType = result.channelType(Ids::Alpha);
 
   if (!showBackground) {
-    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type());
-    if (!op)
+    if (!DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type()))
       return true;
-    op->setParameter(1.0f);
     DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-    DataStorage::applyProcessing3(op.get(), targetOver(alpha, rect), at(alpha), at(&mask), progress);
+    runInStrips(alpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
+      BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type());
+      op->setParameter(1.0f);
+      DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(alpha), at(&mask));
+    });
     return !cancelled(progress);
   }
 
@@ -315,31 +398,39 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
   const ChannelSet colours = result.channels(kColourIds);
   const double share = 1.0 / (colours.count() + (filter.sourceHasTransparency ? 1 : 0));
 
-  BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol5(
-      result.colorChannelType(), result.colorChannelType(), cache.colorChannelType(), mask.type());
-  if (!op)
+  const ElementType resultColour = result.colorChannelType(), cacheColour = cache.colorChannelType();
+  if (!DataStorage::createDataProcessing_ipol5(resultColour, resultColour, cacheColour, mask.type()))
     return true;
-  op->setParameter(1.0f);
   for (int id = colours.first(); id >= 0; id = colours.next(id)) {
     SetStepShare(progress, share);
     DataChannel* out = result.writableChannelRef(rect, id);
-    DataStorage::applyProcessing6(op.get(), targetOver(out, rect), at(out), at(result.channelRef(rect, Ids::Alpha)),
-                                  at(cache.channelRef(rect, id)), at(cache.channelRef(rect, Ids::Alpha)), at(&mask),
-                                  progress);
+    const DataChannel* resultAlpha = result.channelRef(rect, Ids::Alpha);
+    const DataChannel* source = cache.channelRef(rect, id);
+    const DataChannel* sourceAlpha = cache.channelRef(rect, Ids::Alpha);
+    runInStrips(out, rect, progress, [&](const Rect& strip, DataChannel* into) {
+      BaseDataProcessing::ptr_t op =
+          DataStorage::createDataProcessing_ipol5(resultColour, resultColour, cacheColour, mask.type());
+      op->setParameter(1.0f);
+      DataStorage::applyProcessing6(op.get(), targetOver(into, strip), at(out), at(resultAlpha), at(source),
+                                    at(sourceAlpha), at(&mask));
+    });
     if (cancelled(progress))
       return false;
   }
 
   if (filter.sourceHasTransparency) {
-    BaseDataProcessing::ptr_t alphaOp = DataStorage::createDataProcessing_ipol3(
-        alphaType, alphaType, cache.channelType(Ids::Alpha), mask.type());
-    if (!alphaOp)
+    const ElementType sourceAlphaType = cache.channelType(Ids::Alpha);
+    if (!DataStorage::createDataProcessing_ipol3(alphaType, alphaType, sourceAlphaType, mask.type()))
       return true;
-    alphaOp->setParameter(1.0f);
     SetStepShare(progress, share);
     DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-    DataStorage::applyProcessing4(alphaOp.get(), targetOver(alpha, rect), at(alpha),
-                                  at(cache.channelRef(rect, Ids::Alpha)), at(&mask), progress);
+    const DataChannel* sourceAlpha = cache.channelRef(rect, Ids::Alpha);
+    runInStrips(alpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
+      BaseDataProcessing::ptr_t alphaOp =
+          DataStorage::createDataProcessing_ipol3(alphaType, alphaType, sourceAlphaType, mask.type());
+      alphaOp->setParameter(1.0f);
+      DataStorage::applyProcessing4(alphaOp.get(), targetOver(into, strip), at(alpha), at(sourceAlpha), at(&mask));
+    });
   }
   return !cancelled(progress);
 }

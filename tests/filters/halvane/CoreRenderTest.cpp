@@ -20,7 +20,9 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace HalvaneRenderTest;
@@ -227,11 +229,43 @@ TEST(CoreRender, TransparentElementColoursTakeTheEffectsColours) {
   EXPECT_EQ(frames[0].heatColour, ownColours.effect.globHeat);
 }
 
-TEST(CoreRender, BandsAlongTheLongerExtent) {
-  const std::vector<std::pair<int, int>> bands = SplitTileBands(0, 10, 4);
-  EXPECT_EQ(bands, (std::vector<std::pair<int, int>>{{0, 3}, {3, 3}, {6, 2}, {8, 2}}));
-  EXPECT_EQ(SplitTileBands(5, 13, 4),
-            (std::vector<std::pair<int, int>>{{5, 4}, {9, 3}, {12, 3}, {15, 3}}));
+TEST(CoreRender, TileQueueHandsOutEveryTileOnceRowByRow) {
+  TileRange range;
+  range.col0 = 2;
+  range.col1 = 5;
+  range.row0 = 1;
+  range.row1 = 3;
+  TileQueue queue(range);
+  std::vector<std::pair<int, int>> got;
+  int col = -1, row = -1;
+  while (queue.next(col, row))
+    got.emplace_back(col, row);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 2}, {4, 2}}));
+  EXPECT_FALSE(queue.next(col, row));
+
+  // Taken from several threads at once: still every tile exactly once.
+  range.col0 = 0;
+  range.col1 = 100;
+  range.row0 = 0;
+  range.row1 = 50;
+  TileQueue shared(range);
+  std::vector<std::vector<int>> taken(4);
+  std::vector<std::thread> threads;
+  for (auto& mine : taken)
+    threads.emplace_back([&shared, &mine] {
+      int c = 0, r = 0;
+      while (shared.next(c, r))
+        mine.push_back(r * 100 + c);
+    });
+  for (std::thread& t : threads)
+    t.join();
+  std::vector<int> all;
+  for (const auto& mine : taken)
+    all.insert(all.end(), mine.begin(), mine.end());
+  std::sort(all.begin(), all.end());
+  std::vector<int> every(5000);
+  std::iota(every.begin(), every.end(), 0);
+  EXPECT_EQ(all, every);
 
   const TileRange empty = TileRangeOf(Rect(70, 70, 70, 70));
   EXPECT_EQ(empty.col0, 1);
@@ -248,7 +282,9 @@ TEST(CoreRender, BandsAlongTheLongerExtent) {
   EXPECT_EQ(ClipToTarget(Rect(1200, 10, 1300, 20), 1000, 1000), Rect(1000, 10, 1000, 20));
 }
 
-TEST(CoreRender, ThirtySixTilesStayOnTheCallingThreadAndMoreAreBanded) {
+// From 37 tiles on, min(cores, longer extent) workers each log the run
+// rectangle they take tiles from.
+TEST(CoreRender, ThirtySixTilesStayOnTheCallingThreadAndMoreAreShared) {
   struct Row {
     const char* name;
     Rect run;
@@ -260,13 +296,13 @@ TEST(CoreRender, ThirtySixTilesStayOnTheCallingThreadAndMoreAreBanded) {
       {"10 x 3", Rect(0, 0, 640, 192),
        {"QThreadPool no started, use single thread\n", "CoreRect(): runRect = [0,0,640,192]\n"}},
       {"13 x 3", Rect(0, 0, 832, 192),
-       {"QThreadPool started with 4 threads\n", "CoreRect(): runRect = [0,0,256,192]\n",
-        "CoreRect(): runRect = [256,0,448,192]\n", "CoreRect(): runRect = [448,0,640,192]\n",
-        "CoreRect(): runRect = [640,0,832,192]\n"}},
+       {"QThreadPool started with 4 threads\n", "CoreRect(): runRect = [0,0,832,192]\n",
+        "CoreRect(): runRect = [0,0,832,192]\n", "CoreRect(): runRect = [0,0,832,192]\n",
+        "CoreRect(): runRect = [0,0,832,192]\n"}},
       {"3 x 13 clipped", Rect(-20, 0, 192, 832),
-       {"QThreadPool started with 4 threads\n", "CoreRect(): runRect = [0,0,192,256]\n",
-        "CoreRect(): runRect = [0,256,192,448]\n", "CoreRect(): runRect = [0,448,192,640]\n",
-        "CoreRect(): runRect = [0,640,192,832]\n"}},
+       {"QThreadPool started with 4 threads\n", "CoreRect(): runRect = [0,0,192,832]\n",
+        "CoreRect(): runRect = [0,0,192,832]\n", "CoreRect(): runRect = [0,0,192,832]\n",
+        "CoreRect(): runRect = [0,0,192,832]\n"}},
   };
   for (const Row& row : rows) {
     RenderHarness h;
@@ -283,6 +319,21 @@ TEST(CoreRender, ThirtySixTilesStayOnTheCallingThreadAndMoreAreBanded) {
     EXPECT_EQ(first, wantFirst) << row.name;
     EXPECT_EQ(got, want) << row.name;
   }
+}
+
+// Every kind in one effect, so the workers switch kinds within a tile and
+// take tiles in another order than one thread: still bit for bit.
+TEST(CoreRender, EveryKindTogetherThreadedEqualsOneThread) {
+  const auto setUp = [](RenderHarness& h) {
+    for (int kind = 0; kind < 14; ++kind) {
+      LightElement& e = h.addElement(kind);
+      e.position = kind / 7.0 - 1.0;
+    }
+  };
+  RenderHarness single;
+  setUp(single);
+  ASSERT_TRUE(single.render(false));
+  expectThreadedSame(setUp, single.read());
 }
 
 TEST(CoreRender, ProgressTotalCountsEveryElementCallAndTile) {
@@ -394,7 +445,7 @@ private:
 
 } // namespace
 
-TEST(CoreRender, WaitsForItsOwnBandsOnly) {
+TEST(CoreRender, WaitsForItsOwnWorkersOnly) {
   QSemaphore release;
   Sleeper sleeper(&release);
   sleeper.setAutoDelete(false);

@@ -10,6 +10,7 @@
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 #include "filters/halvane/HalvaneFields.h"
 #include "worker/ProgressData.h"
 
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::DataChannel;
@@ -299,6 +301,85 @@ TEST(EffectCompose, MaskBringsTheSourceBackOrMakesTheResultTransparent)
     EXPECT_NEAR(px(f.resultPlane, 1, 0)[3], 0.4f, 1e-6);
     EXPECT_EQ(px(f.resultPlane, 0, 0)[0], 0.9f);
   }
+}
+
+// Every pixel of a plane from a formula, so that no tile is uniform and
+// every strip of tile rows differs.
+void fillVaried(PixelPlane& p, int seed, bool withAlpha)
+{
+  const int w = p.width(), h = p.height();
+  std::vector<float> pixels(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float* v = &pixels[(size_t(y) * w + x) * 4];
+      for (int c = 0; c < 4; ++c)
+        v[c] = float(0.5 + 0.5 * std::sin(0.037 * x * (c + 1) + 0.051 * y + seed));
+      if (!withAlpha)
+        v[3] = 1.0f;
+    }
+  Orbel::DataStorage::setPixelData(&p, Rect(0, 0, w, h), pixels.data(), uint32_t(w) * sizeof(Px), kRgba);
+}
+
+std::vector<float> allPixels(const PixelPlane& p)
+{
+  std::vector<float> v(size_t(p.width()) * p.height() * 4);
+  Orbel::DataStorage::getPixelData(&p, Rect(0, 0, p.width(), p.height()), v.data(), uint32_t(p.width()) * sizeof(Px),
+                                   kRgba);
+  return v;
+}
+
+// The compositions spread their tile rows over the jobs pool: the result
+// equals the one-thread result bit for bit in every mode, with and without
+// a progress record, over a rectangle that cuts tiles at every edge.
+TEST(EffectCompose, OnThePoolEveryCompositionEqualsOneThread)
+{
+  const int w = 300, h = 520;
+  const Rect rect(5, 30, 290, 515);
+  struct Row {
+    const char* name;
+    std::function<bool(HalvaneFields&, ProgressData*)> run;
+  };
+  std::vector<Row> rows;
+  for (const int mode : {1, 2, 3, 4, 5, 6, 8})
+    for (const bool background : {false, true})
+      rows.push_back({"layers", [=](HalvaneFields& f, ProgressData* p) {
+                        return ComposeLayers(f, rect, background, true, {0.7, mode}, {0.6, 4}, p);
+                      }});
+  for (const float opacity : {0.5f, 1.0f})
+    for (const bool under : {false, true})
+      rows.push_back({"passThrough", [=](HalvaneFields& f, ProgressData* p) {
+                        return ComposePassThrough(f, rect, under, p, opacity);
+                      }});
+  for (const bool background : {false, true})
+    rows.push_back({"mask", [=](HalvaneFields& f, ProgressData* p) {
+                      return ApplyEffectMask(f, rect, background, p);
+                    }});
+
+  for (const bool transparent : {false, true})
+    for (size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(std::string(rows[i].name) + " " + std::to_string(i) + (transparent ? " transparent" : ""));
+      std::vector<float> results[3];
+      for (int run = 0; run < 3; ++run) {
+        Layers l(w, h, {0.0f, 0.0f, 0.0f, 1.0f});
+        l.f.sourceHasTransparency = transparent;
+        fillVaried(l.f.cachePlane, 1, transparent);
+        fillVaried(l.f.resultPlane, 2, true);
+        fillVaried(l.f.underPlane, 3, true);
+        fillVaried(l.f.lightPlane, 4, true);
+        fillVaried(l.f.dustPlane, 5, true);
+        const float half = 0.5f, one = 1.0f;
+        l.f.maskChannel.fill(Rect(0, 100, w, 300), &half);
+        l.f.maskChannel.fill(Rect(50, 200, 120, 400), &one);
+        Orbel::DataStorage::setTileWorkers(run == 0 ? 1 : 0);
+        ProgressData progress;
+        const bool ok = rows[i].run(l.f, run == 2 ? &progress : nullptr);
+        Orbel::DataStorage::setTileWorkers(0);
+        ASSERT_TRUE(ok);
+        results[run] = allPixels(l.f.resultPlane);
+      }
+      EXPECT_TRUE(results[1] == results[0]);
+      EXPECT_TRUE(results[2] == results[0]);
+    }
 }
 
 TEST(EffectCompose, StepShareFoldsTheDoneStepAndKeepsWithinTheStage)

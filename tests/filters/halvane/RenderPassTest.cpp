@@ -9,6 +9,7 @@
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/EffectCompose.h"
 #include "filters/halvane/ElementKinds.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::PixelFormat;
@@ -236,17 +238,39 @@ TEST(RenderPass, TheMaskBringsTheSourceBack)
   EXPECT_NE(px(p.f.resultPlane, p.cx() + 1, p.cy()), kBackground);
 }
 
-TEST(RenderPass, ALargeImageRendersInBandsLikeTheWholeOnOneThread)
+std::vector<float> allPixels(const PixelPlane& p)
 {
-  // 11 x 4 tiles: the renderer spreads them over the thread pool.
-  Pass threaded(700, 250);
-  ASSERT_TRUE(RunRenderPass(threaded.f, threaded.whole, nullptr));
-  PixelPlane single(kRgba, QSize(700, 250));
-  Orbel::RectList changed;
-  ASSERT_TRUE(CoreRender(false, false, &threaded.f.currentEffect, &threaded.f.currentEffect.elements,
-                         threaded.whole, &single, &changed, nullptr));
-  for (const auto& [x, y] : {std::pair{350, 125}, std::pair{100, 20}, std::pair{699, 249}})
-    EXPECT_EQ(px(threaded.f.lightPlane, x, y), px(single, x, y)) << x << "," << y;
+  std::vector<float> v(size_t(p.width()) * p.height() * 4);
+  Orbel::DataStorage::getPixelData(&p, Rect(0, 0, p.width(), p.height()), v.data(), uint32_t(p.width()) * sizeof(Px),
+                                   kRgba);
+  return v;
+}
+
+TEST(RenderPass, ALargeImageOnEveryThreadEqualsTheWholePassOnOneThread)
+{
+  // 11 x 4 tiles: the renderer spreads them over its workers, the
+  // composition its tile rows over the jobs pool.
+  std::vector<float> light[2], result[2];
+  for (const bool threads : {false, true}) {
+    Pass p(700, 250);
+    LightElement ring;
+    ring.kind = 1;
+    InitElement(1, &ring);
+    ring.position = 0.8;
+    p.f.currentEffect.elements.append(ring);
+    p.f.currentEffect.layerMode = 4; // screen
+    SetRenderThreadCountForTests(threads ? 4 : 1);
+    Orbel::DataStorage::setTileWorkers(threads ? 0 : 1);
+    ProgressData progress;
+    const bool ok = RunRenderPass(p.f, p.whole, &progress);
+    SetRenderThreadCountForTests(0);
+    Orbel::DataStorage::setTileWorkers(0);
+    ASSERT_TRUE(ok);
+    light[threads] = allPixels(p.f.lightPlane);
+    result[threads] = allPixels(p.f.resultPlane);
+  }
+  EXPECT_TRUE(light[1] == light[0]);
+  EXPECT_TRUE(result[1] == result[0]);
 }
 
 } // namespace
