@@ -3,20 +3,28 @@
 #   ./test.sh            the normal build (build/)
 #   ./test.sh asan       AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   ./test.sh tsan       ThreadSanitizer (build-tsan/), for the threaded code
+#   ./test.sh clang      the normal flags built with clang (build-clang/), to
+#                        keep the code building with both compilers
 # Extra arguments after the configuration go to ctest (e.g. -R RpcLog).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 config="${1:-normal}"
+extra=()
 [ $# -gt 0 ] && shift
 
 case "$config" in
   normal) dir=build; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug "-DHALVANE_SANITIZE=address,undefined" -DHALVANE_BUILD_BENCHMARKS=OFF) ;;
   tsan) dir=build-tsan; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_SANITIZE=thread -DHALVANE_BUILD_BENCHMARKS=OFF) ;;
-  *) echo "usage: $0 [normal|asan|tsan] [ctest arguments...]" >&2; exit 2 ;;
+  # Without debug information: this tree is there to prove that clang builds
+  # and passes, and it stays a fraction of the size.
+  clang) dir=build-clang; extra=(clang libomp-dev)
+    opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+          "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG") ;;
+  *) echo "usage: $0 [normal|asan|tsan|clang] [ctest arguments...]" >&2; exit 2 ;;
 esac
 
-"$here/tools/install-deps.sh"
+"$here/tools/install-deps.sh" "${extra[@]}"
 "$here/tools/build.sh" "$here/$dir" "${opts[@]}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"

@@ -41,9 +41,12 @@ for f in "$@"; do
     /^In archive / { next }
     /file format/ { member = $1; sub(/:$/, "", member); next }
     /^[0-9a-f]+ <.*>:$/ { fn = $2; gsub(/^<|>:$/, "", fn); next }
-    /^ *[0-9a-f]+:\t/ {
-      split($0, parts, "\t")
-      n = split(parts[2], words, /[ ,]+/)
+    # GNU objdump: "   0:\tpshufb %xmm1,%xmm0"; llvm-objdump (what CMake
+    # finds beside clang): "       0:      \tpshufb\t%xmm1, %xmm0".
+    /^ *[0-9a-f]+: *\t/ {
+      insn = $0
+      sub(/^ *[0-9a-f]+: *\t/, "", insn)
+      n = split(insn, words, /[ \t,]+/)
       for (i = 1; i <= n; ++i) {
         if (words[i] == "" || words[i] ~ prefix) continue
         mnemonic = words[i]; break
@@ -51,7 +54,7 @@ for f in "$@"; do
       if (i > n) next
       ++count
       if (mnemonic ~ beyond) {
-        print member ": " fn ": " parts[2]
+        print member ": " fn ": " insn
         bad = 1
       }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need,
-# asking apt only for what is missing.
+# and any packages named as arguments, asking apt only for what is missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +12,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   python3
   xdotool
+  "$@"
 )
 
 missing=()

@@ -309,9 +309,11 @@ TEST(Logger, DefaultRulesAndLineShapeEndToEnd)
   const QStringList body = l.mid(13);
   const QString p = QRegularExpression::escape("[" + pid + "] ") + "\\[\\d\\d:\\d\\d:\\d\\d\\] ";
   ASSERT_EQ(body.size(), 5) << log.toStdString();
+  // The function is named as the compiler spells it: GCC writes the unnamed
+  // namespace "{anonymous}", clang "(anonymous namespace)".
   EXPECT_TRUE(QRegularExpression("^" + p + "\\[main\\] \\[crt\\] \\[lib\\.kernel\\] \\[\\S*tests/worker/LoggerTest\\.cpp:" +
                                  QString::number(kCriticalLine) +
-                                 " void \\{anonymous\\}::logCriticalFromHere\\(\\)\\] critical from main$")
+                                 " void (?:\\{anonymous\\}|\\(anonymous namespace\\))::logCriticalFromHere\\(\\)\\] critical from main$")
                   .match(body[0])
                   .hasMatch())
       << body[0].toStdString();
