@@ -156,6 +156,19 @@ const MetaDataSection* guidesSection(const DocumentData* document)
   return document ? document->Section(kGuidesSection).get() : nullptr;
 }
 
+// The history holds this very object under the id: in the snapshot the open
+// transaction started from, or in the current one. A layer taken for writing
+// is in neither, however many counted pointers (a panel's) hold it.
+bool historyHoldsLayer(UndoRedoTree& history, int id, const Layer* layer)
+{
+  const DocumentData* start = history.InTransaction() ? history.Pending().snapshot.get() : nullptr;
+  const DocumentData* current = history.CurrentSnapshotSlot().get();
+  for (const DocumentData* snapshot : {start, current})
+    if (snapshot && snapshot->FindLayer(id).get() == layer)
+      return true;
+  return false;
+}
+
 template<class T>
 void* constructValue(void* where, const void* copy)
 {
@@ -712,8 +725,22 @@ void WorkSpace::InvalidateLayer(int id, const RectList& region, bool refreshBoun
 
 void WorkSpace::InvalidateLayerFlags(int id, int channels, const RectList& region, bool refreshBounds)
 {
-  if (refreshBounds && m_document) {
-    if (Layer* layer = m_document->FindLayer(id).get()) {
+  if (refreshBounds && m_document && (channels & (kMaskChannel | kAlphaChannel))) {
+    Layer* layer = m_document->FindLayer(id).get();
+    if (layer && historyHoldsLayer(m_history, id, layer)) {
+      // Undo and the scene-graph and thumbnail threads read the history's
+      // object: the marks go on a private copy, which only a transaction
+      // may take.
+      if (InTransaction()) {
+        const int code = -(((channels & kAlphaChannel) ? 1 : 0) | ((channels & kMaskChannel) ? 2 : 0));
+        layer = LayerForWrite(m_document, id, code).get();
+      } else {
+        qCCritical(docLog(), "InvalidateLayerFlags: layer %d is the history's and no transaction is open; its bounds are left",
+                   id);
+        layer = nullptr;
+      }
+    }
+    if (layer) {
       if (channels & kMaskChannel)
         layer->MarkMaskChanged();
       if (channels & kAlphaChannel)

@@ -284,7 +284,6 @@ void cSceneGraph::Validate(int mode)
   if (state < 3)
     return;
   validatePending = false;
-  anchorStart = -1;
   const int d = CompareDisplay();
   const bool background = mode <= eSGViewResolution && d == 0 && mainView;
   if (state == 4) {
@@ -312,6 +311,9 @@ void cSceneGraph::Validate(int mode)
     SetEnabled(false);
   async.store(background);
 
+  // Only here, with no job left running: a running job reads the anchor at
+  // each level, and one merely told above to start again keeps its own.
+  anchorStart = -1;
   ChannelRegions collected;
   for (std::size_t i = 0; i < rootNodes.size(); ++i) {
     bool startHere = false;

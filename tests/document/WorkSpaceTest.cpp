@@ -240,10 +240,13 @@ TEST_F(WorkSpaceTest, InvalidationsMarkBoundsAndReachTheSceneGraph)
     r.add(RectList::Rect(0, 0, 10, 10));
     return r;
   }();
-  Layer& layer = *ws.Document()->FindLayer(2);
-  layer.GetBounds();
-  layer.GetDataBounds();
+  Layer& recorded = *ws.Document()->FindLayer(2);
+  recorded.GetBounds();
+  recorded.GetDataBounds();
+  // The marks go on the transaction's copy of the layer.
+  ws.BeginTransaction("Paint", QString(), 0x12);
   ws.InvalidateLayer(2, region, true);
+  Layer& layer = *ws.Document()->FindLayer(2);
   EXPECT_TRUE(layer.Flags() & LayerFlags::BoundsStale);
   EXPECT_FALSE(layer.Flags() & LayerFlags::MaskBoundsStale);
   ws.InvalidateLayerFlags(2, 0x4000, region, true);
@@ -260,6 +263,44 @@ TEST_F(WorkSpaceTest, InvalidationsMarkBoundsAndReachTheSceneGraph)
   EXPECT_EQ(graph().FindNode(3)->contentChannels, DataStorage::ChannelSets::RGBA);
   EXPECT_EQ(graph().FindNode(4)->compositeChannels.bits(), 0x4000u);
   EXPECT_TRUE(graph().validatePending);
+  ws.CommitTransaction();
+}
+
+TEST_F(WorkSpaceTest, InvalidatingNeverMarksTheLayerTheHistoryHolds)
+{
+  openDocument(ws, makeDocument());
+  RectList region;
+  region.add(RectList::Rect(0, 0, 10, 10));
+  constexpr quint32 stale = LayerFlags::BoundsStale | LayerFlags::MaskBoundsStale;
+  const Layer::ptr_t recorded = ws.Document()->FindLayer(2);
+  recorded->GetBounds();
+  recorded->GetDataBounds();
+  const quint32 before = recorded->Flags();
+  ASSERT_EQ(before & stale, 0u);
+
+  // Without a transaction no copy may be taken: the layer is left.
+  ws.InvalidateLayerFlags(2, 0x6000, region, true);
+  EXPECT_EQ(recorded->Flags(), before);
+  EXPECT_EQ(ws.Document()->FindLayer(2).get(), recorded.get());
+
+  ws.BeginTransaction("Paint", QString(), 0x12);
+  ws.InvalidateLayerFlags(2, 0x6000, region, true);
+  EXPECT_EQ(recorded->Flags(), before);
+  EXPECT_EQ(ws.History().Pending().snapshot->FindLayer(2).get(), recorded.get());
+  const Layer::ptr_t working = ws.Document()->FindLayer(2);
+  ASSERT_NE(working.get(), recorded.get());
+  EXPECT_EQ(working->Flags() & stale, stale);
+
+  // The copy is the transaction's, though another pointer (a panel's) holds
+  // it too: it is marked itself, not copied again.
+  working->GetBounds();
+  ws.InvalidateLayerFlags(2, 0x2000, region, true);
+  EXPECT_EQ(ws.Document()->FindLayer(2).get(), working.get());
+  EXPECT_TRUE(working->Flags() & LayerFlags::BoundsStale);
+
+  ws.RollbackTransaction();
+  EXPECT_EQ(ws.Document()->FindLayer(2).get(), recorded.get());
+  EXPECT_EQ(recorded->Flags(), before);
 }
 
 // Transactions and notification ------------------------------------------------
