@@ -140,7 +140,9 @@ std::string peerRow(const Mode& m)
   return std::string("pixman/") + m.peerName + kFormulasDiffer;
 }
 
-// Keeps each run's time per iteration for the closing ratios.
+// Keeps each run's CPU time per iteration (the median of repetitions when
+// there are some) for the closing ratios: both sides run on one thread, and
+// CPU time is the steadier on a loaded machine.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -148,16 +150,21 @@ public:
 
   void ReportRuns(const std::vector<Run>& runs) override
   {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      if (r.error_occurred)
+        continue;
+      if (r.run_type == Run::RT_Iteration && times.count(r.run_name.str()) == 0)
+        times[r.run_name.str()] = r.GetAdjustedCPUTime();
+      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        times[r.run_name.str()] = r.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios() const
   {
-    std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread; the formulas "
-                "differ):\n");
+    std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread, CPU time; the "
+                "formulas differ):\n");
     for (const Mode& m : kModes) {
       if (!m.peerName)
         continue;
