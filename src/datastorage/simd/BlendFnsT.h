@@ -129,8 +129,8 @@ namespace ByteOver {
 // within 1.6e-4 of it (both bounds from the rounding of each step, and
 // from 255 x k8 = 1 + 6e-8). Where the value lies further than kBand from
 // the nearest half, both round to the same integer; a group with a lane
-// nearer a half is computed by the float steps (about one group in a
-// hundred on random pixels). Every stored value is therefore the float
+// nearer a half is computed by the float steps (about one group in
+// sixty on random pixels). Every stored value is therefore the float
 // steps' own. Where f is 0 (both alphas 0) w is 0 and x1 is kept, as there.
 //
 // The elements of quarter k are bytes k of the four 32-bit lanes (elements
