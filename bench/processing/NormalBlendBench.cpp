@@ -1,9 +1,10 @@
 // Normal compositing of one 4096 x 4096 8-bit RGBA layer over another at
-// opacity 0.7 through the drivers, as the layer combiner does it: each colour
+// opacity 0.7 (and, with alphas varying everywhere, at 0.5 and 1) through
+// the drivers, as the layer combiner does it: each colour
 // channel through the normal blend (base colour and alpha, top colour and
 // alpha), then the alpha through the alpha blend, into new channels. Beside
 // it pixman's PIXMAN_OP_OVER of the same pixels (premultiplied a8r8g8b8)
-// through a solid 0.7 mask, in place on the base (refilled outside the
+// through a solid mask of the opacity (none at 1), in place on the base (refilled outside the
 // timing): the same pixels read and written, one thread each.
 //
 // Two layers: alphas varying everywhere (the general case in every piece),
@@ -96,7 +97,7 @@ DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
   return c;
 }
 
-void normalBlend(benchmark::State& state, int base, int top)
+void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity)
 {
   std::array<DataChannel::ptr_t, 4> b, t, d;
   for (int k = 0; k < 4; ++k) {
@@ -105,8 +106,8 @@ void normalBlend(benchmark::State& state, int base, int top)
   }
   BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
   BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
-  colour->setParameter(kOpacity);
-  alpha->setParameter(kOpacity);
+  colour->setParameter(opacity);
+  alpha->setParameter(opacity);
   for (auto _ : state) {
     state.PauseTiming();
     for (auto& c : d)
@@ -126,22 +127,23 @@ void normalBlend(benchmark::State& state, int base, int top)
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
 }
 
-void pixmanOver(benchmark::State& state, int base, int top)
+void pixmanOver(benchmark::State& state, int base, int top, float opacity = kOpacity)
 {
   const std::vector<std::uint32_t> basePixels = premultiplied(layer(base));
   std::vector<std::uint32_t> topPixels = premultiplied(layer(top));
   std::vector<std::uint32_t> dstPixels(kCount);
   pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, topPixels.data(), kSide * 4);
   pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, dstPixels.data(), kSide * 4);
-  const pixman_color_t color = {0, 0, 0, std::uint16_t(kOpacity * 65535.0f + 0.5f)};
-  pixman_image_t* mask = pixman_image_create_solid_fill(&color);
+  const pixman_color_t color = {0, 0, 0, std::uint16_t(opacity * 65535.0f + 0.5f)};
+  pixman_image_t* mask = opacity < 1.0f ? pixman_image_create_solid_fill(&color) : nullptr;
   for (auto _ : state) {
     state.PauseTiming();
     std::memcpy(dstPixels.data(), basePixels.data(), kCount * 4);
     state.ResumeTiming();
     pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
   }
-  pixman_image_unref(mask);
+  if (mask)
+    pixman_image_unref(mask);
   pixman_image_unref(src);
   pixman_image_unref(dst);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
@@ -155,6 +157,26 @@ void BM_NormalBlendU8VaryingAlphas(benchmark::State& state)
 void BM_PixmanOverVaryingAlphas(benchmark::State& state)
 {
   pixmanOver(state, 0, 1);
+}
+
+void BM_NormalBlendU8VaryingAlphasOpacity1(benchmark::State& state)
+{
+  normalBlend(state, 0, 1, 1.0f);
+}
+
+void BM_PixmanOverVaryingAlphasNoMask(benchmark::State& state)
+{
+  pixmanOver(state, 0, 1, 1.0f);
+}
+
+void BM_NormalBlendU8VaryingAlphasOpacity05(benchmark::State& state)
+{
+  normalBlend(state, 0, 1, 0.5f);
+}
+
+void BM_PixmanOverVaryingAlphasMask05(benchmark::State& state)
+{
+  pixmanOver(state, 0, 1, 0.5f);
 }
 
 void BM_NormalBlendU8UniformTiles(benchmark::State& state)
@@ -171,5 +193,9 @@ void BM_PixmanOverUniformTiles(benchmark::State& state)
 
 BENCHMARK(BM_NormalBlendU8VaryingAlphas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverVaryingAlphasNoMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverVaryingAlphasMask05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8UniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);

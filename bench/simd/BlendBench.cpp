@@ -1,7 +1,9 @@
 // The normal blend's compositing kernel with an opacity over a 4096 x 4096
 // image of four 8-bit channels, beside pixman doing the same work on one
-// thread: a top layer laid over a base layer at opacity 0.7, both with
-// alphas that vary everywhere. Ours runs each colour channel through
+// thread: a top layer laid over a base layer at opacity 0.7 (and at 0.5 and
+// 1, where the layer combiner's common cases fall), both with alphas that
+// vary everywhere. At opacity 1 ours runs BlendAlphaFn and the alpha union
+// without opacity, and pixman has no mask. Ours runs each colour channel through
 // BlendAlphaOpacityFn <-1, -1, -1, -1, -1> (base colour and alpha, top
 // colour and alpha) and then the alpha through the alpha union with the
 // opacity, in place on the base, one full-width row of 4096 per kernel
@@ -11,7 +13,9 @@
 // and the 16-bit and float members (with their alpha unions) are reported
 // beside.
 
+#include "datastorage/simd/AlphaUnionFn.h"
 #include "datastorage/simd/AlphaUnionOpacityFn.h"
+#include "datastorage/simd/BlendAlphaFn.h"
 #include "datastorage/simd/BlendAlphaOpacityFn.h"
 
 #include <benchmark/benchmark.h>
@@ -89,7 +93,7 @@ struct Layer
 // One pass: the three colour channels, then the alpha, each row in place on
 // the base.
 template<ElementType T, bool Scalar>
-void blendImage(const Layer<element_t<T>>& base, const Layer<element_t<T>>& top)
+void blendImage(const Layer<element_t<T>>& base, const Layer<element_t<T>>& top, float opacity)
 {
   const TileBlock row{kSide, 1};
   for (int y = 0; y < kSide; ++y) {
@@ -99,20 +103,24 @@ void blendImage(const Layer<element_t<T>>& base, const Layer<element_t<T>>& top)
       element_t<T>* d = base.planes[c]->row(y);
       const element_t<T>* x2 = top.planes[c]->row(y);
       if (Scalar)
-        BlendAlphaOpacityFn::scalar<T, T, T, T, T>(&row, d, d, a1, x2, a2, kOpacity);
+        BlendAlphaOpacityFn::scalar<T, T, T, T, T>(&row, d, d, a1, x2, a2, opacity);
+      else if (opacity == 1.0f)
+        BlendAlphaFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2);
       else
-        BlendAlphaOpacityFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2, kOpacity);
+        BlendAlphaOpacityFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2, opacity);
     }
     element_t<T>* da = base.planes[3]->row(y);
     if (Scalar)
-      AlphaUnionOpacityFn::scalar<T, T, T>(&row, da, da, a2, kOpacity);
+      AlphaUnionOpacityFn::scalar<T, T, T>(&row, da, da, a2, opacity);
+    else if (opacity == 1.0f)
+      AlphaUnionFn::apply<T, T, T>(&row, da, da, a2);
     else
-      AlphaUnionOpacityFn::apply<T, T, T>(&row, da, da, a2, kOpacity);
+      AlphaUnionOpacityFn::apply<T, T, T>(&row, da, da, a2, opacity);
   }
 }
 
 template<ElementType T, bool Scalar = false>
-void runBlend(benchmark::State& state)
+void runBlend(benchmark::State& state, float opacity = kOpacity)
 {
   using E = element_t<T>;
   const Layer<E> base(false), top(true);
@@ -121,7 +129,7 @@ void runBlend(benchmark::State& state)
     for (int c = 0; c < 4; ++c)
       base.planes[c]->fill(layerBytes(false, c));
     state.ResumeTiming();
-    blendImage<T, Scalar>(base, top);
+    blendImage<T, Scalar>(base, top, opacity);
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4 * std::int64_t(sizeof(E)));
 }
@@ -144,25 +152,53 @@ void BM_BlendAlphaOpacityU8(benchmark::State& state)
   runBlend<-1>(state);
 }
 
-void BM_PixmanOverAlphaLayerThroughSolidMask(benchmark::State& state)
+// pixman's OVER of the top layer on the base, through a solid mask of the
+// opacity below 1.
+void pixmanOver(benchmark::State& state, float opacity)
 {
   const std::vector<std::uint32_t> basePixels = premultiplied(false);
   std::vector<std::uint32_t> topPixels = premultiplied(true);
   std::vector<std::uint32_t> dstPixels(kPixels);
   pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, topPixels.data(), kSide * 4);
   pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, dstPixels.data(), kSide * 4);
-  const pixman_color_t colour = {0, 0, 0, std::uint16_t(kOpacity * 65535.0f + 0.5f)};
-  pixman_image_t* mask = pixman_image_create_solid_fill(&colour);
+  const pixman_color_t colour = {0, 0, 0, std::uint16_t(opacity * 65535.0f + 0.5f)};
+  pixman_image_t* mask = opacity < 1.0f ? pixman_image_create_solid_fill(&colour) : nullptr;
   for (auto _ : state) {
     state.PauseTiming();
     std::memcpy(dstPixels.data(), basePixels.data(), kPixels * 4);
     state.ResumeTiming();
     pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
   }
-  pixman_image_unref(mask);
+  if (mask)
+    pixman_image_unref(mask);
   pixman_image_unref(src);
   pixman_image_unref(dst);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4);
+}
+
+void BM_PixmanOverAlphaLayerThroughSolidMask(benchmark::State& state)
+{
+  pixmanOver(state, kOpacity);
+}
+
+void BM_BlendAlphaU8Opacity1(benchmark::State& state)
+{
+  runBlend<-1>(state, 1.0f);
+}
+
+void BM_PixmanOverAlphaLayer(benchmark::State& state)
+{
+  pixmanOver(state, 1.0f);
+}
+
+void BM_BlendAlphaOpacityU8Opacity05(benchmark::State& state)
+{
+  runBlend<-1>(state, 0.5f);
+}
+
+void BM_PixmanOverAlphaLayerThroughSolidMask05(benchmark::State& state)
+{
+  pixmanOver(state, 0.5f);
 }
 
 void BM_BlendAlphaOpacityU8ScalarTwin(benchmark::State& state)
@@ -184,6 +220,10 @@ void BM_BlendAlphaOpacityFloat(benchmark::State& state)
 
 BENCHMARK(BM_BlendAlphaOpacityU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendAlphaU8Opacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverAlphaLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendAlphaOpacityU8Opacity05)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU8ScalarTwin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityFloat)->Unit(benchmark::kMillisecond);

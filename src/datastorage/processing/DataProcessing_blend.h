@@ -84,6 +84,9 @@ public:
   }
 
   bool isTrivial() const override { return OArith::isZero(opacity_) || OArith::isUnit(opacity_); }
+  // Every case stores each element of its piece and reads the destination
+  // only as x1: a whole destination tile needs no copy or clearing first.
+  bool writesWholeBlock() const override { return true; }
 
   int classify(const void* ux1, const void* ua1, const void* ux2, const void* ua2) override
   {

@@ -24,6 +24,8 @@
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/VoidFn.h"
 
+#include <xmmintrin.h>
+
 #include <type_traits>
 
 namespace Orbel {
@@ -127,6 +129,15 @@ inline void withLoopForm(bool inverted, bool fullOpacity, F f)
 inline float separableS(float A1, float A2p, float X1, float X2)
 {
   return (1.0f - A1) * (X2 * A2p) + (1.0f - A2p) * (X1 * A1);
+}
+
+// v limited to 0..1 as v < 0 ? 0 : (v > 1 ? 1 : v), without a branch (on
+// random colours a branch would mispredict for every other pixel): maxss
+// and minss answer their second operand for a NaN, which so passes both
+// limits, and keep -0.0 as the comparisons do.
+inline float unitLimit(float v)
+{
+  return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(1.0f), _mm_max_ss(_mm_setzero_ps(), _mm_set_ss(v))));
 }
 
 // The mode term of a blend value B written as (B x A1) x A2'.

@@ -18,7 +18,7 @@ struct internalFuncLinearBurn
   static float numerator(float A1, float A2p, float X1, float X2)
   {
     const float s = (X1 + X2) - 1.0f;
-    const float b = s < 0.0f ? 0.0f : s > 1.0f ? 1.0f : s;
+    const float b = unitLimit(s);
     return separableS(A1, A2p, X1, X2) + separableBlendTerm(b, A1, A2p);
   }
 };

@@ -19,7 +19,7 @@ struct internalFuncLinearLight
   static float numerator(float A1, float A2p, float X1, float X2)
   {
     const float t = ((X2 + X2) + X1) - 1.0f;
-    const float b = t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t;
+    const float b = unitLimit(t);
     return separableS(A1, A2p, X1, X2) + separableBlendTerm(b, A1, A2p);
   }
 };

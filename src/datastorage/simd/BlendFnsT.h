@@ -10,6 +10,7 @@
 #include "datastorage/simd/BlendConstAlphaFn.h"
 #include "datastorage/simd/BlendOverStep.h"
 #include "datastorage/simd/KernelFrame.h"
+#include "datastorage/simd/SeparableFnT.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -83,43 +84,148 @@ inline V8 keepLanes(const VF& mask, const V8& keep, const V8& r)
 
 } // namespace BlendLanes
 
-// The kernel of every compositing member: per group of 16, the alphas
-// first; a group whose unions are all 0 is x1 brought into the destination
-// type, without reading x2; otherwise the numerator, n / f where n < f and
-// full scale elsewhere, brought into the destination type (rounded to
-// nearest even and saturated, or stored as the float), and x1 where the
-// union is 0. p is the opacity or the constant top alpha (unused for
-// TopAlpha::Plane); a2 is not read for TopAlpha::Constant. Flattened: the
-// lane helpers return groups of 64 bytes, which cost a trip through memory
-// for every call the compiler leaves out of line.
+// One group of 16 of every compositing member, in the float steps: the
+// alphas first; a group whose unions are all 0 is x1 brought into the
+// destination type, without reading x2; otherwise the numerator, n / f
+// where n < f and full scale elsewhere, brought into the destination type
+// (rounded to nearest even and saturated, or stored as the float), and x1
+// where the union is 0. p is the opacity or the constant top alpha (unused
+// for TopAlpha::Plane); a2 is not read for TopAlpha::Constant.
+template<TopAlpha Mode, class M, ElementType Dst, ElementType X1, ElementType X2, ElementType A2>
+[[gnu::always_inline]] inline lanes_t<element_t<Dst>> blendOverGroup(const VF& pl, const element_t<X1>* px1,
+                                                                    const element_t<X1>* pa1,
+                                                                    const element_t<X2>* px2,
+                                                                    const element_t<A2>* pa2)
+{
+  using LD = lanes_t<element_t<Dst>>;
+  using FA = ElementArith<VF>;
+  const VF alpha1 = FA::from(M::load(pa1));
+  VF t;
+  if constexpr (Mode == TopAlpha::Constant)
+    t = pl;
+  else
+    t = topAlpha<Mode>(M::load(pa2), pl);
+  const VF f = FA::unite(alpha1, t);
+  const BlendLanes::ZeroLanes zero = BlendLanes::zeroLanes(f);
+  const auto c1 = M::load(px1);
+  if (zero.bits == 0xFFFF)
+    return ElementArith<LD>::from(c1);
+  const VF n = overNumerator(alpha1, FA::from(c1), FA::from(M::load(px2)), t);
+  const LD r = ElementArith<LD>::from(BlendLanes::quotientOrUnit(n, f));
+  if (zero.bits == 0)
+    return r;
+  return BlendLanes::keepLanes(zero.mask, ElementArith<LD>::from(c1), r);
+}
+
+namespace ByteOver {
+
+// ---- Every plane 8-bit, the top alpha a2 or a2 x opacity ----
+//
+// The float steps' quotient, times 255, is a weighted mean of the colours:
+//   255 n / f = 255 X1 + 255 (X2 - X1) w,  w = T / f,
+// with the float steps' own A1, T and f. So one division per element
+// (rather than the numerator's eight steps before it) gives that value as
+// x1 + (x2 - x1) w, within 1.3e-4 of its exact value; the float steps are
+// within 1.6e-4 of it (both bounds from the rounding of each step, and
+// from 255 x k8 = 1 + 6e-8). Where the value lies further than kBand from
+// the nearest half, both round to the same integer; a group with a lane
+// nearer a half is computed by the float steps (about one group in
+// sixty on random pixels). Every stored value is therefore the float
+// steps' own. Where f is 0 (both alphas 0) w is 0 and x1 is kept, as there.
+//
+// The elements of quarter k are bytes k of the four 32-bit lanes (elements
+// k, k + 4, k + 8, k + 12), taken out by shifts and masks and put back by
+// shifts and ORs: no lane shuffles.
+constexpr float kBand = 5e-4f;
+
+// The opacities this route takes: in them T never underflows to 0, so the
+// unions of a group are all 0 exactly where every a1 and a2 is 0.
+inline bool admits(float opacity)
+{
+  return opacity >= 1.0f / 65536.0f && opacity <= 1.0f;
+}
+
+template<int K>
+inline __m128i quarterBytes(__m128i v)
+{
+  if constexpr (K == 3)
+    return _mm_srli_epi32(v, 24);
+  else if constexpr (K == 0)
+    return _mm_and_si128(v, _mm_set1_epi32(0xFF));
+  else
+    return _mm_and_si128(_mm_srli_epi32(v, 8 * K), _mm_set1_epi32(0xFF));
+}
+
+template<TopAlpha Mode, class M>
+[[gnu::noinline]] V8 nearHalfGroup(const VF& pl, const std::uint8_t* x1, const std::uint8_t* a1,
+                                   const std::uint8_t* x2, const std::uint8_t* a2)
+{
+  return blendOverGroup<Mode, M, ElementTypes::UInt8, ElementTypes::UInt8, ElementTypes::UInt8,
+                        ElementTypes::UInt8>(pl, x1, a1, x2, a2);
+}
+
+template<TopAlpha Mode, class M>
+[[gnu::always_inline]] inline V8 group(const VF& pl, const std::uint8_t* px1, const std::uint8_t* pa1,
+                                       const std::uint8_t* px2, const std::uint8_t* pa2)
+{
+  const __m128i a1 = M::load(pa1).v;
+  const __m128i a2 = M::load(pa2).v;
+  const __m128i x1 = M::load(px1).v;
+  const __m128i none = _mm_cmpeq_epi8(_mm_or_si128(a1, a2), _mm_setzero_si128());
+  if (_mm_movemask_epi8(none) == 0xFFFF)
+    return {x1};
+  const __m128i x2 = M::load(px2).v;
+  const __m128 k8 = _mm_set1_ps(Arith::f255);
+  const __m128 tiny = _mm_set1_ps(1e-30f);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  __m128i r[4];
+  __m128 off = _mm_setzero_ps();
+  Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
+    const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(quarterBytes<k>(a1)), k8);
+    __m128 T = _mm_mul_ps(_mm_cvtepi32_ps(quarterBytes<k>(a2)), k8);
+    if constexpr (Mode == TopAlpha::PlaneTimesOpacity)
+      T = _mm_mul_ps(T, pl.q[0]);
+    const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
+    const __m128 w = _mm_div_ps(T, _mm_max_ps(f, tiny));
+    const __m128i c1 = quarterBytes<k>(x1);
+    const __m128 d = _mm_cvtepi32_ps(_mm_sub_epi32(quarterBytes<k>(x2), c1));
+    const __m128 v = _mm_add_ps(_mm_cvtepi32_ps(c1), _mm_mul_ps(d, w));
+    r[k] = _mm_cvtps_epi32(v);
+    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(v, _mm_cvtepi32_ps(r[k])), magnitude));
+  });
+  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0, 0))
+    return nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
+  return {_mm_or_si128(_mm_or_si128(r[0], _mm_slli_epi32(r[1], 8)),
+                       _mm_or_si128(_mm_slli_epi32(r[2], 16), _mm_slli_epi32(r[3], 24)))};
+}
+
+} // namespace ByteOver
+
+// The kernel of every compositing member: blendOverGroup per group, or for
+// 8-bit planes with a top alpha from a2 ByteOver's groups, which store the
+// same values. Flattened: the lane helpers return groups of 64 bytes, which
+// cost a trip through memory for every call the compiler leaves out of line.
 template<TopAlpha Mode, ElementType Dst, ElementType X1, ElementType X2, ElementType A2>
 [[gnu::flatten]] inline void blendOverRows(const TileBlock* block, float p, element_t<Dst>* dst, const element_t<X1>* x1,
                           const element_t<X1>* a1, const element_t<X2>* x2, const element_t<A2>* a2)
 {
-  using LD = lanes_t<element_t<Dst>>;
-  using FA = ElementArith<VF>;
   const VF pl = splat(p);
+  constexpr ElementType U8 = ElementTypes::UInt8;
+  if constexpr (Mode != TopAlpha::Constant && Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
+    if (ByteOver::admits(p)) {
+      kernelRowsReading(
+          block,
+          [&pl](auto mem, const std::uint8_t* px1, const std::uint8_t* pa1, const std::uint8_t* px2,
+                const std::uint8_t* pa2) { return ByteOver::group<Mode, decltype(mem)>(pl, px1, pa1, px2, pa2); },
+          dst, x1, a1, x2, a2);
+      return;
+    }
+  }
   kernelRowsReading(
       block,
       [&pl](auto mem, const element_t<X1>* px1, const element_t<X1>* pa1, const element_t<X2>* px2,
-            const element_t<A2>* pa2) -> LD {
-        using M = decltype(mem);
-        const VF alpha1 = FA::from(M::load(pa1));
-        VF t;
-        if constexpr (Mode == TopAlpha::Constant)
-          t = pl;
-        else
-          t = topAlpha<Mode>(M::load(pa2), pl);
-        const VF f = FA::unite(alpha1, t);
-        const BlendLanes::ZeroLanes zero = BlendLanes::zeroLanes(f);
-        const auto c1 = M::load(px1);
-        if (zero.bits == 0xFFFF)
-          return ElementArith<LD>::from(c1);
-        const VF n = overNumerator(alpha1, FA::from(c1), FA::from(M::load(px2)), t);
-        const LD r = ElementArith<LD>::from(BlendLanes::quotientOrUnit(n, f));
-        if (zero.bits == 0)
-          return r;
-        return BlendLanes::keepLanes(zero.mask, ElementArith<LD>::from(c1), r);
+            const element_t<A2>* pa2) {
+        return blendOverGroup<Mode, decltype(mem), Dst, X1, X2, A2>(pl, px1, pa1, px2, pa2);
       },
       dst, x1, a1, x2, a2);
 }

@@ -332,3 +332,22 @@ TEST(CombinerDriver, ComputedUniformTileBecomesThePoolTile)
 }
 
 } // namespace
+
+// The branch-free limit of the blend values (Linear burn, Linear light, Lab
+// plus) against the comparisons it replaces, on every float bit pattern:
+// the same bits, NaNs and -0.0 included.
+TEST(CombinerLimits, UnitLimitEqualsTheComparisonsOnEveryFloat)
+{
+  std::uint64_t differing = 0;
+  std::uint32_t first = 0;
+  for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; ++bits) {
+    float v;
+    const std::uint32_t b32 = std::uint32_t(bits);
+    std::memcpy(&v, &b32, 4);
+    const float want = v < 0.0f ? 0.0f : v > 1.0f ? 1.0f : v;
+    const float got = unitLimit(v);
+    if (std::memcmp(&want, &got, 4) != 0 && differing++ == 0)
+      first = b32;
+  }
+  EXPECT_EQ(differing, 0u) << "first at bits " << std::hex << first;
+}

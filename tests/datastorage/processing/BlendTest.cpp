@@ -552,4 +552,34 @@ TEST(BlendDriver, UniformAlphaTilesAreSettledAndTheRestComputed)
       ASSERT_EQ(at<std::uint8_t>(d, x, y), at<std::uint8_t>(x1, x, y)) << x << ", " << y;
 }
 
+TEST(BlendDriver, WholeTilesInPlaceEqualANewChannelAndLeaveASharerAlone)
+{
+  // Whole destination tiles are opened for overwriting (not copied or
+  // cleared first): in place on a base whose tiles another channel shares,
+  // and into a new channel, the results agree and the sharer keeps the base.
+  const QSize size(256, 128);
+  const Rect all(0, 0, 256, 128);
+  DataChannel x1(size, -1), a1(size, -1), x2(size, -1), a2(size, -1);
+  fillRandom(x1, 31);
+  fillRandom(a1, 32);
+  fillRandom(x2, 33);
+  fillRandom(a2, 34);
+  for (const float opacity : {1.0f, 0.5f}) {
+    auto* op = new DataProcessing_blend<-1, -1, -1, -1, -1>;
+    BaseDataProcessing::ptr_t holder(op);
+    op->setParameter(opacity);
+    EXPECT_TRUE(op->writesWholeBlock());
+    DataChannel apart(size, -1);
+    applyProcessing5(op, target(&apart, {all}), {&x1, 0, 0}, {&a1, 0, 0}, {&x2, 0, 0}, {&a2, 0, 0});
+    DataChannel base(x1);
+    const DataChannel sharer(base);
+    applyProcessing5(op, target(&base, {all}), {&base, 0, 0}, {&a1, 0, 0}, {&x2, 0, 0}, {&a2, 0, 0});
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 256; ++x) {
+        ASSERT_EQ(at<std::uint8_t>(base, x, y), at<std::uint8_t>(apart, x, y)) << opacity << ": " << x << ", " << y;
+        ASSERT_EQ(at<std::uint8_t>(sharer, x, y), at<std::uint8_t>(x1, x, y)) << opacity << ": " << x << ", " << y;
+      }
+  }
+}
+
 } // namespace

@@ -1,0 +1,154 @@
+// The normal blend's 8-bit kernels with the top alpha from a2 (at opacity 1
+// and times an opacity): over every (x1, a1, x2, a2) at opacities 1 and 0.5,
+// and over seeded random pixels at other opacities, each stored value
+// equals the float steps' own (blendOverGroup, the kernel's general group),
+// near-half lanes and transparent pixels included.
+
+#include "datastorage/simd/BlendFnsT.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Orbel::DataStorage;
+using namespace Orbel::DataStorage::Simd;
+
+namespace {
+
+using u8 = std::uint8_t;
+constexpr ElementType U8 = ElementTypes::UInt8;
+constexpr int kLanes = 65536;
+
+// The kernel over kLanes pixels in rows of 4096 (one whole tile each), at
+// opacity 1 through BlendAlphaFn, otherwise through BlendAlphaOpacityFn.
+void runKernel(float opacity, u8* out, const u8* x1, const u8* a1, const u8* x2, const u8* a2)
+{
+  const TileBlock block{4096, 1};
+  for (int c = 0; c < kLanes; c += 4096) {
+    if (opacity == 1.0f)
+      BlendAlphaFn::applyRows<U8, U8, U8, U8, U8>(&block, 16, out + c, x1 + c, a1 + c, x2 + c, a2 + c);
+    else
+      BlendAlphaOpacityFn::applyRows<U8, U8, U8, U8, U8>(&block, 16, out + c, x1 + c, a1 + c, x2 + c, a2 + c,
+                                                         opacity);
+  }
+}
+
+// The first pixel whose stored value differs from the float steps', or an
+// empty string.
+std::string firstMismatch(float opacity, const u8* out, const u8* x1, const u8* a1, const u8* x2, const u8* a2)
+{
+  const VF p = splat(opacity);
+  for (int g = 0; g < kLanes; g += 16) {
+    const V8 want =
+        opacity == 1.0f
+            ? blendOverGroup<TopAlpha::Plane, Mem<false>, U8, U8, U8, U8>(p, x1 + g, a1 + g, x2 + g, a2 + g)
+            : blendOverGroup<TopAlpha::PlaneTimesOpacity, Mem<false>, U8, U8, U8, U8>(p, x1 + g, a1 + g, x2 + g,
+                                                                                       a2 + g);
+    alignas(16) u8 w[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(w), want.v);
+    for (int k = 0; k < 16; ++k)
+      if (out[g + k] != w[k]) {
+        char text[160];
+        std::snprintf(text, sizeof text, "x1 %d a1 %d x2 %d a2 %d opacity %.9g: kernel %d, float steps %d",
+                      x1[g + k], a1[g + k], x2[g + k], a2[g + k], double(opacity), out[g + k], w[k]);
+        return text;
+      }
+  }
+  return {};
+}
+
+// Work items 0..count-1 spread over up to eight threads; check(i, buf)
+// returns a mismatch text or an empty string. The first mismatch fails.
+template<class Check>
+void expectNoMismatch(int count, Check check)
+{
+  std::atomic<int> next{0};
+  std::atomic<bool> failed{false};
+  std::string first;
+  std::mutex firstLock;
+  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&] {
+      std::vector<u8> buf(5 * kLanes);
+      for (int i = next++; i < count && !failed; i = next++) {
+        const std::string m = check(i, buf.data());
+        if (!m.empty() && !failed.exchange(true)) {
+          std::lock_guard<std::mutex> lock(firstLock);
+          first = m;
+        }
+      }
+    });
+  for (std::thread& t : pool)
+    t.join();
+  EXPECT_FALSE(failed) << first;
+}
+
+// Every (a1, a2) pair over all 65,536 colour pairs: x1 the high byte of the
+// lane index, x2 the low one.
+void expectEveryInputAsTheFloatSteps(float opacity)
+{
+  expectNoMismatch(65536, [opacity](int i, u8* buf) {
+    u8* x1 = buf;
+    u8* a1 = x1 + kLanes;
+    u8* x2 = a1 + kLanes;
+    u8* a2 = x2 + kLanes;
+    u8* out = a2 + kLanes;
+    for (int k = 0; k < kLanes; ++k) {
+      x1[k] = u8(k >> 8);
+      x2[k] = u8(k);
+    }
+    std::fill(a1, a1 + kLanes, u8(i >> 8));
+    std::fill(a2, a2 + kLanes, u8(i));
+    runKernel(opacity, out, x1, a1, x2, a2);
+    return firstMismatch(opacity, out, x1, a1, x2, a2);
+  });
+}
+
+} // namespace
+
+TEST(ByteOver, OpacityOneStoresTheFloatStepsValueForEveryInput)
+{
+  expectEveryInputAsTheFloatSteps(1.0f);
+}
+
+TEST(ByteOver, OpacityHalfStoresTheFloatStepsValueForEveryInput)
+{
+  expectEveryInputAsTheFloatSteps(0.5f);
+}
+
+// Other opacities, the smallest the route takes among them, on random
+// pixels with every fourth alpha 0 (so groups mix transparent pixels with
+// others, and some are transparent whole).
+TEST(ByteOver, OtherOpacitiesStoreTheFloatStepsValue)
+{
+  const float opacities[] = {0.7f, 0.3f, 0.999f, 0.001f, 1.0f / 65536.0f, 0.8431373f};
+  const int perOpacity = 64;
+  expectNoMismatch(int(std::size(opacities)) * perOpacity, [&opacities](int i, u8* buf) {
+    const float opacity = opacities[i / perOpacity];
+    std::mt19937 rng(static_cast<unsigned>(i));
+    for (int k = 0; k < 4 * kLanes; ++k) {
+      const unsigned v = rng();
+      buf[k] = (k / kLanes) % 2 == 1 && v % 4 == 0 ? 0 : u8(v >> 8);
+    }
+    u8* x1 = buf;
+    u8* a1 = x1 + kLanes;
+    u8* x2 = a1 + kLanes;
+    u8* a2 = x2 + kLanes;
+    u8* out = a2 + kLanes;
+    for (int g = 0; g < kLanes; g += 4096) { // a transparent group in every row
+      std::fill(a1 + g + 32, a1 + g + 48, u8(0));
+      std::fill(a2 + g + 32, a2 + g + 48, u8(0));
+    }
+    runKernel(opacity, out, x1, a1, x2, a2);
+    return firstMismatch(opacity, out, x1, a1, x2, a2);
+  });
+}
