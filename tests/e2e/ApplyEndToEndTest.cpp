@@ -383,6 +383,59 @@ std::string describe(const Tally& t, const HostImageData& before, const HostImag
   return s.str();
 }
 
+// A virtual X server that picks a free display number itself (-displayfd
+// writes it once the server accepts connections) and is waited for when the
+// test ends. xvfb-run picks the first number without a lock file and does not
+// wait for its server to end: a server still shutting down from an earlier
+// run at that number unlinks the socket of the new one, and clients that
+// connect afterwards fail.
+class OwnDisplay
+{
+public:
+  ~OwnDisplay()
+  {
+    if (m_server.state() == QProcess::NotRunning)
+      return;
+    m_server.terminate();
+    if (!m_server.waitForFinished(15000)) {
+      m_server.kill();
+      m_server.waitForFinished(15000);
+    }
+  }
+
+  bool start(std::string& error)
+  {
+    m_server.setProgram(QStringLiteral("Xvfb"));
+    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+    m_server.setStandardErrorFile(QProcess::nullDevice());
+    m_server.start(QIODevice::ReadOnly);
+    if (!m_server.waitForStarted(15000)) {
+      error = "Xvfb did not start (is it installed?)";
+      return false;
+    }
+    QByteArray number;
+    const QDeadlineTimer deadline(60000);
+    while (!number.contains('\n')) {
+      if (m_server.state() == QProcess::NotRunning || deadline.hasExpired()) {
+        error = "Xvfb gave no display number";
+        return false;
+      }
+      m_server.waitForReadyRead(100);
+      number += m_server.readAllStandardOutput();
+    }
+    m_name = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
+  }
+
+  QString name() const { return m_name; }
+
+private:
+  QProcess m_server;
+  QString m_name;
+};
+
 bool displayUsable()
 {
   return xdotool({QStringLiteral("getdisplaygeometry")}).exitCode == 0;
@@ -392,22 +445,15 @@ bool displayUsable()
 
 TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
 {
-  if (qEnvironmentVariableIsEmpty("HALVANE_E2E_OWN_DISPLAY")) {
-    // The same test again on a virtual display of its own: window tests that
-    // run beside it on a shared display would take the keyboard focus
-    // between the focus request and the key press.
-    const QString self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    const ProcessResult r = runProcess(
-        QStringLiteral("xvfb-run"),
-        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1920x1080x24"), self,
-         QStringLiteral("--gtest_filter=ApplyEndToEnd.HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode")},
-        {QStringLiteral("HALVANE_E2E_OWN_DISPLAY=1")}, 30 * 60000);
-    std::fputs(r.standardOutput.constData(), stdout);
-    std::fputs(r.standardError.constData(), stderr);
-    ASSERT_NE(r.exitCode, -1000) << "xvfb-run did not finish";
-    EXPECT_EQ(r.exitCode, 0);
-    return;
-  }
+  // A display of the test's own: window tests beside it on a shared display
+  // would take the keyboard focus between the focus request and the key
+  // press. The variables are the test process's own, so xdotool and the host
+  // (and through it the worker) inherit them.
+  OwnDisplay display;
+  std::string error;
+  ASSERT_TRUE(display.start(error)) << error;
+  qputenv("DISPLAY", display.name().toLatin1());
+  qunsetenv("XAUTHORITY");
   ASSERT_TRUE(displayUsable()) << "no X display can be opened at " << qgetenv("DISPLAY").constData()
                                << " (is xdotool installed?)";
 
@@ -418,7 +464,16 @@ TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
     SCOPED_TRACE(mode.name);
     const HostImageData input = makeImage(mode.number);
     const QString name = QStringLiteral("e2e-%1-%2.raw").arg(QLatin1String(mode.name), tag);
-    const Outcome run = applyThroughWindow(name, input);
+    // Now and then, on a loaded machine, the worker's connection to the
+    // virtual display is refused although the server runs and xdotool
+    // reaches it; the worker then ends without a window. That says nothing
+    // about what Apply gives back, so the run is tried again.
+    Outcome run = applyThroughWindow(name, input);
+    for (int retry = 0; retry < 2 && !run.failure.empty() && run.printout.contains("could not connect to display");
+         ++retry) {
+      std::printf("%-7s the worker could not connect to %s: run again\n", mode.name, qgetenv("DISPLAY").constData());
+      run = applyThroughWindow(name, input);
+    }
     // A run that never reached Apply says nothing about the write-back, and
     // the next ones would wait as long for the same reason.
     ASSERT_TRUE(run.failure.empty()) << run.failure << "\n" << run.printout.right(4000).constData();
