@@ -24,6 +24,7 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 
+#include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
 
 #include <benchmark/benchmark.h>
@@ -103,17 +104,7 @@ using HalvaneBench::premultiplied;
 
 const Layer& layer(int which)
 {
-  auto make = [](unsigned seed) {
-    Layer l;
-    std::mt19937 rng(seed);
-    for (int k = 0; k < 4; ++k) {
-      l[std::size_t(k)].resize(kCount);
-      for (auto& v : l[std::size_t(k)])
-        v = k < 3 ? std::uint8_t(rng()) : std::uint8_t(1 + rng() % 254);
-    }
-    return l;
-  };
-  static const Layer base = make(45), top = make(46);
+  static const Layer base = HalvaneBench::randomLayer(kCount, 45), top = HalvaneBench::randomLayer(kCount, 46);
   return which == 0 ? base : top;
 }
 
@@ -181,20 +172,7 @@ void ours(benchmark::State& state, const Mode& mode, ElementType dstType, bool s
 
 void pixman(benchmark::State& state, pixman_op_t op)
 {
-  const std::vector<std::uint32_t> basePixels = premultiplied(layer(0));
-  std::vector<std::uint32_t> topPixels = premultiplied(layer(1));
-  std::vector<std::uint32_t> dstPixels(kCount);
-  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, topPixels.data(), kSide * 4);
-  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, kSide, dstPixels.data(), kSide * 4);
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::memcpy(dstPixels.data(), basePixels.data(), kCount * 4);
-    state.ResumeTiming();
-    pixman_image_composite32(op, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, kSide);
-  }
-  pixman_image_unref(src);
-  pixman_image_unref(dst);
-  state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount));
+  HalvaneBench::pixmanComposite(state, op, layer(0), layer(1), kSide);
 }
 
 std::string oursName(const Mode& m, const char* dst, bool scalar)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace HalvaneBench {
@@ -21,6 +22,20 @@ inline std::vector<std::uint32_t> premultiplied(const Layer& l)
     px[i] = (a << 24) | (pre(l[0][i]) << 16) | (pre(l[1][i]) << 8) | pre(l[2][i]);
   }
   return px;
+}
+
+// Random colours over alphas from 1 to 254, so that neither layer is opaque
+// or transparent anywhere.
+inline Layer randomLayer(std::size_t count, unsigned seed)
+{
+  Layer l;
+  std::mt19937 rng(seed);
+  for (std::size_t k = 0; k < 4; ++k) {
+    l[k].resize(count);
+    for (auto& v : l[k])
+      v = k < 3 ? std::uint8_t(rng()) : std::uint8_t(1 + rng() % 254);
+  }
+  return l;
 }
 
 } // namespace HalvaneBench
