@@ -54,8 +54,11 @@ function(halvane_test name)
   if(props)
     set(props PROPERTIES ${props})
   endif()
+  # Listing the tests runs the executable's static set-up, which under the
+  # sanitizers on a loaded machine takes longer than CMake's 5 s default.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     ${props}
   )
