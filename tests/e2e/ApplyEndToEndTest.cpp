@@ -383,12 +383,10 @@ std::string describe(const Tally& t, const HostImageData& before, const HostImag
   return s.str();
 }
 
-// A virtual X server that picks a free display number itself (-displayfd
-// writes it once the server accepts connections) and is waited for when the
-// test ends. xvfb-run picks the first number without a lock file and does not
-// wait for its server to end: a server still shutting down from an earlier
-// run at that number unlinks the socket of the new one, and clients that
-// connect afterwards fail.
+// A virtual X server of the test's own: it picks a free display number
+// itself (-displayfd writes it once the server accepts connections), so no
+// lock-file guess can meet another server, and it is waited for when the
+// test ends, so no server of this run outlives it.
 class OwnDisplay
 {
 public:
