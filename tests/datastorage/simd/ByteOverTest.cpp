@@ -6,6 +6,8 @@
 
 #include "datastorage/simd/BlendFnsT.h"
 
+#include "ParallelSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,33 +65,6 @@ std::string firstMismatch(float opacity, const u8* out, const u8* x1, const u8* 
       }
   }
   return {};
-}
-
-// Work items 0..count-1 spread over up to eight threads; check(i, buf)
-// returns a mismatch text or an empty string. The first mismatch fails.
-template<class Check>
-void expectNoMismatch(int count, Check check)
-{
-  std::atomic<int> next{0};
-  std::atomic<bool> failed{false};
-  std::string first;
-  std::mutex firstLock;
-  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      std::vector<u8> buf(5 * kLanes);
-      for (int i = next++; i < count && !failed; i = next++) {
-        const std::string m = check(i, buf.data());
-        if (!m.empty() && !failed.exchange(true)) {
-          std::lock_guard<std::mutex> lock(firstLock);
-          first = m;
-        }
-      }
-    });
-  for (std::thread& t : pool)
-    t.join();
-  EXPECT_FALSE(failed) << first;
 }
 
 // Every (a1, a2) pair over all 65,536 colour pairs: x1 the high byte of the

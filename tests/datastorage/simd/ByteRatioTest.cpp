@@ -8,6 +8,8 @@
 #include "datastorage/simd/MultiplyFn.h"
 #include "datastorage/simd/SeparableFnT.h"
 
+#include "ParallelSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,10 +33,10 @@ constexpr ElementType U8 = ElementTypes::UInt8;
 // lane index, x2 the low one, in pieces of 4096 lanes (one row of a whole
 // tile). Returns the first mismatch, or an empty string.
 template<class Mode, bool Inverted>
-std::string checkAlphas(int a1, int a2, std::vector<u8>& buf)
+std::string checkAlphas(int a1, int a2, u8* buf)
 {
   const int n = 65536;
-  u8* x1 = buf.data();
+  u8* x1 = buf;
   u8* al1 = x1 + n;
   u8* x2 = al1 + n;
   u8* al2 = x2 + n;
@@ -65,29 +67,15 @@ std::string checkAlphas(int a1, int a2, std::vector<u8>& buf)
   return {};
 }
 
+// Every a1 from 1 and every a2, both directions, over all 65,536 colour pairs.
 template<class Mode>
 void expectEveryInputAsTheFloatSteps()
 {
-  std::atomic<int> next{1};
-  std::atomic<bool> failed{false};
-  std::string first;
-  std::mutex firstLock;
-  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      std::vector<u8> buf(5 * 65536);
-      for (int a1 = next++; a1 < 256 && !failed; a1 = next++)
-        for (int a2 = 0; a2 < 256 && !failed; ++a2)
-          for (const std::string& m : {checkAlphas<Mode, false>(a1, a2, buf), checkAlphas<Mode, true>(a1, a2, buf)})
-            if (!m.empty() && !failed.exchange(true)) {
-              std::lock_guard<std::mutex> lock(firstLock);
-              first = m;
-            }
-    });
-  for (std::thread& t : pool)
-    t.join();
-  EXPECT_FALSE(failed) << first;
+  expectNoMismatch(255 * 256, [](int i, u8* buf) {
+    const int a1 = 1 + i / 256, a2 = i % 256;
+    std::string m = checkAlphas<Mode, false>(a1, a2, buf);
+    return m.empty() ? checkAlphas<Mode, true>(a1, a2, buf) : m;
+  });
 }
 
 } // namespace
