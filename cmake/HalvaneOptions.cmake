@@ -34,3 +34,20 @@ if(HALVANE_SANITIZE)
   add_link_options(-fsanitize=${HALVANE_SANITIZE})
   add_compile_definitions(HALVANE_SANITIZED=1)
 endif()
+
+# A link of one of the larger executables holds about 2.5 GiB with debug
+# information and 6.5 GiB in a sanitizer build; as many links as there are
+# cores at once ran the linker out of memory (killed, build stopped). Links
+# share a pool sized to the machine's memory; compiles are not limited.
+cmake_host_system_information(RESULT halvane_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+if(HALVANE_SANITIZE)
+  set(halvane_link_mib 7168)
+else()
+  set(halvane_link_mib 3072)
+endif()
+math(EXPR halvane_links "${halvane_memory_mib} / ${halvane_link_mib}")
+if(halvane_links LESS 1)
+  set(halvane_links 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS halvane_link=${halvane_links})
+set(CMAKE_JOB_POOL_LINK halvane_link)
