@@ -487,7 +487,9 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
   const __m128 nearHalf = _mm_set1_ps(0.5f - kByteRatioBand);
 
-  __m128 waiting[4];
+  // Read only once a group waits (at >= 0); zeroed so that no compiler has
+  // to prove that.
+  __m128 waiting[4] = {};
   std::ptrdiff_t at = -1; // the waiting group's offset, -1 for none
   const auto finish = [&]() __attribute__((always_inline)) {
     __m128i r[4];
