@@ -15,7 +15,10 @@ extra=()
 case "$config" in
   normal) dir=build; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug "-DHALVANE_SANITIZE=address,undefined" -DHALVANE_BUILD_BENCHMARKS=OFF) ;;
-  tsan) dir=build-tsan; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_SANITIZE=thread -DHALVANE_BUILD_BENCHMARKS=OFF) ;;
+  # Line tables only: a race report names every frame's file and line, and
+  # the tree is a fraction of the size (full debug information filled disks).
+  tsan) dir=build-tsan; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_SANITIZE=thread -DHALVANE_BUILD_BENCHMARKS=OFF
+          "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   # Without debug information: this tree is there to prove that clang builds
   # and passes, and it stays a fraction of the size.
   clang) dir=build-clang; extra=(clang libomp-dev)

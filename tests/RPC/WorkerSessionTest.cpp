@@ -305,14 +305,18 @@ TEST(WaitForReply, AWorkerThatDiesInTheSessionIsReported)
     WorkerSession w;
     w.options.waitLimitMs = 60000;
     HostSession& s = w.start();
-    s.setHandler(S2M_Inited, [signal](HostSession& session, const Request&) {
+    // Timed from the kill, not from Init: a sanitizer build on a loaded
+    // machine can take most of a minute to start the worker.
+    std::chrono::steady_clock::time_point killed;
+    s.setHandler(S2M_Inited, [signal, &killed](HostSession& session, const Request&) {
+      killed = std::chrono::steady_clock::now();
       ::kill(session.workerPid(), signal);
       session.holdReply();
     });
     s.sendInit(0);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(s.run()) << signal;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << signal;
+    ASSERT_NE(killed, std::chrono::steady_clock::time_point{}) << signal;
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, std::chrono::seconds(20)) << signal;
     ASSERT_FALSE(s.errors().empty()) << signal;
     EXPECT_NE(s.errors().back().find("the worker ended by signal " + std::to_string(signal)), std::string::npos)
         << s.errors().back();
