@@ -14,9 +14,12 @@ extra=()
 
 case "$config" in
   normal) dir=build; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug "-DHALVANE_SANITIZE=address,undefined" -DHALVANE_BUILD_BENCHMARKS=OFF) ;;
-  # Line tables only: a race report names every frame's file and line, and
-  # the tree is a fraction of the size (full debug information filled disks).
+  # Assertions on, -O1 as the sanitizer's makers advise: at -O0 the exhaustive
+  # tests and the start of every test process took hours. Line tables only in
+  # both sanitizer trees: a report names every frame's file and line, and the
+  # trees are a fraction of the size (full debug information filled disks).
+  asan) dir=build-asan; opts=(-DCMAKE_BUILD_TYPE=Debug "-DHALVANE_SANITIZE=address,undefined" -DHALVANE_BUILD_BENCHMARKS=OFF
+          "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1") ;;
   tsan) dir=build-tsan; opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_SANITIZE=thread -DHALVANE_BUILD_BENCHMARKS=OFF
           "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   # Without debug information: this tree is there to prove that clang builds

@@ -33,6 +33,12 @@ if(HALVANE_SANITIZE)
   add_compile_options(-fsanitize=${HALVANE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${HALVANE_SANITIZE})
   add_compile_definitions(HALVANE_SANITIZED=1)
+  if(HALVANE_SANITIZE MATCHES "address")
+    # Position-dependent executables: a PIE test program of this build carried
+    # 29 million relative relocations (the sanitizers' per-check records), and
+    # applying them took most of each test process's start.
+    add_link_options(-no-pie)
+  endif()
 endif()
 
 # A link of one of the larger executables holds about 2.5 GiB with debug
