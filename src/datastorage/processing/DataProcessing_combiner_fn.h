@@ -146,6 +146,19 @@ inline float separableBlendTerm(float B, float A1, float A2p)
   return (B * A1) * A2p;
 }
 
+// Whether a kernel tag's kernel rounds as the scalar loops do
+// (SeparableFn::scalarRounding); such a kernel serves 8-bit planes only.
+template<class SimdFn, class = void>
+struct RoundsAsScalarLoops : std::false_type
+{
+};
+
+template<class SimdFn>
+struct RoundsAsScalarLoops<SimdFn, std::void_t<decltype(SimdFn::scalarRounding)>>
+  : std::bool_constant<SimdFn::scalarRounding>
+{
+};
+
 // Five planes (dst, x1, a1, x2, a2), or six with x3 last.
 template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2,
          ElementType... X3>
@@ -165,7 +178,11 @@ public:
   using TA2 = element_t<A2>;
 
   // Whether process hands pieces the kernel rule admits to SimdFn::apply.
-  static constexpr bool hasKernel = !std::is_same<SimdFn, Simd::VoidFn>::value;
+  static constexpr bool hasKernel =
+      !std::is_same<SimdFn, Simd::VoidFn>::value &&
+      (!RoundsAsScalarLoops<SimdFn>::value ||
+       (Dst == ElementTypes::UInt8 && X1 == ElementTypes::UInt8 && X2 == ElementTypes::UInt8 &&
+        A2 == ElementTypes::UInt8));
 
   using BaseDataProcessing::classify;
   using BaseDataProcessing::process;

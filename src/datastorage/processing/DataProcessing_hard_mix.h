@@ -2,10 +2,11 @@
 // Hard mix: the separable mode that thresholds each pair of colours to 0 or
 // full scale (full where the blend reaches the complement of the base and
 // is not zero), so over opaque layers every result is 0 or full scale.
-// Under the inverted flag it works on the complements. No kernel: every
-// piece runs the scalar loops.
+// Under the inverted flag it works on the complements. On 8-bit planes a
+// kernel (simd/ByteBlendModeFns.h) stores the scalar loops' own values.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/ByteBlendModeFns.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -29,7 +30,7 @@ struct internalFuncHardMix
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_hard_mix
-  : public DataProcessing_combiner_fn<internalFuncHardMix, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncHardMix, Simd::HardMixFn, Dst, X1, A1, X2, A2>
 {
 };
 

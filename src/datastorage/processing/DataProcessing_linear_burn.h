@@ -3,10 +3,11 @@
 // to 0..1, so over opaque layers the blend colour darkens the base by its
 // distance from full scale and two colours that together do not reach full
 // scale burn to black. Under the inverted flag (ink planes) it works on the
-// complements, so opaque inks add up, limited at full scale. No kernel: every
-// piece runs the scalar loops.
+// complements, so opaque inks add up, limited at full scale. On 8-bit planes
+// a kernel (simd/ByteBlendModeFns.h) stores the scalar loops' own values.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/ByteBlendModeFns.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -25,7 +26,7 @@ struct internalFuncLinearBurn
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_linear_burn
-  : public DataProcessing_combiner_fn<internalFuncLinearBurn, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncLinearBurn, Simd::LinearBurnFn, Dst, X1, A1, X2, A2>
 {
 };
 

@@ -4,9 +4,11 @@
 // brightens the base by twice its distance from the half (a linear dodge)
 // and one below darkens it by as much (a linear burn). Under the inverted
 // flag it works on the complements, which changes a result only by
-// rounding. No kernel: every piece runs the scalar loops.
+// rounding. On 8-bit planes a kernel (simd/ByteBlendModeFns.h) stores the
+// scalar loops' own values.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/ByteBlendModeFns.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -26,7 +28,7 @@ struct internalFuncLinearLight
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_linear_light
-  : public DataProcessing_combiner_fn<internalFuncLinearLight, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncLinearLight, Simd::LinearLightFn, Dst, X1, A1, X2, A2>
 {
 };
 

@@ -3,9 +3,11 @@
 // 2 X2 - 1 for a blend colour above one half (a lighten by the brightened
 // blend) and the smaller of the base and 2 X2 otherwise (a darken by the
 // darkened blend), limited to 0..1. Under the inverted flag it works on the
-// complements. No kernel: every piece runs the scalar loops.
+// complements. On 8-bit planes a kernel (simd/ByteBlendModeFns.h) stores the
+// scalar loops' own values.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/ByteBlendModeFns.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -37,7 +39,7 @@ struct internalFuncPinLight
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_pin_light
-  : public DataProcessing_combiner_fn<internalFuncPinLight, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncPinLight, Simd::PinLightFn, Dst, X1, A1, X2, A2>
 {
 };
 

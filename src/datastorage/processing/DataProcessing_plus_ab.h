@@ -2,10 +2,11 @@
 // Lab plus: the separable mode of the a and b channels of Lab documents,
 // whose blend value adds the blend colour to the base around their neutral
 // value one half, (X1 + X2) - 1/2 limited to 0..1: a neutral blend leaves
-// the base, and the two offsets from neutral add up. No kernel: every piece
-// runs the scalar loops.
+// the base, and the two offsets from neutral add up. On 8-bit planes a
+// kernel (simd/ByteBlendModeFns.h) stores the scalar loops' own values.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/ByteBlendModeFns.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -24,7 +25,7 @@ struct internalFuncPlusAb
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_plus_ab
-  : public DataProcessing_combiner_fn<internalFuncPlusAb, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncPlusAb, Simd::PlusAbFn, Dst, X1, A1, X2, A2>
 {
 };
 

@@ -4,10 +4,11 @@
 // colour-burns it with one below (by twice the colour), so over opaque
 // layers a full-scale blend gives full scale and a zero blend zero, and a
 // blend of one half keeps the base. Under the inverted flag it works on the
-// complements, which changes a result only by rounding. No kernel: every
-// piece runs the scalar loops.
+// complements, which changes a result only by rounding. On 8-bit planes a
+// kernel (simd/ByteBlendModeFns.h) stores the scalar loops' own values.
 
 #include "datastorage/processing/DataProcessing_combiner_fn.h"
+#include "datastorage/simd/ByteBlendModeFns.h"
 
 namespace Orbel {
 namespace DataStorage {
@@ -52,7 +53,7 @@ struct internalFuncVividLight
 
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
 class DataProcessing_vivid_light
-  : public DataProcessing_combiner_fn<internalFuncVividLight, Simd::VoidFn, Dst, X1, A1, X2, A2>
+  : public DataProcessing_combiner_fn<internalFuncVividLight, Simd::VividLightFn, Dst, X1, A1, X2, A2>
 {
 };
 

@@ -56,6 +56,12 @@ struct SeparableFn
   // the exact ratio. The kernel rounds it where no lane lies near a rounding
   // boundary (SeparableFnT.h, byteRatioRowLoop).
   static constexpr bool hasByteRatio = false;
+
+  // Whether the kernel rounds its quotients as the scalar loops do (q x 255
+  // + 0.5, truncated) instead of to nearest even. Such a kernel serves only
+  // planes that are all 8-bit, where its every step is then the scalar
+  // loops' own and so is every stored value, exact halves included.
+  static constexpr bool scalarRounding = false;
 };
 
 // The 8-bit inputs of eight lanes, each in the low byte of a 16-bit lane,

@@ -13,7 +13,9 @@
 //   8. q = N / F where N < F, 1.0 elsewhere (NaN included); in the general
 //      groups a quarter without any N < F does not divide;
 //   9. q into the destination: q x full limited to 0..full (NaN to 0) and
-//      rounded to nearest even, or q itself for a float destination;
+//      rounded to nearest even, or q itself for a float destination (a
+//      mode with scalarRounding, on 8-bit planes only: q x 255 + 0.5
+//      truncated, as its scalar loops);
 //   10. the kept lanes take x1 (complemented under the flag) in the
 //      destination's type, chosen by mask;
 //   11. under the flag every lane is complemented in the destination's type;
@@ -142,6 +144,33 @@ inline __m128 unitQuarter(const VF& v)
   return v.q[K];
 }
 
+// The scalar loops' conversion of a float into 8 bits on each lane: q x 255
+// + 0.5 limited to 0..255 and truncated (maxps answers its second operand,
+// 0, for a NaN, which the scalar loops also store as 0). For the modes with
+// scalarRounding.
+inline V8 halfUpBytes(const VF& q)
+{
+  const __m128 full = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+  __m128i r[4];
+  forQuarters([&](auto k) __attribute__((always_inline)) {
+    const __m128 x = _mm_min_ps(_mm_max_ps(_mm_add_ps(_mm_mul_ps(q.q[k], full), half), zero), full);
+    r[k] = _mm_cvttps_epi32(x);
+  });
+  return {_mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]))};
+}
+
+// A quotient into the destination's lanes by the mode's rounding.
+template<class Mode, class L>
+inline L fromQuotient(const VF& q)
+{
+  if constexpr (Mode::scalarRounding) {
+    static_assert(std::is_same<L, V8>::value, "scalar rounding serves 8-bit planes only");
+    return halfUpBytes(q);
+  } else {
+    return ElementArith<L>::from(q);
+  }
+}
+
 // One group of 16 pixels at the given pointers, loaded through Mem (the
 // kernel loop's aligned or unaligned form); returns the destination's lanes.
 // The alphas are converted again in the second pass rather than kept, which
@@ -182,7 +211,7 @@ inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2
     else
       q.q[k] = _mm_or_ps(_mm_and_ps(below, _mm_div_ps(n, F[k])), _mm_andnot_ps(below, one));
   });
-  return underFlag<Inverted>(choose(keepMask<DL>(keep), DA::from(x1c), DA::from(q)));
+  return underFlag<Inverted>(choose(keepMask<DL>(keep), DA::from(x1c), fromQuotient<Mode, DL>(q)));
 }
 
 // ---- Integer alpha planes at an opacity in 0..1 ----
@@ -308,7 +337,10 @@ template<class Mode, class TD, class TX1, class TX2>
     const __m128 d = _mm_div_ps(n[k], f[k]);
     q.q[k] = packsLimit ? d : _mm_min_ps(d, _mm_set1_ps(1.0f));
   });
-  return fromBounded<lanes_t<TD>>(q);
+  if constexpr (Mode::scalarRounding)
+    return halfUpBytes(q);
+  else
+    return fromBounded<lanes_t<TD>>(q);
 }
 
 // The group in one pass, for a group with some non-zero a1 (MayKeep: some
@@ -600,6 +632,9 @@ void SeparableFn<Mode>::applyRows(const TileBlock* block, int, bool inverted, el
                                   const element_t<X2>* x2, const element_t<A2>* a2)
 {
   static_assert(X1 == A1, "the base colour and alpha share one type");
+  static_assert(!Mode::scalarRounding || (Dst == ElementTypes::UInt8 && X1 == ElementTypes::UInt8 &&
+                                          X2 == ElementTypes::UInt8 && A2 == ElementTypes::UInt8),
+                "a kernel rounding as the scalar loops serves 8-bit planes only");
   if (inverted)
     Separable::rows<Mode, true>(block, dst, x1, a1, opacity, x2, a2);
   else

@@ -1,9 +1,9 @@
-// Hard mix through the driver and its scalar loops (the mode has no kernel,
-// so every row holds for every path): the factory, a table of pixels into
-// 8 bits, 16 bits and float, the threshold over every opaque pair of 8-bit
-// colours, of 8-bit and 16-bit colours and of 16-bit colours near full
-// scale, and every instance against a double-precision oracle on random
-// tiles.
+// Hard mix through the driver and its scalar loops (its 8-bit kernel stores
+// the scalar loops' values, so every row holds for every path): the factory, a
+// table of pixels into 8 bits, 16 bits and float, the threshold over every
+// opaque pair of 8-bit colours, of 8-bit and 16-bit colours and of 16-bit
+// colours near full scale, and every instance against a double-precision
+// oracle on random tiles.
 
 #include "BlendModeTestSupport.h"
 #include "ScalarModeSupport.h"

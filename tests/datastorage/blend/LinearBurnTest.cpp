@@ -1,7 +1,7 @@
 // Linear burn through the driver: the factory, a table of pixels with their
-// expected results (the mode has no kernel, so every row holds for every
-// path), the exact pass-through of a lone layer, and every instance against
-// a double-precision oracle on random tiles.
+// expected results (its 8-bit kernel stores the scalar loops' values, so every
+// row holds for every path), the exact pass-through of a lone layer, and every
+// instance against a double-precision oracle on random tiles.
 
 #include "BlendModeTestSupport.h"
 #include "datastorage/processing/DataProcessing_linear_burn.h"

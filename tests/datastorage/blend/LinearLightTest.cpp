@@ -1,7 +1,8 @@
-// Linear light through the driver and its scalar loops (the mode has no
-// kernel, so every row holds for every path): the factory, a table of
-// pixels, the clamped sum over opaque ladders of 8-bit and 16-bit colours,
-// and every instance against a double-precision oracle on random tiles.
+// Linear light through the driver and its scalar loops (its 8-bit kernel
+// stores the scalar loops' values, so every row holds for every path): the
+// factory, a table of pixels, the clamped sum over opaque ladders of 8-bit and
+// 16-bit colours, and every instance against a double-precision oracle on
+// random tiles.
 
 #include "BlendModeTestSupport.h"
 #include "ScalarModeSupport.h"

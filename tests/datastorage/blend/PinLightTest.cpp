@@ -1,7 +1,7 @@
-// Pin light through the driver and its scalar loops (the mode has no
-// kernel, so every row holds for every path): the factory, a table of
-// pixels, every opaque 8-bit pair with the flag clear and set, and every
-// instance against a double-precision oracle on random tiles.
+// Pin light through the driver and its scalar loops (its 8-bit kernel stores
+// the scalar loops' values, so every row holds for every path): the factory, a
+// table of pixels, every opaque 8-bit pair with the flag clear and set, and
+// every instance against a double-precision oracle on random tiles.
 
 #include "BlendModeTestSupport.h"
 #include "ScalarModeSupport.h"

@@ -1,8 +1,8 @@
-// Lab plus through the driver and its scalar loops (the mode has no kernel,
-// so every row holds for every path): the factory, the exact pass-through
-// of a lone layer, a table of pixels around the neutral value, and every
-// instance against a double-precision oracle on random tiles (pixman has no
-// such operator).
+// Lab plus through the driver and its scalar loops (its 8-bit kernel stores
+// the scalar loops' values, so every row holds for every path): the factory,
+// the exact pass-through of a lone layer, a table of pixels around the neutral
+// value, and every instance against a double-precision oracle on random tiles
+// (pixman has no such operator).
 
 #include "ScalarModeSupport.h"
 #include "datastorage/processing/DataProcessing_plus_ab.h"

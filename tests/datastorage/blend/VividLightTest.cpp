@@ -1,7 +1,7 @@
-// Vivid light through the driver and its scalar loops (the mode has no
-// kernel, so every row holds for every path): the factory, a table of
-// pixels (opaque float planes show B itself), every opaque 8-bit pair with
-// the flag clear and set, and every instance against a double-precision
+// Vivid light through the driver and its scalar loops (its 8-bit kernel stores
+// the scalar loops' values, so every row holds for every path): the factory, a
+// table of pixels (opaque float planes show B itself), every opaque 8-bit pair
+// with the flag clear and set, and every instance against a double-precision
 // oracle on random tiles.
 
 #include "BlendModeTestSupport.h"
