@@ -637,7 +637,7 @@ private:
       const Pairs run = lane.pairs;
       int end = i + 1;
       for (; end < n && !atEnd(lane.t[end]); ++end) {
-        if (!searches(lane.t[end]))
+        if (!searches(lane.t[end]) || staysInInterval(lane.pairs, lane.t[end]))
           continue;
         searchInterval(lane.pairs, lane.t[end]);
         if (!samePairs(lane.pairs, run)) {
@@ -649,6 +649,17 @@ private:
       blendRun(lane, run, i, end);
       i = end;
     }
+  }
+
+  // Whether the search would return at once, leaving the pairs as they
+  // are: t above the remembered interval's lower stop and not above its
+  // upper one (or the interval is the last).
+  bool staysInInterval(const Pairs& p, double t) const
+  {
+    const int32_t last = p.lastInterval;
+    if (last < 0 || !(t > double(stops[std::size_t(last)].position)))
+      return false;
+    return last >= int32_t(stops.size()) - 2 || t <= double(stops[std::size_t(last) + 1].position);
   }
 
   static bool samePairs(const Pairs& a, const Pairs& b)

@@ -85,9 +85,13 @@ inline void pairWeights(double* w, const double* t, int begin, int end, float p0
   const __m128d keep = _mm_set1_pd(double(1.0f - g));
   const __m128 three = _mm_set1_ps(3.0f);
   const __m128 gv = _mm_set1_ps(g);
+  // Stops a whole unit apart (the two ends) divide by one, which changes
+  // no value.
+  const bool unit = double(p1 - p0) == 1.0;
   int i = begin;
   for (; i + 2 <= end; i += 2) {
-    const __m128d h = _mm_div_pd(_mm_sub_pd(_mm_loadu_pd(t + i), base), span);
+    const __m128d d = _mm_sub_pd(_mm_loadu_pd(t + i), base);
+    const __m128d h = unit ? d : _mm_div_pd(d, span);
     const __m128 x = _mm_cvtpd_ps(h);
     const __m128 q = _mm_mul_ps(_mm_mul_ps(x, _mm_mul_ps(_mm_sub_ps(three, _mm_add_ps(x, x)), x)), gv);
     _mm_storeu_pd(w + i, _mm_add_pd(_mm_mul_pd(keep, h), _mm_cvtps_pd(q)));
