@@ -70,7 +70,7 @@ inline void reverseRow(double* t, int n)
 }
 
 // The weight of the upper stop, (1 - g) h + g smoothStep(h) with
-// h = (t - p0) / (p1 - p0), for pixels begin..end of one stop pair.
+// h = (t - p0) / (p1 - p0).
 inline double pairWeightOf(double t, float p0, float p1, float g)
 {
   const double h = (t - double(p0)) / double(p1 - p0);
@@ -78,6 +78,7 @@ inline double pairWeightOf(double t, float p0, float p1, float g)
   return double(1.0f - g) * h + double(q);
 }
 
+// The same for pixels begin..end, all between one pair of stops.
 inline void pairWeights(double* w, const double* t, int begin, int end, float p0, float p1, float g)
 {
   const __m128d base = _mm_set1_pd(double(p0));
