@@ -133,9 +133,7 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
   std::vector<DataChannel> channels(kPlanes);
   bool ok = true;
-  const double workerStart = Exchange::threadCpuSeconds(pthread_self());
-  const double hostStart = exchange.hostCpuSeconds();
-  for (auto _ : state) {
+  const auto exchangeOnce = [&] {
     for (int i = 0; i < kPlanes; ++i) {
       channels[std::size_t(i)] = DataChannel(QSize(1, 1), -2);
       ok &= Orbel::Glue::loadPlane(channels[std::size_t(i)], ids[i], whole);
@@ -144,7 +142,16 @@ void LoadAndPutBackRgb48(benchmark::State& state)
       ok &= Orbel::Glue::putChannel(channels[std::size_t(i)], ids[i], whole);
     // The flush the selector makes when the filter returns.
     ok &= Orbel::Glue::saveOutRectData(true);
-  }
+  };
+  // One exchange before timing, so that every row times a later exchange
+  // of its process: the first one pays for the process's first touch of
+  // the tile and band memory, and would make whichever row runs first look
+  // slower.
+  exchangeOnce();
+  const double workerStart = Exchange::threadCpuSeconds(pthread_self());
+  const double hostStart = exchange.hostCpuSeconds();
+  for (auto _ : state)
+    exchangeOnce();
   if (!ok)
     state.SkipWithError("the exchange failed");
   // Where the CPU time of one exchange goes: this thread (the worker's

@@ -11,6 +11,7 @@
 #include "gradient/Gradient.h"
 #include "gradient/GradientGeometry.h"
 #include "gradient/GradientRender.h"
+#include "gradient/GradientRows.h"
 #include "worker/ParallelFor.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
@@ -388,6 +389,9 @@ private:
     // pixel lies between two stops (only those are dithered).
     double wide[kMaxChannels][64];
     bool between[64];
+    // The weights of the colour and the alpha pair (the first also holds a
+    // row's dithered values while they are stored).
+    double weight[2][64];
     Dst stored[kMaxChannels][64];
   };
 
@@ -579,31 +583,18 @@ private:
     const double dy = double(y) - scaledStart[1];
     const double ax = axis[0];
     const double ay = axis[1];
-    const auto dxAt = [&](int i) { return double(x0 + i) - scaledStart[0]; };
     if (!(axisLength > 0.0)) {
       std::fill_n(t, n, 1.0);
     } else {
       switch (geometry.kind) {
-      case int32_t(GradientKind::Linear): {
-        const double rowTerm = dy * ay;
-        for (int i = 0; i < n; ++i)
-          t[i] = dxAt(i) * ax + rowTerm;
+      case int32_t(GradientKind::Linear):
+      case int32_t(GradientKind::Reflected):
+        GradientDetail::linearRow(t, x0, n, scaledStart[0], ax, dy * ay,
+                                  geometry.kind == int32_t(GradientKind::Reflected));
         break;
-      }
-      case int32_t(GradientKind::Radial): {
-        const double dy2 = dy * dy;
-        for (int i = 0; i < n; ++i) {
-          const double dx = dxAt(i);
-          t[i] = std::sqrt(dx * dx + dy2) / axisLength;
-        }
+      case int32_t(GradientKind::Radial):
+        GradientDetail::radialRow(t, x0, n, scaledStart[0], dy, axisLength);
         break;
-      }
-      case int32_t(GradientKind::Reflected): {
-        const double rowTerm = dy * ay;
-        for (int i = 0; i < n; ++i)
-          t[i] = std::fabs(dxAt(i) * ax + rowTerm);
-        break;
-      }
       default:
         for (int i = 0; i < n; ++i)
           t[i] = parameterAt(double(x0 + i), double(y));
@@ -611,42 +602,91 @@ private:
       }
     }
     if (geometry.reverse)
-      for (int i = 0; i < n; ++i)
-        t[i] = 1.0 - t[i];
+      GradientDetail::reverseRow(t, n);
   }
 
   // The undithered value of every channel of the n pixels, as renderPixel
-  // computes it.
+  // computes it: the stop search pixel by pixel, in order, and the weights
+  // and values of each run of pixels between the same stops together.
   void evaluateRow(Lane& lane, int n) const
   {
     const bool interval = stops.size() >= 2;
     const std::size_t last = stops.empty() ? 0 : stops.size() - 1;
-    for (int i = 0; i < n; ++i) {
+    // At or beyond the ends a pixel takes an end stop; otherwise (NaN too)
+    // it is blended between the pairs found last, searched afresh only
+    // strictly between 0 and 1.
+    const auto atEnd = [interval](double t) { return !interval || t <= 0.0 || t >= 1.0; };
+    const auto searches = [](double t) { return t > 0.0 && t < 1.0; };
+    // Whether the search already ran for the pixel at i (it ended the
+    // previous run by finding other stops).
+    bool searched = false;
+    for (int i = 0; i < n;) {
       const double t = lane.t[i];
-      if (interval && t > 0.0 && t < 1.0)
-        searchInterval(lane.pairs, t);
-      if (!interval || t <= 0.0 || t >= 1.0) {
+      if (atEnd(t)) {
         lane.between[i] = false;
         // The end entries are the stored end stops; without stops, zero.
         const std::size_t row = t <= 0.0 ? 0 : last;
         for (int32_t c = 0; c < channelCount; ++c)
           lane.wide[c][i] = stops.empty() ? 0.0 : wideTable[row * std::size_t(channelCount) + std::size_t(c)];
+        ++i;
         continue;
       }
-      lane.between[i] = true;
-      double weight[2];
-      weight[0] = pairWeight(t, lane.pairs, 0);
-      // The same two stops give the same weight: the alpha pair mostly
-      // coincides with the colour pair.
-      const bool samePair = lane.pairs.lowerStop[1] == lane.pairs.lowerStop[0] &&
-                            lane.pairs.upperStop[1] == lane.pairs.upperStop[0];
-      weight[1] = alphaIndex >= 0 && !samePair ? pairWeight(t, lane.pairs, 1) : weight[0];
-      for (int32_t c = 0; c < channelCount; ++c) {
-        const int pair = alphaIndex >= 0 && c == alphaIndex ? 1 : 0;
-        const double w = weight[pair];
-        lane.wide[c][i] = w * wideTable[std::size_t(lane.pairs.upperStop[pair] * channelCount + c)] +
-                          (1.0 - w) * wideTable[std::size_t(lane.pairs.lowerStop[pair] * channelCount + c)];
+      if (!searched && searches(t))
+        searchInterval(lane.pairs, t);
+      searched = false;
+      const Pairs run = lane.pairs;
+      int end = i + 1;
+      for (; end < n && !atEnd(lane.t[end]); ++end) {
+        if (!searches(lane.t[end]) || staysInInterval(lane.pairs, lane.t[end]))
+          continue;
+        searchInterval(lane.pairs, lane.t[end]);
+        if (!samePairs(lane.pairs, run)) {
+          searched = true;
+          break;
+        }
       }
+      std::fill(lane.between + i, lane.between + end, true);
+      blendRun(lane, run, i, end);
+      i = end;
+    }
+  }
+
+  // Whether the search would return at once, leaving the pairs as they
+  // are: t above the remembered interval's lower stop and not above its
+  // upper one (or the interval is the last).
+  bool staysInInterval(const Pairs& p, double t) const
+  {
+    const int32_t last = p.lastInterval;
+    if (last < 0 || !(t > double(stops[std::size_t(last)].position)))
+      return false;
+    return last >= int32_t(stops.size()) - 2 || t <= double(stops[std::size_t(last) + 1].position);
+  }
+
+  static bool samePairs(const Pairs& a, const Pairs& b)
+  {
+    return a.lowerStop[0] == b.lowerStop[0] && a.upperStop[0] == b.upperStop[0] &&
+           a.lowerStop[1] == b.lowerStop[1] && a.upperStop[1] == b.upperStop[1];
+  }
+
+  // Pixels begin..end, all between the stops of p.
+  void blendRun(Lane& lane, const Pairs& p, int begin, int end) const
+  {
+    const auto weights = [&](double* w, int pair) {
+      GradientDetail::pairWeights(w, lane.t, begin, end, stops[std::size_t(p.lowerStop[pair])].position,
+                                  stops[std::size_t(p.upperStop[pair])].position, smoothWeight);
+    };
+    weights(lane.weight[0], 0);
+    // The same two stops give the same weight: the alpha pair mostly
+    // coincides with the colour pair.
+    const bool samePair = p.lowerStop[1] == p.lowerStop[0] && p.upperStop[1] == p.upperStop[0];
+    const bool alphaOwn = alphaIndex >= 0 && !samePair;
+    if (alphaOwn)
+      weights(lane.weight[1], 1);
+    for (int32_t c = 0; c < channelCount; ++c) {
+      const int pair = alphaOwn && c == alphaIndex ? 1 : 0;
+      GradientDetail::mixRow(lane.wide[c], lane.weight[pair], begin, end,
+                             wideTable[std::size_t(p.upperStop[pair] * channelCount + c)],
+                             wideTable[std::size_t(p.lowerStop[pair] * channelCount + c)]);
     }
   }
 
@@ -657,8 +697,16 @@ private:
       const double* v = lane.wide[c];
       Dst* out = lane.stored[c];
       if (dither) {
+        // The draws in pixel order, then stored as the undithered row is.
+        double* dithered = lane.weight[0];
         for (int i = 0; i < n; ++i)
-          out[i] = GradientDetail::storeValue<D>(lane.between[i] ? v[i] + lane.dither.next() : v[i]);
+          dithered[i] = lane.between[i] ? v[i] + lane.dither.next() : v[i];
+        v = dithered;
+      }
+      if constexpr (D == ElementTypes::UInt8) {
+        GradientDetail::storeRowU8(out, v, n);
+      } else if constexpr (D == ElementTypes::UInt16) {
+        GradientDetail::storeRowU16(out, v, n);
       } else {
         for (int i = 0; i < n; ++i)
           out[i] = GradientDetail::storeValue<D>(v[i]);

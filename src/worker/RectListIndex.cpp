@@ -139,6 +139,11 @@ public:
         return kNone;
       }
     }
+    if (!index_.occupancy_.mayHold(cx_, cy_, tag_)) {
+      // The rest of this row's part of the block is empty too: one step.
+      cx_ = std::min(x1_, cx_ | ((std::int64_t(1) << Occupancy::kBlockShift) - 1));
+      return kEmptyStep;
+    }
     chain_ = index_.table_.find(std::int32_t(cx_), std::int32_t(cy_), tag_);
     return kEmptyStep;
   }
@@ -177,7 +182,42 @@ private:
   std::uint32_t chain_ = kNone;
 };
 
+// --- the occupied blocks of cells ---
+
+void RectListIndex::Occupancy::add(std::int64_t cx, std::int64_t cy, std::uint32_t tag)
+{
+  std::uint8_t& c = counts_[slot(cx, cy, tag)];
+  if (c != 255)
+    ++c;
+}
+
+void RectListIndex::Occupancy::remove(std::int64_t cx, std::int64_t cy, std::uint32_t tag)
+{
+  std::uint8_t& c = counts_[slot(cx, cy, tag)];
+  if (c != 255)
+    --c;
+}
+
+// About eight counts per member held by cells, so that few blocks share a
+// count; counted afresh from the members.
+void RectListIndex::rebuildOccupancy()
+{
+  std::size_t size = 4096;
+  while (size < 8 * (cellMembers_ + 1))
+    size *= 2;
+  occupancy_.reset(size);
+  for (std::uint32_t key : keys_) {
+    const Member& m = members_[key];
+    if (!m.rect.isEmpty())
+      occupancy_.add(m.cellX, m.cellY, kFirstCellTag + m.sizeClass);
+  }
+}
+
 // --- the index ---
+
+// List members looked at per cell of the walk (a power of two): the work
+// stays within a constant of the shorter search.
+static constexpr std::size_t kListStepsPerCell = 8;
 
 RectListIndex::RectListIndex(const std::vector<Rect>& rects) : classCount_(kClassSides * kClassSides, 0)
 {
@@ -230,6 +270,12 @@ void RectListIndex::insert(std::uint32_t key)
   if (head != kNone)
     members_[head].prev = key;
   table_.put(m.cellX, m.cellY, kFirstCellTag + c, key);
+  ++cellMembers_;
+  // The new member counts in the rebuilt array (it holds its cell already).
+  if (8 * cellMembers_ > 2 * occupancy_.size())
+    rebuildOccupancy();
+  else
+    occupancy_.add(m.cellX, m.cellY, kFirstCellTag + c);
 }
 
 void RectListIndex::append(const Rect& m)
@@ -264,6 +310,8 @@ void RectListIndex::erase(std::size_t pos)
       members_[m.next].prev = m.prev;
     m.next = m.prev = kNone;
     --classCount_[m.sizeClass];
+    occupancy_.remove(m.cellX, m.cellY, tag);
+    --cellMembers_;
   }
   keys_.erase(keys_.begin() + std::ptrdiff_t(pos));
   identity_ = std::min(identity_, pos);
@@ -302,6 +350,7 @@ std::size_t RectListIndex::firstMeeting(const std::vector<Rect>& rects, const Re
   std::size_t i = position(restKey);
   CellWalk walk(*this, r);
   std::uint32_t nearest = kNone;
+  std::size_t steps = 0;
   for (;;) {
     if (i >= rects.size())
       break; // every member from restKey on was looked at
@@ -313,6 +362,11 @@ std::size_t RectListIndex::firstMeeting(const std::vector<Rect>& rects, const Re
       break;
     }
     ++i;
+    // The cells are walked at a fraction of the list's pace: a piece's
+    // first meeting member mostly lies a few dozen places after the member
+    // that cut it, long before the walk of every cell could end.
+    if ((++steps & (kListStepsPerCell - 1)) != 0)
+      continue;
     const std::uint32_t found = walk.next();
     if (found == kNone)
       break; // every member that could meet r was looked at

@@ -138,8 +138,40 @@ private:
   static constexpr std::uint32_t kTopLeft = 1, kBottomRight = 2, kFirstCellTag = 3;
   static constexpr int kClassSides = 33;
 
+  // Which blocks of 8 x 8 cells of a size class may hold members: a count
+  // per hashed block, so that a walk passes over the empty cells of a
+  // block with one look at a small array instead of a table lookup each
+  // (most cells a piece may meet are empty). Counts that reach 255 stay
+  // there until the array is rebuilt; a shared count only makes a block
+  // look occupied.
+  class Occupancy
+  {
+  public:
+    static constexpr unsigned kBlockShift = 3;
+    bool mayHold(std::int64_t cx, std::int64_t cy, std::uint32_t tag) const
+    {
+      return counts_.empty() || counts_[slot(cx, cy, tag)] != 0;
+    }
+    void add(std::int64_t cx, std::int64_t cy, std::uint32_t tag);
+    void remove(std::int64_t cx, std::int64_t cy, std::uint32_t tag);
+    std::size_t size() const { return counts_.size(); }
+    void reset(std::size_t size) { counts_.assign(size, 0); }
+
+  private:
+    std::size_t slot(std::int64_t cx, std::int64_t cy, std::uint32_t tag) const
+    {
+      std::uint64_t h = std::uint64_t(std::uint32_t(std::int32_t(cx) >> kBlockShift)) * 0x9E3779B97F4A7C15ull;
+      h ^= (std::uint64_t(std::uint32_t(std::int32_t(cy) >> kBlockShift)) | (std::uint64_t(tag) << 32)) *
+           0xC2B2AE3D27D4EB4Full;
+      h ^= h >> 29;
+      return std::size_t(h) & (counts_.size() - 1);
+    }
+    std::vector<std::uint8_t> counts_;
+  };
+
   std::size_t position(std::uint32_t key) const;
   void insert(std::uint32_t key);
+  void rebuildOccupancy();
 
   Members members_;                 // every member ever indexed, by key
   std::vector<std::uint32_t> keys_; // the key at each list position
@@ -148,6 +180,8 @@ private:
   std::vector<std::uint32_t> classCount_; // members per size class
   std::vector<std::uint32_t> classes_;    // the size classes ever used
   std::vector<std::uint32_t> empty_;      // empty members: no cell holds them
+  Occupancy occupancy_;
+  std::size_t cellMembers_ = 0; // members held by cells
   const Rect* data_ = nullptr;
   std::size_t size_ = 0;
 };

@@ -1,7 +1,10 @@
 #include "filters/halvane/BrushStamp.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "filters/halvane/HalvaneFields.h"
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +115,64 @@ void BuildDabKernel(BrushStamp& stamp, float innerRadius, float outerRadius) {
   }
 }
 
+namespace {
+
+// u16 x u16 products of lanes 0-3 (lo) or 4-7 (hi) as 32-bit lanes.
+inline __m128i productsLo(__m128i a, __m128i b) {
+  return _mm_unpacklo_epi16(_mm_mullo_epi16(a, b), _mm_mulhi_epu16(a, b));
+}
+inline __m128i productsHi(__m128i a, __m128i b) {
+  return _mm_unpackhi_epi16(_mm_mullo_epi16(a, b), _mm_mulhi_epu16(a, b));
+}
+
+// x / 10000 for 32-bit lanes below 2^30: (x * 3518437209) >> 45 (exact in
+// that range).
+inline __m128i dividedBy10000(__m128i x) {
+  const __m128i m = _mm_set1_epi32(int(3518437209u));
+  const __m128i even = _mm_srli_epi64(_mm_mul_epu32(x, m), 45);
+  const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), m), 45);
+  return _mm_or_si128(even, _mm_slli_epi64(odd, 32));
+}
+
+// Lanes of 0..65535 packed to u16 (the signed pack, shifted by 32768).
+inline __m128i packU16(__m128i lo, __m128i hi) {
+  const __m128i half = _mm_set1_epi32(32768);
+  return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(lo, half), _mm_sub_epi32(hi, half)),
+                       _mm_set1_epi16(std::int16_t(-32768)));
+}
+
+// Eight coverage elements where the sample and its neighbour lie inside
+// both kernel rows: the scalar loop's sum, S = sum / 10000 and
+// V + S - V S / 65535 (V S / 65535 as (x + (x >> 16) + 1) >> 16, exact for
+// x up to 65535^2). A full element or a zero S gives V back, so all eight
+// are written; the result has a bit pair set for each element that changed
+// by the scalar loop's test (V not full, S not zero).
+inline int stampEight(uint16_t* e, const uint16_t* a0, const uint16_t* b0, const uint16_t* a1, const uint16_t* b1,
+                      __m128i w00, __m128i w01, __m128i w10, __m128i w11) {
+  const auto load = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  const __m128i k00 = load(a0), k01 = load(b0), k10 = load(a1), k11 = load(b1);
+  const __m128i rounding = _mm_set1_epi32(5000);
+  const __m128i sumLo = _mm_add_epi32(_mm_add_epi32(rounding, _mm_add_epi32(productsLo(k00, w00), productsLo(k01, w01))),
+                                      _mm_add_epi32(productsLo(k10, w10), productsLo(k11, w11)));
+  const __m128i sumHi = _mm_add_epi32(_mm_add_epi32(rounding, _mm_add_epi32(productsHi(k00, w00), productsHi(k01, w01))),
+                                      _mm_add_epi32(productsHi(k10, w10), productsHi(k11, w11)));
+  const __m128i sLo = dividedBy10000(sumLo), sHi = dividedBy10000(sumHi);
+  const __m128i S = packU16(sLo, sHi);
+  const __m128i V = load(e);
+  const __m128i zero = _mm_setzero_si128();
+  const auto screen = [&](__m128i v, __m128i s, __m128i x) {
+    const __m128i q = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)), _mm_set1_epi32(1)), 16);
+    return _mm_sub_epi32(_mm_add_epi32(v, s), q);
+  };
+  const __m128i outLo = screen(_mm_unpacklo_epi16(V, zero), sLo, productsLo(V, S));
+  const __m128i outHi = screen(_mm_unpackhi_epi16(V, zero), sHi, productsHi(V, S));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(e), packU16(outLo, outHi));
+  const __m128i same = _mm_or_si128(_mm_cmpeq_epi16(V, _mm_set1_epi16(-1)), _mm_cmpeq_epi16(S, zero));
+  return ~_mm_movemask_epi8(same) & 0xffff;
+}
+
+} // namespace
+
 void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y, float radius, float hardness) {
   // The dab rectangle, clipped to the channel.
   const int n = roundHalfAway(2.0f * radius);
@@ -165,6 +226,14 @@ void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y,
   // Columns X whose sample can be non-zero: X + colBase within [-1, kw].
   const long long sampleLeft = -1 - colBase;
   const long long sampleRight = (long long)kw + 1 - colBase;
+
+  // Columns X whose sample and neighbour both lie in the kernel: X +
+  // colBase and X + colBase + stepX within [0, kw).
+  const long long innerLeft = std::max(0LL, -(long long)s.stepX) - colBase;
+  const long long innerRight = std::min((long long)kw, (long long)kw - s.stepX) - colBase;
+  const bool vectorRows = !DataStorage::isScalarPathForced();
+  const __m128i w00v = _mm_set1_epi16(std::int16_t(w00)), w01v = _mm_set1_epi16(std::int16_t(w01));
+  const __m128i w10v = _mm_set1_epi16(std::int16_t(w10)), w11v = _mm_set1_epi16(std::int16_t(w11));
 
   const float r2 = radius * radius;
   const float a = inner;
@@ -235,11 +304,11 @@ void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y,
           continue;
         uint16_t* line = data + ((Y & (DataChannel::TileSize - 1)) << DataChannel::TileShift);
         int rowMin = 0, rowMax = -1;
-        for (int X = xBegin; X < xEnd; ++X) {
+        const auto stampOne = [&](int X) {
           uint16_t& e = line[X & (DataChannel::TileSize - 1)];
           const uint32_t V = e;
           if (V == full)
-            continue;
+            return;
           const long long col = X + colBase;
           const long long col2 = col + s.stepX;
           const bool in1 = col >= 0 && col < kw;
@@ -251,12 +320,34 @@ void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y,
             sum += (in1 ? k1[col] * w10 : 0u) + (in2 ? k1[col2] * w11 : 0u);
           const uint32_t S = sum / uint32_t(kWeightOne);
           if (S == 0)
-            continue;
+            return;
           e = uint16_t(V + S - V * S / 65535u);
           if (rowMax < 0)
             rowMin = X;
           rowMax = X;
+        };
+        int X = xBegin;
+        if (k0 && k1 && vectorRows) {
+          // Eight at a time where both samples of every element lie inside
+          // the kernel; the edges one at a time.
+          const int innerEnd = int(std::max<long long>(xBegin, std::min<long long>(xEnd, innerRight)));
+          for (const int innerBegin = int(std::min<long long>(innerEnd, std::max<long long>(xBegin, innerLeft)));
+               X < innerBegin; ++X)
+            stampOne(X);
+          for (; X + 8 <= innerEnd; X += 8) {
+            const long long col = X + colBase;
+            const int changedLanes =
+              stampEight(line + (X & (DataChannel::TileSize - 1)), k0 + col, k0 + col + s.stepX, k1 + col,
+                         k1 + col + s.stepX, w00v, w01v, w10v, w11v);
+            if (changedLanes != 0) {
+              if (rowMax < 0)
+                rowMin = X + __builtin_ctz(unsigned(changedLanes)) / 2;
+              rowMax = X + (31 - __builtin_clz(unsigned(changedLanes))) / 2;
+            }
+          }
         }
+        for (; X < xEnd; ++X)
+          stampOne(X);
         if (rowMax >= 0)
           join(Rect(rowMin, Y, rowMax + 1, Y + 1));
       }

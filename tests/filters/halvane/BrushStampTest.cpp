@@ -1,5 +1,6 @@
 #include "filters/halvane/BrushStamp.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "filters/halvane/HalvaneFields.h"
 
@@ -396,4 +397,36 @@ TEST(StampMaskDab, DabOutsideTheChannelChangesNothing) {
   EXPECT_TRUE(differ.isEmpty());
   EXPECT_TRUE(f.strokeRegion.isEmpty());
   EXPECT_TRUE(f.strokeBounds.isEmpty());
+}
+
+// The eight-element stamping against the element-by-element loop (the
+// forced scalar path): coverage and each dab's own changed bounds, over
+// dabs that land on full, partly covered and empty elements, odd and even
+// kernels and every sub-pixel placement side.
+TEST(StampMaskDab, EightAtATimeEqualsOneAtATime) {
+  const int W = 211, H = 150;
+  DataChannel vector(QSize(W, H), -2);
+  DataChannel scalar(QSize(W, H), -2);
+  const uint16_t full = 65535, some = 40000;
+  for (DataChannel* c : {&vector, &scalar}) {
+    c->fill(Rect(30, 20, 90, 70), &full);
+    c->fill(Rect(100, 60, 180, 130), &some);
+  }
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> px(-20.0f, W + 20.0f), py(-20.0f, H + 20.0f), pr(0.5f, 60.0f);
+  const float hardness[] = {0.0f, 0.5f, 0.9f, 1.0f};
+  for (int d = 0; d < 300; ++d) {
+    const float x = px(rng), y = py(rng), r = pr(rng), h = hardness[rng() % 4];
+    HalvaneFields fv, fs;
+    StampMaskDab(fv, vector, x, y, r, h);
+    Orbel::DataStorage::setScalarPathForced(true);
+    StampMaskDab(fs, scalar, x, y, r, h);
+    Orbel::DataStorage::setScalarPathForced(false);
+    ASSERT_EQ(fv.strokeBounds, fs.strokeBounds) << "dab " << d;
+    ASSERT_EQ(fv.strokeRegion.rects, fs.strokeRegion.rects) << "dab " << d;
+    if (d % 25 == 0) {
+      ASSERT_EQ(readChannel(vector), readChannel(scalar)) << "dab " << d;
+    }
+  }
+  EXPECT_EQ(readChannel(vector), readChannel(scalar));
 }

@@ -1,0 +1,158 @@
+#pragma once
+// Row steps of the gradient walk two pixels at a time (SSE2). Each packed
+// operation is the scalar operation of the per-pixel walk on two lanes, in
+// the same order and precision, so every value equals the one the plain
+// walk computes; an odd last pixel takes the scalar form.
+
+#include "datastorage/ConvertSamples.h"
+#include "gradient/Gradient.h"
+
+#include <emmintrin.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace Orbel::DataStorage::GradientDetail {
+
+// The x offsets x0 + i - startX of lanes i and i + 1.
+inline __m128d rowOffsets(int x0, int i, __m128d start)
+{
+  return _mm_sub_pd(_mm_cvtepi32_pd(_mm_setr_epi32(x0 + i, x0 + i + 1, 0, 0)), start);
+}
+
+// t = |(dx, dy)| / length for the n pixels of a row from x0 on.
+inline void radialRow(double* t, int x0, int n, double startX, double dy, double length)
+{
+  const double dy2 = dy * dy;
+  const __m128d start = _mm_set1_pd(startX);
+  const __m128d dy2v = _mm_set1_pd(dy2);
+  const __m128d len = _mm_set1_pd(length);
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const __m128d dx = rowOffsets(x0, i, start);
+    _mm_storeu_pd(t + i, _mm_div_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), dy2v)), len));
+  }
+  for (; i < n; ++i) {
+    const double dx = double(x0 + i) - startX;
+    t[i] = std::sqrt(dx * dx + dy2) / length;
+  }
+}
+
+// t = dx * ax + rowTerm, its magnitude when reflected.
+inline void linearRow(double* t, int x0, int n, double startX, double ax, double rowTerm, bool reflected)
+{
+  const __m128d start = _mm_set1_pd(startX);
+  const __m128d axv = _mm_set1_pd(ax);
+  const __m128d row = _mm_set1_pd(rowTerm);
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffll));
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    __m128d v = _mm_add_pd(_mm_mul_pd(rowOffsets(x0, i, start), axv), row);
+    if (reflected)
+      v = _mm_and_pd(v, magnitude);
+    _mm_storeu_pd(t + i, v);
+  }
+  for (; i < n; ++i) {
+    const double v = (double(x0 + i) - startX) * ax + rowTerm;
+    t[i] = reflected ? std::fabs(v) : v;
+  }
+}
+
+// t = 1 - t.
+inline void reverseRow(double* t, int n)
+{
+  const __m128d one = _mm_set1_pd(1.0);
+  int i = 0;
+  for (; i + 2 <= n; i += 2)
+    _mm_storeu_pd(t + i, _mm_sub_pd(one, _mm_loadu_pd(t + i)));
+  for (; i < n; ++i)
+    t[i] = 1.0 - t[i];
+}
+
+// The weight of the upper stop, (1 - g) h + g smoothStep(h) with
+// h = (t - p0) / (p1 - p0).
+inline double pairWeightOf(double t, float p0, float p1, float g)
+{
+  const double h = (t - double(p0)) / double(p1 - p0);
+  const float q = smoothStep(float(h)) * g;
+  return double(1.0f - g) * h + double(q);
+}
+
+// The same for pixels begin..end, all between one pair of stops.
+inline void pairWeights(double* w, const double* t, int begin, int end, float p0, float p1, float g)
+{
+  const __m128d base = _mm_set1_pd(double(p0));
+  const __m128d span = _mm_set1_pd(double(p1 - p0));
+  const __m128d keep = _mm_set1_pd(double(1.0f - g));
+  const __m128 three = _mm_set1_ps(3.0f);
+  const __m128 gv = _mm_set1_ps(g);
+  // Stops a whole unit apart (the two ends) divide by one, which changes
+  // no value.
+  const bool unit = double(p1 - p0) == 1.0;
+  int i = begin;
+  for (; i + 2 <= end; i += 2) {
+    const __m128d d = _mm_sub_pd(_mm_loadu_pd(t + i), base);
+    const __m128d h = unit ? d : _mm_div_pd(d, span);
+    const __m128 x = _mm_cvtpd_ps(h);
+    const __m128 q = _mm_mul_ps(_mm_mul_ps(x, _mm_mul_ps(_mm_sub_ps(three, _mm_add_ps(x, x)), x)), gv);
+    _mm_storeu_pd(w + i, _mm_add_pd(_mm_mul_pd(keep, h), _mm_cvtps_pd(q)));
+  }
+  for (; i < end; ++i)
+    w[i] = pairWeightOf(t[i], p0, p1, g);
+}
+
+// v = w upper + (1 - w) lower.
+inline void mixRow(double* v, const double* w, int begin, int end, double upper, double lower)
+{
+  const __m128d up = _mm_set1_pd(upper);
+  const __m128d low = _mm_set1_pd(lower);
+  const __m128d one = _mm_set1_pd(1.0);
+  int i = begin;
+  for (; i + 2 <= end; i += 2) {
+    const __m128d wv = _mm_loadu_pd(w + i);
+    _mm_storeu_pd(v + i, _mm_add_pd(_mm_mul_pd(wv, up), _mm_mul_pd(_mm_sub_pd(one, wv), low)));
+  }
+  for (; i < end; ++i)
+    v[i] = w[i] * upper + (1.0 - w[i]) * lower;
+}
+
+// Four values narrowed to single precision, + 0.5, saturated to 0..full
+// (NaN to 0: maxps gives its second operand when one is NaN) and
+// truncated: roundSaturated<float, full>(float(v) + 0.5f) on each.
+inline __m128i roundedQuad(const double* v, __m128 full)
+{
+  const __m128 f = _mm_movelh_ps(_mm_cvtpd_ps(_mm_loadu_pd(v)), _mm_cvtpd_ps(_mm_loadu_pd(v + 2)));
+  const __m128 x = _mm_add_ps(f, _mm_set1_ps(0.5f));
+  return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(x, _mm_setzero_ps()), full));
+}
+
+inline void storeRowU8(std::uint8_t* out, const double* v, int n)
+{
+  const __m128 full = _mm_set1_ps(255.0f);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_packs_epi32(roundedQuad(v + i, full), roundedQuad(v + i + 4, full));
+    const __m128i b = _mm_packs_epi32(roundedQuad(v + i + 8, full), roundedQuad(v + i + 12, full));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+  }
+  for (; i < n; ++i)
+    out[i] = std::uint8_t(Samples::roundSaturated<float, 255>(float(v[i]) + 0.5f));
+}
+
+inline void storeRowU16(std::uint16_t* out, const double* v, int n)
+{
+  const __m128 full = _mm_set1_ps(65535.0f);
+  // 0..65535 packed with the signed pack: shifted down by 32768 and back.
+  const __m128i half = _mm_set1_epi32(32768);
+  const __m128i flip = _mm_set1_epi16(std::int16_t(-32768));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i a = _mm_sub_epi32(roundedQuad(v + i, full), half);
+    const __m128i b = _mm_sub_epi32(roundedQuad(v + i + 4, full), half);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(_mm_packs_epi32(a, b), flip));
+  }
+  for (; i < n; ++i)
+    out[i] = std::uint16_t(Samples::roundSaturated<float, 65535>(float(v[i]) + 0.5f));
+}
+
+} // namespace Orbel::DataStorage::GradientDetail

@@ -1,0 +1,128 @@
+// The gradient walk's two-pixel row steps against the per-pixel formulas
+// they replace, on the inputs that decide rounding and at every width
+// from 1 to 64, so that each vector body and scalar tail is exercised.
+
+#include "gradient/GradientRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+using namespace Orbel::DataStorage;
+namespace GD = GradientDetail;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool sameBits(double a, double b)
+{
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Values around every rounding edge of 8- and 16-bit storing: the halves,
+// the ends and beyond, the float narrowing's ties, NaN and infinities.
+std::vector<double> storeEdges()
+{
+  std::vector<double> v = {0.0, -0.0, 0.5, 0.49999999, 0.5000001, 1.0, -0.5, -1.0, -1e300, 1e300, kNaN, -kNaN,
+                           kInf, -kInf, 254.5, 254.49999, 254.5000001, 255.0, 255.49, 255.5, 256.0, 65534.5,
+                           65534.499999, 65535.0, 65535.5, 65536.0, 1e9, 2147483648.0, 4294967296.0};
+  for (int k = 0; k <= 256; ++k) {
+    const double h = k - 0.5;
+    v.push_back(h);
+    v.push_back(std::nextafter(h, -kInf));
+    v.push_back(std::nextafter(h, kInf));
+    // Nearest doubles to a float tie: narrowing decides which way they go.
+    v.push_back(double(std::nextafter(float(h), 1e9f)) - std::ldexp(1.0, -40));
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> wide(-10.0, 65600.0);
+  for (int k = 0; k < 2000; ++k)
+    v.push_back(wide(random));
+  return v;
+}
+
+} // namespace
+
+TEST(GradientRows, StoringEqualsTheScalarStoreAtEveryWidth)
+{
+  const std::vector<double> values = storeEdges();
+  for (std::size_t at = 0; at + 64 <= values.size(); at += 7) {
+    const double* v = values.data() + at;
+    for (int n = 1; n <= 64; ++n) {
+      std::uint8_t narrow[64];
+      std::uint16_t wide[64];
+      GD::storeRowU8(narrow, v, n);
+      GD::storeRowU16(wide, v, n);
+      for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(narrow[i], GD::storeValue<ElementTypes::UInt8>(v[i])) << v[i] << " width " << n;
+        ASSERT_EQ(wide[i], GD::storeValue<ElementTypes::UInt16>(v[i])) << v[i] << " width " << n;
+      }
+    }
+  }
+}
+
+TEST(GradientRows, ParametersWeightsAndMixesEqualThePerPixelFormulas)
+{
+  struct Row
+  {
+    const char* name;
+    double startX, dy, length, ax, rowTerm;
+    float p0, p1, smooth;
+  };
+  const Row rows[] = {
+    {"centred", 2048.0, -3.0, 2048.0, 1.0 / 2048.0, 0.0, 0.0f, 1.0f, 1.0f},
+    {"off-grid", 20.5, 31.25, 231.7, 0.00371, -0.25, 0.2f, 0.45f, 0.35f},
+    {"stops at one place", -7.0, 0.0, 1.0, -0.5, 1.0, 0.45f, 0.45f, 0.0f},
+    {"infinite start", kInf, 0.0, kInf, kNaN, 0.0, 0.0f, 0.7f, 0.5f},
+    {"not a number", kNaN, 1.0, 10.0, 0.1, kNaN, 0.7f, 1.0f, 1.0f},
+  };
+  for (const Row& r : rows) {
+    for (int x0 : {-70, 0, 63, 2047}) {
+      for (int n = 1; n <= 64; ++n) {
+        double t[64], w[64], v[64];
+        GD::radialRow(t, x0, n, r.startX, r.dy, r.length);
+        for (int i = 0; i < n; ++i) {
+          const double dx = double(x0 + i) - r.startX;
+          ASSERT_TRUE(sameBits(t[i], std::sqrt(dx * dx + r.dy * r.dy) / r.length)) << r.name << " radial " << i;
+        }
+        for (bool reflected : {false, true}) {
+          GD::linearRow(t, x0, n, r.startX, r.ax, r.rowTerm, reflected);
+          for (int i = 0; i < n; ++i) {
+            const double e = (double(x0 + i) - r.startX) * r.ax + r.rowTerm;
+            ASSERT_TRUE(sameBits(t[i], reflected ? std::fabs(e) : e)) << r.name << " linear " << i;
+          }
+        }
+        // Weights over t from below the lower stop to beyond the upper one.
+        std::mt19937 random{unsigned(n)};
+        std::uniform_real_distribution<double> around(-0.1, 1.1);
+        for (int fill = 0; fill < 20; ++fill) {
+          for (int i = 0; i < n; ++i)
+            t[i] = i % 9 == 8 ? kNaN : around(random);
+          t[0] = fill % 2 ? double(r.p0) : double(r.p1);
+          double back[64];
+          std::memcpy(back, t, sizeof t);
+          GD::reverseRow(back, n);
+          for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(sameBits(back[i], 1.0 - t[i])) << r.name << " reverse " << i;
+          const int begin = fill % 3 == 0 ? 0 : n / 3;
+          GD::pairWeights(w, t, begin, n, r.p0, r.p1, r.smooth);
+          GD::mixRow(v, w, begin, n, 0.8117647, 17.0);
+          for (int i = begin; i < n; ++i) {
+            const double h = (t[i] - double(r.p0)) / double(r.p1 - r.p0);
+            const float q = smoothStep(float(h)) * r.smooth;
+            const double weight = double(1.0f - r.smooth) * h + double(q);
+            ASSERT_TRUE(sameBits(w[i], weight)) << r.name << " weight " << i << " width " << n;
+            ASSERT_TRUE(sameBits(v[i], weight * 0.8117647 + (1.0 - weight) * 17.0)) << r.name << " mix " << i;
+          }
+        }
+      }
+    }
+  }
+}
