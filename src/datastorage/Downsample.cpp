@@ -181,7 +181,11 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
   const int ty0 = src.top >> kShift;
   const int tx1 = (src.right + kTile - 1) >> kShift;
   const int ty1 = (src.bottom + kTile - 1) >> kShift;
-  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest);
+  // A rectangle on the 128-pixel grid fills every destination tile it
+  // touches whole: their old elements need not be copied first.
+  const bool whole = ((src.left | src.top | src.right | src.bottom) & (2 * kTile - 1)) == 0;
+  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest,
+                                    whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update);
   // Two read cursors: the tile being halved and the next one, which is
   // prefetched meanwhile.
   DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
