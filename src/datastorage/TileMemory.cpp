@@ -10,7 +10,16 @@ namespace {
 
 constexpr std::size_t kAlignment = 64;
 
+// AddressSanitizer must see every block freed (gcc and clang spell it
+// differently).
 #if defined(__SANITIZE_ADDRESS__)
+#define HALVANE_TILE_MEMORY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALVANE_TILE_MEMORY_ASAN 1
+#endif
+#endif
+#ifdef HALVANE_TILE_MEMORY_ASAN
 constexpr bool kKeepBlocks = false;
 #else
 constexpr bool kKeepBlocks = true;
