@@ -2,13 +2,13 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/TileMemory.h"
 #include "datastorage/UniformTilePool.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +19,6 @@ namespace {
 
 // The tile blocks are read as 32-bit words by the uniform tests.
 using Word = std::uint32_t __attribute__((may_alias));
-constexpr std::size_t kBlockAlignment = 64;
 
 inline void cpuRelax()
 {
@@ -69,8 +68,18 @@ bool elementsEqual(const unsigned char* first, const unsigned char* p, int count
 
 DataChannel::Tile::Tile(int elementSize) : elementSize_(std::uint8_t(elementSize))
 {
-  data_ = static_cast<unsigned char*>(
-    ::operator new(std::size_t(TileElements) * std::size_t(elementSize), std::align_val_t(kBlockAlignment)));
+  data_ = allocateTileBlock(std::size_t(TileElements) * std::size_t(elementSize));
+}
+
+void* DataChannel::Tile::operator new(std::size_t bytes)
+{
+  static_assert(sizeof(Tile) <= 64, "a tile record fits the kept records");
+  return allocateTileRecord(bytes);
+}
+
+void DataChannel::Tile::operator delete(void* record)
+{
+  freeTileRecord(record);
 }
 
 DataChannel::Tile::~Tile()
@@ -80,8 +89,7 @@ DataChannel::Tile::~Tile()
 
 void DataChannel::Tile::freeData()
 {
-  if (data_)
-    ::operator delete(data_, std::align_val_t(kBlockAlignment));
+  freeTileBlock(data_, std::size_t(TileElements) * std::size_t(elementSize_));
   data_ = nullptr;
 }
 

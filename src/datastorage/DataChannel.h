@@ -207,6 +207,9 @@ class DataChannel::Tile
 public:
   explicit Tile(int elementSize);
   Tile(const Tile&) = delete;
+  // Records come from the kept ones first (TileMemory.h).
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* record);
   Tile& operator=(const Tile&) = delete;
 
   unsigned char* data() const { return data_; }

@@ -83,11 +83,64 @@ void deriveTile(DataChannel& target, const DataChannel& from, const Rect& dst, c
 // thread: the hand-over would cost more than it saves.
 constexpr int kParallelTiles = 16;
 
+// Tiles per channel that getData derives before reading them: 1 MiB of
+// 8-bit tiles for four channels, enough to share out on the jobs pool.
+constexpr int kBandTiles = 64;
+
 // A value of 8 bytes at most, converted to another element type.
 struct Sample
 {
   alignas(8) unsigned char bytes[16] = {};
 };
+
+// getData's general path: tile by tile, entry by entry, converting.
+void readTiles(DataPyramid::Level& level, const Rect& clipped, const Rect& rect, unsigned char* out,
+               std::ptrdiff_t stride, const PixelFormat& format, ChannelSet present, const Sample* opaque)
+{
+  const std::ptrdiff_t pixelSize = format.pixelSize;
+  const TileRange range(clipped, level.tilesPerRow(), level.tilesPerColumn());
+  for (int ty = range.y0; ty < range.y1; ++ty)
+    for (int tx = range.x0; tx < range.x1; ++tx) {
+      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
+      if (t.isEmpty())
+        continue;
+      unsigned char* pixel =
+        out + std::ptrdiff_t(t.top - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * pixelSize;
+      for (int e = 0; e < format.count; ++e) {
+        const ChannelId id = format.channels[e].id;
+        const ElementType type = format.channels[e].type;
+        unsigned char* dst = pixel + format.offsets[e];
+        if (id == ChannelIds::None)
+          continue;
+        if (id < DataPyramid::Level::SlotCount && present.contains(id)) {
+          const DataChannel::ptr_t channel = level.channel(t, id);
+          if (!channel)
+            continue;
+          const int n = channel->tileNumber(tx, ty);
+          if (channel->isTileUniform(n)) {
+            Sample value, converted;
+            channel->tileUniformValue(n, value.bytes);
+            const unsigned char* v = value.bytes;
+            if (type != channel->type()) {
+              if (!ConvertSamples(converted.bytes, value.bytes, type, channel->type(), 1))
+                continue;
+              v = converted.bytes;
+            }
+            fillPixelRectStrided(dst, v, elementSize(type), t.width(), t.height(), pixelSize, stride);
+          } else {
+            const DataChannel::TileReadOnly reader(channel.get(), n);
+            if (!reader.data())
+              continue;
+            const int es = channel->elementSize();
+            ConvertSamplesStrided(dst, reader.data() + channel->elementOffset(t.left, t.top), type, channel->type(),
+                                  t.width(), t.height(), pixelSize, es, stride, std::ptrdiff_t(64) * es);
+          }
+        } else if (id == ChannelIds::Alpha) {
+          fillPixelRectStrided(dst, opaque[e].bytes, elementSize(type), t.width(), t.height(), pixelSize, stride);
+        }
+      }
+    }
+}
 
 } // namespace
 
@@ -541,57 +594,23 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
       ConvertSamples(opaque[e].bytes, &full, format.channels[e].type, ElementTypes::UInt8, 1);
     }
 
-  // The whole rectangle brought up to date first, each channel in one go
-  // (on the jobs pool when it is large); the tiles are then current.
-  for (int e = 0; e < format.count; ++e) {
-    const ChannelId id = format.channels[e].id;
-    if (id > ChannelIds::None && id < SlotCount && present.contains(id))
-      refresh(clipped, id);
-  }
-  const TileRange range(clipped, tilesPerRow_, tilesPerColumn_);
-  if (getFourBytes(clipped, rect, out, stride, format))
-    return;
-  for (int ty = range.y0; ty < range.y1; ++ty)
-    for (int tx = range.x0; tx < range.x1; ++tx) {
-      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(clipped);
-      if (t.isEmpty())
-        continue;
-      unsigned char* pixel =
-        out + std::ptrdiff_t(t.top - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * pixelSize;
-      for (int e = 0; e < format.count; ++e) {
-        const ChannelId id = format.channels[e].id;
-        const ElementType type = format.channels[e].type;
-        unsigned char* dst = pixel + format.offsets[e];
-        if (id == ChannelIds::None)
-          continue;
-        if (id < SlotCount && present.contains(id)) {
-          const DataChannel::ptr_t channel = this->channel(t, id);
-          if (!channel)
-            continue;
-          const int n = channel->tileNumber(tx, ty);
-          if (channel->isTileUniform(n)) {
-            Sample value, converted;
-            channel->tileUniformValue(n, value.bytes);
-            const unsigned char* v = value.bytes;
-            if (type != channel->type()) {
-              if (!ConvertSamples(converted.bytes, value.bytes, type, channel->type(), 1))
-                continue;
-              v = converted.bytes;
-            }
-            fillPixelRectStrided(dst, v, elementSize(type), t.width(), t.height(), pixelSize, stride);
-          } else {
-            const DataChannel::TileReadOnly reader(channel.get(), n);
-            if (!reader.data())
-              continue;
-            const int es = channel->elementSize();
-            ConvertSamplesStrided(dst, reader.data() + channel->elementOffset(t.left, t.top), type, channel->type(),
-                                  t.width(), t.height(), pixelSize, es, stride, std::ptrdiff_t(64) * es);
-          }
-        } else if (id == ChannelIds::Alpha) {
-          fillPixelRectStrided(dst, opaque[e].bytes, elementSize(type), t.width(), t.height(), pixelSize, stride);
-        }
-      }
+  // Read in bands of tile rows, each brought up to date just before it is
+  // read (on the jobs pool when it is large), so that the tiles derived
+  // for a band are read while they are still in the cache.
+  const TileRange all(clipped, tilesPerRow_, tilesPerColumn_);
+  const int across = all.x1 - all.x0;
+  const int bandRows = std::max(1, (kBandTiles + across - 1) / across);
+  for (int by = all.y0; by < all.y1; by += bandRows) {
+    const Rect band(clipped.left, int(std::max<std::int64_t>(clipped.top, 64 * std::int64_t(by))), clipped.right,
+                    int(std::min<std::int64_t>(clipped.bottom, 64 * (std::int64_t(by) + bandRows))));
+    for (int e = 0; e < format.count; ++e) {
+      const ChannelId id = format.channels[e].id;
+      if (id > ChannelIds::None && id < SlotCount && present.contains(id))
+        refresh(band, id);
     }
+    if (!getFourBytes(band, rect, out, stride, format))
+      readTiles(*this, band, rect, out, stride, format, present, opaque);
+  }
 }
 
 // Four 8-bit channels the level holds into 4-byte pixels (the screen's

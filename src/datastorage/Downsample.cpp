@@ -135,13 +135,22 @@ inline const T* at(const unsigned char* tile, int x, int y)
 // even) into the destination tile that holds its quarter, row pair by row
 // pair; the kernel (when allowed) takes each row's whole blocks and the
 // filter's own functions the rest.
+//
+// The tile read next (null: none) is fetched into the cache meanwhile, its
+// rows alongside the same rows of this one: tiles are separate blocks, so
+// the processor's own prefetch stops at each tile's end.
 template<class Op>
-void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin, int xmax, int ymax, bool kernel)
+void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin, int xmax, int ymax, bool kernel,
+               const unsigned char* next)
 {
   using T = typename Op::T;
   const int blocks = ((xmax & ~1) - xmin) / 2;
   const bool oddRight = (xmax & 1) != 0;
+  constexpr int rowBytes = kTile * int(sizeof(T));
   for (int y = ymin; y < (ymax & ~1); y += 2) {
+    if (next)
+      for (int b = (y & 63) * rowBytes; b < ((y & 63) + 2) * rowBytes; b += 64)
+        __builtin_prefetch(next + b);
     const T* top = at<T>(src, xmin, y);
     const T* bottom = at<T>(src, xmin, y + 1);
     T* out = at<T>(dst, xmin / 2, y / 2);
@@ -172,8 +181,15 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
   const int ty0 = src.top >> kShift;
   const int tx1 = (src.right + kTile - 1) >> kShift;
   const int ty1 = (src.bottom + kTile - 1) >> kShift;
-  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest);
-  DataChannel::TileReadOnly reader(&source);
+  // A rectangle on the 128-pixel grid fills every destination tile it
+  // touches whole: their old elements need not be copied first.
+  const bool whole = ((src.left | src.top | src.right | src.bottom) & (2 * kTile - 1)) == 0;
+  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest,
+                                    whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update);
+  // Two read cursors: the tile being halved and the next one, which is
+  // prefetched meanwhile.
+  DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
+  int current = 0;
   unsigned char value[8];
   const bool kernel = cpuSimdLevel() > 0;
   for (int ty = ty0; ty < ty1; ++ty)
@@ -191,8 +207,18 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
                       (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
         continue;
       }
+      DataChannel::TileReadOnly& reader = readers[current];
       reader.switchTo(n);
-      halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel);
+      const bool last = tx + 1 == tx1 && ty + 1 == ty1;
+      const int following = tx + 1 < tx1 ? n + 1 : source.tileNumber(tx0, ty + 1);
+      DataChannel::TileReadOnly& ahead = readers[current ^ 1];
+      const unsigned char* next = nullptr;
+      if (!last && !source.isTileUniform(following)) {
+        ahead.switchTo(following);
+        next = ahead.data();
+      }
+      halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next);
+      current ^= 1;
     }
 }
 
