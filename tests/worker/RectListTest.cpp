@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <pthread.h>
 #include <random>
 #include <sstream>
@@ -385,6 +386,29 @@ TEST(RectList, AddKeepsTheRuleWhileTheIndexLivesAcrossAdds)
   }
 }
 
+namespace {
+
+// Runs fn to its end on a thread whose stack has the given size.
+void runOnStack(std::size_t bytes, const std::function<void()>& fn)
+{
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+  pthread_t thread;
+  const int created = pthread_create(
+      &thread, &attr,
+      [](void* p) -> void* {
+        (*static_cast<const std::function<void()>*>(p))();
+        return nullptr;
+      },
+      const_cast<std::function<void()>*>(&fn));
+  pthread_attr_destroy(&attr);
+  ASSERT_EQ(created, 0);
+  pthread_join(thread, nullptr);
+}
+
+} // namespace
+
 // One add across thousands of thin strips: once one level of recursion per
 // strip crossed. Run on a thread with a small stack, where that recursion
 // overflowed.
@@ -399,29 +423,13 @@ TEST(RectList, AddAcrossManyStripsNeedsNoDeepStack)
   }
   const Rect across(-1, 2, 2 * kStrips, 8);
   bool changed = false;
-  pthread_attr_t attr;
-  ASSERT_EQ(pthread_attr_init(&attr), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
-  struct Job
-  {
-    RectList* list;
-    Rect rect;
-    bool* changed;
-  } job{&list, across, &changed};
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(
-                &thread, &attr,
-                [](void* p) -> void* {
-                  Job& j = *static_cast<Job*>(p);
-                  *j.changed = j.list->add(j.rect);
-                  return nullptr;
-                },
-                &job),
-            0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attr);
+  runOnStack(256 * 1024, [&] { changed = list.add(across); });
   EXPECT_TRUE(changed);
-  EXPECT_TRUE(recursiveAdd(model, across)); // on this thread's full stack
+  // The model recurses once per strip: its own stack is roomy, since a
+  // sanitizer build's frames outgrow the main thread's 8 MiB.
+  bool modelChanged = false;
+  runOnStack(std::size_t(256) << 20, [&] { modelChanged = recursiveAdd(model, across); });
+  EXPECT_TRUE(modelChanged);
   EXPECT_EQ(list.rects.size(), model.size());
   EXPECT_EQ(describe(list.rects), describe(model));
 }
