@@ -2,6 +2,7 @@
 
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/simd/LaneArith.h"
 #include "filters/halvane/HalvaneFields.h"
 
 #include <emmintrin.h>
@@ -117,14 +118,6 @@ void BuildDabKernel(BrushStamp& stamp, float innerRadius, float outerRadius) {
 
 namespace {
 
-// u16 x u16 products of lanes 0-3 (lo) or 4-7 (hi) as 32-bit lanes.
-inline __m128i productsLo(__m128i a, __m128i b) {
-  return _mm_unpacklo_epi16(_mm_mullo_epi16(a, b), _mm_mulhi_epu16(a, b));
-}
-inline __m128i productsHi(__m128i a, __m128i b) {
-  return _mm_unpackhi_epi16(_mm_mullo_epi16(a, b), _mm_mulhi_epu16(a, b));
-}
-
 // x / 10000 for 32-bit lanes below 2^30: (x * 3518437209) >> 45 (exact in
 // that range).
 inline __m128i dividedBy10000(__m128i x) {
@@ -132,13 +125,6 @@ inline __m128i dividedBy10000(__m128i x) {
   const __m128i even = _mm_srli_epi64(_mm_mul_epu32(x, m), 45);
   const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), m), 45);
   return _mm_or_si128(even, _mm_slli_epi64(odd, 32));
-}
-
-// Lanes of 0..65535 packed to u16 (the signed pack, shifted by 32768).
-inline __m128i packU16(__m128i lo, __m128i hi) {
-  const __m128i half = _mm_set1_epi32(32768);
-  return _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(lo, half), _mm_sub_epi32(hi, half)),
-                       _mm_set1_epi16(std::int16_t(-32768)));
 }
 
 // Eight coverage elements where the sample and its neighbour lie inside
@@ -151,22 +137,27 @@ inline int stampEight(uint16_t* e, const uint16_t* a0, const uint16_t* b0, const
                       __m128i w00, __m128i w01, __m128i w10, __m128i w11) {
   const auto load = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
   const __m128i k00 = load(a0), k01 = load(b0), k10 = load(a1), k11 = load(b1);
+  __m128i p00Lo, p00Hi, p01Lo, p01Hi, p10Lo, p10Hi, p11Lo, p11Hi;
+  DataStorage::Simd::mulWide(k00, w00, p00Lo, p00Hi);
+  DataStorage::Simd::mulWide(k01, w01, p01Lo, p01Hi);
+  DataStorage::Simd::mulWide(k10, w10, p10Lo, p10Hi);
+  DataStorage::Simd::mulWide(k11, w11, p11Lo, p11Hi);
   const __m128i rounding = _mm_set1_epi32(5000);
-  const __m128i sumLo = _mm_add_epi32(_mm_add_epi32(rounding, _mm_add_epi32(productsLo(k00, w00), productsLo(k01, w01))),
-                                      _mm_add_epi32(productsLo(k10, w10), productsLo(k11, w11)));
-  const __m128i sumHi = _mm_add_epi32(_mm_add_epi32(rounding, _mm_add_epi32(productsHi(k00, w00), productsHi(k01, w01))),
-                                      _mm_add_epi32(productsHi(k10, w10), productsHi(k11, w11)));
+  const __m128i sumLo = _mm_add_epi32(_mm_add_epi32(rounding, _mm_add_epi32(p00Lo, p01Lo)), _mm_add_epi32(p10Lo, p11Lo));
+  const __m128i sumHi = _mm_add_epi32(_mm_add_epi32(rounding, _mm_add_epi32(p00Hi, p01Hi)), _mm_add_epi32(p10Hi, p11Hi));
   const __m128i sLo = dividedBy10000(sumLo), sHi = dividedBy10000(sumHi);
-  const __m128i S = packU16(sLo, sHi);
+  const __m128i S = DataStorage::Simd::packLow16(sLo, sHi);
   const __m128i V = load(e);
   const __m128i zero = _mm_setzero_si128();
   const auto screen = [&](__m128i v, __m128i s, __m128i x) {
     const __m128i q = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_srli_epi32(x, 16)), _mm_set1_epi32(1)), 16);
     return _mm_sub_epi32(_mm_add_epi32(v, s), q);
   };
-  const __m128i outLo = screen(_mm_unpacklo_epi16(V, zero), sLo, productsLo(V, S));
-  const __m128i outHi = screen(_mm_unpackhi_epi16(V, zero), sHi, productsHi(V, S));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(e), packU16(outLo, outHi));
+  __m128i vsLo, vsHi;
+  DataStorage::Simd::mulWide(V, S, vsLo, vsHi);
+  const __m128i outLo = screen(_mm_unpacklo_epi16(V, zero), sLo, vsLo);
+  const __m128i outHi = screen(_mm_unpackhi_epi16(V, zero), sHi, vsHi);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(e), DataStorage::Simd::packLow16(outLo, outHi));
   const __m128i same = _mm_or_si128(_mm_cmpeq_epi16(V, _mm_set1_epi16(-1)), _mm_cmpeq_epi16(S, zero));
   return ~_mm_movemask_epi8(same) & 0xffff;
 }
