@@ -5,6 +5,7 @@
 // walk computes; an odd last pixel takes the scalar form.
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/simd/LaneArith.h"
 #include "gradient/Gradient.h"
 
 #include <emmintrin.h>
@@ -142,15 +143,10 @@ inline void storeRowU8(std::uint8_t* out, const double* v, int n)
 inline void storeRowU16(std::uint16_t* out, const double* v, int n)
 {
   const __m128 full = _mm_set1_ps(65535.0f);
-  // 0..65535 packed with the signed pack: shifted down by 32768 and back.
-  const __m128i half = _mm_set1_epi32(32768);
-  const __m128i flip = _mm_set1_epi16(std::int16_t(-32768));
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m128i a = _mm_sub_epi32(roundedQuad(v + i, full), half);
-    const __m128i b = _mm_sub_epi32(roundedQuad(v + i + 4, full), half);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(_mm_packs_epi32(a, b), flip));
-  }
+  for (; i + 8 <= n; i += 8)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     Simd::packLow16(roundedQuad(v + i, full), roundedQuad(v + i + 4, full)));
   for (; i < n; ++i)
     out[i] = std::uint16_t(Samples::roundSaturated<float, 65535>(float(v[i]) + 0.5f));
 }
