@@ -9,7 +9,7 @@
 // dynamic processor on the same transform, beside lcms2's TYPE_RGBA_FLT
 // transform with cmsFLAGS_COPY_ALPHA (which evaluates in float throughout).
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cProfile.h"
 #include "cmm/tDefCMMProcessing.h"

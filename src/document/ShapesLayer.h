@@ -4,7 +4,7 @@
 // in a plane of its own, in layer coordinates. Shapes, style and plane live
 // in a data holder shared between the layer's copies and copied on write.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "datastorage/PixelPlane.h"
 #include "document/Layer.h"
 #include "document/Shapes.h"

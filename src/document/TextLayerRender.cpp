@@ -1,7 +1,7 @@
 // Rendering a text layer's document into its plane, tile by tile through
 // the per-thread scratch images.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PlaneLimits.h"
 #include "document/DocumentLog.h"

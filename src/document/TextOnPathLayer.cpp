@@ -1,6 +1,6 @@
 #include "document/TextOnPathLayer.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PlaneLimits.h"
 #include "document/DocumentData.h"

@@ -9,9 +9,9 @@
 
 #include "gpu/TextureGrid.h"
 
-#include "cmm/ColorExchange.h"
-#include "cmm/ColorFormatFromPixelFormat.h"
-#include "cmm/PixelFormatFromColorFormat.h"
+#include "datastorage/ColorExchange.h"
+#include "datastorage/ColorFormatFromPixelFormat.h"
+#include "datastorage/PixelFormatFromColorFormat.h"
 #include "cmm/cManagerCMM_XForm.h"
 #include "cmm/tDefCMMProcessing.h"
 #include "datastorage/ConvertSamples.h"

@@ -4,7 +4,7 @@
 // smoothness weight. A plain value; the editing operations keep the list
 // sorted and the automatic values current.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <cstdint>
 #include <vector>

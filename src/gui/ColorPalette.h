@@ -6,7 +6,7 @@
 // Colours are the spectrum's sRGB values; only the picture is converted for
 // the screen.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "gui/SwatchFrame.h"
 
 #include <QCursor>

@@ -5,7 +5,7 @@
 // colour there. Without base or data, so the document library can implement
 // it from this header alone.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #include "gui/ColorSet.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "gui/ApplicationSettings.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 // itself from the settings when made and writes itself back when the last
 // holder lets go. GUI thread only.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <QObject>
 #include <QString>

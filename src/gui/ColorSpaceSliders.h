@@ -4,7 +4,7 @@
 // letter and its channel's gradient. A colour of another model is shown
 // converted; the value edited takes the model shown from the first change.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <QWidget>
 

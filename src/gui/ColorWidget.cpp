@@ -1,6 +1,6 @@
 #include "gui/ColorWidget.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "gui/DefaultColorDialog.h"
 #include "gui/ScreenColor.h"
 #include "style/StyleElements.h"

@@ -6,7 +6,7 @@
 //   1  a press reports the colour, a double click opens the dialog;
 //   2  a press reports the colour, no dialog.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "gui/IColorExchanger.h"
 #include "gui/SwatchFrame.h"
 

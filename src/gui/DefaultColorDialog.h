@@ -4,7 +4,7 @@
 // onColorSelected(Orbel::DataStorage::ColorExchange); callers create the
 // dialog on the stack and exec() it.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <QColorDialog>
 

@@ -2,7 +2,7 @@
 
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroupLayout.h"
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDock.h"
 #include "gui/LineDockLayout.h"

@@ -2,7 +2,7 @@
 // What a widget that holds a colour hands out on request; found on a widget
 // with qobject_cast.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <QtPlugin>
 

@@ -1,7 +1,7 @@
 #include "gui/LineDock.h"
 
 #include "gui/DockPanelGroup.h"
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDockLayout.h"
 #include "gui/MainDockLayout.h"

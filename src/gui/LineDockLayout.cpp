@@ -2,7 +2,7 @@
 
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 #include "gui/ToolPalette.h"
 #include "gui/FloatingDock.h"
 #include "style/StyleIcons.h"

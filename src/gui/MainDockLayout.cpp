@@ -48,11 +48,6 @@ bool usable(const QLayoutItem* item)
 
 } // namespace
 
-QSize MainWindowItem::sizeHint() const
-{
-  return wid ? wid->sizeHint() : QSize();
-}
-
 MainDockLayout::MainDockLayout(QWidget* parent) : QLayout(parent)
 {
   setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 // handles that the window lets the user drag.
 
 #include "gui/BaseDock.h"
+#include "style/WidgetStyleOptions.h"
 
 #include <QLayout>
 #include <QList>
@@ -13,21 +14,6 @@
 #include <QWidgetItem>
 
 namespace Orbel::GUI {
-
-// A line of the main window with the rectangle the layout assigned to it
-// in its ring (wider or taller than the widget where the widget is capped);
-// the styles draw the separators along it.
-class MainWindowItem : public QWidgetItem
-{
-public:
-  using QWidgetItem::QWidgetItem;
-  QSize sizeHint() const override;
-  QRect rect() const { return assigned; }
-  void setRect(const QRect& r) { assigned = r; }
-
-private:
-  QRect assigned;
-};
 
 class MainDockLayout : public QLayout
 {

@@ -3,7 +3,7 @@
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDock.h"
 #include "gui/LineDockLayout.h"

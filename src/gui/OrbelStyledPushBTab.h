@@ -5,17 +5,10 @@
 //
 // Found by its class name, so it lives in the global namespace.
 
+#include "style/WidgetStyleOptions.h"
+
 #include <QPushButton>
 #include <QStyleOptionToolButton>
-
-struct TabButtonStyleOption : public QStyleOptionToolButton
-{
-  // An unchecked marked tab gets a dashed outline.
-  bool marked = false;
-  bool checked = false;
-  bool enabled = true;
-  QString text;
-};
 
 class OrbelStyledPushBTab : public QPushButton
 {

@@ -1,6 +1,6 @@
 #include "gui/RecentColors.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "gui/ColorWidget.h"
 #include "planeconv/PlaneImage.h"
 #include "style/ExtendedPalette.h"

@@ -3,7 +3,7 @@
 // press on a swatch reports its colour; the owner pushes each colour the
 // user settles on and saves and restores the strip.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "worker/SettingsGroup.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "gui/ScreenColor.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "cmm/CreateTransform.h"
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/PixelFormat.h"

@@ -4,6 +4,8 @@
 // the dock's shape moved down and right, darkened and blurred. The style
 // then draws the dock's background on top of it.
 
+#include "style/WidgetStyleOptions.h"
+
 #include <QPalette>
 #include <QPixmap>
 #include <QRectF>
@@ -15,16 +17,6 @@ class QImage;
 namespace Orbel::GUI {
 
 class FloatingDock;
-
-class ShadowStyleOption : public QStyleOption
-{
-public:
-  ShadowStyleOption() : QStyleOption(1, 0) {}
-
-  // The dock's rectangle (0, 0, width, height) and its palette.
-  QRectF shapeRect;
-  QPalette dockPalette;
-};
 
 class ShadowWidget : public QWidget
 {

@@ -5,6 +5,7 @@
 // and keeps that visibility in the settings under its id.
 
 #include "gui/BaseDock.h"
+#include "style/WidgetStyleOptions.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,18 +22,6 @@ class SettingsGroupRW;
 namespace Orbel::GUI {
 
 class ToolPaletteLayout;
-
-class ToolPaletteStyleOption : public QStyleOption
-{
-public:
-  ToolPaletteStyleOption() : QStyleOption(1, 0) {}
-
-  // The main window's side (1, 2, 4, 8) when docked straight in it, else 0.
-  int side = 0;
-  bool handle = false;
-  bool floating = false;
-  int spacing = 0;
-};
 
 class ToolPalette : public QWidget
 {

@@ -8,7 +8,8 @@
 // Found by its class name "colorButton", so it lives in the global
 // namespace under that name.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
+#include "style/WidgetStyleOptions.h"
 
 #include <QColor>
 #include <QPen>
@@ -16,18 +17,6 @@
 #include <QStyleOptionToolButton>
 #include <QTimer>
 #include <QToolButton>
-
-struct ColorButtonStyleOption : public QStyleOptionToolButton
-{
-  QRect swatchRect;
-  bool animated = false;
-  bool skinned = true;
-  QColor displayColor;
-  QPixmap checker;
-  int alpha = 255;
-  QPen framePen;
-  int phase = 0;
-};
 
 class colorButton : public QToolButton
 {

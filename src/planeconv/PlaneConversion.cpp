@@ -1,7 +1,7 @@
 #include "planeconv/PlaneConversion.h"
 
-#include "cmm/ColorExchange.h"
-#include "cmm/PixelFormatFromColorFormat.h"
+#include "datastorage/ColorExchange.h"
+#include "datastorage/PixelFormatFromColorFormat.h"
 #include "datastorage/RectPlacement.h"
 #include "worker/PixelFill.h"
 

@@ -1,6 +1,6 @@
 #include "planeconv/PlaneImage.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/ResampleChannel.h"
 #include "planeconv/PlaneConversion.h"

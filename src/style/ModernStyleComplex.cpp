@@ -11,8 +11,7 @@
 #include "style/StyleElements.h"
 #include "style/StyleScale.h"
 
-#include "gui/DockStyleOptions.h"
-#include "gui/MainDockLayout.h"
+#include "style/WidgetStyleOptions.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -10,10 +10,8 @@
 #include "style/StyleDrawing.h"
 #include "style/StyleElements.h"
 #include "style/StyleScale.h"
+#include "style/WidgetStyleOptions.h"
 
-#include "gui/OrbelStyledPushBTab.h"
-#include "gui/ToolPalette.h"
-#include "gui/colorButton.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -9,8 +9,8 @@
 #include "style/StyleElements.h"
 #include "style/StyleLog.h"
 #include "style/StyleScale.h"
+#include "style/WidgetStyleOptions.h"
 
-#include "gui/ShadowWidget.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -9,8 +9,7 @@
 #include "style/StyleElements.h"
 #include "style/StyleScale.h"
 
-#include "gui/DockStyleOptions.h"
-#include "gui/MainDockLayout.h"
+#include "style/WidgetStyleOptions.h"
 
 #include <QAbstractSpinBox>
 #include <QImage>

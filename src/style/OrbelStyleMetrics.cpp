@@ -4,7 +4,7 @@
 
 #include "style/OrbelStyle.h"
 
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

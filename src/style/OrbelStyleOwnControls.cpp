@@ -6,10 +6,8 @@
 #include "style/OrbelStyle.h"
 #include "style/StyleElements.h"
 #include "style/StyleScale.h"
+#include "style/WidgetStyleOptions.h"
 
-#include "gui/OrbelStyledPushBTab.h"
-#include "gui/ToolPalette.h"
-#include "gui/colorButton.h"
 
 #include <QApplication>
 #include <QLinearGradient>

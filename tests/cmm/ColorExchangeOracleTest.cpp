@@ -7,7 +7,7 @@
 
 #include "oracle/TransformProfiles.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "ProfileFixtures.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "worker/SettingsMap.h"
 
 #include <QColor>

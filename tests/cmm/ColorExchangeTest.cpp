@@ -1,8 +1,8 @@
 // The colour value: constructors, pixel format, the copy into pixels of the
 // same model, the pixel constructor and equality.
 
-#include "cmm/ColorExchange.h"
-#include "cmm/ColorFormatFromPixelFormat.h"
+#include "datastorage/ColorExchange.h"
+#include "datastorage/ColorFormatFromPixelFormat.h"
 #include "cmm/cManagerCMM_Profile.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "cmm/PixelFormatFromColorFormat.h"
+#include "datastorage/PixelFormatFromColorFormat.h"
 
 #include "MessageCapture.h"
 

@@ -6,7 +6,7 @@
 
 #include "MessageCapture.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cManagerCMM_XForm.h"
 #include "cmm/cXForm.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Colour values for the colour widget tests.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
 namespace GuiTest {
 

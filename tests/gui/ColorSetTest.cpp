@@ -6,7 +6,7 @@
 #include "ColorExchangeValues.h"
 #include "GuiTestSupport.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "gui/ColorSet.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "ColorSettingsScope.h"
 #include "GuiTestSupport.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "gui/ColorSliderNew.h"
 #include "gui/ColorSpaceSliders.h"
 #include "gui/OrbelSpinBox.h"

@@ -7,7 +7,7 @@
 #include "GuiTestSupport.h"
 #include "ScreenProfileOverride.h"
 
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 #include "gui/ColorWidget.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "GuiTestSupport.h"
 #include "ScreenProfileOverride.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "gui/ColorSliderNew.h"
 #include "gui/GeneralSlider.h"
 #include "style/StyleElements.h"

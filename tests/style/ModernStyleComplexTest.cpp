@@ -7,7 +7,7 @@
 #include "StyleTestSupport.h"
 
 #include "gui/DockPanelGroup.h"
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 #include "gui/LineDock.h"
 #include "gui/MainDockLayout.h"
 #include "gui/OrbelMainWindow.h"

@@ -4,7 +4,7 @@
 
 #include "StyleTestSupport.h"
 
-#include "gui/DockStyleOptions.h"
+#include "style/WidgetStyleOptions.h"
 #include "gui/LineDock.h"
 #include "style/ExtendedPalette.h"
 #include "style/OrbelStyle.h"

@@ -3,7 +3,7 @@
 
 #include "filters/halvane/Halvane.h"
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "datastorage/PixelData.h"
 #include "dataview/ImageWindow.h"
 #include "filters/halvane/PointTool.h"

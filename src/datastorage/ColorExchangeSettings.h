@@ -3,7 +3,7 @@
 // as a sub-group of keys, in its own model without profile, or converted to
 // Lab when it has a profile other than its model's default.
 
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 #include "worker/SettingsGroup.h"
 
 #include <QMimeData>

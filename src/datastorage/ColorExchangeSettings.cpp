@@ -1,4 +1,4 @@
-#include "cmm/ColorExchangeSettings.h"
+#include "datastorage/ColorExchangeSettings.h"
 
 namespace Orbel::DataStorage {
 

@@ -1,6 +1,6 @@
-#include "cmm/ColorExchange.h"
+#include "datastorage/ColorExchange.h"
 
-#include "cmm/ColorFormatFromPixelFormat.h"
+#include "datastorage/ColorFormatFromPixelFormat.h"
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cManagerCMM_Profile.h"
 #include "cmm/cManagerCMM_XForm.h"

@@ -1,4 +1,4 @@
-#include "cmm/ColorFormatFromPixelFormat.h"
+#include "datastorage/ColorFormatFromPixelFormat.h"
 
 #include "cmm/CmmLog.h"
 
