@@ -42,23 +42,5 @@ void writeChannelSet(ChannelSet set, SettingsGroupRW& group)
   group.setValue(QStringLiteral("Set"), channelSetText(set));
 }
 
-ColorModel colorModelOfChannels(ChannelSet set)
-{
-  const uint32_t colour = set & ChannelSets::ColorChannels;
-  if (colour == 0)
-    return ColorModelNone;
-  if ((colour & ~uint32_t(ChannelSets::RGBModel)) == 0)
-    return ColorModelRGB;
-  if ((colour & ~uint32_t(ChannelSets::LabModel)) == 0)
-    return ColorModelLab;
-  if ((colour & ~uint32_t(ChannelSets::CMYKModel)) == 0)
-    return ColorModelCMYK;
-  if (colour == ChannelSets::GrayModel)
-    return ColorModelGray;
-  if (colour == ChannelSets::IndexedModel)
-    return ColorModelIndexed;
-  return ColorModelNone;
-}
-
 } // namespace DataStorage
 } // namespace Orbel

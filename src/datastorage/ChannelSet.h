@@ -1,8 +1,6 @@
 #pragma once
 // Channel ids, their names, and the channel bit set.
 
-#include "cmm/ColorModel.h"
-
 #include <QMetaType>
 #include <QString>
 
@@ -86,11 +84,6 @@ constexpr ChannelSet ColorAndExtra = 0x1fffe;
 constexpr ChannelSet All = 0x7ffffffe;
 constexpr ChannelSet AllButColor = 0x7fffe000;
 } // namespace ChannelSets
-
-// The model of a set's colour channels: those lying within one model's set
-// (exactly, for Gray and Indexed); None without colour channels or for a
-// mix of models.
-ColorModel colorModelOfChannels(ChannelSet set);
 
 // The text form: the names of the set's ids in ascending order, "|" between
 // them ("Red|Green|Blue|Alpha" for 0x201c); an empty set gives "".

@@ -13,6 +13,24 @@
 
 namespace Orbel::DataStorage {
 
+ColorModel colorModelOfChannels(ChannelSet set)
+{
+  const uint32_t colour = set & ChannelSets::ColorChannels;
+  if (colour == 0)
+    return ColorModelNone;
+  if ((colour & ~uint32_t(ChannelSets::RGBModel)) == 0)
+    return ColorModelRGB;
+  if ((colour & ~uint32_t(ChannelSets::LabModel)) == 0)
+    return ColorModelLab;
+  if ((colour & ~uint32_t(ChannelSets::CMYKModel)) == 0)
+    return ColorModelCMYK;
+  if (colour == ChannelSets::GrayModel)
+    return ColorModelGray;
+  if (colour == ChannelSets::IndexedModel)
+    return ColorModelIndexed;
+  return ColorModelNone;
+}
+
 namespace {
 
 // Conversions of single colours never build a device-link grid.

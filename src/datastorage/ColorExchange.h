@@ -64,6 +64,11 @@ public:
   float values[5] = {0.0f, 0.0f, 0.0f, 1.0f, 0.0f};
 };
 
+// The model of a set's colour channels: those lying within one model's set
+// (exactly, for Gray and Indexed); None without colour channels or for a
+// mix of models.
+ColorModel colorModelOfChannels(ChannelSet set);
+
 // The profile manager's default profile of the model (null for model 0, or
 // once the manager is gone).
 CMM::cProfile::ptr_t DefaultProfile(ColorModel model);

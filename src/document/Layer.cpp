@@ -1,6 +1,7 @@
 #include "document/Layer.h"
 
 #include "cmm/ColorModel.h"
+#include "datastorage/ColorExchange.h"
 #include "datastorage/PixelPlane.h"
 #include "document/DocumentData.h"
 #include "document/DocumentLog.h"

@@ -2,6 +2,7 @@
 
 #include "cmm/ColorModel.h"
 #include "cmm/cManagerCMM_Profile.h"
+#include "datastorage/ColorExchange.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"

@@ -1,7 +1,7 @@
 // The colour model of an ICC colour-space signature and of a channel set.
 
-#include "cmm/ColorModel.h"
 #include "datastorage/ChannelSet.h"
+#include "datastorage/ColorExchange.h"
 
 #include <gtest/gtest.h>
 
