@@ -1,13 +1,13 @@
+// The plug-in window's core: construction, texts and style, and the events it
+// watches. Its other jobs each have a file named after them beside this one.
+
 #include "plugin/PluginUI.h"
 
 #include "RPC/FilterRecord.h"
-#include "RPC/GlueImage.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
 #include "document/DocumentData.h"
-#include "document/EvalProgressBar.h"
-#include "document/NewDocumentSnapshots.h"
 #include "filters/halvane/Halvane.h"
 #include "gui/CommonTexts.h"
 #include "gui/DockList.h"
@@ -19,74 +19,34 @@
 #include "gui/RoundedShadowdedDialog.h"
 #include "gui/ToolPalette.h"
 #include "planeconv/PlaneImage.h"
-#include "platform/SystemInfo.h"
-#include "plugin/AboutBox.h"
 #include "plugin/HostImage.h"
 #include "plugin/Hotkeys.h"
 #include "plugin/NewsButton.h"
 #include "plugin/NewsWidgetsContainer.h"
 #include "plugin/Notifications.h"
-#include "plugin/OptionsUI.h"
+#include "plugin/PluginUIPrivate.h"
 #include "plugin/THalvaneActionSet.h"
 #include "plugin/WorkSpacesMenu.h"
 #include "style/ExtendedPalette.h"
 #include "style/StyleCatalog.h"
 #include "style/StyleIcons.h"
-#include "style/StyleScale.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
-#include "worker/ZoomSteps.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cstdio>
-
-using Orbel::Document::Filters::Halvane;
-using Orbel::GUI::DockPanel;
-namespace Style = Orbel::Style;
-
 namespace {
-
-// An Apply runs at most once at a time (a queued shortcut may arrive while
-// one waits for the work thread).
-bool g_applying = false;
-
-Orbel::SettingsGroupRW rootSettings()
-{
-  return Orbel::OrbelApplication::instance()->settingsGroup(QString());
-}
-
-// A critical box where a user can see and close it; standard error
-// otherwise, so a run without a display never blocks.
-void showError(QWidget* parent, const QString& text)
-{
-  if (!Orbel::Platform::hasInteractiveDisplay()) {
-    std::fprintf(stderr, "%s: %s\n", Orbel::productName().toUtf8().constData(), text.toUtf8().constData());
-    return;
-  }
-  QMessageBox::critical(parent, Orbel::productName(), text, QMessageBox::Ok);
-}
-
-double interfaceScale()
-{
-  const double s = Style::scale();
-  return s == 0.0 ? Style::autoScale() : s;
-}
 
 // The colour model of a document's colour channels, alpha and extra
 // channels aside.
@@ -364,25 +324,6 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   qWarning("PU.99");
 }
 
-void PluginUI::loadHostImage()
-{
-  Orbel::DataStorage::PixelPlane::ptr_t plane = Orbel::make_ptr<Orbel::DataStorage::PixelPlane>();
-  if (!getFromHost(*plane, Orbel::Detail::RectT<int>(), false)) {
-    showError(this, tr("Error loading image data from host application"));
-    *m_result = userCanceledErr;
-    qWarning("PU.10a");
-    throw "getFromHost";
-  }
-  m_hostImage = *plane;
-  QImage thumbnail;
-  Orbel::DataStorage::MakeThumbnail(*plane, 64, thumbnail);
-  Orbel::Document::snapshots_t snapshots;
-  Orbel::Document::Layer* layer = Orbel::Document::NewDocumentSnapshots(snapshots, 1, plane, thumbnail, -1);
-  if (layer && (Orbel::Glue::hostOutputWithoutTransparency() || !Orbel::Glue::hostHasTransparency()))
-    layer->SetLocks(4);
-  m_workSpace.Open(snapshots, QFileInfo(Orbel::Glue::hostDocumentTitle()).fileName(), true);
-}
-
 PluginUI::~PluginUI()
 {
   qWarning("PU.!1");
@@ -401,19 +342,6 @@ PluginUI::~PluginUI()
   m_workSpace.SetImageWindow(nullptr);
   qWarning("PU.!2");
   delete m_news;
-}
-
-// Host image ------------------------------------------------------------------
-
-bool PluginUI::getFromHost(Orbel::DataStorage::PixelPlane& plane, const Orbel::Detail::RectT<int>& rect,
-                           bool withTransparency)
-{
-  return Orbel::Plugin::getFromHost(plane, rect, withTransparency);
-}
-
-bool PluginUI::putImageToHost(const Orbel::DataStorage::PixelPlane& plane, const Orbel::Detail::RectT<int>& rect)
-{
-  return Orbel::Plugin::putImageToHost(plane, rect);
 }
 
 // Texts and style -------------------------------------------------------------
@@ -527,457 +455,6 @@ void PluginUI::checkUndoRedo()
   const int state = m_filter->GetViewOption(5).toInt();
   btnUndo->setEnabled(state & 1);
   btnRedo->setEnabled(state & 2);
-}
-
-// Panels ----------------------------------------------------------------------
-
-std::vector<DockPanel*> PluginUI::allPanels() const
-{
-  std::vector<DockPanel*> panels{m_navigatorPanel, m_parametersPanel, m_hintsPanel};
-  panels.insert(panels.end(), m_filterPanels.begin(), m_filterPanels.end());
-  return panels;
-}
-
-DockPanel* PluginUI::findFilterPanel(const char* id) const
-{
-  DockPanel* found = nullptr;
-  for (DockPanel* panel : m_filterPanels)
-    if (panel->idString() == id)
-      found = panel;
-  return found;
-}
-
-void PluginUI::initSetFilter()
-{
-  qWarning("iSF.0");
-  if (QWidget* main = m_filter->BuildPanels()) {
-    qWarning("iSF.1");
-    main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    main->setFixedHeight(main->sizeHint().height());
-    m_parametersPanel->setWidget(main);
-  }
-  qWarning("iSF.2");
-  std::vector<QWidget*> widgets;
-  std::vector<PanelTitle> titles;
-  if (m_filter->GetPanels(widgets, titles))
-    setFilterPanels(widgets, titles);
-
-  if (isExpress) {
-    qWarning("iSF.3");
-    applyPanelMode(true, false, true);
-  } else {
-    qWarning("iSF.4");
-    std::vector<DockPanel*> panels = allPanels();
-    qWarning("iSF.5");
-    Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
-    const int paletteCount = m_toolPalette ? 1 : 0;
-    if (savedDockings().contains(QStringLiteral("Panels"))) {
-      qWarning("iSF.6");
-      restoreDocking(QStringLiteral("Panels"), panels.data(), int(panels.size()), palettes, paletteCount);
-    } else {
-      qWarning("iSF.7");
-      resetPanelsSizeHint();
-      arrangeDefaultPanels();
-      if (m_toolPalette)
-        m_toolPalette->show();
-      for (DockPanel* panel : panels)
-        panel->show();
-      saveDocking(QStringLiteral("Panels"));
-    }
-  }
-  m_panelsArranged = true;
-
-  if (m_workSpace.Document()) {
-    qWarning("iSF.8");
-    m_workSpace.SetFilter(m_filter);
-  }
-  QTimer::singleShot(0, this, &PluginUI::zoomInit);
-  qWarning("iSF.+");
-}
-
-void PluginUI::setFilterPanels(const std::vector<QWidget*>& widgets, const std::vector<PanelTitle>& titles)
-{
-  if (titles == m_filterTitles)
-    return;
-  for (DockPanel* panel : m_filterPanels) {
-    panel->hide();
-    removeDockPanel(panel);
-  }
-  m_filterPanels.clear();
-  m_filterTitles.clear();
-  if (titles.empty())
-    return;
-  m_filterTitles = titles;
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    QWidget* widget = widgets[i];
-    if (widget->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
-      widget->setFixedHeight(widget->sizeHint().height());
-    auto* panel = new DockPanel(titles[i].second, this);
-    m_filterPanels.push_back(panel);
-    panel->hide();
-    panel->setAllowedAreas(Orbel::GUI::DockLeft | Orbel::GUI::DockRight);
-    panel->setTitle(QCoreApplication::translate(titles[i].first, titles[i].second));
-    panel->setWidget(widget);
-    panel->setMenuButtonVisible(false);
-    if (panel->idString() == "Effects")
-      panel->setPinned(true);
-  }
-}
-
-void PluginUI::resetPanelsSizeHint()
-{
-  const int w = int(290 * interfaceScale());
-  for (DockPanel* panel : allPanels()) {
-    QWidget* widget = panel->widget();
-    if (widget && widget->width() != w)
-      panel->setSavedSize(QSize(w, panel->savedSize().height()));
-  }
-}
-
-void PluginUI::arrangeDefaultPanels()
-{
-  if (m_toolPalette)
-    addDockWidget(Orbel::GUI::DockLeft, m_toolPalette);
-  DockPanel* elements = findFilterPanel("Elements");
-  DockPanel* properties = findFilterPanel("Element properties");
-  DockPanel* effects = findFilterPanel("Effects");
-  DockPanel* toolOptions = findFilterPanel("Tool Options");
-  addDockPanelInNewLine(Orbel::GUI::DockLeft, m_navigatorPanel);
-  addDockPanel(Orbel::GUI::DockLeft, m_parametersPanel);
-  if (effects)
-    addDockPanel(Orbel::GUI::DockLeft, effects);
-  if (elements)
-    addDockPanel(Orbel::GUI::DockRight, elements);
-  if (properties)
-    addDockPanel(Orbel::GUI::DockRight, properties);
-  if (toolOptions && properties && properties->group())
-    properties->group()->addPanel(toolOptions);
-  addDockPanel(Orbel::GUI::DockRight, m_hintsPanel);
-}
-
-void PluginUI::applyPanelMode(bool express, bool setMode, bool arrange)
-{
-  if (setMode) {
-    isExpress = express;
-    (express ? btnExpress : btnAdvanced)->setChecked(true);
-    SetButtonModePalette(btnExpress);
-    SetButtonModePalette(btnAdvanced);
-    btnWorkspace->setVisible(!express);
-    m_filter->SetViewOption(1, express);
-  }
-  if (!arrange)
-    return;
-
-  std::vector<DockPanel*> panels = allPanels();
-  DockPanel* effects = findFilterPanel("Effects");
-  m_presetsAction->setVisible(express);
-  btnShowMask->setVisible(!express);
-  for (int id : {Halvane::kMaskBrushTool, Halvane::kMaskEraserTool, Halvane::kSeparator2})
-    if (QAction* action = m_filter->GetAction(id))
-      action->setVisible(!express);
-
-  if (express) {
-    if (setMode) {
-      saveDocking(QStringLiteral("AdvancedState"));
-      if (m_toolPalette)
-        m_toolPalette->hide();
-      for (DockPanel* panel : panels)
-        panel->hide();
-    }
-    resetPanelsSizeHint();
-    Orbel::GUI::DockList::setDockDragEnabled(false);
-    if (m_toolPalette) {
-      addDockWidget(Orbel::GUI::DockLeft, m_toolPalette);
-      m_toolPalette->show();
-    }
-    if (effects) {
-      effects->setTabVisible(false);
-      if (QWidget* widget = effects->widget()) {
-        widget->setFixedWidth(240);
-        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        Style::clearScaledSizes(widget, false);
-        Style::scaleWidget(widget, false);
-      }
-      addDockPanelInNewLine(Orbel::GUI::DockLeft, effects);
-      if (effects->group())
-        effects->group()->setMinimized(false);
-      effects->setVisible(showPresets);
-    }
-    m_navigatorPanel->setTabVisible(true);
-    m_parametersPanel->setTabVisible(false);
-    m_hintsPanel->setTabVisible(false);
-    for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel}) {
-      addDockPanel(Orbel::GUI::DockRight, panel);
-      if (panel->group())
-        panel->group()->setMinimized(false);
-      panel->show();
-    }
-    return;
-  }
-
-  Orbel::GUI::DockList::setDockDragEnabled(true);
-  if (m_toolPalette)
-    m_toolPalette->setAllowedAreas(Orbel::GUI::DockAllAreas);
-  if (effects) {
-    effects->setTabVisible(true);
-    if (QWidget* widget = effects->widget()) {
-      widget->setMinimumWidth(0);
-      widget->setMaximumWidth(16777215);
-      widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-      Style::clearScaledSizes(widget, false);
-    }
-    effects->setVisible(true);
-  }
-  for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel})
-    panel->setTabVisible(true);
-  Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
-  const QString name = savedDockings().contains(QStringLiteral("AdvancedState")) ? QStringLiteral("AdvancedState")
-                                                                                  : QStringLiteral("Panels");
-  restoreDocking(name, panels.data(), int(panels.size()), palettes, m_toolPalette ? 1 : 0);
-}
-
-void PluginUI::doExpress()
-{
-  if (!isExpress)
-    applyPanelMode(true, true, true);
-}
-
-void PluginUI::doAdvanced()
-{
-  if (isExpress)
-    applyPanelMode(false, true, true);
-}
-
-void PluginUI::showPresetsTriggered(bool on)
-{
-  showPresets = on;
-  if (DockPanel* effects = findFilterPanel("Effects"))
-    effects->setVisible(on);
-}
-
-// Commands --------------------------------------------------------------------
-
-void PluginUI::showMaskChanged(bool on)
-{
-  btnShowMask->setChecked(on);
-}
-
-bool PluginUI::setViewOptionWaiting(int id, const QVariant& value)
-{
-  const bool busy = m_filter->IsBusy();
-  if (busy) {
-    frameUndoRedo->setEnabled(false);
-    waitForWorkThread(false);
-  }
-  const bool taken = m_filter->SetViewOption(id, value);
-  if (busy)
-    frameUndoRedo->setEnabled(true);
-  return taken;
-}
-
-void PluginUI::doUndo()
-{
-  if (setViewOptionWaiting(5, 1))
-    checkUndoRedo();
-}
-
-void PluginUI::doRedo()
-{
-  if (setViewOptionWaiting(5, 2))
-    checkUndoRedo();
-}
-
-void PluginUI::doShowBack()
-{
-  setViewOptionWaiting(7, btnShowBack->isChecked());
-}
-
-void PluginUI::doShowEfft()
-{
-  setViewOptionWaiting(8, btnShowEfft->isChecked());
-}
-
-void PluginUI::doShowMask()
-{
-  m_filter->SetViewOption(6, btnShowMask->isChecked());
-}
-
-bool PluginUI::fitShrinks() const
-{
-  // Split mode 2 shows both viewports side by side.
-  return mainView->SplitMode() != 2 && mainView->IsImageLarger();
-}
-
-// "InitZoom" true means 100 %; false fits the view but never enlarges a
-// small image.
-void PluginUI::zoomInit()
-{
-  const bool hundred = rootSettings().valueAs<bool>(QStringLiteral("InitZoom"), false);
-  if (!hundred && fitShrinks())
-    mainView->Fit2Viewport(false);
-  else
-    mainView->Reset();
-  mainView->StartViewCheck(false);
-}
-
-void PluginUI::zoomFitToView()
-{
-  if (fitShrinks())
-    mainView->Fit2Viewport(false);
-  else
-    mainView->Reset();
-  mainView->StartViewCheck(false);
-}
-
-void PluginUI::zoomScaleToOne()
-{
-  mainView->Reset();
-  mainView->StartViewCheck(false);
-}
-
-void PluginUI::OnStopActionTriggered(bool)
-{
-  if (auto* bar = qobject_cast<Orbel::Document::EvalProgressBar*>(mainView->ProgressWidget()))
-    bar->buttonClick();
-}
-
-// The box has its own event loop: the window's filter would swallow its
-// status tips and double-clicks meanwhile.
-void PluginUI::showAbout()
-{
-  qApp->removeEventFilter(this);
-  Orbel::Plugin::showAboutBox(this);
-  qApp->installEventFilter(this);
-}
-
-// Bit 3 marks the filter's calculations that lock the window.
-void PluginUI::OnWorkSpaceBusyChanged()
-{
-  const bool busy = (m_workSpace.BusyState() & 8) != 0;
-  if (busy == m_lastBusy)
-    return;
-  m_lastBusy = busy;
-  mainView->UpdateHover(!busy, false);
-  applyBusyState(!busy);
-}
-
-void PluginUI::applyBusyState(bool enabled)
-{
-  serviceTopPanel->setEnabled(enabled);
-  if (m_toolPalette)
-    m_toolPalette->setEnabled(enabled && m_workSpace.Filter() == m_filter);
-  if (QWidget* content = m_parametersPanel->widget())
-    content->setEnabled(enabled);
-  for (DockPanel* panel : m_filterPanels)
-    if (QWidget* content = panel->widget())
-      content->setEnabled(enabled);
-  m_actionSet->lockActions(enabled ? 0 : 1);
-}
-
-void PluginUI::menuWorksTriggered(QAction* action)
-{
-  m_works->menuWorksTriggered(action);
-}
-
-// The options dialog writes what the user chose; the window follows the
-// panel lock, and a new style or scale recolours it.
-void PluginUI::showOption()
-{
-  Orbel::SettingsGroupRW settings = rootSettings();
-  const bool locked = settings.valueAs<bool>(QStringLiteral("Topbar/LockPanel"), true);
-  const QString style = settings.valueAs<QString>(QStringLiteral("Style"), QStringLiteral("Unknown"));
-  const double scale = settings.valueAs<double>(QStringLiteral("UIScale"), 0.0);
-  OptionsUI dialog(this);
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const bool nowLocked = settings.valueAs<bool>(QStringLiteral("Topbar/LockPanel"), true);
-  if (nowLocked != locked)
-    topRollup->setRollupEnabled(!nowLocked);
-  if (settings.valueAs<QString>(QStringLiteral("Style"), QStringLiteral("Unknown")) != style ||
-      settings.valueAs<double>(QStringLiteral("UIScale"), 0.0) != scale)
-    OnStyleChanged();
-}
-
-void PluginUI::zoomIn()
-{
-  mainView->SetImageZoom(Orbel::ZoomSteps::next(mainView->Zoom()), true);
-  mainView->StartViewCheck(false);
-}
-
-void PluginUI::zoomOut()
-{
-  mainView->SetImageZoom(Orbel::ZoomSteps::previous(mainView->Zoom()), true);
-  mainView->StartViewCheck(false);
-}
-
-// The news list hangs from the window's right edge below the top bar. A
-// press that took the focus from the open list is closing it: nothing then.
-void PluginUI::onNotificationsPressed()
-{
-  if (!m_newsPopup->isCloseTimerIdle())
-    return;
-  const int y = serviceTopPanel->frameGeometry().bottom();
-  const QRect r = contentsRect();
-  const int w = std::min(r.width(), int(300 * interfaceScale()));
-  m_newsPopup->setGeometry(QRect(0, 0, w, r.height() - y));
-  m_newsPopup->showAt(mapToGlobal(QPoint(r.width() - w, y)));
-}
-
-// Apply and close -------------------------------------------------------------
-
-void PluginUI::waitForWorkThread(bool cancelFirst)
-{
-  if (!m_workSpace.Document() || !m_filter->IsBusy())
-    return;
-  if (cancelFirst)
-    m_filter->CancelIfBusy();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  while (m_filter->IsBusy()) {
-    QThread::msleep(50);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  QApplication::restoreOverrideCursor();
-}
-
-void PluginUI::saveChanges()
-{
-  qWarning("PUI.K0");
-  if (g_applying)
-    return;
-  g_applying = true;
-  waitForWorkThread(false);
-  if (!m_filter->GetViewOption(3).toBool()) {
-    g_applying = false;
-    return;
-  }
-  qWarning("PUI.K1");
-  const Orbel::DataStorage::DataChannel untouched = m_filter->UntouchedPixels();
-  if (Orbel::Plugin::writeResultToHost(m_workSpace.GetResultImage(2), {&m_hostImage, &untouched})) {
-    qWarning("PUI.K3");
-    *m_result = noErr;
-    close();
-  } else {
-    qWarning("PUI.K2");
-    showError(this, tr("Error saving image data back to host application"));
-    *m_result = userCanceledErr;
-  }
-  g_applying = false;
-}
-
-bool PluginUI::confirmClose()
-{
-  if (!m_filter->GetViewOption(3).toBool() || m_filter->GetViewOption(4).toBool())
-    return true;
-  switch (Orbel::GUI::showQuitDialog(this, QString())) {
-  case QMessageBox::Save:
-    saveChanges();
-    return *m_result == noErr;
-  case QMessageBox::Cancel:
-    return false;
-  default:
-    return true;
-  }
 }
 
 // Events ----------------------------------------------------------------------

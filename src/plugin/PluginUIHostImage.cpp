@@ -1,0 +1,126 @@
+// The plug-in window's host image: loading it into the work space, the
+// filter's reads and writes of host pixels, and applying the result back to
+// the host when the window closes.
+
+#include "plugin/PluginUI.h"
+
+#include "RPC/GlueImage.h"
+#include "dataview/ImageWindow.h"
+#include "document/NewDocumentSnapshots.h"
+#include "filters/halvane/Halvane.h"
+#include "gui/RoundedShadowdedDialog.h"
+#include "planeconv/PlaneImage.h"
+#include "platform/SystemInfo.h"
+#include "plugin/HostImage.h"
+#include "worker/OrbelApplication.h"
+#include "worker/ProductInfo.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// An Apply runs at most once at a time (a queued shortcut may arrive while
+// one waits for the work thread).
+bool g_applying = false;
+
+// A critical box where a user can see and close it; standard error
+// otherwise, so a run without a display never blocks.
+void showError(QWidget* parent, const QString& text)
+{
+  if (!Orbel::Platform::hasInteractiveDisplay()) {
+    std::fprintf(stderr, "%s: %s\n", Orbel::productName().toUtf8().constData(), text.toUtf8().constData());
+    return;
+  }
+  QMessageBox::critical(parent, Orbel::productName(), text, QMessageBox::Ok);
+}
+
+} // namespace
+
+void PluginUI::loadHostImage()
+{
+  Orbel::DataStorage::PixelPlane::ptr_t plane = Orbel::make_ptr<Orbel::DataStorage::PixelPlane>();
+  if (!getFromHost(*plane, Orbel::Detail::RectT<int>(), false)) {
+    showError(this, tr("Error loading image data from host application"));
+    *m_result = userCanceledErr;
+    qWarning("PU.10a");
+    throw "getFromHost";
+  }
+  m_hostImage = *plane;
+  QImage thumbnail;
+  Orbel::DataStorage::MakeThumbnail(*plane, 64, thumbnail);
+  Orbel::Document::snapshots_t snapshots;
+  Orbel::Document::Layer* layer = Orbel::Document::NewDocumentSnapshots(snapshots, 1, plane, thumbnail, -1);
+  if (layer && (Orbel::Glue::hostOutputWithoutTransparency() || !Orbel::Glue::hostHasTransparency()))
+    layer->SetLocks(4);
+  m_workSpace.Open(snapshots, QFileInfo(Orbel::Glue::hostDocumentTitle()).fileName(), true);
+}
+
+bool PluginUI::getFromHost(Orbel::DataStorage::PixelPlane& plane, const Orbel::Detail::RectT<int>& rect,
+                           bool withTransparency)
+{
+  return Orbel::Plugin::getFromHost(plane, rect, withTransparency);
+}
+
+bool PluginUI::putImageToHost(const Orbel::DataStorage::PixelPlane& plane, const Orbel::Detail::RectT<int>& rect)
+{
+  return Orbel::Plugin::putImageToHost(plane, rect);
+}
+
+void PluginUI::waitForWorkThread(bool cancelFirst)
+{
+  if (!m_workSpace.Document() || !m_filter->IsBusy())
+    return;
+  if (cancelFirst)
+    m_filter->CancelIfBusy();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  while (m_filter->IsBusy()) {
+    QThread::msleep(50);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void PluginUI::saveChanges()
+{
+  qWarning("PUI.K0");
+  if (g_applying)
+    return;
+  g_applying = true;
+  waitForWorkThread(false);
+  if (!m_filter->GetViewOption(3).toBool()) {
+    g_applying = false;
+    return;
+  }
+  qWarning("PUI.K1");
+  const Orbel::DataStorage::DataChannel untouched = m_filter->UntouchedPixels();
+  if (Orbel::Plugin::writeResultToHost(m_workSpace.GetResultImage(2), {&m_hostImage, &untouched})) {
+    qWarning("PUI.K3");
+    *m_result = noErr;
+    close();
+  } else {
+    qWarning("PUI.K2");
+    showError(this, tr("Error saving image data back to host application"));
+    *m_result = userCanceledErr;
+  }
+  g_applying = false;
+}
+
+bool PluginUI::confirmClose()
+{
+  if (!m_filter->GetViewOption(3).toBool() || m_filter->GetViewOption(4).toBool())
+    return true;
+  switch (Orbel::GUI::showQuitDialog(this, QString())) {
+  case QMessageBox::Save:
+    saveChanges();
+    return *m_result == noErr;
+  case QMessageBox::Cancel:
+    return false;
+  default:
+    return true;
+  }
+}

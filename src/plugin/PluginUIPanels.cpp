@@ -1,0 +1,239 @@
+// The plug-in window's panels: the filter's panels, the express and advanced
+// modes and the default arrangement of the docks.
+
+#include "plugin/PluginUI.h"
+
+#include "filters/halvane/Halvane.h"
+#include "gui/DockList.h"
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
+#include "gui/ToolPalette.h"
+#include "plugin/PluginUIPrivate.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QToolButton>
+
+std::vector<DockPanel*> PluginUI::allPanels() const
+{
+  std::vector<DockPanel*> panels{m_navigatorPanel, m_parametersPanel, m_hintsPanel};
+  panels.insert(panels.end(), m_filterPanels.begin(), m_filterPanels.end());
+  return panels;
+}
+
+DockPanel* PluginUI::findFilterPanel(const char* id) const
+{
+  DockPanel* found = nullptr;
+  for (DockPanel* panel : m_filterPanels)
+    if (panel->idString() == id)
+      found = panel;
+  return found;
+}
+
+void PluginUI::initSetFilter()
+{
+  qWarning("iSF.0");
+  if (QWidget* main = m_filter->BuildPanels()) {
+    qWarning("iSF.1");
+    main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    main->setFixedHeight(main->sizeHint().height());
+    m_parametersPanel->setWidget(main);
+  }
+  qWarning("iSF.2");
+  std::vector<QWidget*> widgets;
+  std::vector<PanelTitle> titles;
+  if (m_filter->GetPanels(widgets, titles))
+    setFilterPanels(widgets, titles);
+
+  if (isExpress) {
+    qWarning("iSF.3");
+    applyPanelMode(true, false, true);
+  } else {
+    qWarning("iSF.4");
+    std::vector<DockPanel*> panels = allPanels();
+    qWarning("iSF.5");
+    Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
+    const int paletteCount = m_toolPalette ? 1 : 0;
+    if (savedDockings().contains(QStringLiteral("Panels"))) {
+      qWarning("iSF.6");
+      restoreDocking(QStringLiteral("Panels"), panels.data(), int(panels.size()), palettes, paletteCount);
+    } else {
+      qWarning("iSF.7");
+      resetPanelsSizeHint();
+      arrangeDefaultPanels();
+      if (m_toolPalette)
+        m_toolPalette->show();
+      for (DockPanel* panel : panels)
+        panel->show();
+      saveDocking(QStringLiteral("Panels"));
+    }
+  }
+  m_panelsArranged = true;
+
+  if (m_workSpace.Document()) {
+    qWarning("iSF.8");
+    m_workSpace.SetFilter(m_filter);
+  }
+  QTimer::singleShot(0, this, &PluginUI::zoomInit);
+  qWarning("iSF.+");
+}
+
+void PluginUI::setFilterPanels(const std::vector<QWidget*>& widgets, const std::vector<PanelTitle>& titles)
+{
+  if (titles == m_filterTitles)
+    return;
+  for (DockPanel* panel : m_filterPanels) {
+    panel->hide();
+    removeDockPanel(panel);
+  }
+  m_filterPanels.clear();
+  m_filterTitles.clear();
+  if (titles.empty())
+    return;
+  m_filterTitles = titles;
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    QWidget* widget = widgets[i];
+    if (widget->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
+      widget->setFixedHeight(widget->sizeHint().height());
+    auto* panel = new DockPanel(titles[i].second, this);
+    m_filterPanels.push_back(panel);
+    panel->hide();
+    panel->setAllowedAreas(Orbel::GUI::DockLeft | Orbel::GUI::DockRight);
+    panel->setTitle(QCoreApplication::translate(titles[i].first, titles[i].second));
+    panel->setWidget(widget);
+    panel->setMenuButtonVisible(false);
+    if (panel->idString() == "Effects")
+      panel->setPinned(true);
+  }
+}
+
+void PluginUI::resetPanelsSizeHint()
+{
+  const int w = int(290 * interfaceScale());
+  for (DockPanel* panel : allPanels()) {
+    QWidget* widget = panel->widget();
+    if (widget && widget->width() != w)
+      panel->setSavedSize(QSize(w, panel->savedSize().height()));
+  }
+}
+
+void PluginUI::arrangeDefaultPanels()
+{
+  if (m_toolPalette)
+    addDockWidget(Orbel::GUI::DockLeft, m_toolPalette);
+  DockPanel* elements = findFilterPanel("Elements");
+  DockPanel* properties = findFilterPanel("Element properties");
+  DockPanel* effects = findFilterPanel("Effects");
+  DockPanel* toolOptions = findFilterPanel("Tool Options");
+  addDockPanelInNewLine(Orbel::GUI::DockLeft, m_navigatorPanel);
+  addDockPanel(Orbel::GUI::DockLeft, m_parametersPanel);
+  if (effects)
+    addDockPanel(Orbel::GUI::DockLeft, effects);
+  if (elements)
+    addDockPanel(Orbel::GUI::DockRight, elements);
+  if (properties)
+    addDockPanel(Orbel::GUI::DockRight, properties);
+  if (toolOptions && properties && properties->group())
+    properties->group()->addPanel(toolOptions);
+  addDockPanel(Orbel::GUI::DockRight, m_hintsPanel);
+}
+
+void PluginUI::applyPanelMode(bool express, bool setMode, bool arrange)
+{
+  if (setMode) {
+    isExpress = express;
+    (express ? btnExpress : btnAdvanced)->setChecked(true);
+    SetButtonModePalette(btnExpress);
+    SetButtonModePalette(btnAdvanced);
+    btnWorkspace->setVisible(!express);
+    m_filter->SetViewOption(1, express);
+  }
+  if (!arrange)
+    return;
+
+  std::vector<DockPanel*> panels = allPanels();
+  DockPanel* effects = findFilterPanel("Effects");
+  m_presetsAction->setVisible(express);
+  btnShowMask->setVisible(!express);
+  for (int id : {Halvane::kMaskBrushTool, Halvane::kMaskEraserTool, Halvane::kSeparator2})
+    if (QAction* action = m_filter->GetAction(id))
+      action->setVisible(!express);
+
+  if (express) {
+    if (setMode) {
+      saveDocking(QStringLiteral("AdvancedState"));
+      if (m_toolPalette)
+        m_toolPalette->hide();
+      for (DockPanel* panel : panels)
+        panel->hide();
+    }
+    resetPanelsSizeHint();
+    Orbel::GUI::DockList::setDockDragEnabled(false);
+    if (m_toolPalette) {
+      addDockWidget(Orbel::GUI::DockLeft, m_toolPalette);
+      m_toolPalette->show();
+    }
+    if (effects) {
+      effects->setTabVisible(false);
+      if (QWidget* widget = effects->widget()) {
+        widget->setFixedWidth(240);
+        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        Style::clearScaledSizes(widget, false);
+        Style::scaleWidget(widget, false);
+      }
+      addDockPanelInNewLine(Orbel::GUI::DockLeft, effects);
+      if (effects->group())
+        effects->group()->setMinimized(false);
+      effects->setVisible(showPresets);
+    }
+    m_navigatorPanel->setTabVisible(true);
+    m_parametersPanel->setTabVisible(false);
+    m_hintsPanel->setTabVisible(false);
+    for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel}) {
+      addDockPanel(Orbel::GUI::DockRight, panel);
+      if (panel->group())
+        panel->group()->setMinimized(false);
+      panel->show();
+    }
+    return;
+  }
+
+  Orbel::GUI::DockList::setDockDragEnabled(true);
+  if (m_toolPalette)
+    m_toolPalette->setAllowedAreas(Orbel::GUI::DockAllAreas);
+  if (effects) {
+    effects->setTabVisible(true);
+    if (QWidget* widget = effects->widget()) {
+      widget->setMinimumWidth(0);
+      widget->setMaximumWidth(16777215);
+      widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+      Style::clearScaledSizes(widget, false);
+    }
+    effects->setVisible(true);
+  }
+  for (DockPanel* panel : {m_navigatorPanel, m_parametersPanel, m_hintsPanel})
+    panel->setTabVisible(true);
+  Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
+  const QString name = savedDockings().contains(QStringLiteral("AdvancedState")) ? QStringLiteral("AdvancedState")
+                                                                                  : QStringLiteral("Panels");
+  restoreDocking(name, panels.data(), int(panels.size()), palettes, m_toolPalette ? 1 : 0);
+}
+
+void PluginUI::doExpress()
+{
+  if (!isExpress)
+    applyPanelMode(true, true, true);
+}
+
+void PluginUI::doAdvanced()
+{
+  if (isExpress)
+    applyPanelMode(false, true, true);
+}
+
+void PluginUI::showPresetsTriggered(bool on)
+{
+  showPresets = on;
+  if (DockPanel* effects = findFilterPanel("Effects"))
+    effects->setVisible(on);
+}
