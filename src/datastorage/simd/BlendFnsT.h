@@ -202,11 +202,12 @@ template<TopAlpha Mode, class M>
 // The top alpha a2 itself (opacity 1): the weighted mean in integers. With
 //   P = a1 (255 - a2), S = 255 a2 (each at most 65,025),
 // 255 n / f is exactly (x1 P + x2 S) / (P + S): both parts are integers
-// below 2^24, so they enter float exactly and one division leaves the
-// value within 1.6e-5 of its exact value, inside the band's margin
-// (kBand). The integer steps run in 16-bit lanes, eight elements to an
-// instruction. Where both alphas are 0, P is taken as 1 and S is 0, so the
-// quotient is x1, as the float steps keep it.
+// below 2^24, so they enter float exactly, and the one rounded division
+// leaves the value within 7.7e-6 of its exact value. With the float steps'
+// 1.6e-4 that is well inside kBand, so the band test decides as above. The
+// integer steps run in 16-bit lanes, eight elements to an instruction.
+// Where both alphas are 0, P is taken as 1 and S is 0, so the quotient is
+// x1, as the float steps keep it.
 template<class M>
 [[gnu::always_inline]] inline V8 wholeGroup(const VF& pl, const std::uint8_t* px1, const std::uint8_t* pa1,
                                             const std::uint8_t* px2, const std::uint8_t* pa2)
