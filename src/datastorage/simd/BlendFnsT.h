@@ -199,6 +199,60 @@ template<TopAlpha Mode, class M>
                        _mm_or_si128(_mm_slli_epi32(r[2], 16), _mm_slli_epi32(r[3], 24)))};
 }
 
+// The top alpha a2 itself (opacity 1): the weighted mean in integers. With
+//   P = a1 (255 - a2), S = 255 a2 (each at most 65,025),
+// 255 n / f is exactly (x1 P + x2 S) / (P + S): both parts are integers
+// below 2^24, so they enter float exactly, and the one rounded division
+// leaves the value within 7.7e-6 of its exact value. With the float steps'
+// 1.6e-4 that is well inside kBand, so the band test decides as above. The
+// integer steps run in 16-bit lanes, eight elements to an instruction.
+// Where both alphas are 0, P is taken as 1 and S is 0, so the quotient is
+// x1, as the float steps keep it.
+template<class M>
+[[gnu::always_inline]] inline V8 wholeGroup(const VF& pl, const std::uint8_t* px1, const std::uint8_t* pa1,
+                                            const std::uint8_t* px2, const std::uint8_t* pa2)
+{
+  const __m128i a1 = M::load(pa1).v;
+  const __m128i a2 = M::load(pa2).v;
+  const __m128i x1 = M::load(px1).v;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i none = _mm_cmpeq_epi8(_mm_or_si128(a1, a2), zero);
+  if (_mm_movemask_epi8(none) == 0xFFFF)
+    return {x1};
+  const __m128i x2 = M::load(px2).v;
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  __m128 off = _mm_setzero_ps();
+  __m128i r[2];
+  auto half = [&](__m128i alpha1, __m128i alpha2, __m128i c1, __m128i c2, __m128i empty)
+                  __attribute__((always_inline)) {
+    const __m128i P = _mm_sub_epi16(_mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2)), empty);
+    const __m128i S = _mm_sub_epi16(_mm_slli_epi16(alpha2, 8), alpha2);
+    const __m128i D = _mm_add_epi16(P, S);
+    // x1 P + x2 S from the unsigned 16 x 16-bit products' halves
+    const __m128i lo1 = _mm_mullo_epi16(c1, P);
+    const __m128i hi1 = _mm_mulhi_epu16(c1, P);
+    const __m128i lo2 = _mm_mullo_epi16(c2, S);
+    const __m128i hi2 = _mm_mulhi_epu16(c2, S);
+    const __m128i n0 = _mm_add_epi32(_mm_unpacklo_epi16(lo1, hi1), _mm_unpacklo_epi16(lo2, hi2));
+    const __m128i n1 = _mm_add_epi32(_mm_unpackhi_epi16(lo1, hi1), _mm_unpackhi_epi16(lo2, hi2));
+    const __m128 v0 = _mm_div_ps(_mm_cvtepi32_ps(n0), _mm_cvtepi32_ps(_mm_unpacklo_epi16(D, zero)));
+    const __m128 v1 = _mm_div_ps(_mm_cvtepi32_ps(n1), _mm_cvtepi32_ps(_mm_unpackhi_epi16(D, zero)));
+    const __m128i r0 = _mm_cvtps_epi32(v0);
+    const __m128i r1 = _mm_cvtps_epi32(v1);
+    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(v0, _mm_cvtepi32_ps(r0)), magnitude));
+    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(v1, _mm_cvtepi32_ps(r1)), magnitude));
+    return _mm_packs_epi32(r0, r1);
+  };
+  r[0] = half(_mm_unpacklo_epi8(a1, zero), _mm_unpacklo_epi8(a2, zero), _mm_unpacklo_epi8(x1, zero),
+              _mm_unpacklo_epi8(x2, zero), _mm_unpacklo_epi8(none, none));
+  r[1] = half(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(x1, zero),
+              _mm_unpackhi_epi8(x2, zero), _mm_unpackhi_epi8(none, none));
+  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0, 0))
+    return nearHalfGroup<TopAlpha::Plane, M>(pl, px1, pa1, px2, pa2);
+  return {_mm_packus_epi16(r[0], r[1])};
+}
+
 } // namespace ByteOver
 
 // The kernel of every compositing member: blendOverGroup per group, or for
@@ -212,6 +266,14 @@ template<TopAlpha Mode, ElementType Dst, ElementType X1, ElementType X2, Element
   const VF pl = splat(p);
   constexpr ElementType U8 = ElementTypes::UInt8;
   if constexpr (Mode != TopAlpha::Constant && Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
+    if (p == 1.0f) {
+      kernelRowsReading(
+          block,
+          [&pl](auto mem, const std::uint8_t* px1, const std::uint8_t* pa1, const std::uint8_t* px2,
+                const std::uint8_t* pa2) { return ByteOver::wholeGroup<decltype(mem)>(pl, px1, pa1, px2, pa2); },
+          dst, x1, a1, x2, a2);
+      return;
+    }
     if (ByteOver::admits(p)) {
       kernelRowsReading(
           block,

@@ -2,7 +2,8 @@
 // and times an opacity): over every (x1, a1, x2, a2) at opacities 1 and 0.5,
 // and over seeded random pixels at other opacities, each stored value
 // equals the float steps' own (blendOverGroup, the kernel's general group),
-// near-half lanes and transparent pixels included.
+// near-half lanes and transparent pixels included, in aligned and unaligned
+// pieces and in the loop's tail.
 
 #include "datastorage/simd/BlendFnsT.h"
 
@@ -29,18 +30,33 @@ using u8 = std::uint8_t;
 constexpr ElementType U8 = ElementTypes::UInt8;
 constexpr int kLanes = 65536;
 
-// The kernel over kLanes pixels in rows of 4096 (one whole tile each), at
-// opacity 1 through BlendAlphaFn, otherwise through BlendAlphaOpacityFn.
-void runKernel(float opacity, u8* out, const u8* x1, const u8* a1, const u8* x2, const u8* a2)
+// The kernel over kLanes pixels in one of three layouts: rows of 4096 (one
+// whole tile each), aligned; 64 x 64 blocks into a destination one byte off
+// alignment (the unaligned loop); rows of 4080 and a last of 256, aligned,
+// whose last 48 elements miss a whole 64-byte line (the loop's tail). At
+// opacity 1 through BlendAlphaFn, or through BlendAlphaOpacityFn with the
+// opacity 1 where viaOpacity is set; otherwise through BlendAlphaOpacityFn.
+// Returns where the values were stored.
+u8* runKernel(float opacity, int layout, bool viaOpacity, u8* out, const u8* x1, const u8* a1, const u8* x2,
+              const u8* a2)
 {
-  const TileBlock block{4096, 1};
-  for (int c = 0; c < kLanes; c += 4096) {
-    if (opacity == 1.0f)
+  thread_local std::vector<u8> shifted(kLanes + 16);
+  if (layout == 1)
+    out = shifted.data() + 1;
+  auto piece = [&](const TileBlock& block, int c) {
+    if (opacity == 1.0f && !viaOpacity)
       BlendAlphaFn::applyRows<U8, U8, U8, U8, U8>(&block, 16, out + c, x1 + c, a1 + c, x2 + c, a2 + c);
     else
       BlendAlphaOpacityFn::applyRows<U8, U8, U8, U8, U8>(&block, 16, out + c, x1 + c, a1 + c, x2 + c, a2 + c,
                                                          opacity);
-  }
+  };
+  const TileBlock block{layout == 1 ? 64 : layout == 2 ? 4080 : 4096, layout == 1 ? 64 : 1};
+  int c = 0;
+  for (; c + 4096 <= kLanes; c += block.width * block.rows)
+    piece(block, c);
+  if (c < kLanes)
+    piece(TileBlock{kLanes - c, 1}, c);
+  return out;
 }
 
 // The first pixel whose stored value differs from the float steps', or an
@@ -83,7 +99,7 @@ void expectEveryInputAsTheFloatSteps(float opacity)
     }
     std::fill(a1, a1 + kLanes, u8(i >> 8));
     std::fill(a2, a2 + kLanes, u8(i));
-    runKernel(opacity, out, x1, a1, x2, a2);
+    out = runKernel(opacity, i % 3, i % 2 == 1, out, x1, a1, x2, a2);
     return firstMismatch(opacity, out, x1, a1, x2, a2);
   });
 }
@@ -123,7 +139,7 @@ TEST(ByteOver, OtherOpacitiesStoreTheFloatStepsValue)
       std::fill(a1 + g + 32, a1 + g + 48, u8(0));
       std::fill(a2 + g + 32, a2 + g + 48, u8(0));
     }
-    runKernel(opacity, out, x1, a1, x2, a2);
+    out = runKernel(opacity, i % 3, false, out, x1, a1, x2, a2);
     return firstMismatch(opacity, out, x1, a1, x2, a2);
   });
 }
