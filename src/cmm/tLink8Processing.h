@@ -1,10 +1,13 @@
 #pragma once
 // The screen processors for 8-bit RGB input when the transform's route is a
-// tetrahedral device link (cLink8): several pixels per call through the
-// 8-bit tables, no route call per pixel, the same pixels as the compiled-in
-// processor of the pair.
+// tetrahedral device link: several pixels per call through the 8-bit tables,
+// no route call per pixel. Through the link's own tables (cLink8) they give
+// the same pixels as the compiled-in processor of the pair; through the
+// joined matrix-shaper the link was sampled from (cShaper8), pixels within
+// one code of those.
 
 #include "cmm/cLink8.h"
+#include "cmm/cShaper8.h"
 #include "cmm/tDefCMMProcessing.h"
 
 #include <memory>
@@ -12,8 +15,8 @@
 
 namespace Orbel::DataStorage {
 
-template <uint32_t In, uint32_t Out>
-class tLink8Processing final : public CMM::cProcessing
+template <uint32_t In, uint32_t Out, class Route>
+class tRoute8Processing final : public CMM::cProcessing
 {
   using I = Detail::tCommonConv<In>;
   using O = Detail::tCommonConv<Out>;
@@ -23,8 +26,8 @@ class tLink8Processing final : public CMM::cProcessing
 
 public:
   // Holds one count on the transform, whose grid the link reads.
-  tLink8Processing(const CMM::cXForm::ptr_t& transform, std::unique_ptr<const CMM::cLink8> link)
-    : link_(std::move(link))
+  tRoute8Processing(const CMM::cXForm::ptr_t& transform, std::unique_ptr<const Route> route)
+    : route_(std::move(route))
   {
     xform = transform;
   }
@@ -40,7 +43,7 @@ public:
       if constexpr (I::kHasAlpha)
         alpha = src[I::storedIndex(3)];
       uint8_t out[3];
-      link_->evaluate(r, g, b, out);
+      route_->evaluate(r, g, b, out);
       dst[O::storedIndex(0)] = out[0];
       dst[O::storedIndex(1)] = out[1];
       dst[O::storedIndex(2)] = out[2];
@@ -52,7 +55,12 @@ public:
   }
 
 private:
-  std::unique_ptr<const CMM::cLink8> link_;
+  std::unique_ptr<const Route> route_;
 };
+
+template <uint32_t In, uint32_t Out>
+using tLink8Processing = tRoute8Processing<In, Out, CMM::cLink8>;
+template <uint32_t In, uint32_t Out>
+using tShaper8Processing = tRoute8Processing<In, Out, CMM::cShaper8>;
 
 } // namespace Orbel::DataStorage
