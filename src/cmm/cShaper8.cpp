@@ -185,10 +185,7 @@ void cShaper8::MarkNearCells(const cXForm& xform, size_t tables, const size_t di
 
 void cShaper8::evaluateShaper(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const
 {
-  for (int k = 0; k < 3; ++k) {
-    const int32_t s = int32_t((products_[0][r][k] + products_[1][g][k] + products_[2][b][k] + 32768) >> 16);
-    out[k] = output_[k][size_t(s < 0 ? 0 : s > 65536 ? 65536 : s)];
-  }
+  evaluate(r, g, b, out);
 }
 
 } // namespace Orbel::CMM

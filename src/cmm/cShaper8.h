@@ -26,28 +26,26 @@ public:
   // sampled from its joined matrix-shaper.
   static std::unique_ptr<const cShaper8> make(const cXForm& xform);
 
-  // r, g, b to the three outputs in their order in `out`.
-  __attribute__((always_inline)) void evaluate(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const
+  // r, g, b to the three outputs in their order in `out` through the
+  // shaper; false when the pixel must go through `evaluateFar` instead. No
+  // branch on the pixel: a caller collects the far pixels and converts them
+  // afterwards, so a mix of near and far pixels costs no mispredictions.
+  __attribute__((always_inline)) bool evaluate(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const
   {
     const int64_t* pr = products_[0][r];
     const int64_t* pg = products_[1][g];
     const int64_t* pb = products_[2][b];
     // The matrix product rounded to 16.16 and kept to 32 bits as the shaper
     // keeps it, then limited to the range the output tables cover.
-    int32_t v[3];
-    for (int k = 0; k < 3; ++k) {
-      const int32_t s = int32_t((pr[k] + pg[k] + pb[k] + 32768) >> 16);
-      v[k] = s < 0 ? 0 : s > 65536 ? 65536 : s;
-    }
-    const uint32_t cell = uint32_t(cells_[0][r] + cells_[1][g] + cells_[2][b]);
-    if (__builtin_expect(((near_[cell >> 3] >> (cell & 7)) & 1) == 0, 0)) {
-      link_->evaluate(r, g, b, out);
-      return;
-    }
-    out[0] = output_[0][size_t(v[0])];
-    out[1] = output_[1][size_t(v[1])];
-    out[2] = output_[2][size_t(v[2])];
+    // Written out for each output: a loop here stays a loop.
+    out[0] = output_[0][Limit(int32_t((pr[0] + pg[0] + pb[0] + 32768) >> 16))];
+    out[1] = output_[1][Limit(int32_t((pr[1] + pg[1] + pb[1] + 32768) >> 16))];
+    out[2] = output_[2][Limit(int32_t((pr[2] + pg[2] + pb[2] + 32768) >> 16))];
+    return throughShaper(r, g, b);
   }
+
+  // Through the link.
+  void evaluateFar(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const { link_->evaluate(r, g, b, out); }
 
   // The shaper's result alone, for the tests: no pixel goes to the link.
   void evaluateShaper(uint8_t r, uint8_t g, uint8_t b, uint8_t* out) const;
@@ -61,6 +59,7 @@ public:
 
 private:
   cShaper8() = default;
+  static size_t Limit(int32_t s) { return size_t(s < 0 ? 0 : s > 65536 ? 65536 : s); }
   void MarkNearCells(const cXForm& xform, size_t tables, const size_t distinct[3]);
 
   // For each input and value, that input's term of each output's sum.

@@ -11,6 +11,7 @@
 #include "cmm/tDefCMMProcessing.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Orbel::DataStorage {
@@ -36,25 +37,64 @@ public:
   {
     const uint8_t* src = static_cast<const uint8_t*>(source);
     uint8_t* dst = static_cast<uint8_t*>(destination);
-    for (int32_t i = 0; i < count; ++i) {
-      // Read whole before writing: a pixel may be converted in place.
-      const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
-      uint8_t alpha = 255;
-      if constexpr (I::kHasAlpha)
-        alpha = src[I::storedIndex(3)];
-      uint8_t out[3];
-      route_->evaluate(r, g, b, out);
-      dst[O::storedIndex(0)] = out[0];
-      dst[O::storedIndex(1)] = out[1];
-      dst[O::storedIndex(2)] = out[2];
-      if constexpr (O::kHasAlpha)
-        dst[O::storedIndex(3)] = alpha;
-      src += I::kPixelBytes;
-      dst += O::kPixelBytes;
+    if constexpr (std::is_same_v<Route, CMM::cShaper8>) {
+      // Runs of up to 256 pixels; the pixels the shaper leaves to the link
+      // are listed (place and values, as the source may be the destination)
+      // and converted after the run.
+      uint32_t far[256];
+      while (count > 0) {
+        const int32_t run = count < 256 ? count : 256;
+        uint32_t farCount = 0;
+        for (int32_t i = 0; i < run; ++i) {
+          const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
+          uint8_t alpha = 255;
+          if constexpr (I::kHasAlpha)
+            alpha = src[I::storedIndex(3)];
+          uint8_t out[3];
+          const bool near = route_->evaluate(r, g, b, out);
+          far[farCount] = uint32_t(i) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+          farCount += near ? 0u : 1u;
+          write(dst + size_t(i) * O::kPixelBytes, out, alpha);
+          src += I::kPixelBytes;
+        }
+        for (uint32_t k = 0; k < farCount; ++k) {
+          const uint32_t f = far[k];
+          uint8_t* d = dst + size_t(f >> 24) * O::kPixelBytes;
+          uint8_t out[3];
+          route_->evaluateFar(uint8_t(f >> 16), uint8_t(f >> 8), uint8_t(f), out);
+          d[O::storedIndex(0)] = out[0];
+          d[O::storedIndex(1)] = out[1];
+          d[O::storedIndex(2)] = out[2];
+        }
+        dst += size_t(run) * O::kPixelBytes;
+        count -= run;
+      }
+    } else {
+      for (int32_t i = 0; i < count; ++i) {
+        // Read whole before writing: a pixel may be converted in place.
+        const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
+        uint8_t alpha = 255;
+        if constexpr (I::kHasAlpha)
+          alpha = src[I::storedIndex(3)];
+        uint8_t out[3];
+        route_->evaluate(r, g, b, out);
+        write(dst, out, alpha);
+        src += I::kPixelBytes;
+        dst += O::kPixelBytes;
+      }
     }
   }
 
 private:
+  __attribute__((always_inline)) static void write(uint8_t* dst, const uint8_t* out, uint8_t alpha)
+  {
+    dst[O::storedIndex(0)] = out[0];
+    dst[O::storedIndex(1)] = out[1];
+    dst[O::storedIndex(2)] = out[2];
+    if constexpr (O::kHasAlpha)
+      dst[O::storedIndex(3)] = alpha;
+  }
+
   std::unique_ptr<const Route> route_;
 };
 

@@ -1,8 +1,9 @@
 // The 8-bit matrix-shaper processors against the compiled-in processors of
 // the same pairs, which run the transform's precalculated link pixel by
 // pixel: within one code on every one of the 2^24 8-bit RGB inputs, equal
-// where the pixel goes through the link, and the shaper's own results equal
-// to the joined shaper's 16-bit route; and which transforms get them.
+// where the pixel goes through the link, the same in place, and the shaper's
+// own results equal to the joined shaper's 16-bit route; and which
+// transforms get them.
 
 #include "ProfileFixtures.h"
 #include "datastorage/simd/ParallelSearch.h"
@@ -124,6 +125,10 @@ TEST(Shaper8Processor, WithinOneCodeOfTheLinkOnEveryEightBitInput)
       }
       fast->process(src.data(), a.data(), int32_t(kPlane));
       plain.process(src.data(), b.data(), int32_t(kPlane));
+      // In place (an indexed image's colour table) as into another buffer.
+      fast->process(src.data(), src.data(), int32_t(kPlane));
+      if (src != a)
+        return Where(uint32_t(red) << 16, "in place differs in the plane");
       for (uint32_t i = 0; i < kPlane; ++i) {
         const uint32_t v = uint32_t(red) << 16 | i;
         const uint8_t r = uint8_t(v >> 16), g = uint8_t(v >> 8), bl = uint8_t(v);
