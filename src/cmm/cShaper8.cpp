@@ -136,20 +136,31 @@ void cShaper8::MarkNearCells(const cXForm& xform, size_t tables, const size_t di
   // a code apart, the two round at most one code apart. The rest is left
   // for the 16-bit roundings of the nodes and the interpolation.
   constexpr double kAllowed = 200;
+  // Each input's share of each output's range and bend, per cell.
+  std::vector<double> shares(size_t(3 * 3 * 3 * nodes));
+  const auto share = [&](int k, int j, int part, int32_t c) -> double& {
+    return shares[size_t(((k * 3 + j) * 3 + part) * nodes + c)];
+  };
+  for (int k = 0; k < 3; ++k)
+    for (int j = 0; j < 3; ++j) {
+      const double m = (matrix ? shaper.matrix[k][j] : (k == j ? 65536 : 0)) / 65536.0;
+      for (int32_t c = 0; c < nodes; ++c) {
+        const Span& span = spans[size_t(j * nodes + c)];
+        share(k, j, 0, c) = std::min(m * span.low, m * span.high);
+        share(k, j, 1, c) = std::max(m * span.low, m * span.high);
+        share(k, j, 2, c) = std::abs(m) * span.bend;
+      }
+    }
   near_.assign(size_t(nodes * nodes * nodes + 7) / 8, 0);
   for (int32_t c0 = 0; c0 < nodes; ++c0)
     for (int32_t c1 = 0; c1 < nodes; ++c1)
       for (int32_t c2 = 0; c2 < nodes; ++c2) {
-        const Span* span[3] = {&spans[size_t(c0)], &spans[size_t(nodes + c1)], &spans[size_t(2 * nodes + c2)]};
-        bool near = true;
+        // The white node may have been set to the output's white.
+        bool near = !(c0 >= domain - 1 && c1 >= domain - 1 && c2 >= domain - 1);
         for (int k = 0; k < 3 && near; ++k) {
-          double low = 0, high = 0, bend = 0;
-          for (int j = 0; j < 3; ++j) {
-            const double m = (matrix ? shaper.matrix[k][j] : (k == j ? 65536 : 0)) / 65536.0;
-            low += std::min(m * span[j]->low, m * span[j]->high);
-            high += std::max(m * span[j]->low, m * span[j]->high);
-            bend += std::abs(m) * span[j]->bend;
-          }
+          const double low = share(k, 0, 0, c0) + share(k, 1, 0, c1) + share(k, 2, 0, c2);
+          const double high = share(k, 0, 1, c0) + share(k, 1, 1, c1) + share(k, 2, 1, c2);
+          const double bend = share(k, 0, 2, c0) + share(k, 1, 2, c1) + share(k, 2, 2, c2);
           // An output clipped over the whole cell is one value at every
           // node and pixel.
           if (high <= -1 || low >= 65537)
@@ -158,25 +169,25 @@ void cShaper8::MarkNearCells(const cXForm& xform, size_t tables, const size_t di
             near = false;
             break;
           }
+          // The curve at up to 33 evenly spaced products from low to high.
           const uint16_t* curve = curves.data() + distinct[k] * 65537;
-          constexpr int kSteps = 32;
-          const double y0 = curve[size_t(low)], y1 = curve[size_t(high)];
-          double worst = 0, slope = 0, previous = y0, at = std::floor(low);
-          for (int i = 1; i <= kSteps; ++i) {
-            const double x = std::floor(low + (high - low) * i / kSteps);
-            const double y = curve[size_t(x)];
-            const double line = high > low ? y0 + (y1 - y0) * (x - low) / (high - low) : y0;
-            worst = std::max(worst, std::abs(y - line));
-            if (x > at)
-              slope = std::max(slope, std::abs(y - previous) / (x - at));
+          const int32_t first = int32_t(low), last = int32_t(high);
+          const int32_t span = last - first;
+          const int32_t step = std::max(1, span / 32);
+          const double y0 = curve[first], y1 = curve[last];
+          const double rise = span > 0 ? (y1 - y0) / span : 0.0;
+          double worst = 0, steepest = 0, previous = y0;
+          for (int32_t x = first + step, at = first; at < last && worst + steepest * bend <= kAllowed; at = x, x += step) {
+            x = std::min(x, last);
+            const double y = curve[x];
+            worst = std::max(worst, std::abs(y - (y0 + rise * (x - first))));
+            steepest = std::max(steepest, std::abs(y - previous) / (x - at));
             previous = y;
-            at = x;
           }
-          near = worst + slope * bend <= kAllowed;
+          if (span == 0 && last < 65536)
+            steepest = std::abs(double(curve[last + 1]) - y0);
+          near = worst + steepest * bend <= kAllowed;
         }
-        // The white node may have been set to the output's white.
-        if (c0 >= domain - 1 && c1 >= domain - 1 && c2 >= domain - 1)
-          near = false;
         const int32_t cell = (c0 * nodes + c1) * nodes + c2;
         if (near)
           near_[size_t(cell >> 3)] |= uint8_t(1u << (cell & 7));
