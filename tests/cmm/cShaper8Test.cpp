@@ -64,6 +64,18 @@ cProfile::ptr_t WideGamma()
   return CreateRGBProfile(&white, primaries, curves);
 }
 
+// Primaries far outside sRGB on the D50 white, a different gamma per
+// channel: three output tables.
+cProfile::ptr_t WideThreeCurves()
+{
+  const sCIExyY primaries[3] = {{0.7347f, 0.2653f, 1.0f}, {0.1596f, 0.8404f, 1.0f}, {0.0366f, 0.0001f, 1.0f}};
+  const sCIExyY white = {0.3457f, 0.3585f, 1.0f};
+  const float gammas[3] = {1.8f, 2.2f, 2.6f};
+  const sToneCurve curves[3] = {BuildParametricCurve(4096, 1, &gammas[0]), BuildParametricCurve(4096, 1, &gammas[1]),
+                                BuildParametricCurve(4096, 1, &gammas[2])};
+  return CreateRGBProfile(&white, primaries, curves);
+}
+
 struct Pair
 {
   const char* name;
@@ -79,6 +91,8 @@ const Pair kPairs[] = {
   {"AdobeRGB to Rec709, relative", &Adobe, &Rec709, 1},
   // Most of AdobeRGB lies outside sRGB: outputs clipped at the gamut's edge.
   {"AdobeRGB to sRGB", &Adobe, &Srgb, 0},
+  {"sRGB to a very wide RGB with a curve per channel", &Srgb, &WideThreeCurves, 0},
+  {"and back, relative", &WideThreeCurves, &Srgb, 1},
 };
 
 cXForm::ptr_t Transform(const Pair& pair, uint32_t in, uint32_t out, uint32_t flags)
