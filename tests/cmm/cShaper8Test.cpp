@@ -82,6 +82,7 @@ struct Pair
   cProfile::ptr_t (*input)();
   cProfile::ptr_t (*output)();
   uint32_t intent;
+  uint32_t flags = 0;
 };
 
 const Pair kPairs[] = {
@@ -93,6 +94,8 @@ const Pair kPairs[] = {
   {"AdobeRGB to sRGB", &Adobe, &Srgb, 0},
   {"sRGB to a very wide RGB with a curve per channel", &Srgb, &WideThreeCurves, 0},
   {"and back, relative", &WideThreeCurves, &Srgb, 1},
+  // 49 nodes per input instead of 33.
+  {"sRGB to AdobeRGB on the finer grid", &Srgb, &Adobe, 0, XFORM_HIGH_RES},
 };
 
 cXForm::ptr_t Transform(const Pair& pair, uint32_t in, uint32_t out, uint32_t flags)
@@ -117,7 +120,7 @@ TEST(Shaper8Processor, WithinOneCodeOfTheLinkOnEveryEightBitInput)
 {
   for (const Pair& pair : kPairs) {
     SCOPED_TRACE(pair.name);
-    const cXForm::ptr_t x = Transform(pair, kBGRA, kBGRA, 0);
+    const cXForm::ptr_t x = Transform(pair, kBGRA, kBGRA, pair.flags);
     ASSERT_TRUE(x);
     const std::unique_ptr<const cShaper8> shaper = cShaper8::make(*x);
     ASSERT_TRUE(shaper);
@@ -222,7 +225,7 @@ TEST(Shaper8Processor, OnlyForLinksOfJoinedMatrixShapers)
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const Pair pair = {row.name, row.input, &Adobe, row.intent};
+    const Pair pair = {row.name, row.input, &Adobe, row.intent, 0};
     const cXForm::ptr_t x = Transform(pair, kBGRA, kBGRA, row.flags);
     ASSERT_TRUE(x);
     EXPECT_EQ(row.kind == Shaper, bool(cShaper8::make(*x)));
