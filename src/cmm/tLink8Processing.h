@@ -70,6 +70,23 @@ public:
         count -= run;
       }
     } else {
+      // Two pixels per step, both read before either is written.
+      for (; count >= 2; count -= 2) {
+        const uint8_t a[3] = {src[I::storedIndex(0)], src[I::storedIndex(1)], src[I::storedIndex(2)]};
+        const uint8_t* next = src + I::kPixelBytes;
+        const uint8_t b[3] = {next[I::storedIndex(0)], next[I::storedIndex(1)], next[I::storedIndex(2)]};
+        uint8_t alphaA = 255, alphaB = 255;
+        if constexpr (I::kHasAlpha) {
+          alphaA = src[I::storedIndex(3)];
+          alphaB = next[I::storedIndex(3)];
+        }
+        uint8_t outA[3], outB[3];
+        route_->evaluate2(a, b, outA, outB);
+        write(dst, outA, alphaA);
+        write(dst + O::kPixelBytes, outB, alphaB);
+        src += 2 * I::kPixelBytes;
+        dst += 2 * O::kPixelBytes;
+      }
       for (int32_t i = 0; i < count; ++i) {
         // Read whole before writing: a pixel may be converted in place.
         const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
