@@ -22,8 +22,8 @@ namespace Orbel::CMM {
 class cShaper8
 {
 public:
-  // Null unless the transform's route is a tetrahedral grid without curves
-  // sampled from its joined matrix-shaper.
+  // Null unless the transform's route is a tetrahedral grid (with or
+  // without input curves) sampled from its joined matrix-shaper.
   static std::unique_ptr<const cShaper8> make(const cXForm& xform);
 
   // r, g, b to the three outputs in their order in `out` through the
