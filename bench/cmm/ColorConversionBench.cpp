@@ -2,8 +2,10 @@
 // from colord sRGB to AdobeRGB1998 through the view's compiled-in screen
 // processor on the transform createColorConversion builds, beside LittleCMS
 // 2's TYPE_BGRA_8 transform with its defaults and cmsFLAGS_COPY_ALPHA on the
-// same profile bytes; and through the dynamic processor createColorConversion
-// hands out for the word, which has order bits. One thread each.
+// same profile bytes; through the processor over the precalculated link's
+// tables (what the screen factory gives pairs that are not matrix-shapers);
+// and through the dynamic processor createColorConversion hands out for the
+// word, which has order bits. One thread each.
 // 4 Mi float R, G, B, A pixels (word 393368) between the same profiles through
 // the compiled-in processor createColorConversion hands out and through the
 // dynamic processor on the same transform, beside lcms2's TYPE_RGBA_FLT
@@ -13,6 +15,7 @@
 #include "cmm/cDefCMMProcessing.h"
 #include "cmm/cProfile.h"
 #include "cmm/tDefCMMProcessing.h"
+#include "cmm/tLink8Processing.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -21,6 +24,7 @@
 #include <lcms2.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -62,8 +66,16 @@ PixelFormat ScreenFormat()
   return PixelFormat(order, 4, ElementTypes::UInt8);
 }
 
-void OursBgra8(benchmark::State& state, bool screenProcessor)
+enum class Screen
 {
+  Factory, // the view's screen processor
+  Link,    // the processor over the link's tables, the factory's choice for other pairs
+  Dynamic  // the processor createColorConversion hands out
+};
+
+void OursBgra8(benchmark::State& state, Screen kind)
+{
+  const bool screenProcessor = kind != Screen::Dynamic;
   cProfile::ptr_t srgb = Ours(ReadBytes("colord-sRGB.icc"));
   cProfile::ptr_t adobe = Ours(ReadBytes("colord-AdobeRGB1998.icc"));
   if (!srgb || !adobe) {
@@ -77,8 +89,13 @@ void OursBgra8(benchmark::State& state, bool screenProcessor)
     return;
   }
   // The view makes its own screen processor on the conversion's transform.
-  if (screenProcessor)
+  if (kind == Screen::Factory)
     processor = makeScreenProcessor(processor->xform);
+  if (kind == Screen::Link) {
+    std::unique_ptr<const Orbel::CMM::cLink8> link = Orbel::CMM::cLink8::make(*processor->xform);
+    processor = link ? Orbel::CMM::cProcessing::ptr_t(new tLink8Processing<396441u, 396441u>(processor->xform, std::move(link)))
+                     : Orbel::CMM::cProcessing::ptr_t();
+  }
   if (!processor || screenProcessor == (dynamic_cast<const cDefCMMProcessing*>(processor.get()) != nullptr)) {
     state.SkipWithError("not the processor this row measures");
     return;
@@ -189,8 +206,11 @@ void LcmsFloatRgba(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(OursBgra8, screen, true)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OursBgra8, dynamic, false)
+BENCHMARK_CAPTURE(OursBgra8, screen, Screen::Factory)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursBgra8, link, Screen::Link)
+  ->Name("ColorConversion/ScreenBGRA8/ours-link")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursBgra8, dynamic, Screen::Dynamic)
   ->Name("ColorConversion/ScreenBGRA8/ours-dynamic")
   ->Unit(benchmark::kMillisecond);
 BENCHMARK(LcmsBgra8)->Name("ColorConversion/ScreenBGRA8/lcms2")->Unit(benchmark::kMillisecond);

@@ -3,7 +3,9 @@
 // the compiled-in press profile from the same bytes), one thread each:
 // - 16 Mi 8-bit B, G, R, A pixels, sRGB to the wide RGB, precalculated, the
 //   alpha carried over on both sides (lcms2 with its own optimisation),
-//   through the internal processor and through the view's screen processor;
+//   through the internal processor, through the view's screen processor and
+//   through the processor over the link's tables; making the screen
+//   processor;
 // - 4 Mi 16-bit pixels RGB to CMYK and CMYK to RGB, precalculated;
 // - one float Lab pixel to 16-bit RGB without precalculation (latency);
 // - building RGB to RGB, and RGB to CMYK with black point compensation.
@@ -14,9 +16,11 @@
 #include "cmm/ToneCurve.h"
 #include "cmm/WhitePoint.h"
 #include "cmm/cInternalProcessing.h"
+#include "cmm/cLink8.h"
 #include "cmm/cProfile.h"
 #include "cmm/cXForm.h"
 #include "cmm/tDefCMMProcessing.h"
+#include "cmm/tLink8Processing.h"
 
 #include <QFile>
 
@@ -140,12 +144,18 @@ void OursBgra(benchmark::State& state)
   state.counters["codes_from_lcms2"] = worst;
 }
 
-void OursScreenBgra(benchmark::State& state)
+// The view's screen processor, or the one over the link's tables.
+void OursScreenBgra(benchmark::State& state, bool linkTables)
 {
   const Profiles& p = TheProfiles();
   cXForm::ptr_t x(new cXForm);
   CreateTransform(*x, p.srgb, kBgra8, p.wide, kBgra8, 0, 0);
-  const cProcessing::ptr_t processor = x->isValid() ? Orbel::DataStorage::makeScreenProcessor(x) : cProcessing::ptr_t();
+  cProcessing::ptr_t processor;
+  if (x->isValid() && !linkTables)
+    processor = Orbel::DataStorage::makeScreenProcessor(x);
+  if (x->isValid() && linkTables)
+    if (std::unique_ptr<const cLink8> link = cLink8::make(*x))
+      processor = cProcessing::ptr_t(new Orbel::DataStorage::tLink8Processing<kBgra8, kBgra8>(x, std::move(link)));
   if (!processor) {
     state.SkipWithError("no screen processor");
     return;
@@ -158,6 +168,22 @@ void OursScreenBgra(benchmark::State& state)
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kBgraPixels));
+}
+
+// Making the view's screen processor for a transform (its tables).
+void OursScreenMake(benchmark::State& state)
+{
+  const Profiles& p = TheProfiles();
+  cXForm::ptr_t x(new cXForm);
+  CreateTransform(*x, p.srgb, kBgra8, p.wide, kBgra8, 0, 0);
+  if (!x->isValid()) {
+    state.SkipWithError("no transform");
+    return;
+  }
+  for (auto _ : state) {
+    cProcessing::ptr_t processor = Orbel::DataStorage::makeScreenProcessor(x);
+    benchmark::DoNotOptimize(processor.get());
+  }
 }
 
 void LcmsBgra(benchmark::State& state)
@@ -276,7 +302,13 @@ void LcmsCreate(benchmark::State& state, bool toCmyk)
 } // namespace
 
 BENCHMARK(OursBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/Ours")->Unit(benchmark::kMillisecond);
-BENCHMARK(OursScreenBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/OursScreen")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursScreenBgra, screen, false)
+  ->Name("Transform/BGRA8_sRGB_to_WideRGB/OursScreen")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursScreenBgra, link, true)
+  ->Name("Transform/BGRA8_sRGB_to_WideRGB/OursLinkTables")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK(OursScreenMake)->Name("Transform/ScreenProcessor_sRGB_to_WideRGB/OursMake")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LcmsBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LcmsDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);

@@ -32,9 +32,14 @@ std::unique_ptr<const cLink8> cLink8::make(const cXForm& xform)
       lut.inputChannels != 3 || lut.outputChannels != 3 || lut.grid.empty())
     return nullptr;
   std::unique_ptr<cLink8> link(new cLink8);
-  link->grid_ = lut.grid.data();
+  const size_t count = lut.grid.size() / 3;
+  link->nodes_.assign(count * 4, 0);
+  for (size_t n = 0; n < count; ++n)
+    for (size_t k = 0; k < 3; ++k)
+      link->nodes_[n * 4 + k] = lut.grid[n * 3 + k];
+  link->grid_ = link->nodes_.data();
   for (int i = 0; i < 3; ++i) {
-    const int32_t stride = params.stride[2 - i];
+    const int32_t stride = params.stride[2 - i] / 3 * 4;
     for (int v = 0; v < 256; ++v) {
       uint16_t w = uint16_t(v * 257);
       if (curves)

@@ -21,6 +21,16 @@ CMM::cProcessing* newScreenProcessor(uint32_t in, uint32_t out, const CMM::cXFor
   return nullptr;
 }
 
+template <class Route>
+CMM::cProcessing::ptr_t newRoute8Processor(uint32_t in, const CMM::cXForm::ptr_t& xform, std::unique_ptr<const Route> route)
+{
+  if (in == 393369u)
+    return CMM::cProcessing::ptr_t(new tRoute8Processing<393369u, 396441u, Route>(xform, std::move(route)));
+  if (in == 396441u)
+    return CMM::cProcessing::ptr_t(new tRoute8Processing<396441u, 396441u, Route>(xform, std::move(route)));
+  return CMM::cProcessing::ptr_t(new tRoute8Processing<393241u, 394265u, Route>(xform, std::move(route)));
+}
+
 } // namespace Detail
 
 CMM::cProcessing::ptr_t makeScreenProcessor(const CMM::cXForm::ptr_t& xform)
@@ -49,16 +59,15 @@ CMM::cProcessing::ptr_t makeScreenProcessor(const CMM::cXForm::ptr_t& xform)
     qCCritical(CMM::cmmLog(), "Pixel format not supported\n");
     return {};
   }
-  // 8-bit RGB through a tetrahedral device link: the table-driven loop,
-  // which gives the same pixels.
+  // 8-bit RGB through a tetrahedral device link: the table-driven loops,
+  // through the matrix-shaper the link was sampled from when there is one
+  // (within one code of the link), else through the link's own tables
+  // (the same pixels).
   if (in == 393369u || in == 396441u || in == 393241u) {
-    if (std::unique_ptr<const CMM::cLink8> link = CMM::cLink8::make(*xform)) {
-      if (in == 393369u)
-        return CMM::cProcessing::ptr_t(new tLink8Processing<393369u, 396441u>(xform, std::move(link)));
-      if (in == 396441u)
-        return CMM::cProcessing::ptr_t(new tLink8Processing<396441u, 396441u>(xform, std::move(link)));
-      return CMM::cProcessing::ptr_t(new tLink8Processing<393241u, 394265u>(xform, std::move(link)));
-    }
+    if (std::unique_ptr<const CMM::cShaper8> shaper = CMM::cShaper8::make(*xform))
+      return Detail::newRoute8Processor(in, xform, std::move(shaper));
+    if (std::unique_ptr<const CMM::cLink8> link = CMM::cLink8::make(*xform))
+      return Detail::newRoute8Processor(in, xform, std::move(link));
   }
   return CMM::cProcessing::ptr_t(Detail::newScreenProcessor(in, out, xform));
 }

@@ -1,19 +1,23 @@
 #pragma once
 // The screen processors for 8-bit RGB input when the transform's route is a
-// tetrahedral device link (cLink8): several pixels per call through the
-// 8-bit tables, no route call per pixel, the same pixels as the compiled-in
-// processor of the pair.
+// tetrahedral device link: several pixels per call through the 8-bit tables,
+// no route call per pixel. Through the link's own tables (cLink8) they give
+// the same pixels as the compiled-in processor of the pair; through the
+// joined matrix-shaper the link was sampled from (cShaper8), pixels within
+// one code of those.
 
 #include "cmm/cLink8.h"
+#include "cmm/cShaper8.h"
 #include "cmm/tDefCMMProcessing.h"
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Orbel::DataStorage {
 
-template <uint32_t In, uint32_t Out>
-class tLink8Processing final : public CMM::cProcessing
+template <uint32_t In, uint32_t Out, class Route>
+class tRoute8Processing final : public CMM::cProcessing
 {
   using I = Detail::tCommonConv<In>;
   using O = Detail::tCommonConv<Out>;
@@ -23,8 +27,8 @@ class tLink8Processing final : public CMM::cProcessing
 
 public:
   // Holds one count on the transform, whose grid the link reads.
-  tLink8Processing(const CMM::cXForm::ptr_t& transform, std::unique_ptr<const CMM::cLink8> link)
-    : link_(std::move(link))
+  tRoute8Processing(const CMM::cXForm::ptr_t& transform, std::unique_ptr<const Route> route)
+    : route_(std::move(route))
   {
     xform = transform;
   }
@@ -33,26 +37,87 @@ public:
   {
     const uint8_t* src = static_cast<const uint8_t*>(source);
     uint8_t* dst = static_cast<uint8_t*>(destination);
-    for (int32_t i = 0; i < count; ++i) {
-      // Read whole before writing: a pixel may be converted in place.
-      const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
-      uint8_t alpha = 255;
-      if constexpr (I::kHasAlpha)
-        alpha = src[I::storedIndex(3)];
-      uint8_t out[3];
-      link_->evaluate(r, g, b, out);
-      dst[O::storedIndex(0)] = out[0];
-      dst[O::storedIndex(1)] = out[1];
-      dst[O::storedIndex(2)] = out[2];
-      if constexpr (O::kHasAlpha)
-        dst[O::storedIndex(3)] = alpha;
-      src += I::kPixelBytes;
-      dst += O::kPixelBytes;
+    if constexpr (std::is_same_v<Route, CMM::cShaper8>) {
+      // Runs of up to 256 pixels; the pixels the shaper leaves to the link
+      // are listed (place and values, as the source may be the destination)
+      // and converted after the run.
+      uint32_t far[256];
+      while (count > 0) {
+        const int32_t run = count < 256 ? count : 256;
+        uint32_t farCount = 0;
+        for (int32_t i = 0; i < run; ++i) {
+          const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
+          uint8_t alpha = 255;
+          if constexpr (I::kHasAlpha)
+            alpha = src[I::storedIndex(3)];
+          uint8_t out[3];
+          const bool near = route_->evaluate(r, g, b, out);
+          far[farCount] = uint32_t(i) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+          farCount += near ? 0u : 1u;
+          write(dst + size_t(i) * O::kPixelBytes, out, alpha);
+          src += I::kPixelBytes;
+        }
+        for (uint32_t k = 0; k < farCount; ++k) {
+          const uint32_t f = far[k];
+          uint8_t* d = dst + size_t(f >> 24) * O::kPixelBytes;
+          uint8_t out[3];
+          route_->evaluateFar(uint8_t(f >> 16), uint8_t(f >> 8), uint8_t(f), out);
+          d[O::storedIndex(0)] = out[0];
+          d[O::storedIndex(1)] = out[1];
+          d[O::storedIndex(2)] = out[2];
+        }
+        dst += size_t(run) * O::kPixelBytes;
+        count -= run;
+      }
+    } else {
+      // Two pixels per step, both read before either is written.
+      for (; count >= 2; count -= 2) {
+        const uint8_t a[3] = {src[I::storedIndex(0)], src[I::storedIndex(1)], src[I::storedIndex(2)]};
+        const uint8_t* next = src + I::kPixelBytes;
+        const uint8_t b[3] = {next[I::storedIndex(0)], next[I::storedIndex(1)], next[I::storedIndex(2)]};
+        uint8_t alphaA = 255, alphaB = 255;
+        if constexpr (I::kHasAlpha) {
+          alphaA = src[I::storedIndex(3)];
+          alphaB = next[I::storedIndex(3)];
+        }
+        uint8_t outA[3], outB[3];
+        route_->evaluate2(a, b, outA, outB);
+        write(dst, outA, alphaA);
+        write(dst + O::kPixelBytes, outB, alphaB);
+        src += 2 * I::kPixelBytes;
+        dst += 2 * O::kPixelBytes;
+      }
+      for (int32_t i = 0; i < count; ++i) {
+        // Read whole before writing: a pixel may be converted in place.
+        const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
+        uint8_t alpha = 255;
+        if constexpr (I::kHasAlpha)
+          alpha = src[I::storedIndex(3)];
+        uint8_t out[3];
+        route_->evaluate(r, g, b, out);
+        write(dst, out, alpha);
+        src += I::kPixelBytes;
+        dst += O::kPixelBytes;
+      }
     }
   }
 
 private:
-  std::unique_ptr<const CMM::cLink8> link_;
+  __attribute__((always_inline)) static void write(uint8_t* dst, const uint8_t* out, uint8_t alpha)
+  {
+    dst[O::storedIndex(0)] = out[0];
+    dst[O::storedIndex(1)] = out[1];
+    dst[O::storedIndex(2)] = out[2];
+    if constexpr (O::kHasAlpha)
+      dst[O::storedIndex(3)] = alpha;
+  }
+
+  std::unique_ptr<const Route> route_;
 };
+
+template <uint32_t In, uint32_t Out>
+using tLink8Processing = tRoute8Processing<In, Out, CMM::cLink8>;
+template <uint32_t In, uint32_t Out>
+using tShaper8Processing = tRoute8Processing<In, Out, CMM::cShaper8>;
 
 } // namespace Orbel::DataStorage

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <typeinfo>
 #include <vector>
@@ -146,12 +147,14 @@ void CheckPair(const Pair& pair, uint32_t step)
     ASSERT_TRUE(x->linkLut.SetCurves(cLUT::InputCurveSet, curves, 3));
     x->pixelRoute = &Detail::LinkRoute;
   }
-  const cProcessing::ptr_t fast = makeScreenProcessor(x);
-  ASSERT_TRUE(fast);
-  ASSERT_TRUE(typeid(*fast) == typeid(tLink8Processing<In, Out>)) << typeid(*fast).name();
+  // Made here: the screen factory gives these matrix-shaper pairs the
+  // shaper's processor, which is not exact.
+  std::unique_ptr<const cLink8> link = cLink8::make(*x);
+  ASSERT_TRUE(link);
+  const tLink8Processing<In, Out> fast(x, std::move(link));
   const tDefCMMProcessing<In, Out> plain(x);
   uint32_t first = 0;
-  EXPECT_EQ(0, (Differences<In, Out>(*fast, plain, step, &first)))
+  EXPECT_EQ(0, (Differences<In, Out>(fast, plain, step, &first)))
     << "first at r " << (first >> 16) << ", g " << ((first >> 8) & 255) << ", b " << (first & 255);
 }
 

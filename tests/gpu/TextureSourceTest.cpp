@@ -94,12 +94,13 @@ std::vector<uint8_t> read(Entry& e, const RectT<int>& r, int bytes)
 }
 
 // The pair's compiled-in screen processor, or for 8-bit RGB its table-driven
-// twin over a precalculated link.
+// twins over a precalculated link or the matrix-shaper it was sampled from.
 template<uint32_t In, uint32_t Out>
 bool isScreenProcessor(const CMM::cProcessing* p)
 {
   if constexpr ((In & 7u) == 1u && ((In >> 16) & 0xffu) == 6u)
-    if (dynamic_cast<const DataStorage::tLink8Processing<In, Out>*>(p) != nullptr)
+    if (dynamic_cast<const DataStorage::tLink8Processing<In, Out>*>(p) != nullptr ||
+        dynamic_cast<const DataStorage::tShaper8Processing<In, Out>*>(p) != nullptr)
       return true;
   return dynamic_cast<const DataStorage::tDefCMMProcessing<In, Out>*>(p) != nullptr;
 }
