@@ -8,11 +8,14 @@
 // Points are mapped in double precision; everything per pixel after that is
 // single precision.
 
+#include "filters/halvane/ElementBlend.h"
 #include "filters/halvane/ElementFrame.h"
 #include "worker/DAffineTransform.h"
 #include "worker/RectT.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -24,7 +27,15 @@ constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr float kMinContribution = 1e-4f;
 
 // v truncated toward zero and saturated to int; NaN gives 0.
-int TruncToInt(double v);
+inline int TruncToInt(double v) {
+  if (std::isnan(v))
+    return 0;
+  if (v >= 2147483647.0)
+    return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0)
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
 
 // A box built and grown in double precision, narrowed to a BoxF at the end.
 // The max side always gets 1e-5 beyond the points, so a box of one point or
@@ -46,8 +57,13 @@ struct BoxD {
 BoxF MapRectBounds(Orbel::Detail::RectT<int> r, const DAffineTransform& t);
 
 // The local point of pixel (x, y): no half-pixel offset; float, then double,
-// mapped, then back to float.
-Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y);
+// mapped, then back to float. Inline: every render function calls it per
+// pixel.
+inline Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y) {
+  const Orbel::Detail::PointT<double> p =
+      toLocal.map(static_cast<double>(static_cast<float>(x)), static_cast<double>(static_cast<float>(y)));
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 // The tile walk of the render functions: rows top to bottom, each left to
 // right. `light(u, v, x)` gets the pixel's local point and returns whether
@@ -56,40 +72,65 @@ Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, 
 template <class Light>
 bool WalkTile(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light) {
   const ElementFrame& f = *ctx->frame;
-  bool drew = false;
-  for (int y = tileRect.top; y < tileRect.bottom; ++y) {
-    const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
-    for (int x = tileRect.left; x < tileRect.right; ++x) {
-      const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
-      float value;
-      if (!light(p.x, p.y, value))
-        continue;
-      f.blendFn(ctx, row + x, false, value);
-      drew = true;
+  return WithBlend(f.blendFn, [&](auto blend) {
+    bool drew = false;
+    for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+      const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
+      for (int x = tileRect.left; x < tileRect.right; ++x) {
+        const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
+        float value;
+        if (!light(p.x, p.y, value))
+          continue;
+        blend(ctx, row + x, false, value);
+        drew = true;
+      }
     }
-  }
-  return drew;
+    return drew;
+  });
 }
 
 // The exponent of the aureole falloff, decided once per render: powers
 // within 0.001 of a positive integer n are taken by multiplication.
 struct AureolePower {
   float p = 0.0f;
-  int n = 0; // >= 1 for the integer path, 0 for powf
+  int n = 0;    // >= 1 for the integer path, 0 for powf
+  int half = 0; // >= 1 when p is exactly half + 1/2
 
   explicit AureolePower(double power);
   bool isInteger() const { return n >= 1; }
   // t^p: square-and-multiply on the integer path, powf otherwise.
-  float raise(float t) const;
+  float raise(float t) const {
+    if (!isInteger())
+      return powf(t, p);
+    return integerPower(t, n);
+  }
+  // t^p for the falloff: as raise, except that a power of n + 1/2 (the
+  // usual 1.5 and 2.5) is t^n sqrt(t), within two ulps of powf and several
+  // times cheaper.
+  float raiseForFalloff(float t) const {
+    if (half >= 1)
+      return integerPower(t, half) * std::sqrt(t);
+    return raise(t);
+  }
   // A t beyond which exp(-t^p) lies far below the cut (t^p above twice
   // ln 1e4, a factor 1e4 below it, so no rounding brings it back): a
   // distance test there can skip the falloff without changing a pixel.
   // Infinite when the falloff never drops (p not above 0).
   float farBeyondCut() const;
+
+  static float integerPower(float t, int k) {
+    float tp = 1.0f;
+    for (; k > 0; k /= 2) {
+      if (k & 1)
+        tp *= t;
+      t *= t;
+    }
+    return tp;
+  }
 };
 
-// exp(-t^p).
-float AureoleFalloff(float t, const AureolePower& power);
+// exp(-t^p), the power taken as raiseForFalloff does.
+inline float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raiseForFalloff(t)); }
 
 // True when a falloff value is strong enough to be drawn (NaN is not).
 inline bool FalloffDraws(float value) { return value >= kMinContribution; }

@@ -111,27 +111,29 @@ bool renderItems(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext
       continue;
     if (CR == 0)
       SpectrumColour(record->hue[i], record->saturation[i], record->intensity[i], ctx->baseColour);
-    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-      for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
-        const float d2 = q.x * q.x + q.y * q.y;
-        if (!Kind::kOval && !(d2 < r3 * r3))
-          continue;
-        const float d = std::sqrt(d2);
-        if (!(d < r3))
-          continue;
-        const float v = clampUnit(Kind::profile(d, r, E, E1));
-        if (v < kMinContribution)
-          continue;
-        if (CR != 0) {
-          const float rel = d / r;
-          SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
-                         record->saturation[i], record->intensity[i], ctx->baseColour);
+    WithBlend(frame.blendFn, [&](auto blend) {
+      for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+        for (int x = tileRect->left; x < tileRect->right; ++x) {
+          const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
+          const float d2 = q.x * q.x + q.y * q.y;
+          if (!Kind::kOval && !(d2 < r3 * r3))
+            continue;
+          const float d = std::sqrt(d2);
+          if (!(d < r3))
+            continue;
+          const float v = clampUnit(Kind::profile(d, r, E, E1));
+          if (v < kMinContribution)
+            continue;
+          if (CR != 0) {
+            const float rel = d / r;
+            SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
+                           record->saturation[i], record->intensity[i], ctx->baseColour);
+          }
+          blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
+          drew = true;
         }
-        frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
-        drew = true;
       }
-    }
+    });
   }
   return drew;
 }
@@ -151,7 +153,7 @@ int LensEllipseCount(const QVariantMap& params) {
 float LensBlickProfile(float d, float r, float E, float E1) {
   if (d < r) {
     const float t = (r - d) / r;
-    return (E1 * std::pow(t, E) - E * std::pow(t, E1)) * kGlareDip + 1.0f;
+    return std::pow(t, E) * (E1 - E * t) * kGlareDip + 1.0f;
   }
   const float r3 = 3.0f * r;
   if (d < r3)
@@ -164,7 +166,7 @@ float LensEllipseProfile(float d, float r, float E, float E1) {
   if (!(d < r3))
     return -1.0f;
   const float t = (r3 - d) / r3;
-  return E1 * std::pow(t, E) - E * std::pow(t, E1);
+  return std::pow(t, E) * (E1 - E * t);
 }
 
 s_prepareData* PrepareLensBlick(const ElementFrame* frame, const QVariantMap* params) {
