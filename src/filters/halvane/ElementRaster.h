@@ -129,6 +129,15 @@ struct AureolePower {
   }
 };
 
+// t^e for the lens profiles, whose exponents come from whole-numbered
+// settings: a whole e from 1 to 64 by square-and-multiply (a few ulps from
+// powf, several times cheaper), any other e by powf.
+inline float LensPower(float t, float e) {
+  if (e >= 1.0f && e <= 64.0f && e == std::floor(e))
+    return AureolePower::integerPower(t, static_cast<int>(e));
+  return powf(t, e);
+}
+
 // exp(-t^p), the power taken as raiseForFalloff does.
 inline float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raiseForFalloff(t)); }
 

@@ -153,7 +153,7 @@ int LensEllipseCount(const QVariantMap& params) {
 float LensBlickProfile(float d, float r, float E, float E1) {
   if (d < r) {
     const float t = (r - d) / r;
-    return std::pow(t, E) * (E1 - E * t) * kGlareDip + 1.0f;
+    return LensPower(t, E) * (E1 - E * t) * kGlareDip + 1.0f;
   }
   const float r3 = 3.0f * r;
   if (d < r3)
@@ -166,7 +166,7 @@ float LensEllipseProfile(float d, float r, float E, float E1) {
   if (!(d < r3))
     return -1.0f;
   const float t = (r3 - d) / r3;
-  return std::pow(t, E) * (E1 - E * t);
+  return LensPower(t, E) * (E1 - E * t);
 }
 
 s_prepareData* PrepareLensBlick(const ElementFrame* frame, const QVariantMap* params) {

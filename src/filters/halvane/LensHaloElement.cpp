@@ -75,10 +75,10 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
         float v;
         if (d > r0) {
           const float t = (R - d) / (R - r0);
-          v = std::pow(t, e) * (e1 - e * t);
+          v = LensPower(t, e) * (e1 - e * t);
         } else if (d > r0 / 2.0f) {
           const float t = (r0 - d) / (r0 - r0 / 2.0f);
-          v = 1.0f - std::pow(t, e) * (e1 - e * t);
+          v = 1.0f - LensPower(t, e) * (e1 - e * t);
         } else {
           continue; // the ring is hollow
         }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kFourOverPi = 1.2732395447351628;
 constexpr double kCosEighthPi = 0.9238795325112867;
 constexpr double kFiveEighthsPi = 1.9634954084936207;
 // Single-precision constants of the spot's profile, not 0.2 and 0.4.
@@ -23,14 +24,12 @@ constexpr float kRimRise = 0.39999998f;
 // t^2.3 (3.3 - 2.3 t): one power per pixel instead of two.
 float zoneCurve(float t) { return std::pow(t, 2.3f) * (3.3f - 2.3f * t); }
 
-// cos x for |x| <= pi / 8 in double precision: the Taylor series to x^16,
-// whose remainder lies below 1e-19 there. The octagon's radius needs the
+// cos x for |x| <= pi / 8 in double precision: the Taylor series to x^12,
+// whose remainder lies below 3e-17 there. The octagon's radius needs the
 // sine only near its peak, where this is several times cheaper than sin().
 double cosNearZero(double x) {
   const double x2 = x * x;
-  double c = 1.0 / 20922789888000.0; // 1 / 16!
-  c = c * x2 - 1.0 / 87178291200.0;
-  c = c * x2 + 1.0 / 479001600.0;
+  double c = 1.0 / 479001600.0; // 1 / 12!
   c = c * x2 - 1.0 / 3628800.0;
   c = c * x2 + 1.0 / 40320.0;
   c = c * x2 - 1.0 / 720.0;
@@ -45,7 +44,10 @@ constexpr double kHalfPi = 1.5707963267948966;
 
 float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r) {
   const float phi = std::atan2(q.y, q.x) - rot;
-  const float j = static_cast<float>(static_cast<double>(phi) / kQuarterPi);
+  // Times 4 / pi rather than over pi / 4: j then differs at most where it
+  // is within rounding of a whole number, at an octagon corner, where
+  // both neighbouring edges give the same radius.
+  const float j = static_cast<float>(static_cast<double>(phi) * kFourOverPi);
   const int z = j >= 0.0f ? TruncToInt(j) : TruncToInt(j - 1.0f);
   const float delta = static_cast<float>(static_cast<double>(phi) - static_cast<double>(z) * kQuarterPi);
   // sin(5 pi / 8 - delta) = cos(pi / 8 - delta); delta lies in [0, pi / 4)
@@ -68,7 +70,7 @@ float LensSpotValue(float d, float rr, float r, float E, float E1) {
     return zoneCurve((c - d) / (c - b)) * -kRimRise + 1.4f;
   if (d < r2) {
     const float t = (r2 - d) / (r2 - c);
-    return std::pow(t, E) * (E1 - E * t) * 1.4f;
+    return LensPower(t, E) * (E1 - E * t) * 1.4f;
   }
   return -1.0f;
 }
