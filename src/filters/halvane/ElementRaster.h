@@ -8,10 +8,13 @@
 // Points are mapped in double precision; everything per pixel after that is
 // single precision.
 
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/ElementBlend.h"
 #include "filters/halvane/ElementFrame.h"
 #include "worker/DAffineTransform.h"
 #include "worker/RectT.h"
+
+#include <emmintrin.h>
 
 #include <cmath>
 #include <cstdint>
@@ -87,6 +90,50 @@ bool WalkTile(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* c
     }
     return drew;
   });
+}
+
+// The walk of the kinds whose pixels lie within a distance of their local
+// origin: rows top to bottom, each left to right, visit(x, y, q) with the
+// pixel's local point q, as LocalPoint gives it. Where the transform is
+// affine and SSE2 is on, four pixels of a row are mapped together with
+// LocalPoint's operations, and pixels whose squared distance q.x^2 + q.y^2
+// is not below limit2 are left out before visit is called (visit makes its
+// own test; limit2 only needs to keep every pixel that test keeps).
+template <class Visit>
+void WalkWithin(const Orbel::Detail::RectT<int>& tileRect, const DAffineTransform& T, float limit2,
+                Visit visit) {
+  if (!T.isAffine() || DataStorage::cpuSimdLevel() == 0) {
+    for (int y = tileRect.top; y < tileRect.bottom; ++y)
+      for (int x = tileRect.left; x < tileRect.right; ++x)
+        visit(x, y, LocalPoint(T, x, y));
+    return;
+  }
+  const __m128d m11 = _mm_set1_pd(T.m11), m21 = _mm_set1_pd(T.m21), m31 = _mm_set1_pd(T.m31);
+  const __m128d m12 = _mm_set1_pd(T.m12), m22 = _mm_set1_pd(T.m22), m32 = _mm_set1_pd(T.m32);
+  const __m128 limit = _mm_set1_ps(limit2);
+  for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+    const __m128d Y = _mm_set1_pd(static_cast<double>(static_cast<float>(y)));
+    const __m128d uy = _mm_mul_pd(m21, Y), vy = _mm_mul_pd(m22, Y);
+    for (int x = tileRect.left; x < tileRect.right; x += 4) {
+      const __m128 X = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+      const __m128d X01 = _mm_cvtps_pd(X), X23 = _mm_cvtps_pd(_mm_movehl_ps(X, X));
+      const __m128 u = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X01), uy), m31)),
+                                     _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X23), uy), m31)));
+      const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X01), vy), m32)),
+                                     _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X23), vy), m32)));
+      const __m128 d2 = _mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v));
+      int mask = _mm_movemask_ps(_mm_cmplt_ps(d2, limit));
+      if (mask == 0)
+        continue;
+      alignas(16) float us[4], vs[4];
+      _mm_store_ps(us, u);
+      _mm_store_ps(vs, v);
+      const int lanes = tileRect.right - x < 4 ? tileRect.right - x : 4;
+      for (int i = 0; i < lanes; ++i)
+        if (mask & (1 << i))
+          visit(x + i, y, Orbel::Detail::PointT<float>(us[i], vs[i]));
+    }
+  }
 }
 
 // The exponent of the aureole falloff, decided once per render: powers

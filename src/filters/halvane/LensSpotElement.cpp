@@ -170,25 +170,22 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
       continue;
     const bool octagon = record->octagonal[i] != 0;
     WithBlend(frame.blendFn, [&](auto blend) {
-      for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-        for (int x = tileRect->left; x < tileRect->right; ++x) {
-          const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
-          const float d2 = q.x * q.x + q.y * q.y;
-          if (!(d2 < r2 * r2))
-            continue;
-          const float d = std::sqrt(d2);
-          const float rr = octagon ? LensOctagonRadius(q, rot, r) : r;
-          const float v = LensSpotValue(d, rr, r, E, E1);
-          if (!(v >= kMinContribution))
-            continue;
-          const float rel = d / rr;
-          SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
-                         record->saturation[i], record->intensity[i], ctx->baseColour);
-          blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
-                v * record->strength[i]);
-          drew = true;
-        }
-      }
+      WalkWithin(*tileRect, T, r2 * r2, [&](int x, int y, Orbel::Detail::PointT<float> q) {
+        const float d2 = q.x * q.x + q.y * q.y;
+        if (!(d2 < r2 * r2))
+          return;
+        const float d = std::sqrt(d2);
+        const float rr = octagon ? LensOctagonRadius(q, rot, r) : r;
+        const float v = LensSpotValue(d, rr, r, E, E1);
+        if (!(v >= kMinContribution))
+          return;
+        const float rel = d / rr;
+        SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn), record->saturation[i],
+                       record->intensity[i], ctx->baseColour);
+        blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
+              v * record->strength[i]);
+        drew = true;
+      });
     });
   }
   return drew;
