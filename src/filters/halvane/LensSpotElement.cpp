@@ -58,6 +58,14 @@ float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r) {
   return static_cast<float>(kCosEighthPi / s * static_cast<double>(r));
 }
 
+LensOctagon::LensOctagon(float rot) {
+  for (int k = 0; k < 8; ++k) {
+    const double a = static_cast<double>(rot) + (k + 0.5) * kQuarterPi;
+    midX[k] = static_cast<float>(std::cos(a));
+    midY[k] = static_cast<float>(std::sin(a));
+  }
+}
+
 float LensSpotValue(float d, float rr, float r, float E, float E1) {
   const float zw = rr * 0.05f;
   const float a = zw * -5.0f + rr, b = zw * -4.2f + rr, c = zw * -3.0f + rr;
@@ -159,7 +167,7 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   const float cf = static_cast<float>(SC) * 5.0f / 100.0f;
   const float E = static_cast<float>(SE) * 100.0f / 100.0f;
   const float E1 = E + 1.0f;
-  const float rot = record->rotation;
+  const LensOctagon octagonShape(record->rotation);
 
   bool drew = false;
   for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
@@ -175,7 +183,7 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
         if (!(d2 < r2 * r2))
           return;
         const float d = std::sqrt(d2);
-        const float rr = octagon ? LensOctagonRadius(q, rot, r) : r;
+        const float rr = octagon ? octagonShape.radius(q, d, r) : r;
         const float v = LensSpotValue(d, rr, r, E, E1);
         if (!(v >= kMinContribution))
           return;
