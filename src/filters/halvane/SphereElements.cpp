@@ -172,14 +172,16 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
   const float* vx = polygon->vertexX.data();
   const float* vy = polygon->vertexY.data();
   // Per side: its vector, its length, and the direction of its middle
-  // (the sum of its corners). A pixel's side is the one whose middle
-  // direction lies nearest the pixel's angle, found by the largest dot
-  // product instead of an arctangent: it differs from the angle's sector
-  // only within rounding of a corner's ray, where both sides give the
-  // corner's distance.
+  // (the sum of its corners). With three sides or more, a pixel's side is
+  // the one whose middle direction lies nearest the pixel's angle, found by
+  // the largest dot product instead of an arctangent: it differs from the
+  // angle's sector only within rounding of a corner's ray, where both sides
+  // give the corner's distance. One or two sides (no middle directions to
+  // speak of) take the angle's sector.
   constexpr int kMaxSides = 16;
   if (n > kMaxSides)
     return false;
+  const float step = static_cast<float>(kTwoPi / n);
   float ex[kMaxSides], ey[kMaxSides], length[kMaxSides], mx[kMaxSides], my[kMaxSides];
   for (int i = 0; i < n; ++i) {
     const int i1 = (i + 1) % n;
@@ -193,13 +195,18 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
   // corners, 0 inside.
   const auto distance = [&](float u, float v) {
     int i0 = 0;
-    float best = u * mx[0] + v * my[0];
-    for (int i = 1; i < n; ++i) {
-      const float dot = u * mx[i] + v * my[i];
-      if (dot > best) {
-        best = dot;
-        i0 = i;
+    if (n >= 3) {
+      float best = u * mx[0] + v * my[0];
+      for (int i = 1; i < n; ++i) {
+        const float dot = u * mx[i] + v * my[i];
+        if (dot > best) {
+          best = dot;
+          i0 = i;
+        }
       }
+    } else {
+      const float turn = static_cast<float>(static_cast<double>(std::atan2(v, u)) + kTwoPi);
+      i0 = TruncToInt(turn / step) % n;
     }
     const int i1 = i0 + 1 < n ? i0 + 1 : 0;
     const float ax = vx[i0], ay = vy[i0];
