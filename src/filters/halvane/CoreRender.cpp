@@ -266,6 +266,14 @@ bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
       };
       const bool whole = width == kTile && tileRect.height() == kTile;
       for (int c = 0; c < 4; ++c) {
+        if (!own[c] && whole) {
+          // Every element is written: a shared tile is replaced, not copied first.
+          DataStorage::DataChannel::TileReadWrite cursor(channels[c], tileNumber,
+                                                         DataStorage::DataChannel::QuickTest,
+                                                         DataStorage::DataChannel::Access::Overwrite);
+          copyRows(cursor.data(), c);
+          continue;
+        }
         if (!own[c]) {
           cursors[static_cast<size_t>(c)].switchTo(tileNumber);
           copyRows(cursors[static_cast<size_t>(c)].data(), c);

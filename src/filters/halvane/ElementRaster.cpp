@@ -12,16 +12,6 @@ constexpr double kBoxEpsilon = 1e-5;
 
 } // namespace
 
-int TruncToInt(double v) {
-  if (std::isnan(v))
-    return 0;
-  if (v >= 2147483647.0)
-    return std::numeric_limits<int>::max();
-  if (v <= -2147483648.0)
-    return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
-
 BoxD BoxD::ofPoints(Orbel::Detail::PointT<double> a, Orbel::Detail::PointT<double> b) {
   if (a.x == b.x)
     b.x += kBoxEpsilon;
@@ -62,30 +52,14 @@ BoxF MapRectBounds(Orbel::Detail::RectT<int> r, const DAffineTransform& t) {
   return box.toBoxF();
 }
 
-Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y) {
-  const Orbel::Detail::PointT<double> p = toLocal.map(static_cast<double>(static_cast<float>(x)),
-                                               static_cast<double>(static_cast<float>(y)));
-  return {static_cast<float>(p.x), static_cast<float>(p.y)};
-}
-
 AureolePower::AureolePower(double power) : p(static_cast<float>(power)) {
   const float f = p - std::floor(p);
   if (f <= 0.001f || f >= 0.999f) {
     const int rounded = TruncToInt(p >= 0.0f ? p + 0.5f : p - 0.5f);
     n = rounded >= 1 ? rounded : 0;
+  } else if (p >= 1.0f && f == 0.5f) {
+    half = TruncToInt(std::floor(p));
   }
-}
-
-float AureolePower::raise(float t) const {
-  if (!isInteger())
-    return powf(t, p);
-  float tp = 1.0f;
-  for (int k = n; k > 0; k /= 2) {
-    if (k & 1)
-      tp *= t;
-    t *= t;
-  }
-  return tp;
 }
 
 float AureolePower::farBeyondCut() const {
@@ -94,8 +68,6 @@ float AureolePower::farBeyondCut() const {
   return static_cast<float>(std::pow(2.0 * std::log(1.0 / static_cast<double>(kMinContribution)),
                                      1.0 / static_cast<double>(p)));
 }
-
-float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raise(t)); }
 
 float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) {
   // A zero width (a map without the key) would never step outwards.

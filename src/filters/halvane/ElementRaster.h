@@ -8,11 +8,17 @@
 // Points are mapped in double precision; everything per pixel after that is
 // single precision.
 
+#include "datastorage/CpuSimdLevel.h"
+#include "filters/halvane/ElementBlend.h"
 #include "filters/halvane/ElementFrame.h"
 #include "worker/DAffineTransform.h"
 #include "worker/RectT.h"
 
+#include <emmintrin.h>
+
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -24,7 +30,15 @@ constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr float kMinContribution = 1e-4f;
 
 // v truncated toward zero and saturated to int; NaN gives 0.
-int TruncToInt(double v);
+inline int TruncToInt(double v) {
+  if (std::isnan(v))
+    return 0;
+  if (v >= 2147483647.0)
+    return std::numeric_limits<int>::max();
+  if (v <= -2147483648.0)
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(v);
+}
 
 // A box built and grown in double precision, narrowed to a BoxF at the end.
 // The max side always gets 1e-5 beyond the points, so a box of one point or
@@ -46,8 +60,13 @@ struct BoxD {
 BoxF MapRectBounds(Orbel::Detail::RectT<int> r, const DAffineTransform& t);
 
 // The local point of pixel (x, y): no half-pixel offset; float, then double,
-// mapped, then back to float.
-Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y);
+// mapped, then back to float. Inline: every render function calls it per
+// pixel.
+inline Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, int y) {
+  const Orbel::Detail::PointT<double> p =
+      toLocal.map(static_cast<double>(static_cast<float>(x)), static_cast<double>(static_cast<float>(y)));
+  return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 // The tile walk of the render functions: rows top to bottom, each left to
 // right. `light(u, v, x)` gets the pixel's local point and returns whether
@@ -56,40 +75,118 @@ Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, int x, 
 template <class Light>
 bool WalkTile(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light) {
   const ElementFrame& f = *ctx->frame;
-  bool drew = false;
+  return WithBlend(f.blendFn, [&](auto blend) {
+    bool drew = false;
+    for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+      const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
+      for (int x = tileRect.left; x < tileRect.right; ++x) {
+        const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
+        float value;
+        if (!light(p.x, p.y, value))
+          continue;
+        blend(ctx, row + x, false, value);
+        drew = true;
+      }
+    }
+    return drew;
+  });
+}
+
+// The walk of the kinds whose pixels lie within a distance of their local
+// origin: rows top to bottom, each left to right, visit(x, y, q) with the
+// pixel's local point q, as LocalPoint gives it. Where the transform is
+// affine and SSE2 is on, four pixels of a row are mapped together with
+// LocalPoint's operations, and pixels whose squared distance q.x^2 + q.y^2
+// is not below limit2 are left out before visit is called (visit makes its
+// own test; limit2 only needs to keep every pixel that test keeps).
+template <class Visit>
+void WalkWithin(const Orbel::Detail::RectT<int>& tileRect, const DAffineTransform& T, float limit2,
+                Visit visit) {
+  if (!T.isAffine() || DataStorage::cpuSimdLevel() == 0) {
+    for (int y = tileRect.top; y < tileRect.bottom; ++y)
+      for (int x = tileRect.left; x < tileRect.right; ++x)
+        visit(x, y, LocalPoint(T, x, y));
+    return;
+  }
+  const __m128d m11 = _mm_set1_pd(T.m11), m21 = _mm_set1_pd(T.m21), m31 = _mm_set1_pd(T.m31);
+  const __m128d m12 = _mm_set1_pd(T.m12), m22 = _mm_set1_pd(T.m22), m32 = _mm_set1_pd(T.m32);
+  const __m128 limit = _mm_set1_ps(limit2);
   for (int y = tileRect.top; y < tileRect.bottom; ++y) {
-    const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
-    for (int x = tileRect.left; x < tileRect.right; ++x) {
-      const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
-      float value;
-      if (!light(p.x, p.y, value))
+    const __m128d Y = _mm_set1_pd(static_cast<double>(static_cast<float>(y)));
+    const __m128d uy = _mm_mul_pd(m21, Y), vy = _mm_mul_pd(m22, Y);
+    for (int x = tileRect.left; x < tileRect.right; x += 4) {
+      const __m128 X = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+      const __m128d X01 = _mm_cvtps_pd(X), X23 = _mm_cvtps_pd(_mm_movehl_ps(X, X));
+      const __m128 u = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X01), uy), m31)),
+                                     _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X23), uy), m31)));
+      const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X01), vy), m32)),
+                                     _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X23), vy), m32)));
+      const __m128 d2 = _mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v));
+      int mask = _mm_movemask_ps(_mm_cmplt_ps(d2, limit));
+      if (mask == 0)
         continue;
-      f.blendFn(ctx, row + x, false, value);
-      drew = true;
+      alignas(16) float us[4], vs[4];
+      _mm_store_ps(us, u);
+      _mm_store_ps(vs, v);
+      const int lanes = tileRect.right - x < 4 ? tileRect.right - x : 4;
+      for (int i = 0; i < lanes; ++i)
+        if (mask & (1 << i))
+          visit(x + i, y, Orbel::Detail::PointT<float>(us[i], vs[i]));
     }
   }
-  return drew;
 }
 
 // The exponent of the aureole falloff, decided once per render: powers
 // within 0.001 of a positive integer n are taken by multiplication.
 struct AureolePower {
   float p = 0.0f;
-  int n = 0; // >= 1 for the integer path, 0 for powf
+  int n = 0;    // >= 1 for the integer path, 0 for powf
+  int half = 0; // >= 1 when p is exactly half + 1/2
 
   explicit AureolePower(double power);
   bool isInteger() const { return n >= 1; }
   // t^p: square-and-multiply on the integer path, powf otherwise.
-  float raise(float t) const;
+  float raise(float t) const {
+    if (!isInteger())
+      return powf(t, p);
+    return integerPower(t, n);
+  }
+  // t^p for the falloff: as raise, except that a power of n + 1/2 (the
+  // usual 1.5 and 2.5) is t^n sqrt(t), within two ulps of powf and several
+  // times cheaper.
+  float raiseForFalloff(float t) const {
+    if (half >= 1)
+      return integerPower(t, half) * std::sqrt(t);
+    return raise(t);
+  }
   // A t beyond which exp(-t^p) lies far below the cut (t^p above twice
   // ln 1e4, a factor 1e4 below it, so no rounding brings it back): a
   // distance test there can skip the falloff without changing a pixel.
   // Infinite when the falloff never drops (p not above 0).
   float farBeyondCut() const;
+
+  static float integerPower(float t, int k) {
+    float tp = 1.0f;
+    for (; k > 0; k /= 2) {
+      if (k & 1)
+        tp *= t;
+      t *= t;
+    }
+    return tp;
+  }
 };
 
-// exp(-t^p).
-float AureoleFalloff(float t, const AureolePower& power);
+// t^e for the lens profiles, whose exponents come from whole-numbered
+// settings: a whole e from 1 to 64 by square-and-multiply (a few ulps from
+// powf, several times cheaper), any other e by powf.
+inline float LensPower(float t, float e) {
+  if (e >= 1.0f && e <= 64.0f && e == std::floor(e))
+    return AureolePower::integerPower(t, static_cast<int>(e));
+  return powf(t, e);
+}
+
+// exp(-t^p), the power taken as raiseForFalloff does.
+inline float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raiseForFalloff(t)); }
 
 // True when a falloff value is strong enough to be drawn (NaN is not).
 inline bool FalloffDraws(float value) { return value >= kMinContribution; }

@@ -111,27 +111,28 @@ bool renderItems(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext
       continue;
     if (CR == 0)
       SpectrumColour(record->hue[i], record->saturation[i], record->intensity[i], ctx->baseColour);
-    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-      for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
-        const float d2 = q.x * q.x + q.y * q.y;
-        if (!Kind::kOval && !(d2 < r3 * r3))
-          continue;
-        const float d = std::sqrt(d2);
-        if (!(d < r3))
-          continue;
-        const float v = clampUnit(Kind::profile(d, r, E, E1));
-        if (v < kMinContribution)
-          continue;
-        if (CR != 0) {
-          const float rel = d / r;
-          SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
-                         record->saturation[i], record->intensity[i], ctx->baseColour);
-        }
-        frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
-        drew = true;
-      }
-    }
+    WithBlend(frame.blendFn, [&](auto blend) {
+      // An oval item tests d < r3 alone; its group test keeps a margin for that.
+      WalkWithin(*tileRect, T, Kind::kOval ? r3 * r3 * 1.001f : r3 * r3,
+                 [&](int x, int y, Orbel::Detail::PointT<float> q) {
+                   const float d2 = q.x * q.x + q.y * q.y;
+                   if (!Kind::kOval && !(d2 < r3 * r3))
+                     return;
+                   const float d = std::sqrt(d2);
+                   if (!(d < r3))
+                     return;
+                   const float v = clampUnit(Kind::profile(d, r, E, E1));
+                   if (v < kMinContribution)
+                     return;
+                   if (CR != 0) {
+                     const float rel = d / r;
+                     SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
+                                    record->saturation[i], record->intensity[i], ctx->baseColour);
+                   }
+                   blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
+                   drew = true;
+                 });
+    });
   }
   return drew;
 }
@@ -151,7 +152,7 @@ int LensEllipseCount(const QVariantMap& params) {
 float LensBlickProfile(float d, float r, float E, float E1) {
   if (d < r) {
     const float t = (r - d) / r;
-    return (E1 * std::pow(t, E) - E * std::pow(t, E1)) * kGlareDip + 1.0f;
+    return LensPower(t, E) * (E1 - E * t) * kGlareDip + 1.0f;
   }
   const float r3 = 3.0f * r;
   if (d < r3)
@@ -164,7 +165,7 @@ float LensEllipseProfile(float d, float r, float E, float E1) {
   if (!(d < r3))
     return -1.0f;
   const float t = (r3 - d) / r3;
-  return E1 * std::pow(t, E) - E * std::pow(t, E1);
+  return LensPower(t, E) * (E1 - E * t);
 }
 
 s_prepareData* PrepareLensBlick(const ElementFrame* frame, const QVariantMap* params) {

@@ -64,34 +64,33 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   const float e1 = e + 1.0f;
   const float k = static_cast<float>(100 - CW);
   bool drew = false;
-  for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-    for (int x = tileRect->left; x < tileRect->right; ++x) {
-      const Orbel::Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
+  WithBlend(frame.blendFn, [&](auto blend) {
+    WalkWithin(*tileRect, frame.toLocal, R * R, [&](int x, int y, Orbel::Detail::PointT<float> q) {
       const float d2 = q.x * q.x + q.y * q.y;
       if (!(d2 < R * R))
-        continue;
+        return;
       const float d = std::sqrt(d2);
       float v;
       if (d > r0) {
         const float t = (R - d) / (R - r0);
-        v = e1 * std::pow(t, e) - e * std::pow(t, e1);
+        v = LensPower(t, e) * (e1 - e * t);
       } else if (d > r0 / 2.0f) {
         const float t = (r0 - d) / (r0 - r0 / 2.0f);
-        v = 1.0f - (e1 * std::pow(t, e) - e * std::pow(t, e1));
+        v = 1.0f - LensPower(t, e) * (e1 - e * t);
       } else {
-        continue; // the ring is hollow
+        return; // the ring is hollow
       }
       v = clampUnit(v);
       if (v < kMinContribution)
-        continue;
+        return;
       if (CW != 100) {
         const float rel = d / R;
         SpectrumColour(std::fmod(rel * rel * rel * k + h0, kSpectrumTurn), 1.0f, 0.5f, ctx->baseColour);
       }
-      frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
+      blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
       drew = true;
-    }
-  }
+    });
+  });
   return drew;
 }
 

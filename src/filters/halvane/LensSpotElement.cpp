@@ -13,24 +13,57 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kFourOverPi = 1.2732395447351628;
 constexpr double kCosEighthPi = 0.9238795325112867;
 constexpr double kFiveEighthsPi = 1.9634954084936207;
 // Single-precision constants of the spot's profile, not 0.2 and 0.4.
 constexpr float kBodyDip = 0.20000005f;
 constexpr float kRimRise = 0.39999998f;
 
-// 3.3 t^2.3 - 2.3 t^3.3: 0 at 0, 1 at 1, flat at both ends.
-float zoneCurve(float t) { return 3.3f * std::pow(t, 2.3f) - 2.3f * std::pow(t, 3.3f); }
+// 3.3 t^2.3 - 2.3 t^3.3: 0 at 0, 1 at 1, flat at both ends. Taken as
+// t^2.3 (3.3 - 2.3 t): one power per pixel instead of two.
+float zoneCurve(float t) { return std::pow(t, 2.3f) * (3.3f - 2.3f * t); }
+
+// cos x for |x| <= pi / 8 in double precision: the Taylor series to x^12,
+// whose remainder lies below 3e-17 there. The octagon's radius needs the
+// sine only near its peak, where this is several times cheaper than sin().
+double cosNearZero(double x) {
+  const double x2 = x * x;
+  double c = 1.0 / 479001600.0; // 1 / 12!
+  c = c * x2 - 1.0 / 3628800.0;
+  c = c * x2 + 1.0 / 40320.0;
+  c = c * x2 - 1.0 / 720.0;
+  c = c * x2 + 1.0 / 24.0;
+  c = c * x2 - 0.5;
+  return c * x2 + 1.0;
+}
+
+constexpr double kHalfPi = 1.5707963267948966;
 
 } // namespace
 
 float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r) {
   const float phi = std::atan2(q.y, q.x) - rot;
-  const float j = static_cast<float>(static_cast<double>(phi) / kQuarterPi);
+  // Times 4 / pi rather than over pi / 4: j then differs at most where it
+  // is within rounding of a whole number, at an octagon corner, where
+  // both neighbouring edges give the same radius.
+  const float j = static_cast<float>(static_cast<double>(phi) * kFourOverPi);
   const int z = j >= 0.0f ? TruncToInt(j) : TruncToInt(j - 1.0f);
   const float delta = static_cast<float>(static_cast<double>(phi) - static_cast<double>(z) * kQuarterPi);
-  return static_cast<float>(kCosEighthPi / std::sin(kFiveEighthsPi - static_cast<double>(delta)) *
-                            static_cast<double>(r));
+  // sin(5 pi / 8 - delta) = cos(pi / 8 - delta); delta lies in [0, pi / 4)
+  // up to rounding, so the series applies. Anything else takes sin().
+  const double a = kFiveEighthsPi - static_cast<double>(delta);
+  const double x = a - kHalfPi;
+  const double s = std::fabs(x) <= 0.3927 ? cosNearZero(x) : std::sin(a);
+  return static_cast<float>(kCosEighthPi / s * static_cast<double>(r));
+}
+
+LensOctagon::LensOctagon(float rot) {
+  for (int k = 0; k < 8; ++k) {
+    const double a = static_cast<double>(rot) + (k + 0.5) * kQuarterPi;
+    midX[k] = static_cast<float>(std::cos(a));
+    midY[k] = static_cast<float>(std::sin(a));
+  }
 }
 
 float LensSpotValue(float d, float rr, float r, float E, float E1) {
@@ -45,7 +78,7 @@ float LensSpotValue(float d, float rr, float r, float E, float E1) {
     return zoneCurve((c - d) / (c - b)) * -kRimRise + 1.4f;
   if (d < r2) {
     const float t = (r2 - d) / (r2 - c);
-    return (E1 * std::pow(t, E) - E * std::pow(t, E1)) * 1.4f;
+    return LensPower(t, E) * (E1 - E * t) * 1.4f;
   }
   return -1.0f;
 }
@@ -134,7 +167,7 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   const float cf = static_cast<float>(SC) * 5.0f / 100.0f;
   const float E = static_cast<float>(SE) * 100.0f / 100.0f;
   const float E1 = E + 1.0f;
-  const float rot = record->rotation;
+  const LensOctagon octagonShape(record->rotation);
 
   bool drew = false;
   for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
@@ -144,25 +177,24 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
     if (BoxOutsideSquare(MapRectBounds(*tileRect, T), r2))
       continue;
     const bool octagon = record->octagonal[i] != 0;
-    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-      for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const Orbel::Detail::PointT<float> q = LocalPoint(T, x, y);
+    WithBlend(frame.blendFn, [&](auto blend) {
+      WalkWithin(*tileRect, T, r2 * r2, [&](int x, int y, Orbel::Detail::PointT<float> q) {
         const float d2 = q.x * q.x + q.y * q.y;
         if (!(d2 < r2 * r2))
-          continue;
+          return;
         const float d = std::sqrt(d2);
-        const float rr = octagon ? LensOctagonRadius(q, rot, r) : r;
+        const float rr = octagon ? octagonShape.radius(q, d, r) : r;
         const float v = LensSpotValue(d, rr, r, E, E1);
         if (!(v >= kMinContribution))
-          continue;
+          return;
         const float rel = d / rr;
         SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn), record->saturation[i],
                        record->intensity[i], ctx->baseColour);
-        frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
-                      v * record->strength[i]);
+        blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
+              v * record->strength[i]);
         drew = true;
-      }
-    }
+      });
+    });
   }
   return drew;
 }

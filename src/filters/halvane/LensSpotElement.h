@@ -41,6 +41,30 @@ float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r);
 // radius 2r; below 0 where nothing is drawn.
 float LensSpotValue(float d, float rr, float r, float E, float E1);
 
+// LensOctagonRadius without the arctangent, for the pixel loop: the cosine
+// of a point's angle from the middle of its octagon side is its dot
+// product with the nearest of the eight middle directions over its
+// distance. Within a few ulps (relative) of LensOctagonRadius.
+struct LensOctagon {
+  explicit LensOctagon(float rot);
+  // The radius at local point q, d = |q| (r at the centre, where the
+  // direction is undefined and the spot's value does not depend on it).
+  float radius(Orbel::Detail::PointT<float> q, float d, float r) const {
+    float best = q.x * midX[0] + q.y * midY[0];
+    for (int k = 1; k < 8; ++k) {
+      const float dot = q.x * midX[k] + q.y * midY[k];
+      best = dot > best ? dot : best;
+    }
+    if (!(best > 0.0f))
+      return r;
+    return kCosEighth * r * (d / best);
+  }
+
+  static constexpr float kCosEighth = 0.9238795325112867f;
+  float midX[8];
+  float midY[8];
+};
+
 struct s_prepareLensSpot : s_prepareData {
   explicit s_prepareLensSpot(int n)
       : radius(static_cast<size_t>(n)), strength(static_cast<size_t>(n)), hue(static_cast<size_t>(n)),

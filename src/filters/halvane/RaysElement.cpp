@@ -115,39 +115,41 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
 
   const float b = static_cast<float>(frame.brightness);
   bool drew = false;
-  for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-    for (int x = tileRect->left; x < tileRect->right; ++x) {
-      const Orbel::Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
-      const float d = std::sqrt(q.x * q.x + q.y * q.y);
-      const float fall = 1.0f - d / L;
-      float v = 0.0f;
-      for (const RayEnd& r : rays) {
-        float dist;
-        const float dx = q.x - r.x, dy = q.y - r.y;
-        if (q.x * r.x + q.y * r.y <= 0.0f)
-          dist = d; // behind the centre
-        else if (dx * r.x + dy * r.y >= 0.0f)
-          dist = std::sqrt(dx * dx + dy * dy); // beyond the tip
-        else
-          dist = std::fabs(r.y * q.x - r.x * q.y) / L; // beside the ray
-        if (!(dist < aw))
-          continue;
-        float f = power.raise(dist / aw);
-        if (!(f < 1.0f))
-          continue;
-        f = 1.0f - 3.0f * (f * f) + 2.0f * (f * f * f);
-        if (f < kMinContribution)
-          continue;
-        float g = f * fall * b;
-        g = g < 0.0f ? 0.0f : std::min(g, 1.0f);
-        v = (1.0f - g) * v + g;
-      }
-      if (v >= kMinContribution) {
-        frame.blendFn(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), false, v);
-        drew = true;
+  WithBlend(frame.blendFn, [&](auto blend) {
+    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+      for (int x = tileRect->left; x < tileRect->right; ++x) {
+        const Orbel::Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
+        const float d = std::sqrt(q.x * q.x + q.y * q.y);
+        const float fall = 1.0f - d / L;
+        float v = 0.0f;
+        for (const RayEnd& r : rays) {
+          float dist;
+          const float dx = q.x - r.x, dy = q.y - r.y;
+          if (q.x * r.x + q.y * r.y <= 0.0f)
+            dist = d; // behind the centre
+          else if (dx * r.x + dy * r.y >= 0.0f)
+            dist = std::sqrt(dx * dx + dy * dy); // beyond the tip
+          else
+            dist = std::fabs(r.y * q.x - r.x * q.y) / L; // beside the ray
+          if (!(dist < aw))
+            continue;
+          float f = power.raise(dist / aw);
+          if (!(f < 1.0f))
+            continue;
+          f = 1.0f - 3.0f * (f * f) + 2.0f * (f * f * f);
+          if (f < kMinContribution)
+            continue;
+          float g = f * fall * b;
+          g = g < 0.0f ? 0.0f : std::min(g, 1.0f);
+          v = (1.0f - g) * v + g;
+        }
+        if (v >= kMinContribution) {
+          blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), false, v);
+          drew = true;
+        }
       }
     }
-  }
+  });
   return drew;
 }
 

@@ -1,9 +1,15 @@
 #include "filters/halvane/SphereElements.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/FastExp.h"
 
+#include <emmintrin.h>
+
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -28,26 +34,141 @@ struct RoundSizes {
         power(params.value(QStringLiteral("Aureole Power")).toDouble()) {}
 };
 
+// exp(-t^p) as the pixel groups take it (FastExp); the scalar walk takes it
+// the same way, so both give the same bits.
+float roundFalloff(float t, const AureolePower& power) { return FastExp(-power.raiseForFalloff(t)); }
+
+__m128 roundFalloff4(__m128 t, const AureolePower& power) {
+  __m128 tp;
+  if (power.half >= 1 || power.isInteger()) {
+    // raiseForFalloff's square-and-multiply, lane by lane the same steps.
+    __m128 base = t;
+    tp = _mm_set1_ps(1.0f);
+    for (int k = power.half >= 1 ? power.half : power.n; k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, base);
+      base = _mm_mul_ps(base, base);
+    }
+    if (power.half >= 1)
+      tp = _mm_mul_ps(tp, _mm_sqrt_ps(t));
+  } else {
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, t);
+    for (float& l : lanes)
+      l = powf(l, power.p);
+    tp = _mm_load_ps(lanes);
+  }
+  return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
+}
+
+// BlendNormal on four neighbouring pixels of a tile row, the lanes in `lit`
+// only: blendPixel<NormalOp>'s operations lane by lane, in its order, so
+// each pixel gets the bits its own call would give.
+void blendNormal4(ElementRenderContext* ctx, int index, __m128 x, __m128 lit) {
+  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
+  // A NaN or negative intensity is 0, above 1 is 1.
+  x = _mm_and_ps(_mm_cmpge_ps(x, zero), x);
+  x = _mm_min_ps(x, one);
+  const __m128 hot = _mm_cmpgt_ps(x, half);
+  const __m128 sh = _mm_mul_ps(_mm_sub_ps(x, half), _mm_set1_ps(2.0f));
+  const __m128 t = _mm_mul_ps(sh, sh);
+  const __m128 ratio = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(x), _mm_set1_pd(ctx->frame->opacity)));
+  const __m128 ratio23 =
+      _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(x, x)), _mm_set1_pd(ctx->frame->opacity)));
+  const __m128 Sa = _mm_movelh_ps(ratio, ratio23);
+  const __m128 Da = _mm_loadu_ps(ctx->alpha + index);
+  const __m128 N = _mm_sub_ps(_mm_add_ps(Da, Sa), _mm_mul_ps(Sa, Da));
+  const __m128 write = _mm_and_ps(lit, _mm_cmpneq_ps(N, zero));
+  float* const channels[3] = {ctx->red, ctx->green, ctx->blue};
+  for (int c = 0; c < 3; ++c) {
+    const __m128 base = _mm_set1_ps(ctx->baseColour[c]);
+    const __m128 turned =
+        _mm_add_ps(_mm_mul_ps(base, _mm_sub_ps(one, t)), _mm_mul_ps(_mm_set1_ps(ctx->hotColour[c]), t));
+    const __m128 Cs = _mm_or_ps(_mm_and_ps(hot, turned), _mm_andnot_ps(hot, base));
+    const __m128 Cb = _mm_loadu_ps(channels[c] + index);
+    const __m128 v =
+        _mm_div_ps(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(Cb, Da), _mm_sub_ps(one, Sa)), _mm_mul_ps(Cs, Sa)), N);
+    _mm_storeu_ps(channels[c] + index, _mm_or_ps(_mm_and_ps(write, v), _mm_andnot_ps(write, Cb)));
+  }
+  _mm_storeu_ps(ctx->alpha + index, _mm_or_ps(_mm_and_ps(lit, N), _mm_andnot_ps(lit, Da)));
+}
+
 // The shared scheme: skip a tile outside the reach square, then give every
 // pixel 1 in the core (coreDistance <= 0) and the falloff of its distance
-// outside it.
-template <class CoreDistance>
-bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSizes& s,
-                 float coreExtent, CoreDistance coreDistance) {
+// outside it. Four pixels of a row go together (coreDistance4 gives their
+// distances) while the transform is affine and SSE2 is not switched off;
+// every pixel still gets its own blend call, in the walk's order.
+template <class CoreDistance, class CoreDistance4>
+bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSizes& s, float coreExtent,
+                 CoreDistance coreDistance, CoreDistance4 coreDistance4) {
   const ElementFrame& f = *ctx->frame;
   const float R = coreExtent + AureoleReach(f.localBounds, s.S, s.power);
   if (BoxOutsideSquare(MapRectBounds(tileRect, f.toLocal), R))
     return false;
-  return WalkTile(tileRect, ctx, [&](float u, float v, float& x) {
-    const float e = coreDistance(u, v);
-    float value = 1.0f;
-    if (e > 0.0f) {
-      value = AureoleFalloff(e / s.S, s.power);
-      if (!FalloffDraws(value))
-        return false;
+  const DAffineTransform& T = f.toLocal;
+  if (!T.isAffine() || DataStorage::cpuSimdLevel() == 0) {
+    return WalkTile(tileRect, ctx, [&](float u, float v, float& x) {
+      const float e = coreDistance(u, v);
+      float value = 1.0f;
+      if (e > 0.0f) {
+        value = roundFalloff(e / s.S, s.power);
+        if (!FalloffDraws(value))
+          return false;
+      }
+      x = value * s.b;
+      return true;
+    });
+  }
+
+  const __m128d m11 = _mm_set1_pd(T.m11), m21 = _mm_set1_pd(T.m21), m31 = _mm_set1_pd(T.m31);
+  const __m128d m12 = _mm_set1_pd(T.m12), m22 = _mm_set1_pd(T.m22), m32 = _mm_set1_pd(T.m32);
+  const __m128 S = _mm_set1_ps(s.S), b = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
+  const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
+  return WithBlend(f.blendFn, [&](auto blend) {
+    bool drew = false;
+    for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+      const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
+      // LocalPoint's operations: pixel to float to double, mapped, to float.
+      const __m128d Y = _mm_set1_pd(static_cast<double>(static_cast<float>(y)));
+      const __m128d uy = _mm_mul_pd(m21, Y), vy = _mm_mul_pd(m22, Y);
+      for (int x = tileRect.left; x < tileRect.right; x += 4) {
+        const __m128 X = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+        const __m128d X01 = _mm_cvtps_pd(X), X23 = _mm_cvtps_pd(_mm_movehl_ps(X, X));
+        const __m128 u = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X01), uy), m31)),
+                                       _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X23), uy), m31)));
+        const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X01), vy), m32)),
+                                       _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X23), vy), m32)));
+        const __m128 e = coreDistance4(u, v);
+        const __m128 outside = _mm_cmpgt_ps(e, zero);
+        __m128 value = one;
+        __m128 lit = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        if (_mm_movemask_ps(outside) != 0) {
+          const __m128 falloff = roundFalloff4(_mm_div_ps(e, S), s.power);
+          value = _mm_or_ps(_mm_and_ps(outside, falloff), _mm_andnot_ps(outside, one));
+          lit = _mm_or_ps(_mm_andnot_ps(outside, lit), _mm_cmpge_ps(falloff, cut));
+        }
+        int mask = _mm_movemask_ps(lit);
+        if (mask == 0)
+          continue;
+        if constexpr (std::is_same_v<decltype(blend), BlendOps::Inline<BlendOps::NormalOp>>) {
+          if (x + 4 <= tileRect.right) {
+            blendNormal4(ctx, row + x, _mm_mul_ps(value, b), lit);
+            drew = true;
+            continue;
+          }
+        }
+        alignas(16) float xs[4];
+        _mm_store_ps(xs, _mm_mul_ps(value, b));
+        const int lanes = std::min(4, tileRect.right - x);
+        for (int i = 0; i < lanes; ++i) {
+          if (!(mask & (1 << i)))
+            continue;
+          blend(ctx, row + x + i, false, xs[i]);
+          drew = true;
+        }
+      }
     }
-    x = value * s.b;
-    return true;
+    return drew;
   });
 }
 
@@ -60,17 +181,26 @@ int PolygonSideCount(const QVariantMap& params) {
 
 bool RenderBlob(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   const RoundSizes s(*ctx->frame, *params);
-  return renderRound(*tileRect, ctx, s, s.R0, [&s](float u, float v) {
-    return std::sqrt(u * u + v * v) - s.R0;
-  });
+  const __m128 R0 = _mm_set1_ps(s.R0);
+  return renderRound(
+      *tileRect, ctx, s, s.R0, [&s](float u, float v) { return std::sqrt(u * u + v * v) - s.R0; },
+      [R0](__m128 u, __m128 v) {
+        return _mm_sub_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v))), R0);
+      });
 }
 
 bool RenderRing(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
   const RoundSizes s(*ctx->frame, *params);
   const float W = static_cast<float>(params->value(QStringLiteral("Ring Wide")).toInt()) * s.R0 / 100.0f;
-  return renderRound(*tileRect, ctx, s, W + s.R0, [&s, W](float u, float v) {
-    return std::fabs(std::sqrt(u * u + v * v) - s.R0) - W;
-  });
+  const __m128 R0 = _mm_set1_ps(s.R0), W4 = _mm_set1_ps(W);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  return renderRound(
+      *tileRect, ctx, s, W + s.R0,
+      [&s, W](float u, float v) { return std::fabs(std::sqrt(u * u + v * v) - s.R0) - W; },
+      [=](__m128 u, __m128 v) {
+        const __m128 r = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v)));
+        return _mm_sub_ps(_mm_and_ps(_mm_sub_ps(r, R0), magnitude), W4);
+      });
 }
 
 bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
@@ -79,25 +209,63 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
   if (!polygon || n == 0 || polygon->vertexX.size() != static_cast<size_t>(n))
     return false;
   const RoundSizes s(*ctx->frame, *params);
-  const float step = static_cast<float>(kTwoPi / n);
   const float* vx = polygon->vertexX.data();
   const float* vy = polygon->vertexY.data();
+  // Per side: its vector, its length, and the direction of its middle
+  // (the sum of its corners). With three sides or more, a pixel's side is
+  // the one whose middle direction lies nearest the pixel's angle, found by
+  // the largest dot product instead of an arctangent: it differs from the
+  // angle's sector only within rounding of a corner's ray, where both sides
+  // give the corner's distance. One or two sides (no middle directions to
+  // speak of) take the angle's sector.
+  constexpr int kMaxSides = 16;
+  if (n > kMaxSides)
+    return false;
+  const float step = static_cast<float>(kTwoPi / n);
+  float ex[kMaxSides], ey[kMaxSides], length[kMaxSides], mx[kMaxSides], my[kMaxSides];
+  for (int i = 0; i < n; ++i) {
+    const int i1 = (i + 1) % n;
+    ex[i] = vx[i1] - vx[i];
+    ey[i] = vy[i1] - vy[i];
+    length[i] = std::sqrt(ex[i] * ex[i] + ey[i] * ey[i]);
+    mx[i] = vx[i] + vx[i1];
+    my[i] = vy[i] + vy[i1];
+  }
   // Distance outside the side the pixel's angle points at; round at the
   // corners, 0 inside.
-  return renderRound(*tileRect, ctx, s, s.R0, [=](float u, float v) {
-    const float turn = static_cast<float>(static_cast<double>(std::atan2(v, u)) + kTwoPi);
-    const int i0 = TruncToInt(turn / step) % n;
-    const int i1 = (i0 + 1) % n;
+  const auto distance = [&](float u, float v) {
+    int i0 = 0;
+    if (n >= 3) {
+      float best = u * mx[0] + v * my[0];
+      for (int i = 1; i < n; ++i) {
+        const float dot = u * mx[i] + v * my[i];
+        if (dot > best) {
+          best = dot;
+          i0 = i;
+        }
+      }
+    } else {
+      const float turn = static_cast<float>(static_cast<double>(std::atan2(v, u)) + kTwoPi);
+      i0 = TruncToInt(turn / step) % n;
+    }
+    const int i1 = i0 + 1 < n ? i0 + 1 : 0;
     const float ax = vx[i0], ay = vy[i0];
-    const float ex = vx[i1] - ax, ey = vy[i1] - ay;
     const float px = u - ax, py = v - ay;
-    if (px * ex + py * ey < 0.0f)
+    if (px * ex[i0] + py * ey[i0] < 0.0f)
       return std::sqrt(px * px + py * py);
     const float qx = u - vx[i1], qy = v - vy[i1];
-    if (qx * ex + qy * ey > 0.0f)
+    if (qx * ex[i0] + qy * ey[i0] > 0.0f)
       return std::sqrt(qx * qx + qy * qy);
-    const float c = px * ey - py * ex;
-    return c > 0.0f ? c / std::sqrt(ex * ex + ey * ey) : 0.0f;
+    const float c = px * ey[i0] - py * ex[i0];
+    return c > 0.0f ? c / length[i0] : 0.0f;
+  };
+  // The side lookup goes pixel by pixel; the falloff still takes four.
+  return renderRound(*tileRect, ctx, s, s.R0, distance, [&distance](__m128 u, __m128 v) {
+    alignas(16) float us[4], vs[4];
+    _mm_store_ps(us, u);
+    _mm_store_ps(vs, v);
+    return _mm_setr_ps(distance(us[0], vs[0]), distance(us[1], vs[1]), distance(us[2], vs[2]),
+                       distance(us[3], vs[3]));
   });
 }
 

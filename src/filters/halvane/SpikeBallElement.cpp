@@ -146,14 +146,16 @@ bool RenderSpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const QVar
 
   // One blend per pixel, in the glow colour: the canvas is the element's
   // whole light for this tile.
-  for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-    const int row = (y - tileRect->top) * kElementTileSize;
-    for (int x = tileRect->left; x < tileRect->right; ++x) {
-      const int index = row + (x - tileRect->left);
-      if (scratch[index] >= kMinSpikeValue)
-        f.blendFn(ctx, index, true, scratch[index]);
+  WithBlend(f.blendFn, [&](auto blend) {
+    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
+      const int row = (y - tileRect->top) * kElementTileSize;
+      for (int x = tileRect->left; x < tileRect->right; ++x) {
+        const int index = row + (x - tileRect->left);
+        if (scratch[index] >= kMinSpikeValue)
+          blend(ctx, index, true, scratch[index]);
+      }
     }
-  }
+  });
   return true;
 }
 

@@ -1,8 +1,11 @@
 #include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/FastExp.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <set>
@@ -350,4 +353,102 @@ TEST(TruncToInt, SaturatesAndMapsNaNToZero) {
   EXPECT_EQ(TruncToInt(1e30), std::numeric_limits<int>::max());
   EXPECT_EQ(TruncToInt(-1e30), std::numeric_limits<int>::min());
   EXPECT_EQ(TruncToInt(std::nan("")), 0);
+}
+
+namespace {
+
+uint32_t bitsOf(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+} // namespace
+
+// The SSE2 exponential and its scalar twin give the same bits everywhere
+// (edges, the clamps, NaN, a dense sweep), and stay within two ulps of e^x
+// over the range the clamp keeps.
+TEST(FastExp, GroupsEqualTheScalarTwinAndStayWithinTwoUlps) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> xs = {-inf,   -1e30f,    -1000.0f,   -88.0f, -87.5f, -87.0f, -86.99f,
+                           -20.0f, -9.21034f, -1.0f,      -1e-7f, -0.0f,  0.0f,   1e-40f,
+                           1e-7f,  0.5f,      0.6931472f, 1.0f,   20.0f,  87.0f,  88.0f,
+                           88.5f,  1000.0f,   inf,        kNaNf,  -kNaNf, 1e-45f, -1e-45f};
+  for (float x = -90.0f; x < 90.0f; x += 0.0137f)
+    xs.push_back(x);
+  std::mt19937 rng(20261218);
+  std::uniform_real_distribution<float> any(-100.0f, 100.0f);
+  for (int i = 0; i < 20000; ++i)
+    xs.push_back(any(rng));
+  while (xs.size() % 4 != 0)
+    xs.push_back(0.0f);
+
+  double worst = 0.0;
+  float worstAt = 0.0f;
+  for (size_t i = 0; i < xs.size(); i += 4) {
+    alignas(16) float got[4];
+    _mm_store_ps(got, FastExp4(_mm_loadu_ps(&xs[i])));
+    for (size_t k = 0; k < 4; ++k) {
+      const float x = xs[i + k];
+      ASSERT_EQ(bitsOf(got[k]), bitsOf(FastExp(x))) << "x = " << x;
+      if (x >= -87.0f && x <= 88.0f) {
+        const double want = std::exp(static_cast<double>(x));
+        const double rel = std::fabs(static_cast<double>(got[k]) - want) / want;
+        if (rel > worst) {
+          worst = rel;
+          worstAt = x;
+        }
+      }
+    }
+  }
+  // Two ulps of a float near 1 (2^-23 each), relative.
+  EXPECT_LE(worst, 2.0 * 1.1920929e-7) << "worst at " << worstAt;
+  // The clamps: NaN and far below take the low end, still a normal float.
+  EXPECT_EQ(bitsOf(FastExp(kNaNf)), bitsOf(FastExp(-87.0f)));
+  EXPECT_EQ(bitsOf(FastExp(-inf)), bitsOf(FastExp(-87.0f)));
+  EXPECT_GT(FastExp(-87.0f), std::numeric_limits<float>::min());
+  EXPECT_EQ(bitsOf(FastExp(inf)), bitsOf(FastExp(88.0f)));
+  EXPECT_EQ(FastExp(0.0f), 1.0f);
+}
+
+// Powers of n + 1/2 in the falloff are t^n sqrt(t); raise() keeps powf
+// for them, and every other power takes the same path in both.
+TEST(AureoleFalloff, HalfPowersTakeTheSquareRootWithinTwoUlpsOfPowf) {
+  struct Row {
+    double power;
+    int half;
+  };
+  for (const Row& r : {Row{1.5, 1}, Row{2.5, 2}, Row{7.5, 7}, Row{0.5, 0}, Row{1.5005, 0}, Row{1.499, 0},
+                       Row{2.0, 0}, Row{-1.5, 0}}) {
+    const AureolePower p(r.power);
+    EXPECT_EQ(p.half, r.half) << r.power;
+    if (r.half == 0) {
+      for (float t : {0.0f, 0.3f, 1.0f, 1.7f, 4.25f})
+        EXPECT_EQ(bitsOf(p.raiseForFalloff(t)), bitsOf(p.raise(t))) << r.power << " " << t;
+    }
+  }
+  for (double power : {1.5, 2.5}) {
+    const AureolePower p(power);
+    for (float t = 0.0f; t < 12.0f; t += 0.00731f) {
+      const float want = powf(t, p.p);
+      const float ulp = std::nextafter(want, std::numeric_limits<float>::infinity()) - want;
+      EXPECT_NEAR(p.raiseForFalloff(t), want, 2.0f * ulp) << power << " " << t;
+      EXPECT_EQ(bitsOf(p.raise(t)), bitsOf(want));
+    }
+  }
+}
+
+// Whole lens exponents multiply: each squaring doubles the error of its
+// base, so t^e lies within e ulps of powf (relative). Any other exponent
+// is powf itself.
+TEST(LensPower, WholeExponentsMultiplyOthersArePowf) {
+  for (float e : {1.0f, 5.0f, 25.0f, 64.0f}) {
+    for (float t = 0.0f; t <= 1.0f; t += 0.00173f) {
+      const float want = powf(t, e);
+      EXPECT_NEAR(LensPower(t, e), want, e * 1.1920929e-7f * want) << e << " " << t;
+    }
+  }
+  for (float e : {0.0f, 0.5f, 2.3f, 65.0f, -2.0f})
+    for (float t : {0.0f, 0.25f, 0.5f, 0.999f, 1.0f})
+      EXPECT_EQ(bitsOf(LensPower(t, e)), bitsOf(powf(t, e))) << e << " " << t;
 }

@@ -1,6 +1,7 @@
 #include "LensTestSupport.h"
 #include "RenderHarness.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
@@ -286,6 +287,32 @@ TEST(LensItems, StoredCountsAreCut) {
   RenderHarness none;
   none.addElement(kBlick).params["Glare Count"] = 0;
   EXPECT_FALSE(none.render(false));
+}
+
+// The lens kinds map four pixels at a time and leave out those beyond
+// their reach before the pixel test; with SSE2 switched off every pixel
+// takes the test. Both give the same bits, also with a run whose rows end
+// inside a group and with the items' chrome on.
+TEST(LensItems, PixelGroupsEqualTheScalarWalk) {
+  const Rect run(3, 5, 997, 990);
+  for (int kind : {10, 11, kBlick, kEllipse}) {
+    const auto renderWith = [&](bool scalar) {
+      const bool previous = Orbel::DataStorage::isScalarPathForced();
+      Orbel::DataStorage::setScalarPathForced(scalar);
+      RenderHarness h;
+      h.addElement(kind);
+      h.fill(0.2f, 0.4f, 0.6f, 0.5f);
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << kind;
+      Orbel::DataStorage::setScalarPathForced(previous);
+      return h.read();
+    };
+    const FloatImage grouped = renderWith(false);
+    const FloatImage scalar = renderWith(true);
+    EXPECT_TRUE(grouped == scalar) << kind;
+    const size_t lit = static_cast<size_t>(
+        std::count_if(grouped.a.begin(), grouped.a.end(), [](float a) { return a != 0.5f; }));
+    EXPECT_GT(lit, 1000u) << kind; // the element drew
+  }
 }
 
 } // namespace

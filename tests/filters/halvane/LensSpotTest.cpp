@@ -243,3 +243,29 @@ TEST(LensSpot, StoredCountIsCutToThirty) {
 }
 
 } // namespace
+
+namespace {
+
+// The pixel loop's octagon (dot products with the sides' middles) against
+// LensOctagonRadius (the arctangent and the sector's angle) all round,
+// also right on the corners and the middles, for several turns.
+TEST(LensSpot, OctagonWithoutTheArctangentAgreesAllRound) {
+  const float r = 40.0f;
+  for (float rot : {0.0f, 0.3f, -2.9f, 3.1415927f}) {
+    const LensOctagon octagon(rot);
+    double worst = 0.0;
+    for (int i = 0; i < 20000; ++i) {
+      const double a = rot + i * (2 * kLensPi / 20000) + (i % 7) * 1e-4;
+      for (float dist : {0.5f, 17.0f, 79.9f}) {
+        const Orbel::Detail::PointT<float> q(dist * float(std::cos(a)), dist * float(std::sin(a)));
+        const float d = std::sqrt(q.x * q.x + q.y * q.y);
+        const float want = LensOctagonRadius(q, rot, r);
+        worst = std::max(worst, std::fabs(double(octagon.radius(q, d, r)) - want) / want);
+      }
+    }
+    EXPECT_LE(worst, 5e-7) << rot;
+    EXPECT_EQ(octagon.radius({0.0f, 0.0f}, 0.0f, r), r);
+  }
+}
+
+} // namespace

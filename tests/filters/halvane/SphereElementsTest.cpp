@@ -1,5 +1,6 @@
 #include "RenderHarness.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/SphereElements.h"
@@ -239,6 +240,54 @@ TEST(SphereElements, PolygonCornersStartOnTheLocalXAxis) {
   EXPECT_TRUE(dynamic_cast<const s_preparePolygon*>(empty.get())->vertexX.empty());
   EXPECT_EQ(PrepareBlob(&frame, &params), nullptr);
   EXPECT_EQ(PrepareRing(&frame, &params), nullptr);
+}
+
+// The four-pixel groups make the scalar walk's operations: with SSE2
+// switched off each round kind renders the same bits, over a run whose rows
+// end inside a group, for each way of taking the power (n + 1/2, whole,
+// powf) and for several blend formulas over a background.
+TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
+  struct Case {
+    const char* name;
+    int kind;
+    double power;
+    int blendMode;
+    double opacity;
+    float backgroundAlpha; // an element of opacity 0 on a clear background leaves nothing to divide by
+  };
+  const Case cases[] = {{"Blob", 0, 1.5, kBlendNormal, 1.0, 0.5f},
+                        {"Ring", 1, 2.0, kBlendScreen, 1.0, 0.5f},
+                        {"Polygon", 2, 2.5, kBlendNormal, 0.7, 0.5f},
+                        {"BlobPowf", 0, 2.01, kBlendPlus, 1.0, 0.5f},
+                        {"PolygonWhole", 2, 3.0, kBlendLighten, 1.0, 0.5f},
+                        {"RingHalf", 1, 1.5, kBlendOverlay, 1.0, 0.5f},
+                        {"BlobClear", 0, 1.5, kBlendNormal, 1.0, 0.0f},
+                        {"BlobNoOpacityOnClear", 0, 1.5, kBlendNormal, 0.0, 0.0f}};
+  const Rect run(3, 5, 997, 990);
+  for (const Case& c : cases) {
+    const auto renderWith = [&](bool scalar) {
+      const bool previous = Orbel::DataStorage::isScalarPathForced();
+      Orbel::DataStorage::setScalarPathForced(scalar);
+      RenderHarness h;
+      LightElement& e = h.addElement(c.kind);
+      e.params["Aureole Power"] = c.power;
+      e.blendMode = c.blendMode;
+      e.opacity = c.opacity;
+      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
+      Orbel::DataStorage::setScalarPathForced(previous);
+      return h.read();
+    };
+    const FloatImage grouped = renderWith(false);
+    const FloatImage scalar = renderWith(true);
+    EXPECT_TRUE(grouped == scalar) << c.name;
+    const size_t lit = static_cast<size_t>(
+        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
+    if (c.opacity > 0.0)
+      EXPECT_GT(lit, 10000u) << c.name; // the element drew
+    else
+      EXPECT_EQ(lit, 0u) << c.name;
+  }
 }
 
 } // namespace
