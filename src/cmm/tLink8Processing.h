@@ -46,13 +46,11 @@ public:
         const int32_t run = count < 256 ? count : 256;
         uint32_t farCount = 0;
         for (int32_t i = 0; i < run; ++i) {
-          const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
-          uint8_t alpha = 255;
-          if constexpr (I::kHasAlpha)
-            alpha = src[I::storedIndex(3)];
+          uint8_t in[3];
+          const uint8_t alpha = read(src, in);
           uint8_t out[3];
-          const bool near = route_->evaluate(r, g, b, out);
-          far[farCount] = uint32_t(i) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+          const bool near = route_->evaluate(in[0], in[1], in[2], out);
+          far[farCount] = uint32_t(i) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
           farCount += near ? 0u : 1u;
           write(dst + size_t(i) * O::kPixelBytes, out, alpha);
           src += I::kPixelBytes;
@@ -72,14 +70,8 @@ public:
     } else {
       // Two pixels per step, both read before either is written.
       for (; count >= 2; count -= 2) {
-        const uint8_t a[3] = {src[I::storedIndex(0)], src[I::storedIndex(1)], src[I::storedIndex(2)]};
-        const uint8_t* next = src + I::kPixelBytes;
-        const uint8_t b[3] = {next[I::storedIndex(0)], next[I::storedIndex(1)], next[I::storedIndex(2)]};
-        uint8_t alphaA = 255, alphaB = 255;
-        if constexpr (I::kHasAlpha) {
-          alphaA = src[I::storedIndex(3)];
-          alphaB = next[I::storedIndex(3)];
-        }
+        uint8_t a[3], b[3];
+        const uint8_t alphaA = read(src, a), alphaB = read(src + I::kPixelBytes, b);
         uint8_t outA[3], outB[3];
         route_->evaluate2(a, b, outA, outB);
         write(dst, outA, alphaA);
@@ -89,12 +81,10 @@ public:
       }
       for (int32_t i = 0; i < count; ++i) {
         // Read whole before writing: a pixel may be converted in place.
-        const uint8_t r = src[I::storedIndex(0)], g = src[I::storedIndex(1)], b = src[I::storedIndex(2)];
-        uint8_t alpha = 255;
-        if constexpr (I::kHasAlpha)
-          alpha = src[I::storedIndex(3)];
+        uint8_t in[3];
+        const uint8_t alpha = read(src, in);
         uint8_t out[3];
-        route_->evaluate(r, g, b, out);
+        route_->evaluate(in[0], in[1], in[2], out);
         write(dst, out, alpha);
         src += I::kPixelBytes;
         dst += O::kPixelBytes;
@@ -103,6 +93,17 @@ public:
   }
 
 private:
+  // The pixel's colour values, and its alpha (255 without one).
+  __attribute__((always_inline)) static uint8_t read(const uint8_t* src, uint8_t* in)
+  {
+    in[0] = src[I::storedIndex(0)];
+    in[1] = src[I::storedIndex(1)];
+    in[2] = src[I::storedIndex(2)];
+    if constexpr (I::kHasAlpha)
+      return src[I::storedIndex(3)];
+    return 255;
+  }
+
   __attribute__((always_inline)) static void write(uint8_t* dst, const uint8_t* out, uint8_t alpha)
   {
     dst[O::storedIndex(0)] = out[0];

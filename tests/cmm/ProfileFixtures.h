@@ -2,6 +2,8 @@
 // The real profiles of tests/cmm/fixtures, compiled into the colour tests as
 // ":/cmmfixtures/<file>" (licences in fixtures/NOTICE).
 
+#include "cmm/cProfile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -36,6 +38,14 @@ inline QByteArray fixtureBytes(const char* file)
 {
   QFile f(fixturePath(file));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file read as a profile; null when it is missing or does not parse.
+inline Orbel::CMM::cProfile::ptr_t fixtureProfile(const char* file)
+{
+  const QByteArray bytes = fixtureBytes(file);
+  Orbel::CMM::cProfile::ptr_t p(new Orbel::CMM::cProfile);
+  return !bytes.isEmpty() && p->LoadFromMemory(bytes.constData(), bytes.size()) ? p : Orbel::CMM::cProfile::ptr_t();
 }
 
 } // namespace CmmTest

@@ -40,16 +40,9 @@ constexpr uint32_t kBGRA = 396441u;
 constexpr uint32_t kRGB = 393241u;
 constexpr uint32_t kBGR = 394265u;
 
-cProfile::ptr_t Fixture(const char* file)
-{
-  const QByteArray bytes = CmmTest::fixtureBytes(file);
-  cProfile::ptr_t p(new cProfile);
-  return !bytes.isEmpty() && p->LoadFromMemory(bytes.constData(), bytes.size()) ? p : cProfile::ptr_t();
-}
-
-cProfile::ptr_t Srgb() { return Fixture("colord-sRGB.icc"); }
-cProfile::ptr_t Adobe() { return Fixture("colord-AdobeRGB1998.icc"); }
-cProfile::ptr_t Rec709() { return Fixture("colord-Rec709.icc"); }
+cProfile::ptr_t Srgb() { return CmmTest::fixtureProfile("colord-sRGB.icc"); }
+cProfile::ptr_t Adobe() { return CmmTest::fixtureProfile("colord-AdobeRGB1998.icc"); }
+cProfile::ptr_t Rec709() { return CmmTest::fixtureProfile("colord-Rec709.icc"); }
 cProfile::ptr_t BuiltinSrgb() { return CreateSRGBProfile(); }
 
 // Adobe RGB (1998) primaries on 6504 K with a gamma of 563/256.

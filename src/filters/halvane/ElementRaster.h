@@ -92,6 +92,34 @@ bool WalkTile(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* c
   });
 }
 
+// LocalPoint's operations on four pixels of a row at once, for an affine
+// transform: pixel to float to double, mapped, to float.
+class LocalPoints4 {
+public:
+  explicit LocalPoints4(const DAffineTransform& T)
+      : m11(_mm_set1_pd(T.m11)), m21(_mm_set1_pd(T.m21)), m31(_mm_set1_pd(T.m31)), m12(_mm_set1_pd(T.m12)),
+        m22(_mm_set1_pd(T.m22)), m32(_mm_set1_pd(T.m32)) {}
+
+  void startRow(int y) {
+    const __m128d Y = _mm_set1_pd(static_cast<double>(static_cast<float>(y)));
+    uy = _mm_mul_pd(m21, Y);
+    vy = _mm_mul_pd(m22, Y);
+  }
+  // The local points of pixels x to x + 3 of the row.
+  void map(int x, __m128& u, __m128& v) const {
+    const __m128 X = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+    const __m128d X01 = _mm_cvtps_pd(X), X23 = _mm_cvtps_pd(_mm_movehl_ps(X, X));
+    u = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X01), uy), m31)),
+                      _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X23), uy), m31)));
+    v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X01), vy), m32)),
+                      _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X23), vy), m32)));
+  }
+
+private:
+  __m128d m11, m21, m31, m12, m22, m32;
+  __m128d uy = _mm_setzero_pd(), vy = _mm_setzero_pd();
+};
+
 // The walk of the kinds whose pixels lie within a distance of their local
 // origin: rows top to bottom, each left to right, visit(x, y, q) with the
 // pixel's local point q, as LocalPoint gives it. Where the transform is
@@ -108,19 +136,13 @@ void WalkWithin(const Orbel::Detail::RectT<int>& tileRect, const DAffineTransfor
         visit(x, y, LocalPoint(T, x, y));
     return;
   }
-  const __m128d m11 = _mm_set1_pd(T.m11), m21 = _mm_set1_pd(T.m21), m31 = _mm_set1_pd(T.m31);
-  const __m128d m12 = _mm_set1_pd(T.m12), m22 = _mm_set1_pd(T.m22), m32 = _mm_set1_pd(T.m32);
+  LocalPoints4 points(T);
   const __m128 limit = _mm_set1_ps(limit2);
   for (int y = tileRect.top; y < tileRect.bottom; ++y) {
-    const __m128d Y = _mm_set1_pd(static_cast<double>(static_cast<float>(y)));
-    const __m128d uy = _mm_mul_pd(m21, Y), vy = _mm_mul_pd(m22, Y);
+    points.startRow(y);
     for (int x = tileRect.left; x < tileRect.right; x += 4) {
-      const __m128 X = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
-      const __m128d X01 = _mm_cvtps_pd(X), X23 = _mm_cvtps_pd(_mm_movehl_ps(X, X));
-      const __m128 u = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X01), uy), m31)),
-                                     _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X23), uy), m31)));
-      const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X01), vy), m32)),
-                                     _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X23), vy), m32)));
+      __m128 u, v;
+      points.map(x, u, v);
       const __m128 d2 = _mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v));
       int mask = _mm_movemask_ps(_mm_cmplt_ps(d2, limit));
       if (mask == 0)

@@ -120,24 +120,17 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
     });
   }
 
-  const __m128d m11 = _mm_set1_pd(T.m11), m21 = _mm_set1_pd(T.m21), m31 = _mm_set1_pd(T.m31);
-  const __m128d m12 = _mm_set1_pd(T.m12), m22 = _mm_set1_pd(T.m22), m32 = _mm_set1_pd(T.m32);
+  LocalPoints4 points(T);
   const __m128 S = _mm_set1_ps(s.S), b = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
   const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
   return WithBlend(f.blendFn, [&](auto blend) {
     bool drew = false;
     for (int y = tileRect.top; y < tileRect.bottom; ++y) {
       const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
-      // LocalPoint's operations: pixel to float to double, mapped, to float.
-      const __m128d Y = _mm_set1_pd(static_cast<double>(static_cast<float>(y)));
-      const __m128d uy = _mm_mul_pd(m21, Y), vy = _mm_mul_pd(m22, Y);
+      points.startRow(y);
       for (int x = tileRect.left; x < tileRect.right; x += 4) {
-        const __m128 X = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
-        const __m128d X01 = _mm_cvtps_pd(X), X23 = _mm_cvtps_pd(_mm_movehl_ps(X, X));
-        const __m128 u = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X01), uy), m31)),
-                                       _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m11, X23), uy), m31)));
-        const __m128 v = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X01), vy), m32)),
-                                       _mm_cvtpd_ps(_mm_add_pd(_mm_add_pd(_mm_mul_pd(m12, X23), vy), m32)));
+        __m128 u, v;
+        points.map(x, u, v);
         const __m128 e = coreDistance4(u, v);
         const __m128 outside = _mm_cmpgt_ps(e, zero);
         __m128 value = one;
