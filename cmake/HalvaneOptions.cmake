@@ -38,6 +38,13 @@ if(HALVANE_SANITIZE)
     # 29 million relative relocations (the sanitizers' per-check records), and
     # applying them took most of each test process's start.
     add_link_options(-no-pie)
+    # At -O1 with the address checks, GCC's flow analysis calls members of
+    # Boost's optional and of libstdc++'s regex automaton "maybe
+    # uninitialized" in their own headers. The plain build keeps the warning
+    # for our code.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      add_compile_options(-Wno-maybe-uninitialized)
+    endif()
   endif()
 endif()
 
