@@ -5,6 +5,7 @@
 #include "datastorage/PixelPlane.h"
 #include "gpu/Decoration.h"
 #include "gpu/FastViewport.h"
+#include "gpu/ViewRounding.h"
 #include "worker/QuadMapper.h"
 
 #include <algorithm>
@@ -26,14 +27,7 @@ constexpr double kWiden = double(9.999999747378752e-6f);
 constexpr double kSame = 1e-6;
 constexpr double kDegrees = 57.295780181884766;
 
-int toInt(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
-
-double roundHalfAway(double v)
+double nearestHalfAway(double v)
 {
   return v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5);
 }
@@ -123,7 +117,7 @@ OGL::PointF cDecoShape::Map(double x, double y, bool rounded) const
 {
   const Detail::PointT<double> p = decoration->Transform().map(x, y);
   if (rounded)
-    return OGL::PointF{float(roundHalfAway(p.x)), float(roundHalfAway(p.y))};
+    return OGL::PointF{float(nearestHalfAway(p.x)), float(nearestHalfAway(p.y))};
   return OGL::PointF{float(p.x), float(p.y)};
 }
 
@@ -345,7 +339,7 @@ void cShapeArea::Project()
     // far corners, as the first edge's direction tells, come in one pixel.
     const double vx = double(p[1].x) - p[0].x, vy = double(p[1].y) - p[0].y;
     const double angle = (vx == 0 && vy == 0) ? 0 : std::atan2(vy, vx) * kDegrees;
-    const int e = toInt(roundHalfAway(angle));
+    const int e = toInt(nearestHalfAway(angle));
     int xOnly, both, yOnly;
     if (e >= 0 && e <= 89) {
       xOnly = 1, both = 2, yOnly = 3;
@@ -454,7 +448,7 @@ void cShapePie::Project()
   }
   pointCount = n + 1;
   const OGL::PointF first = viewPoints[0], last = viewPoints[n];
-  if (roundHalfAway(last.x) != roundHalfAway(first.x) || roundHalfAway(last.y) != roundHalfAway(first.y)) {
+  if (nearestHalfAway(last.x) != nearestHalfAway(first.x) || nearestHalfAway(last.y) != nearestHalfAway(first.y)) {
     // Closed by the chord.
     viewPoints[n + 1] = first;
     ++pointCount;

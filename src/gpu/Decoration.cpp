@@ -1,6 +1,7 @@
 #include "gpu/Decoration.h"
 
 #include "gpu/FastViewport.h"
+#include "gpu/ViewRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +13,6 @@ namespace Orbel::GPU {
 namespace {
 
 using Rect = Detail::RectT<int>;
-
-int toInt(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
 
 // Clears the three low bits; plus adds 8 without leaving the int range.
 int alignDown8(int v, int plus = 0)

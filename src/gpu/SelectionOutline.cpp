@@ -3,6 +3,7 @@
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
 #include "gpu/FastViewport.h"
+#include "gpu/ViewRounding.h"
 #include "worker/QuadMapper.h"
 
 #include <QColor>
@@ -18,19 +19,6 @@ namespace {
 using Rect = Detail::RectT<int>;
 using DataStorage::ChannelSet;
 using DataStorage::MaskOutline;
-
-// Saturated to the int range, NaN to 0.
-int toInt(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
-
-int roundHalfAway(double v)
-{
-  return toInt(v < 0 ? v - 0.5 : v + 0.5);
-}
 
 // A mapped rectangle widened outward to whole view pixels.
 Rect outwardRect(const DRect& r)

@@ -2,6 +2,7 @@
 
 #include "datastorage/DataPyramid.h"
 #include "gpu/FastViewport.h"
+#include "gpu/ViewRounding.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
@@ -29,14 +30,6 @@ int32_t limitedRate(int64_t rate)
 {
   rate = std::min<int64_t>(rate, 500);
   return rate < 6 ? 5 : int32_t(rate);
-}
-
-// Saturated to the int range, NaN to 0: a view far out leaves that range.
-int toInt(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 double roundedHalfAway(double v)

@@ -3,6 +3,7 @@
 #include "datastorage/DataPyramid.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GLPrimitives.h"
+#include "gpu/ViewRounding.h"
 
 #include <QLoggingCategory>
 
@@ -20,14 +21,6 @@ const QLoggingCategory& dvLog()
 {
   static const QLoggingCategory category("lib.dv");
   return category;
-}
-
-// Saturated to the int range, NaN to 0.
-int toInt(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 constexpr double kNoOffset = double(9.999999974752427e-7f);
