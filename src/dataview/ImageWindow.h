@@ -204,6 +204,9 @@ protected:
   void timerEvent(QTimerEvent* event) override;
 
 private:
+  // A move at the global point to the running tool (the temporary one
+  // while it runs); whether the tool handled it.
+  bool ToolMouseMove(QMouseEvent* event, const QPoint& global, qint64 time);
   void RemoveTool();
   void StartViewCheckTimer(int ms);
   // Whether the tool has the bit of viewport index k in its mask.

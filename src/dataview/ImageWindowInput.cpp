@@ -502,6 +502,11 @@ bool ImageWindow::MouseMoveEvent(QMouseEvent* event, qint64 time)
     SetHoverViewport(m_multiViewport->ViewportAt(global, true), global);
   if (!IsToolActive())
     return false;
+  return ToolMouseMove(event, global, time);
+}
+
+bool ImageWindow::ToolMouseMove(QMouseEvent* event, const QPoint& global, qint64 time)
+{
   QPoint pos = CurrentViewport()->MapFromGlobal(global);
   const TabletInfo* tablet = TabletInfoFor(event, time, false);
   quint8 handled = 0;
@@ -537,16 +542,8 @@ void ImageWindow::HoverUnderPopup(QMouseEvent* event, qint64 time)
   } else {
     s_lastRefreshed = nullptr;
   }
-  if (SetHoverViewport(v, global) && IsToolActive()) {
-    QPoint pos = CurrentViewport()->MapFromGlobal(global);
-    const TabletInfo* tablet = TabletInfoFor(event, time, false);
-    quint8 handled = 0;
-    if (m_temporaryActive)
-      m_temporaryTool->MouseMove(&pos, event->buttons(), event->modifiers(), &handled, time, tablet);
-    else
-      m_tool->MouseMove(&pos, ToolButtons(event->buttons()), ToolModifiers(event->modifiers()), &handled, time,
-                        tablet);
-  }
+  if (SetHoverViewport(v, global) && IsToolActive())
+    ToolMouseMove(event, global, time);
 }
 
 bool ImageWindow::WheelEvent(QWheelEvent* event, qint64 time)
