@@ -69,6 +69,25 @@ inline double softLightBlend(double X1, double X2)
   return X1 + (2.0 * X2 - 1.0) * (d - X1);
 }
 
+// What the factory gave for one member: its own instance of the mode (isOp)
+// in the starting state. Whether the member's own checks may go on.
+inline bool expectMemberStartsFresh(const BaseDataProcessing* op, bool isOp, float opacity, ElementType d,
+                                    ElementType x1, ElementType x2, ElementType a2)
+{
+  const std::string member = SeparableKernelTest::memberName(d, x1, x2, a2);
+  EXPECT_TRUE(op) << member;
+  if (!op)
+    return false;
+  EXPECT_TRUE(isOp) << member << " gave " << typeid(*op).name();
+  if (!isOp)
+    return false;
+  EXPECT_EQ(op->refCount(), 1) << member;
+  EXPECT_EQ(op->rawParameter(), 1.0f) << member;
+  EXPECT_EQ(opacity, 1.0f) << member;
+  EXPECT_FALSE(op->isInverted()) << member;
+  return true;
+}
+
 // The factory gives every (dst, x1 = a1, x2, a2) member its own instance of
 // Op (not another mode's) in the starting state: held once, raw parameter
 // and opacity 1, the flag clear. extra(op, d, x1, x2, a2) adds a mode's own
@@ -79,16 +98,10 @@ void expectFactoryGivesEveryInstance(CompositingFactory create, Extra extra)
   SeparableKernelTest::forEachMember([&](auto D, auto X1, auto X2, auto A2) {
     constexpr ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
                           a2 = decltype(A2)::value;
-    const std::string member = SeparableKernelTest::memberName(d, x1, x2, a2);
     BaseDataProcessing::ptr_t op = create(d, x1, x1, x2, a2);
-    ASSERT_TRUE(op) << member;
-    auto* typed = dynamic_cast<Op<d, x1, x1, x2, a2>*>(op.get());
-    ASSERT_NE(typed, nullptr) << member << " gave " << typeid(*op).name();
-    EXPECT_EQ(op->refCount(), 1) << member;
-    EXPECT_EQ(typed->rawParameter(), 1.0f) << member;
-    EXPECT_EQ(typed->opacity(), 1.0f) << member;
-    EXPECT_FALSE(typed->isInverted()) << member;
-    extra(*op, d, x1, x2, a2);
+    const auto* typed = op ? dynamic_cast<const Op<d, x1, x1, x2, a2>*>(op.get()) : nullptr;
+    if (expectMemberStartsFresh(op.get(), typed != nullptr, typed ? typed->opacity() : 0.0f, d, x1, x2, a2))
+      extra(*op, d, x1, x2, a2);
   });
 }
 
@@ -271,14 +284,15 @@ void expectEveryInstanceFollows(Oracle oracle, unsigned seed, std::initializer_l
         x2[i] = randomSample<TX>(rng);
         a2[i] = randomSample<TA>(rng);
       }
-      Op<Dd, B, B, X, A> op;
+      const BaseDataProcessing::ptr_t op = KernelPaths::newMember<Op>(Dd, B, X, A);
+      ASSERT_TRUE(op);
       const double tolerance = std::is_same<TD, float>::value ? floatTolerance : 1.0;
       for (float opacity : {1.0f, 0.6f, 0.003f})
         for (bool inverted : {false, true})
           for (const TileBlock& block : blocks) {
-            op.setParameter(opacity);
-            op.setInverted(inverted);
-            op.process(dst.data(), x1.data(), a1.data(), x2.data(), a2.data(), &block, 0);
+            op->setParameter(opacity);
+            op->setInverted(inverted);
+            op->process(dst.data(), x1.data(), a1.data(), x2.data(), a2.data(), &block, 0);
             for (int r = 0; r < block.rows; ++r)
               for (int i = 0; i < block.width; ++i) {
                 const std::size_t k = std::size_t(r * 64 + i);
