@@ -120,10 +120,26 @@ float parameterFor(Family fam, std::uint32_t seed)
 
 // One call of member `codes` of `fam` on one path over random planes: every
 // element of the piece must be the oracle's, and nothing else may change.
-template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
-std::string checkPiece(Family fam, Path path, Piece piece, std::size_t offset, bool inPlace, std::uint32_t seed)
+// A tuple's member and its oracle, the only parts of the sweep that need the
+// codes at compile time.
+struct Tuple
 {
-  const ElementType codes[4] = {D, X1, X2, A2};
+  ElementType codes[4];
+  void (*run)(Family, Path, const TileBlock*, float, void*, const void*, const void*, const void*, const void*);
+  double (*expected)(Family, Path, float, double, double, double, double);
+};
+
+template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
+Tuple tuple()
+{
+  return Tuple{{D, X1, X2, A2}, &BlendOracle::run<D, X1, X2, A2>, &BlendOracle::expected<D, X1, X2, A2>};
+}
+
+std::string checkPiece(const Tuple& t, Family fam, Path path, Piece piece, std::size_t offset, bool inPlace,
+                       std::uint32_t seed)
+{
+  const ElementType* codes = t.codes;
+  const ElementType D = codes[0], X1 = codes[1], X2 = codes[2], A2 = codes[3];
   const int stride = piece.width > 64 ? piece.width : 64;
   Tile tile(codes, stride, piece.rows, offset, inPlace);
   tile.randomise(seed);
@@ -132,13 +148,12 @@ std::string checkPiece(Family fam, Path path, Piece piece, std::size_t offset, b
   for (std::size_t i = 0; i < tile.n; ++i)
     before[i] = tile.result(i);
   const TileBlock block{piece.width, piece.rows};
-  BlendOracle::run<D, X1, X2, A2>(fam, path, &block, p, tile.out(), tile.bytes[0].data(), tile.bytes[1].data(),
-                                  tile.bytes[2].data(), tile.bytes[3].data());
+  t.run(fam, path, &block, p, tile.out(), tile.bytes[0].data(), tile.bytes[1].data(), tile.bytes[2].data(),
+        tile.bytes[3].data());
   for (std::size_t i = 0; i < tile.n; ++i) {
     const bool inside = int(i % std::size_t(stride)) < piece.width;
-    const double want = inside ? BlendOracle::expected<D, X1, X2, A2>(fam, path, p, tile.values[0][i],
-                                                                      tile.values[1][i], tile.values[2][i],
-                                                                      tile.values[3][i])
+    const double want = inside ? t.expected(fam, path, p, tile.values[0][i], tile.values[1][i], tile.values[2][i],
+                                            tile.values[3][i])
                                : before[i];
     const double got = tile.result(i);
     if (!sameValue(D, got, want))
@@ -177,20 +192,25 @@ TEST_P(BlendMembers, EveryMemberOnBothPathsMatchesTheDefinition)
 {
   const Family fam = GetParam().family;
   std::uint32_t seed = 1;
+  std::vector<Tuple> tuples;
   BlendOracle::forEachTuple([&](auto d, auto x1, auto x2, auto a2) {
-    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
-                          A2 = decltype(a2)::value;
+    tuples.push_back(tuple<decltype(d)::value, decltype(x1)::value, decltype(x2)::value, decltype(a2)::value>());
+  });
+  // A fault ends its tuple's checks; the next tuple goes on.
+  auto checkTuple = [&](const Tuple& t) {
     for (Path path : {Path::Kernel, Path::Scalar}) {
       const auto& pieces = path == Path::Kernel ? std::vector<Piece>(std::begin(kKernelPieces), std::end(kKernelPieces))
                                                 : std::vector<Piece>(std::begin(kScalarPieces), std::end(kScalarPieces));
       for (const Piece& piece : pieces)
         for (std::size_t offset : {std::size_t(0), std::size_t(4)})
           for (bool inPlace : {false, true}) {
-            const std::string fault = checkPiece<D, X1, X2, A2>(fam, path, piece, offset, inPlace, seed++);
+            const std::string fault = checkPiece(t, fam, path, piece, offset, inPlace, seed++);
             ASSERT_EQ(fault, "");
           }
     }
-  });
+  };
+  for (const Tuple& t : tuples)
+    checkTuple(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, BlendMembers,

@@ -120,51 +120,67 @@ bool inside(const Piece& p, std::size_t i)
   return p.rows == 1 ? int(i) < p.width : (int(i % 64) < p.width && int(i / 64) < p.rows);
 }
 
+// One member by its codes: its runner and its oracle (the only parts that
+// need the codes at compile time), so that the sweep itself is compiled
+// once, not once per member.
+using RunMember = void (*)(Path, const TileBlock*, double, void*, const void*, const void*, const void*);
+using ExpectMember = double (*)(Path, double, double, double, double);
+
+struct Member
+{
+  Family family;
+  ElementType d, a, b, x;
+  RunMember run;
+  ExpectMember expect;
+  std::string name;
+};
+
 template<Family F, ElementType D, ElementType A, ElementType B, ElementType X>
-std::string memberName()
+Member member()
 {
   std::ostringstream s;
   s << familyName(F) << "<" << D << ", " << A << ", " << B << ", " << X << ">";
-  return s.str();
+  return Member{F, D, A, B, X, &run<F, D, A, B, X>, &expected<F, D, A, B, X>, s.str()};
 }
 
 // Runs one member on one piece, path and alignment with the given weight:
 // on separate planes, then in place on every input of the destination's
 // type; checks every element of the destination plane.
-template<Family F, ElementType D, ElementType A, ElementType B, ElementType X>
-void checkMember(const Piece& piece, Path path, std::size_t shift, double w, const std::vector<double>& va,
-                 const std::vector<double>& vb, const std::vector<double>& vx, const std::vector<double>& vd)
+void checkMember(const Member& m, const Piece& piece, Path path, std::size_t shift, double w,
+                 const std::vector<double>& va, const std::vector<double>& vb, const std::vector<double>& vx,
+                 const std::vector<double>& vd)
 {
   const std::size_t n = planeSize(piece);
   const TileBlock block{piece.width, piece.rows};
   std::vector<double> want(n);
   for (std::size_t i = 0; i < n; ++i)
     if (inside(piece, i))
-      want[i] = expected<F, D, A, B, X>(path, w, va[i], vb[i], vx[i]);
+      want[i] = m.expect(path, w, va[i], vb[i], vx[i]);
 
-  Plane a(A, n, shift), b(B, n, shift), x(X, n, shift);
+  Plane a(m.a, n, shift), b(m.b, n, shift), x(m.x, n, shift);
   a.set(va);
   b.set(vb);
   x.set(vx);
 
   // dstPlane: 0 a separate plane, 1 A, 2 B, 3 the mask.
   for (int dstPlane = 0; dstPlane < 4; ++dstPlane) {
-    if ((dstPlane == 1 && A != D) || (dstPlane == 2 && B != D) || (dstPlane == 3 && (X != D || F == Family::Const)))
+    if ((dstPlane == 1 && m.a != m.d) || (dstPlane == 2 && m.b != m.d) ||
+        (dstPlane == 3 && (m.x != m.d || m.family == Family::Const)))
       continue;
-    Plane d(D, n, shift);
+    Plane d(m.d, n, shift);
     const std::vector<double>& before = dstPlane == 0 ? vd : dstPlane == 1 ? va : dstPlane == 2 ? vb : vx;
     d.set(before);
     const void* pa = dstPlane == 1 ? d.buffer.data() : a.buffer.data();
     const void* pb = dstPlane == 2 ? d.buffer.data() : b.buffer.data();
     const void* px = dstPlane == 3 ? d.buffer.data() : x.buffer.data();
-    run<F, D, A, B, X>(path, &block, w, d.buffer.data(), pa, pb, px);
+    m.run(path, &block, w, d.buffer.data(), pa, pb, px);
 
     for (std::size_t i = 0; i < n; ++i) {
       const double expect = inside(piece, i) ? want[i] : before[i];
       const double got = d.at(i);
-      if (!sameValue(D, got, expect)) {
-        ADD_FAILURE() << memberName<F, D, A, B, X>() << " " << BasicOpsOracle::pathName(path) << ", width "
-                      << piece.width << " x " << piece.rows << ", shift " << shift << ", destination "
+      if (!sameValue(m.d, got, expect)) {
+        ADD_FAILURE() << m.name << " " << BasicOpsOracle::pathName(path) << ", width " << piece.width << " x "
+                      << piece.rows << ", shift " << shift << ", destination "
                       << (dstPlane == 0 ? "separate" : dstPlane == 1 ? "A" : dstPlane == 2 ? "B" : "M")
                       << ", element " << i << (inside(piece, i) ? "" : " (outside the piece)") << ": w " << w
                       << ", A " << va[i] << ", B " << vb[i] << ", M " << vx[i] << " gave " << got << ", expected "
@@ -172,7 +188,34 @@ void checkMember(const Piece& piece, Path path, std::size_t shift, double w, con
         return;
       }
     }
-    EXPECT_TRUE(d.buffer.tailIntact()) << memberName<F, D, A, B, X>();
+    EXPECT_TRUE(d.buffer.tailIntact()) << m.name;
+  }
+}
+
+void sweepMember(const Member& m)
+{
+  // The weight's type: W for LerpConstFn, the working precision for the
+  // mask-and-opacity family; LerpMaskFn has none.
+  const ElementType weightType = m.family == Family::Const ? m.x : precisionOf(m.a, m.b, m.x);
+  const std::vector<double> weights = m.family == Family::Mask ? std::vector<double>{0.0} : weightsOf(weightType);
+  std::mt19937 rng(std::uint32_t(1000 + 100 * m.d + 10 * m.a + m.b * 3 + m.x));
+  int run = 0;
+  for (const Piece& piece : kPieces) {
+    const std::size_t n = planeSize(piece);
+    const std::vector<double> va = randomValues(m.a, n, rng), vb = randomValues(m.b, n, rng),
+                              vx = randomValues(m.x, n, rng), vd = randomValues(m.d, n, rng);
+    // Every weight on the full tile and the full-width row, one each elsewhere.
+    const bool allWeights = piece.width == 64 || piece.width == 4096;
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+      if (!allWeights && k != std::size_t(run) % weights.size())
+        continue;
+      for (std::size_t shift : {std::size_t(0), std::size_t(1)}) {
+        checkMember(m, piece, Path::Scalar, shift, weights[k], va, vb, vx, vd);
+        if (!piece.scalarOnly)
+          checkMember(m, piece, Path::Kernel, shift, weights[k], va, vb, vx, vd);
+      }
+    }
+    ++run;
   }
 }
 
@@ -180,33 +223,39 @@ template<Family F>
 void sweepFamily()
 {
   forEachMember<F>([](auto d, auto a, auto b, auto x) {
-    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
-                          X = decltype(x)::value;
-    // The weight's type: W for LerpConstFn, the working precision for the
-    // mask-and-opacity family; LerpMaskFn has none.
-    constexpr ElementType weightType = F == Family::Const ? X : precisionOf(A, B, X);
-    const std::vector<double> weights =
-        F == Family::Mask ? std::vector<double>{0.0} : weightsOf(weightType);
-    std::mt19937 rng(std::uint32_t(1000 + 100 * D + 10 * A + B * 3 + X));
-    int run = 0;
-    for (const Piece& piece : kPieces) {
-      const std::size_t n = planeSize(piece);
-      const std::vector<double> va = randomValues(A, n, rng), vb = randomValues(B, n, rng),
-                                vx = randomValues(X, n, rng), vd = randomValues(D, n, rng);
-      // Every weight on the full tile and the full-width row, one each elsewhere.
-      const bool allWeights = piece.width == 64 || piece.width == 4096;
-      for (std::size_t k = 0; k < weights.size(); ++k) {
-        if (!allWeights && k != std::size_t(run) % weights.size())
-          continue;
-        for (std::size_t shift : {std::size_t(0), std::size_t(1)}) {
-          checkMember<F, D, A, B, X>(piece, Path::Scalar, shift, weights[k], va, vb, vx, vd);
-          if (!piece.scalarOnly)
-            checkMember<F, D, A, B, X>(piece, Path::Kernel, shift, weights[k], va, vb, vx, vd);
+    sweepMember(member<F, decltype(d)::value, decltype(a)::value, decltype(b)::value, decltype(x)::value>());
+  });
+}
+
+// LerpConstFn member m against the LerpMaskFn member of the same codes.
+void expectConstWritesWhatTheMaskWrites(const Member& m, RunMember runMask)
+{
+  const ElementType D = m.d, A = m.a, B = m.b, W = m.x;
+  std::mt19937 rng(std::uint32_t(77 + 100 * D + 10 * A + B * 3 + W));
+  for (const Piece& piece : {Piece{64, 4, false}, Piece{4096, 1, false}}) {
+    const std::size_t n = planeSize(piece);
+    const TileBlock block{piece.width, piece.rows};
+    Plane pa(A, n, 0), pb(B, n, 0), mask(W, n, 0);
+    pa.set(randomValues(A, n, rng));
+    pb.set(randomValues(B, n, rng));
+    for (double w : weightsOf(W)) {
+      mask.set(std::vector<double>(n, w));
+      for (Path path : {Path::Kernel, Path::Scalar}) {
+        Plane byConst(D, n, 0), byMask(D, n, 0);
+        m.run(path, &block, w, byConst.buffer.data(), pa.buffer.data(), pb.buffer.data(), nullptr);
+        runMask(path, &block, 0.0, byMask.buffer.data(), pa.buffer.data(), pb.buffer.data(), mask.buffer.data());
+        // Equal bits, except that which NaN comes out is not specified.
+        for (std::size_t i = 0; i < n; ++i) {
+          if (!sameValue(D, byConst.at(i), byMask.at(i))) {
+            ADD_FAILURE() << m.name << " " << BasicOpsOracle::pathName(path) << " at w " << w << ", width "
+                          << piece.width << ", element " << i << ": " << byConst.at(i) << " against "
+                          << byMask.at(i);
+            break;
+          }
         }
       }
-      ++run;
     }
-  });
+  }
 }
 
 } // namespace
@@ -231,32 +280,6 @@ TEST(LerpSweep, ConstWritesWhatTheMaskKernelWritesWithAFilledMask)
   forEachMember<Family::Const>([](auto d, auto a, auto b, auto x) {
     constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
                           W = decltype(x)::value;
-    std::mt19937 rng(std::uint32_t(77 + 100 * D + 10 * A + B * 3 + W));
-    for (const Piece& piece : {Piece{64, 4, false}, Piece{4096, 1, false}}) {
-      const std::size_t n = planeSize(piece);
-      const TileBlock block{piece.width, piece.rows};
-      Plane pa(A, n, 0), pb(B, n, 0), mask(W, n, 0);
-      pa.set(randomValues(A, n, rng));
-      pb.set(randomValues(B, n, rng));
-      for (double w : weightsOf(W)) {
-        mask.set(std::vector<double>(n, w));
-        for (Path path : {Path::Kernel, Path::Scalar}) {
-          Plane byConst(D, n, 0), byMask(D, n, 0);
-          run<Family::Const, D, A, B, W>(path, &block, w, byConst.buffer.data(), pa.buffer.data(), pb.buffer.data(),
-                                         nullptr);
-          run<Family::Mask, D, A, B, W>(path, &block, 0.0, byMask.buffer.data(), pa.buffer.data(), pb.buffer.data(),
-                                        mask.buffer.data());
-          // Equal bits, except that which NaN comes out is not specified.
-          for (std::size_t i = 0; i < n; ++i) {
-            if (!sameValue(D, byConst.at(i), byMask.at(i))) {
-              ADD_FAILURE() << memberName<Family::Const, D, A, B, W>() << " " << BasicOpsOracle::pathName(path)
-                            << " at w " << w << ", width " << piece.width << ", element " << i << ": "
-                            << byConst.at(i) << " against " << byMask.at(i);
-              break;
-            }
-          }
-        }
-      }
-    }
+    expectConstWritesWhatTheMaskWrites(member<Family::Const, D, A, B, W>(), &run<Family::Mask, D, A, B, W>);
   });
 }
