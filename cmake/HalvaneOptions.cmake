@@ -25,6 +25,25 @@ add_compile_options(
   -msse2 -mno-sse3 -mno-ssse3 -mno-sse4 -mno-avx
 )
 
+# GCC's variable tracking (location lists of optimised locals) took a quarter
+# of each compile of the template-heavy units and tests with debug
+# information, more than the optimiser. Without it the debug information
+# still has every line, type, function and variable; optimised locals show
+# where they live in fewer places ("optimized out" more often in gdb).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-var-tracking)
+endif()
+
+# The debug information of each object goes to a .dwo file beside it, which
+# gdb reads from there: the linker no longer copies and relocates it, so the
+# links of the test programs (a gigabyte each with the kernels' debug
+# information) take a fraction of the time, memory and disk. The objects
+# keep their line tables. Not in the sanitizer trees: their reports are
+# symbolised from the executable alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT HALVANE_SANITIZE)
+  add_compile_options(-gsplit-dwarf)
+endif()
+
 # Critical log lines name their source file, line and function in every
 # build type, not only in debug builds.
 add_compile_definitions(QT_MESSAGELOGCONTEXT)
