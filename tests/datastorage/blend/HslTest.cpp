@@ -505,43 +505,40 @@ TEST(HslInstances, EveryInstanceFollowsTheDefinition)
 {
   using namespace SeparableKernelTest;
   std::mt19937 rng(4504);
-  // The members in the order of forEachMember, which the seeded tiles follow.
-  for (const ElementType d : kCodes)
-    for (const ElementType x1 : kCodes)
-      for (const ElementType x2 : kCodes)
-        for (const ElementType a2 : kCodes)
-          for (const float opacity : {1.0f, 0.5f, 0.7f})
-            for (const bool inverted : {false, true}) {
-              Planes p(d, x1, x2, a2, 64);
-              fillRandom(p, 64, 64, rng);
-              Plane x3(F32, 64);
-              for (int i = 0; i < 4096; ++i)
-                x3.set(i, randomColour(F32, rng));
-              // The library's own instance of the member.
-              const BaseDataProcessing::ptr_t op = createDataProcessingHSL(d, x1, x1, x2, a2, F32);
-              ASSERT_TRUE(op) << memberName(d, x1, x2, a2);
-              op->setParameter(opacity);
-              op->setInverted(inverted);
-              const TileBlock block{4096, 1};
-              op->process(p.dst.data(), p.x1.data(), p.a1.data(), p.x2.data(), p.a2.data(), x3.data(), &block, 0);
-              int faults = 0;
-              for (int i = 0; i < 4096; ++i) {
-                const double result = x3.get(i);
-                const Expected e = expected(d, x1, x2, a2, p.x1.get(i), p.a1.get(i), p.x2.get(i), p.a2.get(i), opacity,
-                                            inverted, [result](double, double) { return result; });
-                const double got = p.dst.get(i);
-                // A kept float x1 is rounded half up into an integer destination
-                // (the oracle's value rounds to even), so it is held to the
-                // unrounded product like a computed pixel.
-                const bool roundedKept = e.kept && x1 == -3 && d != -3;
-                const bool ok = e.kept && !roundedKept ? got == e.value : nearOracle(d, got, e.scaled, 3e-6);
-                if (!ok && ++faults <= 3)
-                  ADD_FAILURE() << memberName(d, x1, x2, a2) << " opacity " << opacity << (inverted ? " inverted" : "")
-                                << " at " << i << ": (" << p.x1.get(i) << ", " << p.a1.get(i) << ", " << p.x2.get(i)
-                                << ", " << p.a2.get(i) << ", " << result << ") stored " << got
-                                << (e.kept ? ", kept " : ", oracle ") << e.value;
-              }
-            }
+  forEachMemberCode([&](ElementType d, ElementType x1, ElementType x2, ElementType a2) {
+    for (const float opacity : {1.0f, 0.5f, 0.7f})
+      for (const bool inverted : {false, true}) {
+        Planes p(d, x1, x2, a2, 64);
+        fillRandom(p, 64, 64, rng);
+        Plane x3(F32, 64);
+        for (int i = 0; i < 4096; ++i)
+          x3.set(i, randomColour(F32, rng));
+        // The library's own instance of the member.
+        const BaseDataProcessing::ptr_t op = createDataProcessingHSL(d, x1, x1, x2, a2, F32);
+        ASSERT_TRUE(op) << memberName(d, x1, x2, a2);
+        op->setParameter(opacity);
+        op->setInverted(inverted);
+        const TileBlock block{4096, 1};
+        op->process(p.dst.data(), p.x1.data(), p.a1.data(), p.x2.data(), p.a2.data(), x3.data(), &block, 0);
+        int faults = 0;
+        for (int i = 0; i < 4096; ++i) {
+          const double result = x3.get(i);
+          const Expected e = expected(d, x1, x2, a2, p.x1.get(i), p.a1.get(i), p.x2.get(i), p.a2.get(i), opacity,
+                                      inverted, [result](double, double) { return result; });
+          const double got = p.dst.get(i);
+          // A kept float x1 is rounded half up into an integer destination
+          // (the oracle's value rounds to even), so it is held to the
+          // unrounded product like a computed pixel.
+          const bool roundedKept = e.kept && x1 == -3 && d != -3;
+          const bool ok = e.kept && !roundedKept ? got == e.value : nearOracle(d, got, e.scaled, 3e-6);
+          if (!ok && ++faults <= 3)
+            ADD_FAILURE() << memberName(d, x1, x2, a2) << " opacity " << opacity << (inverted ? " inverted" : "")
+                          << " at " << i << ": (" << p.x1.get(i) << ", " << p.a1.get(i) << ", " << p.x2.get(i)
+                          << ", " << p.a2.get(i) << ", " << result << ") stored " << got
+                          << (e.kept ? ", kept " : ", oracle ") << e.value;
+        }
+      }
+  });
 }
 
 } // namespace

@@ -80,12 +80,9 @@ int expectKernelMatchesScalarLoops(MakeMember make, const BlendFunction& blend, 
 {
   std::mt19937 rng(seed);
   int halves = 0;
-  // The members in the order of forEachMember, which the seeded rows follow.
-  for (const ElementType d : kCodes)
-    for (const ElementType x1 : kCodes)
-      for (const ElementType x2 : kCodes)
-        for (const ElementType a2 : kCodes)
-          expectMemberMatches(make, blend, slack, d, x1, x2, a2, rng, halves);
+  forEachMemberCode([&](ElementType d, ElementType x1, ElementType x2, ElementType a2) {
+    expectMemberMatches(make, blend, slack, d, x1, x2, a2, rng, halves);
+  });
   return halves;
 }
 

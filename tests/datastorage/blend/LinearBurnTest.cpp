@@ -183,34 +183,31 @@ TEST(LinearBurnInstances, EveryInstanceFollowsTheDefinition)
 {
   using namespace SeparableKernelTest;
   std::mt19937 rng(2701);
-  // The members in the order of forEachMember, which the seeded tiles follow.
-  for (const ElementType d : kCodes)
-    for (const ElementType x1 : kCodes)
-      for (const ElementType x2 : kCodes)
-        for (const ElementType a2 : kCodes)
-          for (const float op : {1.0f, 0.5f, 0.7f})
-            for (const bool inverted : {false, true}) {
-              Planes p(d, x1, x2, a2, 64);
-              fillRandom(p, 64, 64, rng);
-              KernelPaths::processPlanes(&KernelPaths::newMember<DataProcessing_linear_burn>, p, TileBlock{4096, 1},
-                                         inverted, op);
-              int faults = 0;
-              for (int i = 0; i < 4096; ++i) {
-                const Expected e = expected(d, x1, x2, a2, p.x1.get(i), p.a1.get(i), p.x2.get(i), p.a2.get(i), op,
-                                            inverted, linearBurnBlend);
-                const double got = p.dst.get(i);
-                // A kept float x1 is rounded half up into an integer destination
-                // (the oracle's value rounds to even), so it is held to the
-                // unrounded product like a computed pixel.
-                const bool roundedKept = e.kept && x1 == -3 && d != -3;
-                const bool ok = e.kept && !roundedKept ? got == e.value : nearOracle(d, got, e.scaled, 3e-6);
-                if (!ok && ++faults <= 3)
-                  ADD_FAILURE() << memberName(d, x1, x2, a2) << " opacity " << op << (inverted ? " inverted" : "")
-                                << " at " << i << ": (" << p.x1.get(i) << ", " << p.a1.get(i) << ", " << p.x2.get(i)
-                                << ", " << p.a2.get(i) << ") stored " << got << (e.kept ? ", kept " : ", oracle ")
-                                << e.value;
-              }
-            }
+  forEachMemberCode([&](ElementType d, ElementType x1, ElementType x2, ElementType a2) {
+    for (const float op : {1.0f, 0.5f, 0.7f})
+      for (const bool inverted : {false, true}) {
+        Planes p(d, x1, x2, a2, 64);
+        fillRandom(p, 64, 64, rng);
+        KernelPaths::processPlanes(&KernelPaths::newMember<DataProcessing_linear_burn>, p, TileBlock{4096, 1},
+                                   inverted, op);
+        int faults = 0;
+        for (int i = 0; i < 4096; ++i) {
+          const Expected e = expected(d, x1, x2, a2, p.x1.get(i), p.a1.get(i), p.x2.get(i), p.a2.get(i), op,
+                                      inverted, linearBurnBlend);
+          const double got = p.dst.get(i);
+          // A kept float x1 is rounded half up into an integer destination
+          // (the oracle's value rounds to even), so it is held to the
+          // unrounded product like a computed pixel.
+          const bool roundedKept = e.kept && x1 == -3 && d != -3;
+          const bool ok = e.kept && !roundedKept ? got == e.value : nearOracle(d, got, e.scaled, 3e-6);
+          if (!ok && ++faults <= 3)
+            ADD_FAILURE() << memberName(d, x1, x2, a2) << " opacity " << op << (inverted ? " inverted" : "")
+                          << " at " << i << ": (" << p.x1.get(i) << ", " << p.a1.get(i) << ", " << p.x2.get(i)
+                          << ", " << p.a2.get(i) << ") stored " << got << (e.kept ? ", kept " : ", oracle ")
+                          << e.value;
+        }
+      }
+  });
 }
 
 } // namespace

@@ -111,6 +111,19 @@ void forEachMember(F f)
   DataStorageTest::forEachCodes<4>(f);
 }
 
+// f(d, x1, x2, a2) for the 81 members by run-time codes, in the order of
+// forEachMember: for checks that need no code at compile time, which are
+// then compiled once instead of once per member.
+template<class F>
+void forEachMemberCode(F f)
+{
+  for (const ElementType d : kCodes)
+    for (const ElementType x1 : kCodes)
+      for (const ElementType x2 : kCodes)
+        for (const ElementType a2 : kCodes)
+          f(d, x1, x2, a2);
+}
+
 // Fn::apply of the member of these codes (x1 and a1 share x1's code).
 template<class Fn>
 void applyMember(ElementType d, ElementType x1, ElementType x2, ElementType a2, const TileBlock& block,
