@@ -427,14 +427,17 @@ private:
           progress->step();
         tileAt(lane, i);
         if (progress && progress->isCancelled())
-          return;
+          break;
       }
+      _mm_sfence();
       return;
     }
     ParallelFor(0, unsigned(tiles), [&](unsigned begin, unsigned end) {
       Lane lane(*this);
       for (unsigned i = begin; i < end; ++i)
         tileAt(lane, int32_t(i));
+      // The streamed rows are seen by whoever reads the tiles next.
+      _mm_sfence();
     });
   }
 
@@ -498,27 +501,19 @@ private:
     // Whole tile rows that all hold the same elements: the first is written,
     // then the rows written so far are copied after themselves, doubling.
     if (!dither && !mask && width == 64 && (shared || !dependsOnY)) {
+      if (!shared) {
+        parameterRow(lane, x0, y0, evaluated);
+        evaluateRow(lane, evaluated);
+        storeRow(lane, evaluated);
+      }
       for (int32_t c = 0; c < channelCount; ++c) {
-        Dst* first = lane.tiles[c] + 64 * (y0 & 63);
+        const Dst* row = lane.stored[c];
         if (shared) {
-          const std::size_t at = std::size_t(c) * std::size_t(shared->width) + sharedAt;
-          std::copy_n(shared->stored.begin() + std::ptrdiff_t(at), 64, first);
-        } else {
-          if (c == 0) {
-            parameterRow(lane, x0, y0, evaluated);
-            evaluateRow(lane, evaluated);
-            storeRow(lane, evaluated);
-          }
-          if (held == width)
-            std::memcpy(first, lane.stored[c], 64 * sizeof(Dst));
-          else
-            std::fill_n(first, 64, lane.stored[c][0]);
+          row = shared->stored.data() + std::size_t(c) * std::size_t(shared->width) + sharedAt;
+        } else if (held != width) {
+          std::fill_n(lane.stored[c] + 1, 63, lane.stored[c][0]);
         }
-        for (int done = 1; done < y1 - y0;) {
-          const int more = std::min(done, y1 - y0 - done);
-          std::memcpy(first + 64 * done, first, std::size_t(64 * more) * sizeof(Dst));
-          done += more;
-        }
+        GradientDetail::repeatRow(lane.tiles[c] + 64 * (y0 & 63), row, 64 * sizeof(Dst), y1 - y0);
       }
       return;
     }

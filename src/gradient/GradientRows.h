@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Orbel::DataStorage::GradientDetail {
 
@@ -149,6 +150,28 @@ inline void storeRowU16(std::uint16_t* out, const double* v, int n)
                      Simd::packLow16(roundedQuad(v + i, full), roundedQuad(v + i + 4, full)));
   for (; i < n; ++i)
     out[i] = std::uint16_t(Samples::roundSaturated<float, 65535>(float(v[i]) + 0.5f));
+}
+
+// rows copies of the row of bytes bytes (a multiple of 16) at dst, one
+// after the other. The rows between the first and the last are streamed
+// past the cache when dst is 16-byte aligned: a whole plane is far larger
+// than the cache and is read again only later, while the write cursor's
+// uniform test reads the first and the last bytes at once. The writer ends
+// with _mm_sfence before another thread reads the tiles.
+inline void repeatRow(void* dst, const void* row, std::size_t bytes, int rows)
+{
+  auto* out = static_cast<unsigned char*>(dst);
+  const auto* in = static_cast<const unsigned char*>(row);
+  const bool stream = (reinterpret_cast<std::uintptr_t>(out) & 15u) == 0;
+  for (int r = 0; r < rows; ++r, out += bytes) {
+    if (!stream || r == 0 || r == rows - 1) {
+      std::memcpy(out, in, bytes);
+      continue;
+    }
+    for (std::size_t j = 0; j < bytes; j += 16)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + j),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j)));
+  }
 }
 
 } // namespace Orbel::DataStorage::GradientDetail
