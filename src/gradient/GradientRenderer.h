@@ -74,26 +74,81 @@ inline element_t<D> storeValue(double v)
 
 // The dither's random draws: a small generator per walk and thread, seeded
 // afresh for every one (GradientRender.cpp), so the noise differs between
-// renderings and threads never share a sequence.
+// renderings and threads never share a sequence. Four xorshift128+ streams
+// step side by side, two in each SSE2 register; each step gives sixteen
+// draws, one from each 16-bit part of the four outputs, k = (part x 11) >>
+// 16.
 class DitherSource
 {
 public:
+  // The eleven offsets -0.4, -0.32, ... 0.4 (in element steps) of the
+  // draws k = 0..10: (k - 5) / 5 x 0.4 in single precision, widened.
+  static const double kOffsets[11];
+
   DitherSource();
-  // One of the eleven offsets -0.4, -0.32, ... 0.4 (in element steps),
-  // each as likely as the others.
+  // A given sequence, for tests.
+  explicit DitherSource(std::uint64_t seed);
+
+  // n draws k in 0..10, each as likely as the others to within 1 in 5,900
+  // (65,536 parts over eleven draws). Draws come in groups of sixteen;
+  // what a group has left after the n-th is dropped.
+  void draws(std::uint8_t* k, int n);
+  // The same sequence one stream and one part at a time.
+  void drawsScalar(std::uint8_t* k, int n);
+  // The offsets of n draws.
+  void fill(double* out, int n)
+  {
+    std::uint8_t k[64];
+    for (int i = 0; i < n; i += 64) {
+      const int m = n - i < 64 ? n - i : 64;
+      draws(k, m);
+      for (int j = 0; j < m; ++j)
+        out[i + j] = kOffsets[k[j]];
+    }
+  }
+
   double next()
   {
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    const auto r = std::uint32_t((state_ * 0x2545F4914F6CDD1Dull) >> 32);
-    return kOffsets[(std::uint64_t(r) * 11u) >> 32];
+    if (buffered_ == 0) {
+      draws(buffer_, 16);
+      buffered_ = 16;
+    }
+    return kOffsets[buffer_[16 - buffered_--]];
   }
 
 private:
-  static const double kOffsets[11];
-  std::uint64_t state_;
+  void seed(std::uint64_t seed);
+
+  // Stream s's state is (state_[4 (s / 2) + s % 2], state_[4 (s / 2) + 2 +
+  // s % 2]): two registers a and b for each pair of streams.
+  alignas(16) std::uint64_t state_[8];
+  std::uint8_t buffer_[16];
+  int buffered_ = 0;
 };
+
+// The stored values of v + each dither offset, for n values: low for the
+// draws below step and low + 1 from step on (11: never), as the offsets
+// span less than one element step and the store never decreases (the form
+// ditherStepsU8 and ditherStepsU16 store). Pixels at or beyond the ends are
+// not dithered: their store, step 11.
+template<ElementType D>
+void ditherSteps(const double* v, const bool* between, int n, element_t<D>* low, std::uint8_t* step)
+{
+  const double* offsets = DitherSource::kOffsets;
+  for (int i = 0; i < n; ++i) {
+    if (!between[i]) {
+      low[i] = storeValue<D>(v[i]);
+      step[i] = 11;
+      continue;
+    }
+    const element_t<D> first = storeValue<D>(v[i] + offsets[0]);
+    std::uint8_t k = 1;
+    while (k < 11 && storeValue<D>(v[i] + offsets[k]) == first)
+      ++k;
+    low[i] = first;
+    step[i] = k;
+  }
+}
 
 // Whether a mask element lets the pixel through: -0.0 is zero, NaN is not.
 template<class T>
@@ -383,6 +438,12 @@ private:
     DataChannel::TileReadOnly mask;
     Pairs pairs;
     GradientDetail::DitherSource dither;
+    double offsets[64];
+    std::uint8_t draws[64];
+    // Per channel, under dither: the two values each pixel's store can take
+    // (GradientDetail::ditherSteps).
+    Dst low[kMaxChannels][64];
+    std::uint8_t step[kMaxChannels][64];
     Dst* tiles[kMaxChannels] = {};
     double t[64];
     // Per channel: the value before dither and rounding, and whether the
@@ -401,9 +462,9 @@ private:
   struct SharedRow
   {
     int width = 0;
-    std::vector<double> wide;  // channel c at [c * width + i]
-    std::vector<bool> between; // only these are dithered
-    std::vector<Dst> stored;   // without dither
+    std::vector<Dst> stored;        // channel c at [c * width + i], without dither
+    std::vector<Dst> low;           // under dither (GradientDetail::ditherSteps)
+    std::vector<std::uint8_t> step; // under dither
   };
 
   void renderTilesByRows()
@@ -445,21 +506,25 @@ private:
   {
     const int width = rect.right - rect.left;
     shared.width = width;
-    shared.wide.resize(std::size_t(channelCount) * std::size_t(width));
-    shared.between.resize(std::size_t(width));
-    shared.stored.resize(shared.wide.size());
+    const bool dither = ditherApplies();
+    const std::size_t size = std::size_t(channelCount) * std::size_t(width);
+    // Under dither each pixel's two candidate values, otherwise its store.
+    (dither ? shared.low : shared.stored).resize(size);
+    if (dither)
+      shared.step.resize(size);
     Lane lane(*this);
     for (int x = 0; x < width; x += 64) {
       const int n = std::min(64, width - x);
       parameterRow(lane, rect.left + x, rect.top, n);
       evaluateRow(lane, n);
-      storeRow(lane, n);
-      for (int i = 0; i < n; ++i)
-        shared.between[std::size_t(x + i)] = lane.between[i];
+      if (!dither)
+        storeRow(lane, n);
       for (int32_t c = 0; c < channelCount; ++c) {
         const std::size_t at = std::size_t(c) * std::size_t(width) + std::size_t(x);
-        std::copy_n(lane.wide[c], n, shared.wide.begin() + std::ptrdiff_t(at));
-        std::copy_n(lane.stored[c], n, shared.stored.begin() + std::ptrdiff_t(at));
+        if (dither)
+          GradientDetail::ditherSteps<D>(lane.wide[c], lane.between, n, &shared.low[at], &shared.step[at]);
+        else
+          std::copy_n(lane.stored[c], n, &shared.stored[at]);
       }
     }
   }
@@ -498,8 +563,8 @@ private:
     // Rows that repeat are evaluated once; without dither they are stored
     // once and copied.
     bool haveRow = false;
-    // Whole tile rows that all hold the same elements: the first is written,
-    // then the rows written so far are copied after themselves, doubling.
+    // Whole tile rows that all hold the same elements: one row, repeated
+    // down the tile.
     if (!dither && !mask && width == 64 && (shared || !dependsOnY)) {
       if (!shared) {
         parameterRow(lane, x0, y0, evaluated);
@@ -517,34 +582,52 @@ private:
       }
       return;
     }
+    // Under dither, rows whose values repeat along y or x are stored from
+    // the two values each pixel can take and one draw per pixel.
+    const bool stepped = dither && (shared || !dependsOnX);
+    const Dst* lowRow[kMaxChannels] = {};
+    const std::uint8_t* stepRow[kMaxChannels] = {};
     for (int y = y0; y < y1; ++y) {
       if (shared) {
-        for (int32_t c = 0; c < channelCount; ++c) {
+        for (int32_t c = 0; c < channelCount && !haveRow; ++c) {
           const std::size_t at = std::size_t(c) * std::size_t(shared->width) + sharedAt;
-          if (dither)
-            std::copy_n(shared->wide.begin() + std::ptrdiff_t(at), width, lane.wide[c]);
-          else if (!haveRow)
+          if (dither) {
+            lowRow[c] = shared->low.data() + at;
+            stepRow[c] = shared->step.data() + at;
+          } else {
             std::copy_n(shared->stored.begin() + std::ptrdiff_t(at), width, lane.stored[c]);
+          }
         }
-        if (dither)
-          for (int i = 0; i < width; ++i)
-            lane.between[i] = shared->between[sharedAt + std::size_t(i)];
         haveRow = true;
       } else if (!haveRow || dependsOnY) {
         parameterRow(lane, x0, y, evaluated);
         evaluateRow(lane, evaluated);
-        if (held > evaluated) {
-          for (int32_t c = 0; c < channelCount; ++c)
-            std::fill_n(lane.wide[c] + 1, held - 1, lane.wide[c][0]);
-          std::fill_n(lane.between + 1, held - 1, lane.between[0]);
-        }
-        if (!dither)
+        if (stepped) {
+          // One value per row (evaluated is 1): its two candidates for
+          // every pixel.
+          for (int32_t c = 0; c < channelCount; ++c) {
+            GradientDetail::ditherSteps<D>(lane.wide[c], lane.between, 1, lane.low[c], lane.step[c]);
+            std::fill_n(lane.low[c] + 1, width - 1, lane.low[c][0]);
+            std::fill_n(lane.step[c] + 1, width - 1, lane.step[c][0]);
+            lowRow[c] = lane.low[c];
+            stepRow[c] = lane.step[c];
+          }
+        } else if (!dither) {
           storeRow(lane, held);
+        }
         haveRow = true;
       }
-      if (dither)
-        storeRow(lane, held);
       const int offset = 64 * (y & 63) + (x0 & 63);
+      if (stepped) {
+        for (int32_t c = 0; c < channelCount; ++c) {
+          lane.dither.draws(lane.draws, width);
+          storeStepped(mask ? lane.stored[c] : lane.tiles[c] + offset, lowRow[c], stepRow[c], lane.draws, width);
+        }
+        if (!mask)
+          continue;
+      } else if (dither) {
+        storeRow(lane, held);
+      }
       for (int32_t c = 0; c < channelCount; ++c) {
         Dst* out = lane.tiles[c] + offset;
         const Dst* in = lane.stored[c];
@@ -560,6 +643,14 @@ private:
         }
       }
     }
+  }
+
+  static void storeStepped(Dst* out, const Dst* low, const std::uint8_t* step, const std::uint8_t* k, int n)
+  {
+    if constexpr (D == ElementTypes::UInt8)
+      GradientDetail::ditherStepsU8(out, low, step, k, n);
+    else if constexpr (D == ElementTypes::UInt16)
+      GradientDetail::ditherStepsU16(out, low, step, k, n);
   }
 
   bool ditherApplies() const
@@ -692,10 +783,12 @@ private:
       const double* v = lane.wide[c];
       Dst* out = lane.stored[c];
       if (dither) {
-        // The draws in pixel order, then stored as the undithered row is.
+        // One draw per pixel, used by those between the stops; then stored
+        // as the undithered row is.
         double* dithered = lane.weight[0];
+        lane.dither.fill(lane.offsets, n);
         for (int i = 0; i < n; ++i)
-          dithered[i] = lane.between[i] ? v[i] + lane.dither.next() : v[i];
+          dithered[i] = lane.between[i] ? v[i] + lane.offsets[i] : v[i];
         v = dithered;
       }
       if constexpr (D == ElementTypes::UInt8) {

@@ -152,6 +152,40 @@ inline void storeRowU16(std::uint16_t* out, const double* v, int n)
     out[i] = std::uint16_t(Samples::roundSaturated<float, 65535>(float(v[i]) + 0.5f));
 }
 
+// The dithered store of draws k from the two values of each element
+// (ditherSteps): out[i] = low[i] + (k[i] >= step[i]).
+inline void ditherStepsU8(std::uint8_t* out, const std::uint8_t* low, const std::uint8_t* step, const std::uint8_t* k,
+                          int n)
+{
+  const __m128i one = _mm_set1_epi8(1);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i above = _mm_cmpgt_epi8(_mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(k + i)), one),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(step + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + i)), above));
+  }
+  for (; i < n; ++i)
+    out[i] = std::uint8_t(low[i] + (k[i] >= step[i] ? 1 : 0));
+}
+
+inline void ditherStepsU16(std::uint16_t* out, const std::uint16_t* low, const std::uint8_t* step,
+                           const std::uint8_t* k, int n)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i kv = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(k + i)), zero);
+    const __m128i sv = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(step + i)), zero);
+    const __m128i above = _mm_cmpgt_epi16(_mm_add_epi16(kv, one), sv);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + i)), above));
+  }
+  for (; i < n; ++i)
+    out[i] = std::uint16_t(low[i] + (k[i] >= step[i] ? 1 : 0));
+}
+
 // rows copies of the row of bytes bytes (a multiple of 16) at dst, one
 // after the other. The rows between the first and the last are streamed
 // past the cache when dst is 16-byte aligned: a whole plane is far larger

@@ -553,38 +553,55 @@ TEST(GradientRenderTest, DitherDrawsAndRounding)
   for (double v : elements(*ends.channel(Ids::Red)))
     ASSERT_EQ(v, 255.0);
 
-  // x = 50 is exactly 127.5: dither makes it 127 or 128, both occurring;
-  // every other pixel moves by at most one step from its plain value, and
-  // some do. Both walks, and rand() is not drawn from.
-  for (bool plain : {false, true}) {
-    GradientDetail::setPlainGradientWalkForced(plain);
-    PixelPlane plane(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
-    PixelPlane smooth(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
-    std::srand(5);
-    renderGradient(&plane, g, geometry, regionOf({whole(plane)}), nullptr, 0, nullptr);
-    EXPECT_EQ(drawsSince(5), 0);
-    renderGradient(&smooth, g, linear(0, 0, 100, 0), regionOf({whole(smooth)}), nullptr, 0, nullptr);
-    int low = 0;
-    int high = 0;
-    int moved = 0;
-    for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue}) {
-      const std::vector<double> v = elements(*plane.channel(id));
-      const std::vector<double> u = elements(*smooth.channel(id));
-      for (std::size_t i = 0; i < v.size(); ++i) {
-        ASSERT_LE(std::fabs(v[i] - u[i]), 1.0) << i;
-        moved += v[i] != u[i];
+  // Where t is exactly one half the value is exactly 127.5: dither makes it
+  // 127 or 128, both occurring; every other pixel moves by at most one step
+  // from its plain value, and some do. Along x (one row for all), along y
+  // (one value per row) and across (every pixel its own), on both walks;
+  // rand() is not drawn from.
+  struct Axis
+  {
+    const char* name;
+    sGradientGeometry geometry;
+    double (*t)(int x, int y);
+  };
+  const Axis axes[] = {
+    {"along x", linear(0, 0, 100, 0), [](int x, int) { return x / 100.0; }},
+    {"along y", linear(0, 0, 0, 100), [](int, int y) { return y / 100.0; }},
+    {"across", linear(0, 0, 100, 100), [](int x, int y) { return (x + y) / 200.0; }},
+  };
+  for (const Axis& axis : axes) {
+    for (bool plain : {false, true}) {
+      GradientDetail::setPlainGradientWalkForced(plain);
+      PixelPlane plane(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
+      PixelPlane smooth(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
+      sGradientGeometry dithered = axis.geometry;
+      dithered.dither = true;
+      std::srand(5);
+      renderGradient(&plane, g, dithered, regionOf({whole(plane)}), nullptr, 0, nullptr);
+      EXPECT_EQ(drawsSince(5), 0);
+      renderGradient(&smooth, g, axis.geometry, regionOf({whole(smooth)}), nullptr, 0, nullptr);
+      int low = 0;
+      int high = 0;
+      int moved = 0;
+      for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue}) {
+        const std::vector<double> v = elements(*plane.channel(id));
+        const std::vector<double> u = elements(*smooth.channel(id));
+        for (int y = 0; y < 130; ++y) {
+          for (int x = 0; x < 101; ++x) {
+            const std::size_t i = std::size_t(y * 101 + x);
+            ASSERT_LE(std::fabs(v[i] - u[i]), 1.0) << axis.name << " " << x << ", " << y;
+            moved += v[i] != u[i];
+            if (axis.t(x, y) == 0.5) {
+              ASSERT_TRUE(v[i] == 127 || v[i] == 128) << axis.name << " " << v[i];
+              (v[i] == 127 ? low : high)++;
+            }
+          }
+        }
       }
-      for (int y = 0; y < 130; ++y) {
-        const double at50 = v[std::size_t(y * 101 + 50)];
-        ASSERT_TRUE(at50 == 127 || at50 == 128) << at50;
-        (at50 == 127 ? low : high)++;
-        EXPECT_EQ(v[std::size_t(y * 101)], 0);
-        EXPECT_EQ(v[std::size_t(y * 101 + 100)], 255);
-      }
+      EXPECT_GT(low, 0) << axis.name << " plain " << plain;
+      EXPECT_GT(high, 0) << axis.name << " plain " << plain;
+      EXPECT_GT(moved, 0) << axis.name << " plain " << plain;
     }
-    EXPECT_GT(low, 0);
-    EXPECT_GT(high, 0);
-    EXPECT_GT(moved, 0);
   }
   GradientDetail::setPlainGradientWalkForced(false);
 
