@@ -709,20 +709,35 @@ private:
     for (int i = 0; i < n;) {
       const double t = lane.t[i];
       if (atEnd(t)) {
-        lane.between[i] = false;
         // The end entries are the stored end stops; without stops, zero.
-        const std::size_t row = t <= 0.0 ? 0 : last;
+        // The pixels up to the next one not at this end take the same.
+        const bool first = t <= 0.0;
+        int end = i + 1;
+        if (interval && first)
+          end = GradientDetail::runAtMost(lane.t, end, n, 0.0);
+        else if (interval)
+          end = GradientDetail::runAtLeast(lane.t, end, n, 1.0);
+        const std::size_t row = first ? 0 : last;
+        std::fill(lane.between + i, lane.between + end, false);
         for (int32_t c = 0; c < channelCount; ++c)
-          lane.wide[c][i] = stops.empty() ? 0.0 : wideTable[row * std::size_t(channelCount) + std::size_t(c)];
-        ++i;
+          std::fill(lane.wide[c] + i, lane.wide[c] + end,
+                    stops.empty() ? 0.0 : wideTable[row * std::size_t(channelCount) + std::size_t(c)]);
+        i = end;
         continue;
       }
       if (!searched && searches(t))
         searchInterval(lane.pairs, t);
       searched = false;
       const Pairs run = lane.pairs;
+      double low = 0.0;
+      double high = 0.0;
+      boundsOf(lane.pairs, low, high);
       int end = i + 1;
-      for (; end < n && !atEnd(lane.t[end]); ++end) {
+      for (; end < n; ++end) {
+        // The pixels that pass the checks below unchanged, two at a time.
+        end = GradientDetail::runWithin(lane.t, end, n, low, high);
+        if (end >= n || atEnd(lane.t[end]))
+          break;
         if (!searches(lane.t[end]) || staysInInterval(lane.pairs, lane.t[end]))
           continue;
         searchInterval(lane.pairs, lane.t[end]);
@@ -730,11 +745,21 @@ private:
           searched = true;
           break;
         }
+        boundsOf(lane.pairs, low, high);
       }
       std::fill(lane.between + i, lane.between + end, true);
       blendRun(lane, run, i, end);
       i = end;
     }
+  }
+
+  // The t that staysInInterval accepts, low < t <= high (none before the
+  // first search).
+  void boundsOf(const Pairs& p, double& low, double& high) const
+  {
+    const int32_t last = p.lastInterval;
+    low = last < 0 ? HUGE_VAL : double(stops[std::size_t(last)].position);
+    high = last < 0 || last >= int32_t(stops.size()) - 2 ? HUGE_VAL : double(stops[std::size_t(last) + 1].position);
   }
 
   // Whether the search would return at once, leaving the pairs as they

@@ -152,6 +152,50 @@ inline void storeRowU16(std::uint16_t* out, const double* v, int n)
     out[i] = std::uint16_t(Samples::roundSaturated<float, 65535>(float(v[i]) + 0.5f));
 }
 
+// Scans of a row's t for the stop search, two pixels at a time: the first
+// index from i on (n when none) whose t is not of the kind asked.
+template<class Pass>
+inline int runWhile(const double* t, int i, int n, Pass pass)
+{
+  for (; i + 2 <= n; i += 2) {
+    const int ok = _mm_movemask_pd(pass(_mm_loadu_pd(t + i)));
+    if (ok != 3)
+      return ok & 1 ? i + 1 : i;
+  }
+  if (i < n && (_mm_movemask_pd(pass(_mm_load_sd(t + i))) & 1))
+    ++i;
+  return i;
+}
+
+// t <= bound.
+inline int runAtMost(const double* t, int i, int n, double bound)
+{
+  const __m128d b = _mm_set1_pd(bound);
+  return runWhile(t, i, n, [b](__m128d v) { return _mm_cmple_pd(v, b); });
+}
+
+// t >= bound.
+inline int runAtLeast(const double* t, int i, int n, double bound)
+{
+  const __m128d b = _mm_set1_pd(bound);
+  return runWhile(t, i, n, [b](__m128d v) { return _mm_cmpge_pd(v, b); });
+}
+
+// t not a number, or 0 < t < 1 with low < t <= high: pixels the stop search
+// passes over, keeping its interval.
+inline int runWithin(const double* t, int i, int n, double low, double high)
+{
+  const __m128d lo = _mm_set1_pd(low);
+  const __m128d hi = _mm_set1_pd(high);
+  const __m128d zero = _mm_setzero_pd();
+  const __m128d one = _mm_set1_pd(1.0);
+  return runWhile(t, i, n, [=](__m128d v) {
+    const __m128d inside = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(v, zero), _mm_cmplt_pd(v, one)),
+                                      _mm_and_pd(_mm_cmpgt_pd(v, lo), _mm_cmple_pd(v, hi)));
+    return _mm_or_pd(inside, _mm_cmpunord_pd(v, v));
+  });
+}
+
 // The dithered store of draws k from the two values of each element
 // (ditherSteps): out[i] = low[i] + (k[i] >= step[i]).
 inline void ditherStepsU8(std::uint8_t* out, const std::uint8_t* low, const std::uint8_t* step, const std::uint8_t* k,

@@ -128,6 +128,42 @@ TEST(GradientRows, ParametersWeightsAndMixesEqualThePerPixelFormulas)
   }
 }
 
+TEST(GradientRows, ScansStopWhereTheStopSearchWould)
+{
+  // t at the ends, on and around the stops, NaN and infinities.
+  const double pool[] = {-kInf, -0.25, -0.0, 0.0, 1e-300, 0.2, std::nextafter(0.2, 1.0), 0.45, 0.5,
+                         std::nextafter(1.0, 0.0), 1.0, 1.5, kInf, kNaN, 0.3, 0.7};
+  const double lows[] = {0.0, 0.2, 0.45, HUGE_VAL};
+  const double highs[] = {0.45, 0.5, 1.0, HUGE_VAL};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
+  for (int round = 0; round < 200; ++round) {
+    double t[64];
+    // Mostly one kind of value, so that runs grow long.
+    const double common = pool[pick(random)];
+    for (double& v : t)
+      v = random() % 4 ? common : pool[pick(random)];
+    for (int n = 1; n <= 64; ++n) {
+      for (int i = 0; i <= n; i += 1 + n / 8) {
+        const auto expect = [&](auto pass) {
+          int e = i;
+          while (e < n && pass(t[e]))
+            ++e;
+          return e;
+        };
+        ASSERT_EQ(GD::runAtMost(t, i, n, 0.0), expect([](double v) { return v <= 0.0; })) << n << " " << i;
+        ASSERT_EQ(GD::runAtLeast(t, i, n, 1.0), expect([](double v) { return v >= 1.0; })) << n << " " << i;
+        for (double lo : lows)
+          for (double hi : highs)
+            ASSERT_EQ(GD::runWithin(t, i, n, lo, hi), expect([=](double v) {
+                        return std::isnan(v) || (v > 0.0 && v < 1.0 && v > lo && v <= hi);
+                      }))
+              << n << " " << i << " " << lo << " " << hi;
+      }
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Dither: the draws, the two values a dithered store can take, and their
 // stores.
