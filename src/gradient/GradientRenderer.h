@@ -95,18 +95,6 @@ public:
   void draws(std::uint8_t* k, int n);
   // The same sequence one stream and one part at a time.
   void drawsScalar(std::uint8_t* k, int n);
-  // The offsets of n draws.
-  void fill(double* out, int n)
-  {
-    std::uint8_t k[64];
-    for (int i = 0; i < n; i += 64) {
-      const int m = n - i < 64 ? n - i : 64;
-      draws(k, m);
-      for (int j = 0; j < m; ++j)
-        out[i + j] = kOffsets[k[j]];
-    }
-  }
-
   double next()
   {
     if (buffered_ == 0) {
@@ -438,7 +426,6 @@ private:
     DataChannel::TileReadOnly mask;
     Pairs pairs;
     GradientDetail::DitherSource dither;
-    double offsets[64];
     std::uint8_t draws[64];
     // Per channel, under dither: the two values each pixel's store can take
     // (GradientDetail::ditherSteps).
@@ -811,9 +798,8 @@ private:
         // One draw per pixel, used by those between the stops; then stored
         // as the undithered row is.
         double* dithered = lane.weight[0];
-        lane.dither.fill(lane.offsets, n);
-        for (int i = 0; i < n; ++i)
-          dithered[i] = lane.between[i] ? v[i] + lane.offsets[i] : v[i];
+        lane.dither.draws(lane.draws, n);
+        GradientDetail::ditherRow(dithered, v, lane.between, lane.draws, GradientDetail::DitherSource::kOffsets, n);
         v = dithered;
       }
       if constexpr (D == ElementTypes::UInt8) {

@@ -196,6 +196,23 @@ inline int runWithin(const double* t, int i, int n, double low, double high)
   });
 }
 
+// out = v + offsets[k] where between, else v: the dither of draws k on a
+// row of values, before storing.
+inline void ditherRow(double* out, const double* v, const bool* between, const std::uint8_t* k,
+                      const double* offsets, int n)
+{
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const __m128d value = _mm_loadu_pd(v + i);
+    const __m128d take = _mm_castsi128_pd(
+      _mm_set_epi64x(-std::int64_t(between[i + 1] ? 1 : 0), -std::int64_t(between[i] ? 1 : 0)));
+    const __m128d dithered = _mm_add_pd(value, _mm_set_pd(offsets[k[i + 1]], offsets[k[i]]));
+    _mm_storeu_pd(out + i, _mm_or_pd(_mm_and_pd(take, dithered), _mm_andnot_pd(take, value)));
+  }
+  for (; i < n; ++i)
+    out[i] = between[i] ? v[i] + offsets[k[i]] : v[i];
+}
+
 // The dithered store of draws k from the two values of each element
 // (ditherSteps): out[i] = low[i] + (k[i] >= step[i]).
 inline void ditherStepsU8(std::uint8_t* out, const std::uint8_t* low, const std::uint8_t* step, const std::uint8_t* k,

@@ -259,6 +259,30 @@ TEST(GradientDither, TwoValuesGiveEveryDitheredStore)
   expectTwoValuesGiveEveryStore<ElementTypes::UInt16>();
 }
 
+TEST(GradientDither, DitheredRowsEqualThePerPixelSumAtEveryWidth)
+{
+  // Between the stops v + the draw's offset, elsewhere v itself, bit for
+  // bit (-0.0 and NaN included).
+  const std::vector<double> values = storeEdges();
+  std::mt19937 random(13);
+  for (std::size_t at = 0; at + 64 <= values.size(); at += 29) {
+    const double* v = values.data() + at;
+    for (int n = 1; n <= 64; ++n) {
+      std::uint8_t k[64];
+      bool between[64];
+      double out[64];
+      for (int i = 0; i < n; ++i) {
+        k[i] = std::uint8_t(random() % 11);
+        between[i] = random() % 4 != 0;
+      }
+      GD::ditherRow(out, v, between, k, GD::DitherSource::kOffsets, n);
+      for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(sameBits(out[i], between[i] ? v[i] + GD::DitherSource::kOffsets[k[i]] : v[i]))
+          << v[i] << " draw " << int(k[i]) << " between " << between[i] << " width " << n;
+    }
+  }
+}
+
 TEST(GradientDither, SteppedStoresEqualTheScalarFormAtEveryWidth)
 {
   std::mt19937 random(11);
