@@ -1,10 +1,11 @@
 // The default black-to-white gradient rendered Linear and Radial into a
 // 4096 x 4096 RGBA plane of 8-bit channels, over the jobs pool and on one
-// thread, beside
-// pixman's linear and radial gradient images composited with PIXMAN_OP_SRC
-// into an a8r8g8b8 image of the same size (one thread each, all four
-// channels written). Dither off, then on, which adds one draw per channel
-// of every pixel between the stops.
+// thread, beside pixman's linear and radial gradient images composited with
+// PIXMAN_OP_SRC into an a8r8g8b8 image of the same size (one thread, all
+// four channels written). Dither off, then on, which adds one draw per
+// channel of every pixel between the stops. After the rows, a table gives
+// each of our rows beside pixman's of the same kind and the ratio, pixman's
+// time over ours.
 //
 // pixman interpolates straight between its stops; the renderer's default
 // smoothness of 100 runs the smoothstep curve, so the pixels differ.
@@ -16,10 +17,13 @@
 #include "worker/ProgressData.h"
 #include "worker/RectList.h"
 
+#include "../support/RunTimes.h"
+
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,42 +48,52 @@ sGradientGeometry geometryOf(int kind, bool dither)
   return g;
 }
 
-// Walk 0: the tiles over the jobs pool (what the product runs); 1: the
-// same walk on the calling thread alone (a progress record keeps the tiles
-// in order there), like for like with pixman's one thread; 2: the plain
-// walk, every pixel evaluated on its own, as the renderer once did.
-void BM_Gradient(benchmark::State& state)
+// The walks of our rows: the tiles over the jobs pool (what the product
+// runs); the same walk on the calling thread alone (a progress record keeps
+// the tiles in order there), like for like with pixman's one thread; the
+// plain walk, every pixel evaluated on its own, as the renderer once did.
+enum class Walk { Pool, OneThread, Plain };
+
+const char* kindName(int kind)
 {
-  const int kind = int(state.range(0));
-  const bool dither = state.range(1) != 0;
-  const int walk = int(state.range(2));
+  return kind == int(GradientKind::Linear) ? "linear" : "radial";
+}
+
+const char* walkName(Walk walk)
+{
+  return walk == Walk::Pool ? "jobs pool" : walk == Walk::OneThread ? "one thread" : "plain walk";
+}
+
+std::string oursName(int kind, bool dither, Walk walk)
+{
+  return std::string("gradient/") + kindName(kind) + (dither ? " dither/" : "/") + walkName(walk);
+}
+
+std::string pixmanName(int kind)
+{
+  return std::string("pixman/") + kindName(kind);
+}
+
+void BM_Gradient(benchmark::State& state, int kind, bool dither, Walk walk)
+{
   PixelPlane plane(ChannelSets::RGBA, ElementTypes::UInt8, QSize(kSide, kSide));
   const sGradient gradient;
   const sGradientGeometry geometry = geometryOf(kind, dither);
   Orbel::RectList region;
   region.add(Rect(0, 0, kSide, kSide));
-  GradientDetail::setPlainGradientWalkForced(walk == 2);
+  GradientDetail::setPlainGradientWalkForced(walk == Walk::Plain);
   // Once before timing, so that the plane's tiles exist, as pixman's
   // destination does: the rows time the rendering, not the first touch of
   // 64 MiB.
   renderGradient(&plane, gradient, geometry, region, nullptr, 0, nullptr);
   for (auto _ : state) {
     ProgressData progress;
-    renderGradient(&plane, gradient, geometry, region, nullptr, 0, walk == 1 ? &progress : nullptr);
+    renderGradient(&plane, gradient, geometry, region, nullptr, 0, walk == Walk::OneThread ? &progress : nullptr);
     benchmark::ClobberMemory();
   }
   GradientDetail::setPlainGradientWalkForced(false);
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
-  std::string label = kind == int(GradientKind::Linear) ? "linear" : "radial";
-  label += dither ? ", dither" : "";
-  label += walk == 0 ? ", jobs pool" : walk == 1 ? ", one thread" : ", plain walk, one thread";
-  state.SetLabel(label);
 }
-BENCHMARK(BM_Gradient)
-  ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
-  ->ArgNames({"kind", "dither", "walk"})
-  ->UseRealTime()
-  ->Unit(benchmark::kMillisecond);
 
 // The first render into a new plane over the jobs pool: every tile of
 // every channel is still the pool's shared zero tile, so each write cursor
@@ -101,13 +115,10 @@ void BM_GradientFirstRender(benchmark::State& state)
     state.ResumeTiming();
   }
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
-  state.SetLabel("linear, new plane, jobs pool");
 }
-BENCHMARK(BM_GradientFirstRender)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_PixmanGradient(benchmark::State& state)
+void BM_PixmanGradient(benchmark::State& state, int kind)
 {
-  const int kind = int(state.range(0));
   const sGradientGeometry g = geometryOf(kind, false);
   std::vector<std::uint32_t> bits(static_cast<std::size_t>(kPixels));
   pixman_image_t* dst =
@@ -132,8 +143,54 @@ void BM_PixmanGradient(benchmark::State& state)
   pixman_image_unref(src);
   pixman_image_unref(dst);
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
-  state.SetLabel(kind == int(GradientKind::Linear) ? "pixman linear" : "pixman radial");
 }
-BENCHMARK(BM_PixmanGradient)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// pixman's time over ours for every row of ours that ran beside pixman's
+// row of the same kind. One-thread rows compare CPU time (pin the process
+// to one core); rows on the jobs pool compare wall time against pixman's
+// one thread.
+void printRatios(const HalvaneBench::RunTimes& times)
+{
+  std::printf("\n%-36s %10s %10s %7s  %s\n", "row", "ours ms", "pixman ms", "ratio", "time");
+  const auto row = [&times](const std::string& ours, int kind, bool wall) {
+    const HalvaneBench::RunTimes::Times* own = times.find(ours + "/real_time");
+    const HalvaneBench::RunTimes::Times* peer = times.find(pixmanName(kind) + "/real_time");
+    if (!own || !peer)
+      return;
+    const double a = wall ? own->real : own->cpu;
+    const double b = wall ? peer->real : peer->cpu;
+    std::printf("%-36s %10.2f %10.2f %7.3f  %s\n", ours.c_str(), a, b, b / a, wall ? "wall" : "CPU");
+  };
+  for (const int kind : {int(GradientKind::Linear), int(GradientKind::Radial)})
+    for (const bool dither : {false, true})
+      for (const Walk walk : {Walk::OneThread, Walk::Pool, Walk::Plain})
+        row(oursName(kind, dither, walk), kind, walk == Walk::Pool);
+  row("gradient/linear/new plane, jobs pool", int(GradientKind::Linear), true);
+}
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+  for (const int kind : {int(GradientKind::Linear), int(GradientKind::Radial)}) {
+    for (const bool dither : {false, true})
+      for (const Walk walk : {Walk::OneThread, Walk::Pool, Walk::Plain})
+        benchmark::RegisterBenchmark(oursName(kind, dither, walk).c_str(), BM_Gradient, kind, dither, walk)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pixmanName(kind).c_str(), BM_PixmanGradient, kind)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("gradient/linear/new plane, jobs pool", BM_GradientFirstRender)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  HalvaneBench::RunTimes times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+  printRatios(times);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -74,26 +74,69 @@ inline element_t<D> storeValue(double v)
 
 // The dither's random draws: a small generator per walk and thread, seeded
 // afresh for every one (GradientRender.cpp), so the noise differs between
-// renderings and threads never share a sequence.
+// renderings and threads never share a sequence. Four xorshift128+ streams
+// step side by side, two in each SSE2 register; each step gives sixteen
+// draws, one from each 16-bit part of the four outputs, k = (part x 11) >>
+// 16.
 class DitherSource
 {
 public:
+  // The eleven offsets -0.4, -0.32, ... 0.4 (in element steps) of the
+  // draws k = 0..10: (k - 5) / 5 x 0.4 in single precision, widened.
+  static const double kOffsets[11];
+
   DitherSource();
-  // One of the eleven offsets -0.4, -0.32, ... 0.4 (in element steps),
-  // each as likely as the others.
+  // A given sequence, for tests.
+  explicit DitherSource(std::uint64_t seed);
+
+  // n draws k in 0..10, each as likely as the others to within 1 in 5,900
+  // (65,536 parts over eleven draws). Draws come in groups of sixteen;
+  // what a group has left after the n-th is dropped.
+  void draws(std::uint8_t* k, int n);
+  // The same sequence one stream and one part at a time.
+  void drawsScalar(std::uint8_t* k, int n);
   double next()
   {
-    state_ ^= state_ >> 12;
-    state_ ^= state_ << 25;
-    state_ ^= state_ >> 27;
-    const auto r = std::uint32_t((state_ * 0x2545F4914F6CDD1Dull) >> 32);
-    return kOffsets[(std::uint64_t(r) * 11u) >> 32];
+    if (buffered_ == 0) {
+      draws(buffer_, 16);
+      buffered_ = 16;
+    }
+    return kOffsets[buffer_[16 - buffered_--]];
   }
 
 private:
-  static const double kOffsets[11];
-  std::uint64_t state_;
+  void seed(std::uint64_t seed);
+
+  // Stream s's state is (state_[4 (s / 2) + s % 2], state_[4 (s / 2) + 2 +
+  // s % 2]): two registers a and b for each pair of streams.
+  alignas(16) std::uint64_t state_[8];
+  std::uint8_t buffer_[16];
+  int buffered_ = 0;
 };
+
+// The stored values of v + each dither offset, for n values: low for the
+// draws below step and low + 1 from step on (11: never), as the offsets
+// span less than one element step and the store never decreases (the form
+// ditherStepsU8 and ditherStepsU16 store). Pixels at or beyond the ends are
+// not dithered: their store, step 11.
+template<ElementType D>
+void ditherSteps(const double* v, const bool* between, int n, element_t<D>* low, std::uint8_t* step)
+{
+  const double* offsets = DitherSource::kOffsets;
+  for (int i = 0; i < n; ++i) {
+    if (!between[i]) {
+      low[i] = storeValue<D>(v[i]);
+      step[i] = 11;
+      continue;
+    }
+    const element_t<D> first = storeValue<D>(v[i] + offsets[0]);
+    std::uint8_t k = 1;
+    while (k < 11 && storeValue<D>(v[i] + offsets[k]) == first)
+      ++k;
+    low[i] = first;
+    step[i] = k;
+  }
+}
 
 // Whether a mask element lets the pixel through: -0.0 is zero, NaN is not.
 template<class T>
@@ -383,6 +426,11 @@ private:
     DataChannel::TileReadOnly mask;
     Pairs pairs;
     GradientDetail::DitherSource dither;
+    std::uint8_t draws[64];
+    // Per channel, under dither: the two values each pixel's store can take
+    // (GradientDetail::ditherSteps).
+    Dst low[kMaxChannels][64];
+    std::uint8_t step[kMaxChannels][64];
     Dst* tiles[kMaxChannels] = {};
     double t[64];
     // Per channel: the value before dither and rounding, and whether the
@@ -401,9 +449,9 @@ private:
   struct SharedRow
   {
     int width = 0;
-    std::vector<double> wide;  // channel c at [c * width + i]
-    std::vector<bool> between; // only these are dithered
-    std::vector<Dst> stored;   // without dither
+    std::vector<Dst> stored;        // channel c at [c * width + i], without dither
+    std::vector<Dst> low;           // under dither (GradientDetail::ditherSteps)
+    std::vector<std::uint8_t> step; // under dither
   };
 
   void renderTilesByRows()
@@ -427,14 +475,17 @@ private:
           progress->step();
         tileAt(lane, i);
         if (progress && progress->isCancelled())
-          return;
+          break;
       }
+      _mm_sfence();
       return;
     }
     ParallelFor(0, unsigned(tiles), [&](unsigned begin, unsigned end) {
       Lane lane(*this);
       for (unsigned i = begin; i < end; ++i)
         tileAt(lane, int32_t(i));
+      // The streamed rows are seen by whoever reads the tiles next.
+      _mm_sfence();
     });
   }
 
@@ -442,21 +493,25 @@ private:
   {
     const int width = rect.right - rect.left;
     shared.width = width;
-    shared.wide.resize(std::size_t(channelCount) * std::size_t(width));
-    shared.between.resize(std::size_t(width));
-    shared.stored.resize(shared.wide.size());
+    const bool dither = ditherApplies();
+    const std::size_t size = std::size_t(channelCount) * std::size_t(width);
+    // Under dither each pixel's two candidate values, otherwise its store.
+    (dither ? shared.low : shared.stored).resize(size);
+    if (dither)
+      shared.step.resize(size);
     Lane lane(*this);
     for (int x = 0; x < width; x += 64) {
       const int n = std::min(64, width - x);
       parameterRow(lane, rect.left + x, rect.top, n);
       evaluateRow(lane, n);
-      storeRow(lane, n);
-      for (int i = 0; i < n; ++i)
-        shared.between[std::size_t(x + i)] = lane.between[i];
+      if (!dither)
+        storeRow(lane, n);
       for (int32_t c = 0; c < channelCount; ++c) {
         const std::size_t at = std::size_t(c) * std::size_t(width) + std::size_t(x);
-        std::copy_n(lane.wide[c], n, shared.wide.begin() + std::ptrdiff_t(at));
-        std::copy_n(lane.stored[c], n, shared.stored.begin() + std::ptrdiff_t(at));
+        if (dither)
+          GradientDetail::ditherSteps<D>(lane.wide[c], lane.between, n, &shared.low[at], &shared.step[at]);
+        else
+          std::copy_n(lane.stored[c], n, &shared.stored[at]);
       }
     }
   }
@@ -495,61 +550,71 @@ private:
     // Rows that repeat are evaluated once; without dither they are stored
     // once and copied.
     bool haveRow = false;
-    // Whole tile rows that all hold the same elements: the first is written,
-    // then the rows written so far are copied after themselves, doubling.
+    // Whole tile rows that all hold the same elements: one row, repeated
+    // down the tile.
     if (!dither && !mask && width == 64 && (shared || !dependsOnY)) {
+      if (!shared) {
+        parameterRow(lane, x0, y0, evaluated);
+        evaluateRow(lane, evaluated);
+        storeRow(lane, evaluated);
+      }
       for (int32_t c = 0; c < channelCount; ++c) {
-        Dst* first = lane.tiles[c] + 64 * (y0 & 63);
+        const Dst* row = lane.stored[c];
         if (shared) {
-          const std::size_t at = std::size_t(c) * std::size_t(shared->width) + sharedAt;
-          std::copy_n(shared->stored.begin() + std::ptrdiff_t(at), 64, first);
-        } else {
-          if (c == 0) {
-            parameterRow(lane, x0, y0, evaluated);
-            evaluateRow(lane, evaluated);
-            storeRow(lane, evaluated);
-          }
-          if (held == width)
-            std::memcpy(first, lane.stored[c], 64 * sizeof(Dst));
-          else
-            std::fill_n(first, 64, lane.stored[c][0]);
+          row = shared->stored.data() + std::size_t(c) * std::size_t(shared->width) + sharedAt;
+        } else if (held != width) {
+          std::fill_n(lane.stored[c] + 1, 63, lane.stored[c][0]);
         }
-        for (int done = 1; done < y1 - y0;) {
-          const int more = std::min(done, y1 - y0 - done);
-          std::memcpy(first + 64 * done, first, std::size_t(64 * more) * sizeof(Dst));
-          done += more;
-        }
+        GradientDetail::repeatRow(lane.tiles[c] + 64 * (y0 & 63), row, 64 * sizeof(Dst), y1 - y0);
       }
       return;
     }
+    // Under dither, rows whose values repeat along y or x are stored from
+    // the two values each pixel can take and one draw per pixel.
+    const bool stepped = dither && (shared || !dependsOnX);
+    const Dst* lowRow[kMaxChannels] = {};
+    const std::uint8_t* stepRow[kMaxChannels] = {};
     for (int y = y0; y < y1; ++y) {
       if (shared) {
-        for (int32_t c = 0; c < channelCount; ++c) {
+        for (int32_t c = 0; c < channelCount && !haveRow; ++c) {
           const std::size_t at = std::size_t(c) * std::size_t(shared->width) + sharedAt;
-          if (dither)
-            std::copy_n(shared->wide.begin() + std::ptrdiff_t(at), width, lane.wide[c]);
-          else if (!haveRow)
+          if (dither) {
+            lowRow[c] = shared->low.data() + at;
+            stepRow[c] = shared->step.data() + at;
+          } else {
             std::copy_n(shared->stored.begin() + std::ptrdiff_t(at), width, lane.stored[c]);
+          }
         }
-        if (dither)
-          for (int i = 0; i < width; ++i)
-            lane.between[i] = shared->between[sharedAt + std::size_t(i)];
         haveRow = true;
       } else if (!haveRow || dependsOnY) {
         parameterRow(lane, x0, y, evaluated);
         evaluateRow(lane, evaluated);
-        if (held > evaluated) {
-          for (int32_t c = 0; c < channelCount; ++c)
-            std::fill_n(lane.wide[c] + 1, held - 1, lane.wide[c][0]);
-          std::fill_n(lane.between + 1, held - 1, lane.between[0]);
-        }
-        if (!dither)
+        if (stepped) {
+          // One value per row (evaluated is 1): its two candidates for
+          // every pixel.
+          for (int32_t c = 0; c < channelCount; ++c) {
+            GradientDetail::ditherSteps<D>(lane.wide[c], lane.between, 1, lane.low[c], lane.step[c]);
+            std::fill_n(lane.low[c] + 1, width - 1, lane.low[c][0]);
+            std::fill_n(lane.step[c] + 1, width - 1, lane.step[c][0]);
+            lowRow[c] = lane.low[c];
+            stepRow[c] = lane.step[c];
+          }
+        } else if (!dither) {
           storeRow(lane, held);
+        }
         haveRow = true;
       }
-      if (dither)
-        storeRow(lane, held);
       const int offset = 64 * (y & 63) + (x0 & 63);
+      if (stepped) {
+        for (int32_t c = 0; c < channelCount; ++c) {
+          lane.dither.draws(lane.draws, width);
+          storeStepped(mask ? lane.stored[c] : lane.tiles[c] + offset, lowRow[c], stepRow[c], lane.draws, width);
+        }
+        if (!mask)
+          continue;
+      } else if (dither) {
+        storeRow(lane, held);
+      }
       for (int32_t c = 0; c < channelCount; ++c) {
         Dst* out = lane.tiles[c] + offset;
         const Dst* in = lane.stored[c];
@@ -565,6 +630,14 @@ private:
         }
       }
     }
+  }
+
+  static void storeStepped(Dst* out, const Dst* low, const std::uint8_t* step, const std::uint8_t* k, int n)
+  {
+    if constexpr (D == ElementTypes::UInt8)
+      GradientDetail::ditherStepsU8(out, low, step, k, n);
+    else if constexpr (D == ElementTypes::UInt16)
+      GradientDetail::ditherStepsU16(out, low, step, k, n);
   }
 
   bool ditherApplies() const
@@ -623,20 +696,35 @@ private:
     for (int i = 0; i < n;) {
       const double t = lane.t[i];
       if (atEnd(t)) {
-        lane.between[i] = false;
         // The end entries are the stored end stops; without stops, zero.
-        const std::size_t row = t <= 0.0 ? 0 : last;
+        // The pixels up to the next one not at this end take the same.
+        const bool first = t <= 0.0;
+        int end = i + 1;
+        if (interval && first)
+          end = GradientDetail::runAtMost(lane.t, end, n, 0.0);
+        else if (interval)
+          end = GradientDetail::runAtLeast(lane.t, end, n, 1.0);
+        const std::size_t row = first ? 0 : last;
+        std::fill(lane.between + i, lane.between + end, false);
         for (int32_t c = 0; c < channelCount; ++c)
-          lane.wide[c][i] = stops.empty() ? 0.0 : wideTable[row * std::size_t(channelCount) + std::size_t(c)];
-        ++i;
+          std::fill(lane.wide[c] + i, lane.wide[c] + end,
+                    stops.empty() ? 0.0 : wideTable[row * std::size_t(channelCount) + std::size_t(c)]);
+        i = end;
         continue;
       }
       if (!searched && searches(t))
         searchInterval(lane.pairs, t);
       searched = false;
       const Pairs run = lane.pairs;
+      double low = 0.0;
+      double high = 0.0;
+      boundsOf(lane.pairs, low, high);
       int end = i + 1;
-      for (; end < n && !atEnd(lane.t[end]); ++end) {
+      for (; end < n; ++end) {
+        // The pixels that pass the checks below unchanged, two at a time.
+        end = GradientDetail::runWithin(lane.t, end, n, low, high);
+        if (end >= n || atEnd(lane.t[end]))
+          break;
         if (!searches(lane.t[end]) || staysInInterval(lane.pairs, lane.t[end]))
           continue;
         searchInterval(lane.pairs, lane.t[end]);
@@ -644,11 +732,21 @@ private:
           searched = true;
           break;
         }
+        boundsOf(lane.pairs, low, high);
       }
       std::fill(lane.between + i, lane.between + end, true);
       blendRun(lane, run, i, end);
       i = end;
     }
+  }
+
+  // The t that staysInInterval accepts, low < t <= high (none before the
+  // first search).
+  void boundsOf(const Pairs& p, double& low, double& high) const
+  {
+    const int32_t last = p.lastInterval;
+    low = last < 0 ? HUGE_VAL : double(stops[std::size_t(last)].position);
+    high = last < 0 || last >= int32_t(stops.size()) - 2 ? HUGE_VAL : double(stops[std::size_t(last) + 1].position);
   }
 
   // Whether the search would return at once, leaving the pairs as they
@@ -697,10 +795,11 @@ private:
       const double* v = lane.wide[c];
       Dst* out = lane.stored[c];
       if (dither) {
-        // The draws in pixel order, then stored as the undithered row is.
+        // One draw per pixel, used by those between the stops; then stored
+        // as the undithered row is.
         double* dithered = lane.weight[0];
-        for (int i = 0; i < n; ++i)
-          dithered[i] = lane.between[i] ? v[i] + lane.dither.next() : v[i];
+        lane.dither.draws(lane.draws, n);
+        GradientDetail::ditherRow(dithered, v, lane.between, lane.draws, GradientDetail::DitherSource::kOffsets, n);
         v = dithered;
       }
       if constexpr (D == ElementTypes::UInt8) {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Orbel::DataStorage::GradientDetail {
 
@@ -149,6 +150,123 @@ inline void storeRowU16(std::uint16_t* out, const double* v, int n)
                      Simd::packLow16(roundedQuad(v + i, full), roundedQuad(v + i + 4, full)));
   for (; i < n; ++i)
     out[i] = std::uint16_t(Samples::roundSaturated<float, 65535>(float(v[i]) + 0.5f));
+}
+
+// Scans of a row's t for the stop search, two pixels at a time: the first
+// index from i on (n when none) whose t is not of the kind asked.
+template<class Pass>
+inline int runWhile(const double* t, int i, int n, Pass pass)
+{
+  for (; i + 2 <= n; i += 2) {
+    const int ok = _mm_movemask_pd(pass(_mm_loadu_pd(t + i)));
+    if (ok != 3)
+      return ok & 1 ? i + 1 : i;
+  }
+  if (i < n && (_mm_movemask_pd(pass(_mm_load_sd(t + i))) & 1))
+    ++i;
+  return i;
+}
+
+// t <= bound.
+inline int runAtMost(const double* t, int i, int n, double bound)
+{
+  const __m128d b = _mm_set1_pd(bound);
+  return runWhile(t, i, n, [b](__m128d v) { return _mm_cmple_pd(v, b); });
+}
+
+// t >= bound.
+inline int runAtLeast(const double* t, int i, int n, double bound)
+{
+  const __m128d b = _mm_set1_pd(bound);
+  return runWhile(t, i, n, [b](__m128d v) { return _mm_cmpge_pd(v, b); });
+}
+
+// t not a number, or 0 < t < 1 with low < t <= high: pixels the stop search
+// passes over, keeping its interval.
+inline int runWithin(const double* t, int i, int n, double low, double high)
+{
+  const __m128d lo = _mm_set1_pd(low);
+  const __m128d hi = _mm_set1_pd(high);
+  const __m128d zero = _mm_setzero_pd();
+  const __m128d one = _mm_set1_pd(1.0);
+  return runWhile(t, i, n, [=](__m128d v) {
+    const __m128d inside = _mm_and_pd(_mm_and_pd(_mm_cmpgt_pd(v, zero), _mm_cmplt_pd(v, one)),
+                                      _mm_and_pd(_mm_cmpgt_pd(v, lo), _mm_cmple_pd(v, hi)));
+    return _mm_or_pd(inside, _mm_cmpunord_pd(v, v));
+  });
+}
+
+// out = v + offsets[k] where between, else v: the dither of draws k on a
+// row of values, before storing.
+inline void ditherRow(double* out, const double* v, const bool* between, const std::uint8_t* k,
+                      const double* offsets, int n)
+{
+  int i = 0;
+  for (; i + 2 <= n; i += 2) {
+    const __m128d value = _mm_loadu_pd(v + i);
+    const __m128d take = _mm_castsi128_pd(
+      _mm_set_epi64x(-std::int64_t(between[i + 1] ? 1 : 0), -std::int64_t(between[i] ? 1 : 0)));
+    const __m128d dithered = _mm_add_pd(value, _mm_set_pd(offsets[k[i + 1]], offsets[k[i]]));
+    _mm_storeu_pd(out + i, _mm_or_pd(_mm_and_pd(take, dithered), _mm_andnot_pd(take, value)));
+  }
+  for (; i < n; ++i)
+    out[i] = between[i] ? v[i] + offsets[k[i]] : v[i];
+}
+
+// The dithered store of draws k from the two values of each element
+// (ditherSteps): out[i] = low[i] + (k[i] >= step[i]).
+inline void ditherStepsU8(std::uint8_t* out, const std::uint8_t* low, const std::uint8_t* step, const std::uint8_t* k,
+                          int n)
+{
+  const __m128i one = _mm_set1_epi8(1);
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i above = _mm_cmpgt_epi8(_mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(k + i)), one),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(step + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + i)), above));
+  }
+  for (; i < n; ++i)
+    out[i] = std::uint8_t(low[i] + (k[i] >= step[i] ? 1 : 0));
+}
+
+inline void ditherStepsU16(std::uint16_t* out, const std::uint16_t* low, const std::uint8_t* step,
+                           const std::uint8_t* k, int n)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i one = _mm_set1_epi16(1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i kv = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(k + i)), zero);
+    const __m128i sv = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(step + i)), zero);
+    const __m128i above = _mm_cmpgt_epi16(_mm_add_epi16(kv, one), sv);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + i)), above));
+  }
+  for (; i < n; ++i)
+    out[i] = std::uint16_t(low[i] + (k[i] >= step[i] ? 1 : 0));
+}
+
+// rows copies of the row of bytes bytes (a multiple of 16) at dst, one
+// after the other. The rows between the first and the last are streamed
+// past the cache when dst is 16-byte aligned: a whole plane is far larger
+// than the cache and is read again only later, while the write cursor's
+// uniform test reads the first and the last bytes at once. The writer ends
+// with _mm_sfence before another thread reads the tiles.
+inline void repeatRow(void* dst, const void* row, std::size_t bytes, int rows)
+{
+  auto* out = static_cast<unsigned char*>(dst);
+  const auto* in = static_cast<const unsigned char*>(row);
+  const bool stream = (reinterpret_cast<std::uintptr_t>(out) & 15u) == 0;
+  for (int r = 0; r < rows; ++r, out += bytes) {
+    if (!stream || r == 0 || r == rows - 1) {
+      std::memcpy(out, in, bytes);
+      continue;
+    }
+    for (std::size_t j = 0; j < bytes; j += 16)
+      _mm_stream_si128(reinterpret_cast<__m128i*>(out + j),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j)));
+  }
 }
 
 } // namespace Orbel::DataStorage::GradientDetail

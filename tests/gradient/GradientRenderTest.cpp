@@ -553,38 +553,55 @@ TEST(GradientRenderTest, DitherDrawsAndRounding)
   for (double v : elements(*ends.channel(Ids::Red)))
     ASSERT_EQ(v, 255.0);
 
-  // x = 50 is exactly 127.5: dither makes it 127 or 128, both occurring;
-  // every other pixel moves by at most one step from its plain value, and
-  // some do. Both walks, and rand() is not drawn from.
-  for (bool plain : {false, true}) {
-    GradientDetail::setPlainGradientWalkForced(plain);
-    PixelPlane plane(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
-    PixelPlane smooth(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
-    std::srand(5);
-    renderGradient(&plane, g, geometry, regionOf({whole(plane)}), nullptr, 0, nullptr);
-    EXPECT_EQ(drawsSince(5), 0);
-    renderGradient(&smooth, g, linear(0, 0, 100, 0), regionOf({whole(smooth)}), nullptr, 0, nullptr);
-    int low = 0;
-    int high = 0;
-    int moved = 0;
-    for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue}) {
-      const std::vector<double> v = elements(*plane.channel(id));
-      const std::vector<double> u = elements(*smooth.channel(id));
-      for (std::size_t i = 0; i < v.size(); ++i) {
-        ASSERT_LE(std::fabs(v[i] - u[i]), 1.0) << i;
-        moved += v[i] != u[i];
+  // Where t is exactly one half the value is exactly 127.5: dither makes it
+  // 127 or 128, both occurring; every other pixel moves by at most one step
+  // from its plain value, and some do. Along x (one row for all), along y
+  // (one value per row) and across (every pixel its own), on both walks;
+  // rand() is not drawn from.
+  struct Axis
+  {
+    const char* name;
+    sGradientGeometry geometry;
+    double (*t)(int x, int y);
+  };
+  const Axis axes[] = {
+    {"along x", linear(0, 0, 100, 0), [](int x, int) { return x / 100.0; }},
+    {"along y", linear(0, 0, 0, 100), [](int, int y) { return y / 100.0; }},
+    {"across", linear(0, 0, 100, 100), [](int x, int y) { return (x + y) / 200.0; }},
+  };
+  for (const Axis& axis : axes) {
+    for (bool plain : {false, true}) {
+      GradientDetail::setPlainGradientWalkForced(plain);
+      PixelPlane plane(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
+      PixelPlane smooth(ChannelSets::RGBModel, ElementTypes::UInt8, QSize(101, 130));
+      sGradientGeometry dithered = axis.geometry;
+      dithered.dither = true;
+      std::srand(5);
+      renderGradient(&plane, g, dithered, regionOf({whole(plane)}), nullptr, 0, nullptr);
+      EXPECT_EQ(drawsSince(5), 0);
+      renderGradient(&smooth, g, axis.geometry, regionOf({whole(smooth)}), nullptr, 0, nullptr);
+      int low = 0;
+      int high = 0;
+      int moved = 0;
+      for (ChannelId id : {Ids::Red, Ids::Green, Ids::Blue}) {
+        const std::vector<double> v = elements(*plane.channel(id));
+        const std::vector<double> u = elements(*smooth.channel(id));
+        for (int y = 0; y < 130; ++y) {
+          for (int x = 0; x < 101; ++x) {
+            const std::size_t i = std::size_t(y * 101 + x);
+            ASSERT_LE(std::fabs(v[i] - u[i]), 1.0) << axis.name << " " << x << ", " << y;
+            moved += v[i] != u[i];
+            if (axis.t(x, y) == 0.5) {
+              ASSERT_TRUE(v[i] == 127 || v[i] == 128) << axis.name << " " << v[i];
+              (v[i] == 127 ? low : high)++;
+            }
+          }
+        }
       }
-      for (int y = 0; y < 130; ++y) {
-        const double at50 = v[std::size_t(y * 101 + 50)];
-        ASSERT_TRUE(at50 == 127 || at50 == 128) << at50;
-        (at50 == 127 ? low : high)++;
-        EXPECT_EQ(v[std::size_t(y * 101)], 0);
-        EXPECT_EQ(v[std::size_t(y * 101 + 100)], 255);
-      }
+      EXPECT_GT(low, 0) << axis.name << " plain " << plain;
+      EXPECT_GT(high, 0) << axis.name << " plain " << plain;
+      EXPECT_GT(moved, 0) << axis.name << " plain " << plain;
     }
-    EXPECT_GT(low, 0);
-    EXPECT_GT(high, 0);
-    EXPECT_GT(moved, 0);
   }
   GradientDetail::setPlainGradientWalkForced(false);
 
@@ -639,22 +656,41 @@ std::vector<unsigned char> rawBytes(const PixelPlane& plane)
   return out;
 }
 
+// A gradient of stops at the positions, each finished by stop(i, s).
+template<class F>
+sGradient gradientOf(std::initializer_list<float> positions, int smoothness, F stop)
+{
+  sGradient g;
+  g.smoothness = smoothness;
+  g.stops.clear();
+  int i = 0;
+  for (float position : positions) {
+    sGradientStop s;
+    s.position = position;
+    stop(i++, s);
+    g.stops.push_back(s);
+  }
+  return g;
+}
+
 std::vector<WalkCase> walkCases()
 {
   sGradient plain;
-  sGradient stepped; // opacity-only and colour-only stops, a shared position, little smoothing
-  stepped.smoothness = 35;
-  stepped.stops.clear();
-  const float positions[6] = {0.0f, 0.2f, 0.45f, 0.45f, 0.7f, 1.0f};
-  for (int i = 0; i < 6; ++i) {
-    sGradientStop s;
-    s.position = positions[i];
+  // Opacity-only and colour-only stops, a shared position, little smoothing.
+  const sGradient stepped = gradientOf({0.0f, 0.2f, 0.45f, 0.45f, 0.7f, 1.0f}, 35, [](int i, sGradientStop& s) {
     s.hasColor = i != 1;
     s.hasOpacity = i != 4;
     s.opacity = 100 - 15 * i;
     s.color = ColorExchange(QColor((53 * i) % 256, (91 * i + 30) % 256, (220 - 31 * i + 256) % 256));
-    stepped.stops.push_back(s);
-  }
+  });
+  // Straight interpolation between stops at positions pixels reach
+  // exactly (t = x / 256 along x, r / 256 radially), black and white
+  // alternating: values of exactly half a step at t = 1/8, 3/8, 5/8, 7/8,
+  // t on a stop, and a position two stops share at 0.5.
+  const sGradient exact = gradientOf({0.0f, 0.25f, 0.5f, 0.5f, 0.75f, 1.0f}, 0, [](int i, sGradientStop& s) {
+    s.opacity = i % 2 ? 100 : 0;
+    s.color = ColorExchange(i % 2 ? QColor(255, 255, 255) : QColor(0, 0, 0));
+  });
   sGradient one;
   one.stops.resize(1);
   const auto geo = [](int kind, double sx, double sy, double ex, double ey, bool reverse) {
@@ -668,6 +704,10 @@ std::vector<WalkCase> walkCases()
     cases.push_back({"along x", stepped, geo(kind, 13, 7, 190, 7, kind % 2 == 0), 0});
     cases.push_back({"along y", plain, geo(kind, 40, -10, 40, 150, kind % 2 == 1), 0});
     cases.push_back({"level 1", stepped, geo(kind, 300, 9, -20, 260, true), 1});
+  }
+  for (int kind = 0; kind <= 4; ++kind) {
+    cases.push_back({"exact along x", exact, geo(kind, 0, 0, 256, 0, false), 0});
+    cases.push_back({"exact from the middle", exact, geo(kind, 100, 70, 356, 70, kind == 1), 0});
   }
   cases.push_back({"unknown kind", stepped, geo(9, 0, 0, 100, 0, false), 0});
   cases.push_back({"no length", stepped, geo(0, 50, 50, 50, 50, false), 0});
@@ -693,14 +733,22 @@ TEST(GradientRenderTest, WalkByRowsEqualsThePlainWalk)
       for (int shape = 0; shape < 3; ++shape) {
         const RectList& region = shape == 1 ? pieces : whole;
         DataChannel* m = shape == 2 ? &mask : nullptr;
+        // Over the jobs pool, and on this thread alone (with a progress
+        // record the tiles stay there, in order).
         PixelPlane fast(ChannelSets::RGBA, type, size);
+        PixelPlane oneThread(ChannelSets::RGBA, type, size);
         PixelPlane plain(ChannelSets::RGBA, type, size);
         renderGradient(&fast, c.gradient, c.geometry, region, m, c.level, nullptr);
+        ProgressData progress;
+        renderGradient(&oneThread, c.gradient, c.geometry, region, m, c.level, &progress);
         GradientDetail::setPlainGradientWalkForced(true);
         renderGradient(&plain, c.gradient, c.geometry, region, m, c.level, nullptr);
         GradientDetail::setPlainGradientWalkForced(false);
-        ASSERT_TRUE(rawBytes(fast) == rawBytes(plain))
+        const std::vector<unsigned char> expected = rawBytes(plain);
+        ASSERT_TRUE(rawBytes(fast) == expected)
           << c.name << " kind " << c.geometry.kind << " type " << type << " shape " << shape;
+        ASSERT_TRUE(rawBytes(oneThread) == expected)
+          << c.name << " kind " << c.geometry.kind << " type " << type << " shape " << shape << ", one thread";
       }
     }
   }

@@ -1,6 +1,7 @@
 // The gradient walk's two-pixel row steps against the per-pixel formulas
 // they replace, on the inputs that decide rounding and at every width
-// from 1 to 64, so that each vector body and scalar tail is exercised.
+// from 1 to 64, so that each vector body and scalar tail is exercised; the
+// dither's draws against their scalar streams and its two-value stores.
 
 #include "gradient/GradientRenderer.h"
 
@@ -123,6 +124,186 @@ TEST(GradientRows, ParametersWeightsAndMixesEqualThePerPixelFormulas)
           }
         }
       }
+    }
+  }
+}
+
+TEST(GradientRows, ScansStopWhereTheStopSearchWould)
+{
+  // t at the ends, on and around the stops, NaN and infinities.
+  const double pool[] = {-kInf, -0.25, -0.0, 0.0, 1e-300, 0.2, std::nextafter(0.2, 1.0), 0.45, 0.5,
+                         std::nextafter(1.0, 0.0), 1.0, 1.5, kInf, kNaN, 0.3, 0.7};
+  const double lows[] = {0.0, 0.2, 0.45, HUGE_VAL};
+  const double highs[] = {0.45, 0.5, 1.0, HUGE_VAL};
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
+  for (int round = 0; round < 200; ++round) {
+    double t[64];
+    // Mostly one kind of value, so that runs grow long.
+    const double common = pool[pick(random)];
+    for (double& v : t)
+      v = random() % 4 ? common : pool[pick(random)];
+    for (int n = 1; n <= 64; ++n) {
+      for (int i = 0; i <= n; i += 1 + n / 8) {
+        const auto expect = [&](auto pass) {
+          int e = i;
+          while (e < n && pass(t[e]))
+            ++e;
+          return e;
+        };
+        ASSERT_EQ(GD::runAtMost(t, i, n, 0.0), expect([](double v) { return v <= 0.0; })) << n << " " << i;
+        ASSERT_EQ(GD::runAtLeast(t, i, n, 1.0), expect([](double v) { return v >= 1.0; })) << n << " " << i;
+        for (double lo : lows)
+          for (double hi : highs)
+            ASSERT_EQ(GD::runWithin(t, i, n, lo, hi), expect([=](double v) {
+                        return std::isnan(v) || (v > 0.0 && v < 1.0 && v > lo && v <= hi);
+                      }))
+              << n << " " << i << " " << lo << " " << hi;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Dither: the draws, the two values a dithered store can take, and their
+// stores.
+
+TEST(GradientDither, DrawsEqualTheScalarStreamsAtEveryLength)
+{
+  GD::DitherSource packed(20261219);
+  GD::DitherSource scalar(20261219);
+  for (int n : {1, 15, 16, 17, 63, 64, 4096, 3, 8, 33}) {
+    std::vector<std::uint8_t> a(std::size_t(n), 99);
+    std::vector<std::uint8_t> b(std::size_t(n), 99);
+    packed.draws(a.data(), n);
+    scalar.drawsScalar(b.data(), n);
+    ASSERT_EQ(a, b) << "length " << n;
+    for (std::uint8_t k : a)
+      ASSERT_LT(k, 11) << "length " << n;
+  }
+}
+
+TEST(GradientDither, DrawsAreEvenAndEverySourceHasItsOwn)
+{
+  // Each of the eleven draws about an eleventh of the time: within six
+  // standard deviations over 11 x 100,000 draws.
+  GD::DitherSource source(5);
+  constexpr int kDraws = 1100000;
+  std::vector<std::uint8_t> k(kDraws);
+  source.draws(k.data(), kDraws);
+  int counts[11] = {};
+  int repeats = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    ++counts[k[std::size_t(i)]];
+    repeats += i > 0 && k[std::size_t(i)] == k[std::size_t(i) - 1];
+  }
+  const double expected = kDraws / 11.0;
+  const double sigma = std::sqrt(expected * (1.0 - 1.0 / 11.0));
+  for (int d = 0; d < 11; ++d)
+    EXPECT_LT(std::fabs(counts[d] - expected), 6.0 * sigma) << "draw " << d << ": " << counts[d];
+  // Neighbours are independent: equal about one time in eleven.
+  EXPECT_LT(std::fabs(repeats - expected), 6.0 * sigma) << repeats;
+
+  // Sources made one after the other (threads of one walk, renderings one
+  // after the other) draw different sequences.
+  GD::DitherSource first;
+  GD::DitherSource second;
+  std::uint8_t a[64];
+  std::uint8_t b[64];
+  first.draws(a, 64);
+  second.draws(b, 64);
+  EXPECT_NE(std::memcmp(a, b, 64), 0);
+}
+
+namespace {
+
+// Values at which a dithered store changes: each half step less each
+// offset, its neighbours, and the store edges.
+std::vector<double> ditherEdges()
+{
+  std::vector<double> v = storeEdges();
+  for (int k = 0; k < 11; ++k) {
+    for (double h : {-0.5, 0.5, 127.5, 254.5, 255.5, 32767.5, 65534.5, 65535.5}) {
+      const double at = h - GD::DitherSource::kOffsets[k];
+      v.push_back(at);
+      v.push_back(std::nextafter(at, -kInf));
+      v.push_back(std::nextafter(at, kInf));
+    }
+  }
+  return v;
+}
+
+template<ElementType D>
+void expectTwoValuesGiveEveryStore()
+{
+  using E = element_t<D>;
+  const std::vector<double> values = ditherEdges();
+  for (double v : values) {
+    for (bool between : {true, false}) {
+      E low = 0;
+      std::uint8_t step = 0;
+      GD::ditherSteps<D>(&v, &between, 1, &low, &step);
+      for (int k = 0; k < 11; ++k) {
+        const E expected = GD::storeValue<D>(between ? v + GD::DitherSource::kOffsets[k] : v);
+        ASSERT_EQ(E(low + (k >= step ? 1 : 0)), expected) << v << " draw " << k << " between " << between;
+      }
+    }
+  }
+}
+
+} // namespace
+
+TEST(GradientDither, TwoValuesGiveEveryDitheredStore)
+{
+  expectTwoValuesGiveEveryStore<ElementTypes::UInt8>();
+  expectTwoValuesGiveEveryStore<ElementTypes::UInt16>();
+}
+
+TEST(GradientDither, DitheredRowsEqualThePerPixelSumAtEveryWidth)
+{
+  // Between the stops v + the draw's offset, elsewhere v itself, bit for
+  // bit (-0.0 and NaN included).
+  const std::vector<double> values = storeEdges();
+  std::mt19937 random(13);
+  for (std::size_t at = 0; at + 64 <= values.size(); at += 29) {
+    const double* v = values.data() + at;
+    for (int n = 1; n <= 64; ++n) {
+      std::uint8_t k[64];
+      bool between[64];
+      double out[64];
+      for (int i = 0; i < n; ++i) {
+        k[i] = std::uint8_t(random() % 11);
+        between[i] = random() % 4 != 0;
+      }
+      GD::ditherRow(out, v, between, k, GD::DitherSource::kOffsets, n);
+      for (int i = 0; i < n; ++i)
+        ASSERT_TRUE(sameBits(out[i], between[i] ? v[i] + GD::DitherSource::kOffsets[k[i]] : v[i]))
+          << v[i] << " draw " << int(k[i]) << " between " << between[i] << " width " << n;
+    }
+  }
+}
+
+TEST(GradientDither, SteppedStoresEqualTheScalarFormAtEveryWidth)
+{
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> draw(0, 10);
+  std::uniform_int_distribution<int> step(0, 11);
+  std::uniform_int_distribution<int> value(0, 65535);
+  for (int n = 1; n <= 64; ++n) {
+    std::uint8_t k[64], s[64], narrow[64], lowNarrow[64];
+    std::uint16_t wide[64], lowWide[64];
+    for (int i = 0; i < n; ++i) {
+      k[i] = std::uint8_t(draw(random));
+      s[i] = std::uint8_t(i % 13 == 12 ? 11 : step(random));
+      // The top values only under step 11, as the stepped form has them.
+      lowWide[i] = std::uint16_t(s[i] == 11 ? 65535 - i % 2 : value(random) % 65535);
+      lowNarrow[i] = std::uint8_t(s[i] == 11 ? 255 - i % 2 : lowWide[i] % 255);
+    }
+    GD::ditherStepsU8(narrow, lowNarrow, s, k, n);
+    GD::ditherStepsU16(wide, lowWide, s, k, n);
+    for (int i = 0; i < n; ++i) {
+      ASSERT_EQ(narrow[i], lowNarrow[i] + (k[i] >= s[i] ? 1 : 0)) << i << " width " << n;
+      ASSERT_EQ(wide[i], lowWide[i] + (k[i] >= s[i] ? 1 : 0)) << i << " width " << n;
     }
   }
 }
