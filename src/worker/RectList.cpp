@@ -161,7 +161,9 @@ bool RectList::add(const Rect& rect)
     std::uint32_t cutKey;
     unsigned edges;
   };
-  std::vector<Pending> pending{{rect, 0, RectListIndex::kAllEdges}};
+  std::vector<Pending> pending;
+  pending.reserve(16);
+  pending.push_back({rect, 0, RectListIndex::kAllEdges});
   bool changed = false;
   // Once adds have looked at many members, the list finds them through an
   // index from then on: the members found, and so the result, are the

@@ -105,13 +105,6 @@ void RectListIndex::Row::erase(const Rect& m, std::uint32_t key)
   ++gapEnd_;
 }
 
-std::size_t RectListIndex::HeightClass::rowAtOrAfter(std::int64_t id) const
-{
-  return std::size_t(
-      std::lower_bound(rows.begin(), rows.end(), id, [](const Row& row, std::int64_t v) { return row.id < v; }) -
-      rows.begin());
-}
-
 RectListIndex::Row& RectListIndex::HeightClass::rowFor(std::int32_t id)
 {
   const std::size_t i = rowAtOrAfter(id);

@@ -122,7 +122,20 @@ private:
     std::vector<Row> rows;
     std::int64_t maxWidth = 0; // the widest member ever held
     // The first row whose id is at least id.
-    std::size_t rowAtOrAfter(std::int64_t id) const;
+    std::size_t rowAtOrAfter(std::int64_t id) const
+    {
+      std::size_t lo = 0, n = rows.size();
+      while (n > 0) {
+        const std::size_t half = n / 2;
+        if (rows[lo + half].id < id) {
+          lo += half + 1;
+          n -= half + 1;
+        } else {
+          n = half;
+        }
+      }
+      return lo;
+    }
     Row& rowFor(std::int32_t id);
   };
 
