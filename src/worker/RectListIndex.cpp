@@ -200,14 +200,12 @@ int RectListIndex::heightClass(const Rect& m)
 
 RectListIndex::RectListIndex(const std::vector<Rect>& rects)
 {
-  keys_.resize(rects.size());
   // Sorted once by class, row and left edge, so that every row is filled
   // in one go.
   std::vector<std::tuple<int, std::int32_t, int, std::uint32_t>> order;
   order.reserve(rects.size());
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const auto key = std::uint32_t(i);
-    keys_[i] = key;
     const Rect& m = rects[i];
     if (m.isEmpty()) {
       empty_.push_back({m, key});
@@ -231,7 +229,7 @@ RectListIndex::RectListIndex(const std::vector<Rect>& rects)
 
 bool RectListIndex::describes(const std::vector<Rect>& rects) const
 {
-  return rects.size() == size_ && rects.data() == data_ && rects.size() == keys_.size() &&
+  return rects.size() == size_ && rects.data() == data_ && rects.size() == members() &&
          (rects.empty() || rects.back() == last_);
 }
 
@@ -247,7 +245,7 @@ std::size_t RectListIndex::position(std::uint32_t key) const
 {
   if (key < identity_)
     return key;
-  return std::size_t(std::lower_bound(keys_.begin() + std::ptrdiff_t(identity_), keys_.end(), key) - keys_.begin());
+  return identity_ + std::size_t(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
 }
 
 void RectListIndex::insert(const Entry& e)
@@ -266,15 +264,16 @@ void RectListIndex::insert(const Entry& e)
 void RectListIndex::append(const Rect& m)
 {
   const std::uint32_t key = nextKey_++;
-  if (identity_ == keys_.size() && key == identity_)
+  if (keys_.empty() && key == identity_)
     ++identity_;
-  keys_.push_back(key);
+  else
+    keys_.push_back(key);
   insert({m, key});
 }
 
 void RectListIndex::erase(std::size_t pos, const Rect& m)
 {
-  const std::uint32_t key = keys_[pos];
+  const std::uint32_t key = keyAt(pos);
   if (m.isEmpty()) {
     empty_.erase(std::find_if(empty_.begin(), empty_.end(), [key](const Entry& e) { return e.key == key; }));
   } else {
@@ -289,8 +288,18 @@ void RectListIndex::erase(std::size_t pos, const Rect& m)
         usedClasses_ &= ~(std::uint64_t(1) << b);
     }
   }
-  keys_.erase(keys_.begin() + std::ptrdiff_t(pos));
-  identity_ = std::min(identity_, pos);
+  if (pos < identity_) {
+    // The positions after it keep their keys, which no longer equal them.
+    std::vector<std::uint32_t> tail;
+    tail.reserve(identity_ - pos - 1 + keys_.size());
+    for (std::size_t k = pos + 1; k < identity_; ++k)
+      tail.push_back(std::uint32_t(k));
+    tail.insert(tail.end(), keys_.begin(), keys_.end());
+    keys_.swap(tail);
+    identity_ = pos;
+  } else {
+    keys_.erase(keys_.begin() + std::ptrdiff_t(pos - identity_));
+  }
 }
 
 void RectListIndex::scanRow(const Row& row, const Rect& r, std::int64_t left, std::int64_t right,
@@ -369,7 +378,7 @@ std::size_t RectListIndex::firstMeeting(const std::vector<Rect>& rects, const Re
   for (;;) {
     if (i >= rects.size())
       break;
-    const std::uint32_t key = keys_[i];
+    const std::uint32_t key = keyAt(i);
     if (key >= best)
       break;
     if (rectsMeet(r, rects[i])) {

@@ -64,12 +64,16 @@ public:
   void noteList(const std::vector<Rect>& rects);
   // Keys ever handed out against members held: a list that erased and
   // appended much is better indexed afresh.
-  bool wasteful() const { return nextKey_ > 2 * keys_.size() + 1024 || nextKey_ >= kNone - 1; }
+  bool wasteful() const { return nextKey_ > 2 * members() + 1024 || nextKey_ >= kNone - 1; }
 
   // Every member has a key that grows with its place in the list (erasing
   // keeps the others' order, a new member goes last), so "the first member
   // in list order" is the one of least key.
-  std::uint32_t keyAt(std::size_t position) const { return position < keys_.size() ? keys_[position] : kNone; }
+  std::uint32_t keyAt(std::size_t position) const
+  {
+    return position < identity_ ? std::uint32_t(position)
+                                : position < members() ? keys_[position - identity_] : kNone;
+  }
 
   // The position of the first member at or after position from that r
   // meets (rects.size() when none). r is a piece of a rectangle cut off by
@@ -155,9 +159,13 @@ private:
   static void scanRow(const Row& row, const Rect& r, std::int64_t left, std::int64_t right, std::uint32_t fromKey,
                       std::uint32_t& best);
 
-  std::vector<std::uint32_t> keys_; // the key at each list position
+  std::size_t members() const { return identity_ + keys_.size(); }
+
+  // Position i < identity_ has key i (a list that only grew); keys_ holds
+  // the keys of the positions from identity_ on.
+  std::size_t identity_ = 0;
+  std::vector<std::uint32_t> keys_;
   std::uint32_t nextKey_ = 0;
-  std::size_t identity_ = 0; // keys_[i] == i for every i below it
   std::array<HeightClass, kClasses> classes_;
   std::uint64_t usedClasses_ = 0; // bit b: class b has rows
   std::vector<Entry> empty_;      // empty members: no row holds them
