@@ -280,13 +280,9 @@ void RectListIndex::erase(std::size_t pos, const Rect& m)
     const int b = heightClass(m);
     HeightClass& c = classes_[std::size_t(b)];
     const std::size_t i = c.rowAtOrAfter(rowId(m.top, b));
-    Row& row = c.rows[i];
-    row.erase(m, key);
-    if (row.size() == 0) {
-      c.rows.erase(c.rows.begin() + std::ptrdiff_t(i));
-      if (c.rows.empty())
-        usedClasses_ &= ~(std::uint64_t(1) << b);
-    }
+    // An emptied row stays (until the index is built afresh): rows of a
+    // stroke empty and fill again as pieces join.
+    c.rows[i].erase(m, key);
   }
   if (pos < identity_) {
     // The positions after it keep their keys, which no longer equal them.
