@@ -11,10 +11,7 @@ namespace {
 // int edges).
 int ceilLog2(std::int64_t v)
 {
-  int s = 0;
-  while ((std::int64_t(1) << s) < v)
-    ++s;
-  return s;
+  return v <= 1 ? 0 : 64 - __builtin_clzll(std::uint64_t(v - 1));
 }
 
 } // namespace
@@ -189,9 +186,6 @@ private:
 };
 
 // --- the index ---
-
-// List members looked at before the rows are searched as well.
-static constexpr std::size_t kListFirst = 2;
 
 int RectListIndex::heightClass(const Rect& m)
 {
@@ -368,8 +362,7 @@ std::size_t RectListIndex::firstMeeting(const std::vector<Rect>& rects, const Re
   // after the one that cut it), and the rows within reach of r, which hold
   // every member that meets it.
   const std::uint32_t restKey = std::max(fromKey, cutKey);
-  const std::size_t first = position(restKey);
-  std::size_t i = first;
+  std::size_t i = position(restKey);
   Walk walk(*this, r);
   for (;;) {
     if (i >= rects.size())
@@ -381,10 +374,7 @@ std::size_t RectListIndex::firstMeeting(const std::vector<Rect>& rects, const Re
       best = key;
       break;
     }
-    // The rows join in after a few steps: most pieces meet a member just
-    // after the one that cut them.
-    if (++i - first <= kListFirst)
-      continue;
+    ++i;
     const Entry* e = nullptr;
     const Walk::Step step = walk.next(e);
     if (step == Walk::kEnd)
