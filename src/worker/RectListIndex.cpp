@@ -316,8 +316,19 @@ void RectListIndex::edgeNeighbours(const Rect& r, unsigned edges, std::uint32_t 
     const std::size_t i = c.rowAtOrAfter(id);
     if (i < c.rows.size() && c.rows[i].id == id) {
       const Row& row = c.rows[i];
-      if ((edges & kLeftEdge) != 0)
-        scanRow(row, r, std::int64_t(r.left) - row.maxWidth, std::int64_t(r.left) - 1, fromKey, best);
+      if ((edges & kLeftEdge) != 0) {
+        // Leftward from r.left, up to the first member on r's top row: a
+        // member in between on that row would overlap the neighbour, so
+        // that one is the neighbour or there is none.
+        for (std::size_t k = row.lowerBound(r.left); k-- > 0;) {
+          const Entry& e = row.at(k);
+          if (e.rect.top > r.top || e.rect.bottom <= r.top)
+            continue;
+          if (e.key >= fromKey && e.key < best && rectsMeet(r, e.rect))
+            best = e.key;
+          break;
+        }
+      }
       if ((edges & kRightEdge) != 0)
         scanRow(row, r, r.right, r.right, fromKey, best);
     }

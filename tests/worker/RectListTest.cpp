@@ -309,6 +309,14 @@ TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
                                        << describe(std::vector<Rect>(model.begin() + 1500, model.end()));
     }
   }
+  // The band cut off above (8, 40) joins the member on its left, although
+  // another member ends on the band's top edge in between.
+  RectList list(far);
+  std::vector<Rect> model = farModel;
+  for (const Rect& r : {Rect(0, 28, 8, 40), Rect(4, 16, 6, 28), Rect(10, 40, 30, 50), Rect(8, 28, 20, 48)}) {
+    ASSERT_EQ(list.add(r), recursiveAdd(model, r));
+    ASSERT_TRUE(list.rects == model) << describe(std::vector<Rect>(list.rects.begin() + 1500, list.rects.end()));
+  }
 }
 
 // Long lists, where an add that cuts a rectangle into many pieces looks for
