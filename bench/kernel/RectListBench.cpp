@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace Orbel;
@@ -143,17 +144,27 @@ struct PixmanStrips
 // Thread CPU time of one add across a copy of the strips (the copy not
 // timed), and of one pixman union across the same strips: medians, the
 // pixman union in batches long enough for the clock.
-double oursAcrossSeconds(const RectList& strips, const Rect& across)
+double oursAcrossOnce(const RectList& strips, const Rect& across)
 {
-  std::vector<double> times;
+  RectList list(strips);
+  const double start = threadSeconds();
+  list.add(across);
+  const double t = threadSeconds() - start;
+  benchmark::DoNotOptimize(list.rects.data());
+  return t;
+}
+
+// The medians for the strips and for half as many, measured in turn so
+// that both find the allocator in the same state.
+std::pair<double, double> oursAcrossSeconds(int count)
+{
+  const RectList strips = stripList(count), half = stripList(count / 2);
+  std::vector<double> full, halves;
   for (int k = 0; k < 5; ++k) {
-    RectList list(strips);
-    const double start = threadSeconds();
-    list.add(across);
-    times.push_back(threadSeconds() - start);
-    benchmark::DoNotOptimize(list.rects.data());
+    full.push_back(oursAcrossOnce(strips, acrossStrips(count)));
+    halves.push_back(oursAcrossOnce(half, acrossStrips(count / 2)));
   }
-  return median(times);
+  return {median(full), median(halves)};
 }
 
 double pixmanAcrossSeconds(const PixmanStrips& strips, const Rect& across)
@@ -186,12 +197,12 @@ void BM_RectList_AddAcrossStrips(benchmark::State& state)
   state.counters["members"] = double(members);
   // The same add beside pixman's union in this run (thread CPU time), and
   // how the cost grows from half as many strips.
-  const double ours = oursAcrossSeconds(strips, across);
+  const auto [ours, half] = oursAcrossSeconds(count);
   const double pixman = pixmanAcrossSeconds(PixmanStrips(count), across);
   state.counters["oursMs"] = ours * 1e3;
   state.counters["pixmanMs"] = pixman * 1e3;
   state.counters["xPixman"] = pixman / ours;
-  state.counters["xHalf"] = ours / oursAcrossSeconds(stripList(count / 2), acrossStrips(count / 2));
+  state.counters["xHalf"] = ours / half;
 }
 
 void BM_Pixman_UnionAcrossStrips(benchmark::State& state)
