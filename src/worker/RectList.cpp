@@ -213,7 +213,8 @@ bool RectList::add(const Rect& rect)
         // m: it would overlap m, or have met r.
         const std::uint32_t key = index_ ? index_->keyAt(i) : 0;
         using E = RectListIndex::Edges;
-        const unsigned sides = (inter.top == r.top ? E::kTopEdge : 0u) | (inter.bottom == r.bottom ? E::kBottomEdge : 0u);
+        const unsigned sides =
+            (inter.top == r.top ? E::kTopEdge : 0u) | (inter.bottom == r.bottom ? E::kBottomEdge : 0u);
         const bool fullHeight = sides == (E::kTopEdge | E::kBottomEdge);
         if (r.bottom != inter.bottom)
           pending.push_back({Rect(r.left, inter.bottom, r.right, r.bottom), key, E::kLeftEdge | E::kRightEdge});
