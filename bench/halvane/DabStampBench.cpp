@@ -9,6 +9,9 @@
 // event's area; the main case does that every 8 dabs. "WholeStroke" keeps
 // all 10,000 areas in the list: the areas are cut to each dab's rectangle,
 // so they seldom merge and every add walks a longer list.
+//
+// Each row of ours also runs pixman's stroke as many times in the same run
+// and prints the ratio (xPixman: pixman's thread CPU time over ours).
 
 #include "datastorage/DataChannel.h"
 #include "filters/halvane/BrushStamp.h"
@@ -17,8 +20,10 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,14 +48,70 @@ std::vector<Point> path() {
   return p;
 }
 
+// pixman's stroke: the same dabs through an a8 mask of the kernel's top
+// byte onto an a8 destination, PIXMAN_OP_OVER.
+class PixmanStroke {
+public:
+  PixmanStroke() : points_(path()), dstBits_(size_t(kSide) * kSide / 4) {
+    BrushStamp stamp;
+    BuildDabKernel(stamp, kHardness * kRadius, kRadius);
+    n_ = stamp.kernelWidth;
+    const int maskStride = (n_ + 3) & ~3;
+    maskBits_.resize(size_t(maskStride) * n_ / 4 + 1);
+    auto* maskBytes = reinterpret_cast<uint8_t*>(maskBits_.data());
+    for (int y = 0; y < n_; ++y)
+      for (int x = 0; x < n_; ++x)
+        maskBytes[size_t(y) * maskStride + x] = uint8_t(stamp.kernel[size_t(y) * n_ + x] >> 8);
+    mask_ = pixman_image_create_bits(PIXMAN_a8, n_, n_, maskBits_.data(), maskStride);
+    const pixman_color_t white = {0xffff, 0xffff, 0xffff, 0xffff};
+    solid_ = pixman_image_create_solid_fill(&white);
+  }
+  ~PixmanStroke() {
+    pixman_image_unref(solid_);
+    pixman_image_unref(mask_);
+  }
+  PixmanStroke(const PixmanStroke&) = delete;
+  PixmanStroke& operator=(const PixmanStroke&) = delete;
+
+  // A cleared destination, not part of the stroke.
+  void clear() {
+    std::fill(dstBits_.begin(), dstBits_.end(), 0u);
+    dst_ = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, dstBits_.data(), kSide);
+  }
+  void stroke() {
+    for (const Point& p : points_)
+      pixman_image_composite32(PIXMAN_OP_OVER, solid_, mask_, dst_, 0, 0, 0, 0, int(std::floor(p.x)) - n_ / 2,
+                               int(std::floor(p.y)) - n_ / 2, n_, n_);
+    benchmark::DoNotOptimize(dstBits_.data());
+  }
+  void release() { pixman_image_unref(dst_); }
+
+private:
+  std::vector<Point> points_;
+  int n_ = 0;
+  std::vector<uint32_t> maskBits_;
+  std::vector<uint32_t> dstBits_;
+  pixman_image_t* mask_ = nullptr;
+  pixman_image_t* solid_ = nullptr;
+  pixman_image_t* dst_ = nullptr;
+};
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 void BM_StampMaskDab(benchmark::State& state) {
   const int commitEvery = int(state.range(0));
   const std::vector<Point> points = path();
+  double ours = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     HalvaneFields filter;
     Orbel::DataStorage::DataChannel coverage(QSize(kSide, kSide), -2);
     state.ResumeTiming();
+    const double start = threadSeconds();
     int sinceCommit = 0;
     for (const Point& p : points) {
       StampMaskDab(filter, coverage, p.x, p.y, kRadius, kHardness);
@@ -59,41 +120,37 @@ void BM_StampMaskDab(benchmark::State& state) {
         sinceCommit = 0;
       }
     }
+    ours += threadSeconds() - start;
     benchmark::DoNotOptimize(filter.strokeBounds);
   }
   state.counters["dabs"] = benchmark::Counter(double(kDabs) * double(state.iterations()), benchmark::Counter::kIsRate);
+  // pixman's stroke in the same run, as many times (thread CPU time):
+  // xPixman is its time over ours.
+  PixmanStroke peer;
+  double pixman = 0.0;
+  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    peer.clear();
+    const double start = threadSeconds();
+    peer.stroke();
+    pixman += threadSeconds() - start;
+    peer.release();
+  }
+  state.counters["oursMs"] = 1e3 * ours / double(state.iterations());
+  state.counters["pixmanMs"] = 1e3 * pixman / double(state.iterations());
+  state.counters["xPixman"] = pixman / ours;
 }
 
 void BM_PixmanOverA8(benchmark::State& state) {
-  const std::vector<Point> points = path();
-  BrushStamp stamp;
-  BuildDabKernel(stamp, kHardness * kRadius, kRadius);
-  const int n = stamp.kernelWidth;
-  const int maskStride = (n + 3) & ~3;
-  std::vector<uint32_t> maskBits(size_t(maskStride) * n / 4 + 1);
-  auto* maskBytes = reinterpret_cast<uint8_t*>(maskBits.data());
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x)
-      maskBytes[size_t(y) * maskStride + x] = uint8_t(stamp.kernel[size_t(y) * n + x] >> 8);
-  pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, n, n, maskBits.data(), maskStride);
-  const pixman_color_t white = {0xffff, 0xffff, 0xffff, 0xffff};
-  pixman_image_t* solid = pixman_image_create_solid_fill(&white);
-  std::vector<uint32_t> dstBits(size_t(kSide) * kSide / 4);
+  PixmanStroke peer;
   for (auto _ : state) {
     state.PauseTiming();
-    std::fill(dstBits.begin(), dstBits.end(), 0u);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8, kSide, kSide, dstBits.data(), kSide);
+    peer.clear();
     state.ResumeTiming();
-    for (const Point& p : points)
-      pixman_image_composite32(PIXMAN_OP_OVER, solid, mask, dst, 0, 0, 0, 0, int(std::floor(p.x)) - n / 2,
-                               int(std::floor(p.y)) - n / 2, n, n);
-    benchmark::DoNotOptimize(dstBits.data());
+    peer.stroke();
     state.PauseTiming();
-    pixman_image_unref(dst);
+    peer.release();
     state.ResumeTiming();
   }
-  pixman_image_unref(solid);
-  pixman_image_unref(mask);
   state.counters["dabs"] = benchmark::Counter(double(kDabs) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 

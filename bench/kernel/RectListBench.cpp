@@ -1,12 +1,18 @@
 // RectList beside pixman's regions, building the same region from the same
-// rectangles in the same order.
+// rectangles in the same order. The rows of one add across many strips also
+// print their ratio to pixman's union measured in the same run (xPixman,
+// pixman's time over ours) and the cost over that of half as many strips
+// (xHalf).
 
 #include "worker/RectList.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
+#include <algorithm>
+#include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace Orbel;
@@ -88,12 +94,96 @@ Rect acrossStrips(int count)
   return Rect(-1, 10, kStripGap * count, 90);
 }
 
-void BM_RectList_AddAcrossStrips(benchmark::State& state)
+double threadSeconds()
 {
-  const int count = int(state.range(0));
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+double median(std::vector<double> v)
+{
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+RectList stripList(int count)
+{
   RectList strips;
   for (const Rect& r : makeStrips(count))
     strips.add(r);
+  return strips;
+}
+
+struct PixmanStrips
+{
+  explicit PixmanStrips(int count)
+  {
+    pixman_region32_init(&region);
+    for (const Rect& r : makeStrips(count))
+      pixman_region32_union_rect(&region, &region, r.left, r.top, unsigned(r.right - r.left),
+                                 unsigned(r.bottom - r.top));
+  }
+  ~PixmanStrips() { pixman_region32_fini(&region); }
+  // One union of the strips and the rectangle into a new region; its
+  // member count.
+  int unite(const Rect& across) const
+  {
+    pixman_region32_t out;
+    pixman_region32_init(&out);
+    pixman_region32_union_rect(&out, const_cast<pixman_region32_t*>(&region), across.left, across.top,
+                               unsigned(across.right - across.left), unsigned(across.bottom - across.top));
+    benchmark::DoNotOptimize(pixman_region32_extents(&out));
+    const int n = pixman_region32_n_rects(&out);
+    pixman_region32_fini(&out);
+    return n;
+  }
+  pixman_region32_t region;
+};
+
+// Thread CPU time of one add across a copy of the strips (the copy not
+// timed), and of one pixman union across the same strips: medians, the
+// pixman union in batches long enough for the clock.
+double oursAcrossOnce(const RectList& strips, const Rect& across)
+{
+  RectList list(strips);
+  const double start = threadSeconds();
+  list.add(across);
+  const double t = threadSeconds() - start;
+  benchmark::DoNotOptimize(list.rects.data());
+  return t;
+}
+
+// The medians for the strips and for half as many, measured in turn so
+// that both find the allocator in the same state.
+std::pair<double, double> oursAcrossSeconds(int count)
+{
+  const RectList strips = stripList(count), half = stripList(count / 2);
+  std::vector<double> full, halves;
+  for (int k = 0; k < 5; ++k) {
+    full.push_back(oursAcrossOnce(strips, acrossStrips(count)));
+    halves.push_back(oursAcrossOnce(half, acrossStrips(count / 2)));
+  }
+  return {median(full), median(halves)};
+}
+
+double pixmanAcrossSeconds(const PixmanStrips& strips, const Rect& across)
+{
+  constexpr int kBatch = 20;
+  std::vector<double> times;
+  for (int k = 0; k < 5; ++k) {
+    const double start = threadSeconds();
+    for (int i = 0; i < kBatch; ++i)
+      strips.unite(across);
+    times.push_back((threadSeconds() - start) / kBatch);
+  }
+  return median(times);
+}
+
+void BM_RectList_AddAcrossStrips(benchmark::State& state)
+{
+  const int count = int(state.range(0));
+  const RectList strips = stripList(count);
   const Rect across = acrossStrips(count);
   std::size_t members = 0;
   for (auto _ : state) {
@@ -105,28 +195,24 @@ void BM_RectList_AddAcrossStrips(benchmark::State& state)
     members = list.rects.size();
   }
   state.counters["members"] = double(members);
+  // The same add beside pixman's union in this run (thread CPU time), and
+  // how the cost grows from half as many strips.
+  const auto [ours, half] = oursAcrossSeconds(count);
+  const double pixman = pixmanAcrossSeconds(PixmanStrips(count), across);
+  state.counters["oursMs"] = ours * 1e3;
+  state.counters["pixmanMs"] = pixman * 1e3;
+  state.counters["xPixman"] = pixman / ours;
+  state.counters["xHalf"] = ours / half;
 }
 
 void BM_Pixman_UnionAcrossStrips(benchmark::State& state)
 {
   const int count = int(state.range(0));
-  pixman_region32_t strips;
-  pixman_region32_init(&strips);
-  for (const Rect& r : makeStrips(count))
-    pixman_region32_union_rect(&strips, &strips, r.left, r.top, unsigned(r.right - r.left),
-                               unsigned(r.bottom - r.top));
+  const PixmanStrips strips(count);
   const Rect across = acrossStrips(count);
   int members = 0;
-  for (auto _ : state) {
-    pixman_region32_t region;
-    pixman_region32_init(&region);
-    pixman_region32_union_rect(&region, &strips, across.left, across.top, unsigned(across.right - across.left),
-                               unsigned(across.bottom - across.top));
-    benchmark::DoNotOptimize(pixman_region32_extents(&region));
-    members = pixman_region32_n_rects(&region);
-    pixman_region32_fini(&region);
-  }
-  pixman_region32_fini(&strips);
+  for (auto _ : state)
+    members = strips.unite(across);
   state.counters["members"] = double(members);
 }
 

@@ -127,8 +127,10 @@ void RectList::membersEdited()
 
 bool RectList::indexCurrent()
 {
-  if (index_ && (!index_->describes(rects) || index_->wasteful()))
+  if (index_ && !index_->describes(rects))
     index_.reset();
+  else if (index_ && index_->wasteful())
+    index_ = std::make_unique<RectListIndex>(rects);
   return index_ != nullptr;
 }
 
@@ -150,20 +152,25 @@ bool RectList::add(const Rect& rect)
   // the other, each completely (with the parts it splits off in turn) before
   // the next: a stack of pending rectangles, last pushed first, keeps that
   // order without recursing once per member crossed. Each part remembers
-  // the member that cut it off (its key, once the list is indexed).
+  // the member that cut it off (its key, once the list is indexed) and the
+  // edges along which a member before that one may share a whole edge with
+  // it.
   struct Pending
   {
     Rect rect;
     std::uint32_t cutKey;
+    unsigned edges;
   };
-  std::vector<Pending> pending{{rect, 0}};
+  std::vector<Pending> pending;
+  pending.reserve(16);
+  pending.push_back({rect, 0, RectListIndex::kAllEdges});
   bool changed = false;
   // Once adds have looked at many members, the list finds them through an
   // index from then on: the members found, and so the result, are the
   // same.
-  const auto firstMeeting = [&](const Rect& r, std::size_t from, std::uint32_t cutKey) {
+  const auto firstMeeting = [&](const Rect& r, std::size_t from, std::uint32_t cutKey, unsigned edges) {
     if (index_)
-      return index_->firstMeeting(rects, r, from, cutKey);
+      return index_->firstMeeting(rects, r, from, cutKey, edges);
     std::size_t i = from;
     while (i < rects.size() && !Detail::rectsMeet(r, rects[i]))
       ++i;
@@ -176,17 +183,18 @@ bool RectList::add(const Rect& rect)
   };
   const auto eraseMember = [&](std::size_t i) {
     if (index_)
-      index_->erase(i);
+      index_->erase(i, rects[i]);
     rects.erase(rects.begin() + std::ptrdiff_t(i));
   };
 
   while (!pending.empty()) {
     Rect r = pending.back().rect;
     const std::uint32_t cutKey = pending.back().cutKey;
+    unsigned edges = pending.back().edges;
     pending.pop_back();
     bool placed = true;
     std::size_t i = 0;
-    while ((i = firstMeeting(r, i, cutKey)) < rects.size()) {
+    while ((i = firstMeeting(r, i, cutKey, edges)) < rects.size()) {
       const Rect m = rects[i];
       const Rect inter = r.intersected(m);
       if (!inter.isEmpty()) {
@@ -200,22 +208,31 @@ bool RectList::add(const Rect& rect)
           continue;
         }
         // The parts of r outside m, to be added in this order: the band
-        // above, the pieces left and right, the band below.
+        // above, the pieces left and right, the band below. An edge of a
+        // part along m, or along a whole edge of r, has no neighbour before
+        // m: it would overlap m, or have met r.
         const std::uint32_t key = index_ ? index_->keyAt(i) : 0;
+        using E = RectListIndex::Edges;
+        const unsigned sides =
+            (inter.top == r.top ? E::kTopEdge : 0u) | (inter.bottom == r.bottom ? E::kBottomEdge : 0u);
+        const bool fullHeight = sides == (E::kTopEdge | E::kBottomEdge);
         if (r.bottom != inter.bottom)
-          pending.push_back({Rect(r.left, inter.bottom, r.right, r.bottom), key});
+          pending.push_back({Rect(r.left, inter.bottom, r.right, r.bottom), key, E::kLeftEdge | E::kRightEdge});
         if (r.right != inter.right)
-          pending.push_back({Rect(inter.right, inter.top, r.right, inter.bottom), key});
+          pending.push_back({Rect(inter.right, inter.top, r.right, inter.bottom), key,
+                             sides | (fullHeight ? 0u : E::kRightEdge)});
         if (r.left != inter.left)
-          pending.push_back({Rect(r.left, inter.top, inter.left, inter.bottom), key});
+          pending.push_back({Rect(r.left, inter.top, inter.left, inter.bottom), key,
+                             sides | (fullHeight ? 0u : E::kLeftEdge)});
         if (r.top != inter.top)
-          pending.push_back({Rect(r.left, r.top, r.right, inter.top), key});
+          pending.push_back({Rect(r.left, r.top, r.right, inter.top), key, E::kLeftEdge | E::kRightEdge});
         placed = false;
         break;
       }
       // Joined along a whole edge: the grown rectangle may now meet earlier
-      // members.
+      // members, along any of its edges.
       r = r.bounding(m);
+      edges = RectListIndex::kAllEdges;
       eraseMember(i);
       i = 0;
     }

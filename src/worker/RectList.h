@@ -110,7 +110,8 @@ public:
 
 private:
   static Rect computeBounds(const std::vector<Rect>& rects);
-  // Whether the index describes the members; drops one that does not.
+  // Whether the index describes the members; drops one that does not, and
+  // builds afresh one that holds many more keys than members.
   bool indexCurrent();
 
   // Built once adds have looked at many members, then kept up to date by

@@ -1,7 +1,7 @@
 #include "worker/RectListIndex.h"
 
 #include <algorithm>
-#include <climits>
+#include <tuple>
 
 namespace Orbel::Detail {
 
@@ -11,369 +11,395 @@ namespace {
 // int edges).
 int ceilLog2(std::int64_t v)
 {
-  int s = 0;
-  while ((std::int64_t(1) << s) < v)
-    ++s;
-  return s;
+  return v <= 1 ? 0 : 64 - __builtin_clzll(std::uint64_t(v - 1));
 }
 
 } // namespace
 
-// --- the hash table ---
+// --- one row ---
 
-std::size_t RectListIndex::Table::home(std::int32_t x, std::int32_t y, std::uint32_t tag) const
+std::size_t RectListIndex::Row::lowerBound(std::int64_t x) const
 {
-  // Neighbours along x in one row land in neighbouring slots: the pieces of
-  // one add walk along rows of members, so their lookups and insertions
-  // stay in a few cache lines instead of one miss each.
-  std::uint64_t h = std::uint64_t(std::uint32_t(x) >> kRunShift) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t(std::uint32_t(y)) | (std::uint64_t(tag) << 32)) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 31;
-  return (std::size_t(h) + (std::uint32_t(x) & ((1u << kRunShift) - 1))) & (slots_.size() - 1);
-}
-
-std::uint32_t RectListIndex::Table::find(std::int32_t x, std::int32_t y, std::uint32_t tag) const
-{
-  if (slots_.empty())
-    return kNone;
-  for (std::size_t i = home(x, y, tag);; i = (i + 1) & (slots_.size() - 1)) {
-    const Slot& s = slots_[i];
-    if (s.tag == 0)
-      return kNone;
-    if (s.tag == tag && s.x == x && s.y == y)
-      return s.value;
-  }
-}
-
-void RectListIndex::Table::put(std::int32_t x, std::int32_t y, std::uint32_t tag, std::uint32_t value)
-{
-  // At most half full: the searches of the cells a piece may meet mostly
-  // miss, and a miss probes to the end of its run.
-  if (2 * (used_ + 1) > slots_.size())
-    grow();
-  for (std::size_t i = home(x, y, tag);; i = (i + 1) & (slots_.size() - 1)) {
-    Slot& s = slots_[i];
-    if (s.tag == 0) {
-      s = Slot{x, y, tag, value};
-      ++used_;
-      return;
+  const auto leftBelow = [](const Entry& e, std::int64_t v) { return e.rect.left < v; };
+  if (gapBegin_ > 0 && buf_[gapBegin_ - 1].rect.left >= x) {
+    // Before the gap: double the step down from it until an entry lies
+    // left of x, then halve between the last two probes.
+    std::size_t hi = gapBegin_ - 1;
+    std::size_t lo = 0;
+    for (std::size_t step = 1; hi >= step; step *= 2) {
+      if (buf_[hi - step].rect.left < x) {
+        lo = hi - step + 1;
+        break;
+      }
+      hi -= step;
     }
-    if (s.tag == tag && s.x == x && s.y == y) {
-      s.value = value;
-      return;
+    return std::size_t(std::lower_bound(buf_.begin() + std::ptrdiff_t(lo), buf_.begin() + std::ptrdiff_t(hi), x,
+                                        leftBelow) -
+                       buf_.begin());
+  }
+  if (gapEnd_ < buf_.size() && buf_[gapEnd_].rect.left < x) {
+    // After the gap, the same way up.
+    std::size_t lo = gapEnd_;
+    std::size_t hi = buf_.size();
+    for (std::size_t step = 1; lo + step < buf_.size(); step *= 2) {
+      if (buf_[lo + step].rect.left >= x) {
+        hi = lo + step;
+        break;
+      }
+      lo += step;
     }
+    const auto found =
+        std::lower_bound(buf_.begin() + std::ptrdiff_t(lo + 1), buf_.begin() + std::ptrdiff_t(hi), x, leftBelow);
+    return std::size_t(found - buf_.begin()) - (gapEnd_ - gapBegin_);
   }
+  return gapBegin_;
 }
 
-void RectListIndex::Table::erase(std::int32_t x, std::int32_t y, std::uint32_t tag, std::uint32_t value)
+void RectListIndex::Row::moveGap(std::size_t i)
 {
-  if (slots_.empty())
-    return;
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = home(x, y, tag);
-  for (;; i = (i + 1) & mask) {
-    const Slot& s = slots_[i];
-    if (s.tag == 0)
-      return;
-    if (s.tag == tag && s.x == x && s.y == y)
-      break;
+  if (i < gapBegin_) {
+    const std::size_t n = gapBegin_ - i;
+    std::copy_backward(buf_.begin() + std::ptrdiff_t(i), buf_.begin() + std::ptrdiff_t(gapBegin_),
+                       buf_.begin() + std::ptrdiff_t(gapEnd_));
+    gapBegin_ = i;
+    gapEnd_ -= n;
+  } else if (i > gapBegin_) {
+    const std::size_t n = i - gapBegin_;
+    std::copy(buf_.begin() + std::ptrdiff_t(gapEnd_), buf_.begin() + std::ptrdiff_t(gapEnd_ + n),
+              buf_.begin() + std::ptrdiff_t(gapBegin_));
+    gapBegin_ = i;
+    gapEnd_ += n;
   }
-  if (slots_[i].value != value)
-    return;
-  // Backward shift: every later entry of the run that may move into the
-  // hole does, so lookups never need markers of removed entries.
-  for (std::size_t j = (i + 1) & mask;; j = (j + 1) & mask) {
-    const Slot& s = slots_[j];
-    if (s.tag == 0)
-      break;
-    const std::size_t k = home(s.x, s.y, s.tag);
-    // The entry at j stays when its home lies cyclically in (i, j].
-    if (i <= j ? (i < k && k <= j) : (i < k || k <= j))
-      continue;
-    slots_[i] = s;
-    i = j;
-  }
-  slots_[i] = Slot{};
-  --used_;
 }
 
-void RectListIndex::Table::grow()
+void RectListIndex::Row::insert(const Entry& e)
 {
-  std::vector<Slot> old;
-  old.swap(slots_);
-  slots_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{});
-  used_ = 0;
-  for (const Slot& s : old)
-    if (s.tag != 0)
-      put(s.x, s.y, s.tag, s.value);
+  const std::size_t i = lowerBound(e.rect.left);
+  if (gapBegin_ == gapEnd_) {
+    // Full: twice the room, the gap where the entry goes.
+    const std::size_t n = size();
+    std::vector<Entry> grown(std::max<std::size_t>(8, 2 * n));
+    std::copy(buf_.begin(), buf_.begin() + std::ptrdiff_t(i), grown.begin());
+    std::copy(buf_.begin() + std::ptrdiff_t(i), buf_.end(), grown.end() - std::ptrdiff_t(n - i));
+    buf_.swap(grown);
+    gapBegin_ = i;
+    gapEnd_ = buf_.size() - (n - i);
+  } else {
+    moveGap(i);
+  }
+  buf_[gapBegin_++] = e;
+  maxWidth = std::max(maxWidth, std::int64_t(e.rect.right) - e.rect.left);
 }
 
-// --- the members by cell ---
+void RectListIndex::Row::erase(const Rect& m, std::uint32_t key)
+{
+  std::size_t i = lowerBound(m.left);
+  while (i < size() && at(i).key != key)
+    ++i;
+  if (i == size())
+    return;
+  moveGap(i);
+  ++gapEnd_;
+}
 
-// The members a rectangle may meet, cell by cell of every size class in
-// use: one table lookup or one member per step, so that a caller can walk
-// it in step with another search and stop at whichever ends first. A
-// member of width up to 2^a and height up to 2^b meets r only when its
-// left edge lies in [r.left - 2^a, r.right] and its top in
-// [r.top - 2^b, r.bottom].
-class RectListIndex::CellWalk
+RectListIndex::Row& RectListIndex::HeightClass::rowFor(std::int32_t id)
+{
+  const std::size_t i = rowAtOrAfter(id);
+  if (i < rows.size() && rows[i].id == id)
+    return rows[i];
+  return *rows.insert(rows.begin() + std::ptrdiff_t(i), Row(id));
+}
+
+// --- the rows a rectangle may meet ---
+
+// The entries that may meet a rectangle, row after row of every height
+// class in use, one entry or one move to another row per step, so that a
+// caller can walk it in step with another search and stop at whichever
+// ends first.
+class RectListIndex::Walk
 {
 public:
-  static constexpr std::uint32_t kEmptyStep = kNone - 1;
-
-  CellWalk(const RectListIndex& index, const Rect& r) : index_(index), r_(r) {}
-
-  // The next member key, kEmptyStep after a cell without members, kNone at
-  // the end.
-  std::uint32_t next()
+  enum Step
   {
-    if (chain_ != kNone) {
-      const std::uint32_t key = chain_;
-      chain_ = index_.members_[key].next;
-      return key;
-    }
-    if (!inClass_ || ++cx_ > x1_) {
-      if (inClass_ && ++cy_ <= y1_) {
-        cx_ = x0_;
-      } else if (!enterNextClass()) {
-        return kNone;
+    kEntry,
+    kMoved,
+    kEnd
+  };
+
+  Walk(const RectListIndex& index, const Rect& r) : index_(index), r_(r), classesLeft_(index.usedClasses_) {}
+
+  Step next(const Entry*& e)
+  {
+    if (row_ != nullptr && i_ < n_) {
+      const Entry& entry = row_->at(i_);
+      if (entry.rect.left <= r_.right) {
+        ++i_;
+        e = &entry;
+        return kEntry;
       }
     }
-    if (!index_.occupancy_.mayHold(cx_, cy_, tag_)) {
-      // The rest of this row's part of the block is empty too: one step.
-      cx_ = std::min(x1_, cx_ | ((std::int64_t(1) << Occupancy::kBlockShift) - 1));
-      return kEmptyStep;
+    while (!nextRow()) {
+      if (classesLeft_ == 0)
+        return kEnd;
+      enterClass(__builtin_ctzll(classesLeft_));
     }
-    chain_ = index_.table_.find(std::int32_t(cx_), std::int32_t(cy_), tag_);
-    return kEmptyStep;
+    return kMoved;
   }
 
 private:
-  bool enterNextClass()
+  void enterClass(int b)
   {
-    inClass_ = false;
-    while (classPos_ < index_.classes_.size()) {
-      const std::uint32_t c = index_.classes_[classPos_++];
-      if (index_.classCount_[c] == 0)
-        continue;
-      const int a = int(c) / kClassSides;
-      const int b = int(c) % kClassSides;
-      const int ca = std::max(a, b - 3);
-      const int cb = std::max(b, a - 3);
-      x0_ = std::max<std::int64_t>((std::int64_t(r_.left) - (std::int64_t(1) << a)) >> ca, std::int64_t(INT_MIN) >> ca);
-      x1_ = std::int64_t(r_.right) >> ca;
-      y0_ = std::max<std::int64_t>((std::int64_t(r_.top) - (std::int64_t(1) << b)) >> cb, std::int64_t(INT_MIN) >> cb);
-      y1_ = std::int64_t(r_.bottom) >> cb;
-      tag_ = kFirstCellTag + c;
-      cx_ = x0_;
-      cy_ = y0_;
-      inClass_ = true;
-      return true;
+    classesLeft_ &= classesLeft_ - 1;
+    heightClass_ = &index_.classes_[std::size_t(b)];
+    rowPos_ = heightClass_->rowAtOrAfter((std::int64_t(r_.top) - (std::int64_t(1) << b)) >> b);
+    lastRow_ = std::int64_t(r_.bottom) >> b;
+    row_ = nullptr;
+  }
+
+  // Steps to the next row of the class within reach; false at the end.
+  bool nextRow()
+  {
+    if (heightClass_ == nullptr)
+      return false;
+    if (row_ != nullptr)
+      ++rowPos_;
+    if (rowPos_ >= heightClass_->rows.size() || heightClass_->rows[rowPos_].id > lastRow_) {
+      heightClass_ = nullptr;
+      row_ = nullptr;
+      return false;
     }
-    return false;
+    row_ = &heightClass_->rows[rowPos_];
+    i_ = row_->lowerBound(std::int64_t(r_.left) - row_->maxWidth);
+    n_ = row_->size();
+    return true;
   }
 
   const RectListIndex& index_;
   const Rect r_;
-  std::size_t classPos_ = 0;
-  bool inClass_ = false;
-  std::uint32_t tag_ = 0;
-  std::int64_t x0_ = 0, x1_ = -1, y0_ = 0, y1_ = -1, cx_ = 0, cy_ = 0;
-  std::uint32_t chain_ = kNone;
+  std::uint64_t classesLeft_;
+  const HeightClass* heightClass_ = nullptr;
+  std::size_t rowPos_ = 0;
+  std::int64_t lastRow_ = 0;
+  const Row* row_ = nullptr;
+  std::size_t i_ = 0;
+  std::size_t n_ = 0;
 };
-
-// --- the occupied blocks of cells ---
-
-void RectListIndex::Occupancy::add(std::int64_t cx, std::int64_t cy, std::uint32_t tag)
-{
-  std::uint8_t& c = counts_[slot(cx, cy, tag)];
-  if (c != 255)
-    ++c;
-}
-
-void RectListIndex::Occupancy::remove(std::int64_t cx, std::int64_t cy, std::uint32_t tag)
-{
-  std::uint8_t& c = counts_[slot(cx, cy, tag)];
-  if (c != 255)
-    --c;
-}
-
-// About eight counts per member held by cells, so that few blocks share a
-// count; counted afresh from the members.
-void RectListIndex::rebuildOccupancy()
-{
-  std::size_t size = 4096;
-  while (size < 8 * (cellMembers_ + 1))
-    size *= 2;
-  occupancy_.reset(size);
-  for (std::uint32_t key : keys_) {
-    const Member& m = members_[key];
-    if (!m.rect.isEmpty())
-      occupancy_.add(m.cellX, m.cellY, kFirstCellTag + m.sizeClass);
-  }
-}
 
 // --- the index ---
 
-// List members looked at per cell of the walk (a power of two): the work
-// stays within a constant of the shorter search.
-static constexpr std::size_t kListStepsPerCell = 8;
-
-RectListIndex::RectListIndex(const std::vector<Rect>& rects) : classCount_(kClassSides * kClassSides, 0)
+int RectListIndex::heightClass(const Rect& m)
 {
-  keys_.reserve(rects.size());
-  for (const Rect& m : rects)
-    append(m);
+  return ceilLog2(std::int64_t(m.bottom) - m.top);
+}
+
+RectListIndex::RectListIndex(const std::vector<Rect>& rects)
+{
+  // Sorted once by class, row and left edge, so that every row is filled
+  // in one go.
+  std::vector<std::tuple<int, std::int32_t, int, std::uint32_t>> order;
+  order.reserve(rects.size());
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const auto key = std::uint32_t(i);
+    const Rect& m = rects[i];
+    if (m.isEmpty()) {
+      empty_.push_back({m, key});
+      continue;
+    }
+    const int b = heightClass(m);
+    order.emplace_back(b, rowId(m.top, b), m.left, key);
+  }
+  std::sort(order.begin(), order.end());
+  for (const auto& [b, id, left, key] : order) {
+    (void)left;
+    usedClasses_ |= std::uint64_t(1) << b;
+    HeightClass& c = classes_[std::size_t(b)];
+    c.rowFor(id).insert({rects[key], key});
+    c.maxWidth = std::max(c.maxWidth, std::int64_t(rects[key].right) - rects[key].left);
+  }
+  nextKey_ = std::uint32_t(rects.size());
+  identity_ = rects.size();
   noteList(rects);
 }
 
 bool RectListIndex::describes(const std::vector<Rect>& rects) const
 {
-  return rects.size() == size_ && rects.data() == data_ &&
-         (rects.empty() || rects.back() == members_[keys_.back()].rect);
+  return rects.size() == size_ && rects.data() == data_ && rects.size() == members() &&
+         (rects.empty() || rects.back() == last_);
 }
 
 void RectListIndex::noteList(const std::vector<Rect>& rects)
 {
   data_ = rects.data();
   size_ = rects.size();
+  if (!rects.empty())
+    last_ = rects.back();
 }
 
 std::size_t RectListIndex::position(std::uint32_t key) const
 {
   if (key < identity_)
     return key;
-  return std::size_t(std::lower_bound(keys_.begin() + std::ptrdiff_t(identity_), keys_.end(), key) - keys_.begin());
+  return identity_ + std::size_t(std::lower_bound(keys_.begin(), keys_.end(), key) - keys_.begin());
 }
 
-void RectListIndex::insert(std::uint32_t key)
+void RectListIndex::insert(const Entry& e)
 {
-  Member& m = members_[key];
-  const Rect& r = m.rect;
-  if (r.isEmpty()) {
-    empty_.push_back(key);
+  if (e.rect.isEmpty()) {
+    empty_.push_back(e);
     return;
   }
-  table_.put(r.left, r.top, kTopLeft, key);
-  table_.put(r.right, r.bottom, kBottomRight, key);
-  const int a = ceilLog2(std::int64_t(r.right) - r.left);
-  const int b = ceilLog2(std::int64_t(r.bottom) - r.top);
-  const auto c = std::uint32_t(a * kClassSides + b);
-  if (classCount_[c]++ == 0 && std::find(classes_.begin(), classes_.end(), c) == classes_.end())
-    classes_.push_back(c);
-  m.sizeClass = c;
-  m.cellX = std::int32_t(std::int64_t(r.left) >> std::max(a, b - 3));
-  m.cellY = std::int32_t(std::int64_t(r.top) >> std::max(b, a - 3));
-  const std::uint32_t head = table_.find(m.cellX, m.cellY, kFirstCellTag + c);
-  m.prev = kNone;
-  m.next = head;
-  if (head != kNone)
-    members_[head].prev = key;
-  table_.put(m.cellX, m.cellY, kFirstCellTag + c, key);
-  ++cellMembers_;
-  // The new member counts in the rebuilt array (it holds its cell already).
-  if (8 * cellMembers_ > 2 * occupancy_.size())
-    rebuildOccupancy();
-  else
-    occupancy_.add(m.cellX, m.cellY, kFirstCellTag + c);
+  const int b = heightClass(e.rect);
+  usedClasses_ |= std::uint64_t(1) << b;
+  HeightClass& c = classes_[std::size_t(b)];
+  c.rowFor(rowId(e.rect.top, b)).insert(e);
+  c.maxWidth = std::max(c.maxWidth, std::int64_t(e.rect.right) - e.rect.left);
 }
 
 void RectListIndex::append(const Rect& m)
 {
-  const auto key = std::uint32_t(members_.size());
-  Member member;
-  member.rect = m;
-  members_.push_back(member);
-  if (identity_ == keys_.size() && key == identity_)
+  const std::uint32_t key = nextKey_++;
+  if (keys_.empty() && key == identity_)
     ++identity_;
-  keys_.push_back(key);
-  insert(key);
+  else
+    keys_.push_back(key);
+  insert({m, key});
 }
 
-void RectListIndex::erase(std::size_t pos)
+void RectListIndex::erase(std::size_t pos, const Rect& m)
 {
-  const std::uint32_t key = keys_[pos];
-  Member& m = members_[key];
-  if (m.rect.isEmpty()) {
-    empty_.erase(std::find(empty_.begin(), empty_.end(), key));
+  const std::uint32_t key = keyAt(pos);
+  if (m.isEmpty()) {
+    empty_.erase(std::find_if(empty_.begin(), empty_.end(), [key](const Entry& e) { return e.key == key; }));
   } else {
-    table_.erase(m.rect.left, m.rect.top, kTopLeft, key);
-    table_.erase(m.rect.right, m.rect.bottom, kBottomRight, key);
-    const std::uint32_t tag = kFirstCellTag + m.sizeClass;
-    if (m.prev != kNone)
-      members_[m.prev].next = m.next;
-    else if (m.next != kNone)
-      table_.put(m.cellX, m.cellY, tag, m.next);
-    else
-      table_.erase(m.cellX, m.cellY, tag, key);
-    if (m.next != kNone)
-      members_[m.next].prev = m.prev;
-    m.next = m.prev = kNone;
-    --classCount_[m.sizeClass];
-    occupancy_.remove(m.cellX, m.cellY, tag);
-    --cellMembers_;
+    const int b = heightClass(m);
+    HeightClass& c = classes_[std::size_t(b)];
+    const std::size_t i = c.rowAtOrAfter(rowId(m.top, b));
+    // An emptied row stays (until the index is built afresh): rows of a
+    // stroke empty and fill again as pieces join.
+    c.rows[i].erase(m, key);
   }
-  keys_.erase(keys_.begin() + std::ptrdiff_t(pos));
-  identity_ = std::min(identity_, pos);
+  if (pos < identity_) {
+    // The positions after it keep their keys, which no longer equal them.
+    std::vector<std::uint32_t> tail;
+    tail.reserve(identity_ - pos - 1 + keys_.size());
+    for (std::size_t k = pos + 1; k < identity_; ++k)
+      tail.push_back(std::uint32_t(k));
+    tail.insert(tail.end(), keys_.begin(), keys_.end());
+    keys_.swap(tail);
+    identity_ = pos;
+  } else {
+    keys_.erase(keys_.begin() + std::ptrdiff_t(pos - identity_));
+  }
+}
+
+void RectListIndex::scanRow(const Row& row, const Rect& r, std::int64_t left, std::int64_t right,
+                            std::uint32_t fromKey, std::uint32_t& best)
+{
+  for (std::size_t i = row.lowerBound(left), n = row.size(); i < n; ++i) {
+    const Entry& e = row.at(i);
+    if (e.rect.left > right)
+      break;
+    if (e.key >= fromKey && e.key < best && rectsMeet(r, e.rect))
+      best = e.key;
+  }
+}
+
+void RectListIndex::edgeNeighbours(const Rect& r, unsigned edges, std::uint32_t fromKey, std::uint32_t& best) const
+{
+  // Beside r: r's own height, so r's class and the row of r's top; the
+  // neighbour on the left ends at r.left, the one on the right starts at
+  // r.right.
+  if ((edges & (kLeftEdge | kRightEdge)) != 0 && (usedClasses_ >> heightClass(r) & 1) != 0) {
+    const int b = heightClass(r);
+    const HeightClass& c = classes_[std::size_t(b)];
+    const std::int32_t id = rowId(r.top, b);
+    const std::size_t i = c.rowAtOrAfter(id);
+    if (i < c.rows.size() && c.rows[i].id == id) {
+      const Row& row = c.rows[i];
+      if ((edges & kLeftEdge) != 0) {
+        // Leftward from r.left, up to the first member on r's top row: a
+        // member in between on that row would overlap the neighbour, so
+        // that one is the neighbour or there is none.
+        for (std::size_t k = row.lowerBound(r.left); k-- > 0;) {
+          const Entry& e = row.at(k);
+          if (e.rect.top > r.top || e.rect.bottom <= r.top)
+            continue;
+          if (e.key >= fromKey && e.key < best && rectsMeet(r, e.rect))
+            best = e.key;
+          break;
+        }
+      }
+      if ((edges & kRightEdge) != 0)
+        scanRow(row, r, r.right, r.right, fromKey, best);
+    }
+  }
+  // Above and below: any height, r's width, starting at r.left; the one
+  // above ends at r.top, the one below starts at r.bottom.
+  if ((edges & (kTopEdge | kBottomEdge)) == 0)
+    return;
+  const std::int64_t width = std::int64_t(r.right) - r.left;
+  for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
+    const int b = __builtin_ctzll(left);
+    const HeightClass& c = classes_[std::size_t(b)];
+    if (c.maxWidth < width)
+      continue;
+    if ((edges & kTopEdge) != 0) {
+      const std::int64_t last = (std::int64_t(r.top) - 1) >> b;
+      for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
+           i < c.rows.size() && c.rows[i].id <= last; ++i)
+        scanRow(c.rows[i], r, r.left, r.left, fromKey, best);
+    }
+    if ((edges & kBottomEdge) != 0) {
+      const std::int64_t id = std::int64_t(r.bottom) >> b;
+      const std::size_t i = c.rowAtOrAfter(id);
+      if (i < c.rows.size() && c.rows[i].id == id)
+        scanRow(c.rows[i], r, r.left, r.left, fromKey, best);
+    }
+  }
 }
 
 std::size_t RectListIndex::firstMeeting(const std::vector<Rect>& rects, const Rect& r, std::size_t from,
-                                        std::uint32_t cutKey) const
+                                        std::uint32_t cutKey, unsigned edges) const
 {
   const std::uint32_t fromKey = keyAt(from);
   if (fromKey == kNone)
     return rects.size();
   std::uint32_t best = kNone;
-  const auto consider = [&](std::uint32_t key, std::uint32_t below) {
-    if (key != kNone && key >= fromKey && key < below && key < best && rectsMeet(r, members_[key].rect))
-      best = key;
-  };
-  for (std::uint32_t key : empty_)
-    consider(key, kNone);
-  // A piece lies inside the rectangle it was cut from, and the members
-  // before the one that cut it did not meet that rectangle; members do not
-  // overlap each other, so the same holds for everything joined to the
-  // piece later. Those members can only share a whole edge with it, and a
-  // corner names the one member that could: the neighbour on the left ends
-  // at r's bottom-left corner, the one above at r's top-right corner, the
-  // one on the right and the one below start at r's top-right and
-  // bottom-left corners.
-  if (fromKey < cutKey) {
-    consider(table_.find(r.left, r.bottom, kBottomRight), cutKey);
-    consider(table_.find(r.right, r.top, kBottomRight), cutKey);
-    consider(table_.find(r.right, r.top, kTopLeft), cutKey);
-    consider(table_.find(r.left, r.bottom, kTopLeft), cutKey);
-  }
-  // The rest, from the later of the two keys: the list in order and the
-  // members by cell in step, whichever ends first.
+  for (const Entry& e : empty_)
+    if (e.key >= fromKey && e.key < best && rectsMeet(r, e.rect))
+      best = e.key;
+  // Two searches in step, whichever ends first: the list in order from the
+  // later of the two keys (a piece's first member mostly lies a few places
+  // after the one that cut it), and the rows within reach of r, which hold
+  // every member that meets it.
   const std::uint32_t restKey = std::max(fromKey, cutKey);
   std::size_t i = position(restKey);
-  CellWalk walk(*this, r);
-  std::uint32_t nearest = kNone;
-  std::size_t steps = 0;
+  Walk walk(*this, r);
   for (;;) {
     if (i >= rects.size())
-      break; // every member from restKey on was looked at
-    const std::uint32_t key = keys_[i];
-    if (key >= best || key >= nearest)
+      break;
+    const std::uint32_t key = keyAt(i);
+    if (key >= best)
       break;
     if (rectsMeet(r, rects[i])) {
-      nearest = key;
+      best = key;
       break;
     }
     ++i;
-    // The cells are walked at a fraction of the list's pace: a piece's
-    // first meeting member mostly lies a few dozen places after the member
-    // that cut it, long before the walk of every cell could end.
-    if ((++steps & (kListStepsPerCell - 1)) != 0)
-      continue;
-    const std::uint32_t found = walk.next();
-    if (found == kNone)
-      break; // every member that could meet r was looked at
-    if (found != CellWalk::kEmptyStep && found >= restKey && found < nearest && rectsMeet(r, members_[found].rect))
-      nearest = found;
+    const Entry* e = nullptr;
+    const Walk::Step step = walk.next(e);
+    if (step == Walk::kEnd)
+      return best == kNone ? rects.size() : position(best);
+    if (step == Walk::kEntry && e->key >= fromKey && e->key < best && rectsMeet(r, e->rect))
+      best = e->key;
   }
-  best = std::min(best, nearest);
+  // The list was searched from restKey on. A piece lies inside the
+  // rectangle it was cut from, and the members before the one that cut it
+  // did not meet that rectangle; members do not overlap each other, so the
+  // same holds for everything joined to the piece later. Those members can
+  // only share a whole edge with it, one member per edge.
+  if (fromKey < cutKey)
+    edgeNeighbours(r, edges, fromKey, best);
   return best == kNone ? rects.size() : position(best);
 }
 

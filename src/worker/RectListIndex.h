@@ -4,9 +4,19 @@
 // whole list for every piece it cuts. It lives as long as the list and is
 // updated by every erase and append of an add; any other change of the
 // members drops it.
+//
+// Members are grouped by height class (heights up to 2^b), and within a
+// class by row (tops in one band 2^b high); a row holds its members sorted
+// by left edge in one flat array. A member of the class meets a rectangle
+// only when its top lies at most 2^b above the rectangle and its left edge
+// at most the row's widest member to the left, so a search reads a few
+// short runs of neighbouring entries. Each row keeps a gap where it was
+// last changed: the pieces of one add mostly land next to each other, and
+// an insertion beside the gap moves no more than the entries in between.
 
 #include "worker/RectT.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,6 +27,10 @@ namespace Orbel::Detail {
 // overlap, or they share a whole edge and can be joined.
 inline bool rectsMeet(const RectT<int>& r, const RectT<int>& m)
 {
+  // Apart, not even touching: the common answer. (r is never empty; an
+  // empty member, which region code may leave, takes the full test.)
+  if ((m.left > r.right || m.right < r.left || m.top > r.bottom || m.bottom < r.top) && !m.isEmpty())
+    return false;
   if (!r.intersected(m).isEmpty())
     return true;
   return (m.top == r.top && m.bottom == r.bottom && (m.right == r.left || m.left == r.right)) ||
@@ -29,6 +43,17 @@ public:
   using Rect = RectT<int>;
   static constexpr std::uint32_t kNone = 0xffffffffu;
 
+  // The edges of a rectangle along which a member may share a whole edge
+  // with it.
+  enum Edges : unsigned
+  {
+    kLeftEdge = 1,
+    kTopEdge = 2,
+    kRightEdge = 4,
+    kBottomEdge = 8,
+    kAllEdges = 15
+  };
+
   explicit RectListIndex(const std::vector<Rect>& rects);
 
   // Whether the index still describes the list: the same buffer and count,
@@ -39,151 +64,114 @@ public:
   void noteList(const std::vector<Rect>& rects);
   // Keys ever handed out against members held: a list that erased and
   // appended much is better indexed afresh.
-  bool wasteful() const { return members_.size() > 2 * keys_.size() + 1024 || members_.size() >= kNone - 1; }
+  bool wasteful() const { return nextKey_ > 2 * members() + 1024 || nextKey_ >= kNone - 1; }
 
   // Every member has a key that grows with its place in the list (erasing
   // keeps the others' order, a new member goes last), so "the first member
   // in list order" is the one of least key.
-  std::uint32_t keyAt(std::size_t position) const { return position < keys_.size() ? keys_[position] : kNone; }
+  std::uint32_t keyAt(std::size_t position) const
+  {
+    return position < identity_ ? std::uint32_t(position)
+                                : position < members() ? keys_[position - identity_] : kNone;
+  }
 
   // The position of the first member at or after position from that r
-  // meets (rects.size() when none), r being a piece of a rectangle cut off
-  // by the member of key cutKey (0: not a piece).
-  std::size_t firstMeeting(const std::vector<Rect>& rects, const Rect& r, std::size_t from,
-                           std::uint32_t cutKey) const;
+  // meets (rects.size() when none). r is a piece of a rectangle cut off by
+  // the member of key cutKey (0: not a piece), and no member before that
+  // one overlaps r or shares a whole edge with it other than along the
+  // given edges.
+  std::size_t firstMeeting(const std::vector<Rect>& rects, const Rect& r, std::size_t from, std::uint32_t cutKey,
+                           unsigned edges) const;
 
-  // Mirror rects.erase(begin + position) and rects.push_back(m).
-  void erase(std::size_t position);
+  // Mirror rects.erase(begin + position), m being that member, and
+  // rects.push_back(m).
+  void erase(std::size_t position, const Rect& m);
   void append(const Rect& m);
 
 private:
-  // Open addressing over (x, y, tag) with linear probing; tag 0 marks a
-  // free slot. Tags 1 and 2 are the top-left and bottom-right corners of
-  // the members, larger tags the cells of a size class.
-  class Table
-  {
-  public:
-    std::uint32_t find(std::int32_t x, std::int32_t y, std::uint32_t tag) const;
-    void put(std::int32_t x, std::int32_t y, std::uint32_t tag, std::uint32_t value);
-    // Removes the entry when it holds the value.
-    void erase(std::int32_t x, std::int32_t y, std::uint32_t tag, std::uint32_t value);
-
-  private:
-    struct Slot
-    {
-      std::int32_t x = 0;
-      std::int32_t y = 0;
-      std::uint32_t tag = 0;
-      std::uint32_t value = 0;
-    };
-    static constexpr unsigned kRunShift = 4;
-    std::size_t home(std::int32_t x, std::int32_t y, std::uint32_t tag) const;
-    void grow();
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
-  };
-
-  struct Member
+  struct Entry
   {
     Rect rect;
-    // The chain of the members of one cell, by key.
-    std::uint32_t next = kNone;
-    std::uint32_t prev = kNone;
-    std::uint32_t sizeClass = 0;
-    std::int32_t cellX = 0;
-    std::int32_t cellY = 0;
+    std::uint32_t key;
   };
 
-  class CellWalk;
-
-  // The members by key in blocks of fixed size: an add that doubles a long
-  // list appends without moving what is stored (a vector would copy every
-  // member and touch twice the memory on each growth).
-  class Members
+  // The members of one row by left edge: logical entries 0 .. size() - 1
+  // in a buffer with a gap between gapBegin_ and gapEnd_.
+  class Row
   {
   public:
-    static constexpr unsigned kShift = 12;
-    static constexpr std::uint32_t kBlock = 1u << kShift;
-    Member& operator[](std::uint32_t key) { return blocks_[key >> kShift][key & (kBlock - 1)]; }
-    const Member& operator[](std::uint32_t key) const { return blocks_[key >> kShift][key & (kBlock - 1)]; }
-    std::size_t size() const { return blocks_.empty() ? 0 : (blocks_.size() - 1) * kBlock + blocks_.back().size(); }
-    Members() = default;
-    // A copy leaves room in its last block, as the original had.
-    Members(const Members& other) : blocks_(other.blocks_)
+    explicit Row(std::int32_t id) : id(id) {}
+    std::size_t size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
+    const Entry& at(std::size_t i) const { return buf_[i < gapBegin_ ? i : i + (gapEnd_ - gapBegin_)]; }
+    // The first entry whose left edge is at least x (size() when none),
+    // looked for outward from the gap.
+    std::size_t lowerBound(std::int64_t x) const;
+    void insert(const Entry& e);
+    void erase(const Rect& m, std::uint32_t key);
+
+    std::int32_t id;
+    // The widest member ever held (kept when it goes).
+    std::int64_t maxWidth = 0;
+
+  private:
+    void moveGap(std::size_t i);
+    std::vector<Entry> buf_;
+    std::size_t gapBegin_ = 0;
+    std::size_t gapEnd_ = 0;
+  };
+
+  // The rows of one height class by id.
+  struct HeightClass
+  {
+    std::vector<Row> rows;
+    std::int64_t maxWidth = 0; // the widest member ever held
+    // The first row whose id is at least id.
+    std::size_t rowAtOrAfter(std::int64_t id) const
     {
-      if (!blocks_.empty())
-        blocks_.back().reserve(kBlock);
-    }
-    Members& operator=(const Members& other)
-    {
-      Members copy(other);
-      blocks_.swap(copy.blocks_);
-      return *this;
-    }
-    Members(Members&&) noexcept = default;
-    Members& operator=(Members&&) noexcept = default;
-    void push_back(const Member& m)
-    {
-      if (blocks_.empty() || blocks_.back().size() == kBlock) {
-        blocks_.emplace_back();
-        blocks_.back().reserve(kBlock);
+      std::size_t lo = 0, n = rows.size();
+      while (n > 0) {
+        const std::size_t half = n / 2;
+        if (rows[lo + half].id < id) {
+          lo += half + 1;
+          n -= half + 1;
+        } else {
+          n = half;
+        }
       }
-      blocks_.back().push_back(m);
+      return lo;
     }
-
-  private:
-    std::vector<std::vector<Member>> blocks_;
+    Row& rowFor(std::int32_t id);
   };
 
-  static constexpr std::uint32_t kTopLeft = 1, kBottomRight = 2, kFirstCellTag = 3;
-  static constexpr int kClassSides = 33;
+  class Walk;
 
-  // Which blocks of 8 x 8 cells of a size class may hold members: a count
-  // per hashed block, so that a walk passes over the empty cells of a
-  // block with one look at a small array instead of a table lookup each
-  // (most cells a piece may meet are empty). Counts that reach 255 stay
-  // there until the array is rebuilt; a shared count only makes a block
-  // look occupied.
-  class Occupancy
-  {
-  public:
-    static constexpr unsigned kBlockShift = 3;
-    bool mayHold(std::int64_t cx, std::int64_t cy, std::uint32_t tag) const
-    {
-      return counts_.empty() || counts_[slot(cx, cy, tag)] != 0;
-    }
-    void add(std::int64_t cx, std::int64_t cy, std::uint32_t tag);
-    void remove(std::int64_t cx, std::int64_t cy, std::uint32_t tag);
-    std::size_t size() const { return counts_.size(); }
-    void reset(std::size_t size) { counts_.assign(size, 0); }
-
-  private:
-    std::size_t slot(std::int64_t cx, std::int64_t cy, std::uint32_t tag) const
-    {
-      std::uint64_t h = std::uint64_t(std::uint32_t(std::int32_t(cx) >> kBlockShift)) * 0x9E3779B97F4A7C15ull;
-      h ^= (std::uint64_t(std::uint32_t(std::int32_t(cy) >> kBlockShift)) | (std::uint64_t(tag) << 32)) *
-           0xC2B2AE3D27D4EB4Full;
-      h ^= h >> 29;
-      return std::size_t(h) & (counts_.size() - 1);
-    }
-    std::vector<std::uint8_t> counts_;
-  };
+  static constexpr int kClasses = 33;
+  static int heightClass(const Rect& m);
+  static std::int32_t rowId(std::int64_t top, int b) { return std::int32_t(top >> b); }
 
   std::size_t position(std::uint32_t key) const;
-  void insert(std::uint32_t key);
-  void rebuildOccupancy();
+  void insert(const Entry& e);
+  // Members before cutKey that share one of the given edges of r (at most
+  // one each), folded into best.
+  void edgeNeighbours(const Rect& r, unsigned edges, std::uint32_t fromKey, std::uint32_t& best) const;
+  // Entries of row with left edges in [left, right] that meet r and have a
+  // key in [fromKey, best), folded into best.
+  static void scanRow(const Row& row, const Rect& r, std::int64_t left, std::int64_t right, std::uint32_t fromKey,
+                      std::uint32_t& best);
 
-  Members members_;                 // every member ever indexed, by key
-  std::vector<std::uint32_t> keys_; // the key at each list position
-  std::size_t identity_ = 0;        // keys_[i] == i for every i below it
-  Table table_;
-  std::vector<std::uint32_t> classCount_; // members per size class
-  std::vector<std::uint32_t> classes_;    // the size classes ever used
-  std::vector<std::uint32_t> empty_;      // empty members: no cell holds them
-  Occupancy occupancy_;
-  std::size_t cellMembers_ = 0; // members held by cells
+  std::size_t members() const { return identity_ + keys_.size(); }
+
+  // Position i < identity_ has key i (a list that only grew); keys_ holds
+  // the keys of the positions from identity_ on.
+  std::size_t identity_ = 0;
+  std::vector<std::uint32_t> keys_;
+  std::uint32_t nextKey_ = 0;
+  std::array<HeightClass, kClasses> classes_;
+  std::uint64_t usedClasses_ = 0; // bit b: class b has rows
+  std::vector<Entry> empty_;      // empty members: no row holds them
   const Rect* data_ = nullptr;
   std::size_t size_ = 0;
+  Rect last_;
 };
 
 } // namespace Orbel::Detail

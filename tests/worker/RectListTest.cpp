@@ -277,6 +277,48 @@ TEST(RectList, AddGivesTheMembersOfTheRecursiveRule)
   }
 }
 
+// The same small adds behind a long list of members far away, so that every
+// add goes through the member index: pieces cut off near members added
+// before the one that cut them, which they may join along an edge.
+TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
+{
+  RectList far;
+  std::vector<Rect> farModel;
+  for (int k = 0; k < 1500; ++k) {
+    const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
+    far.add(r);
+    farModel.push_back(r);
+  }
+  ASSERT_EQ(far.rects, farModel);
+  std::mt19937 rng(72);
+  std::uniform_int_distribution<int> cell(0, 8);
+  std::uniform_int_distribution<int> span(1, 4);
+  for (int round = 0; round < 300; ++round) {
+    RectList list(far);
+    std::vector<Rect> model = farModel;
+    const int adds = 1 + round % 40;
+    for (int k = 0; k < adds; ++k) {
+      // On a grid of 4, so that edges and corners coincide often.
+      const int l = 4 * cell(rng), t = 4 * cell(rng);
+      const Rect r(l, t, l + 4 * span(rng), t + 4 * span(rng));
+      const bool expected = recursiveAdd(model, r);
+      ASSERT_EQ(list.add(r), expected) << "round " << round << " add " << k;
+      ASSERT_TRUE(list.rects == model) << "round " << round << " add " << k << ": got "
+                                       << describe(std::vector<Rect>(list.rects.begin() + 1500, list.rects.end()))
+                                       << "\nexpected "
+                                       << describe(std::vector<Rect>(model.begin() + 1500, model.end()));
+    }
+  }
+  // The band cut off above (8, 40) joins the member on its left, although
+  // another member ends on the band's top edge in between.
+  RectList list(far);
+  std::vector<Rect> model = farModel;
+  for (const Rect& r : {Rect(0, 28, 8, 40), Rect(4, 16, 6, 28), Rect(10, 40, 30, 50), Rect(8, 28, 20, 48)}) {
+    ASSERT_EQ(list.add(r), recursiveAdd(model, r));
+    ASSERT_TRUE(list.rects == model) << describe(std::vector<Rect>(list.rects.begin() + 1500, list.rects.end()));
+  }
+}
+
 // Long lists, where an add that cuts a rectangle into many pieces looks for
 // members through an index: thin strips across many members, grid cells
 // that join their neighbours, scattered rectangles and strips of thin
