@@ -226,15 +226,49 @@ std::unique_ptr<HalvaneFields> passFilter(int width, int height) {
   return filter;
 }
 
-// The speed-up of a threaded row over the one-thread row of the same key
-// (that row runs first) and the process's peak resident set so far.
-std::map<int, double> g_singleSeconds;
-void threadCounters(benchmark::State& state, int key, int threads, double perRun, double planeBytes) {
+// Wall time and the whole process's CPU time (every thread) of the timed
+// runs.
+struct PassTimer {
+  double wall = 0.0, cpu = 0.0;
+  std::chrono::steady_clock::time_point wallStart;
+  double cpuStart = 0.0;
+  static double processCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  }
+  void start() {
+    cpuStart = processCpu();
+    wallStart = std::chrono::steady_clock::now();
+  }
+  void stop() {
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpu += processCpu() - cpuStart;
+  }
+};
+
+// The speed-up (wall time) of a threaded row over the one-thread row of the
+// same key (that row runs first); the cores the run kept busy on average
+// (CPU over wall time: below the thread count when the machine's other load
+// took the cores) and its CPU time over the one-thread row's (the work the
+// threads add); the process's peak resident set so far.
+struct PerRun {
+  double wall, cpu;
+};
+std::map<int, PerRun> g_single;
+void threadCounters(benchmark::State& state, int key, int threads, const PassTimer& timer, double planeBytes) {
+  const double runs = double(state.iterations());
+  const PerRun mine{timer.wall / runs, timer.cpu / runs};
   state.counters["threads"] = threads;
-  if (threads == 1)
-    g_singleSeconds[key] = perRun;
-  else if (g_singleSeconds.count(key))
-    state.counters["speedup"] = g_singleSeconds[key] / perRun;
+  state.counters["cpuMs"] = mine.cpu * 1e3;
+  state.counters["busyCores"] = mine.wall > 0.0 ? mine.cpu / mine.wall : 0.0;
+  if (threads == 1) {
+    g_single[key] = mine;
+  } else if (g_single.count(key)) {
+    state.counters["speedup"] = g_single[key].wall / mine.wall;
+    state.counters["cpuRatio"] = mine.cpu / g_single[key].cpu;
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
@@ -267,7 +301,7 @@ void BM_RenderPass(benchmark::State& state) {
     fx.rootAngle = 0.0;
   }
 
-  double seconds = 0.0;
+  PassTimer timer;
   for (auto _ : state) {
     if (light) {
       filter->renderedEffect = LightEffect(); // every run draws the light layer again
@@ -275,17 +309,17 @@ void BM_RenderPass(benchmark::State& state) {
       fx.layerOpacity = fx.layerOpacity == 0.8 ? 0.7 : 0.8;
     }
     Orbel::DataStorage::ProgressData progress;
-    const auto start = std::chrono::steady_clock::now();
+    timer.start();
     if (!RunRenderPass(*filter, fx, whole, &progress))
       state.SkipWithError("the pass failed");
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timer.stop();
   }
   SetRenderThreadCountForTests(0);
   Orbel::DataStorage::setTileWorkers(0);
 
   megapixels(state, double(width) * height);
-  threadCounters(state, width * 4 + (light ? 1 : 0) + (earlier ? 2 : 0), threads,
-                 seconds / double(state.iterations()), double(width) * height * 16);
+  threadCounters(state, width * 4 + (light ? 1 : 0) + (earlier ? 2 : 0), threads, timer,
+                 double(width) * height * 16);
 }
 
 // An 8-bit RGBA source in sRGB with a smooth, nowhere uniform picture and a
@@ -322,18 +356,18 @@ void BM_CachePass(benchmark::State& state) {
   Orbel::DataStorage::setTileWorkers(unsigned(threads));
   auto filter = std::make_unique<HalvaneFields>();
   filter->sourcePyramid = &source;
-  double seconds = 0.0;
+  PassTimer timer;
   for (auto _ : state) {
     filter->cacheValid = false;
     Orbel::DataStorage::ProgressData progress;
-    const auto start = std::chrono::steady_clock::now();
+    timer.start();
     if (!RunCachePass(*filter, &progress))
       state.SkipWithError("the pass failed");
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timer.stop();
   }
   Orbel::DataStorage::setTileWorkers(0);
   megapixels(state, double(width) * height);
-  threadCounters(state, -width, threads, seconds / double(state.iterations()), double(width) * height * 16);
+  threadCounters(state, -width, threads, timer, double(width) * height * 16);
 }
 
 // The render after a star-dust stroke in Pass Through: the stroke put onto
@@ -365,17 +399,17 @@ void BM_RenderAfterStroke(benchmark::State& state) {
   job.toolKind = kToolStarDust;
   job.strokeNumber = 1;
 
-  double seconds = 0.0;
+  PassTimer timer;
   for (auto _ : state) {
     filter->strokeBounds = area;
-    const auto start = std::chrono::steady_clock::now();
+    timer.start();
     RenderAfterStroke(*filter, job);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timer.stop();
   }
   SetRenderThreadCountForTests(0);
   Orbel::DataStorage::setTileWorkers(0);
   megapixels(state, double(area.width()) * area.height());
-  threadCounters(state, -1 - width, threads, seconds / double(state.iterations()), double(width) * height * 16);
+  threadCounters(state, -1 - width, threads, timer, double(width) * height * 16);
 }
 
 // How evenly a work split spreads the 14-element effect's 4000 x 3000
@@ -744,9 +778,14 @@ BENCHMARK(BM_RenderPass)
     ->Args({5656, 8, 1, 0})
     ->Args({5656, 1, 1, 1})
     ->Args({5656, 8, 1, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderPass)
+    ->ArgNames({"width", "threads", "light", "earlier"})
     ->Args({5656, 1, 0, 0})
     ->Args({5656, 8, 0, 0})
-    ->Iterations(1)
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_CachePass)
