@@ -16,10 +16,11 @@
 #include "filters/halvane/HalvaneFields.h"
 #include "worker/ProgressData.h"
 
+#include "StopAtStep.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -274,23 +275,6 @@ TEST(RenderPass, ALargeImageOnEveryThreadEqualsTheWholePassOnOneThread)
   EXPECT_TRUE(result[1] == result[0]);
 }
 
-// Cancels itself at the given step.
-class StopAt : public ProgressData
-{
-public:
-  explicit StopAt(int at) : m_at(at) {}
-  void step() override
-  {
-    ProgressData::step();
-    if (++m_steps == m_at)
-      setCancelled(true);
-  }
-
-private:
-  int m_at;
-  std::atomic<int> m_steps{0};
-};
-
 // The light layer is drawn into its own tiles, so a pass stopped in the
 // middle leaves it half drawn: going back to the effect shown before must
 // draw it again, not take the half-drawn layer for it. On one thread and on
@@ -314,7 +298,7 @@ TEST(RenderPass, AStoppedRenderIsDrawnAgainEvenForTheEffectShownBefore)
     const LightEffect shown = p.f.currentEffect;
 
     p.f.currentEffect.elements.first().scaleX = 0.6;
-    StopAt progress(30); // within the light render: 11 x 4 tiles, two steps each
+    HalvaneRenderTest::StopAtStep progress(30); // within the light render: 11 x 4 tiles, two steps each
     EXPECT_FALSE(RunRenderPass(p.f, p.whole, &progress));
     EXPECT_FALSE(alphaOf(allPixels(p.f.lightPlane)) == light); // partly drawn anew
 

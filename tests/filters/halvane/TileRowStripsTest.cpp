@@ -7,6 +7,8 @@
 #include "datastorage/TileWorkers.h"
 #include "worker/ProgressData.h"
 
+#include "StopAtStep.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,21 +25,6 @@ namespace {
 struct Workers {
   explicit Workers(unsigned n) { Orbel::DataStorage::setTileWorkers(n); }
   ~Workers() { Orbel::DataStorage::setTileWorkers(0); }
-};
-
-// Cancels itself at the given step.
-class CancelAt : public ProgressData {
-public:
-  explicit CancelAt(int at) : m_at(at) {}
-  void step() override {
-    ProgressData::step();
-    if (++m_steps == m_at)
-      setCancelled(true);
-  }
-
-private:
-  int m_at;
-  std::atomic<int> m_steps{0};
 };
 
 bool lessByTop(const Rect& a, const Rect& b) { return a.top < b.top; }
@@ -91,7 +78,7 @@ TEST(TileRowStrips, ACancelStopsHandingOutStripsOnEveryThreadCount) {
   for (const unsigned workers : {1u, 4u}) {
     SCOPED_TRACE(workers);
     Workers set(workers);
-    CancelAt progress(3);
+    HalvaneRenderTest::StopAtStep progress(3);
     std::atomic<int> ran{0};
     RunInTileRowStrips(Rect(0, 0, 64, 100 * 64), &progress, [&](const Rect&) { ran.fetch_add(1); });
     // The third step cancels; the other workers may each finish the strip they hold.
