@@ -11,11 +11,17 @@
 //
 // BM_RenderPass times the whole pass after a parameter change (light render
 // and composition; then the composition alone) at one and eight threads on
-// 3 and 24 megapixels;
+// 3 and 24 megapixels, the first pass of a filter and one after an earlier
+// pass; BM_CachePass the cache pass (the source converted into float sRGB)
+// and BM_RenderAfterStroke the render after a star-dust stroke in Pass
+// Through (the light drawn again over the stroke's area, then composed),
+// both at one and eight threads on 24 megapixels;
 // BM_RenderSplitBalance shows how evenly a work split can spread the render
 // over eight threads, from each tile's measured cost, whatever the load.
 
+#include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/ChannelSet.h"
+#include "datastorage/DataPyramid.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
@@ -31,6 +37,7 @@
 #include "filters/halvane/PhotonSpikeBallElement.h"
 #include "filters/halvane/PolySpikeBallElement.h"
 #include "filters/halvane/StripeElements.h"
+#include "filters/halvane/StrokeWalker.h"
 #include "worker/ProgressData.h"
 #include "worker/RectList.h"
 
@@ -45,6 +52,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -184,8 +192,6 @@ void BM_RenderKindsOpenMP(benchmark::State& state) {
 // tile-parallel pixel paths. The one-thread row of a size comes first; the
 // threaded row prints the speed-up over it. peakMiB is the process's peak
 // resident set so far (rows run from small to large).
-std::map<int, double> g_passSingleSeconds;
-
 // A smooth opaque background, so that no tile is uniform.
 void fillBackground(PixelPlane& plane) {
   const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
@@ -220,12 +226,65 @@ std::unique_ptr<HalvaneFields> passFilter(int width, int height) {
   return filter;
 }
 
+// Wall time and the whole process's CPU time (every thread) of the timed
+// runs.
+struct PassTimer {
+  double wall = 0.0, cpu = 0.0;
+  std::chrono::steady_clock::time_point wallStart;
+  double cpuStart = 0.0;
+  static double processCpu() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+  }
+  void start() {
+    cpuStart = processCpu();
+    wallStart = std::chrono::steady_clock::now();
+  }
+  void stop() {
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    cpu += processCpu() - cpuStart;
+  }
+};
+
+// The speed-up (wall time) of a threaded row over the one-thread row of the
+// same key (that row runs first); the cores the run kept busy on average
+// (CPU over wall time: below the thread count when the machine's other load
+// took the cores) and its CPU time over the one-thread row's (the work the
+// threads add); the process's peak resident set so far.
+struct PerRun {
+  double wall, cpu;
+};
+std::map<int, PerRun> g_single;
+void threadCounters(benchmark::State& state, int key, int threads, const PassTimer& timer, double planeBytes) {
+  const double runs = double(state.iterations());
+  const PerRun mine{timer.wall / runs, timer.cpu / runs};
+  state.counters["threads"] = threads;
+  state.counters["cpuMs"] = mine.cpu * 1e3;
+  state.counters["busyCores"] = mine.wall > 0.0 ? mine.cpu / mine.wall : 0.0;
+  if (threads == 1) {
+    g_single[key] = mine;
+  } else if (g_single.count(key)) {
+    state.counters["speedup"] = g_single[key].wall / mine.wall;
+    state.counters["cpuRatio"] = mine.cpu / g_single[key].cpu;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
+  state.counters["planeMiB"] = planeBytes / (1024.0 * 1024.0);
+}
+
 // Range 2: 1 renders the light layer again each run (a change of the
-// light), 0 only recomposes it (a change of the layer opacity).
+// light), 0 only recomposes it (a change of the layer opacity). Range 3
+// (light rows): 1 runs one pass before the timed ones, so that the light
+// and result planes hold the tiles of an earlier effect, as after any
+// change but the first.
 void BM_RenderPass(benchmark::State& state) {
   const int width = int(state.range(0)), height = width * 3 / 4;
   const int threads = int(state.range(1));
   const bool light = state.range(2) != 0;
+  const bool earlier = state.range(3) != 0;
   QuietLog quiet;
   SetRenderThreadCountForTests(threads);
   Orbel::DataStorage::setTileWorkers(unsigned(threads));
@@ -236,9 +295,13 @@ void BM_RenderPass(benchmark::State& state) {
   if (!light) {
     fx.layerOpacity = 0.8;
     RunRenderPass(*filter, fx, whole, nullptr);
+  } else if (earlier) {
+    fx.rootAngle = 10.0;
+    RunRenderPass(*filter, fx, whole, nullptr);
+    fx.rootAngle = 0.0;
   }
 
-  double seconds = 0.0;
+  PassTimer timer;
   for (auto _ : state) {
     if (light) {
       filter->renderedEffect = LightEffect(); // every run draws the light layer again
@@ -246,26 +309,107 @@ void BM_RenderPass(benchmark::State& state) {
       fx.layerOpacity = fx.layerOpacity == 0.8 ? 0.7 : 0.8;
     }
     Orbel::DataStorage::ProgressData progress;
-    const auto start = std::chrono::steady_clock::now();
+    timer.start();
     if (!RunRenderPass(*filter, fx, whole, &progress))
       state.SkipWithError("the pass failed");
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timer.stop();
   }
   SetRenderThreadCountForTests(0);
   Orbel::DataStorage::setTileWorkers(0);
 
   megapixels(state, double(width) * height);
-  const double perRun = seconds / double(state.iterations());
-  state.counters["threads"] = threads;
-  const int key = width * 2 + (light ? 1 : 0);
-  if (threads == 1)
-    g_passSingleSeconds[key] = perRun;
-  else if (g_passSingleSeconds.count(key))
-    state.counters["speedup"] = g_passSingleSeconds[key] / perRun;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peakMiB"] = double(usage.ru_maxrss) / 1024.0;
-  state.counters["planeMiB"] = double(width) * height * 16 / (1024.0 * 1024.0);
+  threadCounters(state, width * 4 + (light ? 1 : 0) + (earlier ? 2 : 0), threads, timer,
+                 double(width) * height * 16);
+}
+
+// An 8-bit RGBA source in sRGB with a smooth, nowhere uniform picture and a
+// varying alpha.
+Orbel::DataStorage::DataPyramid sourceOf(int width, int height) {
+  const Orbel::DataStorage::PixelFormat rgba8(Orbel::DataStorage::ChannelSets::RGBA,
+                                              Orbel::DataStorage::ElementTypes::UInt8);
+  Orbel::DataStorage::cManagerCMM_Profile* profiles = Orbel::DataStorage::cManagerCMM_Profile::instance();
+  PixelPlane plane(rgba8, QSize(width, height),
+                   profiles->GetProfile(profiles->DefaultProfileName(Orbel::DataStorage::ColorModelRGB)));
+  std::vector<uint8_t> strip(size_t(width) * 64 * 4);
+  for (int y0 = 0; y0 < height; y0 += 64) {
+    const int y1 = std::min(height, y0 + 64);
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < width; ++x) {
+        uint8_t* p = &strip[(size_t(y - y0) * width + x) * 4];
+        p[0] = uint8_t(x * 255 / width);
+        p[1] = uint8_t(y * 255 / height);
+        p[2] = uint8_t((x + y) & 255);
+        p[3] = uint8_t(128 + ((x ^ y) & 127));
+      }
+    Orbel::DataStorage::setPixelData(&plane, Rect(0, y0, width, y1), strip.data(), uint32_t(width) * 4, rgba8);
+  }
+  return Orbel::DataStorage::DataPyramid(plane);
+}
+
+// The cache pass: the planes made afresh and the source converted into
+// float sRGB, at one thread (range 1: 1) or on the jobs pool.
+void BM_CachePass(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width * 3 / 4;
+  const int threads = int(state.range(1));
+  QuietLog quiet;
+  Orbel::DataStorage::DataPyramid source = sourceOf(width, height);
+  Orbel::DataStorage::setTileWorkers(unsigned(threads));
+  auto filter = std::make_unique<HalvaneFields>();
+  filter->sourcePyramid = &source;
+  PassTimer timer;
+  for (auto _ : state) {
+    filter->cacheValid = false;
+    Orbel::DataStorage::ProgressData progress;
+    timer.start();
+    if (!RunCachePass(*filter, &progress))
+      state.SkipWithError("the pass failed");
+    timer.stop();
+  }
+  Orbel::DataStorage::setTileWorkers(0);
+  megapixels(state, double(width) * height);
+  threadCounters(state, -width, threads, timer, double(width) * height * 16);
+}
+
+// The render after a star-dust stroke in Pass Through: the stroke put onto
+// the star dust, the light drawn again over them and the background, and
+// the result composed, over a 2048 x 1536 stroke area in the middle of the
+// document, as the work thread runs it after a batch of stroke jobs.
+void BM_RenderAfterStroke(benchmark::State& state) {
+  const int width = int(state.range(0)), height = width * 3 / 4;
+  const int threads = int(state.range(1));
+  QuietLog quiet;
+  SetRenderThreadCountForTests(threads);
+  Orbel::DataStorage::setTileWorkers(unsigned(threads));
+
+  std::unique_ptr<HalvaneFields> filter = passFilter(width, height);
+  filter->currentEffect = effectOfKinds();
+  filter->currentEffect.layerMode = 7;
+  filter->postEffect();
+  RunRenderPass(*filter, Rect(0, 0, width, height), nullptr);
+
+  const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
+                                             Orbel::DataStorage::ElementTypes::Float32);
+  const Rect area(width / 2 - 1024, height / 2 - 768, width / 2 + 1024, height / 2 + 768);
+  filter->strokeBasePlane = filter->dustPlane;
+  filter->dustStrokePlane = PixelPlane(rgba, QSize(width, height));
+  const float dab[4] = {0.9f, 0.8f, 0.3f, 0.6f};
+  filter->dustStrokePlane.fill(Rect(area.left + 256, area.top + 256, area.right - 256, area.bottom - 256), dab, rgba);
+  filter->strokeParams[1] = {{5, 1.0}, {6, true}, {7, true}, {8, 7}, {9, 1.0}, {10, 1}, {11, 1.0}};
+  ToolStrokeJob job;
+  job.toolKind = kToolStarDust;
+  job.strokeNumber = 1;
+
+  PassTimer timer;
+  for (auto _ : state) {
+    filter->strokeBounds = area;
+    timer.start();
+    RenderAfterStroke(*filter, job);
+    timer.stop();
+  }
+  SetRenderThreadCountForTests(0);
+  Orbel::DataStorage::setTileWorkers(0);
+  megapixels(state, double(area.width()) * area.height());
+  threadCounters(state, -1 - width, threads, timer, double(width) * height * 16);
 }
 
 // How evenly a work split spreads the 14-element effect's 4000 x 3000
@@ -620,21 +764,42 @@ void BM_PixmanLensGradients(benchmark::State& state) {
 BENCHMARK(BM_RenderKinds)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 3 MP, then 24 MP (5656 x 4242); the whole pass, then the composition alone.
 BENCHMARK(BM_RenderPass)
-    ->ArgNames({"width", "threads", "light"})
-    ->Args({2000, 1, 1})
-    ->Args({2000, 8, 1})
-    ->Args({2000, 1, 0})
-    ->Args({2000, 8, 0})
+    ->ArgNames({"width", "threads", "light", "earlier"})
+    ->Args({2000, 1, 1, 0})
+    ->Args({2000, 8, 1, 0})
+    ->Args({2000, 1, 0, 0})
+    ->Args({2000, 8, 0, 0})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RenderPass)
-    ->ArgNames({"width", "threads", "light"})
-    ->Args({5656, 1, 1})
-    ->Args({5656, 8, 1})
-    ->Args({5656, 1, 0})
-    ->Args({5656, 8, 0})
+    ->ArgNames({"width", "threads", "light", "earlier"})
+    ->Args({5656, 1, 1, 0})
+    ->Args({5656, 8, 1, 0})
+    ->Args({5656, 1, 1, 1})
+    ->Args({5656, 8, 1, 1})
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderPass)
+    ->ArgNames({"width", "threads", "light", "earlier"})
+    ->Args({5656, 1, 0, 0})
+    ->Args({5656, 8, 0, 0})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_CachePass)
+    ->ArgNames({"width", "threads"})
+    ->Args({5656, 1})
+    ->Args({5656, 8})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderAfterStroke)
+    ->ArgNames({"width", "threads"})
+    ->Args({5656, 1})
+    ->Args({5656, 8})
+    ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_RenderSplitBalance)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -345,8 +346,17 @@ void DataChannel::releaseTiles()
 
 void DataChannel::lockSlots() const
 {
-  while (lock_.exchange(1, std::memory_order_acquire) != 0)
-    cpuRelax();
+  // Waiters read until the byte looks free before they try again (an
+  // exchange would take the cache line from the holder on every turn), and
+  // after a while give their core away: on a machine with more threads than
+  // cores the holder may be the one waiting for it.
+  for (unsigned turns = 0; lock_.exchange(1, std::memory_order_acquire) != 0;)
+    while (lock_.load(std::memory_order_relaxed) != 0) {
+      if (++turns < 64)
+        cpuRelax();
+      else
+        std::this_thread::yield();
+    }
 }
 
 void DataChannel::unlockSlots() const

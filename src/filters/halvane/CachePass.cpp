@@ -5,6 +5,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/TileRowStrips.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 
@@ -67,8 +68,19 @@ bool RunCachePass(HalvaneFields& filter, ProgressData* progress)
     return false;
 
   const Rect whole(0, 0, size.width(), size.height());
-  if (hasLevel)
-    filter.cachePlane.convertFromPyramid(*source, whole, PixelPlane::Point(0, 0));
+  if (hasLevel) {
+    // The conversion spread over the jobs pool in strips of tile rows. The
+    // plane's channels are made its own here, once, not by the first strip
+    // of each thread.
+    PixelPlane& cache = filter.cachePlane;
+    const DataStorage::ChannelSet ids = cache.channels();
+    for (int id = ids.first(); id >= 0; id = ids.next(id))
+      cache.writableChannel(id);
+    DataStorage::DataPyramid::Level& level = source->level(0);
+    RunInTileRowStrips(whole, nullptr, [&cache, &level](const Rect& strip) {
+      cache.convertFromLevel(level, strip, PixelPlane::Point(strip.left, strip.top));
+    });
+  }
   if (!hasLevel || !source->level(0).hasChannel(DataStorage::ChannelIds::Alpha)) {
     const float opaque = 1.0f;
     if (DataStorage::DataChannel* alpha = filter.cachePlane.writableChannel(DataStorage::ChannelIds::Alpha))

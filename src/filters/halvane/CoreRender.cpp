@@ -175,16 +175,14 @@ namespace {
 
 // Draws the tiles `nextTile` hands out (it sets a column and row and returns
 // true while there are tiles left) over the clipped run rectangle. True when
-// it wrote a tile. With `ownChannels` each tile is written in a channel of
-// this call's own and then handed to the target: writers of one channel
-// take turns on its slot lock while a tile is opened, and opening a shared
-// tile allocates and copies it under that lock, which keeps threads that
-// write the same target spinning.
+// it wrote a tile. Workers of a threaded render write the target's channels
+// side by side: each opens only the tiles it drew, and a shared tile is
+// copied (or, when overwritten whole, replaced) outside the channel's slot
+// lock.
 template <typename NextTile>
 bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
                  const std::vector<ElementFrame>* frames, const Rect& clip,
-                 DataStorage::PixelPlane* target, DataStorage::ProgressData* progress,
-                 bool ownChannels, NextTile nextTile) {
+                 DataStorage::PixelPlane* target, DataStorage::ProgressData* progress, NextTile nextTile) {
   // scratch, red, green, blue, alpha
   std::unique_ptr<float[]> buffers(new float[5 * kTileElements]());
   float* const scratch = buffers.get();
@@ -224,10 +222,6 @@ bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
     }
     cursors.emplace_back(channels[c]);
   }
-  DataStorage::DataChannel::ptr_t own[4];
-  if (ownChannels)
-    for (int c = 0; c < 4; ++c)
-      own[c] = new DataStorage::DataChannel(channels[c]->size(), channels[c]->type());
 
   bool wrote = false;
   const auto cancelled = [progress] { return progress && progress->isCancelled(); };
@@ -266,7 +260,7 @@ bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
       };
       const bool whole = width == kTile && tileRect.height() == kTile;
       for (int c = 0; c < 4; ++c) {
-        if (!own[c] && whole) {
+        if (whole) {
           // Every element is written: a shared tile is replaced, not copied first.
           DataStorage::DataChannel::TileReadWrite cursor(channels[c], tileNumber,
                                                          DataStorage::DataChannel::QuickTest,
@@ -274,22 +268,8 @@ bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
           copyRows(cursor.data(), c);
           continue;
         }
-        if (!own[c]) {
-          cursors[static_cast<size_t>(c)].switchTo(tileNumber);
-          copyRows(cursors[static_cast<size_t>(c)].data(), c);
-          continue;
-        }
-        // A part of a tile keeps the target's pixels around it.
-        DataStorage::DataChannel& mine = *own[c];
-        if (!whole)
-          mine.shareTile(tileNumber, *channels[c], tileNumber);
-        {
-          DataStorage::DataChannel::TileReadWrite cursor(
-              &mine, tileNumber, DataStorage::DataChannel::QuickTest,
-              whole ? DataStorage::DataChannel::Access::Overwrite : DataStorage::DataChannel::Access::Update);
-          copyRows(cursor.data(), c);
-        }
-        channels[c]->shareTile(tileNumber, mine, tileNumber);
+        cursors[static_cast<size_t>(c)].switchTo(tileNumber);
+        copyRows(cursors[static_cast<size_t>(c)].data(), c);
       }
       wrote = true;
     }
@@ -314,7 +294,7 @@ bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
   const TileRange range = TileRangeOf(clip);
   // Row by row, each row left to right.
   int col = range.col0, row = range.row0;
-  return renderTiles(loadExisting, elements, frames, clip, target, progress, false, [&](int& c, int& r) {
+  return renderTiles(loadExisting, elements, frames, clip, target, progress, [&](int& c, int& r) {
     if (row >= range.row1)
       return false;
     c = col;
@@ -343,7 +323,7 @@ bool CoreTiles(bool loadExisting, const QList<LightElement>* elements,
                const std::vector<ElementFrame>* frames, const Rect& clip, TileQueue* tiles,
                DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
   qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", clip.left, clip.top, clip.right, clip.bottom);
-  return renderTiles(loadExisting, elements, frames, clip, target, progress, true,
+  return renderTiles(loadExisting, elements, frames, clip, target, progress,
                      [tiles](int& c, int& r) { return tiles->next(c, r); });
 }
 

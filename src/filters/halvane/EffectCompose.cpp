@@ -2,11 +2,10 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "datastorage/TileWorkers.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "filters/halvane/HalvaneFields.h"
-#include "worker/ParallelFor.h"
+#include "filters/halvane/TileRowStrips.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 
@@ -16,7 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
+#include <vector>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -35,71 +34,8 @@ namespace Types = DataStorage::ElementTypes;
 using Rect = Orbel::Detail::RectT<int>;
 
 constexpr ChannelSet kColourIds = 0x1ffe;
-constexpr int kTile = DataChannel::TileSize;
 
 bool cancelled(const ProgressData* progress) { return progress && progress->isCancelled(); }
-
-int floorTile(int v) { return v >= 0 ? v / kTile : -((kTile - 1 - v) / kTile); }
-
-// Runs pass(strip, into) over the rectangle cut into strips of whole tile
-// rows; `into` receives what the pass writes into `out`. On one thread that
-// is `out` itself. Spread over the jobs pool (one run of strips per
-// worker), each run writes a private channel that shares out's tiles of a
-// strip and hands them back when the strip is done: writers of one channel take turns on its slot lock for
-// every tile they open, which costs more than these passes' work per tile.
-// Strips hold disjoint tiles and the passes read `out` only within their
-// own strip, so they never meet. The record counts one step per strip and
-// is polled between strips; the passes get none. Each strip makes its own
-// operation: an operation keeps state between its classify and process calls.
-void runInStrips(DataChannel* out, const Rect& rect, ProgressData* progress,
-                 const std::function<void(const Rect& strip, DataChannel* into)>& pass)
-{
-  if (!out || cancelled(progress) || rect.isEmpty())
-    return;
-  const int first = floorTile(rect.top);
-  const unsigned strips = unsigned(floorTile(rect.bottom - 1) - first + 1);
-  if (progress) {
-    QMutexLocker lock(&progress->mutex);
-    progress->total = int(strips);
-    progress->count.store(0);
-  }
-  const auto stripAt = [&](unsigned i) {
-    const int top = (first + int(i)) * kTile;
-    return Rect(rect.left, std::max(rect.top, top), rect.right, std::min(rect.bottom, top + kTile));
-  };
-  if (strips < 2 || DataStorage::tileWorkers() == 1) {
-    for (unsigned i = 0; i < strips && !cancelled(progress); ++i) {
-      pass(stripAt(i), out);
-      if (progress)
-        progress->step();
-    }
-    return;
-  }
-
-  const Rect inside = rect.intersected(Rect(0, 0, out->width(), out->height()));
-  const int col0 = inside.isEmpty() ? 0 : inside.left / kTile;
-  const int col1 = inside.isEmpty() ? 0 : (inside.right - 1) / kTile + 1;
-  ParallelFor(
-      0, strips,
-      [&](unsigned begin, unsigned end) {
-        DataChannel mine(out->size(), out->type());
-        for (unsigned i = begin; i < end && !cancelled(progress); ++i) {
-          const Rect strip = stripAt(i);
-          const int row = first + int(i);
-          const bool rowInside = !inside.isEmpty() && row * kTile < inside.bottom && row * kTile + kTile > inside.top;
-          if (rowInside)
-            for (int col = col0; col < col1; ++col)
-              mine.shareTile(mine.tileNumber(col, row), *out, out->tileNumber(col, row));
-          pass(strip, &mine);
-          if (rowInside)
-            for (int col = col0; col < col1; ++col)
-              out->shareTile(out->tileNumber(col, row), mine, mine.tileNumber(col, row));
-          if (progress)
-            progress->step();
-        }
-      },
-      1, DataStorage::tileWorkers());
-}
 
 DataChannelTarget targetOver(DataChannel* channel, const Rect& rect)
 {
@@ -226,8 +162,6 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
                           ProgressData* progress)
 {
   ProgressStage stage(progress);
-  const double alphaShare = withAlpha ? 0.25 : 0.0;
-
   const ElementType bottomColour = bottom.colorChannelType();
   const ElementType bottomAlpha = bottom.channelType(Ids::Alpha);
   const ElementType topColour = top.colorChannelType();
@@ -237,43 +171,54 @@ void CompositeEffectLayer(const Rect& rect, int mode, bool withAlpha, const Pixe
   if (!factory(destinationColour, bottomColour, bottomAlpha, topColour, topAlpha))
     return; // the factory has said why
 
+  const bool blendAlpha =
+      withAlpha && DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha);
+  // The destination first: when it is the bottom plane, its channels may be
+  // replaced by private copies, and the inputs must be read from those.
+  struct Pass {
+    DataChannel* out;
+    const DataChannel* under;
+    const DataChannel* over;
+  };
+  std::vector<Pass> passes;
   const ChannelSet colours = bottom.channels(kColourIds);
-  const int count = colours.count();
-  for (int id = colours.first(); id >= 0; id = colours.next(id)) {
-    SetStepShare(progress, (1.0 - alphaShare) / count);
-    // The destination first: when it is the bottom plane, its channel may be
-    // replaced by a private copy, and the inputs must be read from that one.
-    DataChannel* out = destination.writableChannelRef(rect, id);
-    const DataChannel* under = bottom.channelRef(rect, id);
-    const DataChannel* underAlpha = bottom.channelRef(rect, Ids::Alpha);
-    const DataChannel* over = top.channelRef(rect, id);
-    const DataChannel* overAlpha = top.channelRef(rect, Ids::Alpha);
-    runInStrips(out, rect, progress, [&](const Rect& strip, DataChannel* into) {
-      BaseDataProcessing::ptr_t op = factory(destinationColour, bottomColour, bottomAlpha, topColour, topAlpha);
-      op->setParameter(opacity);
-      DataStorage::applyProcessing5(op.get(), targetOver(into, strip), at(under), at(underAlpha), at(over),
-                                    at(overAlpha));
-    });
-    if (cancelled(progress))
-      return;
-  }
-
+  for (int id = colours.first(); id >= 0; id = colours.next(id))
+    passes.push_back({destination.writableChannelRef(rect, id), nullptr, nullptr});
   DataChannel* outAlpha = destination.writableChannelRef(rect, Ids::Alpha);
-  if (!withAlpha) {
-    fillFull(outAlpha, rect);
-    return;
-  }
-  if (!DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha))
-    return;
-  SetStepShare(progress, 0.25);
   const DataChannel* underAlpha = bottom.channelRef(rect, Ids::Alpha);
   const DataChannel* overAlpha = top.channelRef(rect, Ids::Alpha);
-  runInStrips(outAlpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
-    BaseDataProcessing::ptr_t alphaOp =
-        DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha);
-    alphaOp->setParameter(opacity);
-    DataStorage::applyProcessing3(alphaOp.get(), targetOver(into, strip), at(underAlpha), at(overAlpha));
+  {
+    int k = 0;
+    for (int id = colours.first(); id >= 0; id = colours.next(id), ++k) {
+      passes[size_t(k)].under = bottom.channelRef(rect, id);
+      passes[size_t(k)].over = top.channelRef(rect, id);
+    }
+  }
+
+  // Every channel of a strip before the next strip, the alpha last: each
+  // colour reads the strip's bottom alpha before it is replaced. The record
+  // counts the strips of the whole layer.
+  SetStepShare(progress, 1.0);
+  RunInTileRowStrips(rect, progress, [&](const Rect& strip) {
+    for (const Pass& pass : passes) {
+      if (!pass.out)
+        continue;
+      BaseDataProcessing::ptr_t op = factory(destinationColour, bottomColour, bottomAlpha, topColour, topAlpha);
+      op->setParameter(opacity);
+      DataStorage::applyProcessing5(op.get(), targetOver(pass.out, strip), at(pass.under), at(underAlpha),
+                                    at(pass.over), at(overAlpha));
+    }
+    if (blendAlpha && outAlpha) {
+      BaseDataProcessing::ptr_t alphaOp =
+          DataStorage::createDataProcessing_alpha_blend(destinationColour, bottomAlpha, topAlpha);
+      alphaOp->setParameter(opacity);
+      DataStorage::applyProcessing3(alphaOp.get(), targetOver(outAlpha, strip), at(underAlpha), at(overAlpha));
+    }
   });
+  if (cancelled(progress))
+    return;
+  if (!withAlpha)
+    fillFull(outAlpha, rect);
 }
 
 bool ComposeLayers(HalvaneFields& filter, const Rect& rect, bool showBackground, bool showEffect,
@@ -285,23 +230,36 @@ bool ComposeLayers(HalvaneFields& filter, const Rect& rect, bool showBackground,
   const double lightShare = showEffect ? 1.0 : 0.0;
   const double total = dustShare + lightShare > 0.0 ? dustShare + lightShare : 1.0;
 
-  if (showBackground)
-    copyAll(filter.resultPlane, filter.cachePlane, rect);
-  else
-    fillZero(filter.resultPlane.writableChannelRef(rect, Ids::Alpha), rect);
+  // The first layer reads the background from cachePlane itself rather than
+  // from a copy of it in resultPlane: the result's own tiles are then
+  // overwritten in place instead of being dropped for the copy and allocated
+  // again, and where the layer leaves the background as it is, the result
+  // shares the background's tiles all the same.
+  PixelPlane& result = filter.resultPlane;
+  const PixelPlane* bottom = &result;
+  if (showBackground) {
+    if ((dustPresent || showEffect) && result.channels() == filter.cachePlane.channels() &&
+        result.commonType() == filter.cachePlane.commonType())
+      bottom = &filter.cachePlane;
+    else
+      copyAll(result, filter.cachePlane, rect);
+  } else {
+    fillZero(result.writableChannelRef(rect, Ids::Alpha), rect);
+  }
 
   const bool withAlpha = filter.sourceHasTransparency || !showBackground;
   if (dustPresent) {
     SetStepShare(progress, dustShare / total);
-    CompositeEffectLayer(rect, dust.mode, withAlpha, filter.dustPlane, filter.resultPlane, float(dust.opacity),
-                         filter.resultPlane, progress);
+    CompositeEffectLayer(rect, dust.mode, withAlpha, filter.dustPlane, *bottom, float(dust.opacity), result,
+                         progress);
+    bottom = &result;
     if (cancelled(progress))
       return false;
   }
   if (showEffect) {
     SetStepShare(progress, lightShare / total);
-    CompositeEffectLayer(rect, light.mode, withAlpha, filter.lightPlane, filter.resultPlane, float(light.opacity),
-                         filter.resultPlane, progress);
+    CompositeEffectLayer(rect, light.mode, withAlpha, filter.lightPlane, *bottom, float(light.opacity), result,
+                         progress);
     if (cancelled(progress))
       return false;
   }
@@ -332,20 +290,26 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
                                   filter.lightPlane.commonType()};
     if (!DataStorage::createDataProcessing_ipol(types[0], types[1], types[2]))
       return true;
-    const int count = ids.count();
-    for (int id = ids.first(); id >= 0; id = ids.next(id)) {
-      SetStepShare(progress, 1.0 / count);
-      DataChannel* out = result.writableChannelRef(rect, id);
-      const DataChannel* under = filter.underPlane.channelRef(rect, id);
-      const DataChannel* light = filter.lightPlane.channelRef(rect, id);
-      runInStrips(out, rect, nullptr, [&](const Rect& strip, DataChannel* into) {
+    struct Pass {
+      DataChannel* out;
+      const DataChannel* under;
+      const DataChannel* light;
+    };
+    std::vector<Pass> passes;
+    for (int id = ids.first(); id >= 0; id = ids.next(id))
+      passes.push_back({result.writableChannelRef(rect, id), filter.underPlane.channelRef(rect, id),
+                        filter.lightPlane.channelRef(rect, id)});
+    // Every channel of a strip before the next; the record counts strips.
+    SetStepShare(progress, 1.0);
+    RunInTileRowStrips(rect, progress, [&](const Rect& strip) {
+      for (const Pass& pass : passes) {
         BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_ipol(types[0], types[1], types[2]);
         op->setParameter(opacity);
-        DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(under), at(light));
-      });
-      if (cancelled(progress))
-        return false;
-    }
+        DataStorage::applyProcessing3(op.get(), targetOver(pass.out, strip), at(pass.under), at(pass.light));
+      }
+    });
+    if (cancelled(progress))
+      return false;
     if (!filter.sourceHasTransparency)
       fillFull(result.writableChannelRef(rect, Ids::Alpha), rect);
     return true;
@@ -368,9 +332,9 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
   if (!DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8))
     return true;
   DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-  runInStrips(alpha, rect, nullptr, [&](const Rect& strip, DataChannel* into) {
+  RunInTileRowStrips(rect, nullptr, [&](const Rect& strip) {
     BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_mul(alphaType, alphaType, Types::UInt8);
-    DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(alpha), at(&levels));
+    DataStorage::applyProcessing3(op.get(), targetOver(alpha, strip), at(alpha), at(&levels));
   });
   return true;
 }
@@ -385,10 +349,10 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
     if (!DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type()))
       return true;
     DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
-    runInStrips(alpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
+    RunInTileRowStrips(rect, progress, [&](const Rect& strip) {
       BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_invert_mul(alphaType, alphaType, mask.type());
       op->setParameter(1.0f);
-      DataStorage::applyProcessing3(op.get(), targetOver(into, strip), at(alpha), at(&mask));
+      DataStorage::applyProcessing3(op.get(), targetOver(alpha, strip), at(alpha), at(&mask));
     });
     return !cancelled(progress);
   }
@@ -407,11 +371,11 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
     const DataChannel* resultAlpha = result.channelRef(rect, Ids::Alpha);
     const DataChannel* source = cache.channelRef(rect, id);
     const DataChannel* sourceAlpha = cache.channelRef(rect, Ids::Alpha);
-    runInStrips(out, rect, progress, [&](const Rect& strip, DataChannel* into) {
+    RunInTileRowStrips(rect, progress, [&](const Rect& strip) {
       BaseDataProcessing::ptr_t op =
           DataStorage::createDataProcessing_ipol5(resultColour, resultColour, cacheColour, mask.type());
       op->setParameter(1.0f);
-      DataStorage::applyProcessing6(op.get(), targetOver(into, strip), at(out), at(resultAlpha), at(source),
+      DataStorage::applyProcessing6(op.get(), targetOver(out, strip), at(out), at(resultAlpha), at(source),
                                     at(sourceAlpha), at(&mask));
     });
     if (cancelled(progress))
@@ -425,11 +389,11 @@ bool ApplyEffectMask(HalvaneFields& filter, const Rect& rect, bool showBackgroun
     SetStepShare(progress, share);
     DataChannel* alpha = result.writableChannelRef(rect, Ids::Alpha);
     const DataChannel* sourceAlpha = cache.channelRef(rect, Ids::Alpha);
-    runInStrips(alpha, rect, progress, [&](const Rect& strip, DataChannel* into) {
+    RunInTileRowStrips(rect, progress, [&](const Rect& strip) {
       BaseDataProcessing::ptr_t alphaOp =
           DataStorage::createDataProcessing_ipol3(alphaType, alphaType, sourceAlphaType, mask.type());
       alphaOp->setParameter(1.0f);
-      DataStorage::applyProcessing4(alphaOp.get(), targetOver(into, strip), at(alpha), at(sourceAlpha), at(&mask));
+      DataStorage::applyProcessing4(alphaOp.get(), targetOver(alpha, strip), at(alpha), at(sourceAlpha), at(&mask));
     });
   }
   return !cancelled(progress);

@@ -2,9 +2,10 @@
 // Combining the filter's float layers over a rectangle: one layer onto
 // another with a layer mode and an opacity, the result for the ordinary
 // layer modes and for Pass Through, and the protective mask that brings the
-// source back. Work thread; the pixel drivers walk the tiles on the calling
-// thread. Every step that takes a progress record stops when its cancel
-// flag is set and reports that as false.
+// source back. Work thread; each step hands its strips of tile rows out to
+// the jobs pool (TileRowStrips.h), every channel of a strip in one go. Every
+// step that takes a progress record stops when its cancel flag is set and
+// reports that as false.
 
 #include "worker/RectT.h"
 

@@ -9,9 +9,11 @@
 #include "filters/halvane/EffectCompose.h"
 #include "filters/halvane/HalvaneFields.h"
 #include "filters/halvane/StrokeWalker.h"
+#include "filters/halvane/TileRowStrips.h"
 
 #include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -68,40 +70,62 @@ void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect
 }
 
 // The stroke so far, put afresh onto the layer or mask as it was before the
-// stroke: however often the stroke passed a pixel, it counts once.
+// stroke: however often the stroke passed a pixel, it counts once. Spread
+// over the jobs pool in strips of tile rows, each strip with operations of
+// its own (they keep state between classify and process).
 void applyTool(HalvaneFields& filter, int tool, float strength, const Rect& area)
 {
   PixelPlane& dust = filter.dustPlane;
   const PixelPlane& base = filter.strokeBasePlane;
   const PixelPlane& stroke = filter.dustStrokePlane;
+  const DataChannel* baseAlpha = base.channelRef(area, Ids::Alpha);
   switch (tool) {
   case kToolStarDust: {
-    BaseDataProcessing::ptr_t op = DataStorage::createDataProcessing_blend(
-        dust.colorChannelType(), base.colorChannelType(), base.channelType(Ids::Alpha), stroke.colorChannelType(),
-        stroke.channelType(Ids::Alpha));
-    if (!op)
+    const auto make = [&] {
+      return DataStorage::createDataProcessing_blend(dust.colorChannelType(), base.colorChannelType(),
+                                                     base.channelType(Ids::Alpha), stroke.colorChannelType(),
+                                                     stroke.channelType(Ids::Alpha));
+    };
+    if (!make())
       return;
-    op->setParameter(strength);
+    struct Pass {
+      DataChannel* out;
+      const DataChannel* under;
+      const DataChannel* over;
+    };
+    std::vector<Pass> passes;
     const ChannelSet colours = dust.channels(kColourIds);
-    for (int id = colours.first(); id >= 0; id = colours.next(id)) {
-      DataChannel* out = dust.writableChannelRef(area, id);
-      DataStorage::applyProcessing5(op.get(), targetOver(out, area), at(base.channelRef(area, id)),
-                                    at(base.channelRef(area, Ids::Alpha)), at(stroke.channelRef(area, id)),
-                                    at(stroke.channelRef(area, Ids::Alpha)));
-    }
-    alphaBlend(dust.writableChannelRef(area, Ids::Alpha), base.channelRef(area, Ids::Alpha),
-               stroke.channelRef(area, Ids::Alpha), strength, area);
+    for (int id = colours.first(); id >= 0; id = colours.next(id))
+      passes.push_back({dust.writableChannelRef(area, id), base.channelRef(area, id), stroke.channelRef(area, id)});
+    DataChannel* dustAlpha = dust.writableChannelRef(area, Ids::Alpha);
+    const DataChannel* strokeAlpha = stroke.channelRef(area, Ids::Alpha);
+    RunInTileRowStrips(area, nullptr, [&](const Rect& strip) {
+      for (const Pass& pass : passes) {
+        BaseDataProcessing::ptr_t op = make();
+        op->setParameter(strength);
+        DataStorage::applyProcessing5(op.get(), targetOver(pass.out, strip), at(pass.under), at(baseAlpha),
+                                      at(pass.over), at(strokeAlpha));
+      }
+      alphaBlend(dustAlpha, baseAlpha, strokeAlpha, strength, strip);
+    });
     break;
   }
-  case kToolEraser:
-    eraseBy(dust.writableChannelRef(area, Ids::Alpha), base.channelRef(area, Ids::Alpha), filter.strokeCoverage,
-            strength, area);
+  case kToolEraser: {
+    DataChannel* dustAlpha = dust.writableChannelRef(area, Ids::Alpha);
+    RunInTileRowStrips(area, nullptr, [&](const Rect& strip) {
+      eraseBy(dustAlpha, baseAlpha, filter.strokeCoverage, strength, strip);
+    });
     break;
+  }
   case kToolMaskBrush:
-    alphaBlend(&filter.maskChannel, base.channelRef(area, Ids::Alpha), &filter.strokeCoverage, strength, area);
+    RunInTileRowStrips(area, nullptr, [&](const Rect& strip) {
+      alphaBlend(&filter.maskChannel, baseAlpha, &filter.strokeCoverage, strength, strip);
+    });
     break;
   case kToolMaskEraser:
-    eraseBy(&filter.maskChannel, base.channelRef(area, Ids::Alpha), filter.strokeCoverage, strength, area);
+    RunInTileRowStrips(area, nullptr, [&](const Rect& strip) {
+      eraseBy(&filter.maskChannel, baseAlpha, filter.strokeCoverage, strength, strip);
+    });
     break;
   default:
     break;

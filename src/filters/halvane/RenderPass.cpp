@@ -8,6 +8,8 @@
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 
+#include <limits>
+
 namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
@@ -91,8 +93,19 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
   const LayerParams dust{effect.dustOpacity, effect.dustMode};
 
   if (lightChanged) {
+    // The layer is drawn into its own tiles: with the filter's hold on them
+    // given up first, whole tiles are overwritten in place instead of being
+    // allocated beside the old layer. A pass that stops before the layer is
+    // complete puts back what it has and marks the light half as not
+    // rendered (a NaN never equals), so the next pass draws it again.
+    PixelPlane work;
+    work.swap(filter.lightPlane);
+    const auto stop = [&filter, &work] {
+      filter.lightPlane.swap(work);
+      filter.renderedEffect.rootBright = std::numeric_limits<double>::quiet_NaN();
+      return false;
+    };
     // Tiles no element draws keep what the target held: start transparent.
-    PixelPlane work = filter.lightPlane;
     clearAlpha(work, rect);
     const bool under = passThrough && (effect.showBackground || dustPresent);
     if (under) {
@@ -105,7 +118,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
         CompositeEffectLayer(rect, dust.mode, filter.sourceHasTransparency || !effect.showBackground,
                              filter.dustPlane, filter.underPlane, float(dust.opacity), filter.underPlane, progress);
         if (cancelled(progress))
-          return false;
+          return stop();
       }
       copyAll(work, filter.underPlane, rect);
     }
@@ -116,7 +129,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
     // not a failure. Only a cancel stops the pass.
     CoreRender(true, under, &effect, &effect.elements, rect, &work, &changed, progress);
     if (cancelled(progress))
-      return false;
+      return stop();
     filter.lightPlane.swap(work);
     LightEffect& rendered = filter.renderedEffect;
     rendered.lightPos = effect.lightPos;

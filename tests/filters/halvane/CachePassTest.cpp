@@ -10,6 +10,8 @@
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
+#include "cmm/cManagerCMM_Profile.h"
 #include "filters/halvane/EffectCompose.h"
 #include "filters/halvane/HalvaneFields.h"
 #include "worker/ProgressData.h"
@@ -141,6 +143,64 @@ TEST(CachePass, CountsTwoStepsAndStopsWhenCancelled)
   ASSERT_TRUE(RunCachePass(f, &progress));
   EXPECT_TRUE(f.cacheValid);
   EXPECT_DOUBLE_EQ(progress.progress(), 1.0);
+}
+
+// The conversion runs in strips of tile rows on the jobs pool: bit for bit
+// the whole level converted at once on one thread, through the colour engine (a CMYK source) and
+// through the plain type conversion (an sRGB source), with edges that cut
+// tiles and alpha or none.
+TEST(CachePass, OnThePoolTheCachePlaneEqualsOneThread)
+{
+  const int w = 200, h = 330;
+  Orbel::DataStorage::cManagerCMM_Profile* profiles = Orbel::DataStorage::cManagerCMM_Profile::instance();
+  ASSERT_TRUE(profiles);
+  struct Row {
+    const char* name;
+    Orbel::DataStorage::ChannelSet set;
+    QString profile;
+  };
+  const Row rows[] = {
+      {"sRGB with alpha", Sets::RGBA, QStringLiteral("*sRGB")},
+      {"sRGB without alpha", Sets::RGBModel, QStringLiteral("*sRGB")},
+      {"CMYK with alpha", Sets::CMYKModel | Sets::Alpha, QStringLiteral("*CMYK")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PixelFormat format(row.set, Types::UInt8);
+    PixelPlane plane(format, QSize(w, h), profiles->GetProfile(row.profile));
+    std::vector<uint8_t> bytes(size_t(w) * h * size_t(format.pixelSize));
+    for (size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = uint8_t((i * 2654435761u) >> 13);
+    Orbel::DataStorage::setPixelData(&plane, Rect(0, 0, w, h), bytes.data(), uint32_t(w * format.pixelSize), format);
+    DataPyramid source(plane);
+
+    // The plain conversion of the whole level on this thread.
+    PixelPlane whole(PixelFormat(Sets::RGBA, Types::Float32), QSize(w, h),
+                     profiles->GetProfile(QStringLiteral("*sRGB")));
+    whole.convertFromPyramid(source, Rect(0, 0, w, h), PixelPlane::Point(0, 0));
+    if (!row.set.contains(Ids::Alpha)) {
+      const float opaque = 1.0f;
+      whole.writableChannel(Ids::Alpha)->fill(Rect(0, 0, w, h), &opaque);
+    }
+    std::vector<float> want(size_t(w) * h * 4);
+    Orbel::DataStorage::getPixelData(&whole, Rect(0, 0, w, h), want.data(), w * 16,
+                                     PixelFormat(Sets::RGBA, Types::Float32));
+    EXPECT_NE(want, std::vector<float>(want.size()));
+
+    for (const unsigned workers : {1u, 0u}) {
+      SCOPED_TRACE(workers);
+      HalvaneFields f;
+      f.sourcePyramid = &source;
+      Orbel::DataStorage::setTileWorkers(workers);
+      const bool ok = RunCachePass(f, nullptr);
+      Orbel::DataStorage::setTileWorkers(0);
+      ASSERT_TRUE(ok);
+      std::vector<float> got(size_t(w) * h * 4);
+      Orbel::DataStorage::getPixelData(&f.cachePlane, Rect(0, 0, w, h), got.data(), w * 16,
+                                       PixelFormat(Sets::RGBA, Types::Float32));
+      EXPECT_TRUE(got == want);
+    }
+  }
 }
 
 TEST(CachePass, WithoutASourceLevelGivesEmptyPlanes)

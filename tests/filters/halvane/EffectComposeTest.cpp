@@ -221,8 +221,11 @@ TEST(EffectCompose, ComposeLayersStopsWhenCancelled)
   fillPlane(l.f.lightPlane, {1.0f, 1.0f, 1.0f, 1.0f});
   ProgressData progress;
   progress.setCancelled(true);
+  fillPlane(l.f.resultPlane, {0.7f, 0.7f, 0.7f, 1.0f});
   EXPECT_FALSE(ComposeLayers(l.f, Rect(0, 0, 2, 1), true, true, {1.0, 1}, {1.0, 1}, &progress));
-  EXPECT_NEAR(px(l.f.resultPlane, 0, 0)[0], 0.2f, 1e-6); // background copied, light not composited
+  // The light layer reads the background straight from the cache plane, so
+  // a cancel before it leaves the result as it was.
+  EXPECT_EQ(px(l.f.resultPlane, 0, 0), (Px{0.7f, 0.7f, 0.7f, 1.0f}));
   EXPECT_TRUE(progress.stages.empty());
 }
 

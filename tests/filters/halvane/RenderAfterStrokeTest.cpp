@@ -9,6 +9,8 @@
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
+#include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/HalvaneFields.h"
 #include "filters/halvane/StrokeWalker.h"
@@ -18,6 +20,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::DataChannel;
@@ -66,14 +70,14 @@ struct Stroke {
   HalvaneFields& f = *owner;
   ToolStrokeJob job;
 
-  explicit Stroke(int tool)
+  explicit Stroke(int tool, int w = W, int h = H)
   {
-    f.cachePlane = PixelPlane(kRgba, QSize(W, H));
-    f.cachePlane.fill(Rect(0, 0, W, H), kBackground.data(), kRgba);
-    f.resultPlane = f.underPlane = f.lightPlane = f.dustPlane = PixelPlane(kRgba, QSize(W, H));
-    f.maskChannel = DataChannel(QSize(W, H), Types::Float32);
-    f.dustStrokePlane = PixelPlane(kRgba, QSize(W, H));
-    f.strokeCoverage = DataChannel(QSize(W, H), Types::UInt16);
+    f.cachePlane = PixelPlane(kRgba, QSize(w, h));
+    f.cachePlane.fill(Rect(0, 0, w, h), kBackground.data(), kRgba);
+    f.resultPlane = f.underPlane = f.lightPlane = f.dustPlane = PixelPlane(kRgba, QSize(w, h));
+    f.maskChannel = DataChannel(QSize(w, h), Types::Float32);
+    f.dustStrokePlane = PixelPlane(kRgba, QSize(w, h));
+    f.strokeCoverage = DataChannel(QSize(w, h), Types::UInt16);
     f.strokeParams[1] = {{5, 1.0}, {6, true}, {7, true}, {8, 1}, {9, 1.0}, {10, 1}, {11, 1.0}};
     f.strokeBounds = Rect(2, 2, 6, 6);
     job.toolKind = tool;
@@ -84,7 +88,7 @@ struct Stroke {
   void begin()
   {
     if (job.toolKind == kToolMaskBrush || job.toolKind == kToolMaskEraser) {
-      f.strokeBasePlane = PixelPlane(kRgba, QSize(W, H));
+      f.strokeBasePlane = PixelPlane(kRgba, f.cachePlane.size());
       f.strokeBasePlane.writableChannel(Ids::Alpha)->operator=(f.maskChannel);
     } else {
       f.strokeBasePlane = f.dustPlane;
@@ -234,6 +238,62 @@ TEST(RenderAfterStroke, InPassThroughOnlyStarDustToolsDrawTheLightAgain)
     }
     EXPECT_EQ(px(s.f.resultPlane, 3, 3), light); // opacity 1: the light layer as it is
   }
+}
+
+std::vector<float> allOf(const PixelPlane& p)
+{
+  std::vector<float> v(size_t(p.width()) * p.height() * 4);
+  Orbel::DataStorage::getPixelData(&p, Rect(0, 0, p.width(), p.height()), v.data(), uint32_t(p.width()) * 16,
+                                   kRgba);
+  return v;
+}
+
+// Each tool's layer or mask step and the render after it spread their tile
+// rows over the jobs pool, and the light drawn again in Pass Through over
+// the renderer's workers: bit for bit what one thread gives, over a stroke
+// area that cuts tiles at every edge.
+TEST(RenderAfterStroke, OnEveryThreadEachToolEqualsOneThread)
+{
+  const int w = 400, h = 300;
+  const Rect area(30, 20, 370, 290);
+  for (const int tool : {int(kToolStarDust), int(kToolEraser), int(kToolMaskBrush), int(kToolMaskEraser)})
+    for (const int mode : {1, 7}) {
+      SCOPED_TRACE("tool " + std::to_string(tool) + " mode " + std::to_string(mode));
+      std::vector<float> planes[2][4];
+      for (const bool threads : {false, true}) {
+        Stroke s(tool, w, h);
+        s.f.strokeParams[1][5] = 0.7;
+        s.f.strokeParams[1][8] = mode;
+        LightElement ring;
+        ring.kind = 1;
+        InitElement(1, &ring);
+        ring.position = 0.0;
+        s.f.currentEffect.elements.append(ring);
+        const float dust[4] = {0.1f, 0.9f, 0.4f, 0.5f};
+        s.f.dustPlane.fill(Rect(0, 0, 200, 300), dust, kRgba);
+        const float half = 0.5f;
+        s.f.maskChannel.fill(Rect(100, 0, 300, 300), &half);
+        s.begin();
+        const float paint[4] = {0.8f, 0.2f, 0.1f, 0.9f};
+        s.f.dustStrokePlane.fill(Rect(40, 40, 330, 250), paint, kRgba);
+        for (int y = 40; y < 250; y += 7) {
+          const uint16_t v = uint16_t(y * 200);
+          s.f.strokeCoverage.fill(Rect(40, y, 330, y + 7), &v);
+        }
+        s.f.strokeBounds = area;
+        SetRenderThreadCountForTests(threads ? 4 : 1);
+        Orbel::DataStorage::setTileWorkers(threads ? 0 : 1);
+        s.run();
+        SetRenderThreadCountForTests(0);
+        Orbel::DataStorage::setTileWorkers(0);
+        planes[threads][0] = allOf(s.f.dustPlane);
+        planes[threads][1] = allOf(s.f.lightPlane);
+        planes[threads][2] = allOf(s.f.resultPlane);
+        planes[threads][3] = allOf(PixelPlane(s.f.maskChannel, Ids::Alpha));
+      }
+      for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(planes[1][k] == planes[0][k]) << "plane " << k;
+    }
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "filters/halvane/HalvaneFields.h"
 #include "worker/ProgressData.h"
 
+#include "StopAtStep.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -271,6 +273,42 @@ TEST(RenderPass, ALargeImageOnEveryThreadEqualsTheWholePassOnOneThread)
   }
   EXPECT_TRUE(light[1] == light[0]);
   EXPECT_TRUE(result[1] == result[0]);
+}
+
+// The light layer is drawn into its own tiles, so a pass stopped in the
+// middle leaves it half drawn: going back to the effect shown before must
+// draw it again, not take the half-drawn layer for it. On one thread and on
+// the renderer's workers.
+TEST(RenderPass, AStoppedRenderIsDrawnAgainEvenForTheEffectShownBefore)
+{
+  for (const bool threads : {false, true}) {
+    SCOPED_TRACE(threads ? "threads" : "one thread");
+    SetRenderThreadCountForTests(threads ? 4 : 1);
+    Pass p(700, 250);
+    ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+    // Tiles no element draws keep the colours of earlier layers under their
+    // zero alpha, so the layer is compared by its alpha.
+    const auto alphaOf = [](const std::vector<float>& rgba) {
+      std::vector<float> a;
+      for (size_t i = 3; i < rgba.size(); i += 4)
+        a.push_back(rgba[i]);
+      return a;
+    };
+    const std::vector<float> light = alphaOf(allPixels(p.f.lightPlane)), result = allPixels(p.f.resultPlane);
+    const LightEffect shown = p.f.currentEffect;
+
+    p.f.currentEffect.elements.first().scaleX = 0.6;
+    HalvaneRenderTest::StopAtStep progress(30); // within the light render: 11 x 4 tiles, two steps each
+    EXPECT_FALSE(RunRenderPass(p.f, p.whole, &progress));
+    EXPECT_FALSE(alphaOf(allPixels(p.f.lightPlane)) == light); // partly drawn anew
+
+    p.f.currentEffect = shown;
+    ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+    SetRenderThreadCountForTests(0);
+    EXPECT_TRUE(alphaOf(allPixels(p.f.lightPlane)) == light);
+    EXPECT_TRUE(allPixels(p.f.resultPlane) == result);
+    EXPECT_EQ(p.f.renderedEffect, p.f.currentEffect);
+  }
 }
 
 } // namespace
