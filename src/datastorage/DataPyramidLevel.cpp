@@ -489,22 +489,30 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   };
   std::vector<Derived> derived(jobs.size());
   std::atomic<std::size_t> next{0};
+  // Each thread reads through a sharing copy of its own, made here: readers
+  // of one channel object take turns on its slot lock for every tile, and
+  // so would copies made on the threads at once.
+  const unsigned threads = unsigned(std::min<std::size_t>(workers, runs.size()));
+  std::vector<DataChannel::ptr_t> sources(threads, from);
+  for (unsigned t = 1; t < threads; ++t)
+    sources[t] = new DataChannel(*from);
   ParallelFor(
-    0, unsigned(std::min<std::size_t>(workers, runs.size())),
-    [&](unsigned, unsigned) {
+    0, threads,
+    [&](unsigned begin, unsigned) {
+      const DataChannel::ptr_t& own = sources[begin];
       DataChannel::ptr_t whole;
       for (std::size_t r; (r = next.fetch_add(1, std::memory_order_relaxed)) < runs.size();) {
         const Run& run = runs[r];
         if (halving) {
           const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
           const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
-          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0);
+          downsampleIntoPart(*part, *own, run.dst, run.src, average, x0, y0);
           for (std::size_t i = run.first; i < run.end; ++i)
             derived[i] = {part, int(i - run.first)};
         } else {
           if (!whole)
             whole = new DataChannel(size_, from->type());
-          resampleChannel(*whole, *from, run.dst, run.src);
+          resampleChannel(*whole, *own, run.dst, run.src);
           derived[run.first] = {whole, jobs[run.first].tile};
         }
       }

@@ -182,11 +182,16 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
   const int ty0 = src.top >> kShift;
   const int tx1 = (src.right + kTile - 1) >> kShift;
   const int ty1 = (src.bottom + kTile - 1) >> kShift;
-  // A rectangle on the 128-pixel grid fills every destination tile it
-  // touches whole: their old elements need not be copied first.
-  const bool whole = ((src.left | src.top | src.right | src.bottom) & (2 * kTile - 1)) == 0;
-  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest,
-                                    whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update);
+  // Destination tiles that lie inside the halved rectangle are filled
+  // whole: their old elements need not be copied first. Those it covers in
+  // part (at its edges) keep theirs.
+  const Rect dst(src.left / 2, src.top / 2, (src.right + 1) / 2, (src.bottom + 1) / 2);
+  DataChannel::TileReadWrite filling(&destination, -1, DataChannel::QuickTest, DataChannel::Access::Overwrite);
+  DataChannel::TileReadWrite updating(&destination, -1, DataChannel::QuickTest, DataChannel::Access::Update);
+  const auto inside = [&](int dx, int dy) {
+    return dx * kTile >= dst.left && dx * kTile + kTile <= dst.right && dy * kTile >= dst.top &&
+           dy * kTile + kTile <= dst.bottom;
+  };
   // Two read cursors: the tile being halved and the next one, which is
   // prefetched meanwhile.
   DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
@@ -195,6 +200,7 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
   const bool kernel = cpuSimdLevel() > 0;
   for (int ty = ty0; ty < ty1; ++ty)
     for (int tx = tx0; tx < tx1; ++tx) {
+      DataChannel::TileReadWrite& writer = inside(tx / 2, ty / 2) ? filling : updating;
       writer.switchTo(destination.tileNumber(tx / 2 - originX, ty / 2 - originY));
       const int xmin = std::max(src.left, tx * kTile);
       const int xmax = std::min(src.right, tx * kTile + kTile);

@@ -114,6 +114,36 @@ TEST(DownsamplePart, EqualsHalvingIntoTheWholeDestination)
   }
 }
 
+// Destination tiles the halved rectangle covers only in part keep their
+// other elements, also when another holder shares them; tiles inside it
+// are written whole.
+TEST(DownsampleEdges, ElementsBesideTheRectangleKeepTheirValues)
+{
+  const DataChannel::ptr_t source = channelOf(mixedImage<std::uint8_t>(700, 500, 9));
+  const Image<std::uint8_t> before = mixedImage<std::uint8_t>(350, 250, 11);
+  const DataChannel::ptr_t destination = channelOf(before);
+  const DataChannel holder(*destination); // shares every tile
+  // Starts inside the first tile column and row, ends inside the last ones.
+  const Rect src(40, 20, 651, 463);
+  const Rect dst(20, 10, 326, 232);
+  ASSERT_TRUE(downsampleAverage(*destination, *source, dst, src));
+  const Image<std::uint8_t> after = imageOf<std::uint8_t>(*destination);
+  const Image<std::uint8_t> image = imageOf<std::uint8_t>(*source);
+  for (int y = 0; y < 250; ++y)
+    for (int x = 0; x < 350; ++x) {
+      std::uint8_t expected = before.at(x, y);
+      if (dst.contains(x, y)) {
+        const int sx = 2 * x, sy = 2 * y;
+        const bool right = sx + 1 < src.right, down = sy + 1 < src.bottom;
+        const unsigned a = image.at(sx, sy), b = right ? image.at(sx + 1, sy) : 0;
+        const unsigned c = down ? image.at(sx, sy + 1) : 0, d = right && down ? image.at(sx + 1, sy + 1) : 0;
+        expected = std::uint8_t(right && down ? (a + b + c + d + 2) / 4 : right ? (a + b + 1) / 2 : down ? (a + c + 1) / 2 : a);
+      }
+      ASSERT_EQ(expected, after.at(x, y)) << "at (" << x << ", " << y << ")";
+    }
+  EXPECT_TRUE(sameImage(before, imageOf<std::uint8_t>(holder)));
+}
+
 TEST(DownsamplePart, ADestinationOutsideThePartWritesNothing)
 {
   QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
