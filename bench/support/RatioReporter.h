@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace HalvaneBench {
 
 struct RatioRow
@@ -26,7 +28,11 @@ struct RatioRow
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-  explicit RatioReporter(std::vector<RatioRow> rows) : rows_(std::move(rows)) {}
+  // Coloured only on a terminal, as the library's own reporter does.
+  explicit RatioReporter(std::vector<RatioRow> rows)
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), rows_(std::move(rows))
+  {
+  }
 
   void ReportRuns(const std::vector<Run>& runs) override
   {

@@ -1,8 +1,10 @@
-// The averaging kernel against the rule on every 8-bit block there is, and
-// halving into a channel that holds only part of the destination against
-// halving into the whole destination.
+// The averaging kernel against the rule on every 8-bit block there is;
+// destination tiles at the halved rectangle's edges; and halving into a
+// channel that holds only part of the destination against halving into the
+// whole destination.
 
 #include "SamplingTestSupport.h"
+#include "simd/ParallelSearch.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/Downsample.h"
@@ -12,15 +14,10 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -32,46 +29,33 @@ using namespace Orbel::DataStorage;
 // computed from the definition.
 TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUp)
 {
-  std::atomic<int> next{0};
-  std::atomic<bool> failed{false};
-  std::string first;
-  std::mutex firstLock;
-  const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&] {
-      std::uint8_t top[512], bottom[512], out[256];
-      for (int ab = next++; ab < 65536 && !failed; ab = next++) {
-        const int a = ab >> 8, b = ab & 255;
-        for (int i = 0; i < 256; ++i) {
-          top[2 * i] = std::uint8_t(a);
-          top[2 * i + 1] = std::uint8_t(b);
-        }
-        for (int c = 0; c < 256; ++c) {
-          for (int d = 0; d < 256; ++d) {
-            bottom[2 * d] = std::uint8_t(c);
-            bottom[2 * d + 1] = std::uint8_t(d);
-          }
-          const int done = halveRowU8Simd(256, out, top, bottom);
-          for (int d = 0; d < 256; ++d) {
-            const int expected = int((double(a) + b + c + d) / 4.0 + 0.5);
-            if (done != 256 || out[d] != expected) {
-              if (!failed.exchange(true)) {
-                char text[160];
-                std::snprintf(text, sizeof text, "block %d %d / %d %d: kernel %d of 256 blocks, %d, rule %d", a, b, c,
-                              d, done, out[d], expected);
-                std::lock_guard<std::mutex> lock(firstLock);
-                first = text;
-              }
-              return;
-            }
-          }
+  expectNoMismatch(65536, [](int ab, std::uint8_t* buf) -> std::string {
+    std::uint8_t* top = buf;
+    std::uint8_t* bottom = buf + 512;
+    std::uint8_t* out = buf + 1024;
+    const int a = ab >> 8, b = ab & 255;
+    for (int i = 0; i < 256; ++i) {
+      top[2 * i] = std::uint8_t(a);
+      top[2 * i + 1] = std::uint8_t(b);
+    }
+    for (int c = 0; c < 256; ++c) {
+      for (int d = 0; d < 256; ++d) {
+        bottom[2 * d] = std::uint8_t(c);
+        bottom[2 * d + 1] = std::uint8_t(d);
+      }
+      const int done = halveRowU8Simd(256, out, top, bottom);
+      for (int d = 0; d < 256; ++d) {
+        const int expected = int((double(a) + b + c + d) / 4.0 + 0.5);
+        if (done != 256 || out[d] != expected) {
+          char text[160];
+          std::snprintf(text, sizeof text, "block %d %d / %d %d: kernel %d of 256 blocks, %d, rule %d", a, b, c, d,
+                        done, out[d], expected);
+          return text;
         }
       }
-    });
-  for (std::thread& t : pool)
-    t.join();
-  EXPECT_FALSE(failed) << first;
+    }
+    return std::string();
+  });
 }
 
 // The destination's tiles from (x0, y0) on, held by a channel of just the

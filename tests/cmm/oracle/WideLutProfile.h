@@ -6,9 +6,13 @@
 // bytes into both engines, so each runs the same LUT profile. Header only:
 // the benchmarks use it too, linking LittleCMS themselves.
 
+#include "LcmsOracle.h"
+
 #include <QByteArray>
 
 #include <lcms2.h>
+
+#include <memory>
 
 namespace CmmOracle {
 
@@ -22,27 +26,28 @@ inline cmsInt32Number sampleThrough(const cmsUInt16Number in[], cmsUInt16Number 
 
 // A pipeline of one 33-point grid through the transform (3 in, 3 out),
 // between identity curves, as the LUT tag's layout wants.
-inline cmsPipeline* sampledGrid(cmsHTRANSFORM transform)
+inline LcmsPipeline sampledGrid(cmsHTRANSFORM transform)
 {
-  cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
-  cmsStage* grid = cmsStageAllocCLut16bit(nullptr, 33, 3, 3, nullptr);
-  cmsStage* before = cmsStageAllocToneCurves(nullptr, 3, nullptr);
-  cmsStage* after = cmsStageAllocToneCurves(nullptr, 3, nullptr);
-  bool ok = pipeline && grid && before && after && cmsStageSampleCLut16bit(grid, sampleThrough, transform, 0);
-  for (cmsStage** stage : {&before, &grid, &after})
-    if (ok && cmsPipelineInsertStage(pipeline, cmsAT_END, *stage))
-      *stage = nullptr; // the pipeline owns it now
-    else
-      ok = false;
-  for (cmsStage* stage : {before, grid, after})
-    if (stage)
-      cmsStageFree(stage);
-  if (!ok && pipeline) {
-    cmsPipelineFree(pipeline);
-    pipeline = nullptr;
+  LcmsPipeline pipeline(cmsPipelineAlloc(nullptr, 3, 3));
+  std::unique_ptr<cmsStage, LcmsDeleter> stages[3] = {
+    std::unique_ptr<cmsStage, LcmsDeleter>(cmsStageAllocToneCurves(nullptr, 3, nullptr)),
+    std::unique_ptr<cmsStage, LcmsDeleter>(cmsStageAllocCLut16bit(nullptr, 33, 3, 3, nullptr)),
+    std::unique_ptr<cmsStage, LcmsDeleter>(cmsStageAllocToneCurves(nullptr, 3, nullptr))};
+  if (!pipeline || !stages[0] || !stages[1] || !stages[2] ||
+      !cmsStageSampleCLut16bit(stages[1].get(), sampleThrough, transform, 0))
+    return LcmsPipeline();
+  for (auto& stage : stages) {
+    if (!cmsPipelineInsertStage(pipeline.get(), cmsAT_END, stage.get()))
+      return LcmsPipeline();
+    stage.release(); // the pipeline owns it now
   }
   return pipeline;
 }
+
+struct MluDeleter
+{
+  void operator()(cmsMLU* p) const { cmsMLUfree(p); }
+};
 
 } // namespace WideLutDetail
 
@@ -53,57 +58,39 @@ inline QByteArray wideLutProfileBytes()
   cmsCIExyY white;
   cmsWhitePointFromTemp(&white, 6504);
   const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.21, 0.71, 1.0}, {0.15, 0.06, 1.0}};
-  cmsToneCurve* gamma = cmsBuildGamma(nullptr, 2.19921875);
-  cmsToneCurve* curves[3] = {gamma, gamma, gamma};
-  cmsHPROFILE shaper = cmsCreateRGBProfile(&white, &primaries, curves);
-  cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+  const LcmsCurve gamma(cmsBuildGamma(nullptr, 2.19921875));
+  cmsToneCurve* curves[3] = {gamma.get(), gamma.get(), gamma.get()};
+  const LcmsProfile shaper(gamma ? cmsCreateRGBProfile(&white, &primaries, curves) : nullptr);
+  const LcmsProfile lab(cmsCreateLab4Profile(nullptr));
+  if (!shaper || !lab)
+    return QByteArray();
   const cmsUInt32Number flags = cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE;
-  cmsHTRANSFORM toLab = shaper && lab ? cmsCreateTransform(shaper, TYPE_RGB_16, lab, TYPE_Lab_16,
-                                                           INTENT_RELATIVE_COLORIMETRIC, flags)
-                                      : nullptr;
-  cmsHTRANSFORM fromLab = shaper && lab ? cmsCreateTransform(lab, TYPE_Lab_16, shaper, TYPE_RGB_16,
-                                                             INTENT_RELATIVE_COLORIMETRIC, flags)
-                                        : nullptr;
-  cmsPipeline* a2b = toLab ? sampledGrid(toLab) : nullptr;
-  cmsPipeline* b2a = fromLab ? sampledGrid(fromLab) : nullptr;
-
+  const LcmsTransform toLab(
+    cmsCreateTransform(shaper.get(), TYPE_RGB_16, lab.get(), TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, flags));
+  const LcmsTransform fromLab(
+    cmsCreateTransform(lab.get(), TYPE_Lab_16, shaper.get(), TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, flags));
+  const LcmsPipeline a2b = toLab ? sampledGrid(toLab.get()) : LcmsPipeline();
+  const LcmsPipeline b2a = fromLab ? sampledGrid(fromLab.get()) : LcmsPipeline();
+  const LcmsProfile lut(cmsCreateProfilePlaceholder(nullptr));
+  const std::unique_ptr<cmsMLU, MluDeleter> description(cmsMLUalloc(nullptr, 1));
+  if (!a2b || !b2a || !lut || !description)
+    return QByteArray();
+  cmsSetProfileVersion(lut.get(), 4.3);
+  cmsSetDeviceClass(lut.get(), cmsSigDisplayClass);
+  cmsSetColorSpace(lut.get(), cmsSigRgbData);
+  cmsSetPCS(lut.get(), cmsSigLabData);
+  cmsSetHeaderRenderingIntent(lut.get(), INTENT_PERCEPTUAL);
+  cmsMLUsetASCII(description.get(), "en", "US", "Wide RGB of LUT tags");
   QByteArray bytes;
-  cmsHPROFILE lut = cmsCreateProfilePlaceholder(nullptr);
-  cmsMLU* description = cmsMLUalloc(nullptr, 1);
-  if (lut && a2b && b2a && description) {
-    cmsSetProfileVersion(lut, 4.3);
-    cmsSetDeviceClass(lut, cmsSigDisplayClass);
-    cmsSetColorSpace(lut, cmsSigRgbData);
-    cmsSetPCS(lut, cmsSigLabData);
-    cmsSetHeaderRenderingIntent(lut, INTENT_PERCEPTUAL);
-    cmsMLUsetASCII(description, "en", "US", "Wide RGB of LUT tags");
-    cmsUInt32Number size = 0;
-    if (cmsWriteTag(lut, cmsSigProfileDescriptionTag, description) &&
-        cmsWriteTag(lut, cmsSigMediaWhitePointTag, cmsD50_XYZ()) && cmsWriteTag(lut, cmsSigAToB0Tag, a2b) &&
-        cmsWriteTag(lut, cmsSigBToA0Tag, b2a) && cmsSaveProfileToMem(lut, nullptr, &size) && size > 0) {
-      bytes.resize(int(size));
-      if (!cmsSaveProfileToMem(lut, bytes.data(), &size))
-        bytes.clear();
-    }
+  cmsUInt32Number size = 0;
+  if (cmsWriteTag(lut.get(), cmsSigProfileDescriptionTag, description.get()) &&
+      cmsWriteTag(lut.get(), cmsSigMediaWhitePointTag, cmsD50_XYZ()) &&
+      cmsWriteTag(lut.get(), cmsSigAToB0Tag, a2b.get()) && cmsWriteTag(lut.get(), cmsSigBToA0Tag, b2a.get()) &&
+      cmsSaveProfileToMem(lut.get(), nullptr, &size) && size > 0) {
+    bytes.resize(int(size));
+    if (!cmsSaveProfileToMem(lut.get(), bytes.data(), &size))
+      bytes.clear();
   }
-  if (description)
-    cmsMLUfree(description);
-  if (lut)
-    cmsCloseProfile(lut);
-  if (a2b)
-    cmsPipelineFree(a2b);
-  if (b2a)
-    cmsPipelineFree(b2a);
-  if (toLab)
-    cmsDeleteTransform(toLab);
-  if (fromLab)
-    cmsDeleteTransform(fromLab);
-  if (lab)
-    cmsCloseProfile(lab);
-  if (shaper)
-    cmsCloseProfile(shaper);
-  if (gamma)
-    cmsFreeToneCurve(gamma);
   return bytes;
 }
 
