@@ -663,7 +663,6 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
   // push out the tiles being read, and the stores need not read the lines
   // they fill.
   const bool streaming = streamsPast(clipped, pixelSize);
-  bool streamed = false;
   for (int by = all.y0; by < all.y1; by += bandRows) {
     const Rect band(clipped.left, int(std::max<std::int64_t>(clipped.top, 64 * std::int64_t(by))), clipped.right,
                     int(std::min<std::int64_t>(clipped.bottom, 64 * (std::int64_t(by) + bandRows))));
@@ -672,12 +671,10 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
       if (id > ChannelIds::None && id < SlotCount && present.contains(id))
         refresh(band, id);
     }
-    if (getFourBytes(band, rect, out, stride, format))
-      streamed = streaming;
-    else
+    if (!getFourBytes(band, rect, out, stride, format))
       readTiles(*this, band, rect, out, stride, format, present, opaque);
   }
-  if (streamed)
+  if (streaming)
     _mm_sfence();
 }
 
@@ -688,6 +685,7 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
 bool DataPyramid::Level::getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
                                       const PixelFormat& format)
 {
+  // The same decision as getData's, which fences.
   const bool streaming = streamsPast(rect.intersected(this->rect()), format.pixelSize);
   if (cpuSimdLevel() == 0 || format.count != 4 || format.pixelSize != 4)
     return false;
