@@ -5,7 +5,9 @@
 // same profile bytes; through the processor over the precalculated link's
 // tables (what the screen factory gives pairs that are not matrix-shapers);
 // and through the dynamic processor createColorConversion hands out for the
-// word, which has order bits. One thread each.
+// word, which has order bits. The same conversion to a wide RGB profile of
+// LUT tags (made with LittleCMS; both engines read its bytes) through the
+// view's screen processor and lcms2. One thread each.
 // 4 Mi float R, G, B, A pixels (word 393368) between the same profiles through
 // the compiled-in processor createColorConversion hands out and through the
 // dynamic processor on the same transform, beside lcms2's TYPE_RGBA_FLT
@@ -16,6 +18,8 @@
 #include "cmm/cProfile.h"
 #include "cmm/tDefCMMProcessing.h"
 #include "cmm/tLink8Processing.h"
+
+#include "../../tests/cmm/oracle/WideLutProfile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -73,11 +77,25 @@ enum class Screen
   Dynamic  // the processor createColorConversion hands out
 };
 
-void OursBgra8(benchmark::State& state, Screen kind)
+// The screen's profile: a matrix-shaper (AdobeRGB), or a wide RGB of LUT
+// tags that both engines read from the same bytes.
+enum class Monitor
+{
+  Adobe,
+  WideLut
+};
+
+QByteArray MonitorBytes(Monitor monitor)
+{
+  static const QByteArray lut = CmmOracle::wideLutProfileBytes();
+  return monitor == Monitor::Adobe ? ReadBytes("colord-AdobeRGB1998.icc") : lut;
+}
+
+void OursBgra8(benchmark::State& state, Screen kind, Monitor monitor)
 {
   const bool screenProcessor = kind != Screen::Dynamic;
   cProfile::ptr_t srgb = Ours(ReadBytes("colord-sRGB.icc"));
-  cProfile::ptr_t adobe = Ours(ReadBytes("colord-AdobeRGB1998.icc"));
+  cProfile::ptr_t adobe = Ours(MonitorBytes(monitor));
   if (!srgb || !adobe) {
     state.SkipWithError("profiles not readable");
     return;
@@ -109,10 +127,10 @@ void OursBgra8(benchmark::State& state, Screen kind)
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(kPixels));
 }
 
-void LcmsBgra8(benchmark::State& state)
+void LcmsBgra8(benchmark::State& state, Monitor monitor)
 {
   const QByteArray s = ReadBytes("colord-sRGB.icc");
-  const QByteArray a = ReadBytes("colord-AdobeRGB1998.icc");
+  const QByteArray a = MonitorBytes(monitor);
   cmsHPROFILE srgb = cmsOpenProfileFromMem(s.constData(), cmsUInt32Number(s.size()));
   cmsHPROFILE adobe = cmsOpenProfileFromMem(a.constData(), cmsUInt32Number(a.size()));
   cmsHTRANSFORM t = srgb && adobe ? cmsCreateTransform(srgb, TYPE_BGRA_8, adobe, TYPE_BGRA_8, INTENT_PERCEPTUAL,
@@ -206,14 +224,22 @@ void LcmsFloatRgba(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(OursBgra8, screen, Screen::Factory)->Name("ColorConversion/ScreenBGRA8/ours")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OursBgra8, link, Screen::Link)
+BENCHMARK_CAPTURE(OursBgra8, screen, Screen::Factory, Monitor::Adobe)
+  ->Name("ColorConversion/ScreenBGRA8/ours")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursBgra8, link, Screen::Link, Monitor::Adobe)
   ->Name("ColorConversion/ScreenBGRA8/ours-link")
   ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OursBgra8, dynamic, Screen::Dynamic)
+BENCHMARK_CAPTURE(OursBgra8, dynamic, Screen::Dynamic, Monitor::Adobe)
   ->Name("ColorConversion/ScreenBGRA8/ours-dynamic")
   ->Unit(benchmark::kMillisecond);
-BENCHMARK(LcmsBgra8)->Name("ColorConversion/ScreenBGRA8/lcms2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LcmsBgra8, adobe, Monitor::Adobe)->Name("ColorConversion/ScreenBGRA8/lcms2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursBgra8, lutScreen, Screen::Factory, Monitor::WideLut)
+  ->Name("ColorConversion/ScreenBGRA8WideLut/ours")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LcmsBgra8, lut, Monitor::WideLut)
+  ->Name("ColorConversion/ScreenBGRA8WideLut/lcms2")
+  ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursFloatRgba, compiled, true)->Name("ColorConversion/FloatRGBA/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursFloatRgba, dynamic, false)
   ->Name("ColorConversion/FloatRGBA/ours-dynamic")

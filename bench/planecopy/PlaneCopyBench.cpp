@@ -10,6 +10,7 @@
 #include "datastorage/PlanePyramid.h"
 
 #include "../support/NoisePlane.h"
+#include "../support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -156,3 +157,12 @@ BENCHMARK(BM_PlaneFillUnaligned)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanePyramidRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanBilinearHalfChain)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+  return HalvaneBench::runWithRatios(
+    argc, argv,
+    {{"unaligned copy / pixman_blt", "BM_PlaneCopyUnaligned", "BM_PixmanBlt"},
+     {"unaligned fill / pixman_fill", "BM_PlaneFillUnaligned", "BM_PixmanFill"},
+     {"plane pyramid refresh / 3 pixman half-scales", "BM_PlanePyramidRefresh", "BM_PixmanBilinearHalfChain"}});
+}

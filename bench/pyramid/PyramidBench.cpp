@@ -10,6 +10,7 @@
 #include "datastorage/TileWorkers.h"
 
 #include "../support/NoisePlane.h"
+#include "../support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -112,3 +113,14 @@ BENCHMARK(BM_PixmanBilinearHalf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidLevel3Cold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidLevel3Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanBilinearEighth)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+  return HalvaneBench::runWithRatios(argc, argv,
+                                     {{"level 1 cold / pixman bilinear 1/2", "BM_PyramidLevel1Cold", "BM_PixmanBilinearHalf"},
+                                      {"level 1 warm / pixman bilinear 1/2", "BM_PyramidLevel1Warm", "BM_PixmanBilinearHalf"},
+                                      {"level 3 cold / pixman bilinear 1/8", "BM_PyramidLevel3Cold",
+                                       "BM_PixmanBilinearEighth"},
+                                      {"level 3 warm / pixman bilinear 1/8", "BM_PyramidLevel3Warm",
+                                       "BM_PixmanBilinearEighth"}});
+}

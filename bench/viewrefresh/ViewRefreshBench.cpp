@@ -15,6 +15,7 @@
 #include "gpu/TextureGrid.h"
 
 #include "../support/NoisePlane.h"
+#include "../support/RatioReporter.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -95,3 +96,12 @@ void derive(benchmark::State& state)
 
 BENCHMARK(convert)->Name("ViewRefresh24MP/Convert/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(derive)->Name("ViewRefresh24MP/Derive/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+  return HalvaneBench::runWithRatios(argc, argv,
+                                     {{"convert, 8 threads / 1 thread", "ViewRefresh24MP/Convert/threads/8/real_time",
+                                       "ViewRefresh24MP/Convert/threads/1/real_time", true},
+                                      {"derive, 8 threads / 1 thread", "ViewRefresh24MP/Derive/threads/8/real_time",
+                                       "ViewRefresh24MP/Derive/threads/1/real_time", true}});
+}

@@ -8,12 +8,15 @@
 #include "datastorage/ResampleChannel.h"
 #include "datastorage/TileWorkers.h"
 #include "datastorage/simd/InterleaveSimd.h"
+#include "worker/JobsPool.h"
 #include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -86,6 +89,13 @@ constexpr int kParallelTiles = 16;
 // Tiles per channel that getData derives before reading them: 1 MiB of
 // 8-bit tiles for four channels, enough to share out on the jobs pool.
 constexpr int kBandTiles = 64;
+
+// Whether getData stores a rectangle's pixels past the cache: from 8 MiB
+// on, well beyond what one core's caches keep.
+bool streamsPast(const Rect& clipped, std::ptrdiff_t pixelSize)
+{
+  return std::int64_t(clipped.width()) * clipped.height() * pixelSize >= (std::int64_t(8) << 20);
+}
 
 // A value of 8 bytes at most, converted to another element type.
 struct Sample
@@ -326,7 +336,7 @@ void DataPyramid::Level::refresh(const Rect& rect, ChannelId id)
   const bool halving = index_ > active;
   Level& source = pyramid.levels_[std::size_t(halving ? index_ - 1 : index_ + 1)];
   const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
-  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles && tileWorkers() != 1)
+  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles)
     deriveInParallel(rect, id, active);
   // What is left (all of it on one thread, or tiles whose source an edit
   // changed meanwhile), tile by tile.
@@ -444,21 +454,70 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   if (jobs.size() < 2)
     return;
 
-  // Each chunk writes a channel of its own: writers of one channel take
-  // turns on its slot lock for every new tile.
-  std::vector<DataChannel::ptr_t> derived(jobs.size());
-  std::mutex made;
+  // Neighbouring tiles of a tile row are halved in one pass, so that the
+  // walk reads ahead across their edges; enlarged tiles go one by one. On
+  // several threads the runs are shorter, so that there are enough of them
+  // to share out, and each thread takes the next run when it is free.
+  struct Run
+  {
+    std::size_t first, end;
+    Rect dst, src;
+  };
+  const unsigned workers = tileWorkers() == 0 ? JobsPool::threadCount() : tileWorkers();
+  const std::size_t longest =
+    !halving ? 1 : workers == 1 ? jobs.size() : std::max<std::size_t>(1, jobs.size() / (4 * std::size_t(workers)));
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < jobs.size();) {
+    std::size_t j = i + 1;
+    while (j < jobs.size() && j - i < longest && jobs[j].tile == jobs[j - 1].tile + 1 &&
+           jobs[j].dst.top == jobs[i].dst.top)
+      ++j;
+    runs.push_back({i, j, Rect(jobs[i].dst.left, jobs[i].dst.top, jobs[j - 1].dst.right, jobs[j - 1].dst.bottom),
+                    Rect(jobs[i].src.left, jobs[i].src.top, jobs[j - 1].src.right, jobs[j - 1].src.bottom)});
+    i = j;
+  }
+
+  // Each run is halved into a channel of its own, one tile row of just its
+  // tiles: writers of one channel would take turns on its slot lock for
+  // every new tile, and a channel of the level's size costs a reference to
+  // the zero tile per tile to make and to drop. Enlarged tiles go into one
+  // level-sized channel per thread.
+  struct Derived
+  {
+    DataChannel::ptr_t channel;
+    int tile;
+  };
+  std::vector<Derived> derived(jobs.size());
+  std::atomic<std::size_t> next{0};
+  // Each thread reads through a sharing copy of its own, made here: readers
+  // of one channel object take turns on its slot lock for every tile, and
+  // so would copies made on the threads at once.
+  const unsigned threads = unsigned(std::min<std::size_t>(workers, runs.size()));
+  std::vector<DataChannel::ptr_t> sources(threads, from);
+  for (unsigned t = 1; t < threads; ++t)
+    sources[t] = new DataChannel(*from);
   ParallelFor(
-    0, unsigned(jobs.size()),
-    [&](unsigned begin, unsigned end) {
-      DataChannel::ptr_t mine(new DataChannel(size_, from->type()));
-      for (unsigned i = begin; i < end; ++i)
-        deriveTile(*mine, *from, jobs[i].dst, jobs[i].src, halving, average);
-      std::lock_guard<std::mutex> lock(made);
-      for (unsigned i = begin; i < end; ++i)
-        derived[i] = mine;
+    0, threads,
+    [&](unsigned begin, unsigned) {
+      const DataChannel::ptr_t& own = sources[begin];
+      DataChannel::ptr_t whole;
+      for (std::size_t r; (r = next.fetch_add(1, std::memory_order_relaxed)) < runs.size();) {
+        const Run& run = runs[r];
+        if (halving) {
+          const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
+          const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
+          downsampleIntoPart(*part, *own, run.dst, run.src, average, x0, y0);
+          for (std::size_t i = run.first; i < run.end; ++i)
+            derived[i] = {part, int(i - run.first)};
+        } else {
+          if (!whole)
+            whole = new DataChannel(size_, from->type());
+          resampleChannel(*whole, *own, run.dst, run.src);
+          derived[run.first] = {whole, jobs[run.first].tile};
+        }
+      }
     },
-    1, tileWorkers());
+    1, workers);
 
   std::lock_guard<std::mutex> lock(pyramid.mutex_);
   if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)
@@ -473,7 +532,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
       std::uint32_t& word = validTiles_[std::size_t(job.tile)];
       if (word & bit)
         continue; // another reader derived it meanwhile
-      target->shareTile(job.tile, *derived[i], job.tile);
+      target->shareTile(job.tile, *derived[i].channel, derived[i].tile);
       staleRegion_.subtract(job.dst);
       word |= bit;
     }
@@ -600,6 +659,10 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
   const TileRange all(clipped, tilesPerRow_, tilesPerColumn_);
   const int across = all.x1 - all.x0;
   const int bandRows = std::max(1, (kBandTiles + across - 1) / across);
+  // An output much larger than the cache is written past it: it would only
+  // push out the tiles being read, and the stores need not read the lines
+  // they fill.
+  const bool streaming = streamsPast(clipped, pixelSize);
   for (int by = all.y0; by < all.y1; by += bandRows) {
     const Rect band(clipped.left, int(std::max<std::int64_t>(clipped.top, 64 * std::int64_t(by))), clipped.right,
                     int(std::min<std::int64_t>(clipped.bottom, 64 * (std::int64_t(by) + bandRows))));
@@ -611,6 +674,8 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
     if (!getFourBytes(band, rect, out, stride, format))
       readTiles(*this, band, rect, out, stride, format, present, opaque);
   }
+  if (streaming)
+    _mm_sfence();
 }
 
 // Four 8-bit channels the level holds into 4-byte pixels (the screen's
@@ -620,6 +685,8 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
 bool DataPyramid::Level::getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
                                       const PixelFormat& format)
 {
+  // The same decision as getData's, which fences.
+  const bool streaming = streamsPast(rect.intersected(this->rect()), format.pixelSize);
   if (cpuSimdLevel() == 0 || format.count != 4 || format.pixelSize != 4)
     return false;
   DataChannel::ptr_t channels[4];
@@ -671,7 +738,7 @@ bool DataPyramid::Level::getFourBytes(const Rect& clipped, const Rect& rect, uns
         for (int e = 0; e < 4; ++e)
           rows[e] = uniform[e] ? constant[e] : readers[e].data() + channels[e]->elementOffset(t.left, y);
         std::uint8_t* dst = out + std::ptrdiff_t(y - rect.top) * stride + std::ptrdiff_t(t.left - rect.left) * 4;
-        for (int i = interleave4U8Simd(t.width(), dst, rows); i < t.width(); ++i)
+        for (int i = interleave4U8Simd(t.width(), dst, rows, streaming); i < t.width(); ++i)
           for (int e = 0; e < 4; ++e)
             dst[4 * i + e] = rows[e][i];
       }

@@ -171,21 +171,27 @@ void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin,
 }
 
 // Source tiles row by row; four neighbours share one destination tile and
-// each fills its own quarter. The destination is finished with the quick
+// each fills its own quarter; destination tile (x, y) is the channel's tile
+// (x - originX, y - originY). The destination is finished with the quick
 // uniform test only: the next reader runs the full one.
 template<class Op>
-void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
+void halve(DataChannel& destination, const DataChannel& source, const Rect& src, int originX, int originY)
 {
   const int size = source.elementSize();
   const int tx0 = src.left >> kShift;
   const int ty0 = src.top >> kShift;
   const int tx1 = (src.right + kTile - 1) >> kShift;
   const int ty1 = (src.bottom + kTile - 1) >> kShift;
-  // A rectangle on the 128-pixel grid fills every destination tile it
-  // touches whole: their old elements need not be copied first.
-  const bool whole = ((src.left | src.top | src.right | src.bottom) & (2 * kTile - 1)) == 0;
-  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::QuickTest,
-                                    whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update);
+  // Destination tiles that lie inside the halved rectangle are filled
+  // whole: their old elements need not be copied first. Those it covers in
+  // part (at its edges) keep theirs.
+  const Rect dst(src.left / 2, src.top / 2, (src.right + 1) / 2, (src.bottom + 1) / 2);
+  DataChannel::TileReadWrite filling(&destination, -1, DataChannel::QuickTest, DataChannel::Access::Overwrite);
+  DataChannel::TileReadWrite updating(&destination, -1, DataChannel::QuickTest, DataChannel::Access::Update);
+  const auto inside = [&](int dx, int dy) {
+    return dx * kTile >= dst.left && dx * kTile + kTile <= dst.right && dy * kTile >= dst.top &&
+           dy * kTile + kTile <= dst.bottom;
+  };
   // Two read cursors: the tile being halved and the next one, which is
   // prefetched meanwhile.
   DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
@@ -194,7 +200,8 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
   const bool kernel = cpuSimdLevel() > 0;
   for (int ty = ty0; ty < ty1; ++ty)
     for (int tx = tx0; tx < tx1; ++tx) {
-      writer.switchTo(destination.tileNumber(tx / 2, ty / 2));
+      DataChannel::TileReadWrite& writer = inside(tx / 2, ty / 2) ? filling : updating;
+      writer.switchTo(destination.tileNumber(tx / 2 - originX, ty / 2 - originY));
       const int xmin = std::max(src.left, tx * kTile);
       const int xmax = std::min(src.right, tx * kTile + kTile);
       const int ymin = std::max(src.top, ty * kTile);
@@ -223,7 +230,7 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src)
 }
 
 bool checkArguments(const char* name, const DataChannel& destination, const DataChannel& source, const Rect& dst,
-                    const Rect& src)
+                    const Rect& src, int originX, int originY)
 {
   // 64-bit, so that no edge near INT_MAX overflows.
   const bool halved = dst.left == src.left / 2 && dst.top == src.top / 2 &&
@@ -247,8 +254,10 @@ bool checkArguments(const char* name, const DataChannel& destination, const Data
   if (src.isEmpty())
     return true;
   // Blocks start on even coordinates, and every tile visited must exist.
+  const std::int64_t left = std::int64_t(originX) * kTile, top = std::int64_t(originY) * kTile;
   if (src.left < 0 || src.top < 0 || (src.left & 1) || (src.top & 1) || src.right > source.width() ||
-      src.bottom > source.height() || dst.right > destination.width() || dst.bottom > destination.height()) {
+      src.bottom > source.height() || dst.left < left || dst.top < top ||
+      dst.right - left > destination.width() || dst.bottom - top > destination.height()) {
     qCCritical(dsLogCategory(),
                "%s: source {%d, %d, %d, %d} of a %dx%d channel into a %dx%d channel: outside or not on even "
                "coordinates",
@@ -259,36 +268,51 @@ bool checkArguments(const char* name, const DataChannel& destination, const Data
   return true;
 }
 
-} // namespace
-
-bool downsampleAverage(DataChannel& destination, const DataChannel& source, const Rect& dst, const Rect& src)
+// Both filters, for every element type.
+bool halveChecked(const char* name, DataChannel& destination, const DataChannel& source, const Rect& dst,
+                  const Rect& src, bool average, int originX, int originY)
 {
-  if (!checkArguments("downsampleAverage", destination, source, dst, src))
+  if (!checkArguments(name, destination, source, dst, src, originX, originY))
     return false;
   if (src.isEmpty())
     return true;
   switch (source.type()) {
-  case ElementTypes::UInt8: halve<AverageU8>(destination, source, src); break;
-  case ElementTypes::UInt16: halve<AverageU16>(destination, source, src); break;
-  case ElementTypes::Float32: halve<AverageFloat<float>>(destination, source, src); break;
-  default: halve<AverageFloat<double>>(destination, source, src); break;
+  case ElementTypes::UInt8:
+    average ? halve<AverageU8>(destination, source, src, originX, originY)
+            : halve<Pick<PickU8>>(destination, source, src, originX, originY);
+    break;
+  case ElementTypes::UInt16:
+    average ? halve<AverageU16>(destination, source, src, originX, originY)
+            : halve<Pick<PickU16>>(destination, source, src, originX, originY);
+    break;
+  case ElementTypes::Float32:
+    average ? halve<AverageFloat<float>>(destination, source, src, originX, originY)
+            : halve<Pick<PickF32>>(destination, source, src, originX, originY);
+    break;
+  default:
+    average ? halve<AverageFloat<double>>(destination, source, src, originX, originY)
+            : halve<Pick<PickF64>>(destination, source, src, originX, originY);
+    break;
   }
   return true;
 }
 
+} // namespace
+
+bool downsampleAverage(DataChannel& destination, const DataChannel& source, const Rect& dst, const Rect& src)
+{
+  return halveChecked("downsampleAverage", destination, source, dst, src, true, 0, 0);
+}
+
 bool downsamplePick(DataChannel& destination, const DataChannel& source, const Rect& dst, const Rect& src)
 {
-  if (!checkArguments("downsamplePick", destination, source, dst, src))
-    return false;
-  if (src.isEmpty())
-    return true;
-  switch (source.type()) {
-  case ElementTypes::UInt8: halve<Pick<PickU8>>(destination, source, src); break;
-  case ElementTypes::UInt16: halve<Pick<PickU16>>(destination, source, src); break;
-  case ElementTypes::Float32: halve<Pick<PickF32>>(destination, source, src); break;
-  default: halve<Pick<PickF64>>(destination, source, src); break;
-  }
-  return true;
+  return halveChecked("downsamplePick", destination, source, dst, src, false, 0, 0);
+}
+
+bool downsampleIntoPart(DataChannel& part, const DataChannel& source, const Rect& dst, const Rect& src, bool average,
+                        int originX, int originY)
+{
+  return halveChecked("downsampleIntoPart", part, source, dst, src, average, originX, originY);
 }
 
 } // namespace DataStorage

@@ -32,5 +32,13 @@ bool downsampleAverage(DataChannel& destination, const DataChannel& source, cons
 bool downsamplePick(DataChannel& destination, const DataChannel& source, const Detail::RectT<int>& dst,
                     const Detail::RectT<int>& src);
 
+// downsampleAverage (average set) or downsamplePick into a channel that
+// holds only part of the destination: destination tile (x, y) is tile
+// (x - originX, y - originY) of `part`. How a large rectangle is halved in
+// pieces, each into a small channel of its own, before its tiles are shared
+// into the destination.
+bool downsampleIntoPart(DataChannel& part, const DataChannel& source, const Detail::RectT<int>& dst,
+                        const Detail::RectT<int>& src, bool average, int originX, int originY);
+
 } // namespace DataStorage
 } // namespace Orbel

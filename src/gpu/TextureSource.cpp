@@ -17,12 +17,14 @@
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/TileWorkers.h"
+#include "worker/JobsPool.h"
 #include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -49,6 +51,8 @@ const QLoggingCategory& dvLog()
 constexpr uint32_t kScreenBGR = 394265;
 constexpr uint32_t kScreenBGRA = 396441;
 constexpr int kTile = DataChannel::TileSize;
+// Tiles a converting thread takes at a time.
+constexpr unsigned kTilesPerTake = 4;
 
 // The colour model a channel set stands for: 0 none or mixed, 1 Gray, 2 RGB,
 // 3 CMYK, 4 Lab, 5 Indexed.
@@ -486,7 +490,15 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
         own.switchTo(pieces[groups[g]].tile);
     }
 
-  const auto convertTiles = [&](unsigned begin, unsigned end) {
+  // Each thread takes the next few tiles as it comes free: on a busy
+  // machine a thread may get its core late, and equal shares would wait
+  // for it.
+  const unsigned tiles = unsigned(groups.size() - 1);
+  const unsigned workers = std::min(DataStorage::tileWorkers() == 0 ? JobsPool::threadCount()
+                                                                     : DataStorage::tileWorkers(),
+                                    (tiles + kTilesPerTake - 1) / kTilesPerTake);
+  std::atomic<unsigned> taken{0};
+  const auto convertTiles = [&](unsigned, unsigned) {
     const std::size_t inBytes = std::size_t(sourceFormat.pixelSize) * DataChannel::TileElements;
     auto* in = static_cast<unsigned char*>(DataStorage::scratchRowIn(inBytes));
     auto* out = static_cast<unsigned char*>(
@@ -500,7 +512,8 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
       for (auto& w : writers)
         w.attach(nullptr);
     };
-    for (unsigned g = begin; g < end; ++g)
+    for (unsigned begin; (begin = taken.fetch_add(kTilesPerTake, std::memory_order_relaxed)) < tiles;)
+      for (unsigned g = begin; g < std::min(tiles, begin + kTilesPerTake); ++g)
       for (unsigned i = groups[g]; i < groups[g + 1]; ++i) {
         const Rect& piece = pieces[i].rect;
         const int n = pieces[i].tile;
@@ -537,7 +550,7 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
     for (auto& r : readers)
       r.attach(nullptr);
   };
-  ParallelFor(0, unsigned(groups.size() - 1), convertTiles, 4, DataStorage::tileWorkers());
+  ParallelFor(0, std::max(1u, workers), convertTiles, 1, workers);
   for (const Rect& wanted : region.rects)
     MarkConverted(level, wanted);
 }

@@ -4,6 +4,7 @@
 // input curves in front of the grid; and which transforms get them.
 
 #include "ProfileFixtures.h"
+#include "oracle/WideLutProfile.h"
 
 #include "cmm/BuiltinProfiles.h"
 #include "cmm/CreateTransform.h"
@@ -63,11 +64,20 @@ cProfile::ptr_t Srgb() { return CmmTest::fixtureProfile("colord-sRGB.icc"); }
 cProfile::ptr_t Adobe() { return CmmTest::fixtureProfile("colord-AdobeRGB1998.icc"); }
 cProfile::ptr_t Rec709() { return CmmTest::fixtureProfile("colord-Rec709.icc"); }
 
+// A wide RGB whose tags are LUTs, not a matrix and curves.
+cProfile::ptr_t WideLut()
+{
+  static const QByteArray bytes = CmmOracle::wideLutProfileBytes();
+  cProfile::ptr_t p(new cProfile);
+  return !bytes.isEmpty() && p->LoadFromMemory(bytes.constData(), bytes.size()) ? p : cProfile::ptr_t();
+}
+
 const Pair kPairs[] = {
   {"sRGB to AdobeRGB", &Srgb, &Adobe, 0, false},
   {"sRGB to a wide gamma RGB", &Srgb, &WideGamma, 0, false},
   {"AdobeRGB to Rec709, relative", &Adobe, &Rec709, 1, false},
   {"sRGB to AdobeRGB behind curves", &Srgb, &Adobe, 0, true},
+  {"sRGB to a wide RGB of LUT tags", &Srgb, &WideLut, 0, false},
 };
 
 // Runs both processors over the pixels [first, first + count) of the cube
@@ -159,6 +169,20 @@ TEST(Link8Processor, EqualsTheRouteOnEveryEightBitInput)
     CheckPair<kRGBA, kBGRA>(pair, 17);
     CheckPair<kRGB, kBGR>(pair, 17);
   }
+}
+
+// The view's screen processor for a profile of LUT tags is the link
+// processor checked above.
+TEST(Link8Processor, IsTheScreenProcessorOfALutProfile)
+{
+  const cProfile::ptr_t srgb = Srgb(), lut = WideLut();
+  ASSERT_TRUE(srgb && lut);
+  cXForm::ptr_t x(new cXForm);
+  CreateTransform(*x, srgb, kBGRA, lut, kBGRA, 0, 0);
+  ASSERT_TRUE(x->isValid());
+  const cProcessing::ptr_t p = makeScreenProcessor(x);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(typeid(*p) == typeid(tLink8Processing<kBGRA, kBGRA>)) << typeid(*p).name();
 }
 
 // Routes the tables cannot follow keep the pixel-by-pixel processor.

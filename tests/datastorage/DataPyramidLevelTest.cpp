@@ -136,6 +136,11 @@ const ChainCase kChains[] = {
   {"halving16bitOneRow", 1025, 1, -2, 0},
   {"enlargingFromLevel2", 301, 199, -1, 2},
   {"enlargingFloatFromLevel1", 250, 130, -3, 1},
+  // Levels of 16 tiles or more derive whole tile rows at a time.
+  {"halving8bitManyTiles", 1301, 1111, -1, 0},
+  {"halving16bitManyTiles", 1100, 1290, -2, 0},
+  {"halvingFloatManyTiles", 1290, 1100, -3, 0},
+  {"enlargingManyTilesFromLevel1", 1301, 1111, -1, 1},
 };
 
 class PyramidChain : public ::testing::TestWithParam<ChainCase>
@@ -186,17 +191,21 @@ INSTANTIATE_TEST_SUITE_P(Chains, PyramidChain, ::testing::ValuesIn(kChains),
 
 TEST(PyramidChainPalette, IndexedLevelsPickInsteadOfAveraging)
 {
-  DataPyramid::PalettePtr palette(new DataPalette);
-  palette->count = 256;
-  DataPyramid pyramid(palette, QSize(200, 140));
-  const Image<std::uint8_t> indices = randomImage<std::uint8_t>(200, 140, 59);
-  PixelPlane plane(*channelOf(indices), ChannelIds::Indexed);
-  plane.setPalette(palette);
-  pyramid.setPlane(plane);
-  const Image<std::uint8_t> level1 = halve(indices, false);
-  EXPECT_TRUE(sameImage(level1, imageOf<std::uint8_t>(*pyramid.level(1).channel(pyramid.level(1).rect(), 12))));
-  EXPECT_TRUE(
-    sameImage(halve(level1, false), imageOf<std::uint8_t>(*pyramid.level(2).channel(pyramid.level(2).rect(), 12))));
+  // The second size derives its levels whole tile rows at a time.
+  for (const QSize size : {QSize(200, 140), QSize(1300, 1030)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    DataPyramid::PalettePtr palette(new DataPalette);
+    palette->count = 256;
+    DataPyramid pyramid(palette, size);
+    const Image<std::uint8_t> indices = randomImage<std::uint8_t>(size.width(), size.height(), 59);
+    PixelPlane plane(*channelOf(indices), ChannelIds::Indexed);
+    plane.setPalette(palette);
+    pyramid.setPlane(plane);
+    const Image<std::uint8_t> level1 = halve(indices, false);
+    EXPECT_TRUE(sameImage(level1, imageOf<std::uint8_t>(*pyramid.level(1).channel(pyramid.level(1).rect(), 12))));
+    EXPECT_TRUE(sameImage(halve(level1, false),
+                          imageOf<std::uint8_t>(*pyramid.level(2).channel(pyramid.level(2).rect(), 12))));
+  }
 }
 
 TEST(PyramidActiveLevel, SwitchingWithRefreshDerivesTheNewLevelFirst)
@@ -293,6 +302,28 @@ TEST(PyramidGetData, FourByteKernelEqualsTheScalarPath)
         }
         EXPECT_TRUE(sameBytes(scalar, kernel)) << "level " << level << ", width " << width;
       }
+}
+
+// A read of 8 MiB or more is stored past the cache: the same bytes as the
+// scalar path, whether the buffer's rows start on 16 bytes or not, and
+// nothing written between the rows.
+TEST(PyramidGetData, LargeReadsPastTheCacheEqualTheScalarPath)
+{
+  const QSize size(2100, 1300);
+  DataPyramid pyramid(randomPlane(size, ChannelSets::RGBA, ElementTypes::UInt8, 69));
+  const Rect r(3, 1, 2003, 1301);
+  for (std::ptrdiff_t shift : {0, 4})
+    for (std::ptrdiff_t stride : {std::ptrdiff_t(2000 * 4), std::ptrdiff_t(2000 * 4 + 20)}) {
+      Bytes kernel(std::size_t(stride) * 1300 + 64, 0xEE), scalar(kernel);
+      unsigned char* k = kernel.data() + (16 - reinterpret_cast<std::uintptr_t>(kernel.data()) % 16) % 16 + shift;
+      unsigned char* s = scalar.data() + (16 - reinterpret_cast<std::uintptr_t>(scalar.data()) % 16) % 16 + shift;
+      pyramid.level(0).getData(r, k, stride, bgra8());
+      {
+        const DataStorageTest::ScalarForced forced(true);
+        pyramid.level(0).getData(r, s, stride, bgra8());
+      }
+      EXPECT_EQ(0, std::memcmp(k, s, std::size_t(stride) * 1300)) << "shift " << shift << ", stride " << stride;
+    }
 }
 
 TEST(PyramidTileOf, CountsPaddingAndConstantTiles)

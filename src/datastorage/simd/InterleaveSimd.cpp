@@ -5,7 +5,10 @@
 namespace Orbel {
 namespace DataStorage {
 
-int interleave4U8Simd(int count, std::uint8_t* dst, const std::uint8_t* const src[4])
+namespace {
+
+template<bool Streaming>
+int interleave(int count, std::uint8_t* dst, const std::uint8_t* const src[4])
 {
   const int done = count & ~15;
   for (int i = 0; i < done; i += 16) {
@@ -15,13 +18,26 @@ int interleave4U8Simd(int count, std::uint8_t* dst, const std::uint8_t* const sr
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[3] + i));
     const __m128i abLow = _mm_unpacklo_epi8(a, b), abHigh = _mm_unpackhi_epi8(a, b);
     const __m128i cdLow = _mm_unpacklo_epi8(c, d), cdHigh = _mm_unpackhi_epi8(c, d);
+    const __m128i p[4] = {_mm_unpacklo_epi16(abLow, cdLow), _mm_unpackhi_epi16(abLow, cdLow),
+                          _mm_unpacklo_epi16(abHigh, cdHigh), _mm_unpackhi_epi16(abHigh, cdHigh)};
     auto* out = reinterpret_cast<__m128i*>(dst + 4 * i);
-    _mm_storeu_si128(out, _mm_unpacklo_epi16(abLow, cdLow));
-    _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(abLow, cdLow));
-    _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(abHigh, cdHigh));
-    _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(abHigh, cdHigh));
+    for (int k = 0; k < 4; ++k) {
+      if (Streaming)
+        _mm_stream_si128(out + k, p[k]);
+      else
+        _mm_storeu_si128(out + k, p[k]);
+    }
   }
   return done;
+}
+
+} // namespace
+
+int interleave4U8Simd(int count, std::uint8_t* dst, const std::uint8_t* const src[4], bool streaming)
+{
+  if (streaming && (reinterpret_cast<std::uintptr_t>(dst) & 15) == 0)
+    return interleave<true>(count, dst, src);
+  return interleave<false>(count, dst, src);
 }
 
 } // namespace DataStorage

@@ -9,7 +9,10 @@
 namespace Orbel {
 namespace DataStorage {
 
-int interleave4U8Simd(int count, std::uint8_t* dst, const std::uint8_t* const src[4]);
+// With streaming set and dst on a 16-byte boundary the groups are stored
+// past the cache (for outputs much larger than it); the caller ends with
+// _mm_sfence() before anybody else reads them.
+int interleave4U8Simd(int count, std::uint8_t* dst, const std::uint8_t* const src[4], bool streaming = false);
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -1,0 +1,96 @@
+#pragma once
+// The console reporter with a closing table: for each named pair of rows,
+// our time, the peer's, the ratio peer / ours and the machine's load
+// average as the run ends. Times are per iteration, the median when the
+// rows were repeated; CPU time for one-thread pairs (the steadier figure on
+// a loaded machine), wall time for thread-scaling pairs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace HalvaneBench {
+
+struct RatioRow
+{
+  const char* label;
+  std::string ours; // run names as the console prints them
+  std::string peer;
+  bool wallTime = false;
+};
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+  // Coloured only on a terminal, as the library's own reporter does.
+  explicit RatioReporter(std::vector<RatioRow> rows)
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), rows_(std::move(rows))
+  {
+  }
+
+  void ReportRuns(const std::vector<Run>& runs) override
+  {
+    for (const Run& r : runs) {
+      if (r.error_occurred)
+        continue;
+      const std::string name = r.run_name.str();
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (median || (r.run_type == Run::RT_Iteration && !medians_.count(name))) {
+        times_[name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime(), benchmark::GetTimeUnitString(r.time_unit)};
+        if (median)
+          medians_[name] = true;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printRatios() const
+  {
+    double load[1] = {0};
+    if (getloadavg(load, 1) < 1)
+      load[0] = -1;
+    std::printf("\n%-44s %18s %18s %7s %6s\n", "ratio = peer / ours", "ours", "peer", "ratio", "load");
+    for (const RatioRow& row : rows_) {
+      const auto own = times_.find(row.ours);
+      const auto peer = times_.find(row.peer);
+      if (own == times_.end() || peer == times_.end())
+        continue;
+      const double o = row.wallTime ? own->second.real : own->second.cpu;
+      const double p = row.wallTime ? peer->second.real : peer->second.cpu;
+      const char* kind = row.wallTime ? "wall" : "CPU";
+      std::printf("%-44s %9.2f %-3s %-4s %9.2f %-3s %-4s %7.2f %6.1f\n", row.label, o, own->second.unit, kind, p,
+                  peer->second.unit, kind, p / o, load[0]);
+    }
+  }
+
+private:
+  struct Times
+  {
+    double cpu, real;
+    const char* unit;
+  };
+  std::vector<RatioRow> rows_;
+  std::map<std::string, Times> times_;
+  std::map<std::string, bool> medians_;
+};
+
+// The benchmarks' main with the closing table.
+inline int runWithRatios(int argc, char** argv, std::vector<RatioRow> rows)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RatioReporter reporter(std::move(rows));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}
+
+} // namespace HalvaneBench

@@ -1,0 +1,151 @@
+// The averaging kernel against the rule on every 8-bit block there is;
+// destination tiles at the halved rectangle's edges; and halving into a
+// channel that holds only part of the destination against halving into the
+// whole destination.
+
+#include "SamplingTestSupport.h"
+#include "simd/ParallelSearch.h"
+
+#include "datastorage/DataChannel.h"
+#include "datastorage/Downsample.h"
+#include "datastorage/simd/HalveSimd.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace SamplingTest;
+using namespace Orbel::DataStorage;
+
+// All 2^32 blocks (a, b over c, d): one work item per (a, b), whose rows
+// hold every (c, d) with d across the row, against (a + b + c + d + 2) / 4
+// computed from the definition.
+TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUp)
+{
+  expectNoMismatch(65536, [](int ab, std::uint8_t* buf) -> std::string {
+    std::uint8_t* top = buf;
+    std::uint8_t* bottom = buf + 512;
+    std::uint8_t* out = buf + 1024;
+    const int a = ab >> 8, b = ab & 255;
+    for (int i = 0; i < 256; ++i) {
+      top[2 * i] = std::uint8_t(a);
+      top[2 * i + 1] = std::uint8_t(b);
+    }
+    for (int c = 0; c < 256; ++c) {
+      for (int d = 0; d < 256; ++d) {
+        bottom[2 * d] = std::uint8_t(c);
+        bottom[2 * d + 1] = std::uint8_t(d);
+      }
+      const int done = halveRowU8Simd(256, out, top, bottom);
+      for (int d = 0; d < 256; ++d) {
+        const int expected = int((double(a) + b + c + d) / 4.0 + 0.5);
+        if (done != 256 || out[d] != expected) {
+          char text[160];
+          std::snprintf(text, sizeof text, "block %d %d / %d %d: kernel %d of 256 blocks, %d, rule %d", a, b, c, d,
+                        done, out[d], expected);
+          return text;
+        }
+      }
+    }
+    return std::string();
+  });
+}
+
+// The destination's tiles from (x0, y0) on, held by a channel of just the
+// tiles the rectangle covers, equal the whole destination's: both filters,
+// every element type, odd image edges and constant source tiles.
+template<class T>
+void expectPartEqualsWhole(int width, int height, const Rect& src, bool average)
+{
+  SCOPED_TRACE(testing::Message() << width << " x " << height << " source {" << src.left << ", " << src.top
+                                  << ", " << src.right << ", " << src.bottom << "}"
+                                  << (average ? " averaged" : " picked"));
+  const DataChannel::ptr_t source = channelOf(mixedImage<T>(width, height, 5));
+  const Rect dst(src.left / 2, src.top / 2, (src.right + 1) / 2, (src.bottom + 1) / 2);
+  DataChannel whole(QSize((width + 1) / 2, (height + 1) / 2), typeOf<T>());
+  ASSERT_TRUE(average ? downsampleAverage(whole, *source, dst, src) : downsamplePick(whole, *source, dst, src));
+
+  const int x0 = dst.left / 64, y0 = dst.top / 64;
+  const int across = (dst.right + 63) / 64 - x0, down = (dst.bottom + 63) / 64 - y0;
+  DataChannel part(QSize(64 * across, 64 * down), typeOf<T>());
+  ASSERT_TRUE(downsampleIntoPart(part, *source, dst, src, average, x0, y0));
+  const Image<T> expected = imageOf<T>(whole), actual = imageOf<T>(part);
+  for (int y = dst.top; y < dst.bottom; ++y)
+    for (int x = dst.left; x < dst.right; ++x)
+      if (std::memcmp(&expected.at(x, y), &actual.at(x - 64 * x0, y - 64 * y0), sizeof(T)) != 0) {
+        ADD_FAILURE() << "element (" << x << ", " << y << ") differs";
+        return;
+      }
+}
+
+TEST(DownsamplePart, EqualsHalvingIntoTheWholeDestination)
+{
+  for (bool average : {true, false}) {
+    // A run of tiles of one tile row inside the image, and one reaching
+    // its odd right and bottom edges.
+    expectPartEqualsWhole<std::uint8_t>(901, 777, Rect(256, 128, 768, 256), average);
+    expectPartEqualsWhole<std::uint8_t>(901, 777, Rect(512, 640, 901, 777), average);
+    expectPartEqualsWhole<std::uint16_t>(901, 777, Rect(0, 256, 901, 384), average);
+    expectPartEqualsWhole<float>(901, 777, Rect(128, 0, 640, 128), average);
+    expectPartEqualsWhole<double>(901, 777, Rect(768, 384, 901, 640), average);
+  }
+}
+
+// Destination tiles the halved rectangle covers only in part keep their
+// other elements, also when another holder shares them; tiles inside it
+// are written whole.
+TEST(DownsampleEdges, ElementsBesideTheRectangleKeepTheirValues)
+{
+  const DataChannel::ptr_t source = channelOf(mixedImage<std::uint8_t>(700, 500, 9));
+  const Image<std::uint8_t> before = mixedImage<std::uint8_t>(350, 250, 11);
+  const DataChannel::ptr_t destination = channelOf(before);
+  const DataChannel holder(*destination); // shares every tile
+  // Starts inside the first tile column and row, ends inside the last ones.
+  const Rect src(40, 20, 651, 463);
+  const Rect dst(20, 10, 326, 232);
+  ASSERT_TRUE(downsampleAverage(*destination, *source, dst, src));
+  const Image<std::uint8_t> after = imageOf<std::uint8_t>(*destination);
+  const Image<std::uint8_t> image = imageOf<std::uint8_t>(*source);
+  for (int y = 0; y < 250; ++y)
+    for (int x = 0; x < 350; ++x) {
+      std::uint8_t expected = before.at(x, y);
+      if (dst.contains(x, y)) {
+        const int sx = 2 * x, sy = 2 * y;
+        const bool right = sx + 1 < src.right, down = sy + 1 < src.bottom;
+        const unsigned a = image.at(sx, sy), b = right ? image.at(sx + 1, sy) : 0;
+        const unsigned c = down ? image.at(sx, sy + 1) : 0, d = right && down ? image.at(sx + 1, sy + 1) : 0;
+        expected = std::uint8_t(right && down ? (a + b + c + d + 2) / 4 : right ? (a + b + 1) / 2 : down ? (a + c + 1) / 2 : a);
+      }
+      ASSERT_EQ(expected, after.at(x, y)) << "at (" << x << ", " << y << ")";
+    }
+  EXPECT_TRUE(sameImage(before, imageOf<std::uint8_t>(holder)));
+}
+
+TEST(DownsamplePart, ADestinationOutsideThePartWritesNothing)
+{
+  QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  const DataChannel::ptr_t source = channelOf(Image<std::uint8_t>(512, 256));
+  DataChannel part(QSize(128, 64), ElementTypes::UInt8);
+  const std::uint8_t seven = 7;
+  part.fill(Rect(0, 0, 128, 64), &seven);
+  // Tiles 2 and 3 of row 0 from origin (2, 0) fit; from origin (3, 0) the
+  // first lies left of the part, and three tiles from (2, 0) reach past it.
+  EXPECT_FALSE(downsampleIntoPart(part, *source, Rect(128, 0, 256, 64), Rect(256, 0, 512, 128), true, 3, 0));
+  EXPECT_FALSE(downsampleIntoPart(part, *source, Rect(128, 0, 256, 128), Rect(256, 0, 512, 256), true, 2, 0));
+  qInstallMessageHandler(previous);
+  std::uint8_t v = 0;
+  EXPECT_TRUE(part.isUniform(&v));
+  EXPECT_EQ(7, v);
+  EXPECT_TRUE(downsampleIntoPart(part, *source, Rect(128, 0, 256, 64), Rect(256, 0, 512, 128), true, 2, 0));
+  EXPECT_TRUE(part.isUniform(&v));
+  EXPECT_EQ(0, v);
+}
+
+} // namespace
