@@ -17,7 +17,7 @@
 #include "worker/ProgressData.h"
 #include "worker/RectList.h"
 
-#include "../support/RunTimes.h"
+#include "../support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -145,27 +145,22 @@ void BM_PixmanGradient(benchmark::State& state, int kind)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kPixels);
 }
 
-// pixman's time over ours for every row of ours that ran beside pixman's
-// row of the same kind. One-thread rows compare CPU time (pin the process
-// to one core); rows on the jobs pool compare wall time against pixman's
-// one thread.
-void printRatios(const HalvaneBench::RunTimes& times)
+// pixman's time over ours for every row of ours beside pixman's row of the
+// same kind. One-thread rows compare CPU time (pin the process to one
+// core); rows on the jobs pool compare wall time against pixman's one
+// thread.
+std::vector<HalvaneBench::RatioRow> ratioRows()
 {
-  std::printf("\n%-36s %10s %10s %7s  %s\n", "row", "ours ms", "pixman ms", "ratio", "time");
-  const auto row = [&times](const std::string& ours, int kind, bool wall) {
-    const HalvaneBench::RunTimes::Times* own = times.find(ours + "/real_time");
-    const HalvaneBench::RunTimes::Times* peer = times.find(pixmanName(kind) + "/real_time");
-    if (!own || !peer)
-      return;
-    const double a = wall ? own->real : own->cpu;
-    const double b = wall ? peer->real : peer->cpu;
-    std::printf("%-36s %10.2f %10.2f %7.3f  %s\n", ours.c_str(), a, b, b / a, wall ? "wall" : "CPU");
+  std::vector<HalvaneBench::RatioRow> rows;
+  const auto row = [&rows](const std::string& ours, int kind, bool wall) {
+    rows.push_back({ours, ours + "/real_time", pixmanName(kind) + "/real_time", wall});
   };
   for (const int kind : {int(GradientKind::Linear), int(GradientKind::Radial)})
     for (const bool dither : {false, true})
       for (const Walk walk : {Walk::OneThread, Walk::Pool, Walk::Plain})
         row(oursName(kind, dither, walk), kind, walk == Walk::Pool);
   row("gradient/linear/new plane, jobs pool", int(GradientKind::Linear), true);
+  return rows;
 }
 
 } // namespace
@@ -185,12 +180,5 @@ int main(int argc, char** argv)
   benchmark::RegisterBenchmark("gradient/linear/new plane, jobs pool", BM_GradientFirstRender)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  HalvaneBench::RunTimes times;
-  benchmark::RunSpecifiedBenchmarks(&times);
-  printRatios(times);
-  benchmark::Shutdown();
-  return 0;
+  return HalvaneBench::runWithRatios(argc, argv, ratioRows());
 }

@@ -19,7 +19,7 @@ namespace HalvaneBench {
 
 struct RatioRow
 {
-  const char* label;
+  std::string label;
   std::string ours; // run names as the console prints them
   std::string peer;
   bool wallTime = false;
@@ -64,8 +64,8 @@ public:
       const double o = row.wallTime ? own->second.real : own->second.cpu;
       const double p = row.wallTime ? peer->second.real : peer->second.cpu;
       const char* kind = row.wallTime ? "wall" : "CPU";
-      std::printf("%-44s %9.2f %-3s %-4s %9.2f %-3s %-4s %7.2f %6.1f\n", row.label, o, own->second.unit, kind, p,
-                  peer->second.unit, kind, p / o, load[0]);
+      std::printf("%-44s %9.2f %-3s %-4s %9.2f %-3s %-4s %7.2f %6.1f\n", row.label.c_str(), o, own->second.unit,
+                  kind, p, peer->second.unit, kind, p / o, load[0]);
     }
   }
 
