@@ -152,17 +152,38 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
   const std::int64_t rowPixels = std::int64_t(t.rect.right) - t.rect.left;
   const std::int64_t x0 = std::max<std::int64_t>(t.rect.left, 0), x1 = std::min<std::int64_t>(t.rect.right, m_width);
   const std::int64_t y0 = std::max<std::int64_t>(t.rect.top, 0), y1 = std::min<std::int64_t>(t.rect.bottom, m_height);
-  for (std::int64_t y = y0; y < y1; ++y)
+  if (x0 >= x1 || y0 >= y1)
+    return;
+  // The tiles a row of the rectangle crosses, looked up once per row of
+  // tiles rather than once per run.
+  const std::int64_t firstColumn = x0 / kTile, columns = (x1 - 1) / kTile - firstColumn + 1;
+  std::vector<unsigned char*> tiles(std::size_t(columns) * std::size_t(planes));
+  for (std::int64_t y = y0; y < y1; ++y) {
+    if (y == y0 || y % kTile == 0)
+      for (std::int64_t c = 0; c < columns; ++c)
+        for (int p = 0; p < planes; ++p) {
+          // at() of the tile's first sample of the plane: the plane's base.
+          const int x = int((firstColumn + c) * kTile);
+          unsigned char* first = at(x, int(y / kTile * kTile), t.firstPlane + p, !intoBuffer);
+          tiles[std::size_t(c) * std::size_t(planes) + std::size_t(p)] = first;
+        }
+    const std::size_t inTileRow = std::size_t(y % kTile) * kTile * sample;
+    unsigned char* row = buffer + std::size_t(y - t.rect.top) * std::size_t(rowPixels) * pixel;
     for (std::int64_t xs = x0; xs < x1;) {
       // A run within one tile, where each plane's samples lie side by side.
+      const std::int64_t c = xs / kTile - firstColumn;
       const std::int64_t xe = std::min<std::int64_t>(x1, (xs / kTile + 1) * kTile);
       const std::size_t n = std::size_t(xe - xs);
-      unsigned char* row = buffer + (std::size_t(y - t.rect.top) * std::size_t(rowPixels) + std::size_t(xs - t.rect.left)) * pixel;
+      unsigned char* runStart = row + std::size_t(xs - t.rect.left) * pixel;
       for (int p = 0; p < planes; ++p) {
-        unsigned char* tile = at(int(xs), int(y), t.firstPlane + p, !intoBuffer);
-        if (!tile)
-          continue; // never written: reads as zero, as the buffer starts
-        unsigned char* b = row + std::size_t(p) * sample;
+        unsigned char* base = tiles[std::size_t(c) * std::size_t(planes) + std::size_t(p)];
+        unsigned char* b = runStart + std::size_t(p) * sample;
+        if (!base) { // never written: reads as zero
+          for (std::size_t k = 0; k < n; ++k)
+            std::memset(b + k * pixel, 0, sample);
+          continue;
+        }
+        unsigned char* tile = base + inTileRow + std::size_t(xs % kTile) * sample;
         unsigned char* to = intoBuffer ? b : tile;
         const unsigned char* from = intoBuffer ? tile : b;
         const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
@@ -177,6 +198,7 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
       }
       xs = xe;
     }
+  }
 }
 
 void HostImage::separateOutput()
@@ -249,7 +271,13 @@ void HostImage::onGet(HostSession& s, const Request& r)
   Transfer t;
   if (!parse(s, r, t))
     return;
-  std::vector<unsigned char> data(std::size_t(t.bytes), 0);
+  // One buffer for band after band. copyRect fills every sample inside the
+  // image; only a rectangle reaching outside it needs zeros first.
+  std::vector<unsigned char>& data = m_band;
+  data.resize(std::size_t(t.bytes));
+  const bool inside = t.rect.left >= 0 && t.rect.top >= 0 && t.rect.right <= m_width && t.rect.bottom <= m_height;
+  if (t.kind == 2 || !inside)
+    std::fill(data.begin(), data.end(), 0);
   unsigned char* out = data.data();
   if (t.kind == 2) {
     for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
@@ -274,7 +302,7 @@ void HostImage::onSet(HostSession& s, const Request& r)
     return s.fail("malformed S2M_SetRectData " + describe(t) + ": only the output goes back");
   s.reply(M2S_ClearToSend);
   Request first;
-  std::vector<unsigned char> data;
+  std::vector<unsigned char>& data = m_band;
   if (!s.nextRequest(first) || !s.receiveStream(first, data, std::uint32_t(t.bytes)))
     return;
   if (hostOrderDiffers(s))
