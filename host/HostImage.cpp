@@ -21,13 +21,13 @@ bool hostOrderDiffers(const HostSession& s)
   return get<std::int32_t>(s.pad().base(), 12) != kByteOrderMarker;
 }
 
-void swapSamples(std::vector<unsigned char>& data, int sampleBytes)
+void swapSamples(unsigned char* data, std::size_t size, int sampleBytes)
 {
   if (sampleBytes == 2) {
-    for (std::size_t i = 0; i + 1 < data.size(); i += 2)
+    for (std::size_t i = 0; i + 1 < size; i += 2)
       std::swap(data[i], data[i + 1]);
   } else if (sampleBytes == 4) {
-    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
+    for (std::size_t i = 0; i + 3 < size; i += 4) {
       std::swap(data[i], data[i + 3]);
       std::swap(data[i + 1], data[i + 2]);
     }
@@ -271,26 +271,32 @@ void HostImage::onGet(HostSession& s, const Request& r)
   Transfer t;
   if (!parse(s, r, t))
     return;
-  // One buffer for band after band. copyRect fills every sample inside the
-  // image; only a rectangle reaching outside it needs zeros first.
-  std::vector<unsigned char>& data = m_band;
-  data.resize(std::size_t(t.bytes));
+  // copyRect fills every sample inside the image; only a rectangle reaching
+  // outside it needs zeros first.
   const bool inside = t.rect.left >= 0 && t.rect.top >= 0 && t.rect.right <= m_width && t.rect.bottom <= m_height;
-  if (t.kind == 2 || !inside)
-    std::fill(data.begin(), data.end(), 0);
-  unsigned char* out = data.data();
-  if (t.kind == 2) {
-    for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
-      for (std::int64_t x = t.rect.left; x < t.rect.right; ++x, ++out)
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-          *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
-  } else {
-    (t.kind == 1 ? output() : *this).copyRect(t, data.data(), true);
-    if (hostOrderDiffers(s))
-      swapSamples(data, m_bytes);
-  }
+  const auto fillBand = [&](unsigned char* out) {
+    if (t.kind == 2 || !inside)
+      std::memset(out, 0, std::size_t(t.bytes));
+    if (t.kind == 2) {
+      for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
+        for (std::int64_t x = t.rect.left; x < t.rect.right; ++x, ++out)
+          if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
+    } else {
+      (t.kind == 1 ? output() : *this).copyRect(t, out, true);
+      if (hostOrderDiffers(s))
+        swapSamples(out, std::size_t(t.bytes), m_bytes);
+    }
+  };
   m_fetched.push_back(t);
-  s.sendStream(data.data(), std::uint32_t(data.size()));
+  // A band that fits the pad is laid out there directly.
+  if (t.bytes <= s.blockLimit()) {
+    s.sendStreamInPlace(std::uint32_t(t.bytes), fillBand);
+    return;
+  }
+  m_band.resize(std::size_t(t.bytes));
+  fillBand(m_band.data());
+  s.sendStream(m_band.data(), std::uint32_t(m_band.size()));
 }
 
 void HostImage::onSet(HostSession& s, const Request& r)
@@ -302,12 +308,20 @@ void HostImage::onSet(HostSession& s, const Request& r)
     return s.fail("malformed S2M_SetRectData " + describe(t) + ": only the output goes back");
   s.reply(M2S_ClearToSend);
   Request first;
-  std::vector<unsigned char>& data = m_band;
-  if (!s.nextRequest(first) || !s.receiveStream(first, data, std::uint32_t(t.bytes)))
+  if (!s.nextRequest(first))
     return;
+  unsigned char* band = nullptr;
+  if (first.code == S2M_DataStream && first.blockNumber == 0 && first.size == t.bytes && t.bytes <= s.blockLimit()) {
+    // The whole band in one block: read it where it lies, in the pad.
+    band = s.pad().payload();
+  } else {
+    if (!s.receiveStream(first, m_band, std::uint32_t(t.bytes)))
+      return;
+    band = m_band.data();
+  }
   if (hostOrderDiffers(s))
-    swapSamples(data, m_bytes);
-  output().copyRect(t, data.data(), false);
+    swapSamples(band, std::size_t(t.bytes), m_bytes);
+  output().copyRect(t, band, false);
   m_written.push_back(t);
   s.reply(M2S_Void);
 }
