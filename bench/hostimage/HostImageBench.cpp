@@ -195,7 +195,7 @@ public:
   std::map<std::string, Row> rows;
 
   // Colours only on a terminal, as the library's own reporter does.
-  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
+  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Color : OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override
   {

@@ -472,6 +472,10 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Re
   const int hostTileRowBytes = 64 * hostElementBytes(mode.elementType);
   const bool invert = isProcessColorChannel(channelId);
   DataStorage::DataChannel::TileReadOnly cursor(&channel);
+  // The next tile lies anywhere in memory: its rows are asked for while
+  // this tile's are converted.
+  DataStorage::DataChannel::TileReadOnly next(&channel);
+  const std::ptrdiff_t tileRowBytes = 64 * es;
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
       const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
@@ -491,7 +495,14 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Re
           std::memcpy(uniform.data() + k * es, uniform.data(), std::size_t(es));
       }
       const bool prefetch = j + 1 < cols;
+      const unsigned char* nextData = nullptr;
+      if (prefetch || i + 1 < rows) {
+        next.switchTo(prefetch ? i * channel.tilesPerRow() + j + 1 : (i + 1) * channel.tilesPerRow());
+        nextData = next.data();
+      }
       for (int y = 0; y < th; ++y) {
+        if (nextData)
+          prefetchRow(nextData, y, tileRowBytes, int(tileRowBytes), false);
         unsigned char* hostRow = out + std::ptrdiff_t(y) * r.outRowBytes;
         if (y + kAhead < th)
           prefetchRow(hostRow, kAhead, r.outRowBytes, hostTileRowBytes, true);
