@@ -143,6 +143,19 @@ void copySamples(unsigned char* to, std::size_t toStep, const unsigned char* fro
     std::memcpy(to, from, B);
 }
 
+// A whole tile row of one plane, the common run: copies of a fixed size
+// the compiler writes out in place of a library call per row.
+void copyTileRow(unsigned char* to, const unsigned char* from, std::size_t sample)
+{
+  constexpr std::size_t kRow = 64; // samples across a tile
+  if (sample == 1)
+    std::memcpy(to, from, kRow);
+  else if (sample == 2)
+    std::memcpy(to, from, 2 * kRow);
+  else
+    std::memcpy(to, from, 4 * kRow);
+}
+
 } // namespace
 
 void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer)
@@ -187,7 +200,9 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
         unsigned char* to = intoBuffer ? b : tile;
         const unsigned char* from = intoBuffer ? tile : b;
         const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
-        if (planes == 1)
+        if (planes == 1 && n == std::size_t(kTile))
+          copyTileRow(to, from, sample);
+        else if (planes == 1)
           std::memcpy(to, from, n * sample);
         else if (sample == 1)
           copySamples<1>(to, toStep, from, fromStep, n);
