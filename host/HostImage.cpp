@@ -21,13 +21,13 @@ bool hostOrderDiffers(const HostSession& s)
   return get<std::int32_t>(s.pad().base(), 12) != kByteOrderMarker;
 }
 
-void swapSamples(std::vector<unsigned char>& data, int sampleBytes)
+void swapSamples(unsigned char* data, std::size_t size, int sampleBytes)
 {
   if (sampleBytes == 2) {
-    for (std::size_t i = 0; i + 1 < data.size(); i += 2)
+    for (std::size_t i = 0; i + 1 < size; i += 2)
       std::swap(data[i], data[i + 1]);
   } else if (sampleBytes == 4) {
-    for (std::size_t i = 0; i + 3 < data.size(); i += 4) {
+    for (std::size_t i = 0; i + 3 < size; i += 4) {
       std::swap(data[i], data[i + 3]);
       std::swap(data[i + 1], data[i + 2]);
     }
@@ -143,6 +143,19 @@ void copySamples(unsigned char* to, std::size_t toStep, const unsigned char* fro
     std::memcpy(to, from, B);
 }
 
+// A whole tile row of one plane, the common run: copies of a fixed size
+// the compiler writes out in place of a library call per row.
+void copyTileRow(unsigned char* to, const unsigned char* from, std::size_t sample)
+{
+  constexpr std::size_t kRow = 64; // samples across a tile
+  if (sample == 1)
+    std::memcpy(to, from, kRow);
+  else if (sample == 2)
+    std::memcpy(to, from, 2 * kRow);
+  else
+    std::memcpy(to, from, 4 * kRow);
+}
+
 } // namespace
 
 void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer)
@@ -152,21 +165,44 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
   const std::int64_t rowPixels = std::int64_t(t.rect.right) - t.rect.left;
   const std::int64_t x0 = std::max<std::int64_t>(t.rect.left, 0), x1 = std::min<std::int64_t>(t.rect.right, m_width);
   const std::int64_t y0 = std::max<std::int64_t>(t.rect.top, 0), y1 = std::min<std::int64_t>(t.rect.bottom, m_height);
-  for (std::int64_t y = y0; y < y1; ++y)
+  if (x0 >= x1 || y0 >= y1)
+    return;
+  // The tiles a row of the rectangle crosses, looked up once per row of
+  // tiles rather than once per run.
+  const std::int64_t firstColumn = x0 / kTile, columns = (x1 - 1) / kTile - firstColumn + 1;
+  std::vector<unsigned char*> tiles(std::size_t(columns) * std::size_t(planes));
+  for (std::int64_t y = y0; y < y1; ++y) {
+    if (y == y0 || y % kTile == 0)
+      for (std::int64_t c = 0; c < columns; ++c)
+        for (int p = 0; p < planes; ++p) {
+          // at() of the tile's first sample of the plane: the plane's base.
+          const int x = int((firstColumn + c) * kTile);
+          unsigned char* first = at(x, int(y / kTile * kTile), t.firstPlane + p, !intoBuffer);
+          tiles[std::size_t(c) * std::size_t(planes) + std::size_t(p)] = first;
+        }
+    const std::size_t inTileRow = std::size_t(y % kTile) * kTile * sample;
+    unsigned char* row = buffer + std::size_t(y - t.rect.top) * std::size_t(rowPixels) * pixel;
     for (std::int64_t xs = x0; xs < x1;) {
       // A run within one tile, where each plane's samples lie side by side.
+      const std::int64_t c = xs / kTile - firstColumn;
       const std::int64_t xe = std::min<std::int64_t>(x1, (xs / kTile + 1) * kTile);
       const std::size_t n = std::size_t(xe - xs);
-      unsigned char* row = buffer + (std::size_t(y - t.rect.top) * std::size_t(rowPixels) + std::size_t(xs - t.rect.left)) * pixel;
+      unsigned char* runStart = row + std::size_t(xs - t.rect.left) * pixel;
       for (int p = 0; p < planes; ++p) {
-        unsigned char* tile = at(int(xs), int(y), t.firstPlane + p, !intoBuffer);
-        if (!tile)
-          continue; // never written: reads as zero, as the buffer starts
-        unsigned char* b = row + std::size_t(p) * sample;
+        unsigned char* base = tiles[std::size_t(c) * std::size_t(planes) + std::size_t(p)];
+        unsigned char* b = runStart + std::size_t(p) * sample;
+        if (!base) { // never written: reads as zero
+          for (std::size_t k = 0; k < n; ++k)
+            std::memset(b + k * pixel, 0, sample);
+          continue;
+        }
+        unsigned char* tile = base + inTileRow + std::size_t(xs % kTile) * sample;
         unsigned char* to = intoBuffer ? b : tile;
         const unsigned char* from = intoBuffer ? tile : b;
         const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
-        if (planes == 1)
+        if (planes == 1 && n == std::size_t(kTile))
+          copyTileRow(to, from, sample);
+        else if (planes == 1)
           std::memcpy(to, from, n * sample);
         else if (sample == 1)
           copySamples<1>(to, toStep, from, fromStep, n);
@@ -177,6 +213,7 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
       }
       xs = xe;
     }
+  }
 }
 
 void HostImage::separateOutput()
@@ -249,20 +286,32 @@ void HostImage::onGet(HostSession& s, const Request& r)
   Transfer t;
   if (!parse(s, r, t))
     return;
-  std::vector<unsigned char> data(std::size_t(t.bytes), 0);
-  unsigned char* out = data.data();
-  if (t.kind == 2) {
-    for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
-      for (std::int64_t x = t.rect.left; x < t.rect.right; ++x, ++out)
-        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
-          *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
-  } else {
-    (t.kind == 1 ? output() : *this).copyRect(t, data.data(), true);
-    if (hostOrderDiffers(s))
-      swapSamples(data, m_bytes);
-  }
+  // copyRect fills every sample inside the image; only a rectangle reaching
+  // outside it needs zeros first.
+  const bool inside = t.rect.left >= 0 && t.rect.top >= 0 && t.rect.right <= m_width && t.rect.bottom <= m_height;
+  const auto fillBand = [&](unsigned char* out) {
+    if (t.kind == 2 || !inside)
+      std::memset(out, 0, std::size_t(t.bytes));
+    if (t.kind == 2) {
+      for (std::int64_t y = t.rect.top; y < t.rect.bottom; ++y)
+        for (std::int64_t x = t.rect.left; x < t.rect.right; ++x, ++out)
+          if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            *out = m_mask[std::size_t(y) * std::size_t(m_width) + std::size_t(x)];
+    } else {
+      (t.kind == 1 ? output() : *this).copyRect(t, out, true);
+      if (hostOrderDiffers(s))
+        swapSamples(out, std::size_t(t.bytes), m_bytes);
+    }
+  };
   m_fetched.push_back(t);
-  s.sendStream(data.data(), std::uint32_t(data.size()));
+  // A band that fits the pad is laid out there directly.
+  if (t.bytes <= s.blockLimit()) {
+    s.sendStreamInPlace(std::uint32_t(t.bytes), fillBand);
+    return;
+  }
+  m_band.resize(std::size_t(t.bytes));
+  fillBand(m_band.data());
+  s.sendStream(m_band.data(), std::uint32_t(m_band.size()));
 }
 
 void HostImage::onSet(HostSession& s, const Request& r)
@@ -274,12 +323,20 @@ void HostImage::onSet(HostSession& s, const Request& r)
     return s.fail("malformed S2M_SetRectData " + describe(t) + ": only the output goes back");
   s.reply(M2S_ClearToSend);
   Request first;
-  std::vector<unsigned char> data;
-  if (!s.nextRequest(first) || !s.receiveStream(first, data, std::uint32_t(t.bytes)))
+  if (!s.nextRequest(first))
     return;
+  unsigned char* band = nullptr;
+  if (first.code == S2M_DataStream && first.blockNumber == 0 && first.size == t.bytes && t.bytes <= s.blockLimit()) {
+    // The whole band in one block: read it where it lies, in the pad.
+    band = s.pad().payload();
+  } else {
+    if (!s.receiveStream(first, m_band, std::uint32_t(t.bytes)))
+      return;
+    band = m_band.data();
+  }
   if (hostOrderDiffers(s))
-    swapSamples(data, m_bytes);
-  output().copyRect(t, data.data(), false);
+    swapSamples(band, std::size_t(t.bytes), m_bytes);
+  output().copyRect(t, band, false);
   m_written.push_back(t);
   s.reply(M2S_Void);
 }

@@ -100,7 +100,8 @@ private:
 
   void store(unsigned char* sample, std::uint32_t value) const;
   // Copies the transfer's rectangle between a pixel-interleaved buffer and
-  // this image's planes; samples outside the image are left as they are.
+  // this image's planes; samples outside the image are left as they are,
+  // samples of tiles never written read as zero.
   void copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer);
 
   static constexpr int kTile = 64;
@@ -115,6 +116,8 @@ private:
   std::unique_ptr<HostImage> m_output;
   std::vector<Transfer> m_fetched;
   std::vector<Transfer> m_written;
+  // The band of the last transfer, kept for the next.
+  std::vector<unsigned char> m_band;
 };
 
 } // namespace Orbel::HostSim

@@ -658,6 +658,21 @@ bool HostSession::sendStream(const void* data, std::uint32_t size)
   }
 }
 
+bool HostSession::sendStreamInPlace(std::uint32_t size, const std::function<void(unsigned char*)>& fill)
+{
+  if (size == 0 || size > blockLimit()) {
+    fail(format("cannot send a stream of %u bytes in one block", size));
+    return false;
+  }
+  m_pad.setBlockNumber(0);
+  fill(m_pad.payload());
+  writeMessage(M2S_DataStream, nullptr, size);
+  note(false, M2S_DataStream, size, 0);
+  m_owesReply = false;
+  postSlave();
+  return true;
+}
+
 bool HostSession::receiveStream(const Request& first, std::vector<unsigned char>& out, std::uint32_t size)
 {
   if (size == 0 || size > MasterPad::MaxDataStreamSize) {

@@ -149,6 +149,9 @@ public:
   // Sends data as the answer to the current request, in blocks that fit the
   // pad; every block but the last waits for the worker's S2M_ClearToSend.
   bool sendStream(const void* data, std::uint32_t size);
+  // The same for a stream of one block (size at most blockLimit()), its
+  // bytes written by `fill` straight into the pad.
+  bool sendStreamInPlace(std::uint32_t size, const std::function<void(unsigned char*)>& fill);
   // Receives a stream whose first block is the current request. The last
   // block is left unanswered: the caller replies as its exchange requires.
   bool receiveStream(const Request& first, std::vector<unsigned char>& out, std::uint32_t size);

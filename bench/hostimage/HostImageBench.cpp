@@ -18,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <filesystem>
 #include <pthread.h>
 #include <ctime>
@@ -181,4 +183,64 @@ void MemcpyPeer(benchmark::State& state)
 }
 BENCHMARK(MemcpyPeer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Keeps each row's time per iteration (the median when repeated) and its
+// CPU counters for the closing ratios.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+  struct Row
+  {
+    double realMs = 0, workerMs = 0, hostMs = 0;
+  };
+  std::map<std::string, Row> rows;
+
+  // Colours only on a terminal, as the library's own reporter does.
+  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Color : OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override
+  {
+    for (const Run& r : runs) {
+      if (r.error_occurred || (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median"))
+        continue;
+      Row& row = rows[r.run_name.function_name + "/" + r.run_name.args];
+      row.realMs = r.GetAdjustedRealTime();
+      const auto counter = [&r](const char* name) {
+        const auto c = r.counters.find(name);
+        return c == r.counters.end() ? 0.0 : double(c->second);
+      };
+      row.workerMs = counter("worker_cpu_ms");
+      row.hostMs = counter("host_cpu_ms");
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printRatios() const
+  {
+    const auto peer = rows.find("MemcpyPeer/");
+    if (peer == rows.end())
+      return;
+    std::printf("\nExchange as a multiple of two memcpy of the same bytes (%.1f ms):\n", peer->second.realMs);
+    for (const auto& [arg, label] : {std::pair<const char*, const char*>{"0", "SSE2 rows"}, {"1", "scalar rows"}}) {
+      const auto own = rows.find(std::string("LoadAndPutBackRgb48/") + arg);
+      if (own == rows.end() || own->second.realMs <= 0)
+        continue;
+      std::printf("  %-11s %8.1f ms  ratio %.3f  worker CPU %.1f ms  simulator CPU %.1f ms\n", label,
+                  own->second.realMs, peer->second.realMs / own->second.realMs, own->second.workerMs,
+                  own->second.hostMs);
+    }
+  }
+};
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printRatios();
+  benchmark::Shutdown();
+  return 0;
+}

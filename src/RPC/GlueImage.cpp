@@ -48,32 +48,147 @@ std::uint16_t floatToHost16(float v)
   return std::uint16_t(v * 32768.0f);
 }
 
-template<class D, class S, class F>
-void convertRow(void* dst, const void* src, int count, F f)
+// One row of count samples from one type into another. The pair is
+// resolved once per channel, so a tile's 64 rows cost one call each and no
+// type dispatch.
+using RowFn = void (*)(void* dst, const void* src, int count);
+
+template<class D, class S, D (*F)(S)>
+void scalarRow(void* dst, const void* src, int count)
 {
   D* d = static_cast<D*>(dst);
   const S* s = static_cast<const S*>(src);
   for (int i = 0; i < count; ++i)
-    d[i] = f(s[i]);
+    d[i] = F(s[i]);
 }
 
 // The pairs with an SSE2 converter: whole groups of 16 go through it, the
 // rest through the scalar formula. The converters and the formulas agree
 // on every in-range sample but exact halves of float to integer, which the
 // converter rounds to even and the formula up.
-template<class D, class S, class F>
-void convertRowSimd(void* dst, const void* src, int count, std::size_t (*simd)(std::size_t, D*, const S*), F f)
+template<class D, class S, std::size_t (*Simd)(std::size_t, D*, const S*), D (*F)(S)>
+void simdRow(void* dst, const void* src, int count)
 {
   D* d = static_cast<D*>(dst);
   const S* s = static_cast<const S*>(src);
-  int done = 0;
-  if (DataStorage::cpuSimdLevel() >= 1)
-    done = int(simd(std::size_t(count), d, s));
-  for (int i = done; i < count; ++i)
-    d[i] = f(s[i]);
+  for (int i = int(Simd(std::size_t(count), d, s)); i < count; ++i)
+    d[i] = F(s[i]);
 }
 
 std::uint8_t u16ToU8(std::uint16_t v) { return std::uint8_t((v + 127u) / 257u); }
+std::uint16_t u8ToU16(std::uint8_t v) { return std::uint16_t(v * 257u); }
+float u8ToFloat(std::uint8_t v) { return float(v) * kU8ToFloat; }
+float u16ToFloat(std::uint16_t v) { return float(v) * kU16ToFloat; }
+std::uint8_t host16ToU8Fn(std::uint16_t h) { return host16ToU8(h); }
+std::uint16_t host16ToU16Fn(std::uint16_t h) { return host16ToU16(h); }
+std::uint16_t u16ToHost16Fn(std::uint16_t v) { return u16ToHost16(v); }
+std::uint16_t u8ToHost16Fn(std::uint8_t v) { return u8ToHost16(v); }
+float host16ToFloat(std::uint16_t h) { return float(h > kHost16Full ? kHost16Full : h) * (1.0f / 32768.0f); }
+std::uint8_t floatToU8Fn(float v) { return floatToU8(v); }
+std::uint16_t floatToU16Fn(float v) { return floatToU16(v); }
+
+void copyRow8(void* dst, const void* src, int count) { std::memcpy(dst, src, std::size_t(count)); }
+void copyRow32(void* dst, const void* src, int count) { std::memcpy(dst, src, std::size_t(count) * 4); }
+
+// The row function of a pair of known types, SSE2 bodies where the probe
+// allows them.
+RowFn fromHostRow(int dstType, int hostType, bool simd)
+{
+  using namespace DataStorage;
+  switch (hostType) {
+  case kU8:
+    if (dstType == kU8)
+      return &copyRow8;
+    if (dstType == kU16)
+      return simd ? &simdRow<std::uint16_t, std::uint8_t, &convertU8ToU16Simd, &u8ToU16>
+                  : &scalarRow<std::uint16_t, std::uint8_t, &u8ToU16>;
+    return simd ? &simdRow<float, std::uint8_t, &convertU8ToFloatSimd, &u8ToFloat>
+                : &scalarRow<float, std::uint8_t, &u8ToFloat>;
+  case kU16:
+    if (dstType == kU8)
+      return &scalarRow<std::uint8_t, std::uint16_t, &host16ToU8Fn>;
+    if (dstType == kU16)
+      return simd ? &simdRow<std::uint16_t, std::uint16_t, &convertHost16ToU16Simd, &host16ToU16Fn>
+                  : &scalarRow<std::uint16_t, std::uint16_t, &host16ToU16Fn>;
+    return &scalarRow<float, std::uint16_t, &host16ToFloat>;
+  default: // float
+    if (dstType == kU8)
+      return simd ? &simdRow<std::uint8_t, float, &convertFloatToU8Simd, &floatToU8Fn>
+                  : &scalarRow<std::uint8_t, float, &floatToU8Fn>;
+    if (dstType == kU16)
+      return simd ? &simdRow<std::uint16_t, float, &convertFloatToU16Simd, &floatToU16Fn>
+                  : &scalarRow<std::uint16_t, float, &floatToU16Fn>;
+    return &copyRow32;
+  }
+}
+
+RowFn toHostRow(int hostType, int srcType, bool simd)
+{
+  using namespace DataStorage;
+  switch (srcType) {
+  case kU8:
+    if (hostType == kU8)
+      return &copyRow8;
+    if (hostType == kU16)
+      return &scalarRow<std::uint16_t, std::uint8_t, &u8ToHost16Fn>;
+    return simd ? &simdRow<float, std::uint8_t, &convertU8ToFloatSimd, &u8ToFloat>
+                : &scalarRow<float, std::uint8_t, &u8ToFloat>;
+  case kU16:
+    if (hostType == kU8)
+      return simd ? &simdRow<std::uint8_t, std::uint16_t, &convertU16ToU8Simd, &u16ToU8>
+                  : &scalarRow<std::uint8_t, std::uint16_t, &u16ToU8>;
+    if (hostType == kU16)
+      return simd ? &simdRow<std::uint16_t, std::uint16_t, &convertU16ToHost16Simd, &u16ToHost16Fn>
+                  : &scalarRow<std::uint16_t, std::uint16_t, &u16ToHost16Fn>;
+    return simd ? &simdRow<float, std::uint16_t, &convertU16ToFloatSimd, &u16ToFloat>
+                : &scalarRow<float, std::uint16_t, &u16ToFloat>;
+  default: // float
+    if (hostType == kU8)
+      return simd ? &simdRow<std::uint8_t, float, &convertFloatToU8Simd, &floatToU8Fn>
+                  : &scalarRow<std::uint8_t, float, &floatToU8Fn>;
+    if (hostType == kU16)
+      return &scalarRow<std::uint16_t, float, &floatToHost16>;
+    return &copyRow32;
+  }
+}
+
+bool checkTypes(int hostType, int ourType)
+{
+  if (!knownType(hostType)) {
+    qCCritical(lcPlugin()) << "Unknown host channel type:" << hostType;
+    return false;
+  }
+  if (!knownType(ourType)) {
+    qCCritical(lcPlugin()) << "Unknown orbel channel type:" << ourType;
+    return false;
+  }
+  return true;
+}
+
+bool simdAllowed() { return DataStorage::cpuSimdLevel() >= 1; }
+
+// Rows of the host's band a tile row's conversion asks for ahead of itself.
+// The band's rows lie a whole image row apart, beyond what the processor
+// fetches ahead by itself.
+constexpr int kAhead = 8;
+
+int hostElementBytes(int type) { return type == kU8 ? 1 : type == kU16 ? 2 : 4; }
+
+// One tile row of the host's band, line by line, `rows` rows of `stride`
+// bytes after p. Only a hint: the address is computed as a number, because
+// near the band's end the row asked for may lie past it, and a prefetch of
+// any address never faults.
+void prefetchRow(const void* p, std::ptrdiff_t rows, std::ptrdiff_t stride, int bytes, bool forWrite)
+{
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(rows * stride);
+  for (int k = 0; k < bytes; k += 64) {
+    const void* line = reinterpret_cast<const void*>(at + std::uintptr_t(k));
+    if (forWrite)
+      __builtin_prefetch(line, 1);
+    else
+      __builtin_prefetch(line, 0);
+  }
+}
 
 } // namespace
 
@@ -102,91 +217,19 @@ bool isSupportedHostMode(int mode)
 
 bool convertRowFromHost(void* dst, const void* hostRow, int dstType, int hostType, int count)
 {
-  if (!knownType(hostType)) {
-    qCCritical(lcPlugin()) << "Unknown host channel type:" << hostType;
+  if (!checkTypes(hostType, dstType))
     return false;
-  }
-  if (!knownType(dstType)) {
-    qCCritical(lcPlugin()) << "Unknown orbel channel type:" << dstType;
-    return false;
-  }
-  if (count <= 0)
-    return true;
-  if (dstType == hostType && hostType != kU16) {
-    std::memcpy(dst, hostRow, std::size_t(count) * (hostType == kU8 ? 1 : 4));
-    return true;
-  }
-  switch (hostType) {
-  case kU8:
-    if (dstType == kU16)
-      convertRowSimd(dst, hostRow, count, &DataStorage::convertU8ToU16Simd,
-                     [](std::uint8_t v) { return std::uint16_t(v * 257u); });
-    else
-      convertRowSimd(dst, hostRow, count, &DataStorage::convertU8ToFloatSimd,
-                     [](std::uint8_t v) { return float(v) * kU8ToFloat; });
-    break;
-  case kU16:
-    if (dstType == kU8)
-      convertRow<std::uint8_t, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) { return host16ToU8(h); });
-    else if (dstType == kU16)
-      convertRowSimd(dst, hostRow, count, &DataStorage::convertHost16ToU16Simd,
-                     [](std::uint16_t h) { return host16ToU16(h); });
-    else
-      convertRow<float, std::uint16_t>(dst, hostRow, count, [](std::uint16_t h) {
-        return float(h > kHost16Full ? kHost16Full : h) * (1.0f / 32768.0f);
-      });
-    break;
-  default: // float
-    if (dstType == kU8)
-      convertRowSimd(dst, hostRow, count, &DataStorage::convertFloatToU8Simd, [](float v) { return floatToU8(v); });
-    else
-      convertRowSimd(dst, hostRow, count, &DataStorage::convertFloatToU16Simd, [](float v) { return floatToU16(v); });
-    break;
-  }
+  if (count > 0)
+    fromHostRow(dstType, hostType, simdAllowed())(dst, hostRow, count);
   return true;
 }
 
 bool convertRowToHost(void* hostRow, const void* src, int hostType, int srcType, int count)
 {
-  if (!knownType(hostType)) {
-    qCCritical(lcPlugin()) << "Unknown host channel type:" << hostType;
+  if (!checkTypes(hostType, srcType))
     return false;
-  }
-  if (!knownType(srcType)) {
-    qCCritical(lcPlugin()) << "Unknown orbel channel type:" << srcType;
-    return false;
-  }
-  if (count <= 0)
-    return true;
-  if (srcType == hostType && hostType != kU16) {
-    std::memcpy(hostRow, src, std::size_t(count) * (hostType == kU8 ? 1 : 4));
-    return true;
-  }
-  switch (srcType) {
-  case kU8:
-    if (hostType == kU16)
-      convertRow<std::uint16_t, std::uint8_t>(hostRow, src, count, [](std::uint8_t v) { return u8ToHost16(v); });
-    else
-      convertRowSimd(hostRow, src, count, &DataStorage::convertU8ToFloatSimd,
-                     [](std::uint8_t v) { return float(v) * kU8ToFloat; });
-    break;
-  case kU16:
-    if (hostType == kU8)
-      convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToU8Simd, &u16ToU8);
-    else if (hostType == kU16)
-      convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToHost16Simd,
-                     [](std::uint16_t v) { return u16ToHost16(v); });
-    else
-      convertRowSimd(hostRow, src, count, &DataStorage::convertU16ToFloatSimd,
-                     [](std::uint16_t v) { return float(v) * kU16ToFloat; });
-    break;
-  default: // float
-    if (hostType == kU8)
-      convertRowSimd(hostRow, src, count, &DataStorage::convertFloatToU8Simd, [](float v) { return floatToU8(v); });
-    else
-      convertRow<std::uint16_t, float>(hostRow, src, count, [](float v) { return floatToHost16(v); });
-    break;
-  }
+  if (count > 0)
+    toHostRow(hostType, srcType, simdAllowed())(hostRow, src, count);
   return true;
 }
 
@@ -363,6 +406,9 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
     // A whole tile is written entirely: its cursor skips copying the zero
     // tile it replaces. Edge tiles keep zeros outside the image.
     using Cursor = DataStorage::DataChannel::TileReadWrite;
+    const RowFn convert = fromHostRow(channel.type(), mode.elementType, simdAllowed());
+    const int hostTileRowBytes = 64 * hostElementBytes(mode.elementType);
+    const bool invert = isProcessColorChannel(channelId);
     Cursor wholeTiles(&fresh, -1, DataStorage::DataChannel::QuickTest, DataStorage::DataChannel::Access::Overwrite);
     Cursor edgeTiles(&fresh);
     for (int i = 0; i < rows; ++i)
@@ -376,10 +422,16 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
         Cursor& cursor = tw == 64 && th == 64 ? wholeTiles : edgeTiles;
         cursor.switchTo(i * fresh.tilesPerRow() + j);
         const auto* in = static_cast<const unsigned char*>(r.inData);
+        const bool prefetch = j + 1 < cols;
         for (int y = 0; y < th; ++y) {
           unsigned char* row = cursor.data() + std::size_t(y) * 64 * std::size_t(es);
-          convertRowFromHost(row, in + std::ptrdiff_t(y) * r.inRowBytes, channel.type(), mode.elementType, tw);
-          if (isProcessColorChannel(channelId))
+          const unsigned char* hostRow = in + std::ptrdiff_t(y) * r.inRowBytes;
+          if (y + kAhead < th)
+            prefetchRow(hostRow, kAhead, r.inRowBytes, hostTileRowBytes, false);
+          else if (prefetch) // the next tile's first rows
+            prefetchRow(in + hostTileRowBytes, y + kAhead - th, r.inRowBytes, hostTileRowBytes, false);
+          convert(row, hostRow, tw);
+          if (invert)
             invertHostRow(row, channel.type(), tw);
         }
       }
@@ -416,7 +468,14 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Re
     return false;
   const int rows = (h + 63) / 64, cols = (w + 63) / 64;
   const int es = channel.elementSize();
+  const RowFn convert = toHostRow(mode.elementType, channel.type(), simdAllowed());
+  const int hostTileRowBytes = 64 * hostElementBytes(mode.elementType);
+  const bool invert = isProcessColorChannel(channelId);
   DataStorage::DataChannel::TileReadOnly cursor(&channel);
+  // The next tile lies anywhere in memory: its rows are asked for while
+  // this tile's are converted.
+  DataStorage::DataChannel::TileReadOnly next(&channel);
+  const std::ptrdiff_t tileRowBytes = 64 * es;
   for (int i = 0; i < rows; ++i)
     for (int j = 0; j < cols; ++j) {
       const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
@@ -435,11 +494,23 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Re
         for (int k = 1; k < 64; ++k)
           std::memcpy(uniform.data() + k * es, uniform.data(), std::size_t(es));
       }
+      const bool prefetch = j + 1 < cols;
+      const unsigned char* nextData = nullptr;
+      if (prefetch || i + 1 < rows) {
+        next.switchTo(prefetch ? i * channel.tilesPerRow() + j + 1 : (i + 1) * channel.tilesPerRow());
+        nextData = next.data();
+      }
       for (int y = 0; y < th; ++y) {
+        if (nextData)
+          prefetchRow(nextData, y, tileRowBytes, int(tileRowBytes), false);
         unsigned char* hostRow = out + std::ptrdiff_t(y) * r.outRowBytes;
+        if (y + kAhead < th)
+          prefetchRow(hostRow, kAhead, r.outRowBytes, hostTileRowBytes, true);
+        else if (prefetch)
+          prefetchRow(out + hostTileRowBytes, y + kAhead - th, r.outRowBytes, hostTileRowBytes, true);
         const unsigned char* row = src ? src + std::size_t(y) * 64 * std::size_t(es) : uniform.data();
-        convertRowToHost(hostRow, row, mode.elementType, channel.type(), tw);
-        if (isProcessColorChannel(channelId))
+        convert(hostRow, row, tw);
+        if (invert)
           invertRowForHost(hostRow, mode.elementType, tw);
       }
     }

@@ -200,9 +200,11 @@ class RowConversion : public testing::TestWithParam<PairRow>
 
 } // namespace
 
-// Rows of 3 groups plus r = 0..15 elements walk over all inputs, each input
-// landing in groups and remainders; long rows of 4096 + r as well. Odd r
-// offsets both rows by one element, so the converters' unaligned form runs
+// Rows of every length that meets the converters differently (one element,
+// a group less or more by one, a tile row, every remainder 0..15 after
+// three groups, long rows of 4096 + r) walk over all inputs, each input
+// landing in groups and remainders. Each length runs with both rows aligned
+// and with both one element off, so the converters' unaligned form runs
 // too. Each element must have its own path's value: with SSE2, elements in
 // whole groups follow the group rule and the remainder the scalar formula;
 // with the scalar path forced, all follow the formula.
@@ -215,18 +217,23 @@ TEST_P(RowConversion, BothPathsGiveTheFormulaForEveryInput)
   for (bool forced : {false, true}) {
     ScalarForced scalar(forced);
     const bool simd = haveSimd && !forced;
-    for (int rowBase : {48, 4096})
-      for (int r = 0; r < 16; ++r) {
-        const int length = rowBase + r;
+    std::vector<int> lengths = {1, 15, 16, 17, 63, 64};
+    for (int r = 0; r < 16; ++r) {
+      lengths.push_back(48 + r);
+      lengths.push_back(4096 + r);
+    }
+    for (int length : lengths)
+      for (int offset : {0, 1}) {
+        const bool longRow = length >= 4096;
         const int groupEnd = simd ? length / 16 * 16 : 0;
-        const int offset = r % 2;
+        const std::size_t r = std::size_t(length % 16);
         std::vector<unsigned char> src(std::size_t(length + offset) * sb + 16);
         std::vector<unsigned char> dst(std::size_t(length + offset) * db + 16);
         int wrong = 0;
         std::string first;
         // Shift the start with r so that every input also meets every
         // position of a row.
-        for (std::size_t start = std::size_t(r); start < in.size() + std::size_t(r); start += std::size_t(length)) {
+        for (std::size_t start = r; start < in.size() + r; start += std::size_t(length)) {
           for (int i = 0; i < length; ++i)
             store(src.data() + std::size_t(i + offset) * sb, sb, in[(start + std::size_t(i)) % in.size()]);
           std::memset(dst.data(), 0xA5, dst.size());
@@ -245,10 +252,11 @@ TEST_P(RowConversion, BothPathsGiveTheFormulaForEveryInput)
           // Nothing after the row is touched.
           for (std::size_t k = std::size_t(length + offset) * db; k < dst.size(); ++k)
             ASSERT_EQ(dst[k], 0xA5) << "written past the row of " << length;
-          if (rowBase == 4096 && start > 4 * std::size_t(length))
+          if (longRow && start > 4 * std::size_t(length))
             break; // long rows: a few are enough
         }
-        EXPECT_EQ(wrong, 0) << (forced ? "scalar" : "simd") << ", length " << length << ": " << first;
+        EXPECT_EQ(wrong, 0) << (forced ? "scalar" : "simd") << ", length " << length << ", offset " << offset << ": "
+                            << first;
       }
   }
 }

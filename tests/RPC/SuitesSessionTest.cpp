@@ -427,6 +427,51 @@ TEST_P(ChannelsThroughTheHost, ComeBackBitIdentical)
 INSTANTIATE_TEST_SUITE_P(Modes, ChannelsThroughTheHost, testing::ValuesIn(exchangeRows()),
                          [](const testing::TestParamInfo<ExchangeRow>& i) { return i.param.name; });
 
+namespace {
+
+class Host16ValuesInBothByteOrders : public testing::TestWithParam<OrderRow>
+{
+};
+
+const OrderRow kHost16Rows[] = {
+    {"Gray16", 10, false}, {"Gray16Swapped", 10, true}, {"Rgb16Swapped", 11, true},
+    {"Lab16Swapped", 12, true}, {"Cmyk16", 13, false}, {"Cmyk16Swapped", 13, true},
+};
+
+} // namespace
+
+// Every 16-bit sample the host can hold, in its own byte order or in the
+// other one, through loadPlane and putChannel of the real worker: 0..32768
+// come back as they went, larger stored values as full scale 32768, also
+// through the inverted process colours. 257 x 130 holds 33,410 samples per
+// plane, each plane shifted, and leaves partial tiles on both edges.
+TEST_P(Host16ValuesInBothByteOrders, ComeBackAsTheHostHeldThem)
+{
+  const OrderRow& row = GetParam();
+  const int width = 257, height = 130;
+  ProbeRun r(width, height, row.mode, row.swapped);
+  auto value = [](int x, int y, int p) { return std::uint32_t(y * width + x + p * 331) % 33410u; };
+  r.image.fill(value);
+  r.image.separateOutput();
+  r.image.output().fill([&](int x, int y, int p) { return value(x, y, p) ^ 1u; });
+  ASSERT_TRUE(r.start(SuitesProbe::kLoadPutChannels)) << r.errors();
+  int wrong = 0;
+  std::string firstWrong;
+  for (int p = 0; p < r.image.planes(); ++p)
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t want = std::min(value(x, y, p), 32768u);
+        if (r.image.output().sample(x, y, p) != want && wrong++ == 0)
+          firstWrong = "host " + std::to_string(value(x, y, p)) + " came back as " +
+                       std::to_string(r.image.output().sample(x, y, p));
+      }
+  EXPECT_EQ(wrong, 0) << firstWrong;
+  EXPECT_EQ(r.w.exitStatus(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Host16ValuesInBothByteOrders, testing::ValuesIn(kHost16Rows),
+                         [](const testing::TestParamInfo<OrderRow>& i) { return std::string(i.param.name); });
+
 // Bitmap, indexed and duotone documents: no pixel format, and loading or
 // writing a channel fails with its message before any rectangle is asked.
 TEST(SuitesSession, UnsupportedModesRefuseTheExchange)
