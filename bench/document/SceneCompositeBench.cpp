@@ -5,8 +5,10 @@
 // synchronous validation the work space runs before it reads the composite,
 // from collecting the change to the composite in the display pyramid. Once
 // with the tile paths held to the calling thread and once on 8 threads of the
-// jobs pool, in wall time; the run ends with the speed-up of the second row
-// over the first and whether both composites are the same, bit for bit.
+// jobs pool, in wall time, with the CPU time of all threads per recomposite
+// and the cores that gave (CPU over wall time); the run ends with the
+// speed-up of the second row over the first and whether both composites are
+// the same, bit for bit.
 
 // GCC 12 speculatively devirtualises the release of a counted document object
 // to the counted base's own destructor, then warns that the base's address is
@@ -31,12 +33,15 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -135,6 +140,15 @@ struct Scene
   }
 };
 
+// CPU time of every thread of the process.
+double processSeconds()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::map<unsigned, std::uint64_t> g_hashes;
 // One scene for every row and repetition (building it takes longer than a
 // recomposite); gone before the application object.
@@ -148,12 +162,20 @@ void BM_Recomposite(benchmark::State& state)
   Scene& scene = *g_scene;
   setTileWorkers(workers);
   int k = 0;
+  const double cpuBefore = processSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
   for (auto _ : state) {
     state.PauseTiming();
     scene.changeEverywhere(++k);
     state.ResumeTiming();
     scene.graph.Validate(2);
   }
+  const double cpu = processSeconds() - cpuBefore;
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  // What the threads got of the machine: on a loaded one, fewer cores than
+  // threads.
+  state.counters["cores"] = wall > 0.0 ? cpu / wall : 0.0;
+  state.counters["cpu_ms"] = 1e3 * cpu / double(state.iterations());
   // Outside the timed loop: both rows end on the same content of the
   // changed layer.
   if (k & 1) {
