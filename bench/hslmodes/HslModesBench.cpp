@@ -3,12 +3,12 @@
 // combiner runs them: one 2048 x 2048 8-bit RGBA layer over another, both of
 // random colours and random partial alphas (1..254), at full opacity, on the
 // calling thread, the colour pass and the compositing of every colour
-// channel included (the alpha is composited apart and is not timed). Beside
-// the first four pixman's PIXMAN_OP_HSL_* operator on the same pixels,
-// premultiplied, in a8r8g8b8 images, alpha included: the names match but the
-// formulas differ (ours works on full-range YCbCr luma and chroma, pixman's
-// on the PDF's HSL luminosity and saturation), which each peer row's name
-// says. pixman has no darker or lighter colour; those two rows stand alone.
+// channel and of the alpha included. Beside the first four pixman's
+// PIXMAN_OP_HSL_* operator on the same pixels, premultiplied, in a8r8g8b8
+// images, alpha included: the names match but the formulas differ (ours
+// works on full-range YCbCr luma and chroma, pixman's on the PDF's HSL
+// luminosity and saturation), which each peer row's name says. pixman has no
+// darker or lighter colour; those two rows stand alone.
 // The run ends with each mode's throughput as a multiple of its peer's.
 
 #include "document/LayerCombiner.h"
@@ -44,7 +44,7 @@ using Rect = Orbel::Detail::RectT<int>;
 
 constexpr int kSide = 2048;
 constexpr std::size_t kCount = std::size_t(kSide) * kSide;
-const std::string kFormulasDiffer = "/other_formula";
+const std::string kFormulasDiffer = "/formulas_differ";
 
 struct Mode
 {
@@ -96,13 +96,13 @@ void ours(benchmark::State& state, const Mode& mode)
   WorkingPlaneCache cache;
   RectList region;
   region.add(Rect(0, 0, kSide, kSide));
-  const ChannelSet colours = ChannelSets::RGBModel;
+  const ChannelSet channels = ChannelSets::RGBA;
   const Point origin(0, 0);
   for (auto _ : state) {
     state.PauseTiming();
     PixelPlane::ptr_t dst = planeOf(layer(0));
     state.ResumeTiming();
-    mode.fn(dst.get(), &region, &colours, dst.get(), dst->channel(ChannelIds::Alpha), blend.get(), 1.0f,
+    mode.fn(dst.get(), &region, &channels, dst.get(), dst->channel(ChannelIds::Alpha), blend.get(), 1.0f,
             blend->channel(ChannelIds::Alpha), &origin, &origin, &cache);
   }
   state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount));
