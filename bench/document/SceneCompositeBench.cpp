@@ -26,6 +26,7 @@
 #include "document/cSceneGraph.h"
 #include "worker/RectList.h"
 
+#include "../support/MedianTimes.h"
 #include "../support/NoisePlane.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <sys/resource.h>
 
@@ -188,37 +188,18 @@ void BM_Recomposite(benchmark::State& state)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
 }
 
-// Keeps the two rows' wall time per iteration (the median of repetitions
-// when there are some) for the closing speed-up.
-class SpeedUpReporter : public benchmark::ConsoleReporter
+// The speed-up of the eight-thread row over the one-thread row, in wall
+// time (medians of repetitions when there are some).
+void printSpeedUp(const HalvaneBench::MedianTimesReporter& reporter)
 {
-public:
-  std::map<std::string, double> times;
-
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    for (const Run& r : runs) {
-      if (r.error_occurred)
-        continue;
-      if (r.run_type == Run::RT_Iteration && times.count(r.run_name.str()) == 0)
-        times[r.run_name.str()] = r.GetAdjustedRealTime();
-      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        times[r.run_name.str()] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void print() const
-  {
-    const auto one = times.find(std::string(kRowName) + "/1/real_time");
-    const auto eight = times.find(std::string(kRowName) + "/8/real_time");
-    if (one == times.end() || eight == times.end())
-      return;
-    const bool same = g_hashes.count(1) && g_hashes.count(8) && g_hashes.at(1) == g_hashes.at(8);
-    std::printf("\nScene-graph recomposite, 8 threads against 1 (wall time): %.2f x; composites %s\n",
-                one->second / eight->second, same ? "equal" : "DIFFER");
-  }
-};
+  const double* one = reporter.time(std::string(kRowName) + "/1/real_time");
+  const double* eight = reporter.time(std::string(kRowName) + "/8/real_time");
+  if (!one || !eight)
+    return;
+  const bool same = g_hashes.count(1) && g_hashes.count(8) && g_hashes.at(1) == g_hashes.at(8);
+  std::printf("\nScene-graph recomposite, 8 threads against 1 (wall time): %.2f x; composites %s\n", *one / *eight,
+              same ? "equal" : "DIFFER");
+}
 
 } // namespace
 
@@ -231,10 +212,10 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  SpeedUpReporter reporter;
+  HalvaneBench::MedianTimesReporter reporter(HalvaneBench::MedianTimesReporter::Clock::Wall);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   g_scene.reset();
-  reporter.print();
+  printSpeedUp(reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "datastorage/PixelPlane.h"
 #include "worker/RectList.h"
 
+#include "../support/MedianTimes.h"
 #include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
 
@@ -27,10 +28,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -118,41 +117,21 @@ std::string peerRow(const Mode& m)
   return std::string("pixman/") + m.peerName + kFormulasDiffer;
 }
 
-// Keeps each run's CPU time per iteration (the median of repetitions when
-// there are some) for the closing ratios: both sides run on one thread, and
-// CPU time is the steadier on a loaded machine.
-class RatioReporter : public benchmark::ConsoleReporter
+// Both sides run on one thread, and CPU time is the steadier on a loaded
+// machine.
+void printRatios(const HalvaneBench::MedianTimesReporter& reporter)
 {
-public:
-  std::map<std::string, double> times;
-
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    for (const Run& r : runs) {
-      if (r.error_occurred)
-        continue;
-      if (r.run_type == Run::RT_Iteration && times.count(r.run_name.str()) == 0)
-        times[r.run_name.str()] = r.GetAdjustedCPUTime();
-      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        times[r.run_name.str()] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+  std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread, CPU time; the "
+              "formulas differ):\n");
+  for (const Mode& m : kModes) {
+    if (!m.peerName)
+      continue;
+    const double* peer = reporter.time(peerRow(m));
+    const double* own = reporter.time(std::string("HSL/") + m.name + "/u8");
+    if (peer && own)
+      std::printf("  %-12s %5.2f x %s\n", m.name, *peer / *own, m.peerName);
   }
-
-  void printRatios() const
-  {
-    std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread, CPU time; the "
-                "formulas differ):\n");
-    for (const Mode& m : kModes) {
-      if (!m.peerName)
-        continue;
-      const auto peer = times.find(peerRow(m));
-      const auto own = times.find(std::string("HSL/") + m.name + "/u8");
-      if (peer != times.end() && own != times.end())
-        std::printf("  %-12s %5.2f x %s\n", m.name, peer->second / own->second, m.peerName);
-    }
-  }
-};
+}
 
 } // namespace
 
@@ -167,9 +146,9 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  RatioReporter reporter;
+  HalvaneBench::MedianTimesReporter reporter(HalvaneBench::MedianTimesReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  printRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }
