@@ -3,12 +3,12 @@
 // combiner runs them: one 2048 x 2048 8-bit RGBA layer over another, both of
 // random colours and random partial alphas (1..254), at full opacity, on the
 // calling thread, the colour pass and the compositing of every colour
-// channel included (the alpha is composited apart and is not timed). Beside
-// the first four pixman's PIXMAN_OP_HSL_* operator on the same pixels,
-// premultiplied, in a8r8g8b8 images, alpha included: the names match but the
-// formulas differ (ours works on full-range YCbCr luma and chroma, pixman's
-// on the PDF's HSL luminosity and saturation), which each peer row's name
-// says. pixman has no darker or lighter colour; those two rows stand alone.
+// channel and of the alpha included. Beside the first four pixman's
+// PIXMAN_OP_HSL_* operator on the same pixels, premultiplied, in a8r8g8b8
+// images, alpha included: the names match but the formulas differ (ours
+// works on full-range YCbCr luma and chroma, pixman's on the PDF's HSL
+// luminosity and saturation), which each peer row's name says. pixman has no
+// darker or lighter colour; those two rows stand alone.
 // The run ends with each mode's throughput as a multiple of its peer's.
 
 #include "document/LayerCombiner.h"
@@ -18,6 +18,7 @@
 #include "datastorage/PixelPlane.h"
 #include "worker/RectList.h"
 
+#include "../support/MedianTimes.h"
 #include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
 
@@ -27,10 +28,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -44,7 +43,7 @@ using Rect = Orbel::Detail::RectT<int>;
 
 constexpr int kSide = 2048;
 constexpr std::size_t kCount = std::size_t(kSide) * kSide;
-const std::string kFormulasDiffer = "/other_formula";
+const std::string kFormulasDiffer = "/formulas_differ";
 
 struct Mode
 {
@@ -96,13 +95,13 @@ void ours(benchmark::State& state, const Mode& mode)
   WorkingPlaneCache cache;
   RectList region;
   region.add(Rect(0, 0, kSide, kSide));
-  const ChannelSet colours = ChannelSets::RGBModel;
+  const ChannelSet channels = ChannelSets::RGBA;
   const Point origin(0, 0);
   for (auto _ : state) {
     state.PauseTiming();
     PixelPlane::ptr_t dst = planeOf(layer(0));
     state.ResumeTiming();
-    mode.fn(dst.get(), &region, &colours, dst.get(), dst->channel(ChannelIds::Alpha), blend.get(), 1.0f,
+    mode.fn(dst.get(), &region, &channels, dst.get(), dst->channel(ChannelIds::Alpha), blend.get(), 1.0f,
             blend->channel(ChannelIds::Alpha), &origin, &origin, &cache);
   }
   state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount));
@@ -118,41 +117,21 @@ std::string peerRow(const Mode& m)
   return std::string("pixman/") + m.peerName + kFormulasDiffer;
 }
 
-// Keeps each run's CPU time per iteration (the median of repetitions when
-// there are some) for the closing ratios: both sides run on one thread, and
-// CPU time is the steadier on a loaded machine.
-class RatioReporter : public benchmark::ConsoleReporter
+// Both sides run on one thread, and CPU time is the steadier on a loaded
+// machine.
+void printRatios(const HalvaneBench::MedianTimesReporter& reporter)
 {
-public:
-  std::map<std::string, double> times;
-
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    for (const Run& r : runs) {
-      if (r.error_occurred)
-        continue;
-      if (r.run_type == Run::RT_Iteration && times.count(r.run_name.str()) == 0)
-        times[r.run_name.str()] = r.GetAdjustedCPUTime();
-      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        times[r.run_name.str()] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+  std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread, CPU time; the "
+              "formulas differ):\n");
+  for (const Mode& m : kModes) {
+    if (!m.peerName)
+      continue;
+    const double* peer = reporter.time(peerRow(m));
+    const double* own = reporter.time(std::string("HSL/") + m.name + "/u8");
+    if (peer && own)
+      std::printf("  %-12s %5.2f x %s\n", m.name, *peer / *own, m.peerName);
   }
-
-  void printRatios() const
-  {
-    std::printf("\nThroughput as a multiple of the pixman operator's (8-bit planes, one thread, CPU time; the "
-                "formulas differ):\n");
-    for (const Mode& m : kModes) {
-      if (!m.peerName)
-        continue;
-      const auto peer = times.find(peerRow(m));
-      const auto own = times.find(std::string("HSL/") + m.name + "/u8");
-      if (peer != times.end() && own != times.end())
-        std::printf("  %-12s %5.2f x %s\n", m.name, peer->second / own->second, m.peerName);
-    }
-  }
-};
+}
 
 } // namespace
 
@@ -167,9 +146,9 @@ int main(int argc, char** argv)
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  RatioReporter reporter;
+  HalvaneBench::MedianTimesReporter reporter(HalvaneBench::MedianTimesReporter::Clock::Cpu);
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
+  printRatios(reporter);
   benchmark::Shutdown();
   return 0;
 }

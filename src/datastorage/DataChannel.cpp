@@ -456,6 +456,24 @@ void DataChannel::shareTile(int n, const DataChannel& other, int m)
   unlockPair(other);
 }
 
+void DataChannel::shareTiles(int n, const DataChannel& other, int m, int count)
+{
+  lockPair(other);
+  for (int k = 0; k < count; ++k) {
+    other.resolvePending(m + k);
+    slots_[std::size_t(n + k)] = other.slots_[std::size_t(m + k)];
+  }
+  unlockPair(other);
+}
+
+void DataChannel::swapTiles(int n, DataChannel& other, int m, int count)
+{
+  lockPair(other);
+  for (int k = 0; k < count; ++k)
+    slots_[std::size_t(n + k)].swap(other.slots_[std::size_t(m + k)]);
+  unlockPair(other);
+}
+
 bool DataChannel::isTileUniform(int n) const
 {
   lockSlots();

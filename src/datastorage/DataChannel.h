@@ -107,6 +107,17 @@ public:
   // Slot n receives the tile of slot m of the other channel (may be this one).
   // The caller sees to equal element sizes.
   void shareTile(int n, const DataChannel& other, int m);
+  // Runs of count slots, under one hold of each channel's slot lock, for
+  // threads that work on private channels holding a piece of a shared one
+  // (the slot lock of a channel many threads read and write is the
+  // bottleneck otherwise). shareTiles: slots n.. receive the tiles of slots
+  // m.. of the other channel. swapTiles: slots n.. and the other's slots
+  // m.. exchange their tiles, counts and pins untouched, so a tile held by
+  // one channel alone is still written in place where it went. The other
+  // channel is another one; the caller sees to equal element sizes and to
+  // runs inside both channels.
+  void shareTiles(int n, const DataChannel& other, int m, int count);
+  void swapTiles(int n, DataChannel& other, int m, int count);
   bool isTileUniform(int n) const;
   // The uniform value of tile n (elementSize() bytes); meaningful only when
   // isTileUniform(n).

@@ -61,8 +61,8 @@ void LayerCombiner::Combine(DataStorage::PixelPlane* dst, const RectList* region
   if (!combinerFunction || !baseAlpha || !blendAlpha)
     return;
   const Orbel::Detail::PointT<int> origin(0, 0);
-  combinerFunction(dst, region, channels, dst, baseAlpha, blend, opacityCoeff,
-                   blendAlpha, blendOffset, alphaAtBlendOffset ? blendOffset : &origin, planeCache);
+  CombineInTileRows(combinerFunction, dst, region, channels, blend, opacityCoeff, blendAlpha, blendOffset,
+                    alphaAtBlendOffset ? blendOffset : &origin, planeCache);
 }
 
 } // namespace Orbel::Document

@@ -58,6 +58,21 @@ void CombineAlphaChannel(DataStorage::PixelPlane* dst, const RectList* region,
     const Orbel::Detail::PointT<int>* blendOffset, const Orbel::Detail::PointT<int>* blendAlphaOffset,                              \
     WorkingPlaneCache* planeCache
 
+// fn over the region of dst in place (dst is the base, its alpha the base
+// alpha), spread over the jobs pool by rows of destination tiles when the
+// region spans at least two of them and DataStorage::tileWorkers() allows
+// more than one thread. Every piece of a row is computed as the one call
+// over the whole region computes it, so the result is the same bit for bit:
+// the rows hold disjoint destination tiles, and within a row the colour
+// channels are composited before the alpha as fn does everywhere. A blend
+// that is dst itself, or reads one of dst's channels, is composited in one
+// call. Each row gets a working-plane cache of its thread; planeCache serves
+// the one-call path only.
+void CombineInTileRows(CombinerFunction fn, DataStorage::PixelPlane* dst, const RectList* region,
+                       const DataStorage::ChannelSet* channels, const DataStorage::PixelPlane* blend, float opacity,
+                       const DataStorage::DataChannel* blendAlpha, const Orbel::Detail::PointT<int>* blendOffset,
+                       const Orbel::Detail::PointT<int>* blendAlphaOffset, WorkingPlaneCache* planeCache);
+
 class LayerCombiner : public Scriptable
 {
   Q_OBJECT
@@ -93,7 +108,8 @@ public:
   // Composites blend onto dst in place through combinerFunction at
   // opacityCoeff, dst's alpha as the base alpha; blendAlpha lies at
   // blendOffset when alphaAtBlendOffset, else at (0, 0). Pass Through does
-  // nothing. For Dissolve the caller passes the dissolved alpha.
+  // nothing. For Dissolve the caller passes the dissolved alpha. Runs on
+  // the jobs pool by rows of tiles (CombineInTileRows).
   virtual void Combine(DataStorage::PixelPlane* dst, const RectList* region, const DataStorage::ChannelSet* channels,
                        const DataStorage::PixelPlane* blend, const DataStorage::DataChannel* blendAlpha,
                        const Orbel::Detail::PointT<int>* blendOffset, bool alphaAtBlendOffset,

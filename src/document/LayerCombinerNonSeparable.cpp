@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Orbel::Document {
 
@@ -91,25 +92,27 @@ struct Call
 
 constexpr int kMaxIds = 4;
 
+// Cursors on no channel yet, one per index.
+template<class Cursor, std::size_t... I>
+std::array<Cursor, sizeof...(I)> unattached(std::index_sequence<I...>)
+{
+  return {{((void)I, Cursor(nullptr))...}};
+}
+
 // The colour pass of one model and element type: the mode's rule on every
 // pixel of the region that base and the placed blend both cover, written
-// into the working plane's channels of the same ids.
-template<class T, class Rule>
-void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, int count, Rule rule)
+// into the working plane's channels of the same ids. The channel count is a
+// template argument so that a pixel's values stay in registers.
+template<class T, int Count, class Rule>
+void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, Rule rule)
 {
   const Point off = *c.blendOffset;
-  std::array<const DataChannel*, kMaxIds> blendChannels{};
-  std::array<DataChannel::TileReadOnly, kMaxIds> baseViews{
-    DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr), DataChannel::TileReadOnly(nullptr),
-    DataChannel::TileReadOnly(nullptr)};
-  std::array<DataChannel::TileReadOnly, kMaxIds> blendViews = baseViews;
-  std::array<DataChannel::TileReadWrite, kMaxIds> workViews{
-    DataChannel::TileReadWrite(nullptr), DataChannel::TileReadWrite(nullptr), DataChannel::TileReadWrite(nullptr),
-    DataChannel::TileReadWrite(nullptr)};
-  for (int i = 0; i < count; ++i) {
+  auto baseViews = unattached<DataChannel::TileReadOnly>(std::make_index_sequence<Count>());
+  auto blendViews = unattached<DataChannel::TileReadOnly>(std::make_index_sequence<Count>());
+  auto workViews = unattached<DataChannel::TileReadWrite>(std::make_index_sequence<Count>());
+  for (int i = 0; i < Count; ++i) {
     baseViews[i].attach(c.base->channel(ids[i]));
-    blendChannels[i] = c.blend->channel(ids[i]);
-    blendViews[i].attach(blendChannels[i]);
+    blendViews[i].attach(c.blend->channel(ids[i]));
     workViews[i].attach(work->writableChannel(ids[i]));
   }
 
@@ -118,9 +121,12 @@ void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, int count
   const auto end = [](int origin, int extent) { return int(std::min<qint64>(qint64(origin) + extent, INT_MAX)); };
   const Rect blendExtent(off.x, off.y, end(off.x, c.blend->width()), end(off.y, c.blend->height()));
 
-  float b[kMaxIds];
-  float t[kMaxIds];
-  float out[kMaxIds];
+  float b[Count];
+  float t[Count];
+  float out[Count];
+  const T* basePixels[Count];
+  const T* blendPixels[Count];
+  float* workPixels[Count];
   for (const Rect& member : c.region->rects) {
     const Rect area = member.intersected(baseExtent).intersected(blendExtent);
     if (area.isEmpty())
@@ -128,9 +134,11 @@ void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, int count
     for (int ty = area.top >> 6; ty <= (area.bottom - 1) >> 6; ++ty)
       for (int tx = area.left >> 6; tx <= (area.right - 1) >> 6; ++tx) {
         const Rect piece = area.intersected(Rect(tx << 6, ty << 6, (tx + 1) << 6, (ty + 1) << 6));
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < Count; ++i) {
           baseViews[i].switchToTile(tx, ty);
           workViews[i].switchToTile(tx, ty);
+          basePixels[i] = reinterpret_cast<const T*>(baseViews[i].data());
+          workPixels[i] = reinterpret_cast<float*>(workViews[i].data());
         }
         // The blend's tiles lie elsewhere: split the piece where the placed
         // blend's tile grid cuts it.
@@ -140,21 +148,23 @@ void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, int count
           for (int x0 = piece.left; x0 < piece.right;) {
             const int bx0 = x0 - off.x;
             const int x1 = std::min(piece.right, x0 + (64 - (bx0 & 63)));
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < Count; ++i) {
               blendViews[i].switchToTile(bx0 >> 6, by0 >> 6);
+              blendPixels[i] = reinterpret_cast<const T*>(blendViews[i].data());
+            }
             for (int y = y0; y < y1; ++y) {
               const int row = (y & 63) << 6;
               const int blendRow = ((y - off.y) & 63) << 6;
               for (int x = x0; x < x1; ++x) {
                 const int e = row + (x & 63);
                 const int be = blendRow + ((x - off.x) & 63);
-                for (int i = 0; i < count; ++i) {
-                  b[i] = normalised(reinterpret_cast<const T*>(baseViews[i].data())[e]);
-                  t[i] = normalised(reinterpret_cast<const T*>(blendViews[i].data())[be]);
+                for (int i = 0; i < Count; ++i) {
+                  b[i] = normalised(basePixels[i][e]);
+                  t[i] = normalised(blendPixels[i][be]);
                 }
                 rule(b, t, out);
-                for (int i = 0; i < count; ++i)
-                  reinterpret_cast<float*>(workViews[i].data())[e] = unitClamp(out[i]);
+                for (int i = 0; i < Count; ++i)
+                  workPixels[i][e] = unitClamp(out[i]);
               }
             }
             x0 = x1;
@@ -179,6 +189,22 @@ struct IdList
   int count;
 };
 
+template<int Count, class Rule>
+void colourPassOfType(const Call& c, PixelPlane* work, ElementType type, const ChannelId* ids, Rule rule)
+{
+  switch (type) {
+  case -1:
+    colourPass<std::uint8_t, Count>(c, work, ids, rule);
+    break;
+  case -2:
+    colourPass<std::uint16_t, Count>(c, work, ids, rule);
+    break;
+  default:
+    colourPass<float, Count>(c, work, ids, rule);
+    break;
+  }
+}
+
 template<class Mode, ColorModel M>
 void runColourPass(const Call& c, PixelPlane* work, ElementType type)
 {
@@ -193,17 +219,10 @@ void runColourPass(const Call& c, PixelPlane* work, ElementType type)
       return;
   }
   const auto rule = [](const float* b, const float* t, float* out) { Mode::template rule<M>(b, t, out); };
-  switch (type) {
-  case -1:
-    colourPass<std::uint8_t>(c, work, list.ids, list.count, rule);
-    break;
-  case -2:
-    colourPass<std::uint16_t>(c, work, list.ids, list.count, rule);
-    break;
-  default:
-    colourPass<float>(c, work, list.ids, list.count, rule);
-    break;
-  }
+  if (list.count == 4)
+    colourPassOfType<4>(c, work, type, list.ids, rule);
+  else if (list.count == 3)
+    colourPassOfType<3>(c, work, type, list.ids, rule);
 }
 
 template<class Mode>
