@@ -1,6 +1,6 @@
 #pragma once
 // A console reporter that keeps each run's time per iteration (the median of
-// repetitions when there are some), in CPU or wall time, for the ratios a
+// repetitions when there are some), CPU and wall, for the ratios a
 // benchmark prints after its rows.
 
 #include <benchmark/benchmark.h>
@@ -20,32 +20,52 @@ public:
     Wall
   };
 
-  explicit MedianTimesReporter(Clock clock) : clock_(clock) {}
+  struct Times
+  {
+    double cpu = 0.0;
+    double real = 0.0;
+    const char* unit = "";
+  };
+
+  explicit MedianTimesReporter(Clock clock, OutputOptions options = OO_Defaults)
+    : ConsoleReporter(options), clock_(clock)
+  {
+  }
 
   void ReportRuns(const std::vector<Run>& runs) override
   {
     for (const Run& r : runs) {
       if (r.error_occurred)
         continue;
-      const double t = clock_ == Clock::Cpu ? r.GetAdjustedCPUTime() : r.GetAdjustedRealTime();
-      if (r.run_type == Run::RT_Iteration && times_.count(r.run_name.str()) == 0)
-        times_[r.run_name.str()] = t;
-      else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        times_[r.run_name.str()] = t;
+      const std::string name = r.run_name.str();
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (median || (r.run_type == Run::RT_Iteration && !medians_.count(name))) {
+        times_[name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime(), benchmark::GetTimeUnitString(r.time_unit)};
+        if (median)
+          medians_[name] = true;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // The time of the run of that name, or null when it did not run.
-  const double* time(const std::string& name) const
+  // The times of the run of that name, or null when it did not run.
+  const Times* times(const std::string& name) const
   {
     const auto it = times_.find(name);
     return it == times_.end() ? nullptr : &it->second;
   }
 
+  // Its time on the reporter's clock, or null when it did not run.
+  const double* time(const std::string& name) const
+  {
+    const Times* t = times(name);
+    return t ? (clock_ == Clock::Cpu ? &t->cpu : &t->real) : nullptr;
+  }
+
 private:
   Clock clock_;
-  std::map<std::string, double> times_;
+  std::map<std::string, Times> times_;
+  std::map<std::string, bool> medians_;
 };
 
 } // namespace HalvaneBench

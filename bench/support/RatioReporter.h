@@ -5,11 +5,12 @@
 // rows were repeated; CPU time for one-thread pairs (the steadier figure on
 // a loaded machine), wall time for thread-scaling pairs.
 
+#include "MedianTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,29 +26,13 @@ struct RatioRow
   bool wallTime = false;
 };
 
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public MedianTimesReporter
 {
 public:
   // Coloured only on a terminal, as the library's own reporter does.
   explicit RatioReporter(std::vector<RatioRow> rows)
-    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), rows_(std::move(rows))
+    : MedianTimesReporter(Clock::Cpu, isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), rows_(std::move(rows))
   {
-  }
-
-  void ReportRuns(const std::vector<Run>& runs) override
-  {
-    for (const Run& r : runs) {
-      if (r.error_occurred)
-        continue;
-      const std::string name = r.run_name.str();
-      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (median || (r.run_type == Run::RT_Iteration && !medians_.count(name))) {
-        times_[name] = {r.GetAdjustedCPUTime(), r.GetAdjustedRealTime(), benchmark::GetTimeUnitString(r.time_unit)};
-        if (median)
-          medians_[name] = true;
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
   }
 
   void printRatios() const
@@ -57,27 +42,20 @@ public:
       load[0] = -1;
     std::printf("\n%-44s %18s %18s %7s %6s\n", "ratio = peer / ours", "ours", "peer", "ratio", "load");
     for (const RatioRow& row : rows_) {
-      const auto own = times_.find(row.ours);
-      const auto peer = times_.find(row.peer);
-      if (own == times_.end() || peer == times_.end())
+      const Times* own = times(row.ours);
+      const Times* peer = times(row.peer);
+      if (!own || !peer)
         continue;
-      const double o = row.wallTime ? own->second.real : own->second.cpu;
-      const double p = row.wallTime ? peer->second.real : peer->second.cpu;
+      const double o = row.wallTime ? own->real : own->cpu;
+      const double p = row.wallTime ? peer->real : peer->cpu;
       const char* kind = row.wallTime ? "wall" : "CPU";
-      std::printf("%-44s %9.2f %-3s %-4s %9.2f %-3s %-4s %7.2f %6.1f\n", row.label.c_str(), o, own->second.unit,
-                  kind, p, peer->second.unit, kind, p / o, load[0]);
+      std::printf("%-44s %9.2f %-3s %-4s %9.2f %-3s %-4s %7.2f %6.1f\n", row.label.c_str(), o, own->unit, kind, p,
+                  peer->unit, kind, p / o, load[0]);
     }
   }
 
 private:
-  struct Times
-  {
-    double cpu, real;
-    const char* unit;
-  };
   std::vector<RatioRow> rows_;
-  std::map<std::string, Times> times_;
-  std::map<std::string, bool> medians_;
 };
 
 // The benchmarks' main with the closing table.
