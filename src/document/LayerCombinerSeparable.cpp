@@ -1,5 +1,6 @@
 // Normal, Dissolve and the separable blend modes: the pixel operation of the
-// mode run over the colour channels one by one, then the alpha step. No
+// mode run over the colour channels one by one (Normal's all in one walk),
+// then the alpha step. No
 // pixel arithmetic here; the operations and the drivers do all of it.
 
 #include "document/LayerCombiner.h"
@@ -7,6 +8,8 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
+
+#include <vector>
 
 namespace Orbel::Document {
 
@@ -24,6 +27,8 @@ struct SeparableMode
   bool invertInks = false;
   // A and B of Lab add around their neutral value.
   bool labPlus = false;
+  // The colour channels go through applyNormalBlendColors, all at once.
+  bool colorsTogether = false;
 };
 
 constexpr ChannelSet kLabChroma = ChannelSet(0).with(ChannelIds::A).with(ChannelIds::B);
@@ -81,23 +86,37 @@ void compositeSeparable(const SeparableMode& mode, PixelPlane* dst, const RectLi
     chromaOp->setParameter(opacity);
   }
 
-  forEachColorChannel(channels, base, blend, [&](ChannelId id) {
-    const DataChannelTarget target = targetOf(dst, id, region);
-    if (!target.channel)
-      return;
-    BaseDataProcessing* run = chromaOp && kLabChroma.contains(id) ? chromaOp.get() : op.get();
-    applyProcessing5(run, target, {base->channel(id), 0, 0}, {baseAlpha, 0, 0},
-                     {blend->channel(id), blendOffset->x, blendOffset->y},
-                     {blendAlpha, blendAlphaOffset->x, blendAlphaOffset->y});
-  });
+  const DataChannelSource alpha1{baseAlpha, 0, 0};
+  const DataChannelSource alpha2{blendAlpha, blendAlphaOffset->x, blendAlphaOffset->y};
+  if (mode.colorsTogether) {
+    std::vector<DataChannelTarget> targets;
+    std::vector<DataChannelSource> x1, x2;
+    forEachColorChannel(channels, base, blend, [&](ChannelId id) {
+      DataChannelTarget target = targetOf(dst, id, region);
+      if (!target.channel)
+        return;
+      targets.push_back(std::move(target));
+      x1.push_back({base->channel(id), 0, 0});
+      x2.push_back({blend->channel(id), blendOffset->x, blendOffset->y});
+    });
+    applyNormalBlendColors(op.get(), int(targets.size()), targets.data(), x1.data(), alpha1, x2.data(), alpha2);
+  } else {
+    forEachColorChannel(channels, base, blend, [&](ChannelId id) {
+      const DataChannelTarget target = targetOf(dst, id, region);
+      if (!target.channel)
+        return;
+      BaseDataProcessing* run = chromaOp && kLabChroma.contains(id) ? chromaOp.get() : op.get();
+      applyProcessing5(run, target, {base->channel(id), 0, 0}, alpha1,
+                       {blend->channel(id), blendOffset->x, blendOffset->y}, alpha2);
+    });
+  }
   op.reset();
   chromaOp.reset();
 
-  CombineAlphaChannel(dst, region, channels, baseAlpha, {blendAlpha, blendAlphaOffset->x, blendAlphaOffset->y},
-                      opacity);
+  CombineAlphaChannel(dst, region, channels, baseAlpha, alpha2, opacity);
 }
 
-const SeparableMode kNormal{createDataProcessing_blend};
+const SeparableMode kNormal{createDataProcessing_blend, nullptr, false, false, true};
 const SeparableMode kDarken{createDataProcessing_darken, createDataProcessing_lighten, false, true};
 const SeparableMode kMultiply{createDataProcessing_multiply, createDataProcessing_screen, false, true};
 const SeparableMode kColorBurn{createDataProcessing_color_burn, createDataProcessing_color_dodge, false, true};

@@ -12,16 +12,13 @@ namespace {
 
 constexpr int kColors = BlendColorsFn::kColors;
 
-// kernelRowLoop's order for three destinations: the four groups of a 64-byte
-// line are all computed, in every channel, before any is stored, and the
-// block's first and last lines go through the cache.
+// Ordinary stores: the pass usually writes in place on x1, into lines it
+// has just read.
 template<bool Aligned, TopAlpha Mode>
 void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2)
 {
   using M = Mem<Aligned>;
-  constexpr int line = 64;
-  constexpr int perLine = line / kGroup;
   std::uint8_t* d[kColors];
   const std::uint8_t* s1[kColors];
   const std::uint8_t* s2[kColors];
@@ -30,27 +27,12 @@ void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, cons
     s1[c] = x1[c];
     s2[c] = x2[c];
   }
-  for (int row = rows - 1; row >= 0; --row) {
-    const int lastLine = row == 0 ? width - line : -1;
-    int i = 0;
-    for (; i + line <= width; i += line) {
-      V8 r[perLine][kColors];
-      for (int k = 0; k < perLine; ++k)
-        ByteOver::colorsGroup<Mode, M>(pl, r[k], i + k * kGroup, s1, a1, s2, a2);
-      const bool cached = Aligned && ((row == rows - 1 && i == 0) || i == lastLine);
-      for (int c = 0; c < kColors; ++c)
-        for (int k = 0; k < perLine; ++k) {
-          if (cached)
-            Mem<false>::store(d[c] + i + k * kGroup, r[k][c]);
-          else
-            M::store(d[c] + i + k * kGroup, r[k][c]);
-        }
-    }
-    for (; i < width; i += kGroup) {
+  for (int row = rows; row > 0; --row) {
+    for (int i = 0; i < width; i += kGroup) {
       V8 r[kColors];
       ByteOver::colorsGroup<Mode, M>(pl, r, i, s1, a1, s2, a2);
       for (int c = 0; c < kColors; ++c)
-        M::store(d[c] + i, r[c]);
+        Mem<false>::store(d[c] + i, r[c]);
     }
     for (int c = 0; c < kColors; ++c) {
       d[c] += kRowStep;
@@ -68,7 +50,6 @@ void colorBlock(const TileBlock* block, const VF& pl, std::uint8_t* const* dst, 
 {
   if (allAligned16(dst[0], dst[1], dst[2], x1[0], x1[1], x1[2], a1, x2[0], x2[1], x2[2], a2)) {
     colorRows<true, Mode>(block->width, block->rows, pl, dst, x1, a1, x2, a2);
-    _mm_sfence();
   } else {
     colorRows<false, Mode>(block->width, block->rows, pl, dst, x1, a1, x2, a2);
   }

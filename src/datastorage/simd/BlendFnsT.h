@@ -261,10 +261,11 @@ template<class M>
 // kBand from a half, and a channel with a lane nearer a half takes the float
 // steps, as in group; so no tie reaches the integer sum. The 16 elements are
 // widened in order (elements 4k to 4k + 3 in quarter k).
-template<TopAlpha Mode, class M>
-[[gnu::always_inline]] inline V8 colorGroup(const VF& pl, const __m128 (&w)[4], const std::uint8_t* px1,
-                                            const std::uint8_t* pa1, const std::uint8_t* px2,
-                                            const std::uint8_t* pa2)
+// One channel's group with the pixels' weights; false where a lane lies
+// nearer a half than kBand (out is then left to the float steps).
+template<class M>
+[[gnu::always_inline]] inline bool colorGroup(const __m128 (&w)[4], const std::uint8_t* px1,
+                                              const std::uint8_t* px2, V8& out)
 {
   const __m128i zero = _mm_setzero_si128();
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
@@ -284,10 +285,9 @@ template<TopAlpha Mode, class M>
     r[k] = _mm_cvtps_epi32(y);
     off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(y, _mm_cvtepi32_ps(r[k])), magnitude));
   });
-  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0, 0))
-    return nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
-  return {_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
-                           _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
+  out = {_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
+                          _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
+  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) == 0;
 }
 
 template<TopAlpha Mode, class M>
@@ -343,9 +343,19 @@ template<TopAlpha Mode, class M>
     w[k] = _mm_div_ps(T, _mm_max_ps(f, tiny));
     });
   }
-  out[0] = colorGroup<Mode, M>(pl, w, px1[0] + i, pa1 + i, px2[0] + i, pa2 + i);
-  out[1] = colorGroup<Mode, M>(pl, w, px1[1] + i, pa1 + i, px2[1] + i, pa2 + i);
-  out[2] = colorGroup<Mode, M>(pl, w, px1[2] + i, pa1 + i, px2[2] + i, pa2 + i);
+  const bool far0 = colorGroup<M>(w, px1[0] + i, px2[0] + i, out[0]);
+  const bool far1 = colorGroup<M>(w, px1[1] + i, px2[1] + i, out[1]);
+  const bool far2 = colorGroup<M>(w, px1[2] + i, px2[2] + i, out[2]);
+  // The float steps only after every channel's weights are used: the calls
+  // would otherwise keep them in memory.
+  if (__builtin_expect(!(far0 && far1 && far2), 0)) {
+    if (!far0)
+      out[0] = nearHalfGroup<Mode, M>(pl, px1[0] + i, pa1 + i, px2[0] + i, pa2 + i);
+    if (!far1)
+      out[1] = nearHalfGroup<Mode, M>(pl, px1[1] + i, pa1 + i, px2[1] + i, pa2 + i);
+    if (!far2)
+      out[2] = nearHalfGroup<Mode, M>(pl, px1[2] + i, pa1 + i, px2[2] + i, pa2 + i);
+  }
 }
 
 } // namespace ByteOver
