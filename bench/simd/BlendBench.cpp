@@ -9,9 +9,11 @@
 // opacity, in place on the base, one full-width row of 4096 per kernel
 // call; pixman composites the same pixels, premultiplied a8r8g8b8, with
 // PIXMAN_OP_OVER through a solid 0.7 mask, in place on the base. The base is
-// refilled outside the timing before every pass of either. The scalar twins
-// and the 16-bit and float members (with their alpha unions) are reported
-// beside.
+// refilled outside the timing before every pass of either. The BlendColors
+// rows run the three colour channels through BlendColorsFn's one pass
+// instead (the layer combiner's route), then the alpha union. The scalar
+// twins and the 16-bit and float members (with their alpha unions) are
+// reported beside.
 
 #include "datastorage/simd/AlphaUnionFn.h"
 #include "datastorage/simd/AlphaUnionOpacityFn.h"

@@ -6,8 +6,8 @@
 // tail.
 
 #include "datastorage/simd/BlendColorsFn.h"
-#include "datastorage/simd/BlendFnsT.h"
 
+#include "ByteOverSupport.h"
 #include "ParallelSearch.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,6 @@ using namespace Orbel::DataStorage::Simd;
 namespace {
 
 using u8 = std::uint8_t;
-constexpr ElementType U8 = ElementTypes::UInt8;
 constexpr int kLanes = 65536;
 constexpr int kColors = BlendColorsFn::kColors;
 
@@ -100,18 +99,12 @@ void runPass(float opacity, int layout, Planes& p)
 // steps', or an empty string.
 std::string firstMismatch(float opacity, const Planes& p)
 {
-  const VF pl = splat(opacity);
   for (int c = 0; c < kColors; ++c)
     for (int g = 0; g < kLanes; g += 16) {
       const u8* x1 = p.x1[c] + g;
       const u8* x2 = p.x2[c] + g;
-      const V8 want =
-          opacity == 1.0f
-              ? blendOverGroup<TopAlpha::Plane, Mem<false>, U8, U8, U8, U8>(pl, x1, p.a1 + g, x2, p.a2 + g)
-              : blendOverGroup<TopAlpha::PlaneTimesOpacity, Mem<false>, U8, U8, U8, U8>(pl, x1, p.a1 + g, x2,
-                                                                                         p.a2 + g);
-      alignas(16) u8 w[16];
-      _mm_store_si128(reinterpret_cast<__m128i*>(w), want.v);
+      u8 w[16];
+      ByteOverSupport::floatSteps(opacity, x1, p.a1 + g, x2, p.a2 + g, w);
       for (int k = 0; k < 16; ++k)
         if (p.out[c][g + k] != w[k]) {
           char text[200];
@@ -164,7 +157,7 @@ TEST(BlendColors, OpacityHalfStoresTheFloatStepsValueForEveryInput)
 // alphas 0 (kept x1 whole).
 TEST(BlendColors, OtherOpacitiesStoreTheFloatStepsValue)
 {
-  const float opacities[] = {0.7f, 0.3f, 0.999f, 0.001f, 1.0f / 65536.0f, 0.8431373f};
+  const auto& opacities = ByteOverSupport::kOtherOpacities;
   const int perOpacity = 32;
   for (float opacity : opacities)
     EXPECT_TRUE(BlendColorsFn::admits(opacity)) << opacity;
