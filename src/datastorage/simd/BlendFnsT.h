@@ -254,12 +254,15 @@ template<class M>
 }
 
 // Three colour channels over one pair of alphas (BlendColorsFn): the weight
-// w = T / f once per pixel (group's float steps, or at opacity 1 wholeGroup's
-// exact integers), then per channel the rounded (x2 - x1) w with x1 added as
-// an integer. x1 + (x2 - x1) w and x1 plus the rounded
-// (x2 - x1) w are the same integer wherever (x2 - x1) w lies further than
-// kBand from a half, and a channel with a lane nearer a half takes the float
-// steps, as in group; so no tie reaches the integer sum. The 16 elements are
+// w = T / f once per pixel, then per channel the rounded (x2 - x1) w with x1
+// added as an integer. Other opacities take w by group's float steps, so
+// (x2 - x1) w is within group's bound of its exact value (one rounding
+// fewer: the sum with x1 is exact). At opacity 1, w = S / (P + S) from
+// wholeGroup's exact integers with one rounded division, and (x2 - x1) w is
+// within 3.1e-5 of its exact value. Either way, where it lies further than
+// kBand from a half, it rounds as the float steps do, and x1 plus it is the
+// float steps' integer; a channel with a lane nearer a half takes the float
+// steps, as in group, so no tie reaches the integer sum. The 16 elements are
 // widened in order (elements 4k to 4k + 3 in quarter k).
 // One channel's group with the pixels' weights; false where a lane lies
 // nearer a half than kBand (out is then left to the float steps).
