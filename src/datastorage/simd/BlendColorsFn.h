@@ -5,7 +5,9 @@
 // Each channel's destination gets exactly what BlendAlphaFn (opacity 1) or
 // BlendAlphaOpacityFn <-1, -1, -1, -1, -1> stores for that channel alone;
 // the weight of the top colour, which depends only on the alphas, is
-// computed once per pixel instead of once per channel.
+// computed once per pixel instead of once per channel. Its scalar twin is
+// each channel's own (BlendAlphaFn::scalar, BlendAlphaOpacityFn::scalar):
+// the operation runs those where the kernel rule refuses a piece.
 
 #include "datastorage/TileBlock.h"
 
