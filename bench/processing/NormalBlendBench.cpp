@@ -1,9 +1,10 @@
 // Normal compositing of one 4096 x 4096 8-bit RGBA layer over another at
 // opacity 0.7 (and, with alphas varying everywhere, at 0.5 and 1) through
 // the drivers, as the layer combiner does it: the three colour channels
-// through the normal blend in one walk (base colour and alpha, top colour
-// and alpha; the PerChannel rows each channel through applyProcessing5),
-// then the alpha through the alpha blend, in place on the base. Beside it
+// through the normal blend (base colour and alpha, top colour and alpha)
+// and the alpha through the alpha blend, all in one walk (the PerChannel
+// rows: each channel through applyProcessing5, then the alpha through
+// applyProcessing3), in place on the base. Beside it
 // pixman's PIXMAN_OP_OVER of the same pixels (premultiplied a8r8g8b8)
 // through a solid mask of the opacity (none at 1), in place on the base.
 // Both bases are refilled outside the timing (ours as new channels, the way
@@ -134,12 +135,13 @@ void normalBlend(benchmark::State& state, int base, int top, float opacity = kOp
     }
     const DataChannelSource a1{b[3].get(), 0, 0}, a2{t[3].get(), 0, 0};
     state.ResumeTiming();
-    if (walk == Walk::Together)
-      applyNormalBlendColors(colour.get(), 3, targets.data(), x1.data(), a1, x2.data(), a2);
-    else
+    if (walk == Walk::Together) {
+      applyNormalBlendColors(colour.get(), 3, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(), &targets[3]);
+    } else {
       for (int k = 0; k < 3; ++k)
         applyProcessing5(colour.get(), targets[std::size_t(k)], x1[std::size_t(k)], a1, x2[std::size_t(k)], a2);
-    applyProcessing3(alpha.get(), targets[3], a1, a2);
+      applyProcessing3(alpha.get(), targets[3], a1, a2);
+    }
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
 }

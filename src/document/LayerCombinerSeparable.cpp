@@ -1,6 +1,6 @@
 // Normal, Dissolve and the separable blend modes: the pixel operation of the
-// mode run over the colour channels one by one (Normal's all in one walk),
-// then the alpha step. No
+// mode run over the colour channels one by one, then the alpha step (Normal:
+// all in one walk). No
 // pixel arithmetic here; the operations and the drivers do all of it.
 
 #include "document/LayerCombiner.h"
@@ -27,7 +27,8 @@ struct SeparableMode
   bool invertInks = false;
   // A and B of Lab add around their neutral value.
   bool labPlus = false;
-  // The colour channels go through applyNormalBlendColors, all at once.
+  // The colour channels and the alpha step go through
+  // applyNormalBlendColors, all in one walk.
   bool colorsTogether = false;
 };
 
@@ -58,6 +59,25 @@ void forEachColorChannel(const ChannelSet* channels, const PixelPlane* base, con
   for (ChannelId id = ids.first(); id >= 0; id = ids.next(id))
     if (base->hasChannel(id) && blend->hasChannel(id))
       f(id);
+}
+
+// The alpha step's operation and target (the union of the base's alpha and
+// the blend's, weakened by the opacity, into the destination's alpha); null
+// where there is none to run.
+BaseDataProcessing::ptr_t alphaStep(PixelPlane* dst, const RectList* region, const ChannelSet* channels,
+                                    const DataChannel* baseAlpha, const DataChannel* blendAlpha, float opacity,
+                                    DataChannelTarget& target)
+{
+  if (!channels->contains(ChannelIds::Alpha))
+    return {};
+  target = targetOf(dst, ChannelIds::Alpha, region);
+  if (!target.channel)
+    return {};
+  BaseDataProcessing::ptr_t op =
+    createDataProcessing_alpha_blend(target.channel->type(), baseAlpha->type(), blendAlpha->type());
+  if (op)
+    op->setParameter(opacity);
+  return op;
 }
 
 void compositeSeparable(const SeparableMode& mode, PixelPlane* dst, const RectList* region,
@@ -99,17 +119,22 @@ void compositeSeparable(const SeparableMode& mode, PixelPlane* dst, const RectLi
       x1.push_back({base->channel(id), 0, 0});
       x2.push_back({blend->channel(id), blendOffset->x, blendOffset->y});
     });
-    applyNormalBlendColors(op.get(), int(targets.size()), targets.data(), x1.data(), alpha1, x2.data(), alpha2);
-  } else {
-    forEachColorChannel(channels, base, blend, [&](ChannelId id) {
-      const DataChannelTarget target = targetOf(dst, id, region);
-      if (!target.channel)
-        return;
-      BaseDataProcessing* run = chromaOp && kLabChroma.contains(id) ? chromaOp.get() : op.get();
-      applyProcessing5(run, target, {base->channel(id), 0, 0}, alpha1,
-                       {blend->channel(id), blendOffset->x, blendOffset->y}, alpha2);
-    });
+    // The alpha step joins the colours' walk.
+    DataChannelTarget alphaTarget;
+    const BaseDataProcessing::ptr_t alphaOp =
+      alphaStep(dst, region, channels, baseAlpha, blendAlpha, opacity, alphaTarget);
+    applyNormalBlendColors(op.get(), int(targets.size()), targets.data(), x1.data(), alpha1, x2.data(), alpha2,
+                           alphaOp.get(), alphaOp ? &alphaTarget : nullptr);
+    return;
   }
+  forEachColorChannel(channels, base, blend, [&](ChannelId id) {
+    const DataChannelTarget target = targetOf(dst, id, region);
+    if (!target.channel)
+      return;
+    BaseDataProcessing* run = chromaOp && kLabChroma.contains(id) ? chromaOp.get() : op.get();
+    applyProcessing5(run, target, {base->channel(id), 0, 0}, alpha1,
+                     {blend->channel(id), blendOffset->x, blendOffset->y}, alpha2);
+  });
   op.reset();
   chromaOp.reset();
 
@@ -142,17 +167,10 @@ const SeparableMode kDivide{createDataProcessing_divide, nullptr, true, false};
 void CombineAlphaChannel(PixelPlane* dst, const RectList* region, const ChannelSet* channels,
                          const DataChannel* baseAlpha, const DataChannelSource& blendAlpha, float opacity)
 {
-  if (!channels->contains(ChannelIds::Alpha))
-    return;
-  const DataChannelTarget target = targetOf(dst, ChannelIds::Alpha, region);
-  if (!target.channel)
-    return;
-  BaseDataProcessing::ptr_t op =
-    createDataProcessing_alpha_blend(target.channel->type(), baseAlpha->type(), blendAlpha.channel->type());
-  if (!op)
-    return;
-  op->setParameter(opacity);
-  applyProcessing3(op.get(), target, {baseAlpha, 0, 0}, blendAlpha);
+  DataChannelTarget target;
+  const BaseDataProcessing::ptr_t op = alphaStep(dst, region, channels, baseAlpha, blendAlpha.channel, opacity, target);
+  if (op)
+    applyProcessing3(op.get(), target, {baseAlpha, 0, 0}, blendAlpha);
 }
 
 #define HALVANE_SEPARABLE_COMBINER(Name, mode)                                                                         \

@@ -2,6 +2,7 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/processing/DataProcessing_alpha_blend.h"
 #include "datastorage/processing/DataProcessing_blend.h"
 #include "worker/PixelFill.h"
 
@@ -398,6 +399,7 @@ void apply(BaseDataProcessing* op, const DataChannelTarget& target, const DataCh
 }
 
 using Blend8 = DataProcessing_blend<-1, -1, -1, -1, -1>;
+using AlphaBlend8 = DataProcessing_alpha_blend<-1, -1, -1>;
 
 // Whether one walk serves every channel: the destinations alike in size,
 // region and fill, each input placed as in the first channel and of its
@@ -434,6 +436,26 @@ bool oneWalk(int count, const DataChannelTarget* targets, const DataChannelSourc
   return true;
 }
 
+// Whether the alpha blend of a1 and a2 into the alpha target can join the
+// colours' walk: alike in size, region and fill, written nowhere the
+// colours read or write but a1 itself at the same place (the colours of a
+// piece read a1 before its union is stored).
+bool alphaJoins(int count, const DataChannelTarget* targets, const DataChannelSource* x1,
+                const DataChannelSource& a1, const DataChannelSource* x2, const DataChannelSource& a2,
+                const DataChannelTarget& alpha)
+{
+  const DataChannel* d = alpha.channel;
+  const DataChannelTarget& t0 = targets[0];
+  if (!d || d->width() != t0.channel->width() || d->height() != t0.channel->height() ||
+      alpha.region.rects != t0.region.rects || alpha.fillOutside != t0.fillOutside ||
+      alpha.fillValue != t0.fillValue || d == a2.channel || (d == a1.channel && (a1.x != 0 || a1.y != 0)))
+    return false;
+  for (int c = 0; c < count; ++c)
+    if (d == targets[c].channel || d == x1[c].channel || d == x2[c].channel)
+      return false;
+  return true;
+}
+
 // The colour channels of the normal blend in one walk: a driver per channel
 // (its own placements and cursors), stepped piece by piece together. A piece
 // that every channel computes is computed for all of them in one call;
@@ -441,13 +463,20 @@ bool oneWalk(int count, const DataChannelTarget* targets, const DataChannelSourc
 class ColorsDriver
 {
 public:
+  // alphaOp and alpha: the alpha blend of a1 and a2 in the same walk, each
+  // piece's union after the piece's colours (null: none).
   ColorsDriver(Blend8* op, int count, const DataChannelTarget* targets, const DataChannelSource* x1,
-               const DataChannelSource& a1, const DataChannelSource* x2, const DataChannelSource& a2)
-    : op_(op), count_(count)
+               const DataChannelSource& a1, const DataChannelSource* x2, const DataChannelSource& a2,
+               AlphaBlend8* alphaOp, const DataChannelTarget* alpha)
+    : op_(op), alphaOp_(alphaOp), count_(count)
   {
     for (int c = 0; c < count; ++c) {
       const DataChannelSource* sources[] = {&x1[c], &a1, &x2[c], &a2};
       drivers_[c].emplace(op, targets[c], sources, nullptr);
+    }
+    if (alphaOp) {
+      const DataChannelSource* sources[] = {&a1, &a2};
+      alpha_.emplace(alphaOp, *alpha, sources, nullptr);
     }
   }
 
@@ -457,15 +486,26 @@ public:
     bool ready = true;
     for (int c = 0; c < count_; ++c)
       ready = drivers_[c]->prepare() && ready;
+    if (alpha_ && !alpha_->prepare())
+      alpha_.reset();
     if (!ready)
       return;
     Driver<4>& first = *drivers_[0];
+    // The union of a tile is stored only after the tile's colours: a later
+    // visit of the tile would see its alphas no longer uniform. So it joins
+    // the walk where that walk is its own and visits each tile once (one
+    // rectangle); otherwise it follows the colours' walk.
+    joined_ = alpha_ && first.work().rects.size() == 1 && alpha_->work().rects == first.work().rects;
     for (const Rect& rect : first.work().rects)
       for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty)
         for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx)
           visitTile(rect, tx, ty);
     for (int c = 0; c < count_; ++c)
       drivers_[c]->finish();
+    if (alpha_ && !joined_)
+      alpha_->walk();
+    if (alpha_)
+      alpha_->finish();
   }
 
 private:
@@ -474,18 +514,35 @@ private:
     const int tileNumber = drivers_[0]->destination()->tileNumber(tx, ty);
     Rect pieces[25];
     const int count = drivers_[0]->tilePieces(tx, ty, pieces);
+    // The union joins each piece where its own pieces are the colours';
+    // otherwise it follows the tile's colours.
+    Rect alphaPieces[9];
+    const int alphaCount = joined_ ? alpha_->tilePieces(tx, ty, alphaPieces) : 0;
+    bool joined = joined_ && alphaCount == count;
+    for (int k = 0; joined && k < count; ++k)
+      joined = alphaPieces[k] == pieces[k];
     for (int c = 0; c < count_; ++c)
       drivers_[c]->openInputs();
+    if (joined_)
+      alpha_->openInputs();
     for (int k = 0; k < count; ++k) {
       const Rect piece = pieces[k].intersected(rect);
       if (!piece.isEmpty())
-        visitPiece(piece, tileNumber);
+        visitPiece(piece, tileNumber, joined);
     }
     for (int c = 0; c < count_; ++c)
       drivers_[c]->closeInputs();
+    if (joined_ && !joined)
+      for (int k = 0; k < alphaCount; ++k) {
+        const Rect piece = alphaPieces[k].intersected(rect);
+        if (!piece.isEmpty())
+          alpha_->act(piece, tileNumber, alpha_->decide(alpha_->loadInputs(piece)));
+      }
+    if (joined_)
+      alpha_->closeInputs();
   }
 
-  void visitPiece(const Rect& piece, int tileNumber)
+  void visitPiece(const Rect& piece, int tileNumber, bool withAlpha)
   {
     bool anyUniform[kMaxColors];
     bool together = true;
@@ -493,17 +550,29 @@ private:
       anyUniform[c] = drivers_[c]->loadInputs(piece);
       together = drivers_[c]->decide(anyUniform[c]) == BaseDataProcessing::Compute && together;
     }
+    int alphaCode = BaseDataProcessing::KeepDestination;
+    if (withAlpha)
+      alphaCode = alpha_->decide(alpha_->loadInputs(piece));
     if (together) {
-      computeTogether(piece, tileNumber);
-      return;
+      const TileBlock block = Driver<4>::pieceBlock(piece);
+      const float p = op_->colorsPassOpacity(count_, &block);
+      if (withAlpha && alphaCode == BaseDataProcessing::Compute && alphaOp_->unionOpacity() == p) {
+        alphaOp_->resetCase();
+        computeTogether(piece, tileNumber, true);
+        return;
+      }
+      computeTogether(piece, tileNumber, false);
+    } else {
+      // The case word serves one decision at a time: each channel decides
+      // again right before it acts.
+      for (int c = 0; c < count_; ++c)
+        drivers_[c]->act(piece, tileNumber, drivers_[c]->decide(anyUniform[c]));
     }
-    // The case word serves one decision at a time: each channel decides
-    // again right before it acts.
-    for (int c = 0; c < count_; ++c)
-      drivers_[c]->act(piece, tileNumber, drivers_[c]->decide(anyUniform[c]));
+    if (withAlpha)
+      alpha_->act(piece, tileNumber, alphaCode);
   }
 
-  void computeTogether(const Rect& piece, int tileNumber)
+  void computeTogether(const Rect& piece, int tileNumber, bool withAlpha)
   {
     std::optional<DataChannel::TileReadWrite> cursors[kMaxColors];
     void* dst[kMaxColors];
@@ -517,31 +586,47 @@ private:
       x1[c] = d.input(0).data;
       x2[c] = d.input(2).data;
     }
+    std::optional<DataChannel::TileReadWrite> alphaCursor;
+    void* alpha = nullptr;
+    if (withAlpha) {
+      DataChannel* channel = alpha_->destination();
+      alphaCursor.emplace(channel, tileNumber, DataChannel::QuickTest, alpha_->computeAccess(piece));
+      alpha = alphaCursor->data() + channel->elementOffset(piece.left, piece.top);
+    }
     const TileBlock block = Driver<4>::pieceBlock(piece);
-    op_->processColors(count_, dst, x1, drivers_[0]->input(1).data, x2, drivers_[0]->input(3).data, &block);
+    op_->processColors(count_, dst, x1, drivers_[0]->input(1).data, x2, drivers_[0]->input(3).data, &block, alpha);
   }
 
   static constexpr int kMaxColors = 4;
   Blend8* op_;
+  AlphaBlend8* alphaOp_;
   int count_;
   std::optional<Driver<4>> drivers_[kMaxColors];
+  std::optional<Driver<2>> alpha_;
+  bool joined_ = false;
 };
 
 } // namespace
 
 void applyNormalBlendColors(BaseDataProcessing* op, int count, const DataChannelTarget* targets,
                             const DataChannelSource* x1, const DataChannelSource& a1, const DataChannelSource* x2,
-                            const DataChannelSource& a2)
+                            const DataChannelSource& a2, BaseDataProcessing* alphaOp, const DataChannelTarget* alpha)
 {
-  // Only the all-8-bit member has a pass for several channels; the others,
+  // Only the all-8-bit members have a pass for several channels; the others,
   // and walks that differ between channels, go channel by channel.
   auto* blend = dynamic_cast<Blend8*>(op);
   if (!blend || count < 2 || count > 4 || !oneWalk(count, targets, x1, a1, x2, a2)) {
     for (int c = 0; c < count; ++c)
       applyProcessing5(op, targets[c], x1[c], a1, x2[c], a2);
+    if (alphaOp)
+      applyProcessing3(alphaOp, *alpha, a1, a2);
     return;
   }
-  ColorsDriver(blend, count, targets, x1, a1, x2, a2).run();
+  auto* alphaBlend = dynamic_cast<AlphaBlend8*>(alphaOp);
+  const bool joins = alphaBlend && alphaJoins(count, targets, x1, a1, x2, a2, *alpha);
+  ColorsDriver(blend, count, targets, x1, a1, x2, a2, joins ? alphaBlend : nullptr, alpha).run();
+  if (alphaOp && !joins)
+    applyProcessing3(alphaOp, *alpha, a1, a2);
 }
 
 void applyProcessing2(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,

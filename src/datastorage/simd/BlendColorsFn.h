@@ -25,9 +25,12 @@ struct BlendColorsFn
   // channel).
   static bool admits(float opacity);
   // The kernel: the block's width is a multiple of 16 (kernelAdmits). A
-  // destination may be its own channel's x1.
+  // destination may be its own channel's x1. A non-null alpha also gets the
+  // union of a1 and a2 at the same opacity, as AlphaUnionFn (at 1) or
+  // AlphaUnionOpacityFn <-1, -1, -1> stores it; it may be a1.
   static void apply(const TileBlock* block, float opacity, std::uint8_t* const* dst, const std::uint8_t* const* x1,
-                    const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2);
+                    const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
+                    std::uint8_t* alpha = nullptr);
 };
 
 } // namespace Simd

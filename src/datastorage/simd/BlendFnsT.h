@@ -293,7 +293,10 @@ template<class M>
   return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) == 0;
 }
 
-template<TopAlpha Mode, class M>
+// With Union, out[3] is also the alphas' union at the same opacity, as the
+// alpha union kernels store it (AlphaUnionFn at 1, AlphaUnionOpacityFn
+// otherwise: the float steps' own f).
+template<TopAlpha Mode, bool Union, class M>
 [[gnu::always_inline]] inline void colorsGroup(const VF& pl, V8* out, int i, const std::uint8_t* const* px1,
                                                const std::uint8_t* pa1, const std::uint8_t* const* px2,
                                                const std::uint8_t* pa2)
@@ -306,6 +309,8 @@ template<TopAlpha Mode, class M>
     out[0] = M::load(px1[0] + i);
     out[1] = M::load(px1[1] + i);
     out[2] = M::load(px1[2] + i);
+    if constexpr (Union)
+      out[3] = {zero};
     return;
   }
   const __m128 tiny = _mm_set1_ps(1e-30f);
@@ -333,8 +338,11 @@ template<TopAlpha Mode, class M>
       const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
       w[k] = _mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d));
     });
+    if constexpr (Union)
+      out[3] = ElementArith<V8>::unite(V8{a1}, V8{a2});
   } else {
     const __m128 k8 = _mm_set1_ps(Arith::f255);
+    VF unions;
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
     const __m128i h1 = k < 2 ? lo1 : hi1;
     const __m128i h2 = k < 2 ? lo2 : hi2;
@@ -344,7 +352,11 @@ template<TopAlpha Mode, class M>
     const __m128 T = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q2), k8), pl.q[0]);
     const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
     w[k] = _mm_div_ps(T, _mm_max_ps(f, tiny));
+    if constexpr (Union)
+      unions.q[k] = f;
     });
+    if constexpr (Union)
+      out[3] = ElementArith<V8>::from(unions);
   }
   const bool far0 = colorGroup<M>(w, px1[0] + i, px2[0] + i, out[0]);
   const bool far1 = colorGroup<M>(w, px1[1] + i, px2[1] + i, out[1]);

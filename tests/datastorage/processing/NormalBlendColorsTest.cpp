@@ -1,9 +1,12 @@
-// The normal blend of several colour channels in one walk
-// (applyNormalBlendColors) against applyProcessing5 on each channel in
-// turn: the same elements and the same uniform tiles, over channels whose
+// The normal blend of several colour channels in one walk, the alphas'
+// union with them (applyNormalBlendColors), against applyProcessing5 on each
+// channel in turn and applyProcessing3 for the union: the same elements and
+// the same uniform tiles, over channels whose
 // tiles mix uniform alphas (0, full, between) and colours with varying
-// ones, top layers placed off the tile grid, regions reaching outside, in
-// place on the base and into fresh channels, kernels and scalar loops, and
+// ones, top layers placed off the tile grid, regions reaching outside (one
+// rectangle, or two that share tiles), in
+// place on the base (its alpha the union's destination) and into fresh
+// channels, kernels and scalar loops, and
 // opacities that take every route (0, 0.001, 0.5, 0.7, 0.999, 1).
 
 #include "ProcessingTestSupport.h"
@@ -70,6 +73,8 @@ struct Row
   int topX, topY;  // where the top layer's colour lies
   int alphaX, alphaY; // and its alpha
   bool splitTop = false; // the last channel's top colour placed elsewhere (a walk per channel)
+  bool union_ = true;     // the alphas' union too (into the base's alpha in place)
+  bool twoRects = false;  // a region of two rectangles sharing tiles (else one)
 };
 
 void PrintTo(const Row& r, std::ostream* os)
@@ -105,31 +110,53 @@ TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
   const Layer top = mixedLayer(QSize(560, 430), 20);
   BaseDataProcessing::ptr_t op = createDataProcessing_blend(-1, -1, -1, -1, -1);
   op->setParameter(r.opacity);
+  BaseDataProcessing::ptr_t alphaOp = createDataProcessing_alpha_blend(-1, -1, -1);
+  alphaOp->setParameter(r.opacity);
 
-  // want: each channel alone; got: all together. Each from its own copy of
-  // the destination (the base's colour, shared, or zero).
+  // want: each channel alone, then the union; got: all together. Each from
+  // its own copy of the destination (the base's colour and alpha, shared,
+  // or zero).
   std::array<DataChannel, kColors> want, got;
   std::array<DataChannelTarget, kColors> wantTargets, gotTargets;
   std::array<DataChannelSource, kColors> wantX1, gotX1, x2;
+  Orbel::RectList region;
+  region.add(Rect(-10, 5, 550, 390));
+  if (r.twoRects)
+    region.add(Rect(100, 350, 620, 430));
+  auto regionTarget = [&region](DataChannel* c) {
+    DataChannelTarget t;
+    t.channel = c;
+    t.region = region;
+    return t;
+  };
   for (int c = 0; c < kColors; ++c) {
     want[c] = r.inPlace ? *base.colour[c] : DataChannel(size, ElementTypes::UInt8);
     got[c] = r.inPlace ? *base.colour[c] : DataChannel(size, ElementTypes::UInt8);
-    wantTargets[c] = target(&want[c], {Rect(-10, 5, 550, 390), Rect(100, 350, 620, 430)});
-    gotTargets[c] = target(&got[c], {Rect(-10, 5, 550, 390), Rect(100, 350, 620, 430)});
+    wantTargets[c] = regionTarget(&want[c]);
+    gotTargets[c] = regionTarget(&got[c]);
     wantX1[c] = {r.inPlace ? &want[c] : base.colour[c].get(), 0, 0};
     gotX1[c] = {r.inPlace ? &got[c] : base.colour[c].get(), 0, 0};
     const bool moved = r.splitTop && c == kColors - 1;
     x2[c] = {top.colour[c].get(), r.topX + (moved ? 64 : 0), r.topY};
   }
-  const DataChannelSource a1{base.alpha.get(), 0, 0};
+  DataChannel wantAlpha = r.inPlace ? *base.alpha : DataChannel(size, ElementTypes::UInt8);
+  DataChannel gotAlpha = r.inPlace ? *base.alpha : DataChannel(size, ElementTypes::UInt8);
+  const DataChannelTarget wantAlphaTarget = regionTarget(&wantAlpha);
+  const DataChannelTarget gotAlphaTarget = regionTarget(&gotAlpha);
+  const DataChannelSource wantA1{r.inPlace ? &wantAlpha : base.alpha.get(), 0, 0};
+  const DataChannelSource gotA1{r.inPlace ? &gotAlpha : base.alpha.get(), 0, 0};
   const DataChannelSource a2{top.alpha.get(), r.alphaX, r.alphaY};
 
   for (int c = 0; c < kColors; ++c)
-    applyProcessing5(op.get(), wantTargets[c], wantX1[c], a1, x2[c], a2);
-  applyNormalBlendColors(op.get(), kColors, gotTargets.data(), gotX1.data(), a1, x2.data(), a2);
+    applyProcessing5(op.get(), wantTargets[c], wantX1[c], wantA1, x2[c], a2);
+  if (r.union_)
+    applyProcessing3(alphaOp.get(), wantAlphaTarget, wantA1, a2);
+  applyNormalBlendColors(op.get(), kColors, gotTargets.data(), gotX1.data(), gotA1, x2.data(), a2,
+                         r.union_ ? alphaOp.get() : nullptr, r.union_ ? &gotAlphaTarget : nullptr);
 
   for (int c = 0; c < kColors; ++c)
     EXPECT_EQ(firstDifference(want[c], got[c], c), "");
+  EXPECT_EQ(firstDifference(wantAlpha, gotAlpha, kColors), "");
 }
 
 const Row kRows[] = {
@@ -139,12 +166,15 @@ const Row kRows[] = {
   {"OpacityHalfInPlace", 0.5f, true, false, -37, 21, -37, 21},
   {"OpacityHalfFresh", 0.5f, false, false, 64, 0, 64, 0},
   {"Opacity07", 0.7f, true, false, 5, 7, 5, 7},
+  {"Opacity07TwoRectangles", 0.7f, true, false, 5, 7, 5, 7, false, true, true},
+  {"Opacity1TwoRectanglesFresh", 1.0f, false, false, 0, 0, 0, 0, false, true, true},
   {"Opacity0999FullAt8Bits", 0.999f, true, false, -37, 21, -37, 21},
   {"Opacity0001NothingAt8Bits", 0.001f, true, false, -37, 21, -37, 21},
   {"Opacity0", 0.0f, false, false, 0, 0, 0, 0},
   {"ScalarOpacity1", 1.0f, true, true, -37, 21, -37, 21},
   {"ScalarOpacityHalf", 0.5f, false, true, 0, 0, 0, 0},
   {"TopsPlacedApartWalkPerChannel", 0.5f, true, false, -37, 21, -37, 21, true},
+  {"ColoursWithoutUnion", 0.5f, true, false, -37, 21, -37, 21, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NormalBlendColors, testing::ValuesIn(kRows),

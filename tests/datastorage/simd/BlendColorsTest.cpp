@@ -2,9 +2,12 @@
 // a2) at opacities 1 and 0.5, and on seeded random pixels at other
 // opacities, each channel stores the float steps' own value (blendOverGroup,
 // as the one-channel kernels do), with the channels' colours differing and
-// the alphas shared; aligned and unaligned, in place on x1 and in the loop's
-// tail.
+// the alphas shared, and the union it stores beside them is the alpha union
+// kernels' (on random pixels in half the runs); aligned and unaligned, in
+// place on x1 and a1 and in the loop's tail.
 
+#include "datastorage/simd/AlphaUnionFn.h"
+#include "datastorage/simd/AlphaUnionOpacityFn.h"
 #include "datastorage/simd/BlendColorsFn.h"
 
 #include "ByteOverSupport.h"
@@ -35,13 +38,14 @@ struct Planes
   u8* a1;
   u8* a2;
   u8* out[kColors];
+  u8* alpha; // the union
 };
 
-// The rows of one thread: a1, a2, then x1, x2 and out per channel; each out
-// plane has room for its copy one byte off alignment.
+// The rows of one thread: a1, a2, then x1, x2 and out per channel, then the
+// union; each out plane has room for its copy one byte off alignment.
 Planes threadPlanes()
 {
-  thread_local std::vector<u8> buf(std::size_t(3 * kColors + 2) * kLanes + 64);
+  thread_local std::vector<u8> buf(std::size_t(3 * kColors + 3) * kLanes + 64);
   u8* p = buf.data();
   Planes planes;
   planes.a1 = p;
@@ -51,15 +55,17 @@ Planes threadPlanes()
     planes.x2[c] = p + std::size_t(2 + kColors + c) * kLanes;
     planes.out[c] = p + std::size_t(2 + 2 * kColors + c) * kLanes + std::size_t(16 * c);
   }
+  planes.alpha = p + std::size_t(2 + 3 * kColors) * kLanes + 48;
   return planes;
 }
 
 // The pass over kLanes pixels in one of four layouts: rows of 4096 (one
 // whole tile each), aligned; 64 x 64 blocks into destinations one byte off
 // alignment (the unaligned loop); rows of 4080 and a last of 256 (the
-// loop's tail, lines not whole); rows of 4096 in place on x1, aligned. In
-// place, x1 is first copied to out and out takes x1's part.
-void runPass(float opacity, int layout, Planes& p)
+// loop's tail, lines not whole); rows of 4096 in place on x1 and a1,
+// aligned. In place, x1 and a1 are first copied to out and alpha, which
+// take their parts. The union is stored where union is set.
+void runPass(float opacity, int layout, Planes& p, bool withUnion)
 {
   const u8* x1[kColors];
   u8* out[kColors];
@@ -73,6 +79,11 @@ void runPass(float opacity, int layout, Planes& p)
       x1[c] = out[c];
     }
   }
+  const u8* a1 = p.a1;
+  if (withUnion && layout == 3) {
+    std::copy(p.a1, p.a1 + kLanes, p.alpha);
+    a1 = p.alpha;
+  }
   const TileBlock block{layout == 1 ? 64 : layout == 2 ? 4080 : 4096, layout == 1 ? 64 : 1};
   auto piece = [&](const TileBlock& b, int at) {
     u8* d[kColors];
@@ -83,7 +94,7 @@ void runPass(float opacity, int layout, Planes& p)
       s1[c] = x1[c] + at;
       s2[c] = p.x2[c] + at;
     }
-    BlendColorsFn::apply(&b, opacity, d, s1, p.a1 + at, s2, p.a2 + at);
+    BlendColorsFn::apply(&b, opacity, d, s1, a1 + at, s2, p.a2 + at, withUnion ? p.alpha + at : nullptr);
   };
   int at = 0;
   for (; at + 4096 <= kLanes; at += block.width * block.rows)
@@ -96,9 +107,25 @@ void runPass(float opacity, int layout, Planes& p)
 }
 
 // The first pixel of any channel whose stored value differs from the float
-// steps', or an empty string.
-std::string firstMismatch(float opacity, const Planes& p)
+// steps', or whose union differs from the alpha union kernel's, or an empty
+// string.
+std::string firstMismatch(float opacity, const Planes& p, bool withUnion)
 {
+  if (withUnion) {
+    thread_local std::vector<u8> want(kLanes);
+    const TileBlock row{kLanes, 1};
+    if (opacity == 1.0f)
+      AlphaUnionFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2);
+    else
+      AlphaUnionOpacityFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2, opacity);
+    for (int k = 0; k < kLanes; ++k)
+      if (p.alpha[k] != want[k]) {
+        char text[160];
+        std::snprintf(text, sizeof text, "union: a1 %d a2 %d opacity %.9g: pass %d, alpha union %d", p.a1[k],
+                      p.a2[k], double(opacity), p.alpha[k], want[k]);
+        return text;
+      }
+  }
   for (int c = 0; c < kColors; ++c)
     for (int g = 0; g < kLanes; g += 16) {
       const u8* x1 = p.x1[c] + g;
@@ -135,8 +162,8 @@ void expectEveryInputAsTheFloatSteps(float opacity)
     }
     std::fill(p.a1, p.a1 + kLanes, u8(i >> 8));
     std::fill(p.a2, p.a2 + kLanes, u8(i));
-    runPass(opacity, i % 4, p);
-    return firstMismatch(opacity, p);
+    runPass(opacity, i % 4, p, true);
+    return firstMismatch(opacity, p, true);
   });
 }
 
@@ -181,8 +208,8 @@ TEST(BlendColors, OtherOpacitiesStoreTheFloatStepsValue)
       std::fill(p.a1 + g + 32, p.a1 + g + 48, u8(0));
       std::fill(p.a2 + g + 32, p.a2 + g + 48, u8(0));
     }
-    runPass(opacity, i % 4, p);
-    return firstMismatch(opacity, p);
+    runPass(opacity, i % 4, p, i % 8 < 4);
+    return firstMismatch(opacity, p, i % 8 < 4);
   });
 }
 
