@@ -10,8 +10,8 @@
 // call; pixman composites the same pixels, premultiplied a8r8g8b8, with
 // PIXMAN_OP_OVER through a solid 0.7 mask, in place on the base. The base is
 // refilled outside the timing before every pass of either. The BlendColors
-// rows run the three colour channels through BlendColorsFn's one pass
-// instead (the layer combiner's route), then the alpha union. The scalar
+// rows run the three colour channels and the alpha union through
+// BlendColorsFn's one pass instead (the layer combiner's route). The scalar
 // twins and the 16-bit and float members (with their alpha unions) are
 // reported beside.
 
@@ -116,9 +116,10 @@ void blendImage(const Layer<element_t<T>>& base, const Layer<element_t<T>>& top,
       std::uint8_t* d[] = {base.planes[0]->row(y), base.planes[1]->row(y), base.planes[2]->row(y)};
       const std::uint8_t* x1[] = {d[0], d[1], d[2]};
       const std::uint8_t* x2[] = {top.planes[0]->row(y), top.planes[1]->row(y), top.planes[2]->row(y)};
-      BlendColorsFn::apply(&row, opacity, d, x1, a1, x2, a2);
+      BlendColorsFn::apply(&row, opacity, d, x1, a1, x2, a2, base.planes[3]->row(y));
+      continue;
     } else {
-        for (int c = 0; c < 3; ++c) {
+      for (int c = 0; c < 3; ++c) {
         element_t<T>* d = base.planes[c]->row(y);
         const element_t<T>* x2 = top.planes[c]->row(y);
         if (Scalar)
