@@ -1,11 +1,15 @@
 // Normal compositing of one 4096 x 4096 8-bit RGBA layer over another at
 // opacity 0.7 (and, with alphas varying everywhere, at 0.5 and 1) through
-// the drivers, as the layer combiner does it: each colour
-// channel through the normal blend (base colour and alpha, top colour and
-// alpha), then the alpha through the alpha blend, into new channels. Beside
-// it pixman's PIXMAN_OP_OVER of the same pixels (premultiplied a8r8g8b8)
-// through a solid mask of the opacity (none at 1), in place on the base (refilled outside the
-// timing): the same pixels read and written, one thread each.
+// the drivers, as the layer combiner does it: the three colour channels
+// through the normal blend (base colour and alpha, top colour and alpha)
+// and the alpha through the alpha blend, all in one walk (the PerChannel
+// rows: each channel through applyProcessing5, then the alpha through
+// applyProcessing3), in place on the base. Beside it
+// pixman's PIXMAN_OP_OVER of the same pixels (premultiplied a8r8g8b8)
+// through a solid mask of the opacity (none at 1), in place on the base.
+// Both bases are refilled outside the timing (ours as new channels, the way
+// a document's are filled): the same four channels read and written, alpha
+// included, one thread each.
 //
 // Two layers: alphas varying everywhere (the general case in every piece),
 // and mostly uniform tiles (an opaque base, the top's alpha uniform in seven
@@ -97,31 +101,46 @@ DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
   return c;
 }
 
-void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity)
+// The colour channels all in one walk (as the layer combiner runs them), or
+// each through its own applyProcessing5.
+enum class Walk
 {
-  std::array<DataChannel::ptr_t, 4> b, t, d;
-  for (int k = 0; k < 4; ++k) {
-    b[k] = channelOf(layer(base)[std::size_t(k)]);
+  Together,
+  PerChannel
+};
+
+void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity, Walk walk = Walk::Together)
+{
+  std::array<DataChannel::ptr_t, 4> b, t;
+  for (int k = 0; k < 4; ++k)
     t[k] = channelOf(layer(top)[std::size_t(k)]);
-  }
   BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
   BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
   colour->setParameter(opacity);
   alpha->setParameter(opacity);
+  const Rect all(0, 0, kSide, kSide);
   for (auto _ : state) {
     state.PauseTiming();
-    for (auto& c : d)
-      c = DataChannel::ptr_t(new DataChannel(QSize(kSide, kSide), -1));
-    state.ResumeTiming();
+    for (int k = 0; k < 4; ++k)
+      b[k] = channelOf(layer(base)[std::size_t(k)]);
+    std::array<DataChannelTarget, 4> targets;
+    std::array<DataChannelSource, 3> x1, x2;
     for (int k = 0; k < 4; ++k) {
-      DataChannelTarget target;
-      target.channel = d[std::size_t(k)].get();
-      target.region.add(Rect(0, 0, kSide, kSide));
-      if (k < 3)
-        applyProcessing5(colour.get(), target, {b[std::size_t(k)].get(), 0, 0}, {b[3].get(), 0, 0},
-                         {t[std::size_t(k)].get(), 0, 0}, {t[3].get(), 0, 0});
-      else
-        applyProcessing3(alpha.get(), target, {b[3].get(), 0, 0}, {t[3].get(), 0, 0});
+      targets[std::size_t(k)].channel = b[std::size_t(k)].get();
+      targets[std::size_t(k)].region.add(all);
+    }
+    for (int k = 0; k < 3; ++k) {
+      x1[std::size_t(k)] = {b[std::size_t(k)].get(), 0, 0};
+      x2[std::size_t(k)] = {t[std::size_t(k)].get(), 0, 0};
+    }
+    const DataChannelSource a1{b[3].get(), 0, 0}, a2{t[3].get(), 0, 0};
+    state.ResumeTiming();
+    if (walk == Walk::Together) {
+      applyNormalBlendColors(colour.get(), 3, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(), &targets[3]);
+    } else {
+      for (int k = 0; k < 3; ++k)
+        applyProcessing5(colour.get(), targets[std::size_t(k)], x1[std::size_t(k)], a1, x2[std::size_t(k)], a2);
+      applyProcessing3(alpha.get(), targets[3], a1, a2);
     }
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
@@ -179,6 +198,16 @@ void BM_PixmanOverVaryingAlphasMask05(benchmark::State& state)
   pixmanOver(state, 0, 1, 0.5f);
 }
 
+void BM_NormalBlendU8VaryingAlphasOpacity1PerChannel(benchmark::State& state)
+{
+  normalBlend(state, 0, 1, 1.0f, Walk::PerChannel);
+}
+
+void BM_NormalBlendU8VaryingAlphasOpacity05PerChannel(benchmark::State& state)
+{
+  normalBlend(state, 0, 1, 0.5f, Walk::PerChannel);
+}
+
 void BM_NormalBlendU8UniformTiles(benchmark::State& state)
 {
   normalBlend(state, 2, 3);
@@ -197,5 +226,7 @@ BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphasNoMask)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphasMask05)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1PerChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05PerChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8UniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);

@@ -9,14 +9,17 @@
 // opacity, in place on the base, one full-width row of 4096 per kernel
 // call; pixman composites the same pixels, premultiplied a8r8g8b8, with
 // PIXMAN_OP_OVER through a solid 0.7 mask, in place on the base. The base is
-// refilled outside the timing before every pass of either. The scalar twins
-// and the 16-bit and float members (with their alpha unions) are reported
-// beside.
+// refilled outside the timing before every pass of either. The BlendColors
+// rows run the three colour channels and the alpha union through
+// BlendColorsFn's one pass instead (the layer combiner's route). The scalar
+// twins and the 16-bit and float members (with their alpha unions) are
+// reported beside.
 
 #include "datastorage/simd/AlphaUnionFn.h"
 #include "datastorage/simd/AlphaUnionOpacityFn.h"
 #include "datastorage/simd/BlendAlphaFn.h"
 #include "datastorage/simd/BlendAlphaOpacityFn.h"
+#include "datastorage/simd/BlendColorsFn.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -90,24 +93,42 @@ struct Layer
   std::unique_ptr<Plane<T>> planes[4];
 };
 
+// How the colour channels go: one kernel call per channel, the scalar
+// twins, or the three-channel pass (8-bit only).
+enum class Colours
+{
+  Kernel,
+  Scalar,
+  Together
+};
+
 // One pass: the three colour channels, then the alpha, each row in place on
 // the base.
-template<ElementType T, bool Scalar>
+template<ElementType T, Colours How>
 void blendImage(const Layer<element_t<T>>& base, const Layer<element_t<T>>& top, float opacity)
 {
+  constexpr bool Scalar = How == Colours::Scalar;
   const TileBlock row{kSide, 1};
   for (int y = 0; y < kSide; ++y) {
     const element_t<T>* a1 = base.planes[3]->row(y);
     const element_t<T>* a2 = top.planes[3]->row(y);
-    for (int c = 0; c < 3; ++c) {
-      element_t<T>* d = base.planes[c]->row(y);
-      const element_t<T>* x2 = top.planes[c]->row(y);
-      if (Scalar)
-        BlendAlphaOpacityFn::scalar<T, T, T, T, T>(&row, d, d, a1, x2, a2, opacity);
-      else if (opacity == 1.0f)
-        BlendAlphaFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2);
-      else
-        BlendAlphaOpacityFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2, opacity);
+    if constexpr (How == Colours::Together) {
+      std::uint8_t* d[] = {base.planes[0]->row(y), base.planes[1]->row(y), base.planes[2]->row(y)};
+      const std::uint8_t* x1[] = {d[0], d[1], d[2]};
+      const std::uint8_t* x2[] = {top.planes[0]->row(y), top.planes[1]->row(y), top.planes[2]->row(y)};
+      BlendColorsFn::apply(&row, opacity, d, x1, a1, x2, a2, base.planes[3]->row(y));
+      continue;
+    } else {
+      for (int c = 0; c < 3; ++c) {
+        element_t<T>* d = base.planes[c]->row(y);
+        const element_t<T>* x2 = top.planes[c]->row(y);
+        if (Scalar)
+          BlendAlphaOpacityFn::scalar<T, T, T, T, T>(&row, d, d, a1, x2, a2, opacity);
+        else if (opacity == 1.0f)
+          BlendAlphaFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2);
+        else
+          BlendAlphaOpacityFn::apply<T, T, T, T, T>(&row, d, d, a1, x2, a2, opacity);
+      }
     }
     element_t<T>* da = base.planes[3]->row(y);
     if (Scalar)
@@ -119,7 +140,7 @@ void blendImage(const Layer<element_t<T>>& base, const Layer<element_t<T>>& top,
   }
 }
 
-template<ElementType T, bool Scalar = false>
+template<ElementType T, Colours How = Colours::Kernel>
 void runBlend(benchmark::State& state, float opacity = kOpacity)
 {
   using E = element_t<T>;
@@ -129,7 +150,7 @@ void runBlend(benchmark::State& state, float opacity = kOpacity)
     for (int c = 0; c < 4; ++c)
       base.planes[c]->fill(layerBytes(false, c));
     state.ResumeTiming();
-    blendImage<T, Scalar>(base, top, opacity);
+    blendImage<T, How>(base, top, opacity);
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4 * std::int64_t(sizeof(E)));
 }
@@ -201,9 +222,19 @@ void BM_PixmanOverAlphaLayerThroughSolidMask05(benchmark::State& state)
   pixmanOver(state, 0.5f);
 }
 
+void BM_BlendColorsU8Opacity1(benchmark::State& state)
+{
+  runBlend<-1, Colours::Together>(state, 1.0f);
+}
+
+void BM_BlendColorsU8Opacity05(benchmark::State& state)
+{
+  runBlend<-1, Colours::Together>(state, 0.5f);
+}
+
 void BM_BlendAlphaOpacityU8ScalarTwin(benchmark::State& state)
 {
-  runBlend<-1, true>(state);
+  runBlend<-1, Colours::Scalar>(state);
 }
 
 void BM_BlendAlphaOpacityU16(benchmark::State& state)
@@ -223,6 +254,10 @@ BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_BlendAlphaU8Opacity1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverAlphaLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU8Opacity05)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask05)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendColorsU8Opacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverAlphaLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendColorsU8Opacity05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU8ScalarTwin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU16)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Normal, Dissolve and the separable blend modes: the pixel operation of the
-// mode run over the colour channels one by one, then the alpha step. No
+// mode run over the colour channels one by one, then the alpha step (Normal:
+// all in one walk). No
 // pixel arithmetic here; the operations and the drivers do all of it.
 
 #include "document/LayerCombiner.h"
@@ -7,6 +8,8 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
+
+#include <vector>
 
 namespace Orbel::Document {
 
@@ -24,6 +27,9 @@ struct SeparableMode
   bool invertInks = false;
   // A and B of Lab add around their neutral value.
   bool labPlus = false;
+  // The colour channels and the alpha step go through
+  // applyNormalBlendColors, all in one walk.
+  bool colorsTogether = false;
 };
 
 constexpr ChannelSet kLabChroma = ChannelSet(0).with(ChannelIds::A).with(ChannelIds::B);
@@ -55,6 +61,25 @@ void forEachColorChannel(const ChannelSet* channels, const PixelPlane* base, con
       f(id);
 }
 
+// The alpha step's operation and target (the union of the base's alpha and
+// the blend's, weakened by the opacity, into the destination's alpha); null
+// where there is none to run.
+BaseDataProcessing::ptr_t alphaStep(PixelPlane* dst, const RectList* region, const ChannelSet* channels,
+                                    const DataChannel* baseAlpha, const DataChannel* blendAlpha, float opacity,
+                                    DataChannelTarget& target)
+{
+  if (!channels->contains(ChannelIds::Alpha))
+    return {};
+  target = targetOf(dst, ChannelIds::Alpha, region);
+  if (!target.channel)
+    return {};
+  BaseDataProcessing::ptr_t op =
+    createDataProcessing_alpha_blend(target.channel->type(), baseAlpha->type(), blendAlpha->type());
+  if (op)
+    op->setParameter(opacity);
+  return op;
+}
+
 void compositeSeparable(const SeparableMode& mode, PixelPlane* dst, const RectList* region,
                         const ChannelSet* channels, const PixelPlane* base, const DataChannel* baseAlpha,
                         const PixelPlane* blend, float opacity, const DataChannel* blendAlpha,
@@ -81,23 +106,42 @@ void compositeSeparable(const SeparableMode& mode, PixelPlane* dst, const RectLi
     chromaOp->setParameter(opacity);
   }
 
+  const DataChannelSource alpha1{baseAlpha, 0, 0};
+  const DataChannelSource alpha2{blendAlpha, blendAlphaOffset->x, blendAlphaOffset->y};
+  if (mode.colorsTogether) {
+    std::vector<DataChannelTarget> targets;
+    std::vector<DataChannelSource> x1, x2;
+    forEachColorChannel(channels, base, blend, [&](ChannelId id) {
+      DataChannelTarget target = targetOf(dst, id, region);
+      if (!target.channel)
+        return;
+      targets.push_back(std::move(target));
+      x1.push_back({base->channel(id), 0, 0});
+      x2.push_back({blend->channel(id), blendOffset->x, blendOffset->y});
+    });
+    // The alpha step joins the colours' walk.
+    DataChannelTarget alphaTarget;
+    const BaseDataProcessing::ptr_t alphaOp =
+      alphaStep(dst, region, channels, baseAlpha, blendAlpha, opacity, alphaTarget);
+    applyNormalBlendColors(op.get(), int(targets.size()), targets.data(), x1.data(), alpha1, x2.data(), alpha2,
+                           alphaOp.get(), alphaOp ? &alphaTarget : nullptr);
+    return;
+  }
   forEachColorChannel(channels, base, blend, [&](ChannelId id) {
     const DataChannelTarget target = targetOf(dst, id, region);
     if (!target.channel)
       return;
     BaseDataProcessing* run = chromaOp && kLabChroma.contains(id) ? chromaOp.get() : op.get();
-    applyProcessing5(run, target, {base->channel(id), 0, 0}, {baseAlpha, 0, 0},
-                     {blend->channel(id), blendOffset->x, blendOffset->y},
-                     {blendAlpha, blendAlphaOffset->x, blendAlphaOffset->y});
+    applyProcessing5(run, target, {base->channel(id), 0, 0}, alpha1,
+                     {blend->channel(id), blendOffset->x, blendOffset->y}, alpha2);
   });
   op.reset();
   chromaOp.reset();
 
-  CombineAlphaChannel(dst, region, channels, baseAlpha, {blendAlpha, blendAlphaOffset->x, blendAlphaOffset->y},
-                      opacity);
+  CombineAlphaChannel(dst, region, channels, baseAlpha, alpha2, opacity);
 }
 
-const SeparableMode kNormal{createDataProcessing_blend};
+const SeparableMode kNormal{createDataProcessing_blend, nullptr, false, false, true};
 const SeparableMode kDarken{createDataProcessing_darken, createDataProcessing_lighten, false, true};
 const SeparableMode kMultiply{createDataProcessing_multiply, createDataProcessing_screen, false, true};
 const SeparableMode kColorBurn{createDataProcessing_color_burn, createDataProcessing_color_dodge, false, true};
@@ -123,17 +167,10 @@ const SeparableMode kDivide{createDataProcessing_divide, nullptr, true, false};
 void CombineAlphaChannel(PixelPlane* dst, const RectList* region, const ChannelSet* channels,
                          const DataChannel* baseAlpha, const DataChannelSource& blendAlpha, float opacity)
 {
-  if (!channels->contains(ChannelIds::Alpha))
-    return;
-  const DataChannelTarget target = targetOf(dst, ChannelIds::Alpha, region);
-  if (!target.channel)
-    return;
-  BaseDataProcessing::ptr_t op =
-    createDataProcessing_alpha_blend(target.channel->type(), baseAlpha->type(), blendAlpha.channel->type());
-  if (!op)
-    return;
-  op->setParameter(opacity);
-  applyProcessing3(op.get(), target, {baseAlpha, 0, 0}, blendAlpha);
+  DataChannelTarget target;
+  const BaseDataProcessing::ptr_t op = alphaStep(dst, region, channels, baseAlpha, blendAlpha.channel, opacity, target);
+  if (op)
+    applyProcessing3(op.get(), target, {baseAlpha, 0, 0}, blendAlpha);
 }
 
 #define HALVANE_SEPARABLE_COMBINER(Name, mode)                                                                         \

@@ -2,6 +2,8 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/processing/DataProcessing_alpha_blend.h"
+#include "datastorage/processing/DataProcessing_blend.h"
 #include "worker/PixelFill.h"
 
 #include <QMutexLocker>
@@ -102,12 +104,20 @@ public:
 
   void run()
   {
+    if (prepare() && walk())
+      finish();
+  }
+
+  // The checks and the placement of the walk; false when there is nothing
+  // to compute.
+  bool prepare()
+  {
     if (progress_ && progress_->isCancelled())
-      return;
+      return false;
     if (dst_->type() != op_.argType(0))
       wrongArgumentType(0, dst_->type(), op_.argType(0));
     if (target_.region.isEmpty())
-      return;
+      return false;
 
     work_ = target_.region;
     const Rect r = work_.bounds();
@@ -123,14 +133,14 @@ public:
     for (const InputState& in : in_)
       k = k.intersected(Rect(in.x, in.y, clampedEnd(in.x, in.channel->width()), clampedEnd(in.y, in.channel->height())));
     if (k.isEmpty())
-      return;
+      return false;
 
-    const bool clipped = r != k;
-    if (clipped)
+    clipped_ = r != k;
+    if (clipped_)
       work_.shrink(k.left - r.left, k.top - r.top, k.right - r.right, k.bottom - r.bottom);
     area_ = work_.bounds();
     if (area_.isEmpty())
-      return;
+      return false;
 
     aligned_ = true;
     for (int i = 0; i < N; ++i) {
@@ -156,7 +166,12 @@ public:
     wholeBlocks_ = op_.writesWholeBlock();
     dstType_ = dst_->type();
     dstSize_ = dst_->elementSize();
+    return true;
+  }
 
+  // Every tile of the work, in order; false when cancelled.
+  bool walk()
+  {
     for (const Rect& rect : work_.rects) {
       for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty) {
         for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx) {
@@ -164,51 +179,54 @@ public:
           if (progress_) {
             progress_->step();
             if (progress_->isCancelled())
-              return;
+              return false;
           }
         }
       }
     }
+    return true;
+  }
 
-    if (target_.fillOutside && clipped)
+  void finish()
+  {
+    if (target_.fillOutside && clipped_)
       fillOutside();
   }
 
-private:
-  // origin + extent, held at INT_MAX: an input placed near INT_MAX ends
-  // beyond every destination element.
-  static int clampedEnd(int origin, int extent)
-  {
-    return int(std::min<qint64>(qint64(origin) + extent, INT_MAX));
-  }
+  const RectList& work() const { return work_; }
+  DataChannel* destination() const { return dst_; }
+  const InputState& input(int i) const { return in_[i]; }
 
-  void visitTile(const Rect& rect, int tx, int ty)
+  // The pieces of destination tile (tx, ty): each lies in one tile of every
+  // input. Returns their count.
+  int tilePieces(int tx, int ty, Rect* pieces) const
   {
-    const int tileNumber = dst_->tileNumber(tx, ty);
     const Rect tile(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile);
     const Rect p = tile.intersected(area_);
-
-    Rect pieces[(N + 1) * (N + 1)];
     int count = 0;
     if (aligned_)
       pieces[count++] = p;
     else
       Detail::splitAlignedRects(p, pieces, count, area_, ia_, offsets_, N);
+    return count;
+  }
 
+  void openInputs()
+  {
     for (InputState& in : in_)
       in.cursor.emplace(in.channel);
-    for (int k = 0; k < count; ++k) {
-      const Rect piece = pieces[k].intersected(rect);
-      if (!piece.isEmpty())
-        processPiece(piece, tileNumber);
-    }
+  }
+
+  void closeInputs()
+  {
     for (InputState& in : in_)
       in.cursor.reset();
   }
 
-  void processPiece(const Rect& piece, int tileNumber)
+  // Points every input at the piece; true when one of them is uniform there.
+  bool loadInputs(const Rect& piece)
   {
-    const int px = piece.left, py = piece.top, w = piece.width(), h = piece.height();
+    const int px = piece.left, py = piece.top;
     bool anyUniform = false;
     for (InputState& in : in_) {
       const int lx = px - in.x, ly = py - in.y;
@@ -226,11 +244,30 @@ private:
       in.uniform = uniform ? in.data : nullptr;
       anyUniform |= uniform;
     }
+    return anyUniform;
+  }
 
-    const bool full = w == kTile && h == kTile;
+  // What to do with the loaded piece (classify, when it is consulted).
+  int decide(bool anyUniform)
+  {
     const int code = anyUniform || trivial_ ? classifyN<N>(op_, in_) : BaseDataProcessing::Compute;
     if (code > N)
       qFatal("applyProcessing: classify answered input %d of an operation with %d inputs", code, N);
+    return code;
+  }
+
+  // How a computed piece opens its destination tile: a whole tile that the
+  // operation writes entirely needs none of its old elements.
+  DataChannel::Access computeAccess(const Rect& piece) const
+  {
+    const bool full = piece.width() == kTile && piece.height() == kTile;
+    return full && wholeBlocks_ ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
+  }
+
+  void act(const Rect& piece, int tileNumber, int code)
+  {
+    const int px = piece.left, py = piece.top, w = piece.width(), h = piece.height();
+    const bool full = w == kTile && h == kTile;
 
     if (code == BaseDataProcessing::KeepDestination)
       return;
@@ -268,12 +305,37 @@ private:
     }
 
     // Compute. Whole tile rows are contiguous: hand them over as one row.
-    // A whole tile that the operation writes entirely needs none of its old
-    // elements.
-    const TileBlock block = w == kTile ? TileBlock{kTile * h, 1} : TileBlock{w, h};
-    const auto access = full && wholeBlocks_ ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
-    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest, access);
+    const TileBlock block = pieceBlock(piece);
+    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest, computeAccess(piece));
     processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
+  }
+
+  static TileBlock pieceBlock(const Rect& piece)
+  {
+    const int w = piece.width(), h = piece.height();
+    return w == kTile ? TileBlock{kTile * h, 1} : TileBlock{w, h};
+  }
+
+private:
+  // origin + extent, held at INT_MAX: an input placed near INT_MAX ends
+  // beyond every destination element.
+  static int clampedEnd(int origin, int extent)
+  {
+    return int(std::min<qint64>(qint64(origin) + extent, INT_MAX));
+  }
+
+  void visitTile(const Rect& rect, int tx, int ty)
+  {
+    const int tileNumber = dst_->tileNumber(tx, ty);
+    Rect pieces[(N + 1) * (N + 1)];
+    const int count = tilePieces(tx, ty, pieces);
+    openInputs();
+    for (int k = 0; k < count; ++k) {
+      const Rect piece = pieces[k].intersected(rect);
+      if (!piece.isEmpty())
+        act(piece, tileNumber, decide(loadInputs(piece)));
+    }
+    closeInputs();
   }
 
   // A whole tile becomes the pool's tile of the value; a part is written.
@@ -314,6 +376,7 @@ private:
   Rect ia_[N];
   Point offsets_[N];
   bool aligned_ = true;
+  bool clipped_ = false;
   bool trivial_ = false;
   bool wholeBlocks_ = false;
   ElementType dstType_ = 0;
@@ -335,7 +398,236 @@ void apply(BaseDataProcessing* op, const DataChannelTarget& target, const DataCh
   Driver<N>(op, target, sources, progress).run();
 }
 
+using Blend8 = DataProcessing_blend<-1, -1, -1, -1, -1>;
+using AlphaBlend8 = DataProcessing_alpha_blend<-1, -1, -1>;
+
+// Whether one walk serves every channel: the destinations alike in size,
+// region and fill, each input placed as in the first channel and of its
+// size, and no destination read as an input other than as its own channel's
+// colour at the same place (which every path reads before it writes).
+bool oneWalk(int count, const DataChannelTarget* targets, const DataChannelSource* x1, const DataChannelSource& a1,
+             const DataChannelSource* x2, const DataChannelSource& a2)
+{
+  auto samePlace = [](const DataChannelSource& a, const DataChannelSource& b) {
+    return a.channel && b.channel && a.x == b.x && a.y == b.y && a.channel->width() == b.channel->width() &&
+           a.channel->height() == b.channel->height();
+  };
+  if (!a1.channel || !a2.channel)
+    return false;
+  const DataChannelTarget& t0 = targets[0];
+  for (int c = 0; c < count; ++c) {
+    const DataChannelTarget& t = targets[c];
+    if (!t.channel || !t0.channel || t.channel->width() != t0.channel->width() ||
+        t.channel->height() != t0.channel->height() || t.region.rects != t0.region.rects ||
+        t.fillOutside != t0.fillOutside || t.fillValue != t0.fillValue || !samePlace(x1[c], x1[0]) ||
+        !samePlace(x2[c], x2[0]))
+      return false;
+    for (int e = 0; e < count; ++e) {
+      const DataChannel* d = targets[e].channel;
+      if (e != c && d == t.channel)
+        return false;
+      if (d == a1.channel || d == a2.channel)
+        return false;
+      for (const DataChannelSource* s : {&x1[c], &x2[c]})
+        if (s->channel == d && (e != c || s->x != 0 || s->y != 0))
+          return false;
+    }
+  }
+  return true;
+}
+
+// Whether the alpha blend of a1 and a2 into the alpha target can join the
+// colours' walk: alike in size, region and fill, written nowhere the
+// colours read or write but a1 itself at the same place (the colours of a
+// piece read a1 before its union is stored).
+bool alphaJoins(int count, const DataChannelTarget* targets, const DataChannelSource* x1,
+                const DataChannelSource& a1, const DataChannelSource* x2, const DataChannelSource& a2,
+                const DataChannelTarget& alpha)
+{
+  const DataChannel* d = alpha.channel;
+  const DataChannelTarget& t0 = targets[0];
+  if (!d || d->width() != t0.channel->width() || d->height() != t0.channel->height() ||
+      alpha.region.rects != t0.region.rects || alpha.fillOutside != t0.fillOutside ||
+      alpha.fillValue != t0.fillValue || d == a2.channel || (d == a1.channel && (a1.x != 0 || a1.y != 0)))
+    return false;
+  for (int c = 0; c < count; ++c)
+    if (d == targets[c].channel || d == x1[c].channel || d == x2[c].channel)
+      return false;
+  return true;
+}
+
+// The colour channels of the normal blend in one walk: a driver per channel
+// (its own placements and cursors), stepped piece by piece together. A piece
+// that every channel computes is computed for all of them in one call;
+// any other is settled by each channel's driver as on its own.
+class ColorsDriver
+{
+public:
+  // alphaOp and alpha: the alpha blend of a1 and a2 in the same walk, each
+  // piece's union after the piece's colours (null: none).
+  ColorsDriver(Blend8* op, int count, const DataChannelTarget* targets, const DataChannelSource* x1,
+               const DataChannelSource& a1, const DataChannelSource* x2, const DataChannelSource& a2,
+               AlphaBlend8* alphaOp, const DataChannelTarget* alpha)
+    : op_(op), alphaOp_(alphaOp), count_(count)
+  {
+    for (int c = 0; c < count; ++c) {
+      const DataChannelSource* sources[] = {&x1[c], &a1, &x2[c], &a2};
+      drivers_[c].emplace(op, targets[c], sources, nullptr);
+    }
+    if (alphaOp) {
+      const DataChannelSource* sources[] = {&a1, &a2};
+      alpha_.emplace(alphaOp, *alpha, sources, nullptr);
+    }
+  }
+
+  void run()
+  {
+    // Alike walks: all prepare alike.
+    bool ready = true;
+    for (int c = 0; c < count_; ++c)
+      ready = drivers_[c]->prepare() && ready;
+    if (alpha_ && !alpha_->prepare())
+      alpha_.reset();
+    if (!ready)
+      return;
+    Driver<4>& first = *drivers_[0];
+    // The union of a tile is stored only after the tile's colours: a later
+    // visit of the tile would see its alphas no longer uniform. So it joins
+    // the walk where that walk is its own and visits each tile once (one
+    // rectangle); otherwise it follows the colours' walk.
+    joined_ = alpha_ && first.work().rects.size() == 1 && alpha_->work().rects == first.work().rects;
+    for (const Rect& rect : first.work().rects)
+      for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty)
+        for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx)
+          visitTile(rect, tx, ty);
+    for (int c = 0; c < count_; ++c)
+      drivers_[c]->finish();
+    if (alpha_ && !joined_)
+      alpha_->walk();
+    if (alpha_)
+      alpha_->finish();
+  }
+
+private:
+  void visitTile(const Rect& rect, int tx, int ty)
+  {
+    const int tileNumber = drivers_[0]->destination()->tileNumber(tx, ty);
+    Rect pieces[25];
+    const int count = drivers_[0]->tilePieces(tx, ty, pieces);
+    // The union joins each piece where its own pieces are the colours';
+    // otherwise it follows the tile's colours.
+    Rect alphaPieces[9];
+    const int alphaCount = joined_ ? alpha_->tilePieces(tx, ty, alphaPieces) : 0;
+    bool joined = joined_ && alphaCount == count;
+    for (int k = 0; joined && k < count; ++k)
+      joined = alphaPieces[k] == pieces[k];
+    for (int c = 0; c < count_; ++c)
+      drivers_[c]->openInputs();
+    if (joined_)
+      alpha_->openInputs();
+    for (int k = 0; k < count; ++k) {
+      const Rect piece = pieces[k].intersected(rect);
+      if (!piece.isEmpty())
+        visitPiece(piece, tileNumber, joined);
+    }
+    for (int c = 0; c < count_; ++c)
+      drivers_[c]->closeInputs();
+    if (joined_ && !joined)
+      for (int k = 0; k < alphaCount; ++k) {
+        const Rect piece = alphaPieces[k].intersected(rect);
+        if (!piece.isEmpty())
+          alpha_->act(piece, tileNumber, alpha_->decide(alpha_->loadInputs(piece)));
+      }
+    if (joined_)
+      alpha_->closeInputs();
+  }
+
+  void visitPiece(const Rect& piece, int tileNumber, bool withAlpha)
+  {
+    bool anyUniform[kMaxColors];
+    bool together = true;
+    for (int c = 0; c < count_; ++c) {
+      anyUniform[c] = drivers_[c]->loadInputs(piece);
+      together = drivers_[c]->decide(anyUniform[c]) == BaseDataProcessing::Compute && together;
+    }
+    int alphaCode = BaseDataProcessing::KeepDestination;
+    if (withAlpha)
+      alphaCode = alpha_->decide(alpha_->loadInputs(piece));
+    if (together) {
+      const TileBlock block = Driver<4>::pieceBlock(piece);
+      const float p = op_->colorsPassOpacity(count_, &block);
+      if (withAlpha && alphaCode == BaseDataProcessing::Compute && alphaOp_->unionOpacity() == p) {
+        alphaOp_->resetCase();
+        computeTogether(piece, tileNumber, true);
+        return;
+      }
+      computeTogether(piece, tileNumber, false);
+    } else {
+      // The case word serves one decision at a time: each channel decides
+      // again right before it acts.
+      for (int c = 0; c < count_; ++c)
+        drivers_[c]->act(piece, tileNumber, drivers_[c]->decide(anyUniform[c]));
+    }
+    if (withAlpha)
+      alpha_->act(piece, tileNumber, alphaCode);
+  }
+
+  void computeTogether(const Rect& piece, int tileNumber, bool withAlpha)
+  {
+    std::optional<DataChannel::TileReadWrite> cursors[kMaxColors];
+    void* dst[kMaxColors];
+    const void* x1[kMaxColors];
+    const void* x2[kMaxColors];
+    for (int c = 0; c < count_; ++c) {
+      Driver<4>& d = *drivers_[c];
+      DataChannel* channel = d.destination();
+      cursors[c].emplace(channel, tileNumber, DataChannel::QuickTest, d.computeAccess(piece));
+      dst[c] = cursors[c]->data() + channel->elementOffset(piece.left, piece.top);
+      x1[c] = d.input(0).data;
+      x2[c] = d.input(2).data;
+    }
+    std::optional<DataChannel::TileReadWrite> alphaCursor;
+    void* alpha = nullptr;
+    if (withAlpha) {
+      DataChannel* channel = alpha_->destination();
+      alphaCursor.emplace(channel, tileNumber, DataChannel::QuickTest, alpha_->computeAccess(piece));
+      alpha = alphaCursor->data() + channel->elementOffset(piece.left, piece.top);
+    }
+    const TileBlock block = Driver<4>::pieceBlock(piece);
+    op_->processColors(count_, dst, x1, drivers_[0]->input(1).data, x2, drivers_[0]->input(3).data, &block, alpha);
+  }
+
+  static constexpr int kMaxColors = 4;
+  Blend8* op_;
+  AlphaBlend8* alphaOp_;
+  int count_;
+  std::optional<Driver<4>> drivers_[kMaxColors];
+  std::optional<Driver<2>> alpha_;
+  bool joined_ = false;
+};
+
 } // namespace
+
+void applyNormalBlendColors(BaseDataProcessing* op, int count, const DataChannelTarget* targets,
+                            const DataChannelSource* x1, const DataChannelSource& a1, const DataChannelSource* x2,
+                            const DataChannelSource& a2, BaseDataProcessing* alphaOp, const DataChannelTarget* alpha)
+{
+  // Only the all-8-bit members have a pass for several channels; the others,
+  // and walks that differ between channels, go channel by channel.
+  auto* blend = dynamic_cast<Blend8*>(op);
+  if (!blend || count < 2 || count > 4 || !oneWalk(count, targets, x1, a1, x2, a2)) {
+    for (int c = 0; c < count; ++c)
+      applyProcessing5(op, targets[c], x1[c], a1, x2[c], a2);
+    if (alphaOp)
+      applyProcessing3(alphaOp, *alpha, a1, a2);
+    return;
+  }
+  auto* alphaBlend = dynamic_cast<AlphaBlend8*>(alphaOp);
+  const bool joins = alphaBlend && alphaJoins(count, targets, x1, a1, x2, a2, *alpha);
+  ColorsDriver(blend, count, targets, x1, a1, x2, a2, joins ? alphaBlend : nullptr, alpha).run();
+  if (alphaOp && !joins)
+    applyProcessing3(alphaOp, *alpha, a1, a2);
+}
 
 void applyProcessing2(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource& s1,
                       BaseProgressData* progress)

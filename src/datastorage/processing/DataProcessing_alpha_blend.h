@@ -22,6 +22,7 @@
 #include "datastorage/simd/KernelChoice.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Orbel {
 namespace DataStorage {
@@ -122,6 +123,15 @@ public:
 
   float opacity() const { return opacity_; }
   int caseWord() const { return case_; }
+
+  // The opacity of the plain union the case word asks for (1 in case 2, the
+  // opacity in case 0), NaN in the other cases; for a caller that forms
+  // that union itself and then resets the case.
+  float unionOpacity() const
+  {
+    return case_ == 2 ? 1.0f : case_ == 0 ? opacity_ : std::numeric_limits<float>::quiet_NaN();
+  }
+  void resetCase() { case_ = 0; }
 
 private:
   // S(x): the opacity applied to x in B's own type (P8 with o8 = F8(opacity),

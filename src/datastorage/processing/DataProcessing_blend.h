@@ -32,12 +32,16 @@
 #include "datastorage/processing/DataProcessingT.h"
 #include "datastorage/simd/BlendAlphaFn.h"
 #include "datastorage/simd/BlendAlphaOpacityFn.h"
+#include "datastorage/simd/BlendColorsFn.h"
 #include "datastorage/simd/BlendConstAlphaFn.h"
 #include "datastorage/simd/ElementArith.h"
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/LerpConstFn.h"
 #include "datastorage/simd/LerpMaskFn.h"
 #include "datastorage/simd/LerpMaskOpacityFn.h"
+
+#include <cmath>
+#include <limits>
 
 namespace Orbel {
 namespace DataStorage {
@@ -159,6 +163,56 @@ public:
       Simd::applyPiece<Simd::BlendAlphaOpacityFn, Dst, X1, A1, X2, A2>(block, dst, x1, a1, x2, a2, clampedOpacity_);
       break;
     }
+  }
+
+  // The opacity Simd::BlendColorsFn's pass takes for count channels of the
+  // block in the case the classify before it chose: the all-8-bit member's
+  // alpha cases, three channels, where the kernel rule and the opacity admit
+  // it. NaN where the channels go one by one.
+  float colorsPassOpacity(int count, const TileBlock* block) const
+  {
+    constexpr ElementType U8 = ElementTypes::UInt8;
+    if constexpr (Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
+      const int kase = case_;
+      const bool alphaCase = kase != ConstantAlpha && kase != Mask && kase != Constant && kase != MaskOpacity;
+      const float p = kase == Alpha ? 1.0f : clampedOpacity_;
+      if (count == Simd::BlendColorsFn::kColors && alphaCase && Simd::kernelAdmits(block) &&
+          Simd::BlendColorsFn::admits(p))
+        return p;
+    }
+    return std::numeric_limits<float>::quiet_NaN();
+  }
+
+  // Several colour channels of one plane over those of another, sharing a1
+  // and a2 (d, x1 and x2 one pointer per channel), in the case the
+  // classify before it chose, as process would compute each channel; the
+  // case is reset as there. Where colorsPassOpacity is a number, three
+  // channels take Simd::BlendColorsFn's pass, which stores the same values
+  // (and, with alpha, the union of a1 and a2 at that opacity).
+  void processColors(int count, void* const* d, const void* const* px1, const void* pa1,
+                     const void* const* px2, const void* pa2, const TileBlock* block, void* alpha = nullptr)
+  {
+    const int kase = case_;
+    const float p = colorsPassOpacity(count, block);
+    constexpr ElementType U8 = ElementTypes::UInt8;
+    if constexpr (Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
+      if (!std::isnan(p)) {
+        case_ = AlphaOpacity;
+        std::uint8_t* dst[] = {static_cast<TD*>(d[0]), static_cast<TD*>(d[1]), static_cast<TD*>(d[2])};
+        const TX1* x1[] = {static_cast<const TX1*>(px1[0]), static_cast<const TX1*>(px1[1]),
+                           static_cast<const TX1*>(px1[2])};
+        const TX2* x2[] = {static_cast<const TX2*>(px2[0]), static_cast<const TX2*>(px2[1]),
+                           static_cast<const TX2*>(px2[2])};
+        Simd::BlendColorsFn::apply(block, p, dst, x1, static_cast<const TA1*>(pa1), x2, static_cast<const TA2*>(pa2),
+                                   static_cast<std::uint8_t*>(alpha));
+        return;
+      }
+    }
+    for (int c = 0; c < count; ++c) {
+      case_ = kase;
+      process(d[c], px1[c], pa1, px2[c], pa2, block, 0);
+    }
+    case_ = AlphaOpacity;
   }
 
   // The top alpha of the constant-alpha case, formed in a2's own type: an

@@ -253,6 +253,126 @@ template<class M>
   return {_mm_packus_epi16(r[0], r[1])};
 }
 
+// Three colour channels over one pair of alphas (BlendColorsFn): the weight
+// w = T / f once per pixel, then per channel the rounded (x2 - x1) w with x1
+// added as an integer. Other opacities take w by group's float steps, so
+// (x2 - x1) w is within group's bound of its exact value (one rounding
+// fewer: the sum with x1 is exact). At opacity 1, w = S / (P + S) from
+// wholeGroup's exact integers with one rounded division, and (x2 - x1) w is
+// within 3.1e-5 of its exact value. Either way, where it lies further than
+// kBand from a half, it rounds as the float steps do, and x1 plus it is the
+// float steps' integer; a channel with a lane nearer a half takes the float
+// steps, as in group, so no tie reaches the integer sum. The 16 elements are
+// widened in order (elements 4k to 4k + 3 in quarter k).
+// One channel's group with the pixels' weights; false where a lane lies
+// nearer a half than kBand (out is then left to the float steps).
+template<class M>
+[[gnu::always_inline]] inline bool colorGroup(const __m128 (&w)[4], const std::uint8_t* px1,
+                                              const std::uint8_t* px2, V8& out)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128i x1 = M::load(px1).v;
+  const __m128i x2 = M::load(px2).v;
+  const __m128i lo1 = _mm_unpacklo_epi8(x1, zero);
+  const __m128i hi1 = _mm_unpackhi_epi8(x1, zero);
+  const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(x2, zero), lo1);
+  const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, zero), hi1);
+  __m128i r[4];
+  __m128 off = _mm_setzero_ps();
+  Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
+    // x2 - x1 in 32-bit lanes, its sign kept
+    const __m128i half = k < 2 ? dlo : dhi;
+    const __m128i d = _mm_srai_epi32(k % 2 == 0 ? _mm_unpacklo_epi16(half, half) : _mm_unpackhi_epi16(half, half), 16);
+    const __m128 y = _mm_mul_ps(_mm_cvtepi32_ps(d), w[k]);
+    r[k] = _mm_cvtps_epi32(y);
+    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(y, _mm_cvtepi32_ps(r[k])), magnitude));
+  });
+  out = {_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
+                          _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
+  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) == 0;
+}
+
+// With Union, out[3] is also the alphas' union at the same opacity, as the
+// alpha union kernels store it (AlphaUnionFn at 1, AlphaUnionOpacityFn
+// otherwise: the float steps' own f).
+template<TopAlpha Mode, bool Union, class M>
+[[gnu::always_inline]] inline void colorsGroup(const VF& pl, V8* out, int i, const std::uint8_t* const* px1,
+                                               const std::uint8_t* pa1, const std::uint8_t* const* px2,
+                                               const std::uint8_t* pa2)
+{
+  const __m128i a1 = M::load(pa1 + i).v;
+  const __m128i a2 = M::load(pa2 + i).v;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i none = _mm_cmpeq_epi8(_mm_or_si128(a1, a2), zero);
+  if (_mm_movemask_epi8(none) == 0xFFFF) {
+    out[0] = M::load(px1[0] + i);
+    out[1] = M::load(px1[1] + i);
+    out[2] = M::load(px1[2] + i);
+    if constexpr (Union)
+      out[3] = {zero};
+    return;
+  }
+  const __m128 tiny = _mm_set1_ps(1e-30f);
+  const __m128i lo1 = _mm_unpacklo_epi8(a1, zero);
+  const __m128i hi1 = _mm_unpackhi_epi8(a1, zero);
+  const __m128i lo2 = _mm_unpacklo_epi8(a2, zero);
+  const __m128i hi2 = _mm_unpackhi_epi8(a2, zero);
+  __m128 w[4];
+  if constexpr (Mode == TopAlpha::Plane) {
+    // Opacity 1: w = S / (P + S) with wholeGroup's integer weights, one
+    // rounded division from exact integers. Where both alphas are 0, P is
+    // taken as 1, so w is 0.
+    const __m128i full = _mm_set1_epi16(255);
+    auto weights = [&](__m128i alpha1, __m128i alpha2, __m128i empty, __m128i& S, __m128i& D)
+                       __attribute__((always_inline)) {
+      const __m128i P = _mm_sub_epi16(_mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2)), empty);
+      S = _mm_sub_epi16(_mm_slli_epi16(alpha2, 8), alpha2);
+      D = _mm_add_epi16(P, S);
+    };
+    __m128i S[2], D[2];
+    weights(lo1, lo2, _mm_unpacklo_epi8(none, none), S[0], D[0]);
+    weights(hi1, hi2, _mm_unpackhi_epi8(none, none), S[1], D[1]);
+    Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
+      const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
+      const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
+      w[k] = _mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d));
+    });
+    if constexpr (Union)
+      out[3] = ElementArith<V8>::unite(V8{a1}, V8{a2});
+  } else {
+    const __m128 k8 = _mm_set1_ps(Arith::f255);
+    VF unions;
+    Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
+    const __m128i h1 = k < 2 ? lo1 : hi1;
+    const __m128i h2 = k < 2 ? lo2 : hi2;
+    const __m128i q1 = k % 2 == 0 ? _mm_unpacklo_epi16(h1, zero) : _mm_unpackhi_epi16(h1, zero);
+    const __m128i q2 = k % 2 == 0 ? _mm_unpacklo_epi16(h2, zero) : _mm_unpackhi_epi16(h2, zero);
+    const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(q1), k8);
+    const __m128 T = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q2), k8), pl.q[0]);
+    const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
+    w[k] = _mm_div_ps(T, _mm_max_ps(f, tiny));
+    if constexpr (Union)
+      unions.q[k] = f;
+    });
+    if constexpr (Union)
+      out[3] = ElementArith<V8>::from(unions);
+  }
+  const bool far0 = colorGroup<M>(w, px1[0] + i, px2[0] + i, out[0]);
+  const bool far1 = colorGroup<M>(w, px1[1] + i, px2[1] + i, out[1]);
+  const bool far2 = colorGroup<M>(w, px1[2] + i, px2[2] + i, out[2]);
+  // The float steps only after every channel's weights are used: the calls
+  // would otherwise keep them in memory.
+  if (__builtin_expect(!(far0 && far1 && far2), 0)) {
+    if (!far0)
+      out[0] = nearHalfGroup<Mode, M>(pl, px1[0] + i, pa1 + i, px2[0] + i, pa2 + i);
+    if (!far1)
+      out[1] = nearHalfGroup<Mode, M>(pl, px1[1] + i, pa1 + i, px2[1] + i, pa2 + i);
+    if (!far2)
+      out[2] = nearHalfGroup<Mode, M>(pl, px1[2] + i, pa1 + i, px2[2] + i, pa2 + i);
+  }
+}
+
 } // namespace ByteOver
 
 // The kernel of every compositing member: blendOverGroup per group, or for

@@ -7,6 +7,7 @@
 
 #include "datastorage/simd/BlendFnsT.h"
 
+#include "ByteOverSupport.h"
 #include "ParallelSearch.h"
 
 #include <gtest/gtest.h>
@@ -63,15 +64,9 @@ u8* runKernel(float opacity, int layout, bool viaOpacity, u8* out, const u8* x1,
 // empty string.
 std::string firstMismatch(float opacity, const u8* out, const u8* x1, const u8* a1, const u8* x2, const u8* a2)
 {
-  const VF p = splat(opacity);
   for (int g = 0; g < kLanes; g += 16) {
-    const V8 want =
-        opacity == 1.0f
-            ? blendOverGroup<TopAlpha::Plane, Mem<false>, U8, U8, U8, U8>(p, x1 + g, a1 + g, x2 + g, a2 + g)
-            : blendOverGroup<TopAlpha::PlaneTimesOpacity, Mem<false>, U8, U8, U8, U8>(p, x1 + g, a1 + g, x2 + g,
-                                                                                       a2 + g);
-    alignas(16) u8 w[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(w), want.v);
+    u8 w[16];
+    ByteOverSupport::floatSteps(opacity, x1 + g, a1 + g, x2 + g, a2 + g, w);
     for (int k = 0; k < 16; ++k)
       if (out[g + k] != w[k]) {
         char text[160];
@@ -121,10 +116,9 @@ TEST(ByteOver, OpacityHalfStoresTheFloatStepsValueForEveryInput)
 // others, and some are transparent whole).
 TEST(ByteOver, OtherOpacitiesStoreTheFloatStepsValue)
 {
-  const float opacities[] = {0.7f, 0.3f, 0.999f, 0.001f, 1.0f / 65536.0f, 0.8431373f};
   const int perOpacity = 64;
-  expectNoMismatch(int(std::size(opacities)) * perOpacity, [&opacities](int i, u8* buf) {
-    const float opacity = opacities[i / perOpacity];
+  expectNoMismatch(int(std::size(ByteOverSupport::kOtherOpacities)) * perOpacity, [](int i, u8* buf) {
+    const float opacity = ByteOverSupport::kOtherOpacities[i / perOpacity];
     std::mt19937 rng(static_cast<unsigned>(i));
     for (int k = 0; k < 4 * kLanes; ++k) {
       const unsigned v = rng();

@@ -1,0 +1,38 @@
+#pragma once
+// The normal blend of three 8-bit colour channels of one plane in one pass:
+// each channel's top colour x2[c] laid over its base colour x1[c], all three
+// with the same alphas a1 and a2 (the top alpha a2, or a2 times an opacity).
+// Each channel's destination gets exactly what BlendAlphaFn (opacity 1) or
+// BlendAlphaOpacityFn <-1, -1, -1, -1, -1> stores for that channel alone;
+// the weight of the top colour, which depends only on the alphas, is
+// computed once per pixel instead of once per channel. Its scalar twin is
+// each channel's own (BlendAlphaFn::scalar, BlendAlphaOpacityFn::scalar):
+// the operation runs those where the kernel rule refuses a piece.
+
+#include "datastorage/TileBlock.h"
+
+#include <cstdint>
+
+namespace Orbel {
+namespace DataStorage {
+namespace Simd {
+
+struct BlendColorsFn
+{
+  static constexpr int kColors = 3;
+
+  // The opacities the pass takes (for the others the kernels run channel by
+  // channel).
+  static bool admits(float opacity);
+  // The kernel: the block's width is a multiple of 16 (kernelAdmits). A
+  // destination may be its own channel's x1. A non-null alpha also gets the
+  // union of a1 and a2 at the same opacity, as AlphaUnionFn (at 1) or
+  // AlphaUnionOpacityFn <-1, -1, -1> stores it; it may be a1.
+  static void apply(const TileBlock* block, float opacity, std::uint8_t* const* dst, const std::uint8_t* const* x1,
+                    const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
+                    std::uint8_t* alpha = nullptr);
+};
+
+} // namespace Simd
+} // namespace DataStorage
+} // namespace Orbel

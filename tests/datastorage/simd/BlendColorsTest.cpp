@@ -1,0 +1,220 @@
+// The three-channel pass of the 8-bit normal blend: over every (x1, a1, x2,
+// a2) at opacities 1 and 0.5, and on seeded random pixels at other
+// opacities, each channel stores the float steps' own value (blendOverGroup,
+// as the one-channel kernels do), with the channels' colours differing and
+// the alphas shared, and the union it stores beside them is the alpha union
+// kernels' (on random pixels in half the runs); aligned and unaligned, in
+// place on x1 and a1 and in the loop's tail.
+
+#include "datastorage/simd/AlphaUnionFn.h"
+#include "datastorage/simd/AlphaUnionOpacityFn.h"
+#include "datastorage/simd/BlendColorsFn.h"
+
+#include "ByteOverSupport.h"
+#include "ParallelSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace Orbel::DataStorage;
+using namespace Orbel::DataStorage::Simd;
+
+namespace {
+
+using u8 = std::uint8_t;
+constexpr int kLanes = 65536;
+constexpr int kColors = BlendColorsFn::kColors;
+
+struct Planes
+{
+  u8* x1[kColors];
+  u8* x2[kColors];
+  u8* a1;
+  u8* a2;
+  u8* out[kColors];
+  u8* alpha; // the union
+};
+
+// The rows of one thread: a1, a2, then x1, x2 and out per channel, then the
+// union; each out plane has room for its copy one byte off alignment.
+Planes threadPlanes()
+{
+  thread_local std::vector<u8> buf(std::size_t(3 * kColors + 3) * kLanes + 64);
+  u8* p = buf.data();
+  Planes planes;
+  planes.a1 = p;
+  planes.a2 = p + kLanes;
+  for (int c = 0; c < kColors; ++c) {
+    planes.x1[c] = p + std::size_t(2 + c) * kLanes;
+    planes.x2[c] = p + std::size_t(2 + kColors + c) * kLanes;
+    planes.out[c] = p + std::size_t(2 + 2 * kColors + c) * kLanes + std::size_t(16 * c);
+  }
+  planes.alpha = p + std::size_t(2 + 3 * kColors) * kLanes + 48;
+  return planes;
+}
+
+// The pass over kLanes pixels in one of four layouts: rows of 4096 (one
+// whole tile each), aligned; 64 x 64 blocks into destinations one byte off
+// alignment (the unaligned loop); rows of 4080 and a last of 256 (the
+// loop's tail, lines not whole); rows of 4096 in place on x1 and a1,
+// aligned. In place, x1 and a1 are first copied to out and alpha, which
+// take their parts. The union is stored where union is set.
+void runPass(float opacity, int layout, Planes& p, bool withUnion)
+{
+  const u8* x1[kColors];
+  u8* out[kColors];
+  for (int c = 0; c < kColors; ++c) {
+    out[c] = p.out[c];
+    x1[c] = p.x1[c];
+    if (layout == 1)
+      out[c] += 1;
+    if (layout == 3) {
+      std::copy(p.x1[c], p.x1[c] + kLanes, p.out[c]);
+      x1[c] = out[c];
+    }
+  }
+  const u8* a1 = p.a1;
+  if (withUnion && layout == 3) {
+    std::copy(p.a1, p.a1 + kLanes, p.alpha);
+    a1 = p.alpha;
+  }
+  const TileBlock block{layout == 1 ? 64 : layout == 2 ? 4080 : 4096, layout == 1 ? 64 : 1};
+  auto piece = [&](const TileBlock& b, int at) {
+    u8* d[kColors];
+    const u8* s1[kColors];
+    const u8* s2[kColors];
+    for (int c = 0; c < kColors; ++c) {
+      d[c] = out[c] + at;
+      s1[c] = x1[c] + at;
+      s2[c] = p.x2[c] + at;
+    }
+    BlendColorsFn::apply(&b, opacity, d, s1, a1 + at, s2, p.a2 + at, withUnion ? p.alpha + at : nullptr);
+  };
+  int at = 0;
+  for (; at + 4096 <= kLanes; at += block.width * block.rows)
+    piece(block, at);
+  if (at < kLanes)
+    piece(TileBlock{kLanes - at, 1}, at);
+  if (layout == 1)
+    for (int c = 0; c < kColors; ++c)
+      std::copy(out[c], out[c] + kLanes, p.out[c]);
+}
+
+// The first pixel of any channel whose stored value differs from the float
+// steps', or whose union differs from the alpha union kernel's, or an empty
+// string.
+std::string firstMismatch(float opacity, const Planes& p, bool withUnion)
+{
+  if (withUnion) {
+    thread_local std::vector<u8> want(kLanes);
+    const TileBlock row{kLanes, 1};
+    if (opacity == 1.0f)
+      AlphaUnionFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2);
+    else
+      AlphaUnionOpacityFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2, opacity);
+    for (int k = 0; k < kLanes; ++k)
+      if (p.alpha[k] != want[k]) {
+        char text[160];
+        std::snprintf(text, sizeof text, "union: a1 %d a2 %d opacity %.9g: pass %d, alpha union %d", p.a1[k],
+                      p.a2[k], double(opacity), p.alpha[k], want[k]);
+        return text;
+      }
+  }
+  for (int c = 0; c < kColors; ++c)
+    for (int g = 0; g < kLanes; g += 16) {
+      const u8* x1 = p.x1[c] + g;
+      const u8* x2 = p.x2[c] + g;
+      u8 w[16];
+      ByteOverSupport::floatSteps(opacity, x1, p.a1 + g, x2, p.a2 + g, w);
+      for (int k = 0; k < 16; ++k)
+        if (p.out[c][g + k] != w[k]) {
+          char text[200];
+          std::snprintf(text, sizeof text,
+                        "channel %d: x1 %d a1 %d x2 %d a2 %d opacity %.9g: pass %d, float steps %d", c, x1[k],
+                        p.a1[g + k], x2[k], p.a2[g + k], double(opacity), p.out[c][g + k], w[k]);
+          return text;
+        }
+    }
+  return {};
+}
+
+// Every (a1, a2) pair over all 65,536 colour pairs in each channel, every
+// channel pairing them differently (so a channel mixed up with another
+// shows).
+void expectEveryInputAsTheFloatSteps(float opacity)
+{
+  expectNoMismatch(65536, [opacity](int i, u8*) {
+    Planes p = threadPlanes();
+    for (int k = 0; k < kLanes; ++k) {
+      const u8 hi = u8(k >> 8), lo = u8(k);
+      p.x1[0][k] = hi;
+      p.x2[0][k] = lo;
+      p.x1[1][k] = lo;
+      p.x2[1][k] = hi;
+      p.x1[2][k] = u8(hi ^ lo);
+      p.x2[2][k] = u8(255 - hi);
+    }
+    std::fill(p.a1, p.a1 + kLanes, u8(i >> 8));
+    std::fill(p.a2, p.a2 + kLanes, u8(i));
+    runPass(opacity, i % 4, p, true);
+    return firstMismatch(opacity, p, true);
+  });
+}
+
+} // namespace
+
+TEST(BlendColors, OpacityOneStoresTheFloatStepsValueForEveryInput)
+{
+  expectEveryInputAsTheFloatSteps(1.0f);
+}
+
+TEST(BlendColors, OpacityHalfStoresTheFloatStepsValueForEveryInput)
+{
+  expectEveryInputAsTheFloatSteps(0.5f);
+}
+
+// Other opacities the pass takes, on random pixels whose alphas vary
+// between pixels, every fourth alpha 0 and one group in each row with both
+// alphas 0 (kept x1 whole).
+TEST(BlendColors, OtherOpacitiesStoreTheFloatStepsValue)
+{
+  const auto& opacities = ByteOverSupport::kOtherOpacities;
+  const int perOpacity = 32;
+  for (float opacity : opacities)
+    EXPECT_TRUE(BlendColorsFn::admits(opacity)) << opacity;
+  expectNoMismatch(int(std::size(opacities)) * perOpacity, [&opacities](int i, u8*) {
+    const float opacity = opacities[i / perOpacity];
+    Planes p = threadPlanes();
+    std::mt19937 rng(static_cast<unsigned>(i));
+    auto randomise = [&rng](u8* plane, bool alpha) {
+      for (int k = 0; k < kLanes; ++k) {
+        const unsigned v = rng();
+        plane[k] = alpha && v % 4 == 0 ? 0 : u8(v >> 8);
+      }
+    };
+    for (int c = 0; c < kColors; ++c) {
+      randomise(p.x1[c], false);
+      randomise(p.x2[c], false);
+    }
+    randomise(p.a1, true);
+    randomise(p.a2, true);
+    for (int g = 0; g < kLanes; g += 4096) {
+      std::fill(p.a1 + g + 32, p.a1 + g + 48, u8(0));
+      std::fill(p.a2 + g + 32, p.a2 + g + 48, u8(0));
+    }
+    runPass(opacity, i % 4, p, i % 8 < 4);
+    return firstMismatch(opacity, p, i % 8 < 4);
+  });
+}
+
+TEST(BlendColors, RefusesOpacitiesWhereTheTopAlphaCouldVanish)
+{
+  for (float opacity : {0.0f, 1.0f / 131072.0f, 1.0001f, -0.5f})
+    EXPECT_FALSE(BlendColorsFn::admits(opacity)) << opacity;
+}
