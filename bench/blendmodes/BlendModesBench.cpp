@@ -26,6 +26,7 @@
 
 #include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
+#include "../support/MedianTimes.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -236,12 +237,6 @@ int main(int argc, char** argv)
   }
   for (const auto& [op, name] : kInformational)
     registerPixman(op, name);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return HalvaneBench::runReporting(argc, argv, reporter, [&reporter] { reporter.printRatios(); });
 }

@@ -209,13 +209,9 @@ int main(int argc, char** argv)
 {
   // The scene graph's work thread needs the application object.
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   HalvaneBench::MedianTimesReporter reporter(HalvaneBench::MedianTimesReporter::Clock::Wall);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  g_scene.reset();
-  printSpeedUp(reporter);
-  benchmark::Shutdown();
-  return 0;
+  return HalvaneBench::runReporting(argc, argv, reporter, [&reporter] {
+    g_scene.reset();
+    printSpeedUp(reporter);
+  });
 }

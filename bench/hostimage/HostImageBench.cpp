@@ -16,6 +16,8 @@
 #include "host/HostRecords.h"
 #include "host/HostSession.h"
 
+#include "../support/MedianTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -235,12 +237,6 @@ public:
 
 int main(int argc, char** argv)
 {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return HalvaneBench::runReporting(argc, argv, reporter, [&reporter] { reporter.printRatios(); });
 }

@@ -143,12 +143,6 @@ int main(int argc, char** argv)
     if (m.peerName)
       benchmark::RegisterBenchmark(peerRow(m).c_str(), pixman, m.peer)->Unit(benchmark::kMillisecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   HalvaneBench::MedianTimesReporter reporter(HalvaneBench::MedianTimesReporter::Clock::Cpu);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printRatios(reporter);
-  benchmark::Shutdown();
-  return 0;
+  return HalvaneBench::runReporting(argc, argv, reporter, [&reporter] { printRatios(reporter); });
 }

@@ -68,4 +68,18 @@ private:
   std::map<std::string, bool> medians_;
 };
 
+// A benchmark's main: the rows through `reporter`, then `after` (the closing
+// table of ratios).
+template<class After>
+int runReporting(int argc, char** argv, benchmark::BenchmarkReporter& reporter, After after)
+{
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  after();
+  benchmark::Shutdown();
+  return 0;
+}
+
 } // namespace HalvaneBench

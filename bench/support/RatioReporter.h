@@ -61,14 +61,8 @@ private:
 // The benchmarks' main with the closing table.
 inline int runWithRatios(int argc, char** argv, std::vector<RatioRow> rows)
 {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
   RatioReporter reporter(std::move(rows));
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
-  benchmark::Shutdown();
-  return 0;
+  return runReporting(argc, argv, reporter, [&reporter] { reporter.printRatios(); });
 }
 
 } // namespace HalvaneBench
