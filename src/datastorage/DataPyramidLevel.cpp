@@ -8,12 +8,10 @@
 #include "datastorage/ResampleChannel.h"
 #include "datastorage/TileWorkers.h"
 #include "datastorage/simd/InterleaveSimd.h"
-#include "worker/JobsPool.h"
 #include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
@@ -463,7 +461,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     std::size_t first, end;
     Rect dst, src;
   };
-  const unsigned workers = tileWorkers() == 0 ? JobsPool::threadCount() : tileWorkers();
+  const unsigned workers = tileWorkerCount();
   const std::size_t longest =
     !halving ? 1 : workers == 1 ? jobs.size() : std::max<std::size_t>(1, jobs.size() / (4 * std::size_t(workers)));
   std::vector<Run> runs;
@@ -488,36 +486,32 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     int tile;
   };
   std::vector<Derived> derived(jobs.size());
-  std::atomic<std::size_t> next{0};
   // Each thread reads through a sharing copy of its own, made here: readers
   // of one channel object take turns on its slot lock for every tile, and
   // so would copies made on the threads at once.
-  const unsigned threads = unsigned(std::min<std::size_t>(workers, runs.size()));
+  const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
   std::vector<DataChannel::ptr_t> sources(threads, from);
   for (unsigned t = 1; t < threads; ++t)
     sources[t] = new DataChannel(*from);
-  ParallelFor(
-    0, threads,
-    [&](unsigned begin, unsigned) {
-      const DataChannel::ptr_t& own = sources[begin];
-      DataChannel::ptr_t whole;
-      for (std::size_t r; (r = next.fetch_add(1, std::memory_order_relaxed)) < runs.size();) {
-        const Run& run = runs[r];
-        if (halving) {
-          const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
-          const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
-          downsampleIntoPart(*part, *own, run.dst, run.src, average, x0, y0);
-          for (std::size_t i = run.first; i < run.end; ++i)
-            derived[i] = {part, int(i - run.first)};
-        } else {
-          if (!whole)
-            whole = new DataChannel(size_, from->type());
-          resampleChannel(*whole, *own, run.dst, run.src);
-          derived[run.first] = {whole, jobs[run.first].tile};
-        }
+  ParallelTakes(unsigned(runs.size()), 1, threads, [&](unsigned thread, Takes& takes) {
+    const DataChannel::ptr_t& own = sources[thread];
+    DataChannel::ptr_t whole;
+    for (unsigned r, end; takes.next(r, end);) {
+      const Run& run = runs[r];
+      if (halving) {
+        const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
+        const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
+        downsampleIntoPart(*part, *own, run.dst, run.src, average, x0, y0);
+        for (std::size_t i = run.first; i < run.end; ++i)
+          derived[i] = {part, int(i - run.first)};
+      } else {
+        if (!whole)
+          whole = new DataChannel(size_, from->type());
+        resampleChannel(*whole, *own, run.dst, run.src);
+        derived[run.first] = {whole, jobs[run.first].tile};
       }
-    },
-    1, workers);
+    }
+  });
 
   std::lock_guard<std::mutex> lock(pyramid.mutex_);
   if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)

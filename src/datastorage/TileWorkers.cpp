@@ -1,5 +1,9 @@
 #include "datastorage/TileWorkers.h"
 
+#include "worker/JobsPool.h"
+
+#include <algorithm>
+
 #include <atomic>
 
 namespace Orbel {
@@ -19,6 +23,13 @@ void setTileWorkers(unsigned count)
 unsigned tileWorkers()
 {
   return g_tileWorkers.load(std::memory_order_relaxed);
+}
+
+unsigned tileWorkerCount()
+{
+  const unsigned pool = std::max(JobsPool::threadCount(), 1u);
+  const unsigned asked = tileWorkers();
+  return asked == 0 ? pool : std::min(asked, pool);
 }
 
 } // namespace DataStorage

@@ -9,6 +9,9 @@ namespace DataStorage {
 // 0 (the default): as many as the jobs pool has; 1: the calling thread alone.
 void setTileWorkers(unsigned count);
 unsigned tileWorkers();
+// The threads they use: the setting, the pool's size when it is 0, never
+// more than the pool has.
+unsigned tileWorkerCount();
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -7,12 +7,10 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
-#include "worker/JobsPool.h"
 #include "worker/ParallelFor.h"
 #include "worker/RectList.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -39,13 +37,6 @@ bool readsDestination(const PixelPlane* dst, const PixelPlane* blend, const Data
   return false;
 }
 
-unsigned workerCount()
-{
-  const unsigned pool = JobsPool::threadCount();
-  const unsigned asked = tileWorkers();
-  return asked == 0 ? pool : std::min(asked, pool);
-}
-
 struct Row
 {
   int tileRow;
@@ -70,7 +61,6 @@ struct Rows
   std::vector<std::pair<ChannelId, DataChannel*>> written;
   std::vector<std::pair<ChannelId, const DataChannel*>> read;
   std::vector<Row> rows;
-  std::atomic<std::size_t> next{0};
 };
 
 // floor(v / 64) for any sign.
@@ -125,9 +115,9 @@ public:
         alphaId_ = id;
   }
 
-  void run()
+  void run(Takes& takes)
   {
-    for (std::size_t i = rows_.next.fetch_add(1); i < rows_.rows.size(); i = rows_.next.fetch_add(1))
+    for (unsigned i, end; takes.next(i, end);)
       composite(rows_.rows[i]);
   }
 
@@ -226,7 +216,7 @@ void CombineInTileRows(CombinerFunction fn, PixelPlane* dst, const RectList* reg
   const Rect bounds = region->bounds().intersected(Rect(0, 0, dst->width(), dst->height()));
   const int firstRow = bounds.isEmpty() ? 0 : bounds.top / kTile;
   const int rowCount = bounds.isEmpty() ? 0 : (bounds.bottom - 1) / kTile - firstRow + 1;
-  const unsigned workers = std::min(workerCount(), unsigned(std::max(rowCount, 0)));
+  const unsigned workers = std::min(tileWorkerCount(), unsigned(std::max(rowCount, 0)));
   // A row's planes hold every channel of dst and of the blend in one format
   // each, which has room for 16.
   if (workers < 2 || !blendAlpha || dst->channelCount() > 16 || blend->channelCount() == 0 ||
@@ -264,8 +254,8 @@ void CombineInTileRows(CombinerFunction fn, PixelPlane* dst, const RectList* reg
 
   // Rows go to whichever thread is free next: their costs differ (uniform
   // tiles are cheap), and a loaded pool starts its threads late.
-  ParallelFor(
-    0, workers, [&](unsigned, unsigned) { RowWorker(rows).run(); }, 1, workers);
+  ParallelTakes(unsigned(rows.rows.size()), 1, workers,
+                [&rows](unsigned, Takes& takes) { RowWorker(rows).run(takes); });
 }
 
 } // namespace Orbel::Document

@@ -17,14 +17,12 @@
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/TileWorkers.h"
-#include "worker/JobsPool.h"
 #include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -494,11 +492,7 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
   // machine a thread may get its core late, and equal shares would wait
   // for it.
   const unsigned tiles = unsigned(groups.size() - 1);
-  const unsigned workers = std::min(DataStorage::tileWorkers() == 0 ? JobsPool::threadCount()
-                                                                     : DataStorage::tileWorkers(),
-                                    (tiles + kTilesPerTake - 1) / kTilesPerTake);
-  std::atomic<unsigned> taken{0};
-  const auto convertTiles = [&](unsigned, unsigned) {
+  const auto convertTiles = [&](unsigned, Takes& takes) {
     const std::size_t inBytes = std::size_t(sourceFormat.pixelSize) * DataChannel::TileElements;
     auto* in = static_cast<unsigned char*>(DataStorage::scratchRowIn(inBytes));
     auto* out = static_cast<unsigned char*>(
@@ -512,8 +506,8 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
       for (auto& w : writers)
         w.attach(nullptr);
     };
-    for (unsigned begin; (begin = taken.fetch_add(kTilesPerTake, std::memory_order_relaxed)) < tiles;)
-      for (unsigned g = begin; g < std::min(tiles, begin + kTilesPerTake); ++g)
+    for (unsigned begin, end; takes.next(begin, end);)
+      for (unsigned g = begin; g < end; ++g)
       for (unsigned i = groups[g]; i < groups[g + 1]; ++i) {
         const Rect& piece = pieces[i].rect;
         const int n = pieces[i].tile;
@@ -550,7 +544,7 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
     for (auto& r : readers)
       r.attach(nullptr);
   };
-  ParallelFor(0, std::max(1u, workers), convertTiles, 1, workers);
+  ParallelTakes(tiles, kTilesPerTake, DataStorage::tileWorkerCount(), convertTiles);
   for (const Rect& wanted : region.rects)
     MarkConverted(level, wanted);
 }

@@ -58,4 +58,27 @@ void ParallelFor(unsigned begin, unsigned end, const ParallelBody& body, unsigne
   pool->waitGroup(group);
 }
 
+unsigned takesThreads(unsigned n, unsigned take, unsigned workers)
+{
+  const unsigned pool = std::max(JobsPool::threadCount(), 1u);
+  const unsigned threads = workers == 0 ? pool : std::min(workers, pool);
+  take = std::max(take, 1u);
+  const unsigned takes = unsigned((std::uint64_t(n) + take - 1) / take);
+  return std::max(1u, std::min(threads, takes));
+}
+
+void ParallelTakes(unsigned n, unsigned take, unsigned workers, const TakesBody& body)
+{
+  Takes takes(n, take);
+  const unsigned threads = takesThreads(n, take, workers);
+  // One index per thread: each body runs until the takes run out.
+  ParallelFor(
+      0, threads,
+      [&](unsigned begin, unsigned end) {
+        for (unsigned t = begin; t < end; ++t)
+          body(t, takes);
+      },
+      1, threads);
+}
+
 } // namespace Orbel

@@ -149,6 +149,40 @@ TEST(ParallelFor, EveryIndexRunsExactlyOnce)
   }
 }
 
+// Every item taken exactly once, in takes of at most `take`, by threads
+// numbered below takesThreads, each body run once per thread.
+TEST(ParallelTakes, EveryItemIsTakenOnceByNumberedThreads)
+{
+  struct Row { unsigned n, take, workers; };
+  const Row rows[] = {{0, 1, 0}, {1, 1, 0}, {5, 4, 0}, {1000, 1, 0}, {1001, 7, 3}, {64, 64, 8}, {17, 3, 1}};
+  for (const Row& r : rows) {
+    const unsigned threads = takesThreads(r.n, r.take, r.workers);
+    ASSERT_GE(threads, 1u);
+    ASSERT_LE(threads, std::max(1u, (r.n + r.take - 1) / r.take));
+    std::vector<std::atomic<int>> hits(r.n), bodies(threads);
+    std::atomic<bool> tooLong{false}, badThread{false};
+    ParallelTakes(r.n, r.take, r.workers, [&](unsigned thread, Takes& takes) {
+      if (thread >= threads) {
+        badThread = true;
+        return;
+      }
+      bodies[thread].fetch_add(1);
+      for (unsigned b, e; takes.next(b, e);) {
+        if (e - b > r.take || e > r.n)
+          tooLong = true;
+        for (unsigned i = b; i < e; ++i)
+          hits[i].fetch_add(1);
+      }
+    });
+    ASSERT_FALSE(badThread) << r.n << " items";
+    ASSERT_FALSE(tooLong) << r.n << " items";
+    for (unsigned t = 0; t < threads; ++t)
+      EXPECT_EQ(bodies[t].load(), 1) << "thread " << t << " of " << r.n << " items";
+    for (unsigned i = 0; i < r.n; ++i)
+      ASSERT_EQ(hits[i].load(), 1) << "item " << i << " of " << r.n << ", takes of " << r.take;
+  }
+}
+
 TEST(ParallelFor, NestedLoopsComplete)
 {
   // Three levels deep, every level wider than the pool: waiters must run

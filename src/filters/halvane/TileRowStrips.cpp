@@ -2,14 +2,12 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/TileWorkers.h"
-#include "worker/JobsPool.h"
 #include "worker/ParallelFor.h"
 #include "worker/ProgressData.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <atomic>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -36,26 +34,14 @@ void RunInTileRowStrips(const Rect& rect, DataStorage::ProgressData* progress,
     progress->count.store(0);
   }
 
-  std::atomic<unsigned> next{0};
-  const auto work = [&](unsigned, unsigned) {
-    for (;;) {
-      if (cancelled())
-        return;
-      const unsigned i = next.fetch_add(1, std::memory_order_relaxed);
-      if (i >= strips)
-        return;
+  ParallelTakes(strips, 1, DataStorage::tileWorkerCount(), [&](unsigned, Takes& takes) {
+    for (unsigned i, end; !cancelled() && takes.next(i, end);) {
       const int top = (first + int(i)) * kTile;
       pass(Rect(rect.left, std::max(rect.top, top), rect.right, std::min(rect.bottom, top + kTile)));
       if (progress)
         progress->step();
     }
-  };
-  const unsigned allowed = DataStorage::tileWorkers();
-  const unsigned workers = std::min(strips, allowed ? allowed : JobsPool::threadCount());
-  if (workers < 2)
-    work(0, 1);
-  else
-    ParallelFor(0, workers, work, 1, workers); // one index per worker; the strips are taken from `next`
+  });
 }
 
 } // namespace Orbel::Document::Filters::ns_Halvane
