@@ -5,8 +5,10 @@
 // in the same way the separable modes mix with their blend function.
 
 #include "document/LayerCombiner.h"
+#include "document/LumaChroma.h"
 #include "document/WorkingPlaneCache.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"
@@ -17,11 +19,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+
+#include <emmintrin.h>
 
 namespace Orbel::Document {
 
 using namespace DataStorage;
+using namespace LumaChroma;
 
 namespace {
 
@@ -75,6 +81,30 @@ inline float unitClamp(float v)
   return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
 }
 
+// Four consecutive elements, normalised as above.
+inline __m128 normalised4(const std::uint8_t* p)
+{
+  std::int32_t bytes;
+  std::memcpy(&bytes, p, 4);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ints = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+  return _mm_mul_ps(_mm_cvtepi32_ps(ints), _mm_set1_ps(0.003921568859368563f));
+}
+inline __m128 normalised4(const std::uint16_t* p)
+{
+  const __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  const __m128i ints = _mm_unpacklo_epi16(words, _mm_setzero_si128());
+  return _mm_mul_ps(_mm_cvtepi32_ps(ints), _mm_set1_ps(1.5259021893143654e-05f));
+}
+inline __m128 normalised4(const float* p)
+{
+  return _mm_loadu_ps(p);
+}
+inline __m128 unitClamp4(__m128 v)
+{
+  return _mm_and_ps(_mm_cmpgt_ps(v, _mm_setzero_ps()), _mm_min_ps(v, _mm_set1_ps(1.0f)));
+}
+
 // The arguments of one combiner call that the frame passes around.
 struct Call
 {
@@ -102,10 +132,13 @@ std::array<Cursor, sizeof...(I)> unattached(std::index_sequence<I...>)
 // The colour pass of one model and element type: the mode's rule on every
 // pixel of the region that base and the placed blend both cover, written
 // into the working plane's channels of the same ids. The channel count is a
-// template argument so that a pixel's values stay in registers.
+// template argument so that a pixel's values stay in registers. A rule with
+// a four-lane form (Rule::kLanes) takes four pixels of a run at a time, with
+// the one-pixel form's values.
 template<class T, int Count, class Rule>
-void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, Rule rule)
+void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids)
 {
+  const bool lanes = Rule::kLanes && cpuSimdLevel() > 0;
   const Point off = *c.blendOffset;
   auto baseViews = unattached<DataChannel::TileReadOnly>(std::make_index_sequence<Count>());
   auto blendViews = unattached<DataChannel::TileReadOnly>(std::make_index_sequence<Count>());
@@ -155,14 +188,31 @@ void colourPass(const Call& c, PixelPlane* work, const ChannelId* ids, Rule rule
             for (int y = y0; y < y1; ++y) {
               const int row = (y & 63) << 6;
               const int blendRow = ((y - off.y) & 63) << 6;
-              for (int x = x0; x < x1; ++x) {
+              int x = x0;
+              if constexpr (Rule::kLanes) {
+                // x0..x1 lies in one tile of base and of the placed blend:
+                // the elements of a run follow each other in both.
+                for (; lanes && x + 4 <= x1; x += 4) {
+                  const int e = row + (x & 63);
+                  const int be = blendRow + ((x - off.x) & 63);
+                  __m128 b4[Count], t4[Count], out4[Count];
+                  for (int i = 0; i < Count; ++i) {
+                    b4[i] = normalised4(basePixels[i] + e);
+                    t4[i] = normalised4(blendPixels[i] + be);
+                  }
+                  Rule::four(b4, t4, out4);
+                  for (int i = 0; i < Count; ++i)
+                    _mm_storeu_ps(workPixels[i] + e, unitClamp4(out4[i]));
+                }
+              }
+              for (; x < x1; ++x) {
                 const int e = row + (x & 63);
                 const int be = blendRow + ((x - off.x) & 63);
                 for (int i = 0; i < Count; ++i) {
                   b[i] = normalised(basePixels[i][e]);
                   t[i] = normalised(blendPixels[i][be]);
                 }
-                rule(b, t, out);
+                Rule::one(b, t, out);
                 for (int i = 0; i < Count; ++i)
                   workPixels[i][e] = unitClamp(out[i]);
               }
@@ -190,20 +240,35 @@ struct IdList
 };
 
 template<int Count, class Rule>
-void colourPassOfType(const Call& c, PixelPlane* work, ElementType type, const ChannelId* ids, Rule rule)
+void colourPassOfType(const Call& c, PixelPlane* work, ElementType type, const ChannelId* ids)
 {
   switch (type) {
   case -1:
-    colourPass<std::uint8_t, Count>(c, work, ids, rule);
+    colourPass<std::uint8_t, Count, Rule>(c, work, ids);
     break;
   case -2:
-    colourPass<std::uint16_t, Count>(c, work, ids, rule);
+    colourPass<std::uint16_t, Count, Rule>(c, work, ids);
     break;
   default:
-    colourPass<float, Count>(c, work, ids, rule);
+    colourPass<float, Count, Rule>(c, work, ids);
     break;
   }
 }
+
+// A mode's rule for one model as the colour pass calls it; the four-lane
+// form where the mode has one for that model.
+template<class Mode, ColorModel M>
+struct PassRule
+{
+  static constexpr bool kLanes = Mode::template hasLanes<M>();
+
+  static void one(const float* b, const float* t, float* out) { Mode::template rule<M>(b, t, out); }
+  static void four(const __m128* b, const __m128* t, __m128* out)
+  {
+    if constexpr (kLanes)
+      Mode::template rule4<M>(b, t, out);
+  }
+};
 
 template<class Mode, ColorModel M>
 void runColourPass(const Call& c, PixelPlane* work, ElementType type)
@@ -218,11 +283,10 @@ void runColourPass(const Call& c, PixelPlane* work, ElementType type)
     if (c.base->channelType(id) != type || c.blend->channelType(id) != type || work->channelType(id) != -3)
       return;
   }
-  const auto rule = [](const float* b, const float* t, float* out) { Mode::template rule<M>(b, t, out); };
   if (list.count == 4)
-    colourPassOfType<4>(c, work, type, list.ids, rule);
+    colourPassOfType<4, PassRule<Mode, M>>(c, work, type, list.ids);
   else if (list.count == 3)
-    colourPassOfType<3>(c, work, type, list.ids, rule);
+    colourPassOfType<3, PassRule<Mode, M>>(c, work, type, list.ids);
 }
 
 template<class Mode>
@@ -319,6 +383,12 @@ struct PickColor
 
   static bool baseWins(float base, float blend) { return Lighter ? base > blend : base < blend; }
 
+  template<ColorModel>
+  static constexpr bool hasLanes()
+  {
+    return false;
+  }
+
   static float luma(float r, float g, float b) { return (0.299f * r + 0.587f * g) + 0.114f * b; }
 
   template<ColorModel M>
@@ -351,74 +421,6 @@ struct PickColor
 
   static void copies(const Call&, PixelPlane*, ColorModel, bool) {}
 };
-
-// Luma and chroma: full-range YCbCr (BT.601 weights, Cb and Cr centred on
-// 0), single precision, sums in the order written.
-struct YCbCr
-{
-  float y, cb, cr;
-};
-
-inline float luma(float r, float g, float b)
-{
-  return (0.299f * r + 0.587f * g) + 0.114f * b;
-}
-inline float chromaB(float r, float g, float b)
-{
-  return (-0.16874f * r - 0.33126f * g) + 0.5f * b;
-}
-inline float chromaR(float r, float g, float b)
-{
-  return (0.5f * r - 0.41869f * g) - 0.08131f * b;
-}
-inline float length(float u, float v)
-{
-  return std::sqrt(u * u + v * v);
-}
-// Gives the chroma vector (u, v) the length len along its own hue.
-inline void setChromaLength(float& u, float& v, float len)
-{
-  const float h = std::atan2(v, u);
-  u = len * std::cos(h);
-  v = len * std::sin(h);
-}
-inline float greenOf(float y, float cb, float cr)
-{
-  return (cb * -0.34414f + y) + cr * -0.71414f;
-}
-
-// Shortens the chroma vector (both parts by one factor each step) until R,
-// G and B lie in [0, 1], keeping Y; then writes R, G, B limited to [0, 1].
-inline void fitAndConvert(float y, float cb, float cr, float* rgb)
-{
-  float g = greenOf(y, cb, cr);
-  if (g < 0.0f) {
-    const float k = cb * 0.34414f + cr * 0.71414f;
-    const float f = y / k;
-    cb *= f;
-    cr *= f;
-    g = greenOf(y, cb, cr);
-  }
-  if (g > 1.0f) {
-    const float k = cb * 0.34414f + cr * 0.71414f;
-    const float f = (y - 1.0f) / k;
-    cb *= f;
-    cr *= f;
-  }
-  const float s1 = cb < y / -1.772f ? -y / (1.772f * cb) : 1.0f;
-  const float cb1 = cb * s1;
-  const float s2 = cb1 > (1.0f - y) / 1.772f ? (1.0f - y) / (1.772f * cb1) : 1.0f;
-  const float cr2 = (cr * s1) * s2;
-  const float s3 = cr2 < y / -1.402f ? -y / (1.402f * cr2) : 1.0f;
-  const float cr3 = cr2 * s3;
-  const float s4 = cr3 > (1.0f - y) / 1.402f ? (1.0f - y) / (1.402f * cr3) : 1.0f;
-  const float cbFit = ((cb1 * s2) * s3) * s4;
-  const float crFit = cr3 * s4;
-
-  const float out[3] = {crFit * 1.402f + y, greenOf(y, cbFit, crFit), cbFit * 1.772f + y};
-  for (int i = 0; i < 3; ++i)
-    rgb[i] = out[i] < 0.0f ? 0.0f : std::min(1.0f, out[i]);
-}
 
 // Lab's stored encodings as L, a, b and back.
 inline float labL(float v)
@@ -454,6 +456,29 @@ struct ComponentMode
                                : IdList{{0, 0, 0, 0}, 0};
     default:
       return {{0, 0, 0, 0}, 0};
+    }
+  }
+
+  template<ColorModel M>
+  static constexpr bool hasLanes()
+  {
+    return M == ColorModel::RGB || M == ColorModel::CMYK;
+  }
+
+  // rule's RGB and CMYK forms on four pixels.
+  template<ColorModel M>
+  static void rule4(const __m128* b, const __m128* t, __m128* out)
+  {
+    if constexpr (M == ColorModel::RGB) {
+      Derived::rgb4(b, t, out);
+    } else {
+      const __m128 one = _mm_set1_ps(1.0f);
+      const __m128 cb[3] = {_mm_sub_ps(one, b[0]), _mm_sub_ps(one, b[1]), _mm_sub_ps(one, b[2])};
+      const __m128 ct[3] = {_mm_sub_ps(one, t[0]), _mm_sub_ps(one, t[1]), _mm_sub_ps(one, t[2])};
+      __m128 rgb[3];
+      Derived::rgb4(cb, ct, rgb);
+      for (int i = 0; i < 3; ++i)
+        out[i] = _mm_sub_ps(one, rgb[i]);
     }
   }
 
@@ -502,6 +527,28 @@ inline void rgbHueWithLength(const float* base, const float* hue, const float* s
   fitAndConvert(y, cb, cr, out);
 }
 
+// rgbHueWithLength on four pixels: the arc tangent, sine and cosine stay
+// the mathematics library's, lane by lane, for the lanes whose hue is used.
+inline void rgbHueWithLength4(const __m128* base, const __m128* hue, const __m128* size, __m128* out)
+{
+  const __m128 y = Lanes::luma(base[0], base[1], base[2]);
+  __m128 cb = Lanes::chromaB(hue[0], hue[1], hue[2]);
+  __m128 cr = Lanes::chromaR(hue[0], hue[1], hue[2]);
+  const int turned = _mm_movemask_ps(_mm_cmpgt_ps(Lanes::length(cb, cr), _mm_set1_ps(0.0001f)));
+  if (turned != 0) {
+    alignas(16) float u[4], v[4], len[4];
+    _mm_store_ps(u, cb);
+    _mm_store_ps(v, cr);
+    _mm_store_ps(len, Lanes::length(Lanes::chromaB(size[0], size[1], size[2]), Lanes::chromaR(size[0], size[1], size[2])));
+    for (int i = 0; i < 4; ++i)
+      if (turned & (1 << i))
+        setChromaLength(u[i], v[i], len[i]);
+    cb = _mm_load_ps(u);
+    cr = _mm_load_ps(v);
+  }
+  Lanes::fitAndConvert(y, cb, cr, out);
+}
+
 inline void labHueWithLength(const float* base, const float* hue, const float* size, float minChroma, float* out)
 {
   out[0] = labL(base[0]);
@@ -519,6 +566,7 @@ struct HueMode : ComponentMode<HueMode>
   static constexpr bool kLabPass = true;
 
   static void rgb(const float* b, const float* t, float* out) { rgbHueWithLength(b, t, b, out); }
+  static void rgb4(const __m128* b, const __m128* t, __m128* out) { rgbHueWithLength4(b, t, b, out); }
   static void lab(const float* b, const float* t, float* out) { labHueWithLength(b, t, b, 0.9f, out); }
 };
 
@@ -529,6 +577,7 @@ struct SaturationMode : ComponentMode<SaturationMode>
   static constexpr bool kLabPass = true;
 
   static void rgb(const float* b, const float* t, float* out) { rgbHueWithLength(b, b, t, out); }
+  static void rgb4(const __m128* b, const __m128* t, __m128* out) { rgbHueWithLength4(b, b, t, out); }
   static void lab(const float* b, const float* t, float* out) { labHueWithLength(b, b, t, 0.8f, out); }
 };
 
@@ -541,6 +590,11 @@ struct ColorMode : ComponentMode<ColorMode>
   static void rgb(const float* b, const float* t, float* out)
   {
     fitAndConvert(luma(b[0], b[1], b[2]), chromaB(t[0], t[1], t[2]), chromaR(t[0], t[1], t[2]), out);
+  }
+  static void rgb4(const __m128* b, const __m128* t, __m128* out)
+  {
+    Lanes::fitAndConvert(Lanes::luma(b[0], b[1], b[2]), Lanes::chromaB(t[0], t[1], t[2]),
+                         Lanes::chromaR(t[0], t[1], t[2]), out);
   }
 
   static void lab(const float*, const float*, float*) {}
@@ -569,6 +623,11 @@ struct LuminosityMode : ComponentMode<LuminosityMode>
   static void rgb(const float* b, const float* t, float* out)
   {
     fitAndConvert(luma(t[0], t[1], t[2]), chromaB(b[0], b[1], b[2]), chromaR(b[0], b[1], b[2]), out);
+  }
+  static void rgb4(const __m128* b, const __m128* t, __m128* out)
+  {
+    Lanes::fitAndConvert(Lanes::luma(t[0], t[1], t[2]), Lanes::chromaB(b[0], b[1], b[2]),
+                         Lanes::chromaR(b[0], b[1], b[2]), out);
   }
 
   static void lab(const float*, const float*, float*) {}

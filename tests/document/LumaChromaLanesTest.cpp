@@ -1,0 +1,232 @@
+// The four-lane luma, chroma and gamut fit against their one-pixel forms,
+// bit for bit: every 8-bit colour on each side of the fit, special floats,
+// and the component modes' colour pass on both paths.
+
+#include "CombinerTestSupport.h"
+
+#include "datastorage/CpuSimdLevel.h"
+#include "document/LumaChroma.h"
+#include "document/WorkingPlaneCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+using namespace CombinerTest;
+using namespace Orbel::DataStorage;
+using namespace Orbel::Document::LumaChroma;
+using Orbel::Document::CombinerFunction;
+using Orbel::Document::LayerCombiner;
+using Orbel::Document::WorkingPlaneCache;
+
+namespace {
+
+std::uint32_t bitsOf(float v)
+{
+  std::uint32_t b;
+  std::memcpy(&b, &v, 4);
+  return b;
+}
+
+struct Rgb
+{
+  float r, g, b;
+};
+
+Rgb byteColour(std::uint32_t c)
+{
+  const float k8 = 0.003921568859368563f;
+  return {float(c >> 16) * k8, float((c >> 8) & 255) * k8, float(c & 255) * k8};
+}
+
+// Luminance from one colour, chroma from another, four pixels at a time: the
+// lane forms against the scalar ones, the first few differences reported.
+class FitCheck
+{
+public:
+  void add(const Rgb& lum, const Rgb& chroma)
+  {
+    m_lum[m_n] = lum;
+    m_chroma[m_n] = chroma;
+    if (++m_n == 4)
+      flush();
+  }
+
+  void flush()
+  {
+    for (int i = m_n; i < 4; ++i) {
+      m_lum[i] = m_lum[0];
+      m_chroma[i] = m_chroma[0];
+    }
+    m_n = 0;
+    alignas(16) float in[6][4];
+    for (int i = 0; i < 4; ++i) {
+      in[0][i] = m_lum[i].r;
+      in[1][i] = m_lum[i].g;
+      in[2][i] = m_lum[i].b;
+      in[3][i] = m_chroma[i].r;
+      in[4][i] = m_chroma[i].g;
+      in[5][i] = m_chroma[i].b;
+    }
+    __m128 v[6];
+    for (int k = 0; k < 6; ++k)
+      v[k] = _mm_load_ps(in[k]);
+    __m128 out4[3];
+    Lanes::fitAndConvert(Lanes::luma(v[0], v[1], v[2]), Lanes::chromaB(v[3], v[4], v[5]),
+                         Lanes::chromaR(v[3], v[4], v[5]), out4);
+    alignas(16) float lanes[3][4];
+    for (int k = 0; k < 3; ++k)
+      _mm_store_ps(lanes[k], out4[k]);
+    for (int i = 0; i < 4; ++i) {
+      const Rgb& l = m_lum[i];
+      const Rgb& c = m_chroma[i];
+      float scalar[3];
+      fitAndConvert(luma(l.r, l.g, l.b), chromaB(c.r, c.g, c.b), chromaR(c.r, c.g, c.b), scalar);
+      for (int k = 0; k < 3; ++k)
+        if (bitsOf(scalar[k]) != bitsOf(lanes[k][i]) && ++m_bad <= 5)
+          ADD_FAILURE() << "luminance of (" << l.r << ", " << l.g << ", " << l.b << "), chroma of (" << c.r << ", "
+                        << c.g << ", " << c.b << "), channel " << k << ": lanes " << lanes[k][i] << ", scalar "
+                        << scalar[k];
+    }
+  }
+
+  int bad() const { return m_bad; }
+
+private:
+  Rgb m_lum[4];
+  Rgb m_chroma[4];
+  int m_n = 0;
+  int m_bad = 0;
+};
+
+TEST(LumaChromaLanes, FitEqualsTheScalarFormForEveryByteColourOnEitherSide)
+{
+  // Every colour's chroma at the luminances of the ends (where the fit's
+  // divisors reach 0) and of the middle; every colour's luminance under
+  // chromas that push the red, blue and green bounds, and one barely off
+  // grey; then random pairs.
+  const std::uint32_t luminances[] = {0x000000, 0xffffff, 0x808080};
+  const std::uint32_t chromas[] = {0xff0000, 0x0000ff, 0x808081};
+  FitCheck check;
+  for (std::uint32_t c = 0; c < (1u << 24); ++c) {
+    for (std::uint32_t o : luminances)
+      check.add(byteColour(o), byteColour(c));
+    for (std::uint32_t o : chromas)
+      check.add(byteColour(c), byteColour(o));
+  }
+  std::mt19937 rng(24);
+  for (int n = 0; n < 1000000; ++n)
+    check.add(byteColour(rng() & 0xffffff), byteColour(rng() & 0xffffff));
+  check.flush();
+  EXPECT_EQ(check.bad(), 0);
+}
+
+TEST(LumaChromaLanes, FitEqualsTheScalarFormOnFloatsOutsideTheRange)
+{
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float special[] = {0.0f, -0.0f, 1.0f, -1.0f, 2.0f, 1e-30f, -1e-30f, 1e30f, inf, -inf, nan, 0.5f};
+  FitCheck check;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> wide(-1.5f, 2.5f);
+  for (int n = 0; n < 200000; ++n) {
+    float v[6];
+    for (float& x : v)
+      x = rng() % 8 == 0 ? special[rng() % 12] : wide(rng);
+    check.add({v[0], v[1], v[2]}, {v[3], v[4], v[5]});
+  }
+  check.flush();
+  EXPECT_EQ(check.bad(), 0);
+}
+
+// Raw bits of every element, so that -0.0 and NaN count.
+void expectSameBits(const PixelPlane& a, const PixelPlane& b, const char* what)
+{
+  ASSERT_EQ(a.channels(), b.channels()) << what;
+  const ChannelSet set = a.channels();
+  int bad = 0;
+  for (ChannelId id = set.first(); id >= 0; id = set.next(id))
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const double va = element(a.channel(id), x, y);
+        const double vb = element(b.channel(id), x, y);
+        const bool same = a.channel(id)->type() == -3 ? bitsOf(float(va)) == bitsOf(float(vb)) : va == vb;
+        if (!same && ++bad <= 5)
+          ADD_FAILURE() << what << ": channel " << id << " at (" << x << ", " << y << "): " << va << " against "
+                        << vb;
+      }
+  EXPECT_EQ(bad, 0) << what;
+}
+
+// Floats with values outside [0, 1] and specials among them.
+void spoilFloats(PixelPlane& plane, std::mt19937& rng)
+{
+  const float special[] = {-0.0f, -0.25f, 1.5f, std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+  const ChannelSet colours = plane.channels(ChannelSets::ColorChannels);
+  for (ChannelId id = colours.first(); id >= 0; id = colours.next(id))
+    for (int n = 0; n < plane.width() * plane.height() / 16; ++n)
+      setElement(plane.writableChannel(id), int(rng() % unsigned(plane.width())),
+                 int(rng() % unsigned(plane.height())), special[rng() % 5]);
+}
+
+struct ScalarForced
+{
+  explicit ScalarForced(bool forced) : previous(isScalarPathForced()) { setScalarPathForced(forced); }
+  ~ScalarForced() { setScalarPathForced(previous); }
+  bool previous;
+};
+
+TEST(LumaChromaLanes, ComponentModesGiveTheScalarPassesResult)
+{
+  const struct
+  {
+    const char* name;
+    CombinerFunction fn;
+  } modes[] = {{"hue", LayerCombiner::HueCombine},
+               {"saturation", LayerCombiner::SaturationCombine},
+               {"color", LayerCombiner::ColorCombine},
+               {"luminosity", LayerCombiner::LuminosityCombine}};
+  const ChannelSet models[] = {ChannelSets::RGBA, ChannelSet(ChannelSets::CMYKModel | ChannelSets::Alpha)};
+  // Runs of every length modulo 4: a region off the tile grid, and a blend
+  // whose tiles cut each row at an odd place.
+  const RectList region = regionOf({{3, 2, 150, 71}, {0, 90, 7, 97}});
+  const ChannelSet all = ChannelSet(ChannelSets::ColorChannels | ChannelSets::Alpha);
+  std::mt19937 rng(69);
+  for (ChannelSet model : models)
+    for (ElementType type : {-1, -2, -3}) {
+      PixelPlane base(model, type, QSize(150, 100));
+      PixelPlane blend(model, type, QSize(140, 100));
+      fillRandom(base, rng);
+      fillRandom(blend, rng);
+      if (type == -3) {
+        spoilFloats(base, rng);
+        spoilFloats(blend, rng);
+      }
+      for (const auto& mode : modes)
+        for (float opacity : {1.0f, 0.6f}) {
+          PixelPlane lanes(base), scalar(base);
+          WorkingPlaneCache laneCache, scalarCache;
+          {
+            ScalarForced s(false);
+            combine(mode.fn, lanes, region, all, blend, opacity, {5, -3}, {5, -3}, &laneCache);
+          }
+          {
+            ScalarForced s(true);
+            combine(mode.fn, scalar, region, all, blend, opacity, {5, -3}, {5, -3}, &scalarCache);
+          }
+          const std::string what = std::string(mode.name) + ", type " + std::to_string(type) + ", " +
+                                   (model == ChannelSets::RGBA ? "RGB" : "CMYK");
+          SCOPED_TRACE(what);
+          expectSameBits(*laneCache.planes.begin()->second, *scalarCache.planes.begin()->second, "working plane");
+          expectSameBits(lanes, scalar, "composite");
+        }
+    }
+}
+
+} // namespace
