@@ -539,7 +539,9 @@ inline void rgbHueWithLength4(const __m128* base, const __m128* hue, const __m12
     alignas(16) float u[4], v[4], len[4];
     _mm_store_ps(u, cb);
     _mm_store_ps(v, cr);
-    _mm_store_ps(len, Lanes::length(Lanes::chromaB(size[0], size[1], size[2]), Lanes::chromaR(size[0], size[1], size[2])));
+    const __m128 sizeB = Lanes::chromaB(size[0], size[1], size[2]);
+    const __m128 sizeR = Lanes::chromaR(size[0], size[1], size[2]);
+    _mm_store_ps(len, Lanes::length(sizeB, sizeR));
     for (int i = 0; i < 4; ++i)
       if (turned & (1 << i))
         setChromaLength(u[i], v[i], len[i]);

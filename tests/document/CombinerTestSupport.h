@@ -117,8 +117,17 @@ inline void fillRandom(PixelPlane& plane, std::mt19937& rng)
   }
 }
 
-// Every element of every channel of a and b, raw values compared.
-inline void expectSamePlanes(const PixelPlane& a, const PixelPlane& b, const char* what)
+inline std::uint32_t floatBits(double v)
+{
+  const float f = float(v);
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  return bits;
+}
+
+// Every element of every channel of a and b, raw values compared; with
+// floatBits, float elements by their bits (-0.0 and NaN count).
+inline void expectSamePlanes(const PixelPlane& a, const PixelPlane& b, const char* what, bool floatBits = false)
 {
   ASSERT_EQ(a.channels(), b.channels()) << what;
   ASSERT_EQ(a.size(), b.size()) << what;
@@ -129,7 +138,8 @@ inline void expectSamePlanes(const PixelPlane& a, const PixelPlane& b, const cha
       for (int x = 0; x < a.width(); ++x) {
         const double va = element(a.channel(id), x, y);
         const double vb = element(b.channel(id), x, y);
-        if (!(va == vb) && ++bad <= 5)
+        const bool bits = floatBits && a.channel(id)->type() == -3;
+        if (!(bits ? CombinerTest::floatBits(va) == CombinerTest::floatBits(vb) : va == vb) && ++bad <= 5)
           ADD_FAILURE() << what << ": channel " << id << " at (" << x << ", " << y << "): " << va << " against "
                         << vb;
       }

@@ -26,13 +26,6 @@ using Orbel::Document::WorkingPlaneCache;
 
 namespace {
 
-std::uint32_t bitsOf(float v)
-{
-  std::uint32_t b;
-  std::memcpy(&b, &v, 4);
-  return b;
-}
-
 struct Rgb
 {
   float r, g, b;
@@ -88,7 +81,7 @@ public:
       float scalar[3];
       fitAndConvert(luma(l.r, l.g, l.b), chromaB(c.r, c.g, c.b), chromaR(c.r, c.g, c.b), scalar);
       for (int k = 0; k < 3; ++k)
-        if (bitsOf(scalar[k]) != bitsOf(lanes[k][i]) && ++m_bad <= 5)
+        if (floatBits(scalar[k]) != floatBits(lanes[k][i]) && ++m_bad <= 5)
           ADD_FAILURE() << "luminance of (" << l.r << ", " << l.g << ", " << l.b << "), chroma of (" << c.r << ", "
                         << c.g << ", " << c.b << "), channel " << k << ": lanes " << lanes[k][i] << ", scalar "
                         << scalar[k];
@@ -142,25 +135,6 @@ TEST(LumaChromaLanes, FitEqualsTheScalarFormOnFloatsOutsideTheRange)
   }
   check.flush();
   EXPECT_EQ(check.bad(), 0);
-}
-
-// Raw bits of every element, so that -0.0 and NaN count.
-void expectSameBits(const PixelPlane& a, const PixelPlane& b, const char* what)
-{
-  ASSERT_EQ(a.channels(), b.channels()) << what;
-  const ChannelSet set = a.channels();
-  int bad = 0;
-  for (ChannelId id = set.first(); id >= 0; id = set.next(id))
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) {
-        const double va = element(a.channel(id), x, y);
-        const double vb = element(b.channel(id), x, y);
-        const bool same = a.channel(id)->type() == -3 ? bitsOf(float(va)) == bitsOf(float(vb)) : va == vb;
-        if (!same && ++bad <= 5)
-          ADD_FAILURE() << what << ": channel " << id << " at (" << x << ", " << y << "): " << va << " against "
-                        << vb;
-      }
-  EXPECT_EQ(bad, 0) << what;
 }
 
 // Floats with values outside [0, 1] and specials among them.
@@ -223,8 +197,9 @@ TEST(LumaChromaLanes, ComponentModesGiveTheScalarPassesResult)
           const std::string what = std::string(mode.name) + ", type " + std::to_string(type) + ", " +
                                    (model == ChannelSets::RGBA ? "RGB" : "CMYK");
           SCOPED_TRACE(what);
-          expectSameBits(*laneCache.planes.begin()->second, *scalarCache.planes.begin()->second, "working plane");
-          expectSameBits(lanes, scalar, "composite");
+          expectSamePlanes(*laneCache.planes.begin()->second, *scalarCache.planes.begin()->second, "working plane",
+                           true);
+          expectSamePlanes(lanes, scalar, "composite", true);
         }
     }
 }
