@@ -149,6 +149,20 @@ void spoilFloats(PixelPlane& plane, std::mt19937& rng)
                  int(rng() % unsigned(plane.height())), special[rng() % 5]);
 }
 
+// Grey pixels here and there, so that lanes with and without a hue meet in
+// one group of four.
+void greyAtRandom(PixelPlane& plane, std::mt19937& rng)
+{
+  const ChannelSet colours = plane.channels(ChannelSets::ColorChannels);
+  const ChannelId first = colours.first();
+  for (int n = 0; n < plane.width() * plane.height() / 3; ++n) {
+    const int x = int(rng() % unsigned(plane.width())), y = int(rng() % unsigned(plane.height()));
+    const double v = element(plane.channel(first), x, y);
+    for (ChannelId id = colours.next(first); id >= 0; id = colours.next(id))
+      setElement(plane.writableChannel(id), x, y, v);
+  }
+}
+
 struct ScalarForced
 {
   explicit ScalarForced(bool forced) : previous(isScalarPathForced()) { setScalarPathForced(forced); }
@@ -178,6 +192,8 @@ TEST(LumaChromaLanes, ComponentModesGiveTheScalarPassesResult)
       PixelPlane blend(model, type, QSize(140, 100));
       fillRandom(base, rng);
       fillRandom(blend, rng);
+      greyAtRandom(base, rng);
+      greyAtRandom(blend, rng);
       if (type == -3) {
         spoilFloats(base, rng);
         spoilFloats(blend, rng);
