@@ -251,12 +251,21 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
   DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
   int current = 0;
   bool knownData = false;
+  int touchedRow = -1;
   unsigned char value[8];
   const bool kernel = cpuSimdLevel() > 0;
   for (QuarterWalk walk(tx0, ty0, tx1, ty1); !walk.done();) {
     const int tx = walk.tx(), ty = walk.ty();
     QuarterWalk after = walk;
     after.step();
+    if (walk.dy != touchedRow) {
+      // A row of destination tiles begins: its records and those of its
+      // source tiles are read at once.
+      touchedRow = walk.dy;
+      const int dx0 = tx0 / 2, across = (tx1 - 1) / 2 - dx0 + 1;
+      source.touchTiles(tx0, 2 * walk.dy, tx1 - tx0, 2);
+      destination.touchTiles(dx0 - originX, walk.dy - originY, across, 1);
+    }
     DataChannel::TileReadWrite& writer = inside(walk.dx, walk.dy) ? filling : updating;
     const int d = destination.tileNumber(walk.dx - originX, walk.dy - originY);
     writer.switchTo(d);
