@@ -200,7 +200,8 @@ struct QuarterWalk
   int tx0, ty0, tx1, ty1; // source tile range, exclusive ends
   int dx, dy, quarter;
 
-  QuarterWalk(int x0, int y0, int x1, int y1) : tx0(x0), ty0(y0), tx1(x1), ty1(y1), dx(x0 / 2), dy(y0 / 2), quarter(0)
+  QuarterWalk(int x0, int y0, int x1, int y1)
+    : tx0(x0), ty0(y0), tx1(x1), ty1(y1), dx(x0 / 2), dy(y0 / 2), quarter(0)
   {
     if (!inside())
       step();
@@ -263,7 +264,8 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
       // source tiles are read at once.
       touchedRow = walk.dy;
       const int dx0 = tx0 / 2, across = (tx1 - 1) / 2 - dx0 + 1;
-      source.touchTiles(tx0, 2 * walk.dy, tx1 - tx0, 2);
+      const int sy0 = std::max(ty0, 2 * walk.dy), sy1 = std::min(ty1, 2 * walk.dy + 2);
+      source.touchTiles(tx0, sy0, tx1 - tx0, sy1 - sy0);
       destination.touchTiles(dx0 - originX, walk.dy - originY, across, 1);
     }
     DataChannel::TileReadWrite& writer = inside(walk.dx, walk.dy) ? filling : updating;
