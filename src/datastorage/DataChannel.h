@@ -119,6 +119,11 @@ public:
   void shareTiles(int n, const DataChannel& other, int m, int count);
   void swapTiles(int n, DataChannel& other, int m, int count);
   bool isTileUniform(int n) const;
+  // Reads the records of the tiles in columns tileX.. and rows tileY..
+  // (across x down, cut to the channel) so that a walk over them that
+  // follows finds them in the cache: these reads are independent and wait
+  // on memory together, the walk's would each wait in turn.
+  void touchTiles(int tileX, int tileY, int across, int down) const;
   // The uniform value of tile n (elementSize() bytes); meaningful only when
   // isTileUniform(n).
   void tileUniformValue(int n, void* out) const;

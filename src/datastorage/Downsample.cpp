@@ -29,9 +29,24 @@ struct AverageU8
   static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
   static T f2(T p, T q) { return T((unsigned(p) + q + 1) / 2); }
   static int rows(int n, T* out, const T* top, const T* bottom) { return halveRowU8Simd(n, out, top, bottom); }
+  static bool tile(int pairs, T* out, const T* src, const T* ahead)
+  {
+    halveTileU8Simd(pairs, out, src, ahead);
+    return true;
+  }
 };
 
-struct AverageU16
+// Filters without a kernel for whole tile widths go row pair by row pair.
+struct RowsOnly
+{
+  template<class T>
+  static bool tile(int, T*, const T*, const T*)
+  {
+    return false;
+  }
+};
+
+struct AverageU16 : RowsOnly
 {
   using T = std::uint16_t;
   static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
@@ -40,7 +55,7 @@ struct AverageU16
 };
 
 template<class F>
-struct AverageFloat
+struct AverageFloat : RowsOnly
 {
   using T = F;
   // Summed in this order, one rounding per step, as every other path does.
@@ -105,7 +120,7 @@ struct PickF64
 };
 
 template<class Access>
-struct Pick
+struct Pick : RowsOnly
 {
   using T = typename Access::T;
   static T f4(T a, T b, T c, T d)
@@ -147,7 +162,13 @@ void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin,
   const int blocks = ((xmax & ~1) - xmin) / 2;
   const bool oddRight = (xmax & 1) != 0;
   constexpr int rowBytes = kTile * int(sizeof(T));
-  for (int y = ymin; y < (ymax & ~1); y += 2) {
+  int y = ymin;
+  // A whole tile width at once where the filter has a kernel for it.
+  if (kernel && blocks == kTile / 2 && ymax - ymin >= 2 &&
+      Op::tile((ymax - ymin) / 2, at<T>(dst, xmin / 2, ymin / 2), at<T>(src, xmin, ymin),
+               next ? at<T>(next, xmin, ymin) : nullptr))
+    y = ymax & ~1;
+  for (; y < (ymax & ~1); y += 2) {
     if (next)
       for (int b = (y & 63) * rowBytes; b < ((y & 63) + 2) * rowBytes; b += 64)
         __builtin_prefetch(next + b);
@@ -170,10 +191,44 @@ void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin,
   }
 }
 
-// Source tiles row by row; four neighbours share one destination tile and
-// each fills its own quarter; destination tile (x, y) is the channel's tile
-// (x - originX, y - originY). The destination is finished with the quick
-// uniform test only: the next reader runs the full one.
+// The source tiles of a rectangle grouped by the destination tile they
+// halve into: its quarters in row order, destination tiles row by row. Each
+// quarter is written by its own source tile alone, so any order gives the
+// same elements; this one opens and finishes every destination tile once.
+struct QuarterWalk
+{
+  int tx0, ty0, tx1, ty1; // source tile range, exclusive ends
+  int dx, dy, quarter;
+
+  QuarterWalk(int x0, int y0, int x1, int y1)
+    : tx0(x0), ty0(y0), tx1(x1), ty1(y1), dx(x0 / 2), dy(y0 / 2), quarter(0)
+  {
+    if (!inside())
+      step();
+  }
+  int tx() const { return 2 * dx + (quarter & 1); }
+  int ty() const { return 2 * dy + (quarter >> 1); }
+  bool done() const { return 2 * dy >= ty1; }
+  void step()
+  {
+    do {
+      if (++quarter == 4) {
+        quarter = 0;
+        if (2 * ++dx >= tx1) {
+          dx = tx0 / 2;
+          ++dy;
+        }
+      }
+    } while (!done() && !inside());
+  }
+
+private:
+  bool inside() const { return tx() >= tx0 && tx() < tx1 && ty() >= ty0 && ty() < ty1; }
+};
+
+// Destination tile (x, y) is the channel's tile (x - originX, y - originY).
+// The destination is finished with the quick uniform test only: the next
+// reader runs the full one.
 template<class Op>
 void halve(DataChannel& destination, const DataChannel& source, const Rect& src, int originX, int originY)
 {
@@ -193,40 +248,58 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
            dy * kTile + kTile <= dst.bottom;
   };
   // Two read cursors: the tile being halved and the next one, which is
-  // prefetched meanwhile.
+  // prefetched meanwhile (and whose uniform test is then already known).
   DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
   int current = 0;
+  bool knownData = false;
+  int touchedRow = -1;
   unsigned char value[8];
   const bool kernel = cpuSimdLevel() > 0;
-  for (int ty = ty0; ty < ty1; ++ty)
-    for (int tx = tx0; tx < tx1; ++tx) {
-      DataChannel::TileReadWrite& writer = inside(tx / 2, ty / 2) ? filling : updating;
-      writer.switchTo(destination.tileNumber(tx / 2 - originX, ty / 2 - originY));
-      const int xmin = std::max(src.left, tx * kTile);
-      const int xmax = std::min(src.right, tx * kTile + kTile);
-      const int ymin = std::max(src.top, ty * kTile);
-      const int ymax = std::min(src.bottom, ty * kTile + kTile);
-      const int n = source.tileNumber(tx, ty);
-      if (source.isTileUniform(n)) {
-        // The mean of a constant is the constant, and so is any pick.
-        source.tileUniformValue(n, value);
-        fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), value, size,
-                      (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
-        continue;
-      }
-      DataChannel::TileReadOnly& reader = readers[current];
-      reader.switchTo(n);
-      const bool last = tx + 1 == tx1 && ty + 1 == ty1;
-      const int following = tx + 1 < tx1 ? n + 1 : source.tileNumber(tx0, ty + 1);
-      DataChannel::TileReadOnly& ahead = readers[current ^ 1];
-      const unsigned char* next = nullptr;
-      if (!last && !source.isTileUniform(following)) {
+  for (QuarterWalk walk(tx0, ty0, tx1, ty1); !walk.done();) {
+    const int tx = walk.tx(), ty = walk.ty();
+    QuarterWalk after = walk;
+    after.step();
+    if (walk.dy != touchedRow) {
+      // A row of destination tiles begins: its records and those of its
+      // source tiles are read at once.
+      touchedRow = walk.dy;
+      const int dx0 = tx0 / 2, across = (tx1 - 1) / 2 - dx0 + 1;
+      const int sy0 = std::max(ty0, 2 * walk.dy), sy1 = std::min(ty1, 2 * walk.dy + 2);
+      source.touchTiles(tx0, sy0, tx1 - tx0, sy1 - sy0);
+      destination.touchTiles(dx0 - originX, walk.dy - originY, across, 1);
+    }
+    DataChannel::TileReadWrite& writer = inside(walk.dx, walk.dy) ? filling : updating;
+    const int d = destination.tileNumber(walk.dx - originX, walk.dy - originY);
+    writer.switchTo(d);
+    walk = after;
+    const int xmin = std::max(src.left, tx * kTile);
+    const int xmax = std::min(src.right, tx * kTile + kTile);
+    const int ymin = std::max(src.top, ty * kTile);
+    const int ymax = std::min(src.bottom, ty * kTile + kTile);
+    const int n = source.tileNumber(tx, ty);
+    if (!knownData && source.isTileUniform(n)) {
+      // The mean of a constant is the constant, and so is any pick.
+      source.tileUniformValue(n, value);
+      fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), value, size,
+                    (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
+      continue;
+    }
+    DataChannel::TileReadOnly& reader = readers[current];
+    reader.switchTo(n);
+    DataChannel::TileReadOnly& ahead = readers[current ^ 1];
+    const unsigned char* next = nullptr;
+    knownData = false;
+    if (!after.done()) {
+      const int following = source.tileNumber(after.tx(), after.ty());
+      if (!source.isTileUniform(following)) {
         ahead.switchTo(following);
         next = ahead.data();
+        knownData = true;
       }
-      halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next);
-      current ^= 1;
     }
+    halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next);
+    current ^= 1;
+  }
 }
 
 bool checkArguments(const char* name, const DataChannel& destination, const DataChannel& source, const Rect& dst,

@@ -162,20 +162,30 @@ void PlaneCacheLevel::rebuild(const Rect& rect, ChannelId c, bool consume)
     return;
   const Rect finerRect = finer_->rect();
   const bool pick = bool(plane.palette());
-  for (int ty = r.top / 64; ty * 64 < r.bottom; ++ty)
-    for (int tx = r.left / 64; tx * 64 < r.right; ++tx) {
-      const Rect t = Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(this->rect());
-      const Rect f = Rect(2 * t.left, 2 * t.top, 2 * t.right, 2 * t.bottom).intersected(finerRect);
-      finer_->refreshChannel(f, c, consume);
-      const DataChannel::ptr_t source = finer_->plane.sharedChannel(c);
-      DataChannel* target = plane.writableChannel(c);
-      if (!source || !target)
-        continue;
-      if (pick)
-        downsamplePick(*target, *source, t, f);
-      else
-        downsampleAverage(*target, *source, t, f);
-    }
+  const Rect whole = this->rect();
+  const auto footprint = [&](const Rect& t) {
+    return Rect(2 * t.left, 2 * t.top, 2 * t.right, 2 * t.bottom).intersected(finerRect);
+  };
+  for (int ty = r.top / 64; ty * 64 < r.bottom; ++ty) {
+    // The finer level under each tile of the row first, then the row's
+    // tiles halved in one pass: each tile reads only its own footprint,
+    // whose finer tiles no other footprint of the row touches, so the
+    // result is the tile by tile one, with one walk instead of one per tile.
+    const int tx0 = r.left / 64;
+    int tx1 = tx0;
+    for (; tx1 * 64 < r.right; ++tx1)
+      finer_->refreshChannel(footprint(Rect(64 * tx1, 64 * ty, 64 * tx1 + 64, 64 * ty + 64).intersected(whole)), c,
+                             consume);
+    const Rect t = Rect(64 * tx0, 64 * ty, 64 * tx1, 64 * ty + 64).intersected(whole);
+    const DataChannel::ptr_t source = finer_->plane.sharedChannel(c);
+    DataChannel* target = plane.writableChannel(c);
+    if (!source || !target)
+      continue;
+    if (pick)
+      downsamplePick(*target, *source, t, footprint(t));
+    else
+      downsampleAverage(*target, *source, t, footprint(t));
+  }
 }
 
 void PlaneCacheLevel::refreshChannel(const Rect& rect, ChannelId c, bool consume)

@@ -89,6 +89,7 @@ const Case kCases[] = {
   {"innerRectOffTheGrid", 300, 260, Rect(2, 6, 177, 133), 150, 130},
   {"oneTileOfALevel", 300, 300, Rect(128, 64, 192, 128), 150, 150},
   {"lastTileOfAnOddLevel", 1001, 701, Rect(896, 640, 1001, 701), 501, 351},
+  {"startsOnAnOddTileAcrossTiles", 400, 330, Rect(64, 64, 383, 329), 200, 165},
   {"oneColumn", 1, 77, Rect(0, 0, 1, 77), 1, 39},
   {"oneRow", 131, 1, Rect(0, 0, 131, 1), 66, 1},
   {"oneElement", 1, 1, Rect(0, 0, 1, 1), 1, 1},

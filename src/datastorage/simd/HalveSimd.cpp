@@ -86,5 +86,19 @@ int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom
   return done;
 }
 
+void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead)
+{
+  for (int k = 0; k < pairs; ++k, dst += 64, src += 128) {
+    if (ahead) {
+      _mm_prefetch(reinterpret_cast<const char*>(ahead + 128 * k), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(ahead + 128 * k + 64), _MM_HINT_T0);
+    }
+    const std::uint8_t* bottom = src + 64;
+    for (int i = 0; i < 32; i += 16)
+      store(dst + i, _mm_packus_epi16(mean8(load(src + 2 * i), load(bottom + 2 * i)),
+                                      mean8(load(src + 2 * i + 16), load(bottom + 2 * i + 16))));
+  }
+}
+
 } // namespace DataStorage
 } // namespace Orbel

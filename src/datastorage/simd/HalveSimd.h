@@ -18,5 +18,12 @@ int halveRowU8Simd(int count, std::uint8_t* dst, const std::uint8_t* top, const 
 int halveRowU16Simd(int count, std::uint16_t* dst, const std::uint16_t* top, const std::uint16_t* bottom);
 int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom);
 
+// The 32 x `pairs` block of a destination tile that 64 x 2 `pairs` elements
+// of a source tile halve into, both with rows 64 elements apart: one call
+// per tile instead of one per row pair. The same rows of the tile read next
+// (`ahead`, null for none) are fetched into the cache alongside: tiles are
+// separate blocks, so the processor's own prefetch stops at each one's end.
+void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead);
+
 } // namespace DataStorage
 } // namespace Orbel
