@@ -117,7 +117,6 @@ public:
   BandSource(const GlueRect& area, int plane) : area_(area), plane_(plane) {}
   virtual ~BandSource() = default;
   const GlueRect& area() const { return area_; }
-  int plane() const { return plane_; }
   // True when the band with planes lo..hi is one this source lays out whole.
   bool covers(const GlueRect& band, int lo, int hi) const;
   virtual void layOut(const GlueRect& band, unsigned char* to, std::ptrdiff_t rowBytes) const = 0;
