@@ -55,13 +55,27 @@ std::uint16_t floatToHost16(float v)
 // type dispatch.
 using RowFn = void (*)(void* dst, const void* src, int count);
 
+// Element i of a row that may lie at any address: host rows read where
+// the host's stream put them start at the pad's odd payload offset.
+template<class T>
+T elementAt(const void* row, int i)
+{
+  T v;
+  std::memcpy(&v, static_cast<const unsigned char*>(row) + std::size_t(i) * sizeof(T), sizeof(T));
+  return v;
+}
+
+template<class T>
+void setElementAt(void* row, int i, T v)
+{
+  std::memcpy(static_cast<unsigned char*>(row) + std::size_t(i) * sizeof(T), &v, sizeof(T));
+}
+
 template<class D, class S, D (*F)(S)>
 void scalarRow(void* dst, const void* src, int count)
 {
-  D* d = static_cast<D*>(dst);
-  const S* s = static_cast<const S*>(src);
   for (int i = 0; i < count; ++i)
-    d[i] = F(s[i]);
+    setElementAt<D>(dst, i, F(elementAt<S>(src, i)));
 }
 
 // The pairs with an SSE2 converter: whole groups of 16 go through it, the
@@ -71,10 +85,8 @@ void scalarRow(void* dst, const void* src, int count)
 template<class D, class S, std::size_t (*Simd)(std::size_t, D*, const S*), D (*F)(S)>
 void simdRow(void* dst, const void* src, int count)
 {
-  D* d = static_cast<D*>(dst);
-  const S* s = static_cast<const S*>(src);
-  for (int i = int(Simd(std::size_t(count), d, s)); i < count; ++i)
-    d[i] = F(s[i]);
+  for (int i = int(Simd(std::size_t(count), static_cast<D*>(dst), static_cast<const S*>(src))); i < count; ++i)
+    setElementAt<D>(dst, i, F(elementAt<S>(src, i)));
 }
 
 std::uint8_t u16ToU8(std::uint16_t v) { return std::uint8_t((v + 127u) / 257u); }
@@ -246,18 +258,16 @@ bool invertRow(void* row, int type, int count, std::uint32_t full16)
       p[i] = std::uint8_t(255 - p[i]);
     return true;
   }
-  case kU16: {
-    auto* p = static_cast<std::uint16_t*>(row);
-    for (int i = 0; i < count; ++i) // a host sample above full scale reads as full
-      p[i] = std::uint16_t(full16 - (p[i] > full16 ? full16 : p[i]));
+  case kU16:
+    for (int i = 0; i < count; ++i) { // a host sample above full scale reads as full
+      const std::uint32_t v = elementAt<std::uint16_t>(row, i);
+      setElementAt(row, i, std::uint16_t(full16 - (v > full16 ? full16 : v)));
+    }
     return true;
-  }
-  case kF32: {
-    auto* p = static_cast<float*>(row);
+  case kF32:
     for (int i = 0; i < count; ++i)
-      p[i] = 1.0f - p[i];
+      setElementAt(row, i, 1.0f - elementAt<float>(row, i));
     return true;
-  }
   default:
     qCCritical(lcPlugin()) << "Unknown orbel channel type:" << type;
     return false;
