@@ -2,6 +2,7 @@
 
 #include "RPC/GlueAPI.h"
 #include "RPC/PISuites.h"
+#include "RPC/RectHolder.h"
 #include "cmm/ColorModel.h"
 #include "cmm/ColorSpace.h"
 #include "cmm/cManagerCMM_Profile.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Orbel {
 namespace Glue {
@@ -53,13 +55,27 @@ std::uint16_t floatToHost16(float v)
 // type dispatch.
 using RowFn = void (*)(void* dst, const void* src, int count);
 
+// Element i of a row that may lie at any address: host rows read where
+// the host's stream put them start at the pad's odd payload offset.
+template<class T>
+T elementAt(const void* row, int i)
+{
+  T v;
+  std::memcpy(&v, static_cast<const unsigned char*>(row) + std::size_t(i) * sizeof(T), sizeof(T));
+  return v;
+}
+
+template<class T>
+void setElementAt(void* row, int i, T v)
+{
+  std::memcpy(static_cast<unsigned char*>(row) + std::size_t(i) * sizeof(T), &v, sizeof(T));
+}
+
 template<class D, class S, D (*F)(S)>
 void scalarRow(void* dst, const void* src, int count)
 {
-  D* d = static_cast<D*>(dst);
-  const S* s = static_cast<const S*>(src);
   for (int i = 0; i < count; ++i)
-    d[i] = F(s[i]);
+    setElementAt<D>(dst, i, F(elementAt<S>(src, i)));
 }
 
 // The pairs with an SSE2 converter: whole groups of 16 go through it, the
@@ -69,10 +85,8 @@ void scalarRow(void* dst, const void* src, int count)
 template<class D, class S, std::size_t (*Simd)(std::size_t, D*, const S*), D (*F)(S)>
 void simdRow(void* dst, const void* src, int count)
 {
-  D* d = static_cast<D*>(dst);
-  const S* s = static_cast<const S*>(src);
-  for (int i = int(Simd(std::size_t(count), d, s)); i < count; ++i)
-    d[i] = F(s[i]);
+  for (int i = int(Simd(std::size_t(count), static_cast<D*>(dst), static_cast<const S*>(src))); i < count; ++i)
+    setElementAt<D>(dst, i, F(elementAt<S>(src, i)));
 }
 
 std::uint8_t u16ToU8(std::uint16_t v) { return std::uint8_t((v + 127u) / 257u); }
@@ -244,18 +258,16 @@ bool invertRow(void* row, int type, int count, std::uint32_t full16)
       p[i] = std::uint8_t(255 - p[i]);
     return true;
   }
-  case kU16: {
-    auto* p = static_cast<std::uint16_t*>(row);
-    for (int i = 0; i < count; ++i) // a host sample above full scale reads as full
-      p[i] = std::uint16_t(full16 - (p[i] > full16 ? full16 : p[i]));
+  case kU16:
+    for (int i = 0; i < count; ++i) { // a host sample above full scale reads as full
+      const std::uint32_t v = elementAt<std::uint16_t>(row, i);
+      setElementAt(row, i, std::uint16_t(full16 - (v > full16 ? full16 : v)));
+    }
     return true;
-  }
-  case kF32: {
-    auto* p = static_cast<float*>(row);
+  case kF32:
     for (int i = 0; i < count; ++i)
-      p[i] = 1.0f - p[i];
+      setElementAt(row, i, 1.0f - elementAt<float>(row, i));
     return true;
-  }
   default:
     qCCritical(lcPlugin()) << "Unknown orbel channel type:" << type;
     return false;
@@ -411,6 +423,9 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
     const bool invert = isProcessColorChannel(channelId);
     Cursor wholeTiles(&fresh, -1, DataStorage::DataChannel::QuickTest, DataStorage::DataChannel::Access::Overwrite);
     Cursor edgeTiles(&fresh);
+    // Each band is read once, before the next request: converted where the
+    // host's stream put it.
+    const BandsInPad inPad(RPC_InRect);
     for (int i = 0; i < rows; ++i)
       for (int j = 0; j < cols; ++j) {
         const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
@@ -443,6 +458,86 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
   return true;
 }
 
+namespace {
+
+// A channel's tiles in the host's layout: each tile converted (and, for the
+// process colours, inverted) into host rows. putChannel writes a tile where
+// the record points; as the source of a band that it writes whole, it lays
+// the band out when the band goes back to the host.
+class ChannelTiles final : public BandSource
+{
+public:
+  ChannelTiles(const DataStorage::DataChannel& channel, const Rect& area, int plane, int hostType, bool invert)
+    : BandSource(area, plane), m_channel(channel), m_cursor(&channel), m_next(&channel),
+      m_convert(toHostRow(hostType, channel.type(), simdAllowed())), m_hostType(hostType),
+      m_hostBytes(hostElementBytes(hostType)), m_es(channel.elementSize()), m_invert(invert),
+      m_rows((area.bottom - area.top + 63) / 64), m_cols((area.right - area.left + 63) / 64)
+  {
+  }
+
+  int rows() const { return m_rows; }
+  int cols() const { return m_cols; }
+
+  // Tile (i, j) with its first sample at `out`, host rows rowBytes apart.
+  void put(int i, int j, unsigned char* out, std::ptrdiff_t rowBytes) const
+  {
+    const Rect& a = area();
+    const int tw = std::min(64, a.right - a.left - 64 * j), th = std::min(64, a.bottom - a.top - 64 * i);
+    m_cursor.switchTo(i * m_channel.tilesPerRow() + j);
+    const unsigned char* src = m_cursor.data();
+    if (!src) { // a pooled tile without data: its value repeated
+      m_uniform.resize(std::size_t(64) * std::size_t(m_es));
+      m_cursor.uniformValue(m_uniform.data());
+      for (int k = 1; k < 64; ++k)
+        std::memcpy(m_uniform.data() + k * m_es, m_uniform.data(), std::size_t(m_es));
+    }
+    // The next tile lies anywhere in memory: its rows are asked for while
+    // this tile's are converted.
+    const bool prefetch = j + 1 < m_cols;
+    const unsigned char* nextData = nullptr;
+    if (prefetch || i + 1 < m_rows) {
+      m_next.switchTo(prefetch ? i * m_channel.tilesPerRow() + j + 1 : (i + 1) * m_channel.tilesPerRow());
+      nextData = m_next.data();
+    }
+    const std::ptrdiff_t tileRowBytes = 64 * m_es;
+    const int hostTileRowBytes = 64 * m_hostBytes;
+    for (int y = 0; y < th; ++y) {
+      if (nextData)
+        prefetchRow(nextData, y, tileRowBytes, int(tileRowBytes), false);
+      unsigned char* hostRow = out + std::ptrdiff_t(y) * rowBytes;
+      if (y + kAhead < th)
+        prefetchRow(hostRow, kAhead, rowBytes, hostTileRowBytes, true);
+      else if (prefetch)
+        prefetchRow(out + hostTileRowBytes, y + kAhead - th, rowBytes, hostTileRowBytes, true);
+      const unsigned char* row = src ? src + std::size_t(y) * std::size_t(tileRowBytes) : m_uniform.data();
+      m_convert(hostRow, row, tw);
+      if (m_invert)
+        invertRowForHost(hostRow, m_hostType, tw);
+    }
+  }
+
+  // The band spans the area's width and whole tile rows of it (covers()).
+  void layOut(const Rect& band, unsigned char* to, std::ptrdiff_t rowBytes) const override
+  {
+    const int top = area().top;
+    for (int i = (band.top - top) / 64; i < (band.bottom - top + 63) / 64; ++i)
+      for (int j = 0; j < m_cols; ++j)
+        put(i, j, to + std::ptrdiff_t(top + 64 * i - band.top) * rowBytes + std::ptrdiff_t(64 * j) * m_hostBytes,
+            rowBytes);
+  }
+
+private:
+  const DataStorage::DataChannel& m_channel;
+  mutable DataStorage::DataChannel::TileReadOnly m_cursor, m_next;
+  mutable std::vector<unsigned char> m_uniform;
+  const RowFn m_convert;
+  const int m_hostType, m_hostBytes, m_es;
+  const bool m_invert;
+  const int m_rows, m_cols;
+};
+
+} // namespace
+
 bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Rect& request)
 {
   if (!convertibleChannel(channel))
@@ -466,53 +561,21 @@ bool putChannel(const DataStorage::DataChannel& channel, int channelId, const Re
   int w = std::min(rc.right - rc.left, channel.width()), h = std::min(rc.bottom - rc.top, channel.height());
   if (w < 1 || h < 1)
     return false;
-  const int rows = (h + 63) / 64, cols = (w + 63) / 64;
-  const int es = channel.elementSize();
-  const RowFn convert = toHostRow(mode.elementType, channel.type(), simdAllowed());
-  const int hostTileRowBytes = 64 * hostElementBytes(mode.elementType);
-  const bool invert = isProcessColorChannel(channelId);
-  DataStorage::DataChannel::TileReadOnly cursor(&channel);
-  // The next tile lies anywhere in memory: its rows are asked for while
-  // this tile's are converted.
-  DataStorage::DataChannel::TileReadOnly next(&channel);
-  const std::ptrdiff_t tileRowBytes = 64 * es;
-  for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < cols; ++j) {
+  const ChannelTiles tiles(channel, Rect{rc.left, rc.top, rc.left + w, rc.top + h}, plane, mode.elementType,
+                           isProcessColorChannel(channelId));
+  // Bands that these tiles write whole are laid out from them as they go
+  // back, not tile by tile into a copy of the host's band.
+  const BandSourceScope whole(tiles);
+  const RectHolder& held = rectData[RPC_OutRect];
+  for (int i = 0; i < tiles.rows(); ++i)
+    for (int j = 0; j < tiles.cols(); ++j) {
       const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
-                          rc.top + std::min(64 * i + 64, h)};
+                      rc.top + std::min(64 * i + 64, h)};
       setRecordRect(r, &FilterRecord::outRect, &BigDocumentStruct::outRect32, tile);
       if (HostCalls::advanceState() != 0)
         return false;
-      cursor.switchTo(i * channel.tilesPerRow() + j);
-      const int tw = tile.right - tile.left, th = tile.bottom - tile.top;
-      auto* out = static_cast<unsigned char*>(r.outData);
-      std::vector<unsigned char> uniform;
-      const unsigned char* src = cursor.data();
-      if (!src) { // a pooled tile without data: its value repeated
-        uniform.resize(std::size_t(64) * std::size_t(es));
-        cursor.uniformValue(uniform.data());
-        for (int k = 1; k < 64; ++k)
-          std::memcpy(uniform.data() + k * es, uniform.data(), std::size_t(es));
-      }
-      const bool prefetch = j + 1 < cols;
-      const unsigned char* nextData = nullptr;
-      if (prefetch || i + 1 < rows) {
-        next.switchTo(prefetch ? i * channel.tilesPerRow() + j + 1 : (i + 1) * channel.tilesPerRow());
-        nextData = next.data();
-      }
-      for (int y = 0; y < th; ++y) {
-        if (nextData)
-          prefetchRow(nextData, y, tileRowBytes, int(tileRowBytes), false);
-        unsigned char* hostRow = out + std::ptrdiff_t(y) * r.outRowBytes;
-        if (y + kAhead < th)
-          prefetchRow(hostRow, kAhead, r.outRowBytes, hostTileRowBytes, true);
-        else if (prefetch)
-          prefetchRow(out + hostTileRowBytes, y + kAhead - th, r.outRowBytes, hostTileRowBytes, true);
-        const unsigned char* row = src ? src + std::size_t(y) * 64 * std::size_t(es) : uniform.data();
-        convert(hostRow, row, tw);
-        if (invert)
-          invertRowForHost(hostRow, mode.elementType, tw);
-      }
+      if (held.source() != &tiles)
+        tiles.put(i, j, static_cast<unsigned char*>(r.outData), r.outRowBytes);
     }
   qDebug() << "putChannel: done";
   return true;

@@ -6,6 +6,7 @@
 #include "RPC/RpcSlaveBroker.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -87,7 +88,83 @@ int holderBytes(const RectHolder& h)
   return h.ownBytesPerChannel() != 0 ? h.ownBytesPerChannel() : bytesPerChannel();
 }
 
+std::ptrdiff_t holderRowBytes(const RectHolder& h)
+{
+  return std::ptrdiff_t(extent(h.rect().left, h.rect().right)) * (h.lastPlane() - h.firstPlane() + 1) *
+         holderBytes(h);
+}
+
+// The kinds whose bands may stay in the pad (BandsInPad), and the output's
+// source (BandSourceScope).
+bool bandsInPad[3] = {};
+const BandSource* outputSource = nullptr;
+
+// A record pointer into a band kept in the pad moves with the band.
+void followIntoBuffer(void*& pointer, RectHolder& h)
+{
+  const auto at = reinterpret_cast<std::uintptr_t>(pointer);
+  const auto pad = reinterpret_cast<std::uintptr_t>(h.data());
+  if (at >= pad && at < pad + h.buffer().size())
+    pointer = h.buffer().data() + (at - pad);
+}
+
+// The pad is about to change: every band kept there goes into its buffer.
+void settleBandsInPad()
+{
+  for (int kind = 0; kind < 3; ++kind) {
+    RectHolder& h = rectData[kind];
+    if (!h.inPad())
+      continue;
+    if (filterRecord)
+      followIntoBuffer(kind == RPC_InRect ? filterRecord->inData
+                       : kind == RPC_OutRect ? filterRecord->outData
+                                             : filterRecord->maskData,
+                       h);
+    h.settle();
+  }
+}
+
+// Bytes per element to swap for the master, 0 for none.
+int swappedElementBytes(const RectHolder& holder)
+{
+  const int mode = record("fixBuffer").imageMode;
+  const bool twoBytes = mode >= 10 && mode <= 13;
+  const bool fourBytes = mode == 16 || mode == 17;
+  if ((!twoBytes && !fourBytes) || !byte_order_differs() || holder.ownBytesPerChannel() != 0)
+    return 0;
+  return twoBytes ? 2 : 4;
+}
+
 } // namespace
+
+BandsInPad::BandsInPad(RectKind kind) : kind_(kind)
+{
+  bandsInPad[kind] = true;
+  set_pad_reuse_hook(&settleBandsInPad);
+}
+
+BandsInPad::~BandsInPad()
+{
+  settleBandsInPad();
+  bandsInPad[kind_] = false;
+  if (!bandsInPad[0] && !bandsInPad[1] && !bandsInPad[2])
+    set_pad_reuse_hook(nullptr);
+}
+
+BandSourceScope::BandSourceScope(const BandSource& source) : source_(source)
+{
+  outputSource = &source;
+}
+
+BandSourceScope::~BandSourceScope()
+{
+  RectHolder& h = rectData[RPC_OutRect];
+  if (h.source() == &source_) {
+    source_.layOut(h.rect(), h.buffer().data(), holderRowBytes(h));
+    h.layOutFrom(nullptr);
+  }
+  outputSource = nullptr;
+}
 
 int bytesPerChannel(int imageMode)
 {
@@ -134,6 +211,8 @@ bool RectHolder::setRect(const GlueRect& rect, int firstPlane, int lastPlane, in
   firstPlane_ = firstPlane;
   lastPlane_ = lastPlane;
   bytesPerChannel_ = bytesPerChannelArg;
+  inPad_ = nullptr;
+  source_ = nullptr;
   if (zeroFill) {
     buf_.assign(std::size_t(size), 0);
   } else {
@@ -152,7 +231,26 @@ void RectHolder::reset()
   rect_ = GlueRect();
   firstPlane_ = -1;
   lastPlane_ = -1;
+  inPad_ = nullptr;
+  source_ = nullptr;
   Buffer().swap(buf_);
+}
+
+void RectHolder::settle()
+{
+  if (inPad_)
+    std::memcpy(buf_.data(), inPad_, buf_.size());
+  inPad_ = nullptr;
+}
+
+bool BandSource::covers(const GlueRect& band, int lo, int hi) const
+{
+  if (lo != plane_ || hi != plane_ || band.isEmpty())
+    return false;
+  const GlueRect& a = area_;
+  const auto onTileRow = [&a](int y) { return (std::int64_t(y) - a.top) % 64 == 0; };
+  return band.left == a.left && band.right == a.right && band.top >= a.top && band.bottom <= a.bottom &&
+         onTileRow(band.top) && (band.bottom == a.bottom || onTileRow(band.bottom));
 }
 
 bool RectHolder::haveData(const GlueRect& rect, int firstPlane, int lastPlane) const
@@ -293,6 +391,21 @@ bool loadRectData(RectKind kind, const GlueRect& request, int lo, int hi)
   }
   send_msg(S2M_GetRectData, RectMsg(h, kind));
   GLUE_EXPECT_REPLY("loadRectData", M2S_DataStream);
+  const BandSource* source =
+      kind == RPC_OutRect && outputSource && outputSource->covers(h.rect(), lo, hi) ? outputSource : nullptr;
+  if (source || bandsInPad[kind]) {
+    if (unsigned char* block = data_block_in_pad(std::uint32_t(h.buffer().size()))) {
+      if (source) {
+        // Every byte of the band is written before it goes back: the
+        // host's bytes are not needed.
+        h.layOutFrom(source);
+        return true;
+      }
+      h.keepInPad(block);
+      fixBuffer(h);
+      return true;
+    }
+  }
   bool received = false;
   try {
     received = receive_data_block(h.buffer().data(), std::uint32_t(h.buffer().size()));
@@ -327,8 +440,17 @@ bool saveOutRectData(bool force)
           h.rect().bottom, h.firstPlane(), h.lastPlane());
   send_msg(S2M_SetRectData, RectMsg(h, RPC_OutRect));
   GLUE_EXPECT_REPLY("saveOutRectData", M2S_ClearToSend);
-  fixBuffer(h);
-  if (!send_data_block(h.buffer().empty() ? nullptr : h.buffer().data(), std::uint32_t(h.buffer().size()))) {
+  const auto size = std::uint32_t(h.buffer().size());
+  unsigned char* from = h.data();
+  if (const BandSource* source = h.source()) {
+    // Laid out where the stream's block goes, when it goes as one.
+    if (unsigned char* block = pad_block_for(size))
+      from = block;
+    source->layOut(h.rect(), from, holderRowBytes(h));
+  }
+  if (const int n = swappedElementBytes(h))
+    swapElements(from, size, n);
+  if (!send_data_block(h.buffer().empty() ? nullptr : from, size)) {
     rpc_error("Orbel::Glue::saveOutRectData() : send_data_block() failed\n");
     return false;
   }
@@ -354,12 +476,8 @@ void swapElements(unsigned char* buffer, std::size_t size, int elementBytes)
 
 void fixBuffer(RectHolder& holder)
 {
-  const int mode = record("fixBuffer").imageMode;
-  const bool twoBytes = mode >= 10 && mode <= 13;
-  const bool fourBytes = mode == 16 || mode == 17;
-  if ((!twoBytes && !fourBytes) || !byte_order_differs() || holder.ownBytesPerChannel() != 0)
-    return;
-  swapElements(holder.buffer().data(), holder.buffer().size(), twoBytes ? 2 : 4);
+  if (const int n = swappedElementBytes(holder))
+    swapElements(holder.data(), holder.buffer().size(), n);
 }
 
 } // namespace Orbel::Glue
@@ -388,7 +506,7 @@ void pointInto(RectHolder& h, const GlueRect& want, int lo, void*& data, std::in
   rowBytes = std::int32_t(width * P * b);
   const std::int64_t pixel =
       extent(h.rect().top, want.top) * width + extent(h.rect().left, want.left);
-  data = h.buffer().data() + (pixel * P + (lo - h.firstPlane())) * b;
+  data = h.data() + (pixel * P + (lo - h.firstPlane())) * b;
 }
 
 } // namespace
@@ -424,7 +542,7 @@ bool fixPointers()
   } else {
     const std::int64_t width = extent(mask.rect().left, mask.rect().right);
     fr.maskRowBytes = std::int32_t(width);
-    fr.maskData = mask.buffer().data() + extent(mask.rect().top, maskR.top) * width +
+    fr.maskData = mask.data() + extent(mask.rect().top, maskR.top) * width +
                   extent(mask.rect().left, maskR.left);
   }
   pointInto(rectData[RPC_InRect], inR, fr.inLoPlane, fr.inData, fr.inRowBytes, fr.inColumnBytes, fr.inPlaneBytes);

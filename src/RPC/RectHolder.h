@@ -53,6 +53,8 @@ struct UninitialisedAllocator : std::allocator<T>
   }
 };
 
+class BandSource;
+
 class RectHolder
 {
 public:
@@ -78,12 +80,50 @@ public:
   Buffer& buffer() { return buf_; }
   const Buffer& buffer() const { return buf_; }
 
+  // The held bytes: in the pad while the band stays where its stream put
+  // it (keepInPad), else in the buffer. Always buffer().size() of them.
+  unsigned char* data() { return inPad_ ? inPad_ : buf_.data(); }
+  bool inPad() const { return inPad_ != nullptr; }
+  void keepInPad(unsigned char* block) { inPad_ = block; }
+  // Copies a band kept in the pad into the buffer.
+  void settle();
+
+  // A band whose every byte the source lays out: its bytes are made when it
+  // goes back (or when the source goes), not as the filter writes.
+  const BandSource* source() const { return source_; }
+  void layOutFrom(const BandSource* source) { source_ = source; }
+
 private:
   GlueRect rect_;
   int firstPlane_ = -1;
   int lastPlane_ = -1;
   Buffer buf_;
   int bytesPerChannel_ = 0;
+  unsigned char* inPad_ = nullptr;
+  const BandSource* source_ = nullptr;
+};
+
+// What a caller that writes a whole area of one output plane will put there
+// (putChannel): the band of the area it is given, laid out row by row
+// `rowBytes` apart. While one is installed (BandSourceScope), an output band
+// that lies inside the area, spans its whole width and ends on one of its
+// tile rows (64 rows apart from its top) or at its bottom is wholly written
+// by the caller before it goes back: its stream's bytes are not copied out
+// of the pad, and the band is laid out by the source when it goes back,
+// straight into the pad when it goes as one block.
+class BandSource
+{
+public:
+  BandSource(const GlueRect& area, int plane) : area_(area), plane_(plane) {}
+  virtual ~BandSource() = default;
+  const GlueRect& area() const { return area_; }
+  // True when the band with planes lo..hi is one this source lays out whole.
+  bool covers(const GlueRect& band, int lo, int hi) const;
+  virtual void layOut(const GlueRect& band, unsigned char* to, std::ptrdiff_t rowBytes) const = 0;
+
+private:
+  GlueRect area_;
+  int plane_;
 };
 
 // Indexed by RectKind; they live for the process and keep their contents
@@ -113,6 +153,38 @@ bool loadRectData(RectKind kind, const GlueRect& request, int lo, int hi);
 // Sends the output holder back when it must go now (always with force);
 // true when nothing had to be sent or the send succeeded.
 bool saveOutRectData(bool force);
+
+// While one lives, the holder of `kind` keeps a band that comes as one
+// stream block in the pad instead of copying it into its buffer: a caller
+// that reads each band before its next message saves a pass over it. Any
+// message, and the end of the scope, first copy such a band into the buffer
+// (the record's data pointer follows it).
+class BandsInPad
+{
+public:
+  explicit BandsInPad(RectKind kind);
+  ~BandsInPad();
+  BandsInPad(const BandsInPad&) = delete;
+  BandsInPad& operator=(const BandsInPad&) = delete;
+
+private:
+  RectKind kind_;
+};
+
+// Installs a source for the output holder while it lives. At its end a band
+// still laid out from it is laid out into the holder's buffer, which then
+// holds it as if the caller had written it there.
+class BandSourceScope
+{
+public:
+  explicit BandSourceScope(const BandSource& source);
+  ~BandSourceScope();
+  BandSourceScope(const BandSourceScope&) = delete;
+  BandSourceScope& operator=(const BandSourceScope&) = delete;
+
+private:
+  const BandSource& source_;
+};
 
 // Converts a holder's samples between the two processes' byte orders (16-
 // and 32-bit image holders only, when the pad says the orders differ).

@@ -166,6 +166,8 @@ struct Broker
   std::unique_ptr<bip::named_semaphore> master;
   std::unique_ptr<bip::named_semaphore> slave;
   bool brokenSystem = false;
+  // Called before every message (set_pad_reuse_hook).
+  void (*padReuse)() = nullptr;
 };
 
 Broker& broker()
@@ -459,6 +461,9 @@ std::uint32_t message_size()
 bool send_message(std::int32_t code, const void* buffer, std::uint32_t length, bool ignore_timeout)
 {
   const RpcMsgPad p = requirePad("send_message");
+  // Bytes that live in the pad leave it before the payload changes.
+  if (void (*hook)() = broker().padReuse)
+    hook();
   if (p.code() == M2S_Stop)
     throw std::runtime_error("send_message: M2S_Stop encountered");
   if (!isSlaveCode(code))
@@ -473,7 +478,9 @@ bool send_message(std::int32_t code, const void* buffer, std::uint32_t length, b
       rpc_assertion_failed("RPC/RpcSlaveBroker", 126, "send_message", "buff_len <= RpcMsgPad::MaxDataSize");
     if (length > p.get_max_data_size() || length > payloadCapacity())
       rpc_assertion_failed("RPC/RpcSlaveBroker", 127, "send_message", "buff_len <= pad()->get_max_data_size()");
-    std::memcpy(p.payload(), buffer, length);
+    // A block laid out in the payload itself is already in place.
+    if (buffer != p.payload())
+      std::memcpy(p.payload(), buffer, length);
   } else {
     rpc_log("RpcSlaveBroker::send_message( %d )\n", code);
   }
@@ -562,6 +569,36 @@ bool connectToMaster()
   return true;
 }
 
+namespace {
+
+// The checks of one received block (assertion lines 254 to 259).
+void checkReceivedBlock(const RpcMsgPad& p, std::uint32_t expected, std::uint32_t remaining)
+{
+  const std::uint32_t blockSize = p.dataSize();
+  const std::uint32_t number = p.blockNumber();
+  rpc_log("data stream, block # %d, block size %d\n", int(number), int(blockSize));
+  const char* const fn = "receive_data_block";
+  if (message_code() != M2S_DataStream)
+    rpc_assertion_failed("RPC/RpcSlaveBroker", 254, fn, "message_code() == M2S_DataStream");
+  if (blockSize == 0)
+    rpc_assertion_failed("RPC/RpcSlaveBroker", 255, fn, "block_size > 0");
+  if (blockSize > RpcMsgPad::MaxDataSize)
+    rpc_assertion_failed("RPC/RpcSlaveBroker", 256, fn, "block_size <= RpcMsgPad::MaxDataSize");
+  if (blockSize > p.get_max_data_size() || blockSize > payloadCapacity())
+    rpc_assertion_failed("RPC/RpcSlaveBroker", 257, fn, "block_size <= pad()->get_max_data_size()");
+  if (number != expected)
+    rpc_assertion_failed("RPC/RpcSlaveBroker", 258, fn, "bnum == block_number");
+  if (blockSize > remaining)
+    rpc_assertion_failed("RPC/RpcSlaveBroker", 259, fn, "block_size <= size");
+}
+
+} // namespace
+
+void set_pad_reuse_hook(void (*hook)())
+{
+  broker().padReuse = hook;
+}
+
 bool receive_data_block(void* destination, std::uint32_t size)
 {
   if (!destination || size == 0)
@@ -574,22 +611,8 @@ bool receive_data_block(void* destination, std::uint32_t size)
   std::uint32_t expected = 0;
   std::uint32_t remaining = size;
   for (;;) {
+    checkReceivedBlock(p, expected, remaining);
     const std::uint32_t blockSize = p.dataSize();
-    const std::uint32_t number = p.blockNumber();
-    rpc_log("data stream, block # %d, block size %d\n", int(number), int(blockSize));
-    const char* const fn = "receive_data_block";
-    if (message_code() != M2S_DataStream)
-      rpc_assertion_failed("RPC/RpcSlaveBroker", 254, fn, "message_code() == M2S_DataStream");
-    if (blockSize == 0)
-      rpc_assertion_failed("RPC/RpcSlaveBroker", 255, fn, "block_size > 0");
-    if (blockSize > RpcMsgPad::MaxDataSize)
-      rpc_assertion_failed("RPC/RpcSlaveBroker", 256, fn, "block_size <= RpcMsgPad::MaxDataSize");
-    if (blockSize > p.get_max_data_size() || blockSize > payloadCapacity())
-      rpc_assertion_failed("RPC/RpcSlaveBroker", 257, fn, "block_size <= pad()->get_max_data_size()");
-    if (number != expected)
-      rpc_assertion_failed("RPC/RpcSlaveBroker", 258, fn, "bnum == block_number");
-    if (blockSize > remaining)
-      rpc_assertion_failed("RPC/RpcSlaveBroker", 259, fn, "block_size <= size");
     std::memcpy(out, p.payload(), blockSize);
     remaining -= blockSize;
     if (remaining == 0)
@@ -598,6 +621,21 @@ bool receive_data_block(void* destination, std::uint32_t size)
     ++expected;
     send_message(S2M_ClearToSend, nullptr, 0);
   }
+}
+
+unsigned char* data_block_in_pad(std::uint32_t size)
+{
+  const RpcMsgPad p = requirePad("data_block_in_pad");
+  if (size == 0 || size > RpcMsgPad::MaxDataStreamSize || p.dataSize() != size)
+    return nullptr;
+  rpc_log("receiving data stream (size:%d)\n", int(size));
+  checkReceivedBlock(p, 0, size);
+  return p.payload();
+}
+
+unsigned char* pad_block_for(std::uint32_t size)
+{
+  return size > 0 && size <= payloadLimit() ? requirePad("pad_block_for").payload() : nullptr;
 }
 
 bool send_data_block(const void* source, std::uint32_t size)

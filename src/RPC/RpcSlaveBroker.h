@@ -190,6 +190,20 @@ bool connectToMaster();
 bool receive_data_block(void* destination, std::uint32_t size);
 bool send_data_block(const void* source, std::uint32_t size);
 
+// A stream that comes in one block can be read where the master put it. When
+// the master's reply is the whole stream of `size` bytes as one block
+// (checked as receive_data_block checks it), the block's bytes in the pad,
+// valid until the next message; null when the stream comes in several
+// blocks, which receive_data_block then receives.
+unsigned char* data_block_in_pad(std::uint32_t size);
+// The pad's payload when a stream of `size` bytes goes as one block, else
+// null: a sender that lays the block out there sends it without a copy.
+unsigned char* pad_block_for(std::uint32_t size);
+
+// Called at the start of every message, before the payload can change, so
+// that whoever keeps bytes in the pad copies them out first; null for none.
+void set_pad_reuse_hook(void (*hook)());
+
 // Time limits of the waits. Tests may shorten them (never lengthen) through
 // the environment, read once per process:
 //   HALVANE_TEST_HANDSHAKE_MS    the wait for the master's Init (5000 ms)

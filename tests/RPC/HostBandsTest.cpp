@@ -1,0 +1,258 @@
+// Whole channels through loadPlane and putChannel against the host simulator
+// in this process, over band shapes that decide how a band travels: read
+// where the host's stream put it or copied out of a stream of several
+// blocks, laid out from the channel's tiles as it goes back or written tile
+// by tile into the fetched band. Whichever way, every sample the channel
+// covers reaches the host by the conversion formulas (computed here from
+// their definitions), and every other sample of the host's output, inside
+// the same bands too, stays as the host had it.
+
+#include "RPC/GlueAPI.h"
+#include "RPC/GlueImage.h"
+#include "RPC/InProcessMaster.h"
+#include "RPC/RectHolder.h"
+#include "datastorage/DataChannel.h"
+#include "host/HostImage.h"
+#include "host/HostRecords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+using namespace HalvaneTest;
+using namespace Orbel::Glue;
+using Orbel::DataStorage::DataChannel;
+using Orbel::HostSim::HostImage;
+
+namespace {
+
+using Rect = Orbel::Detail::RectT<int>;
+
+constexpr int kRgb16 = 11, kCmyk8 = 4, kGrayFloat = 17;
+
+int planesOf(int mode) { return mode == kCmyk8 ? 4 : mode == kGrayFloat ? 1 : 3; }
+
+// The channel id written, a plane in the middle where the mode has one.
+int channelIdOf(int mode) { return mode == kCmyk8 ? 6 : mode == kGrayFloat ? 1 : 3; }
+
+// Host samples that differ from their neighbours and cover the range (the
+// 16-bit ones with 0 and 32768 at the first pixels).
+std::uint32_t hostSample(int mode, int x, int y, int p)
+{
+  const std::uint32_t n = std::uint32_t(x) * 7919u + std::uint32_t(y) * 10477u + std::uint32_t(p) * 331u;
+  if (mode == kCmyk8)
+    return n & 0xffu;
+  if (mode == kRgb16)
+    return y == 0 && x < 2 ? (x == 0 ? 0u : 32768u) : n % 32769u;
+  const float f = float(n % 100003u) / 100000.0f;
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  return bits;
+}
+
+// Our element of a host sample and the host sample of our element, from
+// the formulas: 16-bit rounded to nearest both ways, 8-bit process colours
+// inverted, float copied.
+std::uint32_t fromHost(int mode, std::uint32_t h)
+{
+  if (mode == kRgb16)
+    return (std::min(h, 32768u) * 65535u + 16384u) >> 15;
+  return mode == kCmyk8 ? 255u - h : h;
+}
+
+std::uint32_t toHost(int mode, std::uint32_t v)
+{
+  if (mode == kRgb16)
+    return (v * 32768u + 32767u) / 65535u;
+  return mode == kCmyk8 ? 255u - v : v;
+}
+
+int elementType(int mode) { return mode == kRgb16 ? -2 : mode == kCmyk8 ? -1 : -3; }
+
+std::uint32_t element(const DataChannel& c, int x, int y)
+{
+  DataChannel::TileReadOnly t(&c, c.tileNumber(x / 64, y / 64));
+  std::uint32_t v = 0;
+  unsigned char bytes[4] = {};
+  if (const unsigned char* d = t.data())
+    std::memcpy(bytes, d + c.elementOffset(x, y), std::size_t(c.elementSize()));
+  else
+    t.uniformValue(bytes);
+  std::memcpy(&v, bytes, std::size_t(c.elementSize()));
+  return v;
+}
+
+struct BandRow
+{
+  const char* name;
+  int width, height, mode;
+  std::uint32_t padBytes;
+  bool swapped;
+  Rect put;         // the rectangle putChannel is given
+  int channelWidth; // the channel written is cut to this width (0: kept)
+  friend void PrintTo(const BandRow& r, std::ostream* os) { *os << r.name; }
+};
+
+// A 300 x 200 plane of 16-bit samples takes 128 rows in its first band of
+// a 100,000-byte pad and the last 72 in the second; of float samples,
+// four bands of 64 rows and 8; a 64 x 64 tile of them does not fit 4,096
+// bytes and comes as two blocks, unwidened.
+const BandRow kBandRows[] = {
+    {"WholeImageInTwoBands", 300, 200, kRgb16, 100000, false, {0, 0, 300, 200}, 0},
+    {"WholeImageOtherByteOrder", 300, 200, kRgb16, 100000, true, {0, 0, 300, 200}, 0},
+    {"RectangleInsideItsBands", 300, 200, kRgb16, 100000, false, {70, 30, 250, 170}, 0},
+    {"FullWidthOffTheTileRowsOfTheBands", 300, 200, kRgb16, 100000, false, {0, 30, 300, 200}, 0},
+    {"FullWidthEndingAboveItsLastBand", 300, 256, kRgb16, 100000, false, {0, 0, 300, 150}, 0},
+    {"ChannelNarrowerThanTheImage", 300, 200, kRgb16, 100000, false, {0, 0, 300, 200}, 190},
+    {"TilesLargerThanThePad", 64, 150, kRgb16, 4096, false, {0, 0, 64, 150}, 0},
+    {"InvertedProcessColourInOneBand", 300, 200, kCmyk8, 100000, false, {0, 0, 300, 200}, 0},
+    {"FloatInFiveBandsOtherByteOrder", 300, 200, kGrayFloat, 100000, true, {0, 0, 300, 200}, 0},
+};
+
+class BandsThroughTheHost : public testing::TestWithParam<BandRow>
+{
+protected:
+  // The simulator serving `image`, this thread the worker inside a Start
+  // selector on it; the holders start empty, as in a fresh process.
+  void start(HostImage& image, const BandRow& row)
+  {
+    for (RectHolder& h : rectData)
+      h.reset();
+    m.options.maxDataSize = row.padBytes;
+    m.options.swappedByteOrderMarker = row.swapped;
+    m.options.keepTranscript = false;
+    image.install(m.session());
+    m.connect();
+    Orbel::HostSim::FilterRecordFields f;
+    f.imageWidth = f.wholeWidth = image.width();
+    f.imageHeight = f.wholeHeight = image.height();
+    f.planes = std::int16_t(image.planes());
+    f.filterRect = Orbel::HostSim::HostRect{0, 0, std::int16_t(image.height()), std::int16_t(image.width())};
+    f.inHiPlane = f.outHiPlane = std::int16_t(image.planes() - 1);
+    f.imageMode = std::int16_t(image.mode());
+    const Orbel::HostSim::Bytes bytes = f.bytes();
+    FilterRecordMsg msg;
+    msg.load(bytes.data(), std::uint32_t(bytes.size()));
+    initFilterRecord(msg);
+  }
+
+  InProcessMaster m;
+};
+
+} // namespace
+
+TEST_P(BandsThroughTheHost, ReachTheHostWhereTheChannelLiesAndNowhereElse)
+{
+  const BandRow& row = GetParam();
+  HostImage image(row.width, row.height, row.mode, planesOf(row.mode));
+  image.fill([&](int x, int y, int p) { return hostSample(row.mode, x, y, p); });
+  image.separateOutput();
+  image.output().fill([&](int x, int y, int p) { return hostSample(row.mode, x, y, p) ^ 1u; });
+  start(image, row);
+  const int id = channelIdOf(row.mode);
+  const int plane = row.mode == kGrayFloat ? 0 : 1; // of the id above
+
+  DataChannel channel(QSize(1, 1), elementType(row.mode));
+  ASSERT_TRUE(loadPlane(channel, id, Rect{0, 0, row.width, row.height}));
+  ASSERT_EQ(channel.size(), QSize(row.width, row.height));
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < row.height; ++y)
+    for (int x = 0; x < row.width; ++x) {
+      const std::uint32_t want = fromHost(row.mode, hostSample(row.mode, x, y, plane));
+      if (element(channel, x, y) != want && wrong++ == 0)
+        first = "loaded (" + std::to_string(x) + ", " + std::to_string(y) + "): " +
+                std::to_string(element(channel, x, y)) + ", want " + std::to_string(want);
+    }
+  EXPECT_EQ(wrong, 0) << first;
+
+  // Whole tiles of one value are the pool's tiles, without data.
+  const std::uint32_t filled = row.mode == kCmyk8 ? 17u : row.mode == kRgb16 ? 40000u : 0x3e800000u; // 0.25f
+  channel.fill(Rect{64, 64, 200, 150}, &filled);
+  if (row.channelWidth)
+    channel.resize(QSize(row.channelWidth, row.height), true);
+  ASSERT_TRUE(putChannel(channel, id, row.put));
+  ASSERT_TRUE(saveOutRectData(true)); // the flush at the selector's end
+  ASSERT_TRUE(m.finish()) << m.errors();
+
+  const Rect& r = row.put;
+  const int right = std::min(r.right, r.left + channel.width()), bottom = std::min(r.bottom, r.top + channel.height());
+  wrong = 0;
+  for (int p = 0; p < image.planes(); ++p)
+    for (int y = 0; y < row.height; ++y)
+      for (int x = 0; x < row.width; ++x) {
+        std::uint32_t want = hostSample(row.mode, x, y, p) ^ 1u;
+        if (p == plane && x >= r.left && x < right && y >= r.top && y < bottom)
+          want = toHost(row.mode, element(channel, x - r.left, y - r.top));
+        const std::uint32_t got = image.output().sample(x, y, p);
+        if (got != want && wrong++ == 0)
+          first = "host plane " + std::to_string(p) + " (" + std::to_string(x) + ", " + std::to_string(y) +
+                  "): " + std::to_string(got) + ", want " + std::to_string(want);
+      }
+  EXPECT_EQ(wrong, 0) << first;
+  // Every band written back was fetched first.
+  int fetchedOutput = 0;
+  for (const HostImage::Transfer& t : image.fetched())
+    fetchedOutput += t.kind == 1;
+  EXPECT_EQ(std::size_t(fetchedOutput), image.written().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BandsThroughTheHost, testing::ValuesIn(kBandRows),
+                         [](const testing::TestParamInfo<BandRow>& i) { return std::string(i.param.name); });
+
+// A band kept in the pad while loadPlane reads it must leave the pad before
+// any message can change it (here the output going back, which travels
+// through the same pad) and when loadPlane ends, for it is held on for
+// later requests. The record's input pointer follows the band.
+TEST_F(BandsThroughTheHost, AMessageOrTheScopesEndMovesAnInputBandOutOfThePad)
+{
+  const BandRow row{"", 300, 200, kRgb16, 100000, false, {}, 0};
+  HostImage image(row.width, row.height, row.mode, 3);
+  image.fill([&](int x, int y, int p) { return hostSample(row.mode, x, y, p); });
+  image.separateOutput();
+  image.output().fill([&](int x, int y, int p) { return hostSample(row.mode, x, y, p) ^ 1u; });
+  start(image, row);
+  FilterRecord& fr = *filterRecord;
+  // The input tile at rows 64..128 of plane p, where the record points.
+  const auto expectHeldTile = [&](int p) {
+    const auto* in = static_cast<const unsigned char*>(fr.inData);
+    const RectHolder::Buffer& held = rectData[RPC_InRect].buffer();
+    EXPECT_FALSE(rectData[RPC_InRect].inPad());
+    ASSERT_TRUE(in >= held.data() && in < held.data() + held.size());
+    int wrong = 0;
+    for (int y = 64; y < 128; ++y)
+      for (int x = 0; x < 64; ++x) {
+        std::uint16_t h;
+        std::memcpy(&h, in + std::ptrdiff_t(y - 64) * fr.inRowBytes + 2 * x, 2);
+        wrong += h != hostSample(row.mode, x, y, p);
+      }
+    EXPECT_EQ(wrong, 0) << "plane " << p;
+  };
+  {
+    const BandsInPad inPad(RPC_InRect);
+    fr.outRect = PIRect{0, 0, 64, 64};
+    fr.outLoPlane = fr.outHiPlane = 0;
+    ASSERT_TRUE(fixPointers());
+    fr.inRect = PIRect{64, 0, 128, 64}; // top, left, bottom, right
+    fr.inLoPlane = fr.inHiPlane = 2;
+    ASSERT_TRUE(fixPointers());
+    ASSERT_TRUE(rectData[RPC_InRect].inPad());
+    ASSERT_TRUE(saveOutRectData(true));
+    expectHeldTile(2);
+  }
+  {
+    const BandsInPad inPad(RPC_InRect);
+    fr.inLoPlane = fr.inHiPlane = 1;
+    ASSERT_TRUE(fixPointers());
+    ASSERT_TRUE(rectData[RPC_InRect].inPad());
+  }
+  expectHeldTile(1);
+  // Served from the holder, which the host's next band would not be.
+  fr.outRect = PIRect{0, 0, 64, 64};
+  ASSERT_TRUE(fixPointers());
+  expectHeldTile(1);
+  ASSERT_TRUE(saveOutRectData(true));
+  ASSERT_TRUE(m.finish()) << m.errors();
+}
