@@ -226,46 +226,20 @@ double fullScaleOf(ElementType t)
   return t == -3 ? 1.0 : t == -1 ? 255 : 65535;
 }
 
-// One member of the blend: the library's compiled instance, reached through
-// BaseDataProcessing, and the two read-outs that are not virtual. Only its
-// construction needs the codes at compile time, so this program does not
-// instantiate every member's loops again.
-struct Member
-{
-  ElementType d, x1, x2, a2;
-  ElementType w; // the opacity's working type
-  BaseDataProcessing::ptr_t op;
-  int (*caseWordOf)(const BaseDataProcessing&);
-  double (*opacityOf)(const BaseDataProcessing&);
-
-  int caseWord() const { return caseWordOf(*op); }
-  double opacity() const { return opacityOf(*op); }
-};
-
-template<class Op>
-int caseWordOf(const BaseDataProcessing& op)
-{
-  return static_cast<const Op&>(op).caseWord();
-}
-
-template<class Op>
-double opacityOf(const BaseDataProcessing& op)
-{
-  return double(static_cast<const Op&>(op).opacity());
-}
+using Member = MemberByCodes;
 
 Member newMember(ElementType d, ElementType x1, ElementType x2, ElementType a2)
 {
-  Member m{d, x1, x2, a2, 0, nullptr, nullptr, nullptr};
+  Member m;
   DataStorageTest::forEachCodes<4>([&](auto dc, auto x1c, auto x2c, auto a2c) {
     constexpr ElementType D = decltype(dc)::value, X1 = decltype(x1c)::value, X2 = decltype(x2c)::value,
                           A2 = decltype(a2c)::value;
     if (D == d && X1 == x1 && X2 == x2 && A2 == a2) {
       using Op = Blend<D, X1, X2, A2>;
-      m.w = Op::OpacityCode;
       m.op = BaseDataProcessing::ptr_t(new Op);
-      m.caseWordOf = &caseWordOf<Op>;
-      m.opacityOf = &opacityOf<Op>;
+      m.w = Op::OpacityCode;
+      m.weightOf = [](const BaseDataProcessing& o) { return double(static_cast<const Op&>(o).opacity()); };
+      m.stateOf = [](const BaseDataProcessing& o) { return int(static_cast<const Op&>(o).caseWord()); };
     }
   });
   return m;
@@ -273,11 +247,11 @@ Member newMember(ElementType d, ElementType x1, ElementType x2, ElementType a2)
 
 // Puts the operation into case `kase` as classify would for a piece with a1
 // uniformly `a1Full` (cases 3 to 5) and a2 uniformly a20 (cases 1 and 4).
-int enterCase(const Member& m, int kase, double a1Full, double a20)
+int enterCase(const Member& m, ElementType x1, ElementType a2c, int kase, double a1Full, double a20)
 {
   alignas(8) unsigned char a1[8], a2[8];
-  BasicOpsOracle::writeElement(m.x1, a1, 0, a1Full);
-  BasicOpsOracle::writeElement(m.a2, a2, 0, a20);
+  BasicOpsOracle::writeElement(x1, a1, 0, a1Full);
+  BasicOpsOracle::writeElement(a2c, a2, 0, a20);
   switch (kase) {
   case 1:
   case 2:
@@ -315,13 +289,13 @@ void checkCase(ElementType D, ElementType X1, ElementType X2, ElementType A2, in
     const double a2Values[3][3] = {{77, 3, 201}, {30001, 777, 60000}, {0.37, 0.8, 0.013}};
     planes.fill(3, a2Values[-1 - A2][pick]);
   }
-  ASSERT_EQ(enterCase(m, kase, a1Full, planes.values[3][0]), 0);
-  ASSERT_EQ(m.caseWord(), kase);
+  ASSERT_EQ(enterCase(m, X1, A2, kase, a1Full, planes.values[3][0]), 0);
+  ASSERT_EQ(m.state(), kase);
   const TileBlock block{width, rows};
   process(m, planes, block);
-  EXPECT_EQ(m.caseWord(), 0);
+  EXPECT_EQ(m.state(), 0);
   const float o = std::isnan(p) ? 0.0f : std::min(std::max(p, 0.0f), 1.0f);
-  const double wOpacity = m.opacity();
+  const double wOpacity = m.weight();
   const double c =
       LerpOracle::weightTimesMask(W, wOpacity, LerpOracle::convert(W, A2, planes.values[3][0], Path::Scalar));
   const float tConst = constantAlphaOracle(A2, o, planes.values[3][0]);
@@ -410,9 +384,9 @@ double blendElement(int kase, float p, double x1, double a1, double x2, double a
   planes.fill(1, a1);
   planes.fill(2, x2);
   planes.fill(3, a2);
-  const int answer = enterCase(m, kase, a1, a2);
+  const int answer = enterCase(m, X1, A2, kase, a1, a2);
   EXPECT_EQ(answer, 0);
-  EXPECT_EQ(m.caseWord(), kase);
+  EXPECT_EQ(m.state(), kase);
   process(m, planes, TileBlock{width, 1});
   const double first = BasicOpsOracle::readElement(D, planes.pd.data(), 0);
   for (int i = 1; i < width; ++i)
@@ -523,8 +497,8 @@ TEST(BlendOpacity, AboveOneBehavesAsOne)
           planes.fill(1, a1Full);
         if (kase == 1 || kase == 4)
           planes.fill(3, A2 == -3 ? 0.6 : A2 == -1 ? 100 : 30000);
-        ASSERT_EQ(enterCase(m, kase, a1Full, planes.values[3][0]), 0);
-        ASSERT_EQ(m.caseWord(), kase);
+        ASSERT_EQ(enterCase(m, X1, A2, kase, a1Full, planes.values[3][0]), 0);
+        ASSERT_EQ(m.state(), kase);
         process(m, planes, TileBlock{17, 2});
         results[k].assign(planes.pd.data(), planes.pd.data() + planes.pd.size());
       }
@@ -543,11 +517,11 @@ TEST(BlendCase, IsZeroAfterEveryProcessAlsoWithoutRows)
     const double mid = A2 == -3 ? 0.5 : 100;
     for (int rows : {0, -1, 1})
       for (int kase : {1, 4, 5}) {
-        ASSERT_EQ(enterCase(m, kase, full, mid), 0);
-        ASSERT_EQ(m.caseWord(), kase);
+        ASSERT_EQ(enterCase(m, X1, A2, kase, full, mid), 0);
+        ASSERT_EQ(m.state(), kase);
         Planes planes(D, X1, X2, A2, 64, 3);
         process(m, planes, TileBlock{rows > 0 ? 8 : 0, rows});
-        EXPECT_EQ(m.caseWord(), 0) << "blend<" << D << ", " << X1 << ", " << X2 << ", " << A2 << "> rows " << rows;
+        EXPECT_EQ(m.state(), 0) << "blend<" << D << ", " << X1 << ", " << X2 << ", " << A2 << "> rows " << rows;
       }
   });
 }
