@@ -25,4 +25,18 @@ void forEachCodes(F&& f, Codes... codes)
   }
 }
 
+// f(c1, ..., cN) with the same tuples in the same order as plain values:
+// for checks that need no code at compile time, which are then compiled
+// once instead of once per tuple.
+template<int N, class F, class... Codes>
+void forEachCodeValue(F&& f, Codes... codes)
+{
+  if constexpr (sizeof...(Codes) == N) {
+    f(codes...);
+  } else {
+    for (const Orbel::DataStorage::ElementType c : {-1, -2, -3})
+      forEachCodeValue<N>(f, codes..., c);
+  }
+}
+
 } // namespace DataStorageTest

@@ -220,92 +220,32 @@ void forEachPathAndFlag(F f)
 
 // ---- Every instance against an oracle of the mode ----
 
-// A sample's unit value, and the full scale of a sample type.
-template<class T>
-double unit(T v)
+// A mode's value in double precision: the destination's code, x1, a1, x2
+// and a2 as unit values (an 8-bit sample v as v / 255, a 16-bit one as
+// v / 65535, a float as it is), the opacity and the flag; the result in the
+// destination's scale.
+using Oracle = double (*)(ElementType d, double x1, double a1, double x2, double a2, double opacity,
+                          bool inverted);
+
+// The full scale of a code: 255, 65535 or 1.
+inline double fullScaleOf(ElementType t)
 {
-  if constexpr (std::is_same<T, std::uint8_t>::value)
-    return v / 255.0;
-  else if constexpr (std::is_same<T, std::uint16_t>::value)
-    return v / 65535.0;
-  else
-    return double(v);
+  return t == U8 ? 255.0 : t == U16 ? 65535.0 : 1.0;
 }
 
-template<class T>
-double full()
-{
-  return std::is_same<T, std::uint8_t>::value ? 255.0 : std::is_same<T, std::uint16_t>::value ? 65535.0 : 1.0;
-}
+// Every instance (make's member of each code) on a row of random samples
+// (seeded per instance from seed, a quarter of them at 0 or full scale),
+// with the scalar path forced and not, both flags, opacities 1, 0.6 and
+// 0.003, over each block: every element within one step of an integer
+// destination, or floatTolerance of a float one, of the oracle's value.
+void expectEveryInstanceFollows(KernelPaths::MakeMember make, Oracle oracle, unsigned seed,
+                                std::initializer_list<TileBlock> blocks, double floatTolerance);
 
-// A quarter of the samples at 0 or full scale, where alphas settle things
-// and sums pass full scale.
-template<class T>
-T randomSample(std::mt19937& rng)
-{
-  const unsigned pick = rng() % 8;
-  if (pick == 0)
-    return T(0);
-  if (pick == 1)
-    return T(full<T>());
-  if constexpr (std::is_same<T, float>::value)
-    return float(rng() % 1000001u) / 1000000.0f;
-  else
-    return T(rng() % (unsigned(full<T>()) + 1u));
-}
-
-// Every instance of Op on a row of random samples (seeded per instance from
-// seed), with the scalar path forced and not, both flags, opacities 1, 0.6
-// and 0.003, over each block: every element within one step of an integer
-// destination, or floatTolerance of a float one, of
-// oracle(TD{}, x1, a1, x2, a2, opacity, inverted), the destination's scale
-// of the mode's value.
-template<template<ElementType, ElementType, ElementType, ElementType, ElementType> class Op, class Oracle>
+template<template<ElementType, ElementType, ElementType, ElementType, ElementType> class Op>
 void expectEveryInstanceFollows(Oracle oracle, unsigned seed, std::initializer_list<TileBlock> blocks,
                                 double floatTolerance)
 {
-  for (bool forced : {true, false}) {
-    DataStorageTest::ScalarForced scope(forced);
-    SeparableKernelTest::forEachMember([&](auto d, auto b, auto x, auto a) {
-      constexpr ElementType Dd = decltype(d)::value, B = decltype(b)::value, X = decltype(x)::value,
-                            A = decltype(a)::value;
-      using TD = element_t<Dd>;
-      using TB = element_t<B>;
-      using TX = element_t<X>;
-      using TA = element_t<A>;
-      std::mt19937 rng(unsigned(int(seed) + Dd * 100 + B * 10 + X * 3 + A));
-      std::vector<TB> x1(4096), a1(4096);
-      std::vector<TX> x2(4096);
-      std::vector<TA> a2(4096);
-      std::vector<TD> dst(4096);
-      for (std::size_t i = 0; i < 4096; ++i) {
-        x1[i] = randomSample<TB>(rng);
-        a1[i] = randomSample<TB>(rng);
-        x2[i] = randomSample<TX>(rng);
-        a2[i] = randomSample<TA>(rng);
-      }
-      const BaseDataProcessing::ptr_t op = KernelPaths::newMember<Op>(Dd, B, X, A);
-      ASSERT_TRUE(op);
-      const double tolerance = std::is_same<TD, float>::value ? floatTolerance : 1.0;
-      for (float opacity : {1.0f, 0.6f, 0.003f})
-        for (bool inverted : {false, true})
-          for (const TileBlock& block : blocks) {
-            op->setParameter(opacity);
-            op->setInverted(inverted);
-            op->process(dst.data(), x1.data(), a1.data(), x2.data(), a2.data(), &block, 0);
-            for (int r = 0; r < block.rows; ++r)
-              for (int i = 0; i < block.width; ++i) {
-                const std::size_t k = std::size_t(r * 64 + i);
-                const double want = oracle(TD{}, x1[k], a1[k], x2[k], a2[k], opacity, inverted);
-                ASSERT_NEAR(double(dst[k]), want, tolerance)
-                    << SeparableKernelTest::memberName(Dd, B, X, A) << " opacity " << opacity
-                    << (inverted ? " inverted" : "") << " block " << block.width << " x " << block.rows
-                    << (forced ? " scalar forced" : "") << " at " << k << ": " << double(x1[k]) << " "
-                    << double(a1[k]) << " " << double(x2[k]) << " " << double(a2[k]);
-              }
-          }
-    });
-  }
+  expectEveryInstanceFollows(&KernelPaths::newMember<Op>, oracle, seed, blocks, floatTolerance);
 }
 
 } // namespace BlendModeTest

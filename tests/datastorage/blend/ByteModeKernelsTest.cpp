@@ -14,6 +14,7 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/CpuSimdLevel.h"
+#include "datastorage/processing/DataProcessingFactory.h"
 #include "datastorage/processing/DataProcessing_hard_mix.h"
 #include "datastorage/processing/DataProcessing_linear_burn.h"
 #include "datastorage/processing/DataProcessing_linear_light.h"
@@ -77,11 +78,12 @@ void fillVarying(int seed, u8* a1, u8* a2)
 }
 
 // One alpha case over every colour pair, both flags: the operation's
-// process (its kernel) against its scalar loops' element. shifted moves
-// every plane one byte off 16-byte alignment; square takes 64 x 64 blocks
-// instead of whole rows.
+// process (its kernel, the library's instance from the factory) against its
+// scalar loops' element. shifted moves every plane one byte off 16-byte
+// alignment; square takes 64 x 64 blocks instead of whole rows.
 template<template<ElementType, ElementType, ElementType, ElementType, ElementType> class Op>
-std::string checkCase(const char* name, const AlphaCase& c, float opacity, bool shifted, bool square)
+std::string checkCase(CompositingFactory create, const char* name, const AlphaCase& c, float opacity, bool shifted,
+                      bool square)
 {
   using O = Op<U8, U8, U8, U8, U8>;
   static_assert(O::hasKernel, "the 8-bit instance has its kernel");
@@ -102,17 +104,21 @@ std::string checkCase(const char* name, const AlphaCase& c, float opacity, bool 
     std::memset(a2, c.a2, kPairs);
   }
   for (const bool inverted : {false, true}) {
-    O op;
-    op.setParameter(opacity);
-    op.setInverted(inverted);
+    const BaseDataProcessing::ptr_t op = create(U8, U8, U8, U8, U8);
+    op->setParameter(opacity);
+    op->setInverted(inverted);
     const TileBlock block = square ? TileBlock{64, 64} : TileBlock{4096, 1};
     for (int at = 0; at < kPairs; at += 4096)
-      op.process(out + at, x1 + at, a1 + at, x2 + at, a2 + at, &block, 0);
+      op->process(out + at, x1 + at, a1 + at, x2 + at, a2 + at, &block, 0);
+    const auto* typed = dynamic_cast<const O*>(op.get());
+    if (!typed)
+      return std::string(name) + ": the factory's 8-bit member is not this mode's";
+    const float o = typed->opacity();
     std::string mismatch;
-    Combiner::withLoopForm(inverted, op.opacity() == 1.0f, [&](auto inv, auto full) {
+    Combiner::withLoopForm(inverted, o == 1.0f, [&](auto inv, auto full) {
       for (int i = 0; i < kPairs && mismatch.empty(); ++i) {
         const u8 want = O::template compositeElement<decltype(inv)::value, decltype(full)::value>(
-            op.opacity(), x1[i], a1[i], x2[i], a2[i]);
+            o, x1[i], a1[i], x2[i], a2[i]);
         if (out[i] != want) {
           char text[200];
           std::snprintf(text, sizeof text, "%s x1 %d a1 %d x2 %d a2 %d opacity %.9g%s: kernel %d, scalar loops %d",
@@ -129,7 +135,7 @@ std::string checkCase(const char* name, const AlphaCase& c, float opacity, bool 
 }
 
 template<template<ElementType, ElementType, ElementType, ElementType, ElementType> class Op>
-void expectScalarLoopsValues(const char* name)
+void expectScalarLoopsValues(CompositingFactory create, const char* name)
 {
   ASSERT_GT(cpuSimdLevel(), 0) << "the kernels need SSE2";
   const std::vector<AlphaCase> constant = constantCases();
@@ -139,10 +145,10 @@ void expectScalarLoopsValues(const char* name)
   expectNoMismatch(constantItems + 5 * varyingSeeds, [&](int i, u8*) {
     if (i < constantItems) {
       const AlphaCase& c = constant[std::size_t(i / 2)];
-      return checkCase<Op>(name, c, i % 2 == 0 ? 1.0f : 0.5f, (i / 2) % 3 == 0, (i / 2) % 5 == 0);
+      return checkCase<Op>(create, name, c, i % 2 == 0 ? 1.0f : 0.5f, (i / 2) % 3 == 0, (i / 2) % 5 == 0);
     }
     const int v = i - constantItems;
-    return checkCase<Op>(name, {v / 5, 0, true}, varyingOpacities[v % 5], v % 2 == 1, v % 3 == 0);
+    return checkCase<Op>(create, name, {v / 5, 0, true}, varyingOpacities[v % 5], v % 2 == 1, v % 3 == 0);
   });
 }
 
@@ -150,32 +156,32 @@ void expectScalarLoopsValues(const char* name)
 
 TEST(ByteModeKernels, LinearBurnStoresTheScalarLoopsValues)
 {
-  expectScalarLoopsValues<DataProcessing_linear_burn>("Linear burn");
+  expectScalarLoopsValues<DataProcessing_linear_burn>(&createDataProcessing_linear_burn, "Linear burn");
 }
 
 TEST(ByteModeKernels, LinearLightStoresTheScalarLoopsValues)
 {
-  expectScalarLoopsValues<DataProcessing_linear_light>("Linear light");
+  expectScalarLoopsValues<DataProcessing_linear_light>(&createDataProcessing_linear_light, "Linear light");
 }
 
 TEST(ByteModeKernels, LabPlusStoresTheScalarLoopsValues)
 {
-  expectScalarLoopsValues<DataProcessing_plus_ab>("Lab plus");
+  expectScalarLoopsValues<DataProcessing_plus_ab>(&createDataProcessing_plus_ab, "Lab plus");
 }
 
 TEST(ByteModeKernels, VividLightStoresTheScalarLoopsValues)
 {
-  expectScalarLoopsValues<DataProcessing_vivid_light>("Vivid light");
+  expectScalarLoopsValues<DataProcessing_vivid_light>(&createDataProcessing_vivid_light, "Vivid light");
 }
 
 TEST(ByteModeKernels, PinLightStoresTheScalarLoopsValues)
 {
-  expectScalarLoopsValues<DataProcessing_pin_light>("Pin light");
+  expectScalarLoopsValues<DataProcessing_pin_light>(&createDataProcessing_pin_light, "Pin light");
 }
 
 TEST(ByteModeKernels, HardMixStoresTheScalarLoopsValues)
 {
-  expectScalarLoopsValues<DataProcessing_hard_mix>("Hard mix");
+  expectScalarLoopsValues<DataProcessing_hard_mix>(&createDataProcessing_hard_mix, "Hard mix");
 }
 
 // Only the 8-bit instances take these kernels; the others keep their

@@ -214,27 +214,26 @@ TEST(CombinerDispatch, KernelTakesWidePiecesOfSixteensElseTheScalarLoops)
 // The definition in double precision: unit values, the union alpha, the
 // numerator S + A1 x A2' x min(X1, X2) and the quotient, or x1 where both
 // alphas vanish; results rounded half up and saturated.
-template<class TD>
-double toDst(double q)
+double toDst(ElementType d, double q)
 {
-  if (std::is_same<TD, float>::value)
+  if (d == F32)
     return q;
-  return std::min(full<TD>(), std::max(0.0, std::floor(q * full<TD>() + 0.5)));
+  return std::min(fullScaleOf(d), std::max(0.0, std::floor(q * fullScaleOf(d) + 0.5)));
 }
 
-template<class TD, class TX1, class TA1, class TX2, class TA2>
-double darkenOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted)
+// x1, a1, x2 and a2 as unit values.
+double darkenOracle(ElementType d, double x1, double a1, double x2, double a2, double op, bool inverted)
 {
-  const double A1 = unit(a1), A2 = unit(a2) * op, F = A1 + A2 - A1 * A2;
-  const double c1 = inverted ? 1.0 - unit(x1) : unit(x1), c2 = inverted ? 1.0 - unit(x2) : unit(x2);
+  const double A1 = a1, A2 = a2 * op, F = A1 + A2 - A1 * A2;
+  const double c1 = inverted ? 1.0 - x1 : x1, c2 = inverted ? 1.0 - x2 : x2;
   double r;
   if (F == 0.0) {
-    r = toDst<TD>(c1);
+    r = toDst(d, c1);
   } else {
     const double N = (1 - A1) * c2 * A2 + (1 - A2) * c1 * A1 + A1 * A2 * std::min(c1, c2);
-    r = N >= F ? full<TD>() : toDst<TD>(N / F);
+    r = N >= F ? fullScaleOf(d) : toDst(d, N / F);
   }
-  return inverted ? full<TD>() - r : r;
+  return inverted ? fullScaleOf(d) - r : r;
 }
 
 // Every instance, both flags, several opacities, blocks of several rows:
@@ -242,11 +241,8 @@ double darkenOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted)
 // (the oracle rounds once, the loops after every float operation).
 TEST(CombinerInstances, EveryInstanceFollowsTheDefinition)
 {
-  expectEveryInstanceFollows<DataProcessing_darken>(
-      [](auto d, auto x1, auto a1, auto x2, auto a2, double op, bool inverted) {
-        return darkenOracle<decltype(d)>(x1, a1, x2, a2, op, inverted);
-      },
-      1000, {TileBlock{64, 64}, TileBlock{13, 5}, TileBlock{4096, 1}}, 2e-6);
+  expectEveryInstanceFollows<DataProcessing_darken>(&darkenOracle, 1000,
+                                                    {TileBlock{64, 64}, TileBlock{13, 5}, TileBlock{4096, 1}}, 2e-6);
 }
 
 // A NaN opacity leaves the base: the operation is trivial and every piece

@@ -114,22 +114,15 @@ TEST(PlusNoclipOpaquePairs, ClippedSumOnBothPaths)
 
 // ---- The mode in double precision, written from its definition ----
 
-// The destination's value of a unit value q, unrounded (integers scaled).
-template<class TD>
-double scaled(double q)
-{
-  return q * full<TD>();
-}
-
 // A' = A2 x opacity, F = A1 + A2' - A1 x A2'; where F is 0 the base colour;
 // otherwise N = A1 x X1 + A2' x X2 limited to 0..1, and full scale where N
 // reaches F, else N / F; under the flag the colours and the result are
-// complemented.
-template<class TD, class TX1, class TA1, class TX2, class TA2>
-double plusNoclipOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted)
+// complemented. x1, a1, x2 and a2 as unit values; the destination's value
+// unrounded (integers scaled).
+double plusNoclipOracle(ElementType d, double x1, double a1, double x2, double a2, double op, bool inverted)
 {
-  const double A1 = unit(a1), A2 = unit(a2) * op, F = A1 + A2 - A1 * A2;
-  const double X1 = inverted ? 1.0 - unit(x1) : unit(x1), X2 = inverted ? 1.0 - unit(x2) : unit(x2);
+  const double A1 = a1, A2 = a2 * op, F = A1 + A2 - A1 * A2;
+  const double X1 = inverted ? 1.0 - x1 : x1, X2 = inverted ? 1.0 - x2 : x2;
   double q;
   if (F == 0.0) {
     q = X1;
@@ -137,7 +130,7 @@ double plusNoclipOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted
     const double N = std::min(1.0, std::max(0.0, A1 * X1 + A2 * X2));
     q = N >= F ? 1.0 : N / F;
   }
-  return scaled<TD>(inverted ? 1.0 - q : q);
+  return (inverted ? 1.0 - q : q) * fullScaleOf(d);
 }
 
 // Every instance, both flags, several opacities, on the kernel (whole tile
@@ -146,11 +139,8 @@ double plusNoclipOracle(TX1 x1, TA1 a1, TX2 x2, TA2 a2, double op, bool inverted
 // 1e-6 of a float one.
 TEST(PlusNoclipInstances, EveryInstanceFollowsTheDefinition)
 {
-  expectEveryInstanceFollows<DataProcessing_plus_noclip>(
-      [](auto d, auto x1, auto a1, auto x2, auto a2, double op, bool inverted) {
-        return plusNoclipOracle<decltype(d)>(x1, a1, x2, a2, op, inverted);
-      },
-      4700, {TileBlock{4096, 1}, TileBlock{13, 5}}, 1e-6);
+  expectEveryInstanceFollows<DataProcessing_plus_noclip>(&plusNoclipOracle, 4700,
+                                                         {TileBlock{4096, 1}, TileBlock{13, 5}}, 1e-6);
 }
 
 // ---- In place, through the driver ----

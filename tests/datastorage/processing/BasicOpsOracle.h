@@ -17,6 +17,7 @@
 #include "datastorage/TileBlock.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -91,19 +92,24 @@ double product(double x, double y)
     return double(float(x) * float(y));
 }
 
+// A result r of working type w in destination type d, as a double.
+inline double intoDestination(ElementType d, ElementType w, double r, Path path)
+{
+  if (d == w)
+    return d == -3 ? double(float(r)) : d == -2 ? double(std::uint16_t(r)) : double(std::uint8_t(r));
+  if (w == -3)
+    return toInteger(float(r), d == -1 ? 255 : 65535, path);
+  if (d == -3)
+    return double(float(r) * (w == -1 ? k255() : k65535()));
+  if (d == -2)
+    return std::uint16_t(r * 257.0); // from 8 bits
+  return std::uint8_t((long(r) + 127) / 257); // from 16 bits, truncating
+}
+
 template<ElementType D, ElementType W>
 element_t<D> intoDestination(double r, Path path)
 {
-  if constexpr (D == W)
-    return element_t<D>(r);
-  else if constexpr (W == -3)
-    return element_t<D>(toInteger(float(r), D == -1 ? 255 : 65535, path));
-  else if constexpr (D == -3)
-    return float(r) * (W == -1 ? k255() : k65535());
-  else if constexpr (D == -2)
-    return std::uint16_t(r * 257.0); // from 8 bits
-  else
-    return std::uint8_t((long(r) + 127) / 257); // from 16 bits, truncating
+  return element_t<D>(intoDestination(D, W, r, path));
 }
 
 template<ElementType D, ElementType A, ElementType B>
@@ -232,56 +238,111 @@ inline float randomElement<float>(std::mt19937& rng)
   }
 }
 
-// One piece of a two-input computation over planes of random elements
-// (rows 64 apart; B `offset` bytes off its alignment; the destination is A
-// when inPlace and the types allow): run(dst, a, b, block) must write
-// expect(a, b) into every element of the piece and nothing elsewhere.
-// Returns a description of the first fault, or an empty string.
-template<class TD, class TA, class TB, class Run, class Expect>
-std::string checkTwoInputPiece(int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed, Run run,
-                               Expect expect, const char* what)
+template<class T>
+constexpr ElementType codeOf()
 {
+  return std::is_same<T, std::uint8_t>::value ? -1 : std::is_same<T, std::uint16_t>::value ? -2 : -3;
+}
+
+// A random element of type t at element i of a buffer.
+inline void writeRandomElement(ElementType t, void* base, std::size_t i, std::mt19937& rng)
+{
+  auto* p = static_cast<unsigned char*>(base);
+  if (t == -1) {
+    p[i] = randomElement<std::uint8_t>(rng);
+  } else if (t == -2) {
+    const std::uint16_t v = randomElement<std::uint16_t>(rng);
+    std::memcpy(p + 2 * i, &v, 2);
+  } else {
+    const float v = randomElement<float>(rng);
+    std::memcpy(p + 4 * i, &v, 4);
+  }
+}
+
+// Element i of two buffers of type t holds the same value (sameElement).
+inline bool sameElementAt(ElementType t, const void* x, const void* y, std::size_t i)
+{
+  if (t == -3) {
+    float fx, fy;
+    std::memcpy(&fx, static_cast<const unsigned char*>(x) + 4 * i, 4);
+    std::memcpy(&fy, static_cast<const unsigned char*>(y) + 4 * i, 4);
+    return sameElement(fx, fy);
+  }
+  return readElement(t, x, int(i)) == readElement(t, y, int(i));
+}
+
+// run(dst, a, b, block) computes one piece; expect(a, b) is the value an
+// element of the piece must hold, in the destination's type.
+using PieceRun = std::function<void(void* dst, const void* a, const void* b, const Orbel::DataStorage::TileBlock*)>;
+using PieceExpect = std::function<double(double a, double b)>;
+
+// One piece of a two-input computation over planes of random elements of
+// types td, ta and tb (rows 64 apart; B `offset` bytes off its alignment;
+// the destination is A when inPlace and the types allow): run must write
+// expect(a, b) into every element of the piece and nothing elsewhere.
+// Returns a description of the first fault, or an empty string. The codes
+// are run-time values, so that a test of every member compiles the check
+// once.
+inline std::string checkTwoInputPiece(ElementType td, ElementType ta, ElementType tb, int width, int rows,
+                                      std::size_t offset, bool inPlace, std::uint32_t seed, const PieceRun& run,
+                                      const PieceExpect& expect, const char* what)
+{
+  using Orbel::DataStorage::elementSize;
   const int planeRows = width > 64 ? 64 : (rows > 0 ? rows : 1);
   const std::size_t n = std::size_t(planeRows) * 64;
-  DataStorageTest::Buffer bufA(n * sizeof(TA), 0), bufB(n * sizeof(TB), offset), bufD(n * sizeof(TD), 0);
-  auto* a = reinterpret_cast<TA*>(bufA.data());
-  auto* b = reinterpret_cast<TB*>(bufB.data());
-  auto* d = reinterpret_cast<TD*>(bufD.data());
+  DataStorageTest::Buffer bufA(n * std::size_t(elementSize(ta)), 0), bufB(n * std::size_t(elementSize(tb)), offset),
+      bufD(n * std::size_t(elementSize(td)), 0);
+  unsigned char* a = bufA.data();
+  unsigned char* b = bufB.data();
+  unsigned char* d = bufD.data();
   std::mt19937 rng(seed);
   for (std::size_t i = 0; i < n; ++i) {
-    a[i] = randomElement<TA>(rng);
-    b[i] = randomElement<TB>(rng);
-    d[i] = randomElement<TD>(rng);
+    writeRandomElement(ta, a, i, rng);
+    writeRandomElement(tb, b, i, rng);
+    writeRandomElement(td, d, i, rng);
   }
-  const std::vector<TA> a0(a, a + n);
-  const std::vector<TD> d0(d, d + n);
-  TD* dst = d;
-  bool sameAsA = false;
-  if constexpr (std::is_same<TD, TA>::value) {
-    if (inPlace) {
-      dst = a;
-      sameAsA = true;
-    }
-  }
+  const std::vector<unsigned char> a0(a, a + bufA.size());
+  const std::vector<unsigned char> d0(d, d + bufD.size());
+  const bool sameAsA = td == ta && inPlace;
+  unsigned char* dst = sameAsA ? a : d;
   const Orbel::DataStorage::TileBlock block{width, rows};
   run(dst, a, b, &block);
+  std::vector<unsigned char> want(std::size_t(elementSize(td)));
   for (std::size_t i = 0; i < n; ++i) {
     const bool inside = width > 64 ? (int(i) < width && rows > 0) : (int(i % 64) < width && int(i / 64) < rows);
-    TD expected;
-    if (inside)
-      expected = expect(a0[i], b[i]);
-    else if constexpr (std::is_same<TD, TA>::value)
-      expected = sameAsA ? a0[i] : d0[i];
-    else
-      expected = d0[i];
-    if (!sameElement(dst[i], expected))
-      return "element " + std::to_string(i) + ": A " + std::to_string(double(a0[i])) + ", B " +
-             std::to_string(double(b[i])) + " gives " + std::to_string(double(dst[i])) + " instead of " +
-             std::to_string(double(expected)) + " (" + what + ")";
+    bool same;
+    double expected;
+    if (inside) {
+      expected = expect(readElement(ta, a0.data(), int(i)), readElement(tb, b, int(i)));
+      writeElement(td, want.data(), 0, expected);
+      same = sameElementAt(td, dst + i * want.size(), want.data(), 0);
+    } else {
+      const unsigned char* kept = sameAsA ? a0.data() : d0.data();
+      expected = readElement(td, kept, int(i));
+      same = sameElementAt(td, dst, kept, i);
+    }
+    if (!same)
+      return "element " + std::to_string(i) + ": A " + std::to_string(readElement(ta, a0.data(), int(i))) + ", B " +
+             std::to_string(readElement(tb, b, int(i))) + " gives " + std::to_string(readElement(td, dst, int(i))) +
+             " instead of " + std::to_string(expected) + " (" + what + ")";
   }
   if (!bufD.tailIntact() || !bufA.tailIntact())
     return std::string("written past the planes (") + what + ")";
   return {};
+}
+
+// The same with the element types as types: run(TD*, const TA*, const TB*,
+// block) and expect(TA, TB) returning a TD.
+template<class TD, class TA, class TB, class Run, class Expect>
+std::string checkTwoInputPiece(int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed, Run run,
+                               Expect expect, const char* what)
+{
+  return checkTwoInputPiece(
+      codeOf<TD>(), codeOf<TA>(), codeOf<TB>(), width, rows, offset, inPlace, seed,
+      [&](void* d, const void* a, const void* b, const Orbel::DataStorage::TileBlock* block) {
+        run(static_cast<TD*>(d), static_cast<const TA*>(a), static_cast<const TB*>(b), block);
+      },
+      [&](double a, double b) { return double(expect(TA(a), TB(b))); }, what);
 }
 
 inline float floatFromBits(std::uint32_t b)

@@ -194,69 +194,93 @@ struct Planes
 // The compositing step in single precision, from the definition. The
 // kernels write full scale where the numerator is not below the union and
 // round to nearest even; the scalar loops divide and add 0.5.
-template<ElementType D, ElementType X1, ElementType X2>
-double composeOracle(double x1, double a1, double x2, float t, Path path = Path::Scalar)
+double composeOracle(ElementType d, ElementType x1c, ElementType x2c, double x1, double a1, double x2, float t,
+                     Path path = Path::Scalar)
 {
-  const float fa1 = float(LerpOracle::convert<-3, X1>(a1, path));
+  const float fa1 = float(LerpOracle::convert(-3, x1c, a1, path));
   const float f = (fa1 + t) - fa1 * t;
   if (f == 0.0f)
-    return LerpOracle::convert<D, X1>(x1, path);
-  const float fx1 = float(LerpOracle::convert<-3, X1>(x1, path));
-  const float fx2 = float(LerpOracle::convert<-3, X2>(x2, path));
+    return LerpOracle::convert(d, x1c, x1, path);
+  const float fx1 = float(LerpOracle::convert(-3, x1c, x1, path));
+  const float fx2 = float(LerpOracle::convert(-3, x2c, x2, path));
   const float n = (fa1 * fx1) * (1.0f - t) + fx2 * t;
   if (path == Path::Kernel && !(n < f))
-    return LerpOracle::convert<D, -3>(1.0, path);
-  return LerpOracle::convert<D, -3>(double(n / f), path);
+    return LerpOracle::convert(d, -3, 1.0, path);
+  return LerpOracle::convert(d, -3, double(n / f), path);
 }
 
 // The constant-alpha case's top alpha: the opacity in a2's own scale, the
 // rounded product with a2[0], then into float.
-template<ElementType A2>
-float constantAlphaOracle(float o, double a20)
+float constantAlphaOracle(ElementType a2c, float o, double a20)
 {
-  if constexpr (A2 == -3) {
+  if (a2c == -3)
     return float(a20) * o;
-  } else {
-    const int full = A2 == -1 ? 255 : 65535;
-    const double oi = std::floor(double(o * float(full) + 0.5f));
-    const double prod = std::floor((oi * a20 + (full - 1) / 2) / full);
-    return float(prod) * (A2 == -1 ? k8 : k16);
-  }
+  const int full = a2c == -1 ? 255 : 65535;
+  const double oi = std::floor(double(o * float(full) + 0.5f));
+  const double prod = std::floor((oi * a20 + (full - 1) / 2) / full);
+  return float(prod) * (a2c == -1 ? k8 : k16);
+}
+
+double fullScaleOf(ElementType t)
+{
+  return t == -3 ? 1.0 : t == -1 ? 255 : 65535;
+}
+
+using Member = MemberByCodes;
+
+Member newMember(ElementType d, ElementType x1, ElementType x2, ElementType a2)
+{
+  Member m;
+  DataStorageTest::forEachCodes<4>([&](auto dc, auto x1c, auto x2c, auto a2c) {
+    constexpr ElementType D = decltype(dc)::value, X1 = decltype(x1c)::value, X2 = decltype(x2c)::value,
+                          A2 = decltype(a2c)::value;
+    if (D == d && X1 == x1 && X2 == x2 && A2 == a2) {
+      using Op = Blend<D, X1, X2, A2>;
+      m.op = BaseDataProcessing::ptr_t(new Op);
+      m.w = Op::OpacityCode;
+      m.weightOf = [](const BaseDataProcessing& o) { return double(static_cast<const Op&>(o).opacity()); };
+      m.stateOf = [](const BaseDataProcessing& o) { return int(static_cast<const Op&>(o).caseWord()); };
+    }
+  });
+  return m;
 }
 
 // Puts the operation into case `kase` as classify would for a piece with a1
-// uniformly `a1Full` (cases 3 to 5) and a2 uniformly a2[0] (cases 1 and 4).
-template<class Op, class TA1, class TA2>
-int enterCase(Op& op, int kase, TA1 a1Full, TA2 a20)
+// uniformly `a1Full` (cases 3 to 5) and a2 uniformly a20 (cases 1 and 4).
+int enterCase(const Member& m, ElementType x1, ElementType a2c, int kase, double a1Full, double a20)
 {
+  alignas(8) unsigned char a1[8], a2[8];
+  BasicOpsOracle::writeElement(x1, a1, 0, a1Full);
+  BasicOpsOracle::writeElement(a2c, a2, 0, a20);
   switch (kase) {
   case 1:
   case 2:
-    return op.classify(nullptr, nullptr, nullptr, kase == 1 ? &a20 : nullptr);
+    return m.op->classify(nullptr, nullptr, nullptr, kase == 1 ? a2 : nullptr);
   case 3:
   case 4:
   case 5:
-    return op.classify(nullptr, &a1Full, nullptr, kase == 4 ? &a20 : nullptr);
+    return m.op->classify(nullptr, a1, nullptr, kase == 4 ? a2 : nullptr);
   default:
     return 0; // process without classify
   }
 }
 
-template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
-void checkCase(int kase, float p, int width, int rows)
+void process(const Member& m, Planes& planes, const TileBlock& block)
 {
-  using Op = Blend<D, X1, X2, A2>;
-  using TA1 = element_t<X1>;
-  using TA2 = element_t<A2>;
-  constexpr ElementType W = Op::OpacityCode;
-  Op op;
-  op.setParameter(p);
+  m.op->process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+}
+
+void checkCase(ElementType D, ElementType X1, ElementType X2, ElementType A2, int kase, float p, int width, int rows)
+{
+  const Member m = newMember(D, X1, X2, A2);
+  const ElementType W = m.w;
+  m.op->setParameter(p);
   const bool kernel = width >= 2 && width % 16 == 0 && cpuSimdLevel() > 0 && !isScalarPathForced();
   const Path path = kernel ? Path::Kernel : Path::Scalar;
   const int stride = width > 64 ? width : 64;
   const std::size_t n = std::size_t(stride * rows);
   Planes planes(D, X1, X2, A2, n, std::uint32_t(width + 1000 * kase + 100 * D + 10 * X1 + 3 * X2 + A2));
-  const double a1Full = X1 == -3 ? 1.0 : X1 == -1 ? 255 : 65535;
+  const double a1Full = fullScaleOf(X1);
   if (kase >= 3)
     planes.fill(1, a1Full);
   if (kase == 1 || kase == 4) {
@@ -265,42 +289,41 @@ void checkCase(int kase, float p, int width, int rows)
     const double a2Values[3][3] = {{77, 3, 201}, {30001, 777, 60000}, {0.37, 0.8, 0.013}};
     planes.fill(3, a2Values[-1 - A2][pick]);
   }
-  const TA2 a20 = TA2(planes.values[3][0]);
-  ASSERT_EQ(enterCase(op, kase, TA1(a1Full), a20), 0);
-  ASSERT_EQ(op.caseWord(), kase);
+  ASSERT_EQ(enterCase(m, X1, A2, kase, a1Full, planes.values[3][0]), 0);
+  ASSERT_EQ(m.state(), kase);
   const TileBlock block{width, rows};
-  op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
-  EXPECT_EQ(op.caseWord(), 0);
+  process(m, planes, block);
+  EXPECT_EQ(m.state(), 0);
   const float o = std::isnan(p) ? 0.0f : std::min(std::max(p, 0.0f), 1.0f);
-  const double wOpacity = double(op.opacity());
+  const double wOpacity = m.weight();
   const double c =
-      LerpOracle::weightTimesMask<W>(wOpacity, LerpOracle::convert<W, A2>(planes.values[3][0], Path::Scalar));
-  const float tConst = constantAlphaOracle<A2>(o, planes.values[3][0]);
+      LerpOracle::weightTimesMask(W, wOpacity, LerpOracle::convert(W, A2, planes.values[3][0], Path::Scalar));
+  const float tConst = constantAlphaOracle(A2, o, planes.values[3][0]);
   for (int r = 0; r < rows; ++r)
     for (int i = 0; i < width; ++i) {
       const std::size_t at = std::size_t(r * stride + i);
       const double x1 = planes.values[0][at], a1 = planes.values[1][at], x2 = planes.values[2][at],
                    a2 = planes.values[3][at];
-      const float fa2 = float(LerpOracle::convert<-3, A2>(a2, Path::Scalar));
+      const float fa2 = float(LerpOracle::convert(-3, A2, a2, Path::Scalar));
       double want = 0;
       switch (kase) {
       case 0:
-        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2 * o, path);
+        want = composeOracle(D, X1, X2, x1, a1, x2, fa2 * o, path);
         break;
       case 1:
-        want = composeOracle<D, X1, X2>(x1, a1, x2, tConst, path);
+        want = composeOracle(D, X1, X2, x1, a1, x2, tConst, path);
         break;
       case 2:
-        want = composeOracle<D, X1, X2>(x1, a1, x2, fa2, path);
+        want = composeOracle(D, X1, X2, x1, a1, x2, fa2, path);
         break;
       case 3:
-        want = LerpOracle::expected<Family::Mask, D, X1, X2, A2>(path, 0, x1, x2, a2);
+        want = LerpOracle::expected(Family::Mask, D, X1, X2, A2, path, 0, x1, x2, a2);
         break;
       case 4:
-        want = LerpOracle::expected<Family::Const, D, X1, X2, W>(path, c, x1, x2, 0);
+        want = LerpOracle::expected(Family::Const, D, X1, X2, W, path, c, x1, x2, 0);
         break;
       default:
-        want = LerpOracle::expected<Family::MaskOpacity, D, X1, X2, A2>(path, wOpacity, x1, x2, a2);
+        want = LerpOracle::expected(Family::MaskOpacity, D, X1, X2, A2, path, wOpacity, x1, x2, a2);
         break;
       }
       const double got = BasicOpsOracle::readElement(D, planes.pd.data(), int(at));
@@ -330,13 +353,12 @@ TEST_P(BlendSweep, EveryInstanceInEveryCaseMatchesTheDefinition)
   const SweepRow r = GetParam();
   for (bool forced : {false, true}) {
     ScalarForced scalar(forced);
-    DataStorageTest::forEachCodes<4>([&](auto d, auto x1, auto x2, auto a2) {
+    DataStorageTest::forEachCodeValue<4>([&](ElementType d, ElementType x1, ElementType x2, ElementType a2) {
       for (int kase = 0; kase < 6; ++kase)
         for (float p : {0.7f, 0.5f, 1.0f}) {
           if ((kase == 2 || kase == 3) != (p == 1.0f))
             continue;
-          checkCase<decltype(d)::value, decltype(x1)::value, decltype(x2)::value, decltype(a2)::value>(kase, p, r.width,
-                                                                                                       r.rows);
+          checkCase(d, x1, x2, a2, kase, p, r.width, r.rows);
         }
     });
     if (HasFailure())
@@ -355,18 +377,17 @@ INSTANTIATE_TEST_SUITE_P(Widths, BlendSweep,
 template<ElementType D, ElementType X1, ElementType X2, ElementType A2>
 double blendElement(int kase, float p, double x1, double a1, double x2, double a2, int width = 1)
 {
-  Blend<D, X1, X2, A2> op;
-  op.setParameter(p);
+  const Member m = newMember(D, X1, X2, A2);
+  m.op->setParameter(p);
   Planes planes(D, X1, X2, A2, std::size_t(width), 1);
   planes.fill(0, x1);
   planes.fill(1, a1);
   planes.fill(2, x2);
   planes.fill(3, a2);
-  const int answer = enterCase(op, kase, element_t<X1>(a1), element_t<A2>(a2));
+  const int answer = enterCase(m, X1, A2, kase, a1, a2);
   EXPECT_EQ(answer, 0);
-  EXPECT_EQ(op.caseWord(), kase);
-  const TileBlock block{width, 1};
-  op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+  EXPECT_EQ(m.state(), kase);
+  process(m, planes, TileBlock{width, 1});
   const double first = BasicOpsOracle::readElement(D, planes.pd.data(), 0);
   for (int i = 1; i < width; ++i)
     EXPECT_EQ(BasicOpsOracle::readElement(D, planes.pd.data(), i), first) << i;
@@ -464,25 +485,21 @@ TEST(BlendValues, FloatDestinationUniformPieces)
 // float).
 TEST(BlendOpacity, AboveOneBehavesAsOne)
 {
-  DataStorageTest::forEachCodes<4>([&](auto d, auto x1, auto x2, auto a2) {
-    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
-                          A2 = decltype(a2)::value;
-    using TA2 = element_t<A2>;
+  DataStorageTest::forEachCodeValue<4>([&](ElementType D, ElementType X1, ElementType X2, ElementType A2) {
     for (int kase = 0; kase < 5; ++kase) {
       std::vector<unsigned char> results[2];
       for (int k = 0; k < 2; ++k) {
-        Blend<D, X1, X2, A2> op;
-        op.setParameter(k == 0 ? 1.0f : 1.5f);
+        const Member m = newMember(D, X1, X2, A2);
+        m.op->setParameter(k == 0 ? 1.0f : 1.5f);
         Planes planes(D, X1, X2, A2, 64 * 2, std::uint32_t(kase));
-        const double a1Full = X1 == -3 ? 1.0 : X1 == -1 ? 255 : 65535;
+        const double a1Full = fullScaleOf(X1);
         if (kase >= 3)
           planes.fill(1, a1Full);
         if (kase == 1 || kase == 4)
           planes.fill(3, A2 == -3 ? 0.6 : A2 == -1 ? 100 : 30000);
-        ASSERT_EQ(enterCase(op, kase, element_t<X1>(a1Full), TA2(planes.values[3][0])), 0);
-        ASSERT_EQ(op.caseWord(), kase);
-        const TileBlock block{17, 2};
-        op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
+        ASSERT_EQ(enterCase(m, X1, A2, kase, a1Full, planes.values[3][0]), 0);
+        ASSERT_EQ(m.state(), kase);
+        process(m, planes, TileBlock{17, 2});
         results[k].assign(planes.pd.data(), planes.pd.data() + planes.pd.size());
       }
       EXPECT_EQ(results[0], results[1]) << "blend<" << D << ", " << X1 << ", " << X1 << ", " << X2 << ", " << A2
@@ -493,21 +510,18 @@ TEST(BlendOpacity, AboveOneBehavesAsOne)
 
 TEST(BlendCase, IsZeroAfterEveryProcessAlsoWithoutRows)
 {
-  DataStorageTest::forEachCodes<4>([&](auto d, auto x1, auto x2, auto a2) {
-    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
-                          A2 = decltype(a2)::value;
-    Blend<D, X1, X2, A2> op;
-    op.setParameter(0.5f);
-    const element_t<X1> full = ElementArith<element_t<X1>>::unit;
-    const element_t<A2> mid = element_t<A2>(A2 == -3 ? 0.5 : 100);
+  DataStorageTest::forEachCodeValue<4>([&](ElementType D, ElementType X1, ElementType X2, ElementType A2) {
+    const Member m = newMember(D, X1, X2, A2);
+    m.op->setParameter(0.5f);
+    const double full = fullScaleOf(X1);
+    const double mid = A2 == -3 ? 0.5 : 100;
     for (int rows : {0, -1, 1})
       for (int kase : {1, 4, 5}) {
-        ASSERT_EQ(enterCase(op, kase, full, mid), 0);
-        ASSERT_EQ(op.caseWord(), kase);
+        ASSERT_EQ(enterCase(m, X1, A2, kase, full, mid), 0);
+        ASSERT_EQ(m.state(), kase);
         Planes planes(D, X1, X2, A2, 64, 3);
-        const TileBlock block{rows > 0 ? 8 : 0, rows};
-        op.process(planes.pd.data(), planes.plane(0), planes.plane(1), planes.plane(2), planes.plane(3), &block, 0);
-        EXPECT_EQ(op.caseWord(), 0) << "blend<" << D << ", " << X1 << ", " << X2 << ", " << A2 << "> rows " << rows;
+        process(m, planes, TileBlock{rows > 0 ? 8 : 0, rows});
+        EXPECT_EQ(m.state(), 0) << "blend<" << D << ", " << X1 << ", " << X2 << ", " << A2 << "> rows " << rows;
       }
   });
 }
@@ -540,7 +554,7 @@ TEST(BlendDriver, UniformAlphaTilesAreSettledAndTheRestComputed)
       const double want = x < 64    ? v2
                           : x < 128 ? (v1 * (255 - e) + v2 * e + 127) / 255
                           : x < 192 ? v1
-                                    : composeOracle<-1, -1, -1>(v1, va1, v2, float(va2) * k8 * 0.5f);
+                                    : composeOracle(-1, -1, -1, v1, va1, v2, float(va2) * k8 * 0.5f);
       ASSERT_EQ(int(at<std::uint8_t>(d, x, y)), int(want)) << x << ", " << y << ": " << v1 << " " << va1 << " " << v2 << " " << va2;
     }
   EXPECT_EQ(op->caseWord(), 0);

@@ -26,24 +26,47 @@ namespace {
 static_assert(std::is_same<decltype(&createDataProcessing_blend), CompositingFactory>::value,
               "createDataProcessing_blend has the compositing factories' signature");
 
+// What a member's starting state is checked against, and its two read-outs
+// that are not virtual: the walk over the codes only gathers these, and one
+// plain function checks every member, so that this program does not compile
+// the checks once per member.
+struct StartFacts
+{
+  const std::type_info* type;
+  double unit;                                // the opacity's or weight's full value
+  double (*weight)(const BaseDataProcessing&); // the opacity or weight
+  int (*state)(const BaseDataProcessing&);     // the case word or mode
+};
+
+template<class Op>
+StartFacts blendFacts()
+{
+  return {&typeid(Op), double(ElementArith<typename Op::Opacity>::unit),
+          [](const BaseDataProcessing& op) { return double(static_cast<const Op&>(op).opacity()); },
+          [](const BaseDataProcessing& op) { return static_cast<const Op&>(op).caseWord(); }};
+}
+
+void expectBlendStart(ElementType D, ElementType X1, ElementType X2, ElementType A2, const StartFacts& f)
+{
+  BaseDataProcessing::ptr_t op = createDataProcessing_blend(D, X1, X1, X2, A2);
+  ASSERT_TRUE(op);
+  ASSERT_EQ(typeid(*op), *f.type) << D << X1 << X2 << A2;
+  for (int plane : {0, 1, 2, 3, 4, 5, -1})
+    EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 || plane == 2 ? X1 : plane == 3 ? X2 : plane == 4 ? A2 : 0);
+  EXPECT_EQ(op->refCount(), 1);
+  EXPECT_EQ(op->rawParameter(), 1.0f);
+  EXPECT_FALSE(op->isInverted());
+  EXPECT_EQ(f.weight(*op), f.unit);
+  EXPECT_EQ(f.state(*op), 0);
+  EXPECT_TRUE(op->isTrivial());
+}
+
 TEST(BlendFactory, EveryCombinationGivesItsInstanceWithTheStartingState)
 {
   DataStorageTest::forEachCodes<4>([](auto d, auto x1, auto x2, auto a2) {
     constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
                           A2 = decltype(a2)::value;
-    using Op = DataProcessing_blend<D, X1, X1, X2, A2>;
-    BaseDataProcessing::ptr_t op = createDataProcessing_blend(D, X1, X1, X2, A2);
-    ASSERT_TRUE(op);
-    ASSERT_EQ(typeid(*op), typeid(Op)) << D << X1 << X2 << A2;
-    for (int plane : {0, 1, 2, 3, 4, 5, -1})
-      EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 || plane == 2 ? X1 : plane == 3 ? X2 : plane == 4 ? A2 : 0);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(op->rawParameter(), 1.0f);
-    EXPECT_FALSE(op->isInverted());
-    const auto& blend = static_cast<const Op&>(*op);
-    EXPECT_EQ(blend.opacity(), ElementArith<typename Op::Opacity>::unit);
-    EXPECT_EQ(blend.caseWord(), 0);
-    EXPECT_TRUE(op->isTrivial());
+    expectBlendStart(D, X1, X2, A2, blendFacts<DataProcessing_blend<D, X1, X1, X2, A2>>());
   });
 }
 
@@ -109,23 +132,34 @@ TEST(BlendFactory, NoMessageWhenTheCategorysCriticalLevelIsOff)
   EXPECT_TRUE(log.messages().isEmpty());
 }
 
+template<class Op>
+StartFacts ipol3Facts()
+{
+  return {&typeid(Op), double(ElementArith<typename Op::Weight>::unit),
+          [](const BaseDataProcessing& op) { return double(static_cast<const Op&>(op).weight()); },
+          [](const BaseDataProcessing& op) { return static_cast<const Op&>(op).mode(); }};
+}
+
+void expectIpol3Start(ElementType D, ElementType A, ElementType B, ElementType M, const StartFacts& f)
+{
+  BaseDataProcessing::ptr_t op = createDataProcessing_ipol3(D, A, B, M);
+  ASSERT_TRUE(op);
+  ASSERT_EQ(typeid(*op), *f.type);
+  for (int plane : {0, 1, 2, 3, 4, -1})
+    EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 ? A : plane == 2 ? B : plane == 3 ? M : 0);
+  EXPECT_EQ(op->refCount(), 1);
+  EXPECT_EQ(op->rawParameter(), 1.0f);
+  EXPECT_FALSE(op->isInverted());
+  EXPECT_EQ(f.weight(*op), f.unit);
+  EXPECT_EQ(f.state(*op), 0);
+}
+
 TEST(Ipol3Factory, EveryCombinationGivesItsInstanceWithTheStartingState)
 {
   DataStorageTest::forEachCodes<4>([](auto d, auto a, auto b, auto m) {
     constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
                           M = decltype(m)::value;
-    using Op = DataProcessing_ipol3<D, A, B, M>;
-    BaseDataProcessing::ptr_t op = createDataProcessing_ipol3(D, A, B, M);
-    ASSERT_TRUE(op);
-    ASSERT_EQ(typeid(*op), typeid(Op));
-    for (int plane : {0, 1, 2, 3, 4, -1})
-      EXPECT_EQ(op->argType(plane), plane == 0 ? D : plane == 1 ? A : plane == 2 ? B : plane == 3 ? M : 0);
-    EXPECT_EQ(op->refCount(), 1);
-    EXPECT_EQ(op->rawParameter(), 1.0f);
-    EXPECT_FALSE(op->isInverted());
-    const auto& ipol = static_cast<const Op&>(*op);
-    EXPECT_EQ(ipol.weight(), ElementArith<typename Op::Weight>::unit);
-    EXPECT_EQ(ipol.mode(), 0);
+    expectIpol3Start(D, A, B, M, ipol3Facts<DataProcessing_ipol3<D, A, B, M>>());
   });
   BaseDataProcessing::ptr_t op = createDataProcessing_ipol3(-3, -3, -3, -1);
   const auto& w8 = dynamic_cast<const DataProcessing_ipol3<-3, -3, -3, -1>&>(*op);

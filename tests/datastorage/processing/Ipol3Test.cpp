@@ -152,12 +152,28 @@ struct Planes
   Buffer pa, pb, pm, pd;
 };
 
-template<ElementType D, ElementType A, ElementType B, ElementType M>
-void checkMember(int mode, float p, int width, int rows)
+MemberByCodes newMember(ElementType d, ElementType a, ElementType b, ElementType m)
 {
-  using Op = DataProcessing_ipol3<D, A, B, M>;
-  constexpr ElementType W = Op::WeightCode;
-  Op op;
+  MemberByCodes member;
+  LerpOracle::forEachMember<Family::Mask>([&](auto dc, auto ac, auto bc, auto mc) {
+    constexpr ElementType D = decltype(dc)::value, A = decltype(ac)::value, B = decltype(bc)::value,
+                          M = decltype(mc)::value;
+    if (D == d && A == a && B == b && M == m) {
+      using Op = DataProcessing_ipol3<D, A, B, M>;
+      member.op = BaseDataProcessing::ptr_t(new Op);
+      member.w = Op::WeightCode;
+      member.weightOf = [](const BaseDataProcessing& o) { return double(static_cast<const Op&>(o).weight()); };
+      member.stateOf = [](const BaseDataProcessing& o) { return int(static_cast<const Op&>(o).mode()); };
+    }
+  });
+  return member;
+}
+
+void checkMember(ElementType D, ElementType A, ElementType B, ElementType M, int mode, float p, int width, int rows)
+{
+  const MemberByCodes member = newMember(D, A, B, M);
+  BaseDataProcessing& op = *member.op;
+  const ElementType W = member.w;
   op.setParameter(p);
   const bool kernel = width >= 2 && width % 16 == 0 && cpuSimdLevel() > 0 && !isScalarPathForced();
   const Path path = kernel ? Path::Kernel : Path::Scalar;
@@ -170,28 +186,28 @@ void checkMember(int mode, float p, int width, int rows)
     planes.vm.assign(n, planes.vm[5]);
     for (std::size_t i = 0; i < n; ++i)
       BasicOpsOracle::writeElement(M, planes.pm.data(), int(i), planes.vm[i]);
-    const element_t<M> m0 = element_t<M>(planes.vm[0]);
-    const int answer = op.classify(nullptr, planes.pb.data(), &m0);
+    alignas(8) unsigned char m0[8];
+    BasicOpsOracle::writeElement(M, m0, 0, planes.vm[0]);
+    const int answer = op.classify(nullptr, planes.pb.data(), m0);
     if (answer != 0)
       return; // a uniform M of 0 or full: nothing to compute
-    c = LerpOracle::weightTimesMask<W>(double(op.weight()), LerpOracle::convert<W, M>(planes.vm[0], Path::Scalar));
+    c = LerpOracle::weightTimesMask(W, member.weight(), LerpOracle::convert(W, M, planes.vm[0], Path::Scalar));
   } else if (mode == 1) {
     op.setParameter(1.0f);
     ASSERT_EQ(op.classify(nullptr, nullptr, nullptr), 0);
   }
-  ASSERT_EQ(op.mode(), mode);
+  ASSERT_EQ(member.state(), mode);
   const TileBlock block{width, rows};
   op.process(planes.pd.data(), planes.pa.data(), planes.pb.data(), planes.pm.data(), &block, 0);
-  EXPECT_EQ(op.mode(), 0);
-  const double w = double(op.weight());
+  EXPECT_EQ(member.state(), 0);
+  const double w = member.weight();
   for (int r = 0; r < rows; ++r)
     for (int i = 0; i < width; ++i) {
       const std::size_t at = std::size_t(r * stride + i);
       const double a = planes.va[at], b = planes.vb[at], m = planes.vm[at];
-      const double want =
-          mode == 1   ? LerpOracle::expected<Family::Mask, D, A, B, M>(path, 0, a, b, m)
-          : mode == 2 ? LerpOracle::expected<Family::Const, D, A, B, W>(path, c, a, b, 0)
-                      : LerpOracle::expected<Family::MaskOpacity, D, A, B, M>(path, w, a, b, m);
+      const double want = mode == 1   ? LerpOracle::expected(Family::Mask, D, A, B, M, path, 0, a, b, m)
+                          : mode == 2 ? LerpOracle::expected(Family::Const, D, A, B, W, path, c, a, b, 0)
+                                      : LerpOracle::expected(Family::MaskOpacity, D, A, B, M, path, w, a, b, m);
       const double got = BasicOpsOracle::readElement(D, planes.pd.data(), int(at));
       if (!(got == want || (std::isnan(got) && std::isnan(want)))) {
         ADD_FAILURE() << "ipol3<" << D << ", " << A << ", " << B << ", " << M << "> mode " << mode << " "
@@ -204,13 +220,11 @@ void checkMember(int mode, float p, int width, int rows)
 
 void checkEveryMember()
 {
-  LerpOracle::forEachMember<Family::Mask>([](auto d, auto a, auto b, auto m) {
-    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
-                          M = decltype(m)::value;
+  DataStorageTest::forEachCodeValue<4>([](ElementType d, ElementType a, ElementType b, ElementType m) {
     for (int mode : {0, 1, 2}) {
       for (int width : {1, 15, 16, 17, 64})
-        checkMember<D, A, B, M>(mode, mode == 1 ? 1.0f : 0.6f, width, 3);
-      checkMember<D, A, B, M>(mode, 0.3f, 4096, 1);
+        checkMember(d, a, b, m, mode, mode == 1 ? 1.0f : 0.6f, width, 3);
+      checkMember(d, a, b, m, mode, 0.3f, 4096, 1);
     }
   });
 }
@@ -271,29 +285,26 @@ class Ipol3Values : public testing::TestWithParam<Ipol3ValueRow>
 TEST_P(Ipol3Values, ClassifyThenProcessStoresTheValue)
 {
   const Ipol3ValueRow r = GetParam();
-  LerpOracle::forEachMember<Family::Mask>([&](auto dc, auto ac, auto bc, auto mc) {
-    constexpr ElementType D = decltype(dc)::value, A = decltype(ac)::value, B = decltype(bc)::value,
-                          M = decltype(mc)::value;
-    if (r.codes[0] != D || r.codes[1] != A || r.codes[2] != B || r.codes[3] != M)
-      return;
-    for (int width : {16, 17}) {
-      DataProcessing_ipol3<D, A, B, M> op;
-      op.setParameter(r.p);
-      Buffer pa(256, 0), pb(256, 0), pm(256, 0), pd(256, 0, 0);
-      for (int i = 0; i < 64; ++i) {
-        BasicOpsOracle::writeElement(A, pa.data(), i, r.a);
-        BasicOpsOracle::writeElement(B, pb.data(), i, r.b);
-        BasicOpsOracle::writeElement(M, pm.data(), i, r.m);
-      }
-      ASSERT_EQ(op.classify(nullptr, nullptr, r.uniformM ? pm.data() : nullptr), 0);
-      const TileBlock block{width, 1};
-      op.process(pd.data(), pa.data(), pb.data(), pm.data(), &block, 0);
-      const bool kernel = width == 16 && cpuSimdLevel() > 0;
-      const double want = kernel && !std::isnan(r.kernel) ? r.kernel : r.expected;
-      for (int i = 0; i < width; ++i)
-        ASSERT_EQ(BasicOpsOracle::readElement(D, pd.data(), i), want) << "width " << width << " element " << i;
+  const ElementType D = r.codes[0], A = r.codes[1], B = r.codes[2], M = r.codes[3];
+  for (int width : {16, 17}) {
+    const MemberByCodes member = newMember(D, A, B, M);
+    ASSERT_TRUE(member.op) << "no member for these codes";
+    BaseDataProcessing& op = *member.op;
+    op.setParameter(r.p);
+    Buffer pa(256, 0), pb(256, 0), pm(256, 0), pd(256, 0, 0);
+    for (int i = 0; i < 64; ++i) {
+      BasicOpsOracle::writeElement(A, pa.data(), i, r.a);
+      BasicOpsOracle::writeElement(B, pb.data(), i, r.b);
+      BasicOpsOracle::writeElement(M, pm.data(), i, r.m);
     }
-  });
+    ASSERT_EQ(op.classify(nullptr, nullptr, r.uniformM ? pm.data() : nullptr), 0);
+    const TileBlock block{width, 1};
+    op.process(pd.data(), pa.data(), pb.data(), pm.data(), &block, 0);
+    const bool kernel = width == 16 && cpuSimdLevel() > 0;
+    const double want = kernel && !std::isnan(r.kernel) ? r.kernel : r.expected;
+    for (int i = 0; i < width; ++i)
+      ASSERT_EQ(BasicOpsOracle::readElement(D, pd.data(), i), want) << "width " << width << " element " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

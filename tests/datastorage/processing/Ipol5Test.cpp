@@ -36,26 +36,22 @@ int scalarInteger(double v, int full)
   return BasicOpsOracle::toInteger(float(v), full, Path::Scalar);
 }
 
-template<ElementType T>
-int form16(double v)
+int form16(ElementType T, double v)
 {
   return T == -1 ? int(v) * 257 : T == -2 ? int(v) : scalarInteger(v, 65535);
 }
 
-template<ElementType T>
-int form8(double v)
+int form8(ElementType T, double v)
 {
   return T == -1 ? int(v) : T == -2 ? (int(v) + 127) / 257 : scalarInteger(v, 255);
 }
 
-template<ElementType T>
-bool isZero(double v)
+bool isZero(ElementType T, double v)
 {
   return T == -3 ? float(v) == 0.0f : v == 0;
 }
 
-template<ElementType T>
-int premultiplied16(double c, double a)
+int premultiplied16(ElementType T, double c, double a)
 {
   if (T == -1)
     return int(std::floor(c * a / 255.0 + 0.5)) * 257;
@@ -65,52 +61,49 @@ int premultiplied16(double c, double a)
 }
 
 // Colour v of type T in the destination's form.
-template<ElementType D, ElementType T>
-double colourIn(double v)
+double colourIn(ElementType D, ElementType T, double v)
 {
   if (D == -1)
-    return form8<T>(v);
+    return form8(T, v);
   if (D == -2)
-    return form16<T>(v);
+    return form16(T, v);
   return T == -3 ? double(float(v)) : double(float(v) * (T == -1 ? k8 : k16));
 }
 
-template<ElementType D, ElementType A, ElementType B, ElementType M>
-double oracle(float p, double cA, double aA, double cB, double aB, double mask)
+double oracle(ElementType D, ElementType A, ElementType B, ElementType M, float p, double cA, double aA, double cB, double aB, double mask)
 {
-  if (isZero<M>(mask))
-    return colourIn<D, A>(cA);
+  if (isZero(M, mask))
+    return colourIn(D, A, cA);
   const long p16 = scalarInteger(p, 65535);
-  const long m = (form16<M>(mask) * p16 + 32767) / 65535;
+  const long m = (form16(M, mask) * p16 + 32767) / 65535;
   if (m == 65535)
-    return colourIn<D, B>(cB);
-  if (isZero<B>(aB))
-    return colourIn<D, A>(cA);
-  if (isZero<A>(aA))
-    return colourIn<D, B>(cB);
+    return colourIn(D, B, cB);
+  if (isZero(B, aB))
+    return colourIn(D, A, cA);
+  if (isZero(A, aA))
+    return colourIn(D, B, cB);
   if (m == 0)
-    return colourIn<D, A>(cA); // mended: colour A kept
-  const long pA = premultiplied16<A>(cA, aA), pB = premultiplied16<B>(cB, aB);
+    return colourIn(D, A, cA); // mended: colour A kept
+  const long pA = premultiplied16(A, cA, aA), pB = premultiplied16(B, cB, aB);
   const long num = (pA * (65535 - m) + pB * m + 32767) / 65535;
   long den;
   if (A == -2 || B == -2) {
-    den = (form16<A>(aA) * (65535 - m) + form16<B>(aB) * m + 32767) / 65535;
+    den = (form16(A, aA) * (65535 - m) + form16(B, aB) * m + 32767) / 65535;
   } else if (A == -3 && B == -3) {
     const float v = float(m) * k16;
     const float s = (1.0f - v) * float(aA) + v * float(aB);
     den = scalarInteger(s, 65535);
   } else {
     const long o = (m + 127) / 257;
-    den = (form8<A>(aA) * (255 - o) + form8<B>(aB) * o + 127) / 255 * 257;
+    den = (form8(A, aA) * (255 - o) + form8(B, aB) * o + 127) / 255 * 257;
   }
   if (den == 0)
-    return colourIn<D, A>(cA); // mended: no division by zero
+    return colourIn(D, A, cA); // mended: no division by zero
   const long q = std::min(num * 65535 / den, 65535L);
   return D == -1 ? double((q + 127) / 257) : D == -2 ? double(q) : double(float(q) * k16);
 }
 
-template<ElementType T>
-std::vector<double> values(std::size_t n, std::mt19937& rng)
+std::vector<double> values(ElementType T, std::size_t n, std::mt19937& rng)
 {
   std::vector<double> v(n);
   std::uniform_int_distribution<int> u(0, T == -1 ? 255 : 65535), pick(0, 4);
@@ -123,14 +116,13 @@ std::vector<double> values(std::size_t n, std::mt19937& rng)
   return v;
 }
 
-template<ElementType D, ElementType A, ElementType B, ElementType M>
-void checkMember(float p, int width, int rows, bool inPlace)
+void checkMember(ElementType D, ElementType A, ElementType B, ElementType M, float p, int width, int rows, bool inPlace)
 {
   const int stride = width > 64 ? width : 64;
   const std::size_t n = std::size_t(stride * rows);
   std::mt19937 rng(std::uint32_t(1000 * D + 100 * A + 10 * B + M + width));
-  const std::vector<double> cA = values<A>(n, rng), aA = values<A>(n, rng), cB = values<B>(n, rng),
-                            aB = values<B>(n, rng), mk = values<M>(n, rng), before = values<D>(n, rng);
+  const std::vector<double> cA = values(A, n, rng), aA = values(A, n, rng), cB = values(B, n, rng),
+                            aB = values(B, n, rng), mk = values(M, n, rng), before = values(D, n, rng);
   Buffer pcA(n * 4, 0), paA(n * 4, 0), pcB(n * 4, 0), paB(n * 4, 0), pm(n * 4, 0), pd(n * 4, 0);
   for (std::size_t i = 0; i < n; ++i) {
     BasicOpsOracle::writeElement(A, pcA.data(), int(i), cA[i]);
@@ -140,14 +132,15 @@ void checkMember(float p, int width, int rows, bool inPlace)
     BasicOpsOracle::writeElement(M, pm.data(), int(i), mk[i]);
     BasicOpsOracle::writeElement(D, pd.data(), int(i), before[i]);
   }
-  DataProcessing_ipol5<D, A, B, M> op;
-  op.setParameter(p);
+  BaseDataProcessing::ptr_t op = createDataProcessing_ipol5(D, A, B, M);
+  ASSERT_TRUE(op);
+  op->setParameter(p);
   const TileBlock block{width, rows};
   void* dst = inPlace ? pcA.data() : pd.data();
-  op.process(dst, pcA.data(), paA.data(), pcB.data(), paB.data(), pm.data(), &block, 0);
+  op->process(dst, pcA.data(), paA.data(), pcB.data(), paB.data(), pm.data(), &block, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const bool inside = rows == 1 ? int(i) < width : (int(i % 64) < width && int(i / 64) < rows);
-    const double want = inside ? oracle<D, A, B, M>(p, cA[i], aA[i], cB[i], aB[i], mk[i])
+    const double want = inside ? oracle(D, A, B, M, p, cA[i], aA[i], cB[i], aB[i], mk[i])
                                : (inPlace ? double(float(cA[i])) : double(float(before[i])));
     const double got = BasicOpsOracle::readElement(D, dst, int(i));
     if (!(D == -3 ? float(got) == float(want) : got == want)) {
@@ -163,16 +156,14 @@ void checkMember(float p, int width, int rows, bool inPlace)
 
 TEST(Ipol5Members, EveryMemberMatchesTheDefinition)
 {
-  DataStorageTest::forEachCodes<4>([](auto d, auto a, auto b, auto m) {
-    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value,
-                          M = decltype(m)::value;
+  DataStorageTest::forEachCodeValue<4>([](ElementType D, ElementType A, ElementType B, ElementType M) {
     for (float p : {1.0f, 0.5f, 0.0f, 0.003f}) {
-      checkMember<D, A, B, M>(p, 5, 3, false);
-      checkMember<D, A, B, M>(p, 64, 4, false);
+      checkMember(D, A, B, M, p, 5, 3, false);
+      checkMember(D, A, B, M, p, 64, 4, false);
     }
-    checkMember<D, A, B, M>(0.8f, 4096, 1, false);
+    checkMember(D, A, B, M, 0.8f, 4096, 1, false);
     if (D == A)
-      checkMember<D, A, B, M>(0.7f, 64, 3, true);
+      checkMember(D, A, B, M, 0.7f, 64, 3, true);
   });
 }
 
@@ -263,7 +254,7 @@ TEST(Ipol5Process, AZeroDenominatorLeavesItsNeighboursComputed)
   op.process(d, cA, aA, cB, aB, m, &block, 0);
   EXPECT_EQ(d[1], 100);
   for (int i : {0, 2})
-    EXPECT_EQ(double(d[i]), (oracle<-1, -1, -3, -3>(1.0f, 100, 200, 0.5, 0.8, 0.8))) << i;
+    EXPECT_EQ(double(d[i]), (oracle(-1, -1, -3, -3, 1.0f, 100, 200, 0.5, 0.8, 0.8))) << i;
   EXPECT_NE(d[0], 100);
 }
 

@@ -43,26 +43,48 @@ element_t<D> oracle(Op op, element_t<A> a, element_t<B> b, Path path)
   return op == Op::Mul ? multiply<D, A, B>(a, b, path) : invertMultiply<D, A, B>(a, b, path);
 }
 
-template<ElementType D, ElementType A, ElementType B>
-BaseDataProcessing::ptr_t makeOp(Op op)
+// The library's member from its factory, so that this program does not
+// compile every member's loops again.
+BaseDataProcessing::ptr_t makeOp(Op op, ElementType d, ElementType a, ElementType b)
 {
-  if (op == Op::Mul)
-    return BaseDataProcessing::ptr_t(new DataProcessing_mul<D, A, B>);
-  return BaseDataProcessing::ptr_t(new DataProcessing_invert_mul<D, A, B>);
+  return op == Op::Mul ? createDataProcessing_mul(d, a, b) : createDataProcessing_invert_mul(d, a, b);
+}
+
+// The oracle of member <D, A, B>: only this needs the codes at compile time.
+using MemberOracle = double (*)(Op op, double a, double b, Path path);
+
+template<ElementType D, ElementType A, ElementType B>
+double memberOracle(Op op, double a, double b, Path path)
+{
+  return double(oracle<D, A, B>(op, element_t<A>(a), element_t<B>(b), path));
+}
+
+MemberOracle oracleOf(ElementType d, ElementType a, ElementType b)
+{
+  MemberOracle found = nullptr;
+  forEachMember([&](auto dc, auto ac, auto bc) {
+    constexpr ElementType D = decltype(dc)::value, A = decltype(ac)::value, B = decltype(bc)::value;
+    if (D == d && A == a && B == b)
+      found = &memberOracle<D, A, B>;
+  });
+  return found;
 }
 
 // One member over one piece through process, against the oracle of the
 // path the rule picks.
-template<ElementType D, ElementType A, ElementType B>
-std::string checkPiece(Op op, int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed)
+std::string checkPiece(Op op, ElementType D, ElementType A, ElementType B, int width, int rows, std::size_t offset,
+                       bool inPlace, std::uint32_t seed)
 {
   const Path path = pathFor(width);
-  return checkTwoInputPiece<element_t<D>, element_t<A>, element_t<B>>(
-      width, rows, offset, inPlace, seed,
-      [&](element_t<D>* d, const element_t<A>* a, const element_t<B>* b, const TileBlock* block) {
-        makeOp<D, A, B>(op)->process(d, a, b, block, 0);
+  const MemberOracle expect = oracleOf(D, A, B);
+  return checkTwoInputPiece(
+      D, A, B, width, rows, offset, inPlace, seed,
+      [&](void* d, const void* a, const void* b, const TileBlock* block) {
+        const BaseDataProcessing::ptr_t member = makeOp(op, D, A, B);
+        if (member)
+          member->process(d, a, b, block, 0);
       },
-      [&](element_t<A> a, element_t<B> b) { return oracle<D, A, B>(op, a, b, path); }, pathName(path));
+      [&](double a, double b) { return expect(op, a, b, path); }, pathName(path));
 }
 
 struct Shape
@@ -74,15 +96,15 @@ const Shape kShapes[] = {{1, 3}, {8, 2}, {15, 2}, {16, 3}, {17, 2}, {48, 2}, {63
 
 void checkEveryMember(Op op)
 {
-  forEachMember([&](auto d, auto a, auto b) {
-    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value;
+  DataStorageTest::forEachCodeValue<3>([&](ElementType D, ElementType A, ElementType B) {
+    ASSERT_TRUE(makeOp(op, D, A, B)) << "member <" << D << ", " << A << ", " << B << ">";
     std::uint32_t seed = 1;
     for (const Shape& s : kShapes)
-      for (std::size_t offset : {std::size_t(0), sizeof(element_t<B>)})
+      for (std::size_t offset : {std::size_t(0), std::size_t(elementSize(B))})
         for (bool inPlace : {false, true}) {
           if (inPlace && D != A)
             continue;
-          const std::string fault = checkPiece<D, A, B>(op, s.width, s.rows, offset, inPlace, seed++);
+          const std::string fault = checkPiece(op, D, A, B, s.width, s.rows, offset, inPlace, seed++);
           EXPECT_EQ(fault, "") << "member <" << D << ", " << A << ", " << B << "> width " << s.width << " rows "
                                << s.rows << (offset ? " unaligned" : " aligned") << (inPlace ? " in place" : "");
         }

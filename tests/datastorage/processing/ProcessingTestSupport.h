@@ -264,4 +264,21 @@ inline void applyN(BaseDataProcessing* op, const DataChannelTarget& t, const std
   }
 }
 
+// One member of an operation template by run-time codes: the library's
+// compiled instance, reached through BaseDataProcessing, with its weight (or
+// opacity) and its state word (case or mode), which are not virtual. A test
+// that walks every member constructs each in a typed walk and checks it in
+// plain functions, so that its program does not instantiate every member's
+// loops again.
+struct MemberByCodes
+{
+  BaseDataProcessing::ptr_t op;
+  ElementType w = 0; // the weight's working type
+  double (*weightOf)(const BaseDataProcessing&) = nullptr;
+  int (*stateOf)(const BaseDataProcessing&) = nullptr;
+
+  double weight() const { return weightOf(*op); }
+  int state() const { return stateOf(*op); }
+};
+
 } // namespace ProcessingTest

@@ -24,26 +24,16 @@ using Orbel::DataStorage::Simd::AlphaUnionOpacityFn;
 
 namespace {
 
-template<class T>
-float fraction(T v)
+// An element of type t as a unit value in single precision.
+float fraction(ElementType t, double v)
 {
-  if constexpr (std::is_same<T, std::uint8_t>::value)
-    return float(v) * k255();
-  else if constexpr (std::is_same<T, std::uint16_t>::value)
-    return float(v) * k65535();
-  else
-    return v;
+  return t == -1 ? float(v) * k255() : t == -2 ? float(v) * k65535() : float(v);
 }
 
-template<class TD>
-TD stored(float r, Path path)
+// A single-precision result in destination type d.
+double stored(ElementType d, float r, Path path)
 {
-  if constexpr (std::is_same<TD, std::uint8_t>::value)
-    return std::uint8_t(toInteger(r, 255, path));
-  else if constexpr (std::is_same<TD, std::uint16_t>::value)
-    return std::uint16_t(toInteger(r, 65535, path));
-  else
-    return r;
+  return d == -3 ? double(r) : toInteger(r, d == -1 ? 255 : 65535, path);
 }
 
 float unionOf(float a, float b)
@@ -55,16 +45,71 @@ float unionOf(float a, float b)
 
 // opacity x B in B's own scale: the opacity rounded to that scale by the
 // path, the product a rounded quotient; a float B multiplied.
-template<ElementType B>
-double scaledB(element_t<B> b, float opacity, Path path)
+double scaledB(ElementType tb, double b, float opacity, Path path)
 {
-  if constexpr (B == -3)
-    return double(b * opacity);
-  else {
-    const int full = B == -1 ? 255 : 65535;
-    const int o = toInteger(opacity, full, path);
-    return double(std::llround(double(o) * b / full));
-  }
+  if (tb == -3)
+    return double(float(b) * opacity);
+  const int full = tb == -1 ? 255 : 65535;
+  const int o = toInteger(opacity, full, path);
+  return double(std::llround(double(o) * b / full));
+}
+
+// A member of a family on one path, by its codes: only this needs them at
+// compile time, so the checks around it are compiled once.
+using MemberRun = void (*)(Path path, void* dst, const void* a, const void* b, const TileBlock* block, float opacity);
+
+template<ElementType D, ElementType A, ElementType B>
+void runUnion(Path path, void* dst, const void* a, const void* b, const TileBlock* block, float)
+{
+  auto* d = static_cast<element_t<D>*>(dst);
+  const auto* pa = static_cast<const element_t<A>*>(a);
+  const auto* pb = static_cast<const element_t<B>*>(b);
+  if (path == Path::Kernel)
+    AlphaUnionFn::apply<D, A, B>(block, d, pa, pb);
+  else
+    AlphaUnionFn::scalar<D, A, B>(block, d, pa, pb);
+}
+
+template<ElementType D, ElementType A, ElementType B>
+void runUnionOpacity(Path path, void* dst, const void* a, const void* b, const TileBlock* block, float opacity)
+{
+  auto* d = static_cast<element_t<D>*>(dst);
+  const auto* pa = static_cast<const element_t<A>*>(a);
+  const auto* pb = static_cast<const element_t<B>*>(b);
+  if (path == Path::Kernel)
+    AlphaUnionOpacityFn::apply<D, A, B>(block, d, pa, pb, opacity);
+  else
+    AlphaUnionOpacityFn::scalar<D, A, B>(block, d, pa, pb, opacity);
+}
+
+template<ElementType D, ElementType B>
+void runScale(Path path, void* dst, const void*, const void* b, const TileBlock* block, float opacity)
+{
+  auto* d = static_cast<element_t<D>*>(dst);
+  const auto* pb = static_cast<const element_t<B>*>(b);
+  if (path == Path::Kernel)
+    AlphaScaleFn::apply<D, B>(block, d, pb, opacity);
+  else
+    AlphaScaleFn::scalar<D, B>(block, d, pb, opacity);
+}
+
+enum class Family
+{
+  Union,
+  UnionOpacity,
+  Scale
+};
+
+MemberRun memberRun(Family f, ElementType d, ElementType a, ElementType b)
+{
+  MemberRun run = nullptr;
+  forEachMember([&](auto dc, auto ac, auto bc) {
+    constexpr ElementType D = decltype(dc)::value, A = decltype(ac)::value, B = decltype(bc)::value;
+    if (D == d && A == a && B == b)
+      run = f == Family::Union ? &runUnion<D, A, B> : f == Family::UnionOpacity ? &runUnionOpacity<D, A, B>
+                                                                                : &runScale<D, B>;
+  });
+  return run;
 }
 
 struct Piece
@@ -95,21 +140,16 @@ void overPieces(Check check)
 
 TEST(AlphaUnionMembers, EveryMemberOnBothPaths)
 {
-  forEachMember([](auto d, auto a, auto b) {
-    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value;
-    using TD = element_t<D>;
-    using TA = element_t<A>;
-    using TB = element_t<B>;
+  DataStorageTest::forEachCodeValue<3>([](ElementType D, ElementType A, ElementType B) {
+    const MemberRun member = memberRun(Family::Union, D, A, B);
     overPieces([&](Path path, int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed) {
-      const std::string fault = checkTwoInputPiece<TD, TA, TB>(
-          width, rows, offset, inPlace, seed,
-          [&](TD* dst, const TA* pa, const TB* pb, const TileBlock* block) {
-            if (path == Path::Kernel)
-              AlphaUnionFn::apply<D, A, B>(block, dst, pa, pb);
-            else
-              AlphaUnionFn::scalar<D, A, B>(block, dst, pa, pb);
+      const std::string fault = checkTwoInputPiece(
+          D, A, B, width, rows, offset, inPlace, seed,
+          [&](void* dst, const void* pa, const void* pb, const TileBlock* block) {
+            member(path, dst, pa, pb, block, 1.0f);
           },
-          [&](TA va, TB vb) { return stored<TD>(unionOf(fraction(va), fraction(vb)), path); }, pathName(path));
+          [&](double va, double vb) { return stored(D, unionOf(fraction(A, va), fraction(B, vb)), path); },
+          pathName(path));
       EXPECT_EQ(fault, "") << "<" << D << ", " << A << ", " << B << "> width " << width;
     });
   });
@@ -117,26 +157,20 @@ TEST(AlphaUnionMembers, EveryMemberOnBothPaths)
 
 TEST(AlphaUnionOpacityMembers, EveryMemberOnBothPaths)
 {
-  forEachMember([](auto d, auto a, auto b) {
-    constexpr ElementType D = decltype(d)::value, A = decltype(a)::value, B = decltype(b)::value;
-    using TD = element_t<D>;
-    using TA = element_t<A>;
-    using TB = element_t<B>;
+  DataStorageTest::forEachCodeValue<3>([](ElementType D, ElementType A, ElementType B) {
+    const MemberRun member = memberRun(Family::UnionOpacity, D, A, B);
     overPieces([&](Path path, int width, int rows, std::size_t offset, bool inPlace, std::uint32_t seed) {
       const float op = kOpacities[seed % 6];
-      const std::string fault = checkTwoInputPiece<TD, TA, TB>(
-          width, rows, offset, inPlace, seed,
-          [&](TD* dst, const TA* pa, const TB* pb, const TileBlock* block) {
-            if (path == Path::Kernel)
-              AlphaUnionOpacityFn::apply<D, A, B>(block, dst, pa, pb, op);
-            else
-              AlphaUnionOpacityFn::scalar<D, A, B>(block, dst, pa, pb, op);
+      const std::string fault = checkTwoInputPiece(
+          D, A, B, width, rows, offset, inPlace, seed,
+          [&](void* dst, const void* pa, const void* pb, const TileBlock* block) {
+            member(path, dst, pa, pb, block, op);
           },
-          [&](TA va, TB vb) {
-            const float ob = fraction(vb) * op;
-            const float s = fraction(va) + ob;
-            const float p = fraction(va) * ob;
-            return stored<TD>(s - p, path);
+          [&](double va, double vb) {
+            const float ob = fraction(B, vb) * op;
+            const float s = fraction(A, va) + ob;
+            const float p = fraction(A, va) * ob;
+            return stored(D, s - p, path);
           },
           pathName(path));
       EXPECT_EQ(fault, "") << "<" << D << ", " << A << ", " << B << "> width " << width << " opacity " << op;
@@ -146,23 +180,18 @@ TEST(AlphaUnionOpacityMembers, EveryMemberOnBothPaths)
 
 TEST(AlphaScaleMembers, EveryMemberOnBothPaths)
 {
-  forEachMember([](auto d, auto, auto b) {
-    constexpr ElementType D = decltype(d)::value, B = decltype(b)::value;
-    using TD = element_t<D>;
-    using TB = element_t<B>;
+  DataStorageTest::forEachCodeValue<3>([](ElementType D, ElementType A, ElementType B) {
+    const MemberRun member = memberRun(Family::Scale, D, A, B);
     overPieces([&](Path path, int width, int rows, std::size_t offset, bool, std::uint32_t seed) {
       const float op = kOpacities[seed % 6];
-      const std::string fault = checkTwoInputPiece<TD, TD, TB>(
-          width, rows, offset, false, seed,
-          [&](TD* dst, const TD*, const TB* pb, const TileBlock* block) {
-            if (path == Path::Kernel)
-              AlphaScaleFn::apply<D, B>(block, dst, pb, op);
-            else
-              AlphaScaleFn::scalar<D, B>(block, dst, pb, op);
+      const std::string fault = checkTwoInputPiece(
+          D, D, B, width, rows, offset, false, seed,
+          [&](void* dst, const void* pa, const void* pb, const TileBlock* block) {
+            member(path, dst, pa, pb, block, op);
           },
-          [&](TD, TB vb) {
-            constexpr ElementType W = B;
-            return intoDestination<D, W>(scaledB<B>(vb, op, path), path);
+          [&](double, double vb) {
+            const ElementType W = B;
+            return intoDestination(D, W, scaledB(B, vb, op, path), path);
           },
           pathName(path));
       EXPECT_EQ(fault, "") << "<" << D << ", " << B << "> width " << width << " opacity " << op;

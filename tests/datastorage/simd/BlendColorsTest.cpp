@@ -106,25 +106,35 @@ void runPass(float opacity, int layout, Planes& p, bool withUnion)
       std::copy(out[c], out[c] + kLanes, p.out[c]);
 }
 
+// The first pixel whose stored union differs from the alpha union kernel's,
+// or an empty string.
+std::string firstUnionMismatch(float opacity, const Planes& p)
+{
+  thread_local std::vector<u8> want(kLanes);
+  const TileBlock row{kLanes, 1};
+  if (opacity == 1.0f)
+    AlphaUnionFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2);
+  else
+    AlphaUnionOpacityFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2, opacity);
+  for (int k = 0; k < kLanes; ++k)
+    if (p.alpha[k] != want[k]) {
+      char text[160];
+      std::snprintf(text, sizeof text, "union: a1 %d a2 %d opacity %.9g: pass %d, alpha union %d", p.a1[k], p.a2[k],
+                    double(opacity), p.alpha[k], want[k]);
+      return text;
+    }
+  return {};
+}
+
 // The first pixel of any channel whose stored value differs from the float
 // steps', or whose union differs from the alpha union kernel's, or an empty
 // string.
 std::string firstMismatch(float opacity, const Planes& p, bool withUnion)
 {
   if (withUnion) {
-    thread_local std::vector<u8> want(kLanes);
-    const TileBlock row{kLanes, 1};
-    if (opacity == 1.0f)
-      AlphaUnionFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2);
-    else
-      AlphaUnionOpacityFn::apply<-1, -1, -1>(&row, want.data(), p.a1, p.a2, opacity);
-    for (int k = 0; k < kLanes; ++k)
-      if (p.alpha[k] != want[k]) {
-        char text[160];
-        std::snprintf(text, sizeof text, "union: a1 %d a2 %d opacity %.9g: pass %d, alpha union %d", p.a1[k],
-                      p.a2[k], double(opacity), p.alpha[k], want[k]);
-        return text;
-      }
+    const std::string m = firstUnionMismatch(opacity, p);
+    if (!m.empty())
+      return m;
   }
   for (int c = 0; c < kColors; ++c)
     for (int g = 0; g < kLanes; g += 16) {
@@ -144,26 +154,69 @@ std::string firstMismatch(float opacity, const Planes& p, bool withUnion)
   return {};
 }
 
+// The colour pairs of channel c at lane k = hi x 256 + lo: every channel
+// holds all 65,536 pairs, each in its own order, so that a channel mixed up
+// with another shows.
+u8 x1Of(int c, int k)
+{
+  const u8 hi = u8(k >> 8), lo = u8(k);
+  return c == 0 ? hi : c == 1 ? lo : u8(hi ^ lo);
+}
+
+u8 x2Of(int c, int k)
+{
+  const u8 hi = u8(k >> 8), lo = u8(k);
+  return c == 0 ? lo : c == 1 ? hi : u8(255 - hi);
+}
+
+// As firstMismatch, for planes whose alphas are one (a1, a2) throughout and
+// whose channels hold every colour pair: the float steps' value of each pair
+// is computed once, in channel 0's order (x1 x 256 + x2), and every
+// channel's pixel is checked against its own pair's value.
+std::string firstMismatchOverEveryPair(float opacity, const Planes& p)
+{
+  thread_local std::vector<u8> want(kLanes);
+  for (int g = 0; g < kLanes; g += 16)
+    ByteOverSupport::floatSteps(opacity, p.x1[0] + g, p.a1 + g, p.x2[0] + g, p.a2 + g, want.data() + g);
+  const std::string m = firstUnionMismatch(opacity, p);
+  if (!m.empty())
+    return m;
+  const u8 a1 = p.a1[0], a2 = p.a2[0];
+  thread_local std::vector<u8> row(kLanes);
+  for (int c = 0; c < kColors; ++c) {
+    for (int k = 0; k < kLanes; ++k)
+      row[std::size_t(k)] = want[std::size_t(p.x1[c][k]) << 8 | p.x2[c][k]];
+    if (std::equal(row.begin(), row.end(), p.out[c]))
+      continue;
+    for (int k = 0; k < kLanes; ++k)
+      if (p.out[c][k] != row[std::size_t(k)]) {
+        char text[200];
+        std::snprintf(text, sizeof text, "channel %d: x1 %d a1 %d x2 %d a2 %d opacity %.9g: pass %d, float steps %d",
+                      c, p.x1[c][k], a1, p.x2[c][k], a2, double(opacity), p.out[c][k], row[std::size_t(k)]);
+        return text;
+      }
+  }
+  return {};
+}
+
 // Every (a1, a2) pair over all 65,536 colour pairs in each channel, every
-// channel pairing them differently (so a channel mixed up with another
-// shows).
+// channel pairing them differently.
 void expectEveryInputAsTheFloatSteps(float opacity)
 {
   expectNoMismatch(65536, [opacity](int i, u8*) {
     Planes p = threadPlanes();
-    for (int k = 0; k < kLanes; ++k) {
-      const u8 hi = u8(k >> 8), lo = u8(k);
-      p.x1[0][k] = hi;
-      p.x2[0][k] = lo;
-      p.x1[1][k] = lo;
-      p.x2[1][k] = hi;
-      p.x1[2][k] = u8(hi ^ lo);
-      p.x2[2][k] = u8(255 - hi);
-    }
+    // The pass never writes the colour planes: each thread lays them out once.
+    thread_local bool laidOut = false;
+    for (int c = 0; c < kColors && !laidOut; ++c)
+      for (int k = 0; k < kLanes; ++k) {
+        p.x1[c][k] = x1Of(c, k);
+        p.x2[c][k] = x2Of(c, k);
+      }
+    laidOut = true;
     std::fill(p.a1, p.a1 + kLanes, u8(i >> 8));
     std::fill(p.a2, p.a2 + kLanes, u8(i));
     runPass(opacity, i % 4, p, true);
-    return firstMismatch(opacity, p, true);
+    return firstMismatchOverEveryPair(opacity, p);
   });
 }
 

@@ -525,23 +525,29 @@ TEST(BlendConstAlpha, ConstantZeroGivesX1AndOneGivesX2)
 TEST(BlendAlphaOpacity, OpacityOneIsTheAlphaMember)
 {
   std::uint32_t seed = 500;
+  std::vector<Tuple> tuples;
   BlendOracle::forEachTuple([&](auto d, auto x1, auto x2, auto a2) {
-    constexpr ElementType D = decltype(d)::value, X1 = decltype(x1)::value, X2 = decltype(x2)::value,
-                          A2 = decltype(a2)::value;
-    const ElementType codes[4] = {D, X1, X2, A2};
+    tuples.push_back(tuple<decltype(d)::value, decltype(x1)::value, decltype(x2)::value, decltype(a2)::value>());
+  });
+  // A fault ends its tuple's checks; the next tuple goes on.
+  auto checkTuple = [&](const Tuple& t) {
+    const ElementType* codes = t.codes;
+    const ElementType D = codes[0], X1 = codes[1], X2 = codes[2], A2 = codes[3];
     for (Path path : {Path::Kernel, Path::Scalar}) {
       Tile one(codes, 64, 4, 0, false), other(codes, 64, 4, 0, false);
       one.randomise(seed);
       other.randomise(seed++);
       const TileBlock block{64, 4};
-      BlendOracle::run<D, X1, X2, A2>(Family::AlphaOpacity, path, &block, 1.0f, one.out(), one.bytes[0].data(),
-                                      one.bytes[1].data(), one.bytes[2].data(), one.bytes[3].data());
-      BlendOracle::run<D, X1, X2, A2>(Family::Alpha, path, &block, 0.0f, other.out(), other.bytes[0].data(),
-                                      other.bytes[1].data(), other.bytes[2].data(), other.bytes[3].data());
+      t.run(Family::AlphaOpacity, path, &block, 1.0f, one.out(), one.bytes[0].data(), one.bytes[1].data(),
+            one.bytes[2].data(), one.bytes[3].data());
+      t.run(Family::Alpha, path, &block, 0.0f, other.out(), other.bytes[0].data(), other.bytes[1].data(),
+            other.bytes[2].data(), other.bytes[3].data());
       ASSERT_EQ(std::memcmp(one.out(), other.out(), one.n * elementSize(D)), 0)
           << "<" << D << ", " << X1 << ", " << X2 << ", " << A2 << "> " << pathName(path);
     }
-  });
+  };
+  for (const Tuple& t : tuples)
+    checkTuple(t);
 }
 
 } // namespace

@@ -44,9 +44,7 @@ TEST(DarkenKernel, EveryMemberMatchesTheOracleOnRandomRows)
   const Shape shapes[] = {{16, 3}, {48, 3}, {64, 2}, {4096, 1}};
   const float opacities[] = {1.0f, 0.5f, 0.7f, 0.0f};
   std::mt19937 rng(4501);
-  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
-    const ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                      a2 = decltype(A2)::value;
+  forEachMemberCode([&](ElementType d, ElementType x1, ElementType x2, ElementType a2) {
     for (const Shape& s : shapes)
       for (const float op : opacities)
         for (const bool inverted : {false, true}) {
@@ -221,9 +219,7 @@ TEST(DarkenKernel, AllTransparentGroupsNeverReadX2)
   DataStorageTest::NoAccessPages x2(4096 * sizeof(float));
   ASSERT_NE(x2.data(), nullptr);
   std::mt19937 rng(4502);
-  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
-    const ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2t = decltype(X2)::value,
-                      a2 = decltype(A2)::value;
+  forEachMemberCode([&](ElementType d, ElementType x1, ElementType x2t, ElementType a2) {
     for (const bool inverted : {false, true})
       for (const float op : {1.0f, 0.0f}) {
         Planes p(d, x1, -1, a2, 64);
@@ -248,9 +244,7 @@ TEST(DarkenKernel, AllTransparentGroupsNeverReadX2)
 TEST(DarkenKernel, ShapesOfAPieceGiveTheSameResults)
 {
   std::mt19937 rng(4503);
-  forEachMember([&](auto D, auto X1, auto X2, auto A2) {
-    const ElementType d = decltype(D)::value, x1 = decltype(X1)::value, x2 = decltype(X2)::value,
-                      a2 = decltype(A2)::value;
+  forEachMemberCode([&](ElementType d, ElementType x1, ElementType x2, ElementType a2) {
     const std::string name = memberName(d, x1, x2, a2);
     for (const bool inverted : {false, true}) {
       Planes whole(d, x1, x2, a2, 64);

@@ -55,49 +55,63 @@ constexpr ElementType precisionOf(ElementType a, ElementType b, ElementType m)
   return (a == -2 || b == -2 || m == -2) ? -2 : (a == -3 && b == -3 && m == -3) ? -3 : -1;
 }
 
-// A value of type From (as a double) in type To.
+// A value of type `from` (as a double) in type `to`. The oracle takes the
+// codes at run time, so that a test of every member compiles it once; the
+// templates below are the same steps for tests that hold the codes as types.
+inline double convert(ElementType to, ElementType from, double v, Path path)
+{
+  if (to == from)
+    return v;
+  if (from == -3)
+    return BasicOpsOracle::toInteger(float(v), fullScale(to), path);
+  if (to == -3)
+    return double(float(v) * (from == -1 ? BasicOpsOracle::k255() : BasicOpsOracle::k65535()));
+  if (to == -2)
+    return v * 257.0;
+  return std::floor((v + 127.0) / 257.0);
+}
+
 template<ElementType To, ElementType From>
 double convert(double v, Path path)
 {
-  if constexpr (To == From)
-    return v;
-  else if constexpr (From == -3)
-    return BasicOpsOracle::toInteger(float(v), fullScale(To), path);
-  else if constexpr (To == -3)
-    return double(float(v) * (From == -1 ? BasicOpsOracle::k255() : BasicOpsOracle::k65535()));
-  else if constexpr (To == -2)
-    return v * 257.0;
-  else
-    return std::floor((v + 127.0) / 257.0);
+  return convert(To, From, v, path);
 }
 
-// The interpolation step in precision P: b x m + a x (full - m) over full,
+// The interpolation step in precision p: b x m + a x (full - m) over full,
 // rounded to nearest (full scale is odd: no ties), or the single-precision
 // chain b x m + (1 - m) x a.
-template<ElementType P>
-double interpolate(double a, double b, double m)
+inline double interpolate(ElementType p, double a, double b, double m)
 {
-  if constexpr (P == -3) {
+  if (p == -3) {
     const float fa = float(a), fb = float(b), fm = float(m);
     const float bm = fb * fm;
     const float one = 1.0f - fm;
     const float am = one * fa;
     return double(bm + am);
-  } else {
-    const double full = fullScale(P);
-    return std::floor((b * m + a * (full - m)) / full + 0.5);
   }
+  const double full = fullScale(p);
+  return std::floor((b * m + a * (full - m)) / full + 0.5);
+}
+
+template<ElementType P>
+double interpolate(double a, double b, double m)
+{
+  return interpolate(P, a, b, m);
 }
 
 // w x m read as fractions of full scale, rounded to nearest; in float one
 // single-precision product.
+inline double weightTimesMask(ElementType p, double w, double m)
+{
+  if (p == -3)
+    return double(float(m) * float(w));
+  return std::floor(w * m / fullScale(p) + 0.5);
+}
+
 template<ElementType P>
 double weightTimesMask(double w, double m)
 {
-  if constexpr (P == -3)
-    return double(float(m) * float(w));
-  else
-    return std::floor(w * m / fullScale(P) + 0.5);
+  return weightTimesMask(P, w, m);
 }
 
 template<ElementType X>
@@ -120,21 +134,32 @@ T weightOf(double w)
     return T(w);
 }
 
-// The expected element of member <D, A, B, X> on one path.
+// w as an element of type t holds it.
+inline double weightIn(ElementType t, double w)
+{
+  return t == -3 ? double(float(w)) : t == -2 ? double(std::uint16_t(w)) : double(std::uint8_t(w));
+}
+
+// The expected element of member <d, a, b, x> of family f on one path.
+inline double expected(Family f, ElementType d, ElementType ta, ElementType tb, ElementType tx, Path path, double w,
+                       double a, double b, double x)
+{
+  if (f == Family::MaskOpacity) {
+    const ElementType p = precisionOf(ta, tb, tx);
+    const double c = weightTimesMask(p, weightIn(p, w), convert(p, tx, x, path));
+    return convert(d, p, interpolate(p, convert(p, ta, a, path), convert(p, tb, b, path), c), path);
+  }
+  const ElementType p = precisionOf(ta, tb);
+  // LerpConstFn: the weight w of type x, as a mask element of that value.
+  const double m = f == Family::Const ? weightIn(tx, w) : x;
+  return convert(d, p, interpolate(p, convert(p, ta, a, path), convert(p, tb, b, path), convert(p, tx, m, path)),
+                 path);
+}
+
 template<Family F, ElementType D, ElementType A, ElementType B, ElementType X>
 double expected(Path path, double w, double a, double b, double x)
 {
-  if constexpr (F == Family::MaskOpacity) {
-    constexpr ElementType P = precisionOf(A, B, X);
-    const double c = weightTimesMask<P>(double(weightOf<element_t<P>>(w)), convert<P, X>(x, path));
-    return convert<D, P>(interpolate<P>(convert<P, A>(a, path), convert<P, B>(b, path), c), path);
-  } else {
-    constexpr ElementType P = precisionOf(A, B);
-    // LerpConstFn: the weight w of type X, as a mask element of that value.
-    const double m = F == Family::Const ? double(weightOf<element_t<X>>(w)) : x;
-    return convert<D, P>(interpolate<P>(convert<P, A>(a, path), convert<P, B>(b, path), convert<P, X>(m, path)),
-                         path);
-  }
+  return expected(F, D, A, B, X, path, w, a, b, x);
 }
 
 // Member <D, A, B, X> of the family on one path; x is the mask (unused by

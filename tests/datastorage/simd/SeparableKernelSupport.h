@@ -117,11 +117,7 @@ void forEachMember(F f)
 template<class F>
 void forEachMemberCode(F f)
 {
-  for (const ElementType d : kCodes)
-    for (const ElementType x1 : kCodes)
-      for (const ElementType x2 : kCodes)
-        for (const ElementType a2 : kCodes)
-          f(d, x1, x2, a2);
+  DataStorageTest::forEachCodeValue<4>(f);
 }
 
 // Fn::apply of the member of these codes (x1 and a1 share x1's code).
