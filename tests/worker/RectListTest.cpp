@@ -621,10 +621,11 @@ TEST(RectList, PiecesJoinTheGapsOfAnEarlierSweep)
       ASSERT_NO_FATAL_FAILURE(add(Rect(-10, 2, -5, 5)));
       ASSERT_NO_FATAL_FAILURE(add(Rect(-12, 4, 0, 15)));
     } else {
-      // The piece left of this member stands on the first gap.
-      ASSERT_NO_FATAL_FAILURE(add(Rect(3, 0, 8, 5)));
-      ASSERT_NO_FATAL_FAILURE(add(Rect(0, 1, 6, 5)));
+      // The piece left of this member stands on the first gap; its top lies
+      // above the gaps' band of rows in the index.
+      ASSERT_NO_FATAL_FAILURE(add(Rect(3, -2, 8, 5)));
+      ASSERT_NO_FATAL_FAILURE(add(Rect(0, 0, 6, 5)));
     }
-    EXPECT_EQ(model.back(), beside ? Rect(-12, 5, 3, 15) : Rect(0, 1, 3, 15));
+    EXPECT_EQ(model.back(), beside ? Rect(-12, 5, 3, 15) : Rect(0, 0, 3, 15));
   }
 }
