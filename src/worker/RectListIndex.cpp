@@ -315,16 +315,10 @@ void RectListIndex::appendRun(const Rect* run, std::size_t n)
 std::size_t RectListIndex::countNear(const Rect& r) const
 {
   std::size_t n = 0;
-  for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
-    const int b = __builtin_ctzll(left);
-    const HeightClass& c = classes_[std::size_t(b)];
-    const std::int64_t lastRow = std::int64_t(r.bottom) >> b;
-    for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
-         i < c.rows.size() && c.rows[i].id <= lastRow; ++i) {
-      const Row& row = c.rows[i];
-      n += row.lowerBound(std::int64_t(r.right) + 1) - row.lowerBound(std::int64_t(r.left) - row.maxWidth);
-    }
-  }
+  forEachRowNear(r, [&](const Row& row) {
+    n += row.lowerBound(std::int64_t(r.right) + 1) - row.lowerBound(std::int64_t(r.left) - row.maxWidth);
+    return true;
+  });
   return n;
 }
 

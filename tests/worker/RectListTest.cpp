@@ -277,6 +277,20 @@ TEST(RectList, AddGivesTheMembersOfTheRecursiveRule)
   }
 }
 
+namespace {
+
+// 1,500 members far away, each added: a list that long is indexed.
+void addFarMembers(RectList& list, std::vector<Rect>& model)
+{
+  for (int k = 0; k < 1500; ++k) {
+    const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
+    list.add(r);
+    model.push_back(r);
+  }
+}
+
+} // namespace
+
 // The same small adds behind a long list of members far away, so that every
 // add goes through the member index: pieces cut off near members added
 // before the one that cut them, which they may join along an edge.
@@ -284,11 +298,7 @@ TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
 {
   RectList far;
   std::vector<Rect> farModel;
-  for (int k = 0; k < 1500; ++k) {
-    const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
-    far.add(r);
-    farModel.push_back(r);
-  }
+  addFarMembers(far, farModel);
   ASSERT_EQ(far.rects, farModel);
   std::mt19937 rng(72);
   std::uniform_int_distribution<int> cell(0, 8);
@@ -509,11 +519,7 @@ TEST_P(AddAcrossColumns, GivesTheMembersOfTheRecursiveRule)
 {
   RectList far;
   std::vector<Rect> farModel;
-  for (int k = 0; k < 1500; ++k) {
-    const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
-    far.add(r);
-    farModel.push_back(r);
-  }
+  addFarMembers(far, farModel);
   const Beside beside = GetParam().beside;
   std::mt19937 rng(120 + unsigned(beside));
   const auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -610,8 +616,7 @@ TEST(RectList, PiecesJoinTheGapsOfAnEarlierSweep)
       ASSERT_TRUE(list.rects == model) << (beside ? "beside" : "below") << ": got " << describe(list.rects)
                                        << "\nexpected " << describe(model);
     };
-    for (int k = 0; k < 1500; ++k) // far away, so that the list is indexed
-      ASSERT_NO_FATAL_FAILURE(add(Rect(1000000 + 3 * (k % 50), 3 * (k / 50), 1000002 + 3 * (k % 50), 3 * (k / 50) + 2)));
+    addFarMembers(list, model);
     ASSERT_NO_FATAL_FAILURE(add(Rect(500, 2, 510, 12))); // first in the gaps' band
     for (int k = 0; k < 20; ++k)
       ASSERT_NO_FATAL_FAILURE(add(Rect(3 + 5 * k, 5, 5 + 5 * k, 16)));
