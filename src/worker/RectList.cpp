@@ -303,45 +303,40 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
     return true;
   };
 
-  // Room for every gap first, so that the list's storage grows once.
+  // Checked and counted first: most adds that try the sweep stop at a
+  // member soon, and the list's storage then grows once.
   std::size_t columns = 0;
-  if (index_) {
-    columns = index_->countNear(r);
-  } else {
-    // A short list: counted exactly, checked on the way.
-    if (!forEachNear([&](const Rect& m) {
-          columns += isColumn(m);
-          return admits(m);
-        }))
-      return false;
-  }
-  rects.reserve(n0 + columns + 1);
-
-  // Columns met in order along r, not overlapping, give the gaps straight
-  // away.
-  int gapLeft = r.left;
-  bool inOrder = true;
+  bool inOrder = true; // along r, not overlapping
   std::int64_t lastRight = std::numeric_limits<std::int64_t>::min();
   if (!forEachNear([&](const Rect& m) {
         if (!admits(m))
           return false;
-        if (inOrder && isColumn(m)) {
-          inOrder = m.left >= lastRight;
+        if (isColumn(m)) {
+          ++columns;
+          inOrder = inOrder && m.left >= lastRight;
           lastRight = m.right;
-          if (m.left > gapLeft)
-            rects.push_back(Rect(gapLeft, r.top, m.left, r.bottom));
-          gapLeft = m.right;
         }
         return true;
-      })) {
-    rects.resize(n0);
+      }))
     return false;
+  rects.reserve(n0 + columns + 1);
+
+  int gapLeft = r.left;
+  if (inOrder) {
+    // The gaps straight away.
+    forEachNear([&](const Rect& m) {
+      if (isColumn(m)) {
+        if (m.left > gapLeft)
+          rects.push_back(Rect(gapLeft, r.top, m.left, r.bottom));
+        gapLeft = m.right;
+      }
+      return true;
+    });
   }
   if (!inOrder) {
     // Gathered past the members' end instead, sorted, and rewritten into
     // the gaps in place: the gaps before a column never need more slots
     // than the columns before it, plus one.
-    rects.resize(n0);
     rects.push_back(r);
     forEachNear([&](const Rect& m) {
       if (isColumn(m))

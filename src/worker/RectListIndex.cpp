@@ -312,16 +312,6 @@ void RectListIndex::appendRun(const Rect* run, std::size_t n)
   c.maxWidth = std::max(c.maxWidth, row.maxWidth);
 }
 
-std::size_t RectListIndex::countNear(const Rect& r) const
-{
-  std::size_t n = 0;
-  forEachRowNear(r, [&](const Row& row) {
-    n += row.lowerBound(std::int64_t(r.right) + 1) - row.lowerBound(std::int64_t(r.left) - row.maxWidth);
-    return true;
-  });
-  return n;
-}
-
 void RectListIndex::erase(std::size_t pos, const Rect& m)
 {
   const std::uint32_t key = keyAt(pos);

@@ -99,8 +99,6 @@ public:
   // false; false when f did.
   template <class F>
   bool forEachNear(const Rect& r, F&& f) const;
-  // At least the number of members forEachNear calls f with.
-  std::size_t countNear(const Rect& r) const;
   bool hasEmptyMembers() const { return !empty_.empty(); }
 
 private:
@@ -170,10 +168,6 @@ private:
   };
 
   class Walk;
-  // Calls f with every row that may hold a member meeting r, until f
-  // returns false; false when it did.
-  template <class F>
-  bool forEachRowNear(const Rect& r, F&& f) const;
 
   static constexpr int kClasses = 33;
   static int heightClass(const Rect& m);
@@ -217,7 +211,7 @@ bool RectListIndex::Row::forEachFrom(std::size_t i, F&& f) const
 }
 
 template <class F>
-bool RectListIndex::forEachRowNear(const Rect& r, F&& f) const
+bool RectListIndex::forEachNear(const Rect& r, F&& f) const
 {
   // The rows within reach, as firstMeeting's walk takes them.
   for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
@@ -225,26 +219,20 @@ bool RectListIndex::forEachRowNear(const Rect& r, F&& f) const
     const HeightClass& c = classes_[std::size_t(b)];
     const std::int64_t lastRow = std::int64_t(r.bottom) >> b;
     for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
-         i < c.rows.size() && c.rows[i].id <= lastRow; ++i)
-      if (!f(c.rows[i]))
+         i < c.rows.size() && c.rows[i].id <= lastRow; ++i) {
+      const Row& row = c.rows[i];
+      bool stopped = false;
+      row.forEachFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), [&](const Entry& e) {
+        if (e.rect.left > r.right)
+          return false;
+        stopped = !f(e.rect);
+        return !stopped;
+      });
+      if (stopped)
         return false;
+    }
   }
   return true;
-}
-
-template <class F>
-bool RectListIndex::forEachNear(const Rect& r, F&& f) const
-{
-  return forEachRowNear(r, [&](const Row& row) {
-    bool stopped = false;
-    row.forEachFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), [&](const Entry& e) {
-      if (e.rect.left > r.right)
-        return false;
-      stopped = !f(e.rect);
-      return !stopped;
-    });
-    return !stopped;
-  });
 }
 
 } // namespace Orbel::Detail
