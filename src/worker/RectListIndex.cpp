@@ -367,7 +367,8 @@ void RectListIndex::edgeNeighbours(const Rect& r, unsigned edges, std::uint32_t 
       if ((edges & kLeftEdge) != 0) {
         // Leftward from r.left, up to the first member on r's top row: a
         // member in between on that row would overlap the neighbour, so
-        // that one is the neighbour or there is none.
+        // that one is the neighbour or there is none (in each of the
+        // band's rows).
         for (std::size_t k = row.lowerBound(r.left); k-- > 0;) {
           const Entry& e = row.at(k);
           if (e.rect.top > r.top || e.rect.bottom <= r.top)
