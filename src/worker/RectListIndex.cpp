@@ -92,10 +92,11 @@ void RectListIndex::Row::insert(const Entry& e)
 }
 
 RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey)
-  : id(id), buf_(n), gapBegin_(n), gapEnd_(n)
+  : id(id), gapBegin_(n), gapEnd_(n)
 {
+  buf_.reserve(n); // written once, not zeroed first
   for (std::size_t k = 0; k < n; ++k) {
-    buf_[k] = {run[k], firstKey + std::uint32_t(k)};
+    buf_.push_back({run[k], firstKey + std::uint32_t(k)});
     maxWidth = std::max(maxWidth, std::int64_t(run[k].right) - run[k].left);
   }
 }
