@@ -79,6 +79,14 @@ using Detail::RectListIndex;
 // list pays for it only once its adds have scanned it many times over.
 constexpr std::size_t kIndexAfter = 16;
 
+// Whether member m, which overlaps r, is a column across r: from r's top
+// or above to r's bottom or below, taller than r, and not as wide as r.
+bool crossesAsColumn(const Rect& m, const Rect& r)
+{
+  return m.top <= r.top && m.bottom >= r.bottom && (m.top != r.top || m.bottom != r.bottom) &&
+         (m.left > r.left || m.right < r.right);
+}
+
 } // namespace
 
 RectList::RectList() = default;
@@ -165,6 +173,9 @@ bool RectList::add(const Rect& rect)
   pending.reserve(16);
   pending.push_back({rect, 0, RectListIndex::kAllEdges});
   bool changed = false;
+  // Set when the sweep between columns gave up on a piece: a later piece
+  // would mostly meet the same member that stopped it.
+  bool sweepFailed = false;
   // Once adds have looked at many members, the list finds them through an
   // index from then on: the members found, and so the result, are the
   // same.
@@ -198,6 +209,15 @@ bool RectList::add(const Rect& rect)
       const Rect m = rects[i];
       const Rect inter = r.intersected(m);
       if (!inter.isEmpty()) {
+        if (!sweepFailed && crossesAsColumn(m, r)) {
+          bool added = false;
+          if (addBetweenColumns(r, added)) {
+            changed |= added;
+            placed = false;
+            break;
+          }
+          sweepFailed = true;
+        }
         const Rect united = r.bounding(m);
         if (united == m) {
           placed = false; // already covered
@@ -246,6 +266,106 @@ bool RectList::add(const Rect& rect)
   if (index_)
     index_->noteList(rects);
   return changed;
+}
+
+// When every member that overlaps r or touches it is a column across r,
+// the rule cuts r at its first column in list order into the part left of
+// it and the part right of it, and each part again at its own first
+// column. No part is joined to a column (their heights differ) nor to
+// another part (a column lies between them), and none meets anything else,
+// so what the rule places are the gaps between the columns, appended from
+// left to right whatever the columns' order in the list: found here in one
+// sweep over the columns by left edge.
+bool RectList::addBetweenColumns(const Rect& r, bool& changed)
+{
+  // Members near r: true to go on, false when one is neither a column nor
+  // out of every gap's reach.
+  const auto admits = [&r](const Rect& m) {
+    if (m.left > r.right || m.right < r.left || m.top > r.bottom || m.bottom < r.top)
+      return true; // apart
+    if (m.left == r.right || m.right == r.left)
+      return m.top != r.top || m.bottom != r.bottom; // beside r: joins a gap only at r's height
+    return crossesAsColumn(m, r);
+  };
+  // Of the members admitted, those that overlap r are its columns.
+  const auto isColumn = [&r](const Rect& m) { return !r.intersected(m).isEmpty(); };
+  const std::size_t n0 = rects.size();
+  const auto forEachNear = [&](auto&& f) {
+    if (index_)
+      return !index_->hasEmptyMembers() && index_->forEachNear(r, f);
+    scanned_ += n0;
+    // By position and by value: f appends (into reserved room).
+    for (std::size_t i = 0; i < n0; ++i) {
+      const Rect m = rects[i];
+      if (m.isEmpty() || !f(m))
+        return false;
+    }
+    return true;
+  };
+
+  // Checked and counted first: most adds that try the sweep stop at a
+  // member soon, and the list's storage then grows once.
+  std::size_t columns = 0;
+  bool inOrder = true; // along r, not overlapping
+  std::int64_t lastRight = std::numeric_limits<std::int64_t>::min();
+  if (!forEachNear([&](const Rect& m) {
+        if (!admits(m))
+          return false;
+        if (isColumn(m)) {
+          ++columns;
+          inOrder = inOrder && m.left >= lastRight;
+          lastRight = m.right;
+        }
+        return true;
+      }))
+    return false;
+  rects.reserve(n0 + columns + 1);
+
+  int gapLeft = r.left;
+  if (inOrder) {
+    // The gaps straight away.
+    forEachNear([&](const Rect& m) {
+      if (isColumn(m)) {
+        if (m.left > gapLeft)
+          rects.push_back(Rect(gapLeft, r.top, m.left, r.bottom));
+        gapLeft = m.right;
+      }
+      return true;
+    });
+  }
+  if (!inOrder) {
+    // Gathered past the members' end instead, sorted, and rewritten into
+    // the gaps in place: the gaps before a column never need more slots
+    // than the columns before it, plus one.
+    rects.push_back(r);
+    forEachNear([&](const Rect& m) {
+      if (isColumn(m))
+        rects.push_back(m);
+      return true;
+    });
+    std::sort(rects.begin() + std::ptrdiff_t(n0 + 1), rects.end(),
+              [](const Rect& a, const Rect& b) { return a.left < b.left; });
+    std::size_t out = n0;
+    gapLeft = r.left;
+    for (std::size_t k = n0 + 1; k < rects.size(); ++k) {
+      const Rect c = rects[k];
+      if (k > n0 + 1 && c.left < gapLeft) {
+        // Overlapping members: not a region the rule could have made.
+        rects.resize(n0);
+        return false;
+      }
+      if (c.left > gapLeft)
+        rects[out++] = Rect(gapLeft, r.top, c.left, r.bottom);
+      gapLeft = c.right;
+    }
+    rects.resize(out);
+  }
+  if (gapLeft < r.right)
+    rects.push_back(Rect(gapLeft, r.top, r.right, r.bottom));
+  if (index_)
+    index_->appendRun(rects.data() + n0, rects.size() - n0);
+  changed = rects.size() > n0;
+  return true;
 }
 
 RectList::Rect RectList::computeBounds(const std::vector<Rect>& rects)

@@ -113,6 +113,10 @@ private:
   // Whether the index describes the members; drops one that does not, and
   // builds afresh one that holds many more keys than members.
   bool indexCurrent();
+  // The add of r when every member near it is a column across it (see
+  // RectList.cpp): false, with the list as it was, when some member is
+  // not.
+  bool addBetweenColumns(const Rect& r, bool& changed);
 
   // Built once adds have looked at many members, then kept up to date by
   // every add (see RectListIndex.h); null for short lists.

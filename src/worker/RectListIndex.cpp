@@ -91,15 +91,26 @@ void RectListIndex::Row::insert(const Entry& e)
   maxWidth = std::max(maxWidth, std::int64_t(e.rect.right) - e.rect.left);
 }
 
-void RectListIndex::Row::erase(const Rect& m, std::uint32_t key)
+RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey)
+  : id(id), gapBegin_(n), gapEnd_(n)
+{
+  buf_.reserve(n); // written once, not zeroed first
+  for (std::size_t k = 0; k < n; ++k) {
+    buf_.push_back({run[k], firstKey + std::uint32_t(k)});
+    maxWidth = std::max(maxWidth, std::int64_t(run[k].right) - run[k].left);
+  }
+}
+
+bool RectListIndex::Row::erase(const Rect& m, std::uint32_t key)
 {
   std::size_t i = lowerBound(m.left);
   while (i < size() && at(i).key != key)
     ++i;
   if (i == size())
-    return;
+    return false;
   moveGap(i);
   ++gapEnd_;
+  return true;
 }
 
 RectListIndex::Row& RectListIndex::HeightClass::rowFor(std::int32_t id)
@@ -265,6 +276,43 @@ void RectListIndex::append(const Rect& m)
   insert({m, key});
 }
 
+void RectListIndex::appendRun(const Rect* run, std::size_t n)
+{
+  if (n == 0)
+    return;
+  // A long run of one height and top, by left edge (the pieces left
+  // between crossed members), goes into a row of its own beside the band's
+  // rows, so that appending it reads and moves no other entry; any other
+  // goes member by member.
+  const Rect& first = run[0];
+  const int b = first.isEmpty() ? 0 : heightClass(first);
+  const std::int32_t id = rowId(first.top, b);
+  const HeightClass& band = classes_[std::size_t(b)];
+  bool oneRow = !first.isEmpty() && n >= 16 &&
+                band.rowAtOrAfter(std::int64_t(id) + 1) - band.rowAtOrAfter(id) < kRowsPerBand;
+  for (std::size_t i = 1; i < n && oneRow; ++i)
+    oneRow = run[i].top == first.top && run[i].bottom == first.bottom && run[i].left >= run[i - 1].left &&
+             !run[i].isEmpty();
+  if (!oneRow) {
+    for (std::size_t i = 0; i < n; ++i)
+      append(run[i]);
+    return;
+  }
+  const std::uint32_t firstKey = nextKey_;
+  if (keys_.empty() && firstKey == identity_) {
+    identity_ += n;
+  } else {
+    for (std::size_t i = 0; i < n; ++i)
+      keys_.push_back(firstKey + std::uint32_t(i));
+  }
+  nextKey_ += std::uint32_t(n);
+  usedClasses_ |= std::uint64_t(1) << b;
+  HeightClass& c = classes_[std::size_t(b)];
+  const std::size_t end = c.rowAtOrAfter(std::int64_t(id) + 1);
+  const Row& row = *c.rows.insert(c.rows.begin() + std::ptrdiff_t(end), Row(id, run, n, firstKey));
+  c.maxWidth = std::max(c.maxWidth, row.maxWidth);
+}
+
 void RectListIndex::erase(std::size_t pos, const Rect& m)
 {
   const std::uint32_t key = keyAt(pos);
@@ -273,10 +321,12 @@ void RectListIndex::erase(std::size_t pos, const Rect& m)
   } else {
     const int b = heightClass(m);
     HeightClass& c = classes_[std::size_t(b)];
-    const std::size_t i = c.rowAtOrAfter(rowId(m.top, b));
     // An emptied row stays (until the index is built afresh): rows of a
     // stroke empty and fill again as pieces join.
-    c.rows[i].erase(m, key);
+    const std::int32_t id = rowId(m.top, b);
+    for (std::size_t i = c.rowAtOrAfter(id); i < c.rows.size() && c.rows[i].id == id; ++i)
+      if (c.rows[i].erase(m, key))
+        break;
   }
   if (pos < identity_) {
     // The positions after it keep their keys, which no longer equal them.
@@ -313,13 +363,13 @@ void RectListIndex::edgeNeighbours(const Rect& r, unsigned edges, std::uint32_t 
     const int b = heightClass(r);
     const HeightClass& c = classes_[std::size_t(b)];
     const std::int32_t id = rowId(r.top, b);
-    const std::size_t i = c.rowAtOrAfter(id);
-    if (i < c.rows.size() && c.rows[i].id == id) {
+    for (std::size_t i = c.rowAtOrAfter(id); i < c.rows.size() && c.rows[i].id == id; ++i) {
       const Row& row = c.rows[i];
       if ((edges & kLeftEdge) != 0) {
         // Leftward from r.left, up to the first member on r's top row: a
         // member in between on that row would overlap the neighbour, so
-        // that one is the neighbour or there is none.
+        // that one is the neighbour or there is none (in each of the
+        // band's rows).
         for (std::size_t k = row.lowerBound(r.left); k-- > 0;) {
           const Entry& e = row.at(k);
           if (e.rect.top > r.top || e.rect.bottom <= r.top)
@@ -351,8 +401,7 @@ void RectListIndex::edgeNeighbours(const Rect& r, unsigned edges, std::uint32_t 
     }
     if ((edges & kBottomEdge) != 0) {
       const std::int64_t id = std::int64_t(r.bottom) >> b;
-      const std::size_t i = c.rowAtOrAfter(id);
-      if (i < c.rows.size() && c.rows[i].id == id)
+      for (std::size_t i = c.rowAtOrAfter(id); i < c.rows.size() && c.rows[i].id == id; ++i)
         scanRow(c.rows[i], r, r.left, r.left, fromKey, best);
     }
   }

@@ -13,9 +13,13 @@
 // short runs of neighbouring entries. Each row keeps a gap where it was
 // last changed: the pieces of one add mostly land next to each other, and
 // an insertion beside the gap moves no more than the entries in between.
+// The pieces one add leaves between members it crosses come as one run
+// along a band; such a run goes into a row of its own in the band (a few
+// rows per band), so that appending it reads and moves no other entry.
 
 #include "worker/RectT.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -87,6 +91,15 @@ public:
   // rects.push_back(m).
   void erase(std::size_t position, const Rect& m);
   void append(const Rect& m);
+  // Mirrors pushing back the n members at run, in their order.
+  void appendRun(const Rect* run, std::size_t n);
+
+  // Calls f with every non-empty member that overlaps r or touches it
+  // (and some further ones), in no particular order, until f returns
+  // false; false when f did.
+  template <class F>
+  bool forEachNear(const Rect& r, F&& f) const;
+  bool hasEmptyMembers() const { return !empty_.empty(); }
 
 private:
   struct Entry
@@ -101,13 +114,21 @@ private:
   {
   public:
     explicit Row(std::int32_t id) : id(id) {}
+    // The n members at run, sorted by left edge, with the keys from
+    // firstKey on.
+    Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey);
     std::size_t size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
     const Entry& at(std::size_t i) const { return buf_[i < gapBegin_ ? i : i + (gapEnd_ - gapBegin_)]; }
     // The first entry whose left edge is at least x (size() when none),
     // looked for outward from the gap.
     std::size_t lowerBound(std::int64_t x) const;
     void insert(const Entry& e);
-    void erase(const Rect& m, std::uint32_t key);
+    // Calls f with the entries from logical position i on, in order, until
+    // f returns false; false when it did.
+    template <class F>
+    bool forEachFrom(std::size_t i, F&& f) const;
+    // False when the row does not hold the member.
+    bool erase(const Rect& m, std::uint32_t key);
 
     std::int32_t id;
     // The widest member ever held (kept when it goes).
@@ -120,7 +141,10 @@ private:
     std::size_t gapEnd_ = 0;
   };
 
-  // The rows of one height class by id.
+  // Rows a band of one class may have: runs beyond go member by member.
+  static constexpr std::size_t kRowsPerBand = 4;
+
+  // The rows of one height class by id (a band may have several rows).
   struct HeightClass
   {
     std::vector<Row> rows;
@@ -173,5 +197,42 @@ private:
   std::size_t size_ = 0;
   Rect last_;
 };
+
+template <class F>
+bool RectListIndex::Row::forEachFrom(std::size_t i, F&& f) const
+{
+  for (std::size_t k = i; k < gapBegin_; ++k)
+    if (!f(buf_[k]))
+      return false;
+  for (std::size_t k = std::max(i + (gapEnd_ - gapBegin_), gapEnd_); k < buf_.size(); ++k)
+    if (!f(buf_[k]))
+      return false;
+  return true;
+}
+
+template <class F>
+bool RectListIndex::forEachNear(const Rect& r, F&& f) const
+{
+  // The rows within reach, as firstMeeting's walk takes them.
+  for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
+    const int b = __builtin_ctzll(left);
+    const HeightClass& c = classes_[std::size_t(b)];
+    const std::int64_t lastRow = std::int64_t(r.bottom) >> b;
+    for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
+         i < c.rows.size() && c.rows[i].id <= lastRow; ++i) {
+      const Row& row = c.rows[i];
+      bool stopped = false;
+      row.forEachFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), [&](const Entry& e) {
+        if (e.rect.left > r.right)
+          return false;
+        stopped = !f(e.rect);
+        return !stopped;
+      });
+      if (stopped)
+        return false;
+    }
+  }
+  return true;
+}
 
 } // namespace Orbel::Detail

@@ -277,6 +277,20 @@ TEST(RectList, AddGivesTheMembersOfTheRecursiveRule)
   }
 }
 
+namespace {
+
+// 1,500 members far away, each added: a list that long is indexed.
+void addFarMembers(RectList& list, std::vector<Rect>& model)
+{
+  for (int k = 0; k < 1500; ++k) {
+    const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
+    list.add(r);
+    model.push_back(r);
+  }
+}
+
+} // namespace
+
 // The same small adds behind a long list of members far away, so that every
 // add goes through the member index: pieces cut off near members added
 // before the one that cut them, which they may join along an edge.
@@ -284,11 +298,7 @@ TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
 {
   RectList far;
   std::vector<Rect> farModel;
-  for (int k = 0; k < 1500; ++k) {
-    const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
-    far.add(r);
-    farModel.push_back(r);
-  }
+  addFarMembers(far, farModel);
   ASSERT_EQ(far.rects, farModel);
   std::mt19937 rng(72);
   std::uniform_int_distribution<int> cell(0, 8);
@@ -474,4 +484,153 @@ TEST(RectList, AddAcrossManyStripsNeedsNoDeepStack)
   EXPECT_TRUE(modelChanged);
   EXPECT_EQ(list.rects.size(), model.size());
   EXPECT_EQ(describe(list.rects), describe(model));
+}
+
+namespace {
+
+// What stands near a rectangle that crosses a row of columns, besides the
+// columns: each row puts the sweep over the columns at one of its borders.
+enum class Beside
+{
+  kNothing,     // only columns taller than the rectangle
+  kEqualHeight, // one column of the rectangle's own height: it joins a gap
+  kOnTopEdge,   // a member standing on the rectangle's top edge
+  kAtItsHeight, // a member beside the rectangle with its top and bottom
+  kCovering,    // the rectangle lies inside one column
+};
+
+struct ColumnsCase
+{
+  const char* name;
+  Beside beside;
+};
+
+class AddAcrossColumns : public testing::TestWithParam<ColumnsCase>
+{
+};
+
+// A rectangle added across columns (1 to 4 wide, 0 to 4 apart, each
+// reaching 0 to 3 beyond the rectangle's top and bottom, the first and last
+// across its ends), the columns added in order along x or shuffled, on a
+// short list and behind 1,500 far members (indexed); then bands across
+// parts of it, and small adds around that join, cut and swallow the gaps
+// left. Every add gives the members of the rule, in its order.
+TEST_P(AddAcrossColumns, GivesTheMembersOfTheRecursiveRule)
+{
+  RectList far;
+  std::vector<Rect> farModel;
+  addFarMembers(far, farModel);
+  const Beside beside = GetParam().beside;
+  std::mt19937 rng(120 + unsigned(beside));
+  const auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int round = 0; round < 240; ++round) {
+    const bool indexed = round % 2 == 1, shuffled = round % 4 >= 2;
+    RectList list = indexed ? far : RectList();
+    std::vector<Rect> model = indexed ? farModel : std::vector<Rect>();
+    const auto add = [&](const Rect& r, const char* what) {
+      const bool expected = recursiveAdd(model, r);
+      ASSERT_EQ(list.add(r), expected) << what << " in round " << round;
+      const std::ptrdiff_t skip = indexed ? 1500 : 0; // the far members stay first
+      ASSERT_TRUE(list.rects == model) << what << " in round " << round << ": got "
+                                       << describe(std::vector<Rect>(list.rects.begin() + skip, list.rects.end()))
+                                       << "\nexpected " << describe(std::vector<Rect>(model.begin() + skip, model.end()));
+    };
+
+    const int top = uniform(10, 20), bottom = top + uniform(1, 12);
+    const int left = uniform(-3, 3), right = left + uniform(4, indexed ? 160 : 40);
+    std::vector<Rect> columns;
+    for (int x = left - uniform(0, 2); x < right;) {
+      const int w = uniform(1, 4);
+      int t = top - uniform(0, 3), b = bottom + uniform(0, 3);
+      if (t == top && b == bottom)
+        ++b;
+      columns.emplace_back(x, t, x + w, b);
+      x += w + uniform(0, 4);
+    }
+    Rect across(left, top, right, bottom);
+    switch (beside) {
+    case Beside::kNothing: break;
+    case Beside::kEqualHeight: {
+      Rect& c = columns[std::size_t(uniform(0, int(columns.size()) - 1))];
+      c = Rect(c.left, top, c.right, bottom);
+      break;
+    }
+    case Beside::kOnTopEdge: {
+      // Over a gap, as wide as the gap, which it would join.
+      const std::size_t k = std::size_t(uniform(0, std::max(0, int(columns.size()) - 2)));
+      const int l = std::max(columns[k].right, left);
+      const int r = k + 1 < columns.size() ? std::min(columns[k + 1].left, right) : right;
+      if (l < r)
+        columns.emplace_back(l, top - 2, r, top);
+      else
+        columns.emplace_back(left, top - 2, left + 1, top);
+      break;
+    }
+    case Beside::kAtItsHeight:
+      columns.emplace_back(left - 3, top, left, bottom);
+      break;
+    case Beside::kCovering: {
+      const Rect& c = columns[std::size_t(uniform(0, int(columns.size()) - 1))];
+      across = Rect(c.left, top, c.right, bottom);
+      break;
+    }
+    }
+    if (shuffled)
+      std::shuffle(columns.begin(), columns.end(), rng);
+    for (const Rect& c : columns)
+      ASSERT_NO_FATAL_FAILURE(add(c, "a column"));
+    ASSERT_NO_FATAL_FAILURE(add(across, "across"));
+    // Bands within the first: the gaps it left are columns to them too, and
+    // one band of the list gathers several sweeps.
+    for (int k = round % 7; k > 0; --k) {
+      const int t = uniform(top, bottom - 1), l = uniform(left - 2, right - 1);
+      ASSERT_NO_FATAL_FAILURE(add(Rect(l, t, uniform(l + 1, right + 2), uniform(t + 1, bottom)), "within"));
+    }
+    for (int k = 0; k < 6; ++k) {
+      const int x = uniform(left - 2, right), y = uniform(top - 4, bottom + 2);
+      ASSERT_NO_FATAL_FAILURE(add(Rect(x, y, x + uniform(1, 6), y + uniform(1, 6)), "after"));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RectList, AddAcrossColumns,
+                         testing::Values(ColumnsCase{"OnlyTallerColumns", Beside::kNothing},
+                                         ColumnsCase{"AColumnOfItsHeight", Beside::kEqualHeight},
+                                         ColumnsCase{"AMemberOnItsTopEdge", Beside::kOnTopEdge},
+                                         ColumnsCase{"AMemberBesideAtItsHeight", Beside::kAtItsHeight},
+                                         ColumnsCase{"InsideAColumn", Beside::kCovering}),
+                         [](const testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; });
+
+} // namespace
+
+// Pieces cut off by members added after a sweep join the gaps it left
+// along whole edges, beside them and below them: a long sweep's gaps lie
+// in a row of their own beside the first row of their band.
+TEST(RectList, PiecesJoinTheGapsOfAnEarlierSweep)
+{
+  for (const bool beside : {true, false}) {
+    RectList list;
+    std::vector<Rect> model;
+    const auto add = [&](const Rect& r) {
+      ASSERT_EQ(list.add(r), recursiveAdd(model, r));
+      ASSERT_TRUE(list.rects == model) << (beside ? "beside" : "below") << ": got " << describe(list.rects)
+                                       << "\nexpected " << describe(model);
+    };
+    addFarMembers(list, model);
+    ASSERT_NO_FATAL_FAILURE(add(Rect(500, 2, 510, 12))); // first in the gaps' band
+    for (int k = 0; k < 20; ++k)
+      ASSERT_NO_FATAL_FAILURE(add(Rect(3 + 5 * k, 5, 5 + 5 * k, 16)));
+    ASSERT_NO_FATAL_FAILURE(add(Rect(0, 5, 100, 15))); // gaps (0, 5, 3, 15), (5, 5, 8, 15), ...
+    if (beside) {
+      // The band below this member's foot ends where the first gap begins.
+      ASSERT_NO_FATAL_FAILURE(add(Rect(-10, 2, -5, 5)));
+      ASSERT_NO_FATAL_FAILURE(add(Rect(-12, 4, 0, 15)));
+    } else {
+      // The piece left of this member stands on the first gap; its top lies
+      // above the gaps' band of rows in the index.
+      ASSERT_NO_FATAL_FAILURE(add(Rect(3, -2, 8, 5)));
+      ASSERT_NO_FATAL_FAILURE(add(Rect(0, 0, 6, 5)));
+    }
+    EXPECT_EQ(model.back(), beside ? Rect(-12, 5, 3, 15) : Rect(0, 0, 3, 15));
+  }
 }
