@@ -1,5 +1,8 @@
 #include "datastorage/TileMemory.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -25,7 +28,20 @@ constexpr bool kKeepBlocks = false;
 constexpr bool kKeepBlocks = true;
 #endif
 
-// The size classes kept: 4096 elements of 1, 2, 4 and 8 bytes.
+// The classes kept: blocks of 4096 elements of 1, 2, 4 and 8 bytes, and
+// tile records (64 bytes: one cache line each, whatever the record's size).
+constexpr int kClasses = 5;
+constexpr int kRecords = 4;
+constexpr std::size_t kRecordBytes = 64;
+constexpr std::size_t kBytes[kClasses] = {4096, 8192, 16384, 32768, kRecordBytes};
+// Items moved between a thread and the shelf at a time: 256 KiB of blocks,
+// 4 KiB of records. A thread holds up to two batches of each class.
+constexpr int kBatch[kClasses] = {64, 32, 16, 8, 64};
+constexpr int kOwnOffset[kClasses] = {0, 128, 192, 224, 240};
+constexpr int kOwnSlots = 368;
+static_assert(kOwnOffset[kClasses - 1] + 2 * kBatch[kClasses - 1] == kOwnSlots, "slots of every class");
+static_assert(2 * (64 * 4096 + 32 * 8192 + 16 * 16384 + 8 * 32768) == threadBlockBytes, "a thread's bound");
+
 int classOf(std::size_t bytes)
 {
   switch (bytes) {
@@ -37,22 +53,38 @@ int classOf(std::size_t bytes)
   }
 }
 
-struct FreeBlock
+// A freed item on the shelf. Items lie in chains of at most a batch; the
+// first item of each chain links the next chain and knows its length.
+struct FreeItem
 {
-  FreeBlock* next;
+  FreeItem* next;
+  FreeItem* nextChain;
+  std::size_t length;
+};
+
+// One thread's own items. Plain data, so that the thread-local object needs
+// no initialisation guard on each use and stays readable after the thread's
+// destructors ran (its state then says so). Only the owner touches the
+// items; the counts are atomics so that keptTileMemory can read them.
+struct Own
+{
+  void* items[kOwnSlots];
+  std::atomic<int> count[kClasses];
+  // 0: not yet registered, 1: in use, 2: given back at the thread's end.
+  int state;
+  Own* prev;
+  Own* next;
 };
 
 struct Shelf
 {
   std::mutex mutex;
-  FreeBlock* heads[4] = {};
-  std::size_t kept = 0;
-  FreeBlock* records = nullptr;
-  std::size_t keptRecords = 0;
+  FreeItem* chains[kClasses] = {};
+  std::size_t blockBytes = 0;
+  std::size_t records = 0;
+  // Every thread's own items, for keptTileMemory.
+  Own* owners = nullptr;
 };
-
-// Records are 64 bytes: one cache line each, whatever the record's size.
-constexpr std::size_t kRecordBytes = 64;
 
 // Never destroyed: tiles freed by static destructors at exit still find it.
 Shelf& shelf()
@@ -61,9 +93,182 @@ Shelf& shelf()
   return *s;
 }
 
-unsigned char* fromHeap(std::size_t bytes)
+thread_local Own t_own;
+
+void* fromHeap(int c)
 {
-  return static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(kAlignment)));
+  return ::operator new(kBytes[c], std::align_val_t(kAlignment));
+}
+
+void toHeap(void* item)
+{
+  ::operator delete(item, std::align_val_t(kAlignment));
+}
+
+// Whether the shelf has room for n more items of class c (its lock held).
+bool roomFor(const Shelf& s, int c, std::size_t n)
+{
+  return c == kRecords ? s.records + n <= keptRecords : s.blockBytes + n * kBytes[c] <= keptBlockBytes;
+}
+
+void account(Shelf& s, int c, std::size_t n, bool added)
+{
+  std::size_t& kept = c == kRecords ? s.records : s.blockBytes;
+  const std::size_t amount = c == kRecords ? n : n * kBytes[c];
+  kept = added ? kept + amount : kept - amount;
+}
+
+// Puts items[0, n) on the shelf as one chain, or back on the heap when the
+// shelf is full. n is at most a batch.
+void shelve(int c, void* const* items, int n)
+{
+  if (n <= 0)
+    return;
+  // Linked before the lock: that writes into n cold blocks.
+  FreeItem* head = nullptr;
+  for (int i = n - 1; i >= 0; --i)
+    head = ::new (items[i]) FreeItem{head, nullptr, 0};
+  head->length = std::size_t(n);
+  Shelf& s = shelf();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (roomFor(s, c, std::size_t(n))) {
+      head->nextChain = s.chains[c];
+      s.chains[c] = head;
+      account(s, c, std::size_t(n), true);
+      return;
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    toHeap(items[i]);
+}
+
+// Takes chains of class c off the shelf until at least a batch (or all
+// there is); their items into out. Returns how many.
+int unshelve(int c, void** out)
+{
+  Shelf& s = shelf();
+  FreeItem* taken = nullptr;
+  int n = 0;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    while (n < kBatch[c] && s.chains[c]) {
+      FreeItem* chain = s.chains[c];
+      s.chains[c] = chain->nextChain;
+      account(s, c, chain->length, false);
+      n += int(chain->length);
+      chain->nextChain = taken;
+      taken = chain;
+    }
+  }
+  int i = 0;
+  for (FreeItem* chain = taken; chain;) {
+    FreeItem* following = chain->nextChain;
+    for (FreeItem* item = chain; item; item = item->next)
+      out[i++] = item;
+    chain = following;
+  }
+  return n;
+}
+
+// Gives the thread's items back to the shelf, in chains of a batch.
+void giveBack(Own& own)
+{
+  for (int c = 0; c < kClasses; ++c) {
+    const int n = own.count[c].load(std::memory_order_relaxed);
+    void** items = own.items + kOwnOffset[c];
+    for (int i = 0; i < n; i += kBatch[c])
+      shelve(c, items + i, std::min(kBatch[c], n - i));
+    own.count[c].store(0, std::memory_order_relaxed);
+  }
+}
+
+// Gives the thread's items back when it ends. Later frees on the thread (by
+// destructors that run after this one) go straight to the shelf.
+struct OwnReaper
+{
+  bool armed = false;
+  ~OwnReaper()
+  {
+    Own& own = t_own;
+    giveBack(own);
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    (own.prev ? own.prev->next : s.owners) = own.next;
+    if (own.next)
+      own.next->prev = own.prev;
+    own.state = 2;
+  }
+};
+
+thread_local OwnReaper t_reaper;
+
+// The thread's own items in use: registered, and given back at its end.
+bool ownInUse()
+{
+  Own& own = t_own;
+  if (own.state == 0) {
+    t_reaper.armed = true;
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    own.prev = nullptr;
+    own.next = s.owners;
+    if (own.next)
+      own.next->prev = &own;
+    s.owners = &own;
+    own.state = 1;
+  }
+  return own.state == 1;
+}
+
+void* take(int c)
+{
+  Own& own = t_own;
+  const int n = own.count[c].load(std::memory_order_relaxed);
+  if (n > 0) {
+    own.count[c].store(n - 1, std::memory_order_relaxed);
+    return own.items[kOwnOffset[c] + n - 1];
+  }
+  if (ownInUse()) {
+    void** items = own.items + kOwnOffset[c];
+    const int got = unshelve(c, items);
+    if (got > 0) {
+      own.count[c].store(got - 1, std::memory_order_relaxed);
+      return items[got - 1];
+    }
+  } else {
+    void* one[2 * 64];
+    const int got = unshelve(c, one);
+    if (got > 0) {
+      // After the thread's end: one is used, the rest go back.
+      for (int i = 1; i < got; i += kBatch[c])
+        shelve(c, one + i, std::min(kBatch[c], got - i));
+      return one[0];
+    }
+  }
+  return fromHeap(c);
+}
+
+void give(int c, void* item)
+{
+  Own& own = t_own;
+  const int n = own.count[c].load(std::memory_order_relaxed);
+  void** items = own.items + kOwnOffset[c];
+  if (own.state != 1 && !ownInUse()) {
+    shelve(c, &item, 1);
+    return;
+  }
+  if (n < 2 * kBatch[c]) {
+    items[n] = item;
+    own.count[c].store(n + 1, std::memory_order_relaxed);
+    return;
+  }
+  // Full: the older batch goes to the shelf, the recent (warmer) one stays.
+  const int kept = n - kBatch[c];
+  shelve(c, items, kBatch[c]);
+  std::memmove(items, items + kBatch[c], std::size_t(kept) * sizeof(void*));
+  items[kept] = item;
+  own.count[c].store(kept + 1, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -71,16 +276,9 @@ unsigned char* fromHeap(std::size_t bytes)
 unsigned char* allocateTileBlock(std::size_t bytes)
 {
   const int c = classOf(bytes);
-  if (kKeepBlocks && c >= 0) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (FreeBlock* b = s.heads[c]) {
-      s.heads[c] = b->next;
-      s.kept -= bytes;
-      return reinterpret_cast<unsigned char*>(b);
-    }
-  }
-  return fromHeap(bytes);
+  if (kKeepBlocks && c >= 0)
+    return static_cast<unsigned char*>(take(c));
+  return static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(kAlignment)));
 }
 
 void freeTileBlock(unsigned char* block, std::size_t bytes)
@@ -89,32 +287,19 @@ void freeTileBlock(unsigned char* block, std::size_t bytes)
     return;
   const int c = classOf(bytes);
   if (kKeepBlocks && c >= 0) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.kept + bytes <= keptBlockBytes) {
-      auto* b = ::new (block) FreeBlock{s.heads[c]};
-      s.heads[c] = b;
-      s.kept += bytes;
-      return;
-    }
+    give(c, block);
+    return;
   }
-  ::operator delete(block, std::align_val_t(kAlignment));
+  toHeap(block);
 }
 
 void* allocateTileRecord(std::size_t bytes)
 {
   if (bytes > kRecordBytes)
     throw std::bad_alloc();
-  if (kKeepBlocks) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (FreeBlock* r = s.records) {
-      s.records = r->next;
-      --s.keptRecords;
-      return r;
-    }
-  }
-  return ::operator new(kRecordBytes, std::align_val_t(kAlignment));
+  if (kKeepBlocks)
+    return take(kRecords);
+  return fromHeap(kRecords);
 }
 
 void freeTileRecord(void* record)
@@ -122,22 +307,63 @@ void freeTileRecord(void* record)
   if (!record)
     return;
   if (kKeepBlocks) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.keptRecords < keptRecords) {
-      s.records = ::new (record) FreeBlock{s.records};
-      ++s.keptRecords;
-      return;
-    }
+    give(kRecords, record);
+    return;
   }
-  ::operator delete(record, std::align_val_t(kAlignment));
+  toHeap(record);
 }
 
-std::size_t keptTileBlockBytes()
+KeptTileMemory keptTileMemory()
 {
   Shelf& s = shelf();
   std::lock_guard<std::mutex> lock(s.mutex);
-  return s.kept;
+  KeptTileMemory kept;
+  kept.blockBytes = s.blockBytes;
+  kept.records = s.records;
+  for (const Own* own = s.owners; own; own = own->next) {
+    for (int c = 0; c < kRecords; ++c)
+      kept.blockBytes += std::size_t(own->count[c].load(std::memory_order_relaxed)) * kBytes[c];
+    kept.records += std::size_t(own->count[kRecords].load(std::memory_order_relaxed));
+    ++kept.threads;
+  }
+  return kept;
+}
+
+bool keepsFreedTileMemory()
+{
+  return kKeepBlocks;
+}
+
+void releaseKeptTileMemory()
+{
+  Own& own = t_own;
+  for (int c = 0; c < kClasses; ++c) {
+    const int n = own.count[c].load(std::memory_order_relaxed);
+    for (int i = 0; i < n; ++i)
+      toHeap(own.items[kOwnOffset[c] + i]);
+    own.count[c].store(0, std::memory_order_relaxed);
+  }
+  Shelf& s = shelf();
+  FreeItem* chains[kClasses];
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (int c = 0; c < kClasses; ++c) {
+      chains[c] = s.chains[c];
+      s.chains[c] = nullptr;
+    }
+    s.blockBytes = 0;
+    s.records = 0;
+  }
+  for (FreeItem* chain : chains)
+    while (chain) {
+      FreeItem* following = chain->nextChain;
+      for (FreeItem* item = chain; item;) {
+        FreeItem* next = item->next;
+        toHeap(item);
+        item = next;
+      }
+      chain = following;
+    }
 }
 
 } // namespace DataStorage
