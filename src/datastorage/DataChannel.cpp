@@ -106,6 +106,20 @@ void DataChannel::Tile::dropReference()
   dropHold();
 }
 
+void DataChannel::Tile::addReferences(int count)
+{
+  holds_.fetch_add(count, std::memory_order_relaxed);
+  references_.fetch_add(count, std::memory_order_relaxed);
+}
+
+void DataChannel::Tile::dropReferences(int count)
+{
+  references_.fetch_sub(count, std::memory_order_acq_rel);
+  // As dropHold: the one whose decrement takes the sum to 0 frees.
+  if (holds_.fetch_sub(count, std::memory_order_acq_rel) == count)
+    delete this;
+}
+
 void DataChannel::Tile::lock(int mode)
 {
   holds_.fetch_add(1, std::memory_order_relaxed);
@@ -247,8 +261,10 @@ void DataChannel::init(const QSize& size, ElementType type)
     return;
   slots_.resize(std::size_t(count));
   setTileUniform(0, nullptr);
+  Tile* zero = slots_[0].get();
+  zero->addReferences(count - 1);
   for (int i = 1; i < count; ++i)
-    slots_[std::size_t(i)] = slots_[0];
+    slots_[std::size_t(i)] = TileRef(zero, TileRef::Adopt());
 }
 
 DataChannel::DataChannel(const DataChannel& other)
@@ -341,7 +357,20 @@ DataChannel::~DataChannel()
 
 void DataChannel::releaseTiles()
 {
-  std::vector<TileRef>().swap(slots_);
+  std::vector<TileRef> held;
+  held.swap(slots_);
+  // Neighbouring slots that hold one tile drop their references at once.
+  for (std::size_t i = 0; i < held.size();) {
+    Tile* t = held[i].release();
+    std::size_t j = i + 1;
+    while (j < held.size() && held[j].get() == t) {
+      held[j].release();
+      ++j;
+    }
+    if (t)
+      t->dropReferences(int(j - i));
+    i = j;
+  }
 }
 
 void DataChannel::lockSlots() const

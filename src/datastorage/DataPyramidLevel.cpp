@@ -486,28 +486,40 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     int tile;
   };
   std::vector<Derived> derived(jobs.size());
-  // Each thread reads through a sharing copy of its own, made here: readers
-  // of one channel object take turns on its slot lock for every tile, and
-  // so would copies made on the threads at once.
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
-  std::vector<DataChannel::ptr_t> sources(threads, from);
-  for (unsigned t = 1; t < threads; ++t)
-    sources[t] = new DataChannel(*from);
+  // Enlarging threads each read through a sharing copy of their own, made
+  // here: readers of one channel object take turns on its slot lock for
+  // every tile, and so would copies made on the threads at once. A halved
+  // run reads its source tiles through a channel of just those tiles, made
+  // on its thread: a copy of the whole source per thread costs a reference
+  // to every source tile, made and dropped on this thread alone.
+  std::vector<DataChannel::ptr_t> sources;
+  if (!halving) {
+    sources.assign(threads, from);
+    for (unsigned t = 1; t < threads; ++t)
+      sources[t] = new DataChannel(*from);
+  }
   ParallelTakes(unsigned(runs.size()), 1, threads, [&](unsigned thread, Takes& takes) {
-    const DataChannel::ptr_t& own = sources[thread];
     DataChannel::ptr_t whole;
     for (unsigned r, end; takes.next(r, end);) {
       const Run& run = runs[r];
       if (halving) {
+        // The run's source tile rows from column 2 x0 on, that tile at the
+        // origin of both channels: same tiles, same offsets within them.
         const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
+        const int sx0 = 2 * x0, sy0 = 2 * y0;
+        const Rect src = run.src.translated(-64 * sx0, -64 * sy0);
+        DataChannel read(QSize(src.right, src.bottom), from->type());
+        for (int row = 0; row < read.tilesPerColumn(); ++row)
+          read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
         const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
-        downsampleIntoPart(*part, *own, run.dst, run.src, average, x0, y0);
+        downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
         for (std::size_t i = run.first; i < run.end; ++i)
           derived[i] = {part, int(i - run.first)};
       } else {
         if (!whole)
           whole = new DataChannel(size_, from->type());
-        resampleChannel(*whole, *own, run.dst, run.src);
+        resampleChannel(*whole, *sources[thread], run.dst, run.src);
         derived[run.first] = {whole, jobs[run.first].tile};
       }
     }

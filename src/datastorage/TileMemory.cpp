@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace Orbel {
 namespace DataStorage {
@@ -53,15 +54,6 @@ int classOf(std::size_t bytes)
   }
 }
 
-// A freed item on the shelf. Items lie in chains of at most a batch; the
-// first item of each chain links the next chain and knows its length.
-struct FreeItem
-{
-  FreeItem* next;
-  FreeItem* nextChain;
-  std::size_t length;
-};
-
 // One thread's own items. Plain data, so that the thread-local object needs
 // no initialisation guard on each use and stays readable after the thread's
 // destructors ran (its state then says so). Only the owner touches the
@@ -79,7 +71,10 @@ struct Own
 struct Shelf
 {
   std::mutex mutex;
-  FreeItem* chains[kClasses] = {};
+  // The freed items of each class, most recent last. Pointers, not a list
+  // through the items: a batch is then taken without reading a cold line
+  // of each of its blocks.
+  std::vector<void*> items[kClasses];
   std::size_t blockBytes = 0;
   std::size_t records = 0;
   // Every thread's own items, for keptTileMemory.
@@ -118,23 +113,16 @@ void account(Shelf& s, int c, std::size_t n, bool added)
   kept = added ? kept + amount : kept - amount;
 }
 
-// Puts items[0, n) on the shelf as one chain, or back on the heap when the
-// shelf is full. n is at most a batch.
+// Puts items[0, n) on the shelf, or back on the heap when the shelf is full.
 void shelve(int c, void* const* items, int n)
 {
   if (n <= 0)
     return;
-  // Linked before the lock: that writes into n cold blocks.
-  FreeItem* head = nullptr;
-  for (int i = n - 1; i >= 0; --i)
-    head = ::new (items[i]) FreeItem{head, nullptr, 0};
-  head->length = std::size_t(n);
   Shelf& s = shelf();
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (roomFor(s, c, std::size_t(n))) {
-      head->nextChain = s.chains[c];
-      s.chains[c] = head;
+      s.items[c].insert(s.items[c].end(), items, items + n);
       account(s, c, std::size_t(n), true);
       return;
     }
@@ -143,42 +131,26 @@ void shelve(int c, void* const* items, int n)
     toHeap(items[i]);
 }
 
-// Takes chains of class c off the shelf until at least a batch (or all
-// there is); their items into out. Returns how many.
+// Takes up to a batch of class c off the shelf into out; how many.
 int unshelve(int c, void** out)
 {
   Shelf& s = shelf();
-  FreeItem* taken = nullptr;
-  int n = 0;
-  {
-    std::lock_guard<std::mutex> lock(s.mutex);
-    while (n < kBatch[c] && s.chains[c]) {
-      FreeItem* chain = s.chains[c];
-      s.chains[c] = chain->nextChain;
-      account(s, c, chain->length, false);
-      n += int(chain->length);
-      chain->nextChain = taken;
-      taken = chain;
-    }
-  }
-  int i = 0;
-  for (FreeItem* chain = taken; chain;) {
-    FreeItem* following = chain->nextChain;
-    for (FreeItem* item = chain; item; item = item->next)
-      out[i++] = item;
-    chain = following;
-  }
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::vector<void*>& items = s.items[c];
+  const int n = int(std::min<std::size_t>(std::size_t(kBatch[c]), items.size()));
+  std::memcpy(out, items.data() + items.size() - std::size_t(n), std::size_t(n) * sizeof(void*));
+  items.resize(items.size() - std::size_t(n));
+  account(s, c, std::size_t(n), false);
   return n;
 }
 
-// Gives the thread's items back to the shelf, in chains of a batch.
+// Gives the thread's items back to the shelf.
 void giveBack(Own& own)
 {
   for (int c = 0; c < kClasses; ++c) {
     const int n = own.count[c].load(std::memory_order_relaxed);
     void** items = own.items + kOwnOffset[c];
-    for (int i = 0; i < n; i += kBatch[c])
-      shelve(c, items + i, std::min(kBatch[c], n - i));
+    shelve(c, items, n);
     own.count[c].store(0, std::memory_order_relaxed);
   }
 }
@@ -237,13 +209,14 @@ void* take(int c)
       return items[got - 1];
     }
   } else {
-    void* one[2 * 64];
-    const int got = unshelve(c, one);
-    if (got > 0) {
-      // After the thread's end: one is used, the rest go back.
-      for (int i = 1; i < got; i += kBatch[c])
-        shelve(c, one + i, std::min(kBatch[c], got - i));
-      return one[0];
+    // After the thread's end: one at a time.
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.items[c].empty()) {
+      void* item = s.items[c].back();
+      s.items[c].pop_back();
+      account(s, c, 1, false);
+      return item;
     }
   }
   return fromHeap(c);
@@ -344,26 +317,17 @@ void releaseKeptTileMemory()
     own.count[c].store(0, std::memory_order_relaxed);
   }
   Shelf& s = shelf();
-  FreeItem* chains[kClasses];
+  std::vector<void*> items[kClasses];
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    for (int c = 0; c < kClasses; ++c) {
-      chains[c] = s.chains[c];
-      s.chains[c] = nullptr;
-    }
+    for (int c = 0; c < kClasses; ++c)
+      items[c].swap(s.items[c]);
     s.blockBytes = 0;
     s.records = 0;
   }
-  for (FreeItem* chain : chains)
-    while (chain) {
-      FreeItem* following = chain->nextChain;
-      for (FreeItem* item = chain; item;) {
-        FreeItem* next = item->next;
-        toHeap(item);
-        item = next;
-      }
-      chain = following;
-    }
+  for (const std::vector<void*>& list : items)
+    for (void* item : list)
+      toHeap(item);
 }
 
 } // namespace DataStorage
