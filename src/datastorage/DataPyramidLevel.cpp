@@ -532,16 +532,28 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   DataChannel::ptr_t& target = slots_[id];
   if (target && target->refCount() >= 2)
     target = new DataChannel(*target);
-  if (target)
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      const Job& job = jobs[i];
-      std::uint32_t& word = validTiles_[std::size_t(job.tile)];
-      if (word & bit)
-        continue; // another reader derived it meanwhile
-      target->shareTile(job.tile, *derived[i].channel, derived[i].tile);
-      staleRegion_.subtract(job.dst);
-      word |= bit;
+  if (!target) {
+    unlockSlots();
+    return;
+  }
+  // Neighbouring tiles are moved in together by exchanging slots: the tile
+  // records, last written on other cores, are not touched here.
+  for (std::size_t i = 0; i < jobs.size();) {
+    if (validTiles_[std::size_t(jobs[i].tile)] & bit) {
+      ++i; // another reader derived it meanwhile
+      continue;
     }
+    std::size_t j = i + 1;
+    while (j < jobs.size() && !(validTiles_[std::size_t(jobs[j].tile)] & bit) &&
+           jobs[j].tile == jobs[j - 1].tile + 1 && derived[j].channel == derived[i].channel &&
+           derived[j].tile == derived[j - 1].tile + 1)
+      ++j;
+    target->swapTiles(jobs[i].tile, *derived[i].channel, derived[i].tile, int(j - i));
+    for (; i < j; ++i) {
+      staleRegion_.subtract(jobs[i].dst);
+      validTiles_[std::size_t(jobs[i].tile)] |= bit;
+    }
+  }
   unlockSlots();
 }
 

@@ -1,7 +1,10 @@
 #include "datastorage/TileMemory.h"
 
+#include "platform/SystemInfo.h"
+
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -100,10 +103,18 @@ void toHeap(void* item)
   ::operator delete(item, std::align_val_t(kAlignment));
 }
 
+std::size_t machineBound()
+{
+  const std::uint64_t sixteenth = Platform::physicalMemoryBytes() / 16;
+  return std::size_t(std::clamp<std::uint64_t>(sixteenth, std::uint64_t(128) << 20, std::uint64_t(1) << 30));
+}
+
+std::atomic<std::size_t> g_boundForTests{0};
+
 // Whether the shelf has room for n more items of class c (its lock held).
 bool roomFor(const Shelf& s, int c, std::size_t n)
 {
-  return c == kRecords ? s.records + n <= keptRecords : s.blockBytes + n * kBytes[c] <= keptBlockBytes;
+  return c == kRecords ? s.records + n <= keptRecords : s.blockBytes + n * kBytes[c] <= keptBlockBytes();
 }
 
 void account(Shelf& s, int c, std::size_t n, bool added)
@@ -300,6 +311,18 @@ KeptTileMemory keptTileMemory()
     ++kept.threads;
   }
   return kept;
+}
+
+std::size_t keptBlockBytes()
+{
+  static const std::size_t machine = machineBound();
+  const std::size_t forTests = g_boundForTests.load(std::memory_order_relaxed);
+  return forTests ? forTests : machine;
+}
+
+void setKeptBlockBytes(std::size_t bytes)
+{
+  g_boundForTests.store(bytes, std::memory_order_relaxed);
 }
 
 bool keepsFreedTileMemory()

@@ -26,10 +26,16 @@ void* allocateTileRecord(std::size_t bytes);
 void freeTileRecord(void* record);
 constexpr std::size_t keptRecords = 65536;
 
-// The most bytes of freed blocks kept on the shelf; each thread holds at
-// most threadBlockBytes more of its own.
-constexpr std::size_t keptBlockBytes = std::size_t(128) << 20;
+// The most bytes of freed blocks kept on the shelf: a sixteenth of the
+// machine's memory, from 128 MiB to 1 GiB. That holds a few full-size
+// planes, so that a pass which drops its planes and makes new ones of the
+// same size takes warm memory: blocks the heap took back would cost a page
+// fault each again, and the heap hands a block freed on one thread to
+// another only slowly. Each thread holds at most threadBlockBytes more.
+std::size_t keptBlockBytes();
 constexpr std::size_t threadBlockBytes = std::size_t(2) << 20;
+// For tests: another bound for the shelf (0: the machine's again).
+void setKeptBlockBytes(std::size_t bytes);
 
 // What is kept right now, on the shelf and by every thread (for tests).
 struct KeptTileMemory

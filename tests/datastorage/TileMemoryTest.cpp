@@ -67,15 +67,19 @@ TEST(TileMemory, BlocksAndRecordsHaveOneOwnerAcrossThreadsAndTheKeptBytesStayBou
     th.join();
   EXPECT_EQ(wrong.load(), 0);
 
-  // More blocks freed than may be kept: the rest go back to the heap.
+  // More blocks freed than may be kept: the rest go back to the heap. (A
+  // smaller bound than the machine's, which may be a gigabyte.)
+  releaseKeptTileMemory();
+  setKeptBlockBytes(std::size_t(16) << 20);
   std::vector<unsigned char*> many;
-  const std::size_t count = keptBlockBytes / 4096 + 1000;
+  const std::size_t count = keptBlockBytes() / 4096 + 1000;
   for (std::size_t i = 0; i < count; ++i)
     many.push_back(allocateTileBlock(4096));
   for (unsigned char* b : many)
     freeTileBlock(b, 4096);
   const KeptTileMemory kept = keptTileMemory();
-  EXPECT_LE(kept.blockBytes, keptBlockBytes + kept.threads * threadBlockBytes);
+  EXPECT_LE(kept.blockBytes, keptBlockBytes() + kept.threads * threadBlockBytes);
+  setKeptBlockBytes(0);
   EXPECT_LE(kept.records, keptRecords + kept.threads * 128);
 }
 
