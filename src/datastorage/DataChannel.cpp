@@ -2,13 +2,13 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/SpinByte.h"
 #include "datastorage/TileMemory.h"
 #include "datastorage/UniformTilePool.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -20,11 +20,6 @@ namespace {
 
 // The tile blocks are read as 32-bit words by the uniform tests.
 using Word = std::uint32_t __attribute__((may_alias));
-
-inline void cpuRelax()
-{
-  __builtin_ia32_pause();
-}
 
 // The pool's tile of the value, or a constant tile of this slot's own once
 // the pool is gone at process exit.
@@ -375,22 +370,12 @@ void DataChannel::releaseTiles()
 
 void DataChannel::lockSlots() const
 {
-  // Waiters read until the byte looks free before they try again (an
-  // exchange would take the cache line from the holder on every turn), and
-  // after a while give their core away: on a machine with more threads than
-  // cores the holder may be the one waiting for it.
-  for (unsigned turns = 0; lock_.exchange(1, std::memory_order_acquire) != 0;)
-    while (lock_.load(std::memory_order_relaxed) != 0) {
-      if (++turns < 64)
-        cpuRelax();
-      else
-        std::this_thread::yield();
-    }
+  lockSpinByte(lock_);
 }
 
 void DataChannel::unlockSlots() const
 {
-  lock_.store(0, std::memory_order_release);
+  unlockSpinByte(lock_);
 }
 
 void DataChannel::lockPair(const DataChannel& other) const

@@ -6,6 +6,7 @@
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/Downsample.h"
 #include "datastorage/ResampleChannel.h"
+#include "datastorage/SpinByte.h"
 #include "datastorage/TileWorkers.h"
 #include "datastorage/simd/InterleaveSimd.h"
 #include "worker/ParallelFor.h"
@@ -25,11 +26,6 @@ namespace DataStorage {
 namespace {
 
 using Rect = DataPyramid::Rect;
-
-inline void cpuRelax()
-{
-  __builtin_ia32_pause();
-}
 
 // The rectangle widened to the 64-pixel grid, in 64 bits so that edges near
 // the largest int cannot wrap.
@@ -190,13 +186,12 @@ DataPyramid::Level::~Level()
 
 void DataPyramid::Level::lockSlots() const
 {
-  while (spinLock_.exchange(1, std::memory_order_acquire) != 0)
-    cpuRelax();
+  lockSpinByte(spinLock_);
 }
 
 void DataPyramid::Level::unlockSlots() const
 {
-  spinLock_.store(0, std::memory_order_release);
+  unlockSpinByte(spinLock_);
 }
 
 DataChannel::ptr_t DataPyramid::Level::slot(ChannelId id) const
