@@ -114,12 +114,17 @@ TEST(TileMemory, BlocksFreedOnOneThreadServeTheNextTilesOfAnother)
   releaseKeptTileMemory();
   const KeptTileMemory before = keptTileMemory();
   constexpr int kCount = 300; // several batches of every class
-  std::map<std::size_t, std::vector<void*>> made;
-  std::thread([&] {
-    for (std::size_t bytes : kClasses)
-      for (int i = 0; i < kCount; ++i)
-        made[bytes].push_back(takeItem(bytes));
-  }).join();
+  // kCount items of every class, taken on a thread of their own.
+  const auto takeOnAThread = [] {
+    std::map<std::size_t, std::set<void*>> taken;
+    std::thread([&] {
+      for (std::size_t bytes : kClasses)
+        for (int i = 0; i < kCount; ++i)
+          taken[bytes].insert(takeItem(bytes));
+    }).join();
+    return taken;
+  };
+  const std::map<std::size_t, std::set<void*>> made = takeOnAThread();
   // Freed on a second thread, which then ends: nothing of them is lost.
   std::thread([&] {
     for (const auto& [bytes, items] : made)
@@ -131,16 +136,9 @@ TEST(TileMemory, BlocksFreedOnOneThreadServeTheNextTilesOfAnother)
   EXPECT_EQ(after.records - before.records, std::size_t(kCount));
 
   // A third thread's tiles get exactly those blocks, none from the heap.
-  std::map<std::size_t, std::vector<void*>> again;
-  std::thread([&] {
-    for (std::size_t bytes : kClasses)
-      for (int i = 0; i < kCount; ++i)
-        again[bytes].push_back(takeItem(bytes));
-  }).join();
+  const std::map<std::size_t, std::set<void*>> again = takeOnAThread();
   for (std::size_t bytes : kClasses)
-    EXPECT_EQ(std::set<void*>(again[bytes].begin(), again[bytes].end()),
-              std::set<void*>(made[bytes].begin(), made[bytes].end()))
-      << "class of " << bytes << " bytes";
+    EXPECT_EQ(again.at(bytes), made.at(bytes)) << "class of " << bytes << " bytes";
   for (const auto& [bytes, items] : again)
     for (void* item : items)
       giveItem(item, bytes);
