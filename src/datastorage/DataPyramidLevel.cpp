@@ -484,10 +484,11 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
   // Enlarging threads each read through a sharing copy of their own, made
   // here: readers of one channel object take turns on its slot lock for
-  // every tile, and so would copies made on the threads at once. A halved
-  // run reads its source tiles through a channel of just those tiles, made
-  // on its thread: a copy of the whole source per thread costs a reference
-  // to every source tile, made and dropped on this thread alone.
+  // every tile, and so would copies made on the threads at once. On several
+  // threads a halved run reads its source tiles through a channel of just
+  // those tiles, made on its thread: a copy of the whole source per thread
+  // costs a reference to every source tile, made and dropped on this
+  // thread alone.
   std::vector<DataChannel::ptr_t> sources;
   if (!halving) {
     sources.assign(threads, from);
@@ -499,16 +500,22 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     for (unsigned r, end; takes.next(r, end);) {
       const Run& run = runs[r];
       if (halving) {
-        // The run's source tile rows from column 2 x0 on, that tile at the
-        // origin of both channels: same tiles, same offsets within them.
         const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
-        const int sx0 = 2 * x0, sy0 = 2 * y0;
-        const Rect src = run.src.translated(-64 * sx0, -64 * sy0);
-        DataChannel read(QSize(src.right, src.bottom), from->type());
-        for (int row = 0; row < read.tilesPerColumn(); ++row)
-          read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
         const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
-        downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
+        if (threads == 1) {
+          // Alone, the thread reads the source itself: nobody takes turns
+          // with it on the slot lock.
+          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0);
+        } else {
+          // The run's source tile rows from column 2 x0 on, that tile at
+          // the origin of both channels: same tiles, same offsets in them.
+          const int sx0 = 2 * x0, sy0 = 2 * y0;
+          const Rect src = run.src.translated(-64 * sx0, -64 * sy0);
+          DataChannel read(QSize(src.right, src.bottom), from->type());
+          for (int row = 0; row < read.tilesPerColumn(); ++row)
+            read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
+          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
+        }
         for (std::size_t i = run.first; i < run.end; ++i)
           derived[i] = {part, int(i - run.first)};
       } else {
