@@ -2,13 +2,13 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/SpinByte.h"
 #include "datastorage/TileMemory.h"
 #include "datastorage/UniformTilePool.h"
 #include "worker/PixelFill.h"
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -20,11 +20,6 @@ namespace {
 
 // The tile blocks are read as 32-bit words by the uniform tests.
 using Word = std::uint32_t __attribute__((may_alias));
-
-inline void cpuRelax()
-{
-  __builtin_ia32_pause();
-}
 
 // The pool's tile of the value, or a constant tile of this slot's own once
 // the pool is gone at process exit.
@@ -104,6 +99,20 @@ void DataChannel::Tile::dropReference()
 {
   references_.fetch_sub(1, std::memory_order_acq_rel);
   dropHold();
+}
+
+void DataChannel::Tile::addReferences(int count)
+{
+  holds_.fetch_add(count, std::memory_order_relaxed);
+  references_.fetch_add(count, std::memory_order_relaxed);
+}
+
+void DataChannel::Tile::dropReferences(int count)
+{
+  references_.fetch_sub(count, std::memory_order_acq_rel);
+  // As dropHold: the one whose decrement takes the sum to 0 frees.
+  if (holds_.fetch_sub(count, std::memory_order_acq_rel) == count)
+    delete this;
 }
 
 void DataChannel::Tile::lock(int mode)
@@ -247,8 +256,10 @@ void DataChannel::init(const QSize& size, ElementType type)
     return;
   slots_.resize(std::size_t(count));
   setTileUniform(0, nullptr);
+  Tile* zero = slots_[0].get();
+  zero->addReferences(count - 1);
   for (int i = 1; i < count; ++i)
-    slots_[std::size_t(i)] = slots_[0];
+    slots_[std::size_t(i)] = TileRef(zero, TileRef::Adopt());
 }
 
 DataChannel::DataChannel(const DataChannel& other)
@@ -341,27 +352,30 @@ DataChannel::~DataChannel()
 
 void DataChannel::releaseTiles()
 {
-  std::vector<TileRef>().swap(slots_);
+  std::vector<TileRef> held;
+  held.swap(slots_);
+  // Neighbouring slots that hold one tile drop their references at once.
+  for (std::size_t i = 0; i < held.size();) {
+    Tile* t = held[i].release();
+    std::size_t j = i + 1;
+    while (j < held.size() && held[j].get() == t) {
+      held[j].release();
+      ++j;
+    }
+    if (t)
+      t->dropReferences(int(j - i));
+    i = j;
+  }
 }
 
 void DataChannel::lockSlots() const
 {
-  // Waiters read until the byte looks free before they try again (an
-  // exchange would take the cache line from the holder on every turn), and
-  // after a while give their core away: on a machine with more threads than
-  // cores the holder may be the one waiting for it.
-  for (unsigned turns = 0; lock_.exchange(1, std::memory_order_acquire) != 0;)
-    while (lock_.load(std::memory_order_relaxed) != 0) {
-      if (++turns < 64)
-        cpuRelax();
-      else
-        std::this_thread::yield();
-    }
+  lockSpinByte(lock_);
 }
 
 void DataChannel::unlockSlots() const
 {
-  lock_.store(0, std::memory_order_release);
+  unlockSpinByte(lock_);
 }
 
 void DataChannel::lockPair(const DataChannel& other) const

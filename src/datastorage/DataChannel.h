@@ -238,6 +238,11 @@ public:
   void addReference();
   // Frees the tile when this was its last reference and no pin is left.
   void dropReference();
+  // count references at once: one change of the counts, not count of them
+  // (a channel's slots holding one pool tile are many references to one
+  // record that every thread making channels would take turns on).
+  void addReferences(int count);
+  void dropReferences(int count);
   // Mode 1 pins for writing, any other mode for reading.
   void lock(int mode);
   // Drops the pin; frees the tile when it was the last hold.
@@ -317,6 +322,20 @@ public:
   explicit operator bool() const { return tile_ != nullptr; }
 
 private:
+  friend class DataChannel;
+  struct Adopt
+  {
+  };
+  // Takes over a reference already counted (Tile::addReferences).
+  TileRef(Tile* tile, Adopt) : tile_(tile) {}
+  // Lets go of the tile without dropping its reference; returns it.
+  Tile* release()
+  {
+    Tile* t = tile_;
+    tile_ = nullptr;
+    return t;
+  }
+
   Tile* tile_ = nullptr;
 };
 

@@ -500,6 +500,9 @@ public:
     dy_ = int(dy64);
     dst_ = Rect{int(left), int(top), int(right), int(bottom)};
     sameSize_ = source.elementSize_ == destination.elementSize_;
+    // A pair that does not convert leaves its pieces as they were, so only
+    // a converting copy writes every element of a whole piece.
+    writesWhole_ = source.type_ == destination.type_ || canConvertSamples(destination.type_, source.type_);
     // Whole destination tiles then match whole source tiles.
     aligned_ = (dx_ & (TileSize - 1)) == 0 && (dy_ & (TileSize - 1)) == 0;
     // Destination tiles of a same-type copy whose columns lie whole inside
@@ -583,8 +586,13 @@ private:
 
   // One piece of destination tile tx from the up to four source tiles it
   // overlaps, part by part: uniform parts become fills, other types convert.
+  // A piece of the whole tile replaces every element, so a tile shared
+  // with others (the zero tile of a new channel) is not copied first.
   void copyPiece(int tx, const Rect& piece)
   {
+    const DataChannel::Access access = writesWhole_ && piece.width() == TileSize && piece.height() == TileSize
+                                         ? DataChannel::Access::Overwrite
+                                         : DataChannel::Access::Update;
     DataChannel& out = destination_;
     const int n = out.tileNumber(tx, ty_);
     const Rect from = piece.translated(-dx_, -dy_);
@@ -602,7 +610,7 @@ private:
         if (part.isEmpty())
           continue;
         if (!writer)
-          writer.emplace(&out, n, QuickTest);
+          writer.emplace(&out, n, QuickTest, access);
         unsigned char* d = writer->data() + out.elementOffset(part.left + dx_, part.top + dy_);
         const TileReadOnly reader(&source_, source_.tileNumber(sx, sy));
         const Tile* t = reader.tile();
@@ -649,7 +657,7 @@ private:
   bool empty_ = true;
   int dx_ = 0, dy_ = 0;
   Rect dst_;
-  bool sameSize_ = false, aligned_ = false;
+  bool sameSize_ = false, aligned_ = false, writesWhole_ = false;
   std::optional<TileJoiner> joiner_;
   int wholeFrom_ = 0, wholeTo_ = 0;
   // The row begun.

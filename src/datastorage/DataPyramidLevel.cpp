@@ -6,6 +6,7 @@
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/Downsample.h"
 #include "datastorage/ResampleChannel.h"
+#include "datastorage/SpinByte.h"
 #include "datastorage/TileWorkers.h"
 #include "datastorage/simd/InterleaveSimd.h"
 #include "worker/ParallelFor.h"
@@ -25,11 +26,6 @@ namespace DataStorage {
 namespace {
 
 using Rect = DataPyramid::Rect;
-
-inline void cpuRelax()
-{
-  __builtin_ia32_pause();
-}
 
 // The rectangle widened to the 64-pixel grid, in 64 bits so that edges near
 // the largest int cannot wrap.
@@ -190,13 +186,12 @@ DataPyramid::Level::~Level()
 
 void DataPyramid::Level::lockSlots() const
 {
-  while (spinLock_.exchange(1, std::memory_order_acquire) != 0)
-    cpuRelax();
+  lockSpinByte(spinLock_);
 }
 
 void DataPyramid::Level::unlockSlots() const
 {
-  spinLock_.store(0, std::memory_order_release);
+  unlockSpinByte(spinLock_);
 }
 
 DataChannel::ptr_t DataPyramid::Level::slot(ChannelId id) const
@@ -486,28 +481,47 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     int tile;
   };
   std::vector<Derived> derived(jobs.size());
-  // Each thread reads through a sharing copy of its own, made here: readers
-  // of one channel object take turns on its slot lock for every tile, and
-  // so would copies made on the threads at once.
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
-  std::vector<DataChannel::ptr_t> sources(threads, from);
-  for (unsigned t = 1; t < threads; ++t)
-    sources[t] = new DataChannel(*from);
+  // Enlarging threads each read through a sharing copy of their own, made
+  // here: readers of one channel object take turns on its slot lock for
+  // every tile, and so would copies made on the threads at once. On several
+  // threads a halved run reads its source tiles through a channel of just
+  // those tiles, made on its thread: a copy of the whole source per thread
+  // costs a reference to every source tile, made and dropped on this
+  // thread alone.
+  std::vector<DataChannel::ptr_t> sources;
+  if (!halving) {
+    sources.assign(threads, from);
+    for (unsigned t = 1; t < threads; ++t)
+      sources[t] = new DataChannel(*from);
+  }
   ParallelTakes(unsigned(runs.size()), 1, threads, [&](unsigned thread, Takes& takes) {
-    const DataChannel::ptr_t& own = sources[thread];
     DataChannel::ptr_t whole;
     for (unsigned r, end; takes.next(r, end);) {
       const Run& run = runs[r];
       if (halving) {
         const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
         const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
-        downsampleIntoPart(*part, *own, run.dst, run.src, average, x0, y0);
+        if (threads == 1) {
+          // Alone, the thread reads the source itself: nobody takes turns
+          // with it on the slot lock.
+          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0);
+        } else {
+          // The run's source tile rows from column 2 x0 on, that tile at
+          // the origin of both channels: same tiles, same offsets in them.
+          const int sx0 = 2 * x0, sy0 = 2 * y0;
+          const Rect src = run.src.translated(-64 * sx0, -64 * sy0);
+          DataChannel read(QSize(src.right, src.bottom), from->type());
+          for (int row = 0; row < read.tilesPerColumn(); ++row)
+            read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
+          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
+        }
         for (std::size_t i = run.first; i < run.end; ++i)
           derived[i] = {part, int(i - run.first)};
       } else {
         if (!whole)
           whole = new DataChannel(size_, from->type());
-        resampleChannel(*whole, *own, run.dst, run.src);
+        resampleChannel(*whole, *sources[thread], run.dst, run.src);
         derived[run.first] = {whole, jobs[run.first].tile};
       }
     }
@@ -520,16 +534,28 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   DataChannel::ptr_t& target = slots_[id];
   if (target && target->refCount() >= 2)
     target = new DataChannel(*target);
-  if (target)
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      const Job& job = jobs[i];
-      std::uint32_t& word = validTiles_[std::size_t(job.tile)];
-      if (word & bit)
-        continue; // another reader derived it meanwhile
-      target->shareTile(job.tile, *derived[i].channel, derived[i].tile);
-      staleRegion_.subtract(job.dst);
-      word |= bit;
+  if (!target) {
+    unlockSlots();
+    return;
+  }
+  // Neighbouring tiles are moved in together by exchanging slots: the tile
+  // records, last written on other cores, are not touched here.
+  for (std::size_t i = 0; i < jobs.size();) {
+    if (validTiles_[std::size_t(jobs[i].tile)] & bit) {
+      ++i; // another reader derived it meanwhile
+      continue;
     }
+    std::size_t j = i + 1;
+    while (j < jobs.size() && !(validTiles_[std::size_t(jobs[j].tile)] & bit) &&
+           jobs[j].tile == jobs[j - 1].tile + 1 && derived[j].channel == derived[i].channel &&
+           derived[j].tile == derived[j - 1].tile + 1)
+      ++j;
+    target->swapTiles(jobs[i].tile, *derived[i].channel, derived[i].tile, int(j - i));
+    for (; i < j; ++i) {
+      staleRegion_.subtract(jobs[i].dst);
+      validTiles_[std::size_t(jobs[i].tile)] |= bit;
+    }
+  }
   unlockSlots();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cmm/ColorSpace.h"
 #include "datastorage/DataStorageLog.h"
+#include "datastorage/SpinByte.h"
 
 #include <functional>
 #include <utility>
@@ -11,21 +12,12 @@ namespace DataStorage {
 
 namespace {
 
-inline void cpuRelax()
-{
-  __builtin_ia32_pause();
-}
-
 // The plane's lock for one scope.
 class SlotLock
 {
 public:
-  explicit SlotLock(std::atomic<unsigned char>& lock) : lock_(lock)
-  {
-    while (lock_.exchange(1, std::memory_order_acquire) != 0)
-      cpuRelax();
-  }
-  ~SlotLock() { lock_.store(0, std::memory_order_release); }
+  explicit SlotLock(std::atomic<unsigned char>& lock) : lock_(lock) { lockSpinByte(lock_); }
+  ~SlotLock() { unlockSpinByte(lock_); }
   SlotLock(const SlotLock&) = delete;
   SlotLock& operator=(const SlotLock&) = delete;
 
@@ -109,13 +101,12 @@ void PixelPlane::setGeometry(const QSize& size)
 
 void PixelPlane::lockSlots() const
 {
-  while (lock_.exchange(1, std::memory_order_acquire) != 0)
-    cpuRelax();
+  lockSpinByte(lock_);
 }
 
 void PixelPlane::unlockSlots() const
 {
-  lock_.store(0, std::memory_order_release);
+  unlockSpinByte(lock_);
 }
 
 void PixelPlane::lockPair(const PixelPlane& other) const

@@ -1,7 +1,14 @@
 #include "datastorage/TileMemory.h"
 
+#include "platform/SystemInfo.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
+#include <vector>
 
 namespace Orbel {
 namespace DataStorage {
@@ -25,7 +32,20 @@ constexpr bool kKeepBlocks = false;
 constexpr bool kKeepBlocks = true;
 #endif
 
-// The size classes kept: 4096 elements of 1, 2, 4 and 8 bytes.
+// The classes kept: blocks of 4096 elements of 1, 2, 4 and 8 bytes, and
+// tile records (64 bytes: one cache line each, whatever the record's size).
+constexpr int kClasses = 5;
+constexpr int kRecords = 4;
+constexpr std::size_t kRecordBytes = 64;
+constexpr std::size_t kBytes[kClasses] = {4096, 8192, 16384, 32768, kRecordBytes};
+// Items moved between a thread and the shelf at a time: 256 KiB of blocks,
+// 4 KiB of records. A thread holds up to two batches of each class.
+constexpr int kBatch[kClasses] = {64, 32, 16, 8, 64};
+constexpr int kOwnOffset[kClasses] = {0, 128, 192, 224, 240};
+constexpr int kOwnSlots = 368;
+static_assert(kOwnOffset[kClasses - 1] + 2 * kBatch[kClasses - 1] == kOwnSlots, "slots of every class");
+static_assert(2 * (64 * 4096 + 32 * 8192 + 16 * 16384 + 8 * 32768) == threadBlockBytes, "a thread's bound");
+
 int classOf(std::size_t bytes)
 {
   switch (bytes) {
@@ -37,22 +57,32 @@ int classOf(std::size_t bytes)
   }
 }
 
-struct FreeBlock
+// One thread's own items. Plain data, so that the thread-local object needs
+// no initialisation guard on each use and stays readable after the thread's
+// destructors ran (its state then says so). Only the owner touches the
+// items; the counts are atomics so that keptTileMemory can read them.
+struct Own
 {
-  FreeBlock* next;
+  void* items[kOwnSlots];
+  std::atomic<int> count[kClasses];
+  // 0: not yet registered, 1: in use, 2: given back at the thread's end.
+  int state;
+  Own* prev;
+  Own* next;
 };
 
 struct Shelf
 {
   std::mutex mutex;
-  FreeBlock* heads[4] = {};
-  std::size_t kept = 0;
-  FreeBlock* records = nullptr;
-  std::size_t keptRecords = 0;
+  // The freed items of each class, most recent last. Pointers, not a list
+  // through the items: a batch is then taken without reading a cold line
+  // of each of its blocks.
+  std::vector<void*> items[kClasses];
+  std::size_t blockBytes = 0;
+  std::size_t records = 0;
+  // Every thread's own items, for keptTileMemory.
+  Own* owners = nullptr;
 };
-
-// Records are 64 bytes: one cache line each, whatever the record's size.
-constexpr std::size_t kRecordBytes = 64;
 
 // Never destroyed: tiles freed by static destructors at exit still find it.
 Shelf& shelf()
@@ -61,9 +91,168 @@ Shelf& shelf()
   return *s;
 }
 
-unsigned char* fromHeap(std::size_t bytes)
+thread_local Own t_own;
+
+void* fromHeap(int c)
 {
-  return static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(kAlignment)));
+  return ::operator new(kBytes[c], std::align_val_t(kAlignment));
+}
+
+void toHeap(void* item)
+{
+  ::operator delete(item, std::align_val_t(kAlignment));
+}
+
+std::size_t machineBound()
+{
+  const std::uint64_t sixteenth = Platform::physicalMemoryBytes() / 16;
+  return std::size_t(std::clamp<std::uint64_t>(sixteenth, std::uint64_t(128) << 20, std::uint64_t(1) << 30));
+}
+
+std::atomic<std::size_t> g_boundForTests{0};
+
+// Whether the shelf has room for n more items of class c (its lock held).
+bool roomFor(const Shelf& s, int c, std::size_t n)
+{
+  return c == kRecords ? s.records + n <= keptRecords : s.blockBytes + n * kBytes[c] <= keptBlockBytes();
+}
+
+void account(Shelf& s, int c, std::size_t n, bool added)
+{
+  std::size_t& kept = c == kRecords ? s.records : s.blockBytes;
+  const std::size_t amount = c == kRecords ? n : n * kBytes[c];
+  kept = added ? kept + amount : kept - amount;
+}
+
+// Puts items[0, n) on the shelf, or back on the heap when the shelf is full.
+void shelve(int c, void* const* items, int n)
+{
+  if (n <= 0)
+    return;
+  Shelf& s = shelf();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (roomFor(s, c, std::size_t(n))) {
+      s.items[c].insert(s.items[c].end(), items, items + n);
+      account(s, c, std::size_t(n), true);
+      return;
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    toHeap(items[i]);
+}
+
+// Takes up to a batch of class c off the shelf into out; how many.
+int unshelve(int c, void** out)
+{
+  Shelf& s = shelf();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::vector<void*>& items = s.items[c];
+  const int n = int(std::min<std::size_t>(std::size_t(kBatch[c]), items.size()));
+  std::memcpy(out, items.data() + items.size() - std::size_t(n), std::size_t(n) * sizeof(void*));
+  items.resize(items.size() - std::size_t(n));
+  account(s, c, std::size_t(n), false);
+  return n;
+}
+
+// Gives the thread's items back to the shelf.
+void giveBack(Own& own)
+{
+  for (int c = 0; c < kClasses; ++c) {
+    const int n = own.count[c].load(std::memory_order_relaxed);
+    void** items = own.items + kOwnOffset[c];
+    shelve(c, items, n);
+    own.count[c].store(0, std::memory_order_relaxed);
+  }
+}
+
+// Gives the thread's items back when it ends. Later frees on the thread (by
+// destructors that run after this one) go straight to the shelf.
+struct OwnReaper
+{
+  bool armed = false;
+  ~OwnReaper()
+  {
+    Own& own = t_own;
+    giveBack(own);
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    (own.prev ? own.prev->next : s.owners) = own.next;
+    if (own.next)
+      own.next->prev = own.prev;
+    own.state = 2;
+  }
+};
+
+thread_local OwnReaper t_reaper;
+
+// The thread's own items in use: registered, and given back at its end.
+bool ownInUse()
+{
+  Own& own = t_own;
+  if (own.state == 0) {
+    t_reaper.armed = true;
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    own.prev = nullptr;
+    own.next = s.owners;
+    if (own.next)
+      own.next->prev = &own;
+    s.owners = &own;
+    own.state = 1;
+  }
+  return own.state == 1;
+}
+
+void* take(int c)
+{
+  Own& own = t_own;
+  const int n = own.count[c].load(std::memory_order_relaxed);
+  if (n > 0) {
+    own.count[c].store(n - 1, std::memory_order_relaxed);
+    return own.items[kOwnOffset[c] + n - 1];
+  }
+  if (ownInUse()) {
+    void** items = own.items + kOwnOffset[c];
+    const int got = unshelve(c, items);
+    if (got > 0) {
+      own.count[c].store(got - 1, std::memory_order_relaxed);
+      return items[got - 1];
+    }
+  } else {
+    // After the thread's end: one at a time.
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.items[c].empty()) {
+      void* item = s.items[c].back();
+      s.items[c].pop_back();
+      account(s, c, 1, false);
+      return item;
+    }
+  }
+  return fromHeap(c);
+}
+
+void give(int c, void* item)
+{
+  Own& own = t_own;
+  const int n = own.count[c].load(std::memory_order_relaxed);
+  void** items = own.items + kOwnOffset[c];
+  if (own.state != 1 && !ownInUse()) {
+    shelve(c, &item, 1);
+    return;
+  }
+  if (n < 2 * kBatch[c]) {
+    items[n] = item;
+    own.count[c].store(n + 1, std::memory_order_relaxed);
+    return;
+  }
+  // Full: the older batch goes to the shelf, the recent (warmer) one stays.
+  const int kept = n - kBatch[c];
+  shelve(c, items, kBatch[c]);
+  std::memmove(items, items + kBatch[c], std::size_t(kept) * sizeof(void*));
+  items[kept] = item;
+  own.count[c].store(kept + 1, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -71,16 +260,9 @@ unsigned char* fromHeap(std::size_t bytes)
 unsigned char* allocateTileBlock(std::size_t bytes)
 {
   const int c = classOf(bytes);
-  if (kKeepBlocks && c >= 0) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (FreeBlock* b = s.heads[c]) {
-      s.heads[c] = b->next;
-      s.kept -= bytes;
-      return reinterpret_cast<unsigned char*>(b);
-    }
-  }
-  return fromHeap(bytes);
+  if (kKeepBlocks && c >= 0)
+    return static_cast<unsigned char*>(take(c));
+  return static_cast<unsigned char*>(::operator new(bytes, std::align_val_t(kAlignment)));
 }
 
 void freeTileBlock(unsigned char* block, std::size_t bytes)
@@ -89,32 +271,19 @@ void freeTileBlock(unsigned char* block, std::size_t bytes)
     return;
   const int c = classOf(bytes);
   if (kKeepBlocks && c >= 0) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.kept + bytes <= keptBlockBytes) {
-      auto* b = ::new (block) FreeBlock{s.heads[c]};
-      s.heads[c] = b;
-      s.kept += bytes;
-      return;
-    }
+    give(c, block);
+    return;
   }
-  ::operator delete(block, std::align_val_t(kAlignment));
+  toHeap(block);
 }
 
 void* allocateTileRecord(std::size_t bytes)
 {
   if (bytes > kRecordBytes)
     throw std::bad_alloc();
-  if (kKeepBlocks) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (FreeBlock* r = s.records) {
-      s.records = r->next;
-      --s.keptRecords;
-      return r;
-    }
-  }
-  return ::operator new(kRecordBytes, std::align_val_t(kAlignment));
+  if (kKeepBlocks)
+    return take(kRecords);
+  return fromHeap(kRecords);
 }
 
 void freeTileRecord(void* record)
@@ -122,22 +291,66 @@ void freeTileRecord(void* record)
   if (!record)
     return;
   if (kKeepBlocks) {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.keptRecords < keptRecords) {
-      s.records = ::new (record) FreeBlock{s.records};
-      ++s.keptRecords;
-      return;
-    }
+    give(kRecords, record);
+    return;
   }
-  ::operator delete(record, std::align_val_t(kAlignment));
+  toHeap(record);
 }
 
-std::size_t keptTileBlockBytes()
+KeptTileMemory keptTileMemory()
 {
   Shelf& s = shelf();
   std::lock_guard<std::mutex> lock(s.mutex);
-  return s.kept;
+  KeptTileMemory kept;
+  kept.blockBytes = s.blockBytes;
+  kept.records = s.records;
+  for (const Own* own = s.owners; own; own = own->next) {
+    for (int c = 0; c < kRecords; ++c)
+      kept.blockBytes += std::size_t(own->count[c].load(std::memory_order_relaxed)) * kBytes[c];
+    kept.records += std::size_t(own->count[kRecords].load(std::memory_order_relaxed));
+    ++kept.threads;
+  }
+  return kept;
+}
+
+std::size_t keptBlockBytes()
+{
+  static const std::size_t machine = machineBound();
+  const std::size_t forTests = g_boundForTests.load(std::memory_order_relaxed);
+  return forTests ? forTests : machine;
+}
+
+void setKeptBlockBytes(std::size_t bytes)
+{
+  g_boundForTests.store(bytes, std::memory_order_relaxed);
+}
+
+bool keepsFreedTileMemory()
+{
+  return kKeepBlocks;
+}
+
+void releaseKeptTileMemory()
+{
+  Own& own = t_own;
+  for (int c = 0; c < kClasses; ++c) {
+    const int n = own.count[c].load(std::memory_order_relaxed);
+    for (int i = 0; i < n; ++i)
+      toHeap(own.items[kOwnOffset[c] + i]);
+    own.count[c].store(0, std::memory_order_relaxed);
+  }
+  Shelf& s = shelf();
+  std::vector<void*> items[kClasses];
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (int c = 0; c < kClasses; ++c)
+      items[c].swap(s.items[c]);
+    s.blockBytes = 0;
+    s.records = 0;
+  }
+  for (const std::vector<void*>& list : items)
+    for (void* item : list)
+      toHeap(item);
 }
 
 } // namespace DataStorage

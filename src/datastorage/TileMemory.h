@@ -1,11 +1,17 @@
 #pragma once
 // Data blocks of tiles. A freed block of 4096 elements of 1, 2, 4 or 8 bytes
-// is kept for the next tile of its size (up to keptBlockBytes in all)
-// instead of going back to the heap: a level derived again after its tiles
-// were dropped then takes warm, already mapped memory, without the heap's
-// aligned allocation or a page fault per block. Other sizes, and all sizes
-// under AddressSanitizer (which must see every block freed), go to the heap.
-// Blocks are 64-byte aligned; their contents are undefined. Any thread.
+// is kept for the next tile of its size instead of going back to the heap: a
+// level derived again after its tiles were dropped then takes warm, already
+// mapped memory, without the heap's aligned allocation or a page fault per
+// block. Other sizes, and all sizes under AddressSanitizer (which must see
+// every block freed), go to the heap. Blocks are 64-byte aligned; their
+// contents are undefined. Any thread.
+//
+// Each thread keeps a few freed blocks of each size of its own and trades
+// them with one shared shelf in batches, so that threads making and dropping
+// tiles side by side take the shelf's lock once per batch, not per tile, and
+// a block freed on one thread serves the next tile of any other. A thread's
+// blocks go back to the shelf when it ends.
 
 #include <cstddef>
 
@@ -15,15 +21,36 @@ namespace DataStorage {
 unsigned char* allocateTileBlock(std::size_t bytes);
 void freeTileBlock(unsigned char* block, std::size_t bytes);
 // The same for the tile records themselves (bytes at most 64), up to
-// keptRecords of them.
+// keptRecords of them on the shelf.
 void* allocateTileRecord(std::size_t bytes);
 void freeTileRecord(void* record);
 constexpr std::size_t keptRecords = 65536;
 
-// The most bytes of freed blocks kept for reuse.
-constexpr std::size_t keptBlockBytes = std::size_t(128) << 20;
-// Bytes of freed blocks kept right now (for tests).
-std::size_t keptTileBlockBytes();
+// The most bytes of freed blocks kept on the shelf: a sixteenth of the
+// machine's memory, from 128 MiB to 1 GiB. That holds a few full-size
+// planes, so that a pass which drops its planes and makes new ones of the
+// same size takes warm memory: blocks the heap took back would cost a page
+// fault each again, and the heap hands a block freed on one thread to
+// another only slowly. Each thread holds at most threadBlockBytes more.
+std::size_t keptBlockBytes();
+constexpr std::size_t threadBlockBytes = std::size_t(2) << 20;
+// For tests: another bound for the shelf (0: the machine's again).
+void setKeptBlockBytes(std::size_t bytes);
+
+// What is kept right now, on the shelf and by every thread (for tests).
+struct KeptTileMemory
+{
+  std::size_t blockBytes = 0;
+  std::size_t records = 0;
+  // Threads holding items of their own (each at most threadBlockBytes).
+  std::size_t threads = 0;
+};
+KeptTileMemory keptTileMemory();
+// Whether freed blocks are kept at all (not under AddressSanitizer).
+bool keepsFreedTileMemory();
+// Hands the shelf's blocks and records, and the calling thread's own, back
+// to the heap (for tests that need a known start).
+void releaseKeptTileMemory();
 
 } // namespace DataStorage
 } // namespace Orbel

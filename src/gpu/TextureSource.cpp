@@ -476,17 +476,14 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
       DataStorage::ColorExchange(grey).toPixel(PixelFormat(layout, ChannelSet(0)), source->profile(), neutral.data());
     }
   }
-  // Channels and tiles the workers write are made the cache's own here, on
-  // this thread: a tile made private on a worker would hold the channel's
-  // slot lock over an allocation and a copy, and the workers would queue on
-  // it.
+  // The channels the workers write are made the cache's own here, once;
+  // their tiles are made private by the workers, each its own (a shared
+  // tile is copied outside the channel's slot lock, and a tile that one
+  // piece covers whole is not copied at all).
+  DataChannel* targets[PixelFormat::MaxEntries] = {};
   for (int e = 0; e < texelFormat.count; ++e)
-    if (texelFormat.channels[e].id != Ids::None) {
-      DataChannel* channel = cache.plane.writableChannel(texelFormat.channels[e].id);
-      DataChannel::TileReadWrite own(channel);
-      for (std::size_t g = 0; g + 1 < groups.size(); ++g)
-        own.switchTo(pieces[groups[g]].tile);
-    }
+    if (texelFormat.channels[e].id != Ids::None)
+      targets[e] = cache.plane.writableChannel(texelFormat.channels[e].id);
 
   // Each thread takes the next few tiles as it comes free: on a busy
   // machine a thread may get its core late, and equal shares would wait
@@ -517,14 +514,17 @@ void cTextureGrid::sCacheEntry::ConvertRegion(int level, const RectList& region)
           processor->process(in, out, 1);
           closeWriters();
           for (int e = 0; e < texelFormat.count; ++e) {
-            const ChannelId id = texelFormat.channels[e].id;
-            const int at = convertedFormat.indexOf(id);
-            if (id != Ids::None && at >= 0)
-              cache.plane.writableChannel(id)->setTileUniform(n, out + convertedFormat.offsets[at]);
+            const int at = convertedFormat.indexOf(texelFormat.channels[e].id);
+            if (targets[e] && at >= 0)
+              targets[e]->setTileUniform(n, out + convertedFormat.offsets[at]);
           }
           continue;
         }
-        DataStorage::openChannelWriters(writers.data(), cache.plane, texelFormat, n, DataChannel::QuickTest);
+        const bool whole = groups[g + 1] - groups[g] == 1 && piece.width() == kTile && piece.height() == kTile;
+        const DataChannel::Access access = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
+        for (int e = 0, k = 0; e < texelFormat.count; ++e)
+          if (targets[e])
+            writers[std::size_t(k++)] = DataChannel::TileReadWrite(targets[e], n, DataChannel::QuickTest, access);
         const int x = piece.left & (kTile - 1);
         const int y = piece.top & (kTile - 1);
         if (piece.width() == kTile) {

@@ -450,18 +450,66 @@ TEST(ChannelCopy, WithinOneChannelReadsTheOldContent)
 
 TEST(ChannelCopy, RefusedConversionLeavesTheDestination)
 {
-  DataStorageTest::LogCapture log;
-  DataChannel src(QSize(64, 64), 3);
-  const unsigned char v[3] = {1, 2, 3};
-  src.fill(Rect(0, 0, 64, 64), v);
-  DataChannel dst(QSize(64, 64), -1);
-  const std::uint8_t nine = 9;
-  dst.fill(Rect(0, 0, 64, 64), &nine);
-  dst.copyFrom(src, Rect(0, 0, 10, 10), Point(0, 0));
-  std::uint8_t out = 0;
-  EXPECT_TRUE(dst.isUniform(&out));
-  EXPECT_EQ(out, 9);
-  EXPECT_FALSE(log.messages().isEmpty());
+  // A part of a tile, and whole tiles at a shift (pieces written from two
+  // source tiles and more).
+  for (const Rect& rect : {Rect(0, 0, 10, 10), Rect(0, 0, 128, 128)}) {
+    SCOPED_TRACE(rect.right);
+    DataStorageTest::LogCapture log;
+    DataChannel src(QSize(200, 200), 3);
+    const unsigned char v[3] = {1, 2, 3};
+    src.fill(Rect(0, 0, 200, 200), v);
+    DataChannel dst(QSize(200, 200), -1);
+    const std::uint8_t nine = 9;
+    dst.fill(Rect(0, 0, 200, 200), &nine);
+    dst.copyFrom(src, rect, Point(rect.right == 10 ? 0 : 64 + 5, 64 + 3));
+    std::uint8_t out = 0;
+    EXPECT_TRUE(dst.isUniform(&out));
+    EXPECT_EQ(out, 9);
+    EXPECT_FALSE(log.messages().isEmpty());
+  }
+}
+
+TEST(ChannelCopy, ConvertingCopiesOverwriteWholeTilesAndKeepTheRestOfPartOnes)
+{
+  // 8-bit elements into 16-bit tiles that a second channel shares, or that
+  // are the pool's zero tile of a new channel: whole destination tiles come
+  // from the source alone, tiles the rectangle cuts keep their other
+  // elements, and the sharing channel keeps all of its own.
+  struct Row
+  {
+    const char* name;
+    bool freshDestination;
+    Rect rect;
+    Point to;
+  };
+  const Row rows[] = {
+    {"shared tiles, shifted off the grid", false, Rect(3, 5, 190, 180), Point(40, 21)},
+    {"shared tiles, on the grid", false, Rect(0, 0, 192, 128), Point(64, 64)},
+    {"new channel, shifted off the grid", true, Rect(3, 5, 190, 180), Point(40, 21)},
+    {"one whole tile from four", false, Rect(17, 33, 81, 97), Point(64, 64)},
+  };
+  const QSize size(260, 200);
+  const DataChannel src = patterned(size, 6);
+  const auto s = contents<std::uint8_t>(src);
+  DataChannel base(size, -2);
+  std::mt19937 rng(7);
+  paint<std::uint16_t>(base, [&](int, int) { return std::uint16_t(rng()); });
+  const auto before = contents<std::uint16_t>(base);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DataChannel dst = row.freshDestination ? DataChannel(size, -2) : DataChannel(base);
+    auto expected = row.freshDestination ? std::vector<std::uint16_t>(before.size(), 0) : before;
+    for (int y = row.rect.top; y < row.rect.bottom; ++y)
+      for (int x = row.rect.left; x < row.rect.right; ++x) {
+        const int dx = row.to.x + x - row.rect.left, dy = row.to.y + y - row.rect.top;
+        if (dx < size.width() && dy < size.height())
+          expected[std::size_t(dy) * std::size_t(size.width()) + std::size_t(dx)] =
+            std::uint16_t(at(s, size.width(), x, y) * 257u);
+      }
+    dst.copyFrom(src, row.rect, row.to);
+    EXPECT_EQ(contents<std::uint16_t>(dst), expected);
+    EXPECT_EQ(contents<std::uint16_t>(base), before);
+  }
 }
 
 TEST(ChannelCopyRegions, FarOffsetsCopyNothing)

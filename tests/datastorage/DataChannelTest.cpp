@@ -76,6 +76,32 @@ TEST(DataChannel, NewChannelSharesThePoolZeroTile)
   EXPECT_EQ(tileOf(wide, 0)->elementSize(), 2);
 }
 
+TEST(DataChannel, SlotsHoldingOneTileTakeAndDropEachOfTheirReferences)
+{
+  // A new channel's slots and, when it goes, runs of slots holding one tile
+  // (the zero tile before and after a run of a tile of its own) count one
+  // reference each: every count comes back, and the tile held outside too.
+  DataChannel::Tile* zero = poolTile(1, nullptr);
+  const int before = zero->references();
+  DataChannel::TileRef held;
+  {
+    Channel c(QSize(64 * 7, 64 * 3), -1);
+    EXPECT_EQ(zero->references(), before + 21);
+    {
+      WriteCursor w(&c, 4);
+      w.data()[0] = 1;
+    }
+    c.shareTile(5, c, 4);
+    c.shareTile(6, c, 4);
+    held = DataChannel::TileRef(tileOf(c, 4));
+    EXPECT_EQ(held->references(), 4);
+    EXPECT_EQ(zero->references(), before + 18);
+  }
+  EXPECT_EQ(zero->references(), before);
+  EXPECT_EQ(held->references(), 1);
+  EXPECT_EQ(held->data()[0], 1);
+}
+
 TEST(DataChannel, EmptySizesHaveNoSlots)
 {
   for (QSize size : {QSize(0, 10), QSize(10, 0), QSize(0, 0), QSize(-100, 5)}) {

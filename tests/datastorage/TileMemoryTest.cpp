@@ -1,5 +1,6 @@
-// The kept tile blocks and records: never handed to two owners at once, and
-// never more kept than the limit (run under ThreadSanitizer too).
+// The kept tile blocks and records: never handed to two owners at once,
+// never lost, shared between threads, and never more kept than the limits
+// (run under ThreadSanitizer too).
 
 #include "datastorage/TileMemory.h"
 
@@ -8,7 +9,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,14 +67,161 @@ TEST(TileMemory, BlocksAndRecordsHaveOneOwnerAcrossThreadsAndTheKeptBytesStayBou
     th.join();
   EXPECT_EQ(wrong.load(), 0);
 
-  // More blocks freed than may be kept: the rest go back to the heap.
+  // More blocks freed than may be kept: the rest go back to the heap. (A
+  // smaller bound than the machine's, which may be a gigabyte.)
+  releaseKeptTileMemory();
+  setKeptBlockBytes(std::size_t(16) << 20);
   std::vector<unsigned char*> many;
-  const std::size_t count = keptBlockBytes / 4096 + 1000;
+  const std::size_t count = keptBlockBytes() / 4096 + 1000;
   for (std::size_t i = 0; i < count; ++i)
     many.push_back(allocateTileBlock(4096));
   for (unsigned char* b : many)
     freeTileBlock(b, 4096);
-  EXPECT_LE(keptTileBlockBytes(), keptBlockBytes);
+  const KeptTileMemory kept = keptTileMemory();
+  EXPECT_LE(kept.blockBytes, keptBlockBytes() + kept.threads * threadBlockBytes);
+  setKeptBlockBytes(0);
+  EXPECT_LE(kept.records, keptRecords + kept.threads * 128);
+}
+
+// An item of one class: a block size, or 0 for a tile record.
+void* takeItem(std::size_t bytes)
+{
+  return bytes ? static_cast<void*>(allocateTileBlock(bytes)) : allocateTileRecord(48);
+}
+
+void giveItem(void* item, std::size_t bytes)
+{
+  if (bytes)
+    freeTileBlock(static_cast<unsigned char*>(item), bytes);
+  else
+    freeTileRecord(item);
+}
+
+const std::size_t kClasses[] = {4096, 8192, 16384, 32768, 0};
+
+std::size_t blockBytesOf(const std::map<std::size_t, std::set<void*>>& items)
+{
+  std::size_t sum = 0;
+  for (const auto& [bytes, set] : items)
+    sum += bytes * set.size();
+  return sum;
+}
+
+TEST(TileMemory, BlocksFreedOnOneThreadServeTheNextTilesOfAnother)
+{
+  if (!keepsFreedTileMemory())
+    GTEST_SKIP() << "freed blocks go to the heap in this build";
+  releaseKeptTileMemory();
+  const KeptTileMemory before = keptTileMemory();
+  constexpr int kCount = 300; // several batches of every class
+  // kCount items of every class, taken on a thread of their own.
+  const auto takeOnAThread = [] {
+    std::map<std::size_t, std::set<void*>> taken;
+    std::thread([&] {
+      for (std::size_t bytes : kClasses)
+        for (int i = 0; i < kCount; ++i)
+          taken[bytes].insert(takeItem(bytes));
+    }).join();
+    return taken;
+  };
+  const std::map<std::size_t, std::set<void*>> made = takeOnAThread();
+  // Freed on a second thread, which then ends: nothing of them is lost.
+  std::thread([&] {
+    for (const auto& [bytes, items] : made)
+      for (void* item : items)
+        giveItem(item, bytes);
+  }).join();
+  const KeptTileMemory after = keptTileMemory();
+  EXPECT_EQ(after.blockBytes - before.blockBytes, std::size_t(kCount) * (4096 + 8192 + 16384 + 32768));
+  EXPECT_EQ(after.records - before.records, std::size_t(kCount));
+
+  // A third thread's tiles get exactly those blocks, none from the heap.
+  const std::map<std::size_t, std::set<void*>> again = takeOnAThread();
+  for (std::size_t bytes : kClasses)
+    EXPECT_EQ(again.at(bytes), made.at(bytes)) << "class of " << bytes << " bytes";
+  for (const auto& [bytes, items] : again)
+    for (void* item : items)
+      giveItem(item, bytes);
+}
+
+// Threads take items, pass them to each other through a shared list and
+// free what the others took. Each item carries its taker's mark, checked by
+// whoever frees it: an item handed to two owners at once shows the other's
+// mark. Once all threads have ended, every distinct item ever taken is kept
+// again: none was lost.
+TEST(TileMemory, ThreadsTradingItemsLoseNoneAndHandNoneToTwoOwners)
+{
+  releaseKeptTileMemory();
+  const KeptTileMemory before = keptTileMemory();
+  constexpr int kThreads = 8;
+  struct Passed
+  {
+    void* item;
+    std::size_t bytes;
+    std::uint64_t mark;
+  };
+  std::mutex passing;
+  std::vector<Passed> passed;
+  std::atomic<int> wrong{0};
+  std::vector<std::map<std::size_t, std::set<void*>>> seen(kThreads);
+  auto markOf = [](const void* item, std::size_t bytes) {
+    std::uint64_t head, tail;
+    const std::size_t size = bytes ? bytes : 48;
+    std::memcpy(&head, item, 8);
+    std::memcpy(&tail, static_cast<const unsigned char*>(item) + size - 8, 8);
+    return head == tail ? head : ~std::uint64_t(0);
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      std::uint64_t state = 0x9E3779B97F4A7C15ull * std::uint64_t(t + 1);
+      auto next = [&] {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state;
+      };
+      for (int round = 0; round < 3000; ++round) {
+        const std::size_t bytes = kClasses[next() % 5];
+        void* item = takeItem(bytes);
+        seen[std::size_t(t)][bytes].insert(item);
+        const std::uint64_t mark = (std::uint64_t(t) << 32) | std::uint64_t(round);
+        std::memcpy(item, &mark, 8);
+        std::memcpy(static_cast<unsigned char*>(item) + (bytes ? bytes : 48) - 8, &mark, 8);
+        std::vector<Passed> mine;
+        {
+          std::lock_guard<std::mutex> lock(passing);
+          passed.push_back({item, bytes, mark});
+          // Free a few of anybody's, fewer while the list is short.
+          const std::size_t n = passed.size() > 64 ? 3 : passed.size() > 16 ? 1 : 0;
+          for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t k = std::size_t(next() % passed.size());
+            mine.push_back(passed[k]);
+            passed[k] = passed.back();
+            passed.pop_back();
+          }
+        }
+        for (const Passed& p : mine) {
+          if (markOf(p.item, p.bytes) != p.mark)
+            ++wrong;
+          giveItem(p.item, p.bytes);
+        }
+      }
+    });
+  for (std::thread& th : threads)
+    th.join();
+  EXPECT_EQ(wrong.load(), 0);
+  for (const Passed& p : passed) {
+    EXPECT_EQ(markOf(p.item, p.bytes), p.mark);
+    giveItem(p.item, p.bytes);
+  }
+  if (!keepsFreedTileMemory())
+    return;
+  std::map<std::size_t, std::set<void*>> all;
+  for (const auto& perThread : seen)
+    for (const auto& [bytes, set] : perThread)
+      all[bytes].insert(set.begin(), set.end());
+  const KeptTileMemory after = keptTileMemory();
+  EXPECT_EQ(after.blockBytes - before.blockBytes, blockBytesOf(all)); // records count 0 bytes there
+  EXPECT_EQ(after.records - before.records, all[0].size());
 }
 
 } // namespace
