@@ -177,7 +177,7 @@ struct FilterSampler
   };
 
   // The general path's position: floor, or false when the pixel is skipped.
-  bool generalPosition(const Call& call, const Grid& g, const Detail::PointT<double>& p, Position& q) const
+  bool generalPosition(const Call& call, const Grid& g, const Orbel::Detail::PointT<double>& p, Position& q) const
   {
     const int fx = call.scale.fx, fy = call.scale.fy;
     if (!(p.x <= double(call.sourceWidth) + fx && p.y <= double(call.sourceHeight) + fy && p.x >= -double(fx) &&
@@ -231,11 +231,11 @@ struct FilterSampler
     }
   }
 
-  float coverage(const Call& call, const Detail::PointT<double>& p, int x, int y) const
+  float coverage(const Call& call, const Orbel::Detail::PointT<double>& p, int x, int y) const
   {
     double fw = call.scale.fw, fh = call.scale.fh;
     if (!call.scale.affine) {
-      const Detail::PointT<double> px = call.map(x + 1.5, y + 0.5), py = call.map(x + 0.5, y + 1.5);
+      const Orbel::Detail::PointT<double> px = call.map(x + 1.5, y + 0.5), py = call.map(x + 0.5, y + 1.5);
       fw = std::min(1.0, std::hypot(px.x - p.x, px.y - p.y));
       fh = std::min(1.0, std::hypot(py.x - p.x, py.y - p.y));
     }
@@ -250,7 +250,7 @@ struct FilterSampler
       boxReduceInPlace(call.scale.fx, call.scale.fy, s.read.width(), s.read.height(), buffer, sums, 1, !kCubic);
     for (int y = s.part.top; y < s.part.bottom; ++y)
       for (int x = s.part.left; x < s.part.right; ++x) {
-        const Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
+        const Orbel::Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
         Position q;
         if (!generalPosition(call, g, p, q))
           continue;
@@ -355,7 +355,7 @@ struct FilterSampler
   void generalPixel(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g, int x, int y)
   {
     const std::size_t n = plane.sources.size();
-    const Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
+    const Orbel::Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
     Position q;
     if (!generalPosition(call, g, p, q))
       return;

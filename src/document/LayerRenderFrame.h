@@ -28,7 +28,7 @@ using DataStorage::BaseProgressData;
 using DataStorage::ChannelId;
 using DataStorage::DataChannel;
 using DataStorage::PixelPlane;
-using Rect = Detail::RectT<int>;
+using Rect = Orbel::Detail::RectT<int>;
 
 constexpr int kTile = DataChannel::TileSize;
 // The single-precision tolerances widened to double.
@@ -82,7 +82,7 @@ struct Call
   int sourceHeight = 0;
   Scale scale;
 
-  Detail::PointT<double> map(double x, double y) const { return t.map(x, y); }
+  Orbel::Detail::PointT<double> map(double x, double y) const { return t.map(x, y); }
 };
 
 Scale measureScale(const DAffineTransform& t, const DAffineTransform& inverse);
@@ -373,7 +373,7 @@ void forEachPosition(const Call& call, const Rect& part, Fn fn)
 {
   const int width = part.width(), height = part.height();
   if (affineScaleMode(call.t)) {
-    using Point = Detail::PointT<double>;
+    using Point = Orbel::Detail::PointT<double>;
     auto at = [&](double x, double y) {
       const Point p = call.map(x, y);
       return Point(p.x - 0.5, p.y - 0.5);
@@ -397,7 +397,7 @@ void forEachPosition(const Call& call, const Rect& part, Fn fn)
   } else {
     for (int j = 0; j < height; ++j)
       for (int i = 0; i < width; ++i) {
-        const Detail::PointT<double> p = call.map(part.left + i + 0.5, part.top + j + 0.5);
+        const Orbel::Detail::PointT<double> p = call.map(part.left + i + 0.5, part.top + j + 0.5);
         fn(i, j, p.x - 0.5, p.y - 0.5);
       }
   }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace file_FilterRecordTest {
+
 using namespace Orbel::Glue;
 
 namespace {
@@ -362,3 +364,5 @@ TEST(ColorServices, RefusedRequestsSendNothing)
   info.selector = ColorServicesSamplePoint; // without its point
   EXPECT_EQ(glueColorServices(&info), -50);
 }
+
+}  // namespace file_FilterRecordTest

@@ -15,6 +15,8 @@
 #include <limits>
 #include <string>
 
+namespace file_GlueActionSuitesTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::HostSim;
 using Orbel::Glue::actionControlSuite;
@@ -471,3 +473,5 @@ TEST_F(ActionSuitesDeath, WrongReplyCodeEndsTheProcess)
             std::string::npos)
       << log();
 }
+
+}  // namespace file_GlueActionSuitesTest

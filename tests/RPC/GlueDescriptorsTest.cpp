@@ -22,6 +22,8 @@
 #include <sstream>
 #include <string>
 
+namespace file_GlueDescriptorsTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::HostSim;
 using namespace Orbel::Glue;
@@ -642,3 +644,5 @@ TEST_F(ParametersDeath, AValueProcedureNeedsTheWalkOnAParameter)
       testing::ExitedWithCode(1), "");
   EXPECT_NE(log().find(", glueGetInteger: r_parameters_iterator\n"), std::string::npos) << log();
 }
+
+}  // namespace file_GlueDescriptorsTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace file_GlueImageHostCallsTest {
+
 using namespace Orbel::Glue;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(GlueImageHostCalls, PixelFormatOfTheMode)
     EXPECT_TRUE(hostPixelFormat(true).isEmpty()) << mode;
   }
 }
+
+}  // namespace file_GlueImageHostCallsTest

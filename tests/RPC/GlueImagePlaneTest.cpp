@@ -15,6 +15,8 @@
 #include <random>
 #include <vector>
 
+namespace file_GlueImagePlaneTest {
+
 using namespace Orbel::Glue;
 using Orbel::DataStorage::DataChannel;
 
@@ -324,3 +326,5 @@ TEST(GlueImagePlane, BigDocumentUsesThe32BitFields)
   h.flush();
   EXPECT_EQ(h.planes, original);
 }
+
+}  // namespace file_GlueImagePlaneTest

@@ -18,6 +18,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace file_GlueImageProfileTest {
+
 using namespace Orbel::Glue;
 using Orbel::CMM::cProfile;
 
@@ -209,3 +211,5 @@ TEST(GlueImageProfile, ProcessCacheKeepsTheFirstProfile)
   EXPECT_EQ(hostColorProfile(), first);
   EXPECT_GE(first->refCount(), 2) << "the process cache holds it";
 }
+
+}  // namespace file_GlueImageProfileTest

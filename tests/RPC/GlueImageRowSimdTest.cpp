@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace file_GlueImageRowSimdTest {
+
 using namespace Orbel::Glue;
 
 namespace {
@@ -294,3 +296,5 @@ TEST(GlueImageRowSimd, ExactHalvesRoundToEvenInGroupsAndUpInTheRemainder)
   EXPECT_EQ(out16[0], 2);
   EXPECT_EQ(out16[16], 3);
 }
+
+}  // namespace file_GlueImageRowSimdTest

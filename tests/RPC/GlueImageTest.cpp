@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_GlueImageTest {
+
 using namespace Orbel::Glue;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(GlueImageDeathTest, ChannelWithoutHostPlaneStops)
   for (int id : {0, 12, 15})
     EXPECT_DEATH(hostPlaneIndex(id, 3, false), "Unsupported channel: .* for host plane");
 }
+
+}  // namespace file_GlueImageTest

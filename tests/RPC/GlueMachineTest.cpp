@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace file_GlueMachineTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::Glue;
 using Orbel::HostSim::HostSession;
@@ -155,3 +157,5 @@ TEST(GlueMachine, AFailingStartLeavesAMachineWithoutStates)
   EXPECT_EQ(glueMachine(), nullptr);
   EXPECT_EQ(exceptionText([] { post_glue_event(Ev_About()); }), "Unconsumed event") << "no machine at all";
 }
+
+}  // namespace file_GlueMachineTest

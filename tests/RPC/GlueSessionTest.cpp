@@ -15,6 +15,8 @@
 #include <limits>
 #include <thread>
 
+namespace file_GlueSessionTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::Bytes;
 using Orbel::HostSim::ColorServicesFields;
@@ -860,3 +862,5 @@ TEST(GlueEntryPoint, IsExportedUnmangledFromTheWorker)
   ASSERT_EQ(r.exitCode, 0) << r.standardError.constData();
   EXPECT_TRUE(r.standardOutput.contains(" T slave_ENTRYPOINT\n")) << "the host finds the filter by this name";
 }
+
+}  // namespace file_GlueSessionTest

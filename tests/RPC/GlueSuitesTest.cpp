@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 
+namespace file_GlueSuitesTest {
+
 using namespace Orbel::Glue;
 
 TEST(GlueSuites, RecordSuitesBeginWithVersionAndCount)
@@ -156,3 +158,5 @@ TEST(GlueSuites, UnprovidedProceduresReportThemselvesAndThrowTheirName)
         << row.first;
   }
 }
+
+}  // namespace file_GlueSuitesTest

@@ -21,6 +21,8 @@
 #include <cstring>
 #include <string>
 
+namespace file_HostBandsTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::Glue;
 using Orbel::DataStorage::DataChannel;
@@ -256,3 +258,5 @@ TEST_F(BandsThroughTheHost, AMessageOrTheScopesEndMovesAnInputBandOutOfThePad)
   ASSERT_TRUE(saveOutRectData(true));
   ASSERT_TRUE(m.finish()) << m.errors();
 }
+
+}  // namespace file_HostBandsTest

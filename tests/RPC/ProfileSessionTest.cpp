@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace file_ProfileSessionTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::HostSim;
 
@@ -92,3 +94,5 @@ INSTANTIATE_TEST_SUITE_P(Modes, ProfileSession, testing::ValuesIn(kRows),
                                c = '_';
                            return name;
                          });
+
+}  // namespace file_ProfileSessionTest

@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstring>
 
+namespace file_RectHolderTest {
+
 using Orbel::Glue::GlueRect;
 using Orbel::Glue::RectHolder;
 
@@ -269,3 +271,5 @@ TEST_F(RecordPointers, AHeldOutputStaysWhileTheFilterWritesInsideIt)
   rectData[RPC_OutRect].reset();
   EXPECT_TRUE(saveOutRectData(true)) << "nothing held, nothing to send";
 }
+
+}  // namespace file_RectHolderTest

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace file_RpcLogTest {
+
 using Orbel::Platform::BundleValue;
 
 TEST(RpcLog, SwitchFromEnvironmentValue)
@@ -135,3 +137,5 @@ TEST(RpcLog, TheFileIsCreatedPrivateAndNothingPlantedAtItsNameIsUsed)
   ::close(reader);
   rpcLogPaths(nullptr, nullptr);
 }
+
+}  // namespace file_RpcLogTest

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace file_ScriptingSessionTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::HostSim;
 
@@ -162,3 +164,5 @@ TEST(ScriptingSession, ActionSuitesThroughTheBasicSuite)
   EXPECT_EQ(r.scripting.referenceCount(), 0u);
   EXPECT_EQ(r.handles.suiteHolds("df135115-c769-11d0-8079-00c04fd7ec47", 2), 0);
 }
+
+}  // namespace file_ScriptingSessionTest

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace file_SlaveBrokerTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::HostSession;
 using Orbel::HostSim::Request;
@@ -316,3 +318,5 @@ TEST_P(InProcess, BrokerFactsFromThePad)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, InProcess, testing::Values(false, true), modeName);
+
+}  // namespace file_SlaveBrokerTest

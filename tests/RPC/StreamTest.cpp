@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 
+namespace file_StreamTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::HostSession;
 using Orbel::HostSim::Message;
@@ -282,3 +284,5 @@ TEST(BrokenBlock, SendingSlaveWantsClearToSend)
       "[S]: ASSERTION FAILED: RPC/RpcSlaveBroker:309, send_data_block: first_pass || message_code() == M2S_ClearToSend\n"))
       << w.rpcLog().constData();
 }
+
+}  // namespace file_StreamTest

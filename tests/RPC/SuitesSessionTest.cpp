@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_SuitesSessionTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::Command;
 using Orbel::HostSim::FilterHost;
@@ -617,3 +619,5 @@ TEST(SuitesSession, RecoverSpaceOfTheSecondHandleSuiteIsABrokenInvariant)
   EXPECT_NE(r.w.exitStatus(), 0);
   EXPECT_EQ(r.count(S2M_Return), 0);
 }
+
+}  // namespace file_SuitesSessionTest

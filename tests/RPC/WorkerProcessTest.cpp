@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+namespace file_WorkerProcessTest {
+
 using namespace HalvaneTest;
 
 namespace {
@@ -117,3 +119,5 @@ TEST(WorkerProcess, WrongPadVersionEndsStartUp)
     EXPECT_TRUE(readFile(dir.file("rpc.log")).contains(expected)) << version;
   }
 }
+
+}  // namespace file_WorkerProcessTest

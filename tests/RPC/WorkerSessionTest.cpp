@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace file_WorkerSessionTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::HostSession;
 using Orbel::HostSim::Message;
@@ -354,3 +356,5 @@ TEST(WaitForReply, HostGoneEndsTheWorkerWithStatus1)
     EXPECT_TRUE(w.standardError().contains("Slave: host is not running anymore"));
   }
 }
+
+}  // namespace file_WorkerSessionTest

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace file_BuiltinProfilesTest {
+
 using namespace Orbel::CMM;
 
 namespace {
@@ -291,3 +293,5 @@ TEST(BuiltinProfiles, CompiledInCMYK)
   }
   EXPECT_NE(CreateCMYKProfile(), p) << "a new profile per call";
 }
+
+}  // namespace file_BuiltinProfilesTest

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace file_CIETest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::ToLcms;
@@ -277,3 +279,5 @@ TEST(CIEChromaticity, RoundTrip)
   EXPECT_NEAR(back.y, 0.3290f, 1e-6f);
   EXPECT_EQ(back.Y, 1.0f);
 }
+
+}  // namespace file_CIETest

@@ -16,6 +16,8 @@
 #include <map>
 #include <string>
 
+namespace file_CmykResourceTest {
+
 namespace {
 
 QByteArray cmykResource()
@@ -210,3 +212,5 @@ TEST(CmykResource, GamutTagMarksUnprintableColours)
   EXPECT_GT(eval(50.0, 95.0, -95.0), 0.1f) << "a violet no ink mixes";
   EXPECT_GT(eval(96.9, -88.0, 7.0), 0.1f) << "a light saturated green";
 }
+
+}  // namespace file_CmykResourceTest

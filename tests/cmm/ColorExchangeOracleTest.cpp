@@ -16,6 +16,8 @@
 #include <random>
 #include <vector>
 
+namespace file_ColorExchangeOracleTest {
+
 using namespace CmmOracle;
 using Orbel::DataStorage::ColorExchange;
 using Orbel::DataStorage::ColorModel;
@@ -183,3 +185,5 @@ TEST(ColorExchangeOracle, LabValuesAgreeAndNeutralStaysNeutral)
 }
 
 } // namespace
+
+}  // namespace file_ColorExchangeOracleTest

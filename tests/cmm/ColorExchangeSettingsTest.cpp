@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace file_ColorExchangeSettingsTest {
+
 using namespace Orbel::DataStorage;
 using Orbel::SettingsGroupRO;
 using Orbel::SettingsGroupRW;
@@ -153,3 +155,5 @@ TEST(DragAndDropColorExchange, Cast)
 }
 
 } // namespace
+
+}  // namespace file_ColorExchangeSettingsTest

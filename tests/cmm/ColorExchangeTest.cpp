@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace file_ColorExchangeTest {
+
 using namespace Orbel::DataStorage;
 namespace Ids = ChannelIds;
 
@@ -431,3 +433,5 @@ INSTANTIATE_TEST_SUITE_P(Values, ColorExchangeSaturates,
                                          SaturateRow{"NaN", std::nanf(""), 0, 0},
                                          SaturateRow{"Half", 0.5f, 128, 32768}),
                          [](const testing::TestParamInfo<SaturateRow>& info) { return std::string(info.param.name); });
+
+}  // namespace file_ColorExchangeTest

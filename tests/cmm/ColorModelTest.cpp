@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_ColorModelTest {
+
 using namespace Orbel::DataStorage;
 
 TEST(ColorModel, FromSignature)
@@ -58,3 +60,5 @@ TEST(ColorModel, OfChannels)
   for (const auto& row : rows)
     EXPECT_EQ(int(colorModelOfChannels(row.channels)), row.model) << row.name;
 }
+
+}  // namespace file_ColorModelTest

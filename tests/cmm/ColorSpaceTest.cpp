@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_ColorSpaceTest {
+
 using namespace Orbel::CMM;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(ColorSpace, EndPoints)
   EXPECT_EQ(white, &untouched);
   EXPECT_EQ(black, &untouched);
 }
+
+}  // namespace file_ColorSpaceTest

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace file_CreateTransformOracleTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::LcmsProfile;
 using CmmOracle::LcmsTransform;
@@ -785,3 +787,5 @@ TEST(BlackPointOracle, DetectionAgreesWithLcms)
     }
   }
 }
+
+}  // namespace file_CreateTransformOracleTest

@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace file_CreateTransformTest {
+
 using namespace Orbel::CMM;
 
 namespace {
@@ -464,3 +466,5 @@ TEST(BlackPoint, Version4CmykAndLabProfilesEndTheRecursion)
     EXPECT_TRUE(back.isValid()) << intent;
   }
 }
+
+}  // namespace file_CreateTransformTest

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace file_FixedPointTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::Worst;
@@ -199,3 +201,5 @@ TEST(FixedPoint, ReverseOnANearlyFlatStretchKeepsTheSearchedInput)
   EXPECT_LE(x, 43691);
   EXPECT_LT(EvalCurve16(params, uint16_t(x - 1), table.data()), 101);
 }
+
+}  // namespace file_FixedPointTest

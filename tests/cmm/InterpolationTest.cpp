@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace file_InterpolationTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::Worst;
@@ -277,3 +279,5 @@ TEST(Interpolation, PatchLUT)
   EXPECT_EQ(PatchLUT(p3, white, 2), -1);
   EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "(internal) 2 Channels are not supported on PatchLUT\n"));
 }
+
+}  // namespace file_InterpolationTest

@@ -22,6 +22,8 @@
 #include <ctime>
 #include <vector>
 
+namespace file_LcmsProfileReadTest {
+
 using namespace CmmOracle;
 using CmmTest::Sig;
 using Orbel::CMM::cProfile;
@@ -459,3 +461,5 @@ TEST(RealProfiles, CompiledPressProfileLutTagsEvaluateAsLcmsReadsThem)
     EXPECT_LE(worst.value, 1.0) << worst.text();
   }
 }
+
+}  // namespace file_LcmsProfileReadTest

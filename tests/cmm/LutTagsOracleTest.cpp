@@ -15,6 +15,8 @@
 #include <cmath>
 #include <functional>
 
+namespace file_LutTagsOracleTest {
+
 using Orbel::CMM::cLUT;
 using Orbel::CMM::cProfile;
 using CmmOracle::LcmsProfile;
@@ -271,3 +273,5 @@ TEST(LutTagsOracle, LcmsLabIdentityProfiles)
     }
   }
 }
+
+}  // namespace file_LutTagsOracleTest

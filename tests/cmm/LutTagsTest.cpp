@@ -25,6 +25,8 @@
 #include <memory>
 #include <random>
 
+namespace file_LutTagsTest {
+
 using namespace CmmTest;
 using Orbel::CMM::cLUT;
 using Orbel::CMM::cProfile;
@@ -695,3 +697,5 @@ TEST(LutTags, SetLUTTagKeepsTheObjectAndCopies)
   EXPECT_EQ(p.LUTTag(Sig("A2B0"))->grid[7], 4242);
   EXPECT_EQ(p.LUTTag(Sig("wtpt")), nullptr);
 }
+
+}  // namespace file_LutTagsTest

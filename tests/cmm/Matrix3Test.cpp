@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace file_Matrix3Test {
+
 using namespace Orbel::CMM;
 
 namespace {
@@ -86,3 +88,5 @@ TEST(Matrix3, RandomMatricesInvert)
   // Measured 7e-8 (single precision, pivoted).
   EXPECT_LE(worst.value, 1.5e-7);
 }
+
+}  // namespace file_Matrix3Test

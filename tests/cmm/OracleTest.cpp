@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_OracleTest {
+
 using namespace CmmOracle;
 
 TEST(Oracle, FormatWordsMapOntoLcmsTypes)
@@ -50,3 +52,5 @@ TEST(Oracle, DeltaE76)
   const uint16_t b[3] = {0, 0x8000 + 256 * 3, 0x8000 - 256 * 4};
   EXPECT_DOUBLE_EQ(DeltaE76Lab16(a, b), std::sqrt(100.0 * 100.0 + 25.0));
 }
+
+}  // namespace file_OracleTest

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <string>
 
+namespace file_PCSConversionTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::ToLcms;
@@ -370,3 +372,5 @@ TEST(PCSConversionDeathTest, UnknownInputKindIsFatal)
 {
   EXPECT_DEATH(Choose(Sides(), false, 2, kPcsXYZ, false), "\\(internal\\) phase error");
 }
+
+}  // namespace file_PCSConversionTest

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace file_PixelFormatFromColorFormatTest {
+
 using namespace Orbel::DataStorage;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(PixelFormatFromWord, FlavourBitGivesAnEmptyFormatAndTheMessage)
 }
 
 } // namespace
+
+}  // namespace file_PixelFormatFromColorFormatTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ProfileFuzzTest {
+
 using namespace CmmTest;
 using Orbel::CMM::cProfile;
 using CmmTest::ProfileFixture;
@@ -166,3 +168,5 @@ TEST(ProfileFuzz, RandomByteMutations)
     }
   }
 }
+
+}  // namespace file_ProfileFuzzTest

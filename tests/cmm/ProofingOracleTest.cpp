@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ProofingOracleTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::LcmsProfile;
 using CmmOracle::LcmsTransform;
@@ -284,3 +286,5 @@ TEST(ProofingOracle, BlackPreservationAgreesWithLcms)
     EXPECT_LE(worst.value, 0.02 * 65535) << name;
   }
 }
+
+}  // namespace file_ProofingOracleTest

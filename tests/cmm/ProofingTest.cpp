@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ProofingTest {
+
 using namespace Orbel::CMM;
 
 namespace {
@@ -491,3 +493,5 @@ TEST(BlackPreservation, KToLightnessFollowsTheProfilesBlackInk)
 }
 
 } // namespace
+
+}  // namespace file_ProofingTest

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_TagTypesTest {
+
 using namespace CmmTest;
 using namespace Orbel::CMM;
 
@@ -469,3 +471,5 @@ TEST(TagTypes, UnknownTagsKeepTheirBytes)
     DispatchTag(Sig("desc"), TagOperation::Release, nullptr, 0); // releasing none is allowed
   }
 }
+
+}  // namespace file_TagTypesTest

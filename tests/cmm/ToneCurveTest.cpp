@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+namespace file_ToneCurveTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::Worst;
@@ -375,3 +377,5 @@ TEST(ToneCurve, EmptyCurvesAreRefused)
   EXPECT_TRUE(capture.contains(QtCriticalMsg, "lib.cmm", "JoinCurves: curve without entries"));
   EXPECT_EQ(capture.messages().size(), 4);
 }
+
+}  // namespace file_ToneCurveTest

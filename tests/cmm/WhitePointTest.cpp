@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace file_WhitePointTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::ToLcms;
@@ -234,3 +236,5 @@ TEST(ChromaticAdaptationOracle, PrimariesAgreeWithLcmsColorants)
   // About twice the measured worst case, 1.5e-7.
   EXPECT_LE(worst.value, 3e-7);
 }
+
+}  // namespace file_WhitePointTest

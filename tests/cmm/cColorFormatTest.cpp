@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace file_cColorFormatTest {
+
 using Orbel::CMM::ChooseInputFormatter;
 using Orbel::CMM::ChooseOutputFormatter;
 using Orbel::CMM::cColorFormat;
@@ -730,3 +732,5 @@ TEST(PixelFormattersOracle, EightBitAndLabAgainstLcmsEncoders)
   RecordProperty("worst_lab_unpack_codes", unpackWorst.text());
   RecordProperty("worst_lab_pack", packWorst.text());
 }
+
+}  // namespace file_cColorFormatTest

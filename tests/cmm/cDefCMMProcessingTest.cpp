@@ -22,6 +22,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace file_cDefCMMProcessingTest {
+
 using Orbel::CMM::cProcessing;
 using Orbel::CMM::cXForm;
 using Orbel::DataStorage::cDefCMMProcessing;
@@ -306,3 +308,5 @@ TEST(ColorConversion, FromSeveralThreads)
 }
 
 } // namespace
+
+}  // namespace file_cDefCMMProcessingTest

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace file_cInternalProcessingTest {
+
 using Orbel::CMM::cInternalProcessing;
 using Orbel::CMM::cLUT;
 using Orbel::CMM::cXForm;
@@ -355,3 +357,5 @@ TEST(cInternalProcessingOracle, RunsAgreeWithLcmsDeviceLinks)
     EXPECT_LE(worst.value, 1.0) << pair.name;
   }
 }
+
+}  // namespace file_cInternalProcessingTest

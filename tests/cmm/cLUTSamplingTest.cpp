@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_cLUTSamplingTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Worst;
 
@@ -509,3 +511,5 @@ TEST(cLUTEvalReverse, ReachesReachableTargetsLikeLcms)
   EXPECT_GT(compared, 200);
   EXPECT_LE(againstLcms.value, 16.0);
 }
+
+}  // namespace file_cLUTSamplingTest

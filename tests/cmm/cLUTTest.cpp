@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+namespace file_cLUTTest {
+
 using namespace Orbel::CMM;
 using CmmOracle::Sampler;
 using CmmOracle::Worst;
@@ -792,3 +794,5 @@ TEST(cLUT, OneLutEvaluatedFromSeveralThreads)
   for (const auto& result : results)
     EXPECT_EQ(result, expected);
 }
+
+}  // namespace file_cLUTTest

@@ -26,6 +26,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace file_cLink8Test {
+
 using namespace Orbel::CMM;
 using Orbel::DataStorage::makeScreenProcessor;
 using Orbel::DataStorage::tDefCMMProcessing;
@@ -218,3 +220,5 @@ TEST(Link8Processor, OnlyForTetrahedralLinks)
 }
 
 } // namespace
+
+}  // namespace file_cLink8Test

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_cManagerCMM_ProfileTest {
+
 using Orbel::CMM::cProfile;
 using Orbel::CMM::IccSignature;
 using Orbel::DataStorage::cManagerCMM_Profile;
@@ -388,3 +390,5 @@ TEST(ProfileManagerDeathTest, DestroyedAtExitAfterWhichInstanceIsNull)
       },
       testing::ExitedWithCode(7), "");
 }
+
+}  // namespace file_cManagerCMM_ProfileTest

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_cManagerCMM_XFormTest {
+
 using Orbel::CMM::cProfile;
 using Orbel::CMM::cXForm;
 using Orbel::CMM::IccSignature;
@@ -298,3 +300,5 @@ TEST(TransformManager, LookupsFromSeveralThreads)
     t.join();
   EXPECT_EQ(mismatches.load(), 0);
 }
+
+}  // namespace file_cManagerCMM_XFormTest

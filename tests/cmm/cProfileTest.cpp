@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+namespace file_cProfileTest {
+
 using namespace CmmTest;
 using Orbel::CMM::cProfile;
 using Orbel::CMM::sCIEXYZ;
@@ -604,3 +606,5 @@ TEST(cProfile, LoadFromFile)
   EXPECT_TRUE(texts[0].startsWith("Failed to open file /nonexistent/none.icc: ")) << texts[0].toStdString();
   EXPECT_TRUE(texts[0].endsWith("\n"));
 }
+
+}  // namespace file_cProfileTest

@@ -28,6 +28,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace file_cShaper8Test {
+
 using namespace Orbel::CMM;
 using Orbel::DataStorage::makeScreenProcessor;
 using Orbel::DataStorage::tDefCMMProcessing;
@@ -232,3 +234,5 @@ TEST(Shaper8Processor, OnlyForLinksOfJoinedMatrixShapers)
 }
 
 } // namespace
+
+}  // namespace file_cShaper8Test

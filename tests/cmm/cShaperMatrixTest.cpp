@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace file_cShaperMatrixTest {
+
 using Orbel::CMM::BuildGrayInputShaper;
 using Orbel::CMM::BuildGrayOutputShaper;
 using Orbel::CMM::BuildInputShaper;
@@ -647,3 +649,5 @@ TEST(ShaperMatrixOracle, JoinedRGBToRGBAgreesWithLcms)
     EXPECT_LE(d.xyz.value, row.bounds.viaXYZ) << row.name << " seen as XYZ, worst " << d.xyz.text();
   }
 }
+
+}  // namespace file_cShaperMatrixTest

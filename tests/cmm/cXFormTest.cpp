@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_cXFormTest {
+
 using Orbel::CMM::cLUT;
 using Orbel::CMM::cPCSConversion;
 using Orbel::CMM::cShaperMatrix;
@@ -294,5 +296,7 @@ TEST(cXForm, MetatypeIsRegisteredAndCarriesTheCountThroughQueuedSignals)
   sent.reset();
   EXPECT_TRUE(deleted);
 }
+
+}  // namespace file_cXFormTest
 
 #include "cXFormTest.moc"

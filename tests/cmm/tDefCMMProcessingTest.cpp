@@ -18,6 +18,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace file_tDefCMMProcessingTest {
+
 using Orbel::CMM::cProcessing;
 using Orbel::CMM::cXForm;
 using Orbel::DataStorage::cDefCMMProcessing;
@@ -576,3 +578,5 @@ TEST(StaticProcessor, EveryPairAsTheDynamicProcessor)
 }
 
 } // namespace
+
+}  // namespace file_tDefCMMProcessingTest

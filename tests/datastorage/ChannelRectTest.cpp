@@ -18,6 +18,8 @@
 #include <random>
 #include <vector>
 
+namespace file_ChannelRectTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -671,3 +673,5 @@ TEST(ChannelGetData, SixteenBitElements)
     for (int x = 0; x < 130; ++x)
       ASSERT_EQ(buf[std::size_t(y) * 130 + std::size_t(x)], std::uint16_t(x * 1000 + y));
 }
+
+}  // namespace file_ChannelRectTest

@@ -10,6 +10,8 @@
 #include <bitset>
 #include <random>
 
+namespace file_ChannelRegionsIntersectTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -172,3 +174,5 @@ TEST(ChannelRegionsBuild, FromRegionSetRegionUnionAndAddChannelList)
 }
 
 } // namespace
+
+}  // namespace file_ChannelRegionsIntersectTest

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+namespace file_ChannelRegionsTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -665,3 +667,5 @@ TEST(ChannelRegionsUnion, CoversExactlyThePointsOfAllFiveLists)
 }
 
 } // namespace
+
+}  // namespace file_ChannelRegionsTest

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_ContentBoundsTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -429,3 +431,5 @@ TEST(ContentBoundsThreads, ReadersAtOnceAgreeWhilePendingTilesResolve)
       EXPECT_EQ(results[std::size_t(t)][std::size_t(k)], bruteBounds<std::uint16_t>(twin, r)) << describe(r);
     }
 }
+
+}  // namespace file_ContentBoundsTest

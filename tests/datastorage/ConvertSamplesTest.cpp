@@ -14,6 +14,8 @@
 #include <limits>
 #include <random>
 
+namespace file_ConvertSamplesTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -473,3 +475,5 @@ TEST(ConvertDepthSimd, ConvertWholeGroupsOnly)
 }
 
 } // namespace
+
+}  // namespace file_ConvertSamplesTest

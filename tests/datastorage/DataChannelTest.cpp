@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 
+namespace file_DataChannelTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -575,3 +577,5 @@ TEST(DataChannel, ResizeKeepsTheCommonTileGrid)
 }
 
 } // namespace
+
+}  // namespace file_DataChannelTest

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace file_DataChannelTileRunsTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -82,3 +84,5 @@ TEST(DataChannelTileRuns, SharedTilesAreCopiedOnWriteAndTheSourceKeepsItsOwn)
 }
 
 } // namespace
+
+}  // namespace file_DataChannelTileRunsTest

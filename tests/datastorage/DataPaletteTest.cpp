@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_DataPaletteTest {
+
 using Orbel::ptr_t;
 using Orbel::DataStorage::DataPalette;
 
@@ -48,3 +50,5 @@ TEST(DataPalette, SharedThroughCountedPointers)
   }
   EXPECT_EQ(p->refCount(), 1);
 }
+
+}  // namespace file_DataPaletteTest

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <ostream>
 
+namespace file_DataPyramidLevelTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -373,3 +375,5 @@ TEST(PyramidChannelData, IndicesBecomePaletteColours)
 }
 
 } // namespace
+
+}  // namespace file_DataPyramidLevelTest

@@ -16,6 +16,8 @@
 #include <ostream>
 #include <vector>
 
+namespace file_DataPyramidTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -534,3 +536,5 @@ TEST(PyramidFormats, PaddingIsSkipped)
 }
 
 } // namespace
+
+}  // namespace file_DataPyramidTest

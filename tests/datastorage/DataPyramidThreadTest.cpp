@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_DataPyramidThreadTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -171,3 +173,5 @@ TEST(PyramidThreads, PoolDerivationEqualsOneThread)
 }
 
 } // namespace
+
+}  // namespace file_DataPyramidThreadTest

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+namespace file_DownsampleExactTest {
+
 namespace {
 
 using namespace SamplingTest;
@@ -187,3 +189,5 @@ TEST(DownsamplePart, ADestinationOutsideThePartWritesNothing)
 }
 
 } // namespace
+
+}  // namespace file_DownsampleExactTest

@@ -18,6 +18,8 @@
 #include <ostream>
 #include <type_traits>
 
+namespace file_DownsampleTest {
+
 namespace {
 
 using namespace SamplingTest;
@@ -420,3 +422,5 @@ TEST(DownsampleRefusal, AnEmptySourceIsDoneWithoutWriting)
 }
 
 } // namespace
+
+}  // namespace file_DownsampleTest

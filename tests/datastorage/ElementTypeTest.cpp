@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_ElementTypeTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -106,3 +108,5 @@ TEST(DataStorageLog, CategoryName)
 }
 
 } // namespace
+
+}  // namespace file_ElementTypeTest

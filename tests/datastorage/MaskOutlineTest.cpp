@@ -18,6 +18,8 @@
 #include <tuple>
 #include <vector>
 
+namespace file_MaskOutlineTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -849,3 +851,5 @@ TEST(MaskOutline, SimplifyThinsRealOutlines)
 }
 
 } // namespace
+
+}  // namespace file_MaskOutlineTest

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_PixelDataTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -377,3 +379,5 @@ TEST(PixelData, ReadersOfAPlaneWhileItsCopyIsWritten)
   EXPECT_FALSE(mismatch);
   EXPECT_EQ(elementAt<std::uint8_t>(*copy.channel(Id::Alpha), 299, 199), 1);
 }
+
+}  // namespace file_PixelDataTest

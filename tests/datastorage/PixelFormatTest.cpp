@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_PixelFormatTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -250,3 +252,5 @@ TEST(PixelFormat, ProcessWideFloatFormats)
   EXPECT_EQ(lab.commonType, -3);
   EXPECT_EQ(positions(lab), (Positions{{9, 0}, {10, 1}, {11, 2}}));
 }
+
+}  // namespace file_PixelFormatTest

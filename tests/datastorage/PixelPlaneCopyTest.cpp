@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_PixelPlaneCopyTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -484,3 +486,5 @@ TEST(PlaneFromLevel, SharesTheLevelsChannelsAfterDerivingThem)
 }
 
 } // namespace
+
+}  // namespace file_PixelPlaneCopyTest

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_PixelPlaneTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -467,3 +469,5 @@ TEST(PixelPlane, AFailedConstructionReleasesWhatItTook)
   p.addChannel(Id::Alpha, -1); // the lock was let go
   EXPECT_EQ(p.channelCount(), 2);
 }
+
+}  // namespace file_PixelPlaneTest

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <vector>
 
+namespace file_PlanePyramidTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -372,3 +374,5 @@ TEST(PlanePyramidRefresh, PalettePlanesPick)
 }
 
 } // namespace
+
+}  // namespace file_PlanePyramidTest

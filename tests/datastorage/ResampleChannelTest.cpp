@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <ostream>
 
+namespace file_ResampleChannelTest {
+
 namespace {
 
 using namespace SamplingTest;
@@ -283,3 +285,5 @@ TEST(ResampleRefusal, NothingToWriteIsStillDone)
 }
 
 } // namespace
+
+}  // namespace file_ResampleChannelTest

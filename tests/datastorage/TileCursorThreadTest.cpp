@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_TileCursorThreadTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -184,3 +186,5 @@ TEST(TileCursorThreads, LastHolderFreesATileOnce)
 }
 
 } // namespace
+
+}  // namespace file_TileCursorThreadTest

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_TileMemoryTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -225,3 +227,5 @@ TEST(TileMemory, ThreadsTradingItemsLoseNoneAndHandNoneToTwoOwners)
 }
 
 } // namespace
+
+}  // namespace file_TileMemoryTest

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace file_UniformTilePoolTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -159,3 +161,5 @@ TEST(UniformTilePool, ChannelsFilledAlikeShareTiles)
 }
 
 } // namespace
+
+}  // namespace file_UniformTilePoolTest

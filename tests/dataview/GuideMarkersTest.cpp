@@ -21,6 +21,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_GuideMarkersTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -203,3 +205,5 @@ TEST_F(GuideMarkers, EachGrabHasItsCursorAndCopyItsOwnForm)
 }
 
 } // namespace
+
+}  // namespace file_GuideMarkersTest

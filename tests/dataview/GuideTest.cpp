@@ -10,6 +10,8 @@
 #include <cmath>
 #include <ostream>
 
+namespace file_GuideTest {
+
 using Orbel::DataView::FormatGuide;
 using Orbel::DataView::Guide;
 using Orbel::DataView::ParseGuide;
@@ -216,3 +218,5 @@ TEST(GuideClipSegment, EdgesAreInsideAndFlatSegmentsOutsideAreRejected)
 }
 
 } // namespace
+
+}  // namespace file_GuideTest

@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_GuideToolTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -468,3 +470,5 @@ TEST_F(GuideToolTest, DoubleClickMovesThePivotToTheClickedPoint)
 }
 
 } // namespace
+
+}  // namespace file_GuideToolTest

@@ -25,6 +25,8 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
+namespace file_ImageWindowLayoutTest {
+
 using namespace Orbel;
 using DataView::ImageWindow;
 using DataView::ImageWindowLayout;
@@ -308,3 +310,5 @@ TEST_F(ImageWindowLayoutTest, ClassicJointIsAFramedDiagonal)
 }
 
 } // namespace
+
+}  // namespace file_ImageWindowLayoutTest

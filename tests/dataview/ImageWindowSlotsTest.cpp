@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ImageWindowSlotsTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -181,3 +183,5 @@ TEST(ImageWindowSlots, ANewFilterOrToolIsShownTheLinkedNavigator)
 }
 
 } // namespace
+
+}  // namespace file_ImageWindowSlotsTest

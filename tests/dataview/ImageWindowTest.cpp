@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ImageWindowTest {
+
 using namespace Orbel;
 using Orbel::DataView::ImageWindow;
 using Orbel::DataView::Navigator;
@@ -141,3 +143,5 @@ TEST(ImageWindow, PassesOnTheMasterViewportsSignalsAndFindsItByPoint)
 }
 
 } // namespace
+
+}  // namespace file_ImageWindowTest

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ImageWindowViewTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -227,3 +229,5 @@ TEST_F(ImageWindowView, AMouseContextMenuIsSwallowed)
 }
 
 } // namespace
+
+}  // namespace file_ImageWindowViewTest

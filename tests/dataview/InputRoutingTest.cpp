@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace file_InputRoutingTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -448,3 +450,5 @@ TEST(TabletTracker, MatchesRecentTabletEventsByKind)
 }
 
 } // namespace
+
+}  // namespace file_InputRoutingTest

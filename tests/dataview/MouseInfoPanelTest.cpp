@@ -25,6 +25,8 @@
 #include <memory>
 #include <ostream>
 
+namespace file_MouseInfoPanelTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -228,3 +230,5 @@ TEST_F(MouseInfo, TheOriginDragShowsThePointAndTheReleaseClearsThePanel)
 }
 
 } // namespace
+
+}  // namespace file_MouseInfoPanelTest

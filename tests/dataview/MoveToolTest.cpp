@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace file_MoveToolTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -193,3 +195,5 @@ TEST(MoveToolAlone, APressWithoutImageStartsNothing)
 }
 
 } // namespace
+
+}  // namespace file_MoveToolTest

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_MultiViewportTest {
+
 using namespace Orbel;
 using Orbel::DataView::MultiViewport;
 using Orbel::GPU::FastViewport;
@@ -219,3 +221,5 @@ TEST(MultiViewport, SplitModeKeepsTheSecondViewportInStep)
 }
 
 } // namespace
+
+}  // namespace file_MultiViewportTest

@@ -22,6 +22,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_NavigatorTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -175,3 +177,5 @@ TEST(NavigatorAlone, WithoutAnImageTheControlsAreOffAndShow100Percent)
 }
 
 } // namespace
+
+}  // namespace file_NavigatorTest

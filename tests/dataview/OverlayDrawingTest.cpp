@@ -17,6 +17,8 @@
 #include <set>
 #include <vector>
 
+namespace file_OverlayDrawingTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -231,3 +233,5 @@ TEST_F(OverlayDrawing, PixelGridFromItsZoomOnAtEachPixelsRoundedEdge)
 }
 
 } // namespace
+
+}  // namespace file_OverlayDrawingTest

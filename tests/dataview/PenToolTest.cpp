@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace file_PenToolTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -174,3 +176,5 @@ TEST_F(PenToolTest, NothingWithoutAnImage)
 }
 
 } // namespace
+
+}  // namespace file_PenToolTest

@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace file_RulerTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -321,3 +323,5 @@ TEST_F(RulerWindow, KeysGoToTheViewAndPressesStartNoGuideDrag)
 }
 
 } // namespace
+
+}  // namespace file_RulerTest

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_SetOriginToolTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -209,3 +211,5 @@ TEST_F(SetOrigin, DoubleClickPutsTheOriginBackOnce)
 }
 
 } // namespace
+
+}  // namespace file_SetOriginToolTest

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace file_SnappingTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -295,3 +297,5 @@ TEST_F(Snapping, WheelNudgesASingleSnappedAxis)
 }
 
 } // namespace
+
+}  // namespace file_SnappingTest

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace file_ToolInterfaceTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -160,3 +162,5 @@ TEST(ToolInterface, CounterRequestsGoToTheServingToolElseTheFilter)
 }
 
 } // namespace
+
+}  // namespace file_ToolInterfaceTest

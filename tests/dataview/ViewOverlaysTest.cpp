@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace file_ViewOverlaysTest {
+
 using namespace Orbel;
 using DataView::ImageWindow;
 using DataView::ViewOverlays;
@@ -260,3 +262,5 @@ TEST_F(ViewOverlaysTest, PointerMovesOverTheViewMoveTheRulerMarkers)
 }
 
 } // namespace
+
+}  // namespace file_ViewOverlaysTest

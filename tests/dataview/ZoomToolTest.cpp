@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace file_ZoomToolTest {
+
 using namespace Orbel;
 using namespace Orbel::DataView;
 
@@ -199,3 +201,5 @@ TEST_F(ZoomToolTest, WheelNudgesTheSnappedCorner)
 }
 
 } // namespace
+
+}  // namespace file_ZoomToolTest

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace file_DockArrangementTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(DockArrangementTest, PanelsInADraggedFloatingDockStayPut)
 }
 
 } // namespace
+
+}  // namespace file_DockArrangementTest

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace file_DockListTest {
+
 using namespace Orbel::GUI;
 using DockTest::TestDock;
 
@@ -333,3 +335,5 @@ TEST(DockDragFlagTest, IsOnUntilSwitchedOff)
 }
 
 } // namespace
+
+}  // namespace file_DockListTest

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace file_DockPanelGroupTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -550,3 +552,5 @@ TEST(MainWindowPanelTest, APanelSharingItsGroupDocksInANewGroup)
 }
 
 } // namespace
+
+}  // namespace file_DockPanelGroupTest

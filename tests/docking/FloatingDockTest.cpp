@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace file_FloatingDockTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -277,3 +279,5 @@ TEST_F(FloatingDockTest, MinimizingTheMainWindowHidesTheDock)
 }
 
 } // namespace
+
+}  // namespace file_FloatingDockTest

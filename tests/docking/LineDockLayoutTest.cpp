@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace file_LineDockLayoutTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -454,3 +456,5 @@ TEST_F(LineSplitterTest, ShowingAWidgetScrollsJustEnough)
 }
 
 } // namespace
+
+}  // namespace file_LineDockLayoutTest

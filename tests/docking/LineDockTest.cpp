@@ -6,14 +6,22 @@
 #include "gui/FloatingDock.h"
 #include "gui/LineDock.h"
 #include "gui/LineDockLayout.h"
+#include "style/ModernStyle.h"
+#include "style/OrbelStyle.h"
+#include "style/StyleScale.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleFactory>
 
 #include <memory>
+
+namespace file_LineDockTest {
+
+namespace file_LineDockTest {
 
 using namespace Orbel::GUI;
 
@@ -163,12 +171,6 @@ TEST_F(LineDockTest, HoverShowsTheSplitCursorAndLeavingRemovesIt)
 
 } // namespace
 
-#include "style/ModernStyle.h"
-#include "style/OrbelStyle.h"
-#include "style/StyleScale.h"
-
-#include <QStyleFactory>
-
 namespace {
 
 void installStyle(QStyle* style, double factor)
@@ -199,3 +201,7 @@ TEST(LineDockStyleTest, MarginsAtTheEndsOfTheLineFollowTheStyle)
 }
 
 } // namespace
+
+}  // namespace file_LineDockTest
+
+}  // namespace file_LineDockTest

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace file_MainDockLayoutTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -329,3 +331,5 @@ TEST_F(MainDockLayoutTest, OtherWidgetsBecomeFixedWidgets)
 }
 
 } // namespace
+
+}  // namespace file_MainDockLayoutTest

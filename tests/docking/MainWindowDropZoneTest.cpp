@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace file_MainWindowDropZoneTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -236,3 +238,5 @@ TEST_F(MainWindowDropZoneTest, FreeTopCornersByTheDraggedFrame)
 }
 
 } // namespace
+
+}  // namespace file_MainWindowDropZoneTest

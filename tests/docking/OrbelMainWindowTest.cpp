@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_OrbelMainWindowTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -222,3 +224,5 @@ TEST_F(OrbelMainWindowTest, StateChangesStillReachQWidget)
 }
 
 } // namespace
+
+}  // namespace file_OrbelMainWindowTest

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace file_ShadowWidgetTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(ShadowWidgetTest, PaintsNothingOnceTheDockIsGoing)
 }
 
 } // namespace
+
+}  // namespace file_ShadowWidgetTest

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace file_TabBarTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -178,3 +180,5 @@ TEST_F(TabBarTest, CloseButtonRequestsItsOwnTab)
 }
 
 } // namespace
+
+}  // namespace file_TabBarTest

@@ -31,6 +31,8 @@
 
 #include <memory>
 
+namespace file_docking_ToolPaletteTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -410,3 +412,5 @@ TEST_F(ToolPaletteButtonTest, MenuBesideAVerticalPaletteStaysOnTheScreen)
 }
 
 } // namespace
+
+}  // namespace file_docking_ToolPaletteTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_AdjustLayerTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 
@@ -129,3 +131,5 @@ TEST(AdjustLayer, AcceptVisitsAsAdjustmentThenAsLayer)
   EXPECT_EQ(specific.adjust, 1);
   EXPECT_EQ(specific.layers, 0);
 }
+
+}  // namespace file_AdjustLayerTest

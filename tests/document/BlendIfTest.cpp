@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_BlendIfTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::Document::LayerCombinerFilter;
@@ -262,3 +264,5 @@ TEST(LayerCombinerFilter, SecondPassCannotReviveAZero)
 }
 
 } // namespace
+
+}  // namespace file_BlendIfTest

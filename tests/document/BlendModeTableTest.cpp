@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace file_BlendModeTableTest {
+
 using Orbel::Document::CombinerFunction;
 using Orbel::Document::LayerCombiner;
 using L = LayerCombiner;
@@ -192,3 +194,5 @@ TEST(BlendModeCombo, SameFlagsOnlyReselect)
 }
 
 } // namespace
+
+}  // namespace file_BlendModeTableTest

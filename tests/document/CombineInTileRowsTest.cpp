@@ -22,6 +22,8 @@
 #include <random>
 #include <string>
 
+namespace file_CombineInTileRowsTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -235,3 +237,5 @@ TEST_F(PoolComposite, EqualsTheOneThreadCompositeBitForBit)
 }
 
 } // namespace
+
+}  // namespace file_CombineInTileRowsTest

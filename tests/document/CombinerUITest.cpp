@@ -20,6 +20,8 @@
 #include <map>
 #include <memory>
 
+namespace file_CombinerUITest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::makeDocument;
@@ -469,3 +471,5 @@ TEST_F(CombinerPanel, RangeLabelsShowOneNumberForAHardEdge)
 }
 
 } // namespace
+
+}  // namespace file_CombinerUITest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_ComponentCombinerTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::Document::CombinerFunction;
@@ -208,3 +210,5 @@ TEST(ComponentCombiners, InksWithoutAColourPassStillTakeTheBlendsBlack)
 }
 
 } // namespace
+
+}  // namespace file_ComponentCombinerTest

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+namespace file_EvalProgressBarTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Orbel::DataStorage::ProgressData;
@@ -285,3 +287,5 @@ TEST_F(EvalProgressBarTest, RetranslateUiUsesTheBarsContextAndDisambiguation)
 }
 
 } // namespace
+
+}  // namespace file_EvalProgressBarTest

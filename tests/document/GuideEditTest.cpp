@@ -17,6 +17,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_GuideEditTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::makeDocument;
@@ -145,3 +147,5 @@ TEST_F(GuideEdits, EachEditIsOneStepThatUndoAndRedoRestore)
 }
 
 } // namespace
+
+}  // namespace file_GuideEditTest

@@ -19,6 +19,8 @@
 #include <climits>
 #include <vector>
 
+namespace file_ImpossibleSizesTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace ShapesTest;
@@ -113,3 +115,5 @@ TEST_F(ImpossibleSizes, ShapesSpanningTheCoordinateRangeAreRefused)
     EXPECT_EQ(holder->plane.size(), before);
   }
 }
+
+}  // namespace file_ImpossibleSizesTest

@@ -12,6 +12,8 @@
 
 #include <climits>
 
+namespace file_LayerCombineStepTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::Document::CombineByMode;
@@ -202,3 +204,5 @@ TEST(CombineWithAlpha, DissolveUsesAWorkingPlaneOfTheBlendAlpha)
 }
 
 } // namespace
+
+}  // namespace file_LayerCombineStepTest

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+namespace file_LayerCombinerObjectTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::SettingsGroupRO;
@@ -173,3 +175,5 @@ TEST(LayerCombinerObject, CombineCallsTheModesFunction)
 }
 
 } // namespace
+
+}  // namespace file_LayerCombinerObjectTest

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <random>
 
+namespace file_LayerGeometryTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
-using DRect = Detail::RectT<double>;
+using DRect = Orbel::Detail::RectT<double>;
 
 namespace {
 
@@ -57,7 +59,7 @@ TEST(LayerGeometry, PlacePutsTheRectangleAtTheOrigin)
   EXPECT_EQ(g.BoundsOffset(), QPointF(0, 0));
   g.Place(QPoint(10, 20), QSize(100, 50));
   EXPECT_FALSE(g.IsUnset());
-  EXPECT_EQ(g.rect, Detail::RectT<int>(10, 20, 110, 70));
+  EXPECT_EQ(g.rect, Orbel::Detail::RectT<int>(10, 20, 110, 70));
   EXPECT_EQ(g.centre, QPointF(50, 25));
   const auto p = g.forward.map(0, 0);
   EXPECT_EQ(p.x, 10);
@@ -230,3 +232,5 @@ TEST(LayerGeometry, DecomposeUndoesBuild)
     EXPECT_NEAR(d.translation.y(), g.offset.y(), 1e-9) << i;
   }
 }
+
+}  // namespace file_LayerGeometryTest

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace file_LayerRenderKernelsTest {
+
 namespace {
 
 using namespace LayerRenderTest;
@@ -506,3 +508,5 @@ TEST(LayerRenderReduction, AlphaWeightedMeans)
 }
 
 } // namespace
+
+}  // namespace file_LayerRenderKernelsTest

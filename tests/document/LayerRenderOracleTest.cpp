@@ -8,6 +8,8 @@
 #include <cmath>
 #include <sstream>
 
+namespace file_LayerRenderOracleTest {
+
 namespace {
 
 using namespace LayerRenderTest;
@@ -227,3 +229,5 @@ INSTANTIATE_TEST_SUITE_P(LayerRender, RenderOracle,
                          oracleName);
 
 } // namespace
+
+}  // namespace file_LayerRenderOracleTest

@@ -11,6 +11,8 @@
 
 #include <QImage>
 
+namespace file_LayerTreeTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace DocumentTest;
@@ -658,3 +660,5 @@ TEST(LayerGeometry, DefaultIsUnset)
   g.rect = Rect(0, 0, 0, 0);
   EXPECT_FALSE(g.IsUnset());
 }
+
+}  // namespace file_LayerTreeTest

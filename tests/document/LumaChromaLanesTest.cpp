@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+namespace file_LumaChromaLanesTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using namespace Orbel::Document::LumaChroma;
@@ -221,3 +223,5 @@ TEST(LumaChromaLanes, ComponentModesGiveTheScalarPassesResult)
 }
 
 } // namespace
+
+}  // namespace file_LumaChromaLanesTest

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_MetaDataTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::LogCapture;
@@ -439,3 +441,5 @@ TEST(MetaData, ReadersOfAnOlderSnapshotSeeItUnchangedWhileAWriterWorks)
 }
 
 } // namespace
+
+}  // namespace file_MetaDataTest

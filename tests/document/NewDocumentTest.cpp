@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace file_NewDocumentTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 namespace DS = Orbel::DataStorage;
@@ -470,3 +472,5 @@ TEST_F(NewDocument, TheLayerIsNamedInTheDocumentContext)
 }
 
 } // namespace
+
+}  // namespace file_NewDocumentTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_NonSeparableCombinerTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::Document::CombinerFunction;
@@ -378,3 +380,5 @@ TEST(NonSeparableFrame, OneCacheFollowsBaseSizeAndGainsChannels)
 }
 
 } // namespace
+
+}  // namespace file_NonSeparableCombinerTest

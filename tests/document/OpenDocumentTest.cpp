@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_OpenDocumentTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::group;
@@ -641,3 +643,5 @@ TEST_F(OpenDocument, WithTrackingOffNothingIsRecorded)
 }
 
 } // namespace
+
+}  // namespace file_OpenDocumentTest

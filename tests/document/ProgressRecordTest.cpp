@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <string>
 
+namespace file_ProgressRecordTest {
+
 using Orbel::ProgressStage;
 using Orbel::DataStorage::ProgressData;
 
@@ -139,3 +141,5 @@ TEST(ProgressRecord, ResetStartsARunAndKeepsTheDisplaySettings)
 }
 
 } // namespace
+
+}  // namespace file_ProgressRecordTest

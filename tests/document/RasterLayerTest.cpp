@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_RasterLayerTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DataStorage::DataChannel;
@@ -196,3 +198,5 @@ TEST(RasterLayer, AdaptToDocumentTagsAPrivateCopyOfASharedPlane)
   EXPECT_NE(&f.layer->Plane(), shared.get());
   EXPECT_EQ(f.layer->Plane().channel(ChannelIds::Red), shared->channel(ChannelIds::Red));
 }
+
+}  // namespace file_RasterLayerTest

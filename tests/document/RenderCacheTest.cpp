@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace file_RenderCacheTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 
@@ -69,3 +71,5 @@ TEST(RenderCache, ServesAsTheWorkingPlaneStore)
   ASSERT_NE(plane, nullptr);
   EXPECT_EQ(cache.planes.count(QStringLiteral("CmbFn_Alpha_8bit")), 1u);
 }
+
+}  // namespace file_RenderCacheTest

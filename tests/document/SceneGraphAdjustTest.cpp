@@ -16,6 +16,8 @@
 #include <atomic>
 #include <ostream>
 
+namespace file_SceneGraphAdjustTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -219,3 +221,5 @@ TEST(AdjustPrepare, AnEqualAdjustmentKeepsTheCacheAnotherOrAMoveDropsIt)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphAdjustTest

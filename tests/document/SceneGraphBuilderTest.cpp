@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 
+namespace file_SceneGraphBuilderTest {
+
 namespace {
 
 using namespace Orbel;
@@ -174,3 +176,5 @@ TEST(Build, OtherColourModelOrEmptyDocument)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphBuilderTest

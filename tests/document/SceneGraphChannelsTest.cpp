@@ -17,6 +17,8 @@
 
 #include <ostream>
 
+namespace file_SceneGraphChannelsTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -265,3 +267,5 @@ TEST_F(Channels, WorkingOnTheSelectionShowsItAndFallsBackWhenItGoes)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphChannelsTest

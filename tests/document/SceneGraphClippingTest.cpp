@@ -18,6 +18,8 @@
 #include <atomic>
 #include <ostream>
 
+namespace file_SceneGraphClippingTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -235,3 +237,5 @@ TEST(StackPrepare, MatchesHeldNodesAndTakesTheStackOver)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphClippingTest

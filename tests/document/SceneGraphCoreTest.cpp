@@ -25,6 +25,8 @@
 #include <random>
 #include <vector>
 
+namespace file_SceneGraphCoreTest {
+
 namespace {
 
 using namespace Orbel;
@@ -478,3 +480,5 @@ TEST_F(SceneGraphJob, RenderingStartsAtTheAnchorWhileNothingBelowChanges)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphCoreTest

@@ -18,6 +18,8 @@
 #include <atomic>
 #include <ostream>
 
+namespace file_SceneGraphGroupTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -317,3 +319,5 @@ TEST(GroupRender, CancelledOrHiddenDrawsNothingAndKeepsItsRegions)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphGroupTest

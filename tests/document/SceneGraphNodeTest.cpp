@@ -23,6 +23,8 @@
 #include <ostream>
 #include <random>
 
+namespace file_SceneGraphNodeTest {
+
 namespace {
 
 using namespace Orbel;
@@ -570,3 +572,5 @@ TEST(Anchor, MovedInItsListMarksEverything)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphNodeTest

@@ -20,6 +20,8 @@
 #include <ostream>
 #include <string>
 
+namespace file_SceneGraphTreeTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -304,3 +306,5 @@ TEST_F(Graph, WorkingLayerChangeMovesTheAnchorInTheLiveTree)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphTreeTest

@@ -21,6 +21,8 @@
 #include <functional>
 #include <ostream>
 
+namespace file_SceneGraphValidationTest {
+
 namespace {
 
 using namespace SceneGraphTest;
@@ -242,3 +244,5 @@ TEST_F(Validation, AResetGraphDoesNotRenderForAZoom)
 }
 
 } // namespace
+
+}  // namespace file_SceneGraphValidationTest

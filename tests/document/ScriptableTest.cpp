@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace file_ScriptableTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 
@@ -266,5 +268,7 @@ TEST_F(ScriptableTest, SendCommandWithANullTagUsesAnEmptyGroupName)
 }
 
 } // namespace
+
+}  // namespace file_ScriptableTest
 
 #include "ScriptableTest.moc"

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace file_SeparableCombinerTest {
+
 using namespace CombinerTest;
 using namespace Orbel::DataStorage;
 using Orbel::Document::CombinerFunction;
@@ -344,3 +346,5 @@ TEST(DissolveCombine, TakesTheBlendWhereItsAlphaIsNotZero)
 }
 
 } // namespace
+
+}  // namespace file_SeparableCombinerTest

@@ -12,6 +12,8 @@
 
 #include <QColor>
 
+namespace file_ShapesLayerRenderTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace ShapesTest;
@@ -276,3 +278,5 @@ TEST_F(ShapesRender, RotatedLayerDrawsThroughItsGeometry)
   EXPECT_EQ(alphaAt(holder->plane, 3, 3), 0u) << "a corner of the box lies outside the diamond";
   EXPECT_EQ(alphaAt(holder->plane, 70, 2), 255u);
 }
+
+}  // namespace file_ShapesLayerRenderTest

@@ -13,6 +13,8 @@
 #include <climits>
 #include <cstdint>
 
+namespace file_ShapesLayerTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace ShapesTest;
@@ -137,7 +139,7 @@ TEST(ShapesLayer, GeometryCoversTheShapesAndThePenMargin)
   EXPECT_EQ(g.angle, 30.0f);
   EXPECT_EQ(g.scale, QPointF(2, 1));
   // The transformed rectangle's bounding box starts at the origin.
-  const Detail::RectT<double> placed = DAffineTransform::MapRect(g.forward, Detail::RectT<double>(0, 0, 48, 28));
+  const Orbel::Detail::RectT<double> placed = DAffineTransform::MapRect(g.forward, Orbel::Detail::RectT<double>(0, 0, 48, 28));
   EXPECT_NEAR(placed.left, 100, 1e-9);
   EXPECT_NEAR(placed.top, 50, 1e-9);
 }
@@ -330,3 +332,5 @@ TEST(ShapesLayer, VisitorsSeeTheShapesKind)
   EXPECT_EQ(visitor.shapes, 1);
   EXPECT_EQ(visitor.layers, 1);
 }
+
+}  // namespace file_ShapesLayerTest

@@ -33,6 +33,8 @@
 #include <functional>
 #include <memory>
 
+namespace file_ShapesLayerUITest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace ShapesTest;
@@ -690,3 +692,5 @@ TEST_F(ShapesPanel, RecentColourStripsShareOneStoredList)
 }
 
 } // namespace
+
+}  // namespace file_ShapesLayerUITest

@@ -6,11 +6,13 @@
 #include <iterator>
 #include <limits>
 
+namespace file_ShapesTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace ShapesTest;
-using DRect = Detail::RectT<double>;
-using IRect = Detail::RectT<int>;
+using DRect = Orbel::Detail::RectT<double>;
+using IRect = Orbel::Detail::RectT<int>;
 
 namespace {
 
@@ -362,3 +364,5 @@ TEST(ShapeElements, FlattenStaysWithinTheTolerance)
     EXPECT_LE(worst, tolerance * 1.07) << tolerance;
   }
 }
+
+}  // namespace file_ShapesTest

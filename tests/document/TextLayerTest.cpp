@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_TextLayerTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DataStorage::PixelFormat;
@@ -403,3 +405,5 @@ TEST_F(TextLayerTest, TheSceneGraphGivesTextLayersTheirNodes)
   EXPECT_EQ(nodes[1]->kind, Document::Detail::cBaseNodeSG::TextOnPathKind);
   EXPECT_EQ(nodes[1]->layerId, 4);
 }
+
+}  // namespace file_TextLayerTest

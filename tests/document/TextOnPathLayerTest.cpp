@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_TextOnPathLayerTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DataStorage::PixelFormat;
@@ -328,3 +330,5 @@ TEST_F(TextOnPathLayerTest, WithoutAHolderItHasNoGeometry)
   EXPECT_TRUE(layer.FitGeometryTo(nullptr, true).IsUnset());
   EXPECT_EQ(layer.Plane().width(), 0);
 }
+
+}  // namespace file_TextOnPathLayerTest

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_TextOnPathLayoutTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Private::sTextOnPathLayerCache;
@@ -337,3 +339,5 @@ TEST_F(TextOnPathLayoutTest, GlyphsStandOutwardAlongAnArc)
     EXPECT_NEAR(angle * radius, centreX(laid[i]) + 40, 2.0);
   }
 }
+
+}  // namespace file_TextOnPathLayoutTest

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_ThumbnailThreadTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Orbel::DataStorage::PixelPlane;
@@ -405,5 +407,7 @@ TEST_F(ThumbnailThreadTest, SnapshotsAndLayersDroppedWhileJobsRender)
 }
 
 } // namespace
+
+}  // namespace file_ThumbnailThreadTest
 
 #include "ThumbnailThreadTest.moc"

@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+namespace file_TransformedDrawTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DataStorage::DataChannel;
@@ -493,3 +495,5 @@ TEST(TransformedDraw, GeometriesOfPlaneAndMask)
   EXPECT_EQ(layer->MaskGeometry(true).rect, Rect(10, 20, 74, 52));
   EXPECT_EQ(layer->MaskGeometry(false).rect, Rect(0, 0, 64, 32));
 }
+
+}  // namespace file_TransformedDrawTest

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace file_UndoRedoGroupTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::History;
@@ -498,3 +500,5 @@ TEST(IsolationGroupDeathTest, CancellingToAPositionThatNoLongerFitsStops)
 }
 
 } // namespace
+
+}  // namespace file_UndoRedoGroupTest

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_UndoRedoTreeTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::History;
@@ -388,3 +390,5 @@ TEST(UndoRedoTree, ActiveNodeChainAndSlotFollowTheCurrentEntries)
 }
 
 } // namespace
+
+}  // namespace file_UndoRedoTreeTest

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace file_UndoTitleTest {
+
 using namespace Orbel::Document;
 
 namespace {
@@ -72,3 +74,5 @@ INSTANTIATE_TEST_SUITE_P(History, ParseTitle, testing::ValuesIn(kTitleRows),
                          [](const testing::TestParamInfo<TitleRow>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+}  // namespace file_UndoTitleTest

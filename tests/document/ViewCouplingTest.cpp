@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ViewCouplingTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::group;
@@ -573,3 +575,5 @@ TEST_F(ViewCoupling, AWindowDestroyedFirstIsForgotten)
 }
 
 } // namespace
+
+}  // namespace file_ViewCouplingTest

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_WorkJobContextTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 
@@ -446,5 +448,7 @@ TEST_F(WorkJobContextTest, TheProgressRecordIsResetBeforeEachRun)
 }
 
 } // namespace
+
+}  // namespace file_WorkJobContextTest
 
 #include "WorkJobContextTest.moc"

@@ -18,6 +18,8 @@
 #include <memory>
 #include <ostream>
 
+namespace file_WorkSpaceColorPikerTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Orbel::DataStorage::ColorExchange;
@@ -186,3 +188,5 @@ TEST_F(ColorPiker, PickingLowersAndRaisesTheCursorCounter)
 }
 
 } // namespace
+
+}  // namespace file_WorkSpaceColorPikerTest

@@ -22,12 +22,13 @@
 #include <string>
 #include <vector>
 
+// Outside the file's own namespace: the tests expect these classes' names.
+namespace FilterTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::openDocument;
 using DocumentTest::makeDocument;
-
-namespace FilterTest {
 
 using Log = std::vector<std::string>;
 
@@ -153,6 +154,12 @@ public:
 
 } // namespace FilterTest
 
+namespace file_WorkSpaceFilterTest {
+
+using namespace Orbel;
+using namespace Orbel::Document;
+using DocumentTest::openDocument;
+using DocumentTest::makeDocument;
 using namespace FilterTest;
 
 namespace {
@@ -606,5 +613,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FilterHears,
                          [](const testing::TestParamInfo<HearRow>& info) { return info.param.name; });
 
 } // namespace
+
+}  // namespace file_WorkSpaceFilterTest
 
 #include "WorkSpaceFilterTest.moc"

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace file_WorkSpaceTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using DocumentTest::openDocument;
@@ -769,3 +771,5 @@ TEST_F(WorkSpaceTest, DestructionClearsOnlyItsOwnClipboardData)
 }
 
 } // namespace
+
+}  // namespace file_WorkSpaceTest

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+namespace file_WorkSpaceThumbnailTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Orbel::DataStorage::PixelPlane;
@@ -380,3 +382,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HistoryRow>& info) { return info.param.name; });
 
 } // namespace
+
+}  // namespace file_WorkSpaceThumbnailTest

@@ -18,6 +18,8 @@
 #include <tuple>
 #include <vector>
 
+namespace file_cSceneGraphTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Orbel::Document::Detail::cSceneGraph;
@@ -129,3 +131,5 @@ TEST(SceneGraph, ValidationEndsOnTheMainThreadWithTheDocument)
 }
 
 } // namespace
+
+}  // namespace file_cSceneGraphTest

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ApplyEndToEndTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::HostImageData;
 
@@ -496,3 +498,5 @@ TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
     EXPECT_GT(t.changedInside, lit / 2) << "the effect is missing: " << figures;
   }
 }
+
+}  // namespace file_ApplyEndToEndTest

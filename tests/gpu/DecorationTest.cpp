@@ -23,6 +23,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_DecorationTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::DataStorage::PixelPlane;
@@ -496,3 +498,5 @@ TEST_F(DecorationView, AnImageOutsideTheViewStaysPending)
 }
 
 } // namespace
+
+}  // namespace file_DecorationTest

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_DrawItemTest {
+
 using namespace Orbel;
 using namespace Orbel::GPU;
 using IRect = Orbel::Detail::RectT<int>;
@@ -368,3 +370,5 @@ TEST_F(PaintPass, OutsideClippersNoClipperAndSkippedItems)
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_EQ(pixel(10, 10), (Pixel{0, 255, 0}));
 }
+
+}  // namespace file_DrawItemTest

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_FastViewportPaintTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::Detail::RectT;
@@ -442,3 +444,5 @@ TEST_F(ViewportPaint, AttachingAndVisibility)
 }
 
 } // namespace
+
+}  // namespace file_FastViewportPaintTest

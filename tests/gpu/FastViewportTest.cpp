@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace file_FastViewportTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::GPU::EffectScheme;
@@ -564,3 +566,5 @@ TEST(FastViewportDeathTest, ASourceDestroyedWhileConnectedStops)
 }
 
 } // namespace
+
+}  // namespace file_FastViewportTest

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace file_GLContextTest {
+
 using OGL::Context;
 using OGL::PixelFormat;
 
@@ -268,3 +270,5 @@ TEST(ContextFrame, BeginAndEndFrame)
   EXPECT_EQ(c.format.height, 200);
   EXPECT_NE(c.format.depthBits, 99);
 }
+
+}  // namespace file_GLContextTest

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_GLPrimitivesTest {
+
 using namespace OGL;
 using Orbel::Detail::RectT;
 using Pixel = std::vector<int>;
@@ -438,3 +440,5 @@ TEST_F(Primitives, ContrastLinesStandOutOnAnyBackground)
   DrawPoints(target.get(), &dot, 1, QColor(0, 0, 255));
   EXPECT_EQ(pixel(5, 40), (Pixel{0, 0, 255}));
 }
+
+}  // namespace file_GLPrimitivesTest

@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+namespace file_GPUCapsTest {
+
 using namespace Orbel::GPU;
 
 namespace {
@@ -386,3 +388,5 @@ TEST(GPUCapsSystemCard, AReportReadsThePendingGLError)
   EXPECT_EQ(log.texts("default"), QStringList{QStringLiteral("ERROR: Pending[ 0x502 ]\n")});
   Orbel::Platform::GLNativeContext::clearCurrent();
 }
+
+}  // namespace file_GPUCapsTest

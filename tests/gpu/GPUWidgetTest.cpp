@@ -16,6 +16,8 @@
 
 #include <thread>
 
+namespace file_GPUWidgetTest {
+
 using Orbel::GPU::GPUCaps;
 using Orbel::GPU::GPUWidget;
 
@@ -384,3 +386,5 @@ TEST(GPUWidgetFrame, FirstFrameAppliesTheDefaultState)
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   w.EndGPU();
 }
+
+}  // namespace file_GPUWidgetTest

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_LabelTest {
+
 using namespace Orbel;
 using Orbel::Detail::RectT;
 using Orbel::GPU::cShapeImage;
@@ -151,3 +153,5 @@ TEST_F(Label, TheTextSitsOnADarkSoftHaloAndTheRestIsTransparent)
 }
 
 } // namespace
+
+}  // namespace file_LabelTest

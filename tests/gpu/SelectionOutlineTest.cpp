@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace file_SelectionOutlineTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::DataStorage::PixelPlane;
@@ -378,3 +380,5 @@ TEST_F(SelectionView, TheOutlineIsDrawnAsStripesOnTheMaskEdge)
 }
 
 } // namespace
+
+}  // namespace file_SelectionOutlineTest

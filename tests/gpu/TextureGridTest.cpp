@@ -15,6 +15,8 @@
 #include <deque>
 #include <memory>
 
+namespace file_TextureGridTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::Detail::RectT;
@@ -236,3 +238,5 @@ TEST_F(TextureGrid, AnEdgeCellOfOneValueTestsUniform)
 }
 
 } // namespace
+
+}  // namespace file_TextureGridTest

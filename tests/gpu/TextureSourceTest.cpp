@@ -23,6 +23,8 @@
 #include <random>
 #include <vector>
 
+namespace file_TextureSourceTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::ChannelSet;
 using Orbel::DataStorage::DataPyramid;
@@ -417,3 +419,5 @@ TEST(TextureSource, GridsShareEntriesThroughTheRegistry)
 }
 
 } // namespace
+
+}  // namespace file_TextureSourceTest

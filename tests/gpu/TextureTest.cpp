@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_TextureTest {
+
 using namespace OGL;
 using Orbel::Detail::RectT;
 using Bytes = std::vector<uint8_t>;
@@ -616,3 +618,5 @@ TEST_F(TextureGL, AContextDestroyedWithCachedTexturesSaysSo)
   EXPECT_EQ(CurrentContext(), nullptr);
   MakeCurrent(context.get());
 }
+
+}  // namespace file_TextureTest

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_VirtualImageTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::Detail::RectT;
@@ -226,3 +228,5 @@ TEST_F(VirtualImageView, ABaseImageReachesTheScreen)
 }
 
 } // namespace
+
+}  // namespace file_VirtualImageTest

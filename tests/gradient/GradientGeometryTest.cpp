@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_GradientGeometryTest {
+
 using namespace Orbel::DataStorage;
 using Rect = Orbel::Detail::RectT<int>;
 
@@ -83,3 +85,5 @@ TEST(GradientGeometryTest, EmptyRectangleCopiesTheFlagsOnly)
   EXPECT_DOUBLE_EQ(g.startY, 10.0);
   EXPECT_DOUBLE_EQ(g.endX, 110.0);
 }
+
+}  // namespace file_GradientGeometryTest

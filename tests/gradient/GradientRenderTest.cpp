@@ -20,6 +20,8 @@
 #include <mutex>
 #include <vector>
 
+namespace file_GradientRenderTest {
+
 using namespace Orbel::DataStorage;
 using Orbel::RectList;
 using Rect = Orbel::Detail::RectT<int>;
@@ -972,3 +974,5 @@ TEST(GradientRenderTest, StopsOfAnotherModelAreConverted)
   EXPECT_EQ(elementAt(plane, Ids::Gray, 0, 0), 0.0);
   EXPECT_EQ(elementAt(plane, Ids::Gray, 7, 0), 255.0);
 }
+
+}  // namespace file_GradientRenderTest

@@ -14,6 +14,8 @@
 #include <random>
 #include <vector>
 
+namespace file_GradientRowsTest {
+
 using namespace Orbel::DataStorage;
 namespace GD = GradientDetail;
 
@@ -307,3 +309,5 @@ TEST(GradientDither, SteppedStoresEqualTheScalarFormAtEveryWidth)
     }
   }
 }
+
+}  // namespace file_GradientRowsTest

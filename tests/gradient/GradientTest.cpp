@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace file_GradientTest {
+
 using namespace Orbel::DataStorage;
 
 namespace {
@@ -294,3 +296,5 @@ TEST(GradientTest, InterpolateAndSmoothStep)
   EXPECT_EQ(gm.values[0], 0.75f);
   EXPECT_EQ(gm.values[1], 0.5f);
 }
+
+}  // namespace file_GradientTest

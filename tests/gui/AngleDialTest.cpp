@@ -21,6 +21,8 @@
 #include <cmath>
 #include <optional>
 
+namespace file_AngleDialTest {
+
 using Orbel::GUI::OrbelAngle;
 
 namespace {
@@ -289,3 +291,5 @@ TEST_F(AngleRow, WheelOverTheBoxStepsByNotchesWithModifiers)
 }
 
 } // namespace
+
+}  // namespace file_AngleDialTest

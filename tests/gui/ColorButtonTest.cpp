@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <functional>
 
+namespace file_ColorButtonTest {
+
 using Orbel::GUI::DefaultColorDialog;
 
 namespace {
@@ -202,3 +204,5 @@ TEST_F(ColorButtonTest, SwatchShowsTheColourInTheScreenProfile)
 }
 
 } // namespace
+
+}  // namespace file_ColorButtonTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ColorPaletteTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::GUI::ColorPalette;
 
@@ -152,3 +154,5 @@ TEST_F(ColorPaletteTest, SpectrumOnePixelWideHasOneHue)
 }
 
 } // namespace
+
+}  // namespace file_ColorPaletteTest

@@ -13,6 +13,8 @@
 
 #include <QColor>
 
+namespace file_ColorSetTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::GUI::ColorSet;
 
@@ -136,3 +138,5 @@ TEST_F(ColorSetTest, HoldersShareOneSetAndTheNextOneReadsAgain)
 }
 
 } // namespace
+
+}  // namespace file_ColorSetTest

@@ -22,6 +22,8 @@
 #include <limits>
 #include <vector>
 
+namespace file_ColorSpaceSlidersTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::GUI::ColorSpaceSliders;
 using Orbel::GUI::SliderAndSpinBox;
@@ -189,3 +191,5 @@ TEST_F(ColorSpaceSlidersTest, StartsFromTheSharedForeground)
 }
 
 } // namespace
+
+}  // namespace file_ColorSpaceSlidersTest

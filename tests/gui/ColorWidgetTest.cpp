@@ -24,6 +24,8 @@
 
 #include <vector>
 
+namespace file_ColorWidgetTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::GUI::ColorWidget;
 
@@ -248,3 +250,5 @@ TEST_F(ColorWidgetTest, DropsTakeOnlyColourObjects)
 }
 
 } // namespace
+
+}  // namespace file_ColorWidgetTest

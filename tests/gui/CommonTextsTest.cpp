@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
+namespace file_CommonTextsTest {
+
 namespace {
 
 using Orbel::GUI::commonTexts;
@@ -121,3 +123,5 @@ TEST_F(CommonTextsTest, ANewLanguageShowsOnTheNextCall)
 }
 
 } // namespace
+
+}  // namespace file_CommonTextsTest

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace file_ContextUiEventTest {
+
 using Orbel::GUI::ContextUiEvent;
 
 namespace {
@@ -260,3 +262,5 @@ TEST_F(ContextUiEventTest, PaintsTheMenuFrameUnderThePanel)
 }
 
 } // namespace
+
+}  // namespace file_ContextUiEventTest

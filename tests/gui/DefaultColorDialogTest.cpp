@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace file_DefaultColorDialogTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::GUI::DefaultColorDialog;
 
@@ -83,5 +85,7 @@ TEST_F(DefaultColorDialogTest, ParentWithoutTheSlotOrNoParentStillWorks)
 }
 
 } // namespace
+
+}  // namespace file_DefaultColorDialogTest
 
 #include "DefaultColorDialogTest.moc"

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace file_FileOptionsDialogTest {
+
 namespace {
 
 using Orbel::GUI::FileOptionsDialog;
@@ -217,3 +219,5 @@ TEST_F(FileOptionsDialogTest, PanelAndTitleSeparatorInThePaletteColours)
 }
 
 } // namespace
+
+}  // namespace file_FileOptionsDialogTest

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_FlowLayoutTest {
+
 namespace {
 
 // A fixed-size item whose given geometry can be read back.
@@ -243,3 +245,5 @@ TEST_F(FlowLayoutTest, OwnsItsItemsAndHandsTakenOnesOver)
 }
 
 } // namespace
+
+}  // namespace file_FlowLayoutTest

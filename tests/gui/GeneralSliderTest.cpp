@@ -23,6 +23,8 @@
 
 #include <optional>
 
+namespace file_GeneralSliderTest {
+
 using Orbel::GUI::ColorSliderNew;
 using Orbel::GUI::GeneralSlider;
 
@@ -309,3 +311,5 @@ TEST_F(SliderTest, ColourSliderKeepsItsOwnHandleAndPaintsAsTheColourSlider)
 }
 
 } // namespace
+
+}  // namespace file_GeneralSliderTest

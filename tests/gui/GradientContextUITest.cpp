@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace file_GradientContextUITest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::DataStorage::sGradientStop;
 using Orbel::GUI::GradientContextUI;
@@ -179,3 +181,5 @@ TEST_F(GradientContextUITest, RecentColoursOutliveHideAndShow)
 }
 
 } // namespace
+
+}  // namespace file_GradientContextUITest

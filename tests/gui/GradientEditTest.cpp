@@ -21,6 +21,8 @@
 
 #include <vector>
 
+namespace file_GradientEditTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::DataStorage::sGradient;
 using Orbel::DataStorage::sGradientStop;
@@ -279,3 +281,5 @@ TEST(GradientBarTest, StopsSharingAPositionGiveValidColours)
 }
 
 } // namespace
+
+}  // namespace file_GradientEditTest

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace file_OrbelSpinBoxTest {
+
 namespace {
 
 struct OptionAccess : QAbstractSpinBox
@@ -339,3 +341,5 @@ TEST_F(SpinBoxSurfaceTest, WrapperTakesTheInnerBoxSizeFocusAndGeometry)
 }
 
 } // namespace
+
+}  // namespace file_OrbelSpinBoxTest

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <limits>
 
+namespace file_ParamRowTest {
+
 using Orbel::GUI::roundHalfUp;
 
 namespace {
@@ -387,3 +389,5 @@ TEST_F(ParamRows, ColourButtonDoubleClicksAndAnimation)
 }
 
 } // namespace
+
+}  // namespace file_ParamRowTest

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace file_PopupDialogTest {
+
 namespace {
 
 using Orbel::GUI::PopupDialog;
@@ -248,3 +250,5 @@ TEST_F(PopupDialogTest, ScreenRectStaysTwoPixelsInside)
 }
 
 } // namespace
+
+}  // namespace file_PopupDialogTest

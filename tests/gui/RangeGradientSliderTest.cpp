@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace file_RangeGradientSliderTest {
+
 using Orbel::GUI::RangeGradientSlider;
 
 namespace {
@@ -311,3 +313,5 @@ TEST_F(RangeSlider, TinyWidgetsTakeNoPress)
 }
 
 } // namespace
+
+}  // namespace file_RangeGradientSliderTest

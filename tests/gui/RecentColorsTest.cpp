@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_RecentColorsTest {
+
 using Orbel::DataStorage::ColorExchange;
 using Orbel::GUI::RecentColors;
 
@@ -163,3 +165,5 @@ TEST_F(RecentColorsTest, SavesTheSwatchesInUseAndRestoresWithinTheStrip)
 }
 
 } // namespace
+
+}  // namespace file_RecentColorsTest

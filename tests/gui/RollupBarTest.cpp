@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace file_RollupBarTest {
+
 namespace {
 
 using Orbel::GUI::RollupBar;
@@ -225,3 +227,5 @@ TEST_F(RollupBarTest, DirectionsSetLayoutAndPolicies)
 }
 
 } // namespace
+
+}  // namespace file_RollupBarTest

@@ -21,6 +21,8 @@
 #include <climits>
 #include <cmath>
 
+namespace file_ScaledParamTest {
+
 using Orbel::GUI::GeneralSlider;
 using Orbel::GUI::Param;
 
@@ -251,3 +253,5 @@ TEST_F(ScaledParam, WideningKeepsTheHandleOnTheValue)
 }
 
 } // namespace
+
+}  // namespace file_ScaledParamTest

@@ -26,6 +26,8 @@
 
 #include <functional>
 
+namespace file_SkinnedDialogTest {
+
 namespace {
 
 using namespace Orbel::GUI;
@@ -246,3 +248,5 @@ TEST_F(SkinnedDialogTest, InterfaceFontResolution)
 }
 
 } // namespace
+
+}  // namespace file_SkinnedDialogTest

@@ -15,6 +15,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace file_SliderAndSpinBoxTest {
+
 using Orbel::GUI::SliderAndSpinBox;
 
 namespace {
@@ -157,3 +159,5 @@ TEST_F(SliderAndSpinBoxTest, GradientAndCaption)
 }
 
 } // namespace
+
+}  // namespace file_SliderAndSpinBoxTest

@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace file_StyledControlsTest {
+
 namespace {
 
 class StyledControlsTest : public testing::Test
@@ -300,3 +302,5 @@ TEST_F(StyledControlsTest, OtherControlsAreDrawnByTheApplicationStyle)
 }
 
 } // namespace
+
+}  // namespace file_StyledControlsTest

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <functional>
 
+namespace file_FilterHostTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::HostSim;
 
@@ -256,3 +258,5 @@ TEST(HostTool, RefusesAnUnreadableImage)
   EXPECT_TRUE(r.standardError.contains("halvane-host: cannot read ")) << r.standardError.constData();
   EXPECT_TRUE(r.standardOutput.isEmpty()) << "no worker is started";
 }
+
+}  // namespace file_FilterHostTest

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <random>
 
+namespace file_HostImageFileTest {
+
 using namespace Orbel::HostSim;
 
 namespace {
@@ -242,3 +244,5 @@ TEST(HostImageFile, ModeConversionsAndLayerMask)
   ASSERT_TRUE(QImage(3, 1, QImage::Format_Grayscale8).save(dir.file("small.png")));
   EXPECT_FALSE(readLayerMaskFile(path(dir, "small.png"), withMask, error));
 }
+
+}  // namespace file_HostImageFileTest

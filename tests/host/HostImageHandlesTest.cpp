@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <thread>
 
+namespace file_HostImageHandlesTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::HostHandles;
 using Orbel::HostSim::HostImage;
@@ -243,3 +245,5 @@ TEST_P(HostRefuses, WhatARealHostCouldNotServe)
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostRefuses, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+}  // namespace file_HostImageHandlesTest

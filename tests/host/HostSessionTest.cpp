@@ -15,6 +15,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace file_HostSessionTest {
+
 using namespace HalvaneTest;
 using Orbel::HostSim::HostSession;
 using Orbel::HostSim::Request;
@@ -176,3 +178,5 @@ TEST_P(Strictness, MalformedRequestIsReportedAndEndsTheSession)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Strictness, testing::ValuesIn(kRows), rowName);
+
+}  // namespace file_HostSessionTest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_HostToolImageTest {
+
 using namespace HalvaneTest;
 using namespace Orbel::HostSim;
 
@@ -61,3 +63,5 @@ TEST(HostToolImage, ServesTheFileAndWritesTheDocumentBack)
   const ProcessResult noImage = runProcess(QStringLiteral(HALVANE_HOST_PATH), {"--output", dir.file("x.png")});
   EXPECT_EQ(noImage.exitCode, 2);
 }
+
+}  // namespace file_HostToolImageTest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_HostToolProfileTest {
+
 using namespace HalvaneTest;
 
 TEST(HostTool, EmbedsAnIccProfileInTheDocument)
@@ -40,3 +42,5 @@ TEST(HostTool, EmbedsAnIccProfileInTheDocument)
   const ProcessResult noImage = runProcess(host, {"--icc-profile", dir.file("wide.icc")});
   EXPECT_EQ(noImage.exitCode, 2);
 }
+
+}  // namespace file_HostToolProfileTest

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <sys/types.h>
 
+namespace file_HostToolTest {
+
 using namespace HalvaneTest;
 
 namespace {
@@ -120,3 +122,5 @@ TEST(HostTool, RefusesAWrongCommandLine)
     EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
   }
 }
+
+}  // namespace file_HostToolTest

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_PlaneConversionTest {
+
 using namespace Orbel::DataStorage;
 using PlaneConvTest::copyingProcessor;
 using PlaneConvTest::swappingProcessor;
@@ -352,3 +354,5 @@ TEST(ConvertFrom, OtherModelConvertsColoursAndCopiesAlpha)
 }
 
 } // namespace
+
+}  // namespace file_PlaneConversionTest

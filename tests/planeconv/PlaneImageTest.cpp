@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace file_PlaneImageTest {
+
 using namespace Orbel::DataStorage;
 using Rect = Orbel::Detail::RectT<int>;
 
@@ -371,3 +373,5 @@ TEST(QImageBridge, GrayPlaneIsConvertedToNeutralColours)
 }
 
 } // namespace
+
+}  // namespace file_PlaneImageTest

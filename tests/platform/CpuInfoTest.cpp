@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace file_CpuInfoTest {
+
 using namespace Orbel::Platform;
 
 namespace {
@@ -59,3 +61,5 @@ TEST(CpuInfo, FeaturesAgreeWithTheKernel)
     }
   }
 }
+
+}  // namespace file_CpuInfoTest

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace file_PlatformTest {
+
 using namespace Orbel;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(SystemInfo, QtPlatformFallsBackToOffscreenWithoutDisplay)
   ::unsetenv("WAYLAND_DISPLAY");
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
+
+}  // namespace file_PlatformTest

@@ -28,6 +28,8 @@
 #include <memory>
 #include <ostream>
 
+namespace file_ActionSetTest {
+
 namespace {
 
 // Translates every text as "context|text".
@@ -312,5 +314,7 @@ TEST_F(ActionSet, BindingTakesTheButtonsIconAndTips)
 }
 
 } // namespace
+
+}  // namespace file_ActionSetTest
 
 #include "ActionSetTest.moc"

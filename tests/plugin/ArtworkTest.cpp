@@ -30,6 +30,8 @@
 
 #include <map>
 
+namespace file_ArtworkTest {
+
 namespace {
 
 namespace Style = Orbel::Style;
@@ -236,3 +238,5 @@ TEST_F(Artwork, KindsHandlesAndTheNewsButtonHaveTheirPictures)
   }
   EXPECT_EQ(s_failures.join(QLatin1Char('\n')), QString());
 }
+
+}  // namespace file_ArtworkTest

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace file_EntryPointTest {
+
 namespace {
 
 // The entry point's trace lines (the "default" category), captured from
@@ -260,3 +262,5 @@ TEST(EntryPointStart, AnUnreadableImageEndsWithTheWindowsError)
   EXPECT_EQ(markers(), want);
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
+
+}  // namespace file_EntryPointTest

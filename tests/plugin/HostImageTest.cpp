@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_HostImageTest {
+
 using namespace Orbel::Glue;
 using Orbel::DataStorage::DataChannel;
 using Orbel::DataStorage::DataPyramid;
@@ -495,3 +497,5 @@ TEST(HostImage, WritesBackTheHostsOwnSamplesWhereTheEffectLeftThemAlone)
   // comparison would show nothing.
   EXPECT_GT(lostAnywhere, 0);
 }
+
+}  // namespace file_HostImageTest

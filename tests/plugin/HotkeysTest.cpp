@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace file_HotkeysTest {
+
 namespace {
 
 TEST(HotkeyHint, ReplacesOnlyShortcutSuffixes)
@@ -224,5 +226,7 @@ TEST_F(Hotkeys, TheTableGoesWithItsWindow)
 }
 
 } // namespace
+
+}  // namespace file_HotkeysTest
 
 #include "HotkeysTest.moc"

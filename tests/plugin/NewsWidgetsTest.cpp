@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+namespace file_NewsWidgetsTest {
+
 using Orbel::GUI::NewsButton;
 using Orbel::GUI::NewsContainer;
 using Orbel::GUI::NewsItem;
@@ -262,5 +264,7 @@ TEST_F(NewsWidgets, DatesFollowTheInterfaceLanguage)
 }
 
 } // namespace
+
+}  // namespace file_NewsWidgetsTest
 
 #include "NewsWidgetsTest.moc"

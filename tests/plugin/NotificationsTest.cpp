@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace file_NotificationsTest {
+
 using Orbel::GUI::NewsContainer;
 using Orbel::GUI::NewsItemMap;
 using Orbel::GUI::Notification;
@@ -400,3 +402,5 @@ TEST_F(NewsFeedOffline, NoRequestIsMade)
 }
 
 } // namespace
+
+}  // namespace file_NotificationsTest

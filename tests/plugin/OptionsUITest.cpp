@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QDialog>
 
+namespace file_OptionsUITest {
+
 namespace {
 
 namespace Style = Orbel::Style;
@@ -303,3 +305,5 @@ TEST_F(OptionsDialog, ForcedLanguageDisablesTheComboAndOkKeepsIt)
 }
 
 } // namespace
+
+}  // namespace file_OptionsUITest

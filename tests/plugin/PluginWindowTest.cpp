@@ -40,6 +40,8 @@
 
 #include <memory>
 
+namespace file_PluginWindowTest {
+
 using Orbel::GUI::DockPanel;
 using PluginTest::answerDialog;
 using PluginTest::FakeHostImage;
@@ -472,3 +474,5 @@ TEST_F(PluginWindow, EachWindowAttachesItsFilterAfterItsFirstShow)
     EXPECT_TRUE(HalvaneTest::waitFor([&] { return !w.filter()->IsBusy(); }));
   }
 }
+
+}  // namespace file_PluginWindowTest

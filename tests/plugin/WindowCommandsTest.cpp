@@ -37,6 +37,8 @@
 #include <atomic>
 #include <memory>
 
+namespace file_WindowCommandsTest {
+
 using Orbel::Document::Filters::Halvane;
 using Orbel::Document::Filters::ToolJob;
 using PluginTest::answerDialogAfter;
@@ -544,3 +546,5 @@ TEST_F(WindowCommands, StopPressesTheProgressButton)
   w.mainView->ShowProgress(nullptr, 0);
   delete bar;
 }
+
+}  // namespace file_WindowCommandsTest

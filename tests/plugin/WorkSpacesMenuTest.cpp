@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace file_WorkSpacesMenuTest {
+
 using namespace Orbel::GUI;
 
 namespace {
@@ -458,3 +460,5 @@ TEST_F(WorkSpaces, TheNameDialog)
 }
 
 } // namespace
+
+}  // namespace file_WorkSpacesMenuTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_PresetSourceTest {
+
 using namespace HalvanePresets;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -101,3 +103,5 @@ TEST(PresetSource, EntriesThatWouldNotShipAsWrittenAreRefused)
     EXPECT_TRUE(error.contains(QString::fromUtf8(row.error))) << row.name << ": " << error.toStdString();
   }
 }
+
+}  // namespace file_PresetSourceTest

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace file_PresetWindowTest {
+
 using namespace PresetsTest;
 using HalvaneTest::ProcessResult;
 using HalvaneTest::ScratchDir;
@@ -148,3 +150,5 @@ TEST(PresetInstall, TheInstalledHostRunsTheInstalledWorkerOnItsResources)
   }
   expectTwelveGroupsWithTheirPresets(probeTree(bin + QStringLiteral("/halvane-host"), probe), presets);
 }
+
+}  // namespace file_PresetWindowTest

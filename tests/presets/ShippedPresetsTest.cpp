@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_ShippedPresetsTest {
+
 using namespace PresetsTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using HalvanePresets::SourceGroup;
@@ -224,3 +226,5 @@ TEST(ShippedPresets, EachDrawsAVisibleLightOverAnImage)
     }
   }
 }
+
+}  // namespace file_ShippedPresetsTest

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace file_ExtendedPaletteTest {
+
 namespace Style = Orbel::Style;
 using Style::ExtendedPalette;
 
@@ -91,3 +93,5 @@ TEST(ExtendedColor, ToolkitStylesGiveTheFallbackForEveryRole)
       }
   }
 }
+
+}  // namespace file_ExtendedPaletteTest

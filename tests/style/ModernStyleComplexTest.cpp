@@ -29,6 +29,8 @@
 #include <cmath>
 #include <functional>
 
+namespace file_ModernStyleComplexTest {
+
 namespace Style = Orbel::Style;
 using Style::ModernStyle;
 using Style::OrbelStyle;
@@ -575,3 +577,5 @@ TEST_F(ModernStyleComplexTest, FocusedNewsButtonGetsTheFocusRing)
 }
 
 } // namespace
+
+}  // namespace file_ModernStyleComplexTest

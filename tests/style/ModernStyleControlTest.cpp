@@ -25,6 +25,8 @@
 
 #include <functional>
 
+namespace file_ModernStyleControlTest {
+
 namespace Style = Orbel::Style;
 using Style::ModernStyle;
 using Style::OrbelStyle;
@@ -528,3 +530,5 @@ TEST_F(ModernStyleControlTest, PopupFrameIsFramedWithAShadowOutsideAndNeedsItsWi
 }
 
 } // namespace
+
+}  // namespace file_ModernStyleControlTest

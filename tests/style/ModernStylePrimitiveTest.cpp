@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_ModernStylePrimitiveTest {
+
 namespace Style = Orbel::Style;
 using Style::ModernStyle;
 using Style::OrbelStyle;
@@ -305,3 +307,5 @@ TEST_F(ModernStylePrimitiveTest, OwnElementsUseTheirColoursAndRequireTheirOption
 }
 
 } // namespace
+
+}  // namespace file_ModernStylePrimitiveTest

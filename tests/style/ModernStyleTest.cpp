@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+namespace file_ModernStyleTest {
+
 namespace Style = Orbel::Style;
 using Style::ModernGray;
 using Style::ModernStyle;
@@ -458,3 +460,5 @@ TEST_F(ModernStyleTest, DrawingHelpers)
     EXPECT_EQ(disc.pixelColor(left ? 15 : 5, 10).alpha(), 0) << left;
   }
 }
+
+}  // namespace file_ModernStyleTest

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_OrbelOldStyleTest {
+
 using Orbel::Style::OrbelOldStyle;
 
 namespace {
@@ -128,3 +130,5 @@ TEST_F(OrbelOldStyleTest, ClickOnTheGrooveMovesTheHandleThere)
   QTest::mouseClick(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(80, 10));
   EXPECT_NEAR(slider.value(), 78, 2);
 }
+
+}  // namespace file_OrbelOldStyleTest

@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace file_OrbelStyleComplexTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -285,3 +287,5 @@ TEST_F(OrbelStyleComplexTest, OwnControlsNeedTheirOptions)
 }
 
 } // namespace
+
+}  // namespace file_OrbelStyleComplexTest

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace file_OrbelStyleControlTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -377,3 +379,5 @@ TEST_F(OrbelStyleControlTest, SelectedItemViewRowShowsTheIconUnchanged)
 }
 
 } // namespace
+
+}  // namespace file_OrbelStyleControlTest

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_OrbelStyleMetricsTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -309,3 +311,5 @@ TEST_F(OrbelStyleMetricsTest, TabButtonsToolBarHandleAndGroupBoxRectangles)
   EXPECT_EQ(style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxContents), box.rect);
   EXPECT_EQ(style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxFrame), box.rect);
 }
+
+}  // namespace file_OrbelStyleMetricsTest

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_OrbelStyleOwnControlTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -227,3 +229,5 @@ TEST_F(OrbelStyleOwnControlTest, ToolPalettePanelAndPopupFrame)
 }
 
 } // namespace
+
+}  // namespace file_OrbelStyleOwnControlTest

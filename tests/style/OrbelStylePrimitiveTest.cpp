@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace file_OrbelStylePrimitiveTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -390,3 +392,5 @@ TEST_F(OrbelStylePrimitiveTest, ToolBarHandleRecoloursItsGripDots)
 }
 
 } // namespace
+
+}  // namespace file_OrbelStylePrimitiveTest

@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+namespace file_OrbelStyleTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -467,3 +469,5 @@ TEST(StyleDrawing, PainterStateGuardPutsPenBrushAndClipBack)
   EXPECT_TRUE(painter.hasClipping());
   EXPECT_EQ(painter.clipRegion(), QRegion(2, 2, 5, 5));
 }
+
+}  // namespace file_OrbelStyleTest

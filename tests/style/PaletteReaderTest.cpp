@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+namespace file_PaletteReaderTest {
+
 namespace Style = Orbel::Style;
 using Style::ExtendedPalette;
 using namespace StyleTest;
@@ -502,3 +504,5 @@ TEST(PaletteDocument, EntityExpansionIsBoundedAndExternalEntitiesAreNotRead)
                       "\">]>");
   EXPECT_EQ(describe(readExtended(external, base)), describe(base));
 }
+
+}  // namespace file_PaletteReaderTest

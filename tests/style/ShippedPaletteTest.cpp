@@ -15,6 +15,8 @@
 #include <QPalette>
 #include <QXmlStreamReader>
 
+namespace file_ShippedPaletteTest {
+
 namespace {
 
 namespace Style = Orbel::Style;
@@ -261,3 +263,5 @@ TEST(ShippedPalettes, EveryStyleHasEveryRoleAndReadableText)
     EXPECT_LT(qAlpha(e.value(Style::OverlayTransparent)), 255);
   }
 }
+
+}  // namespace file_ShippedPaletteTest

@@ -24,6 +24,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+namespace file_StyleCatalogTest {
+
 namespace Style = Orbel::Style;
 using Orbel::OrbelApplication;
 
@@ -254,3 +256,5 @@ TEST_F(StyleCatalogTest, ThemeComboShowsTranslatedNames)
 }
 
 } // namespace
+
+}  // namespace file_StyleCatalogTest

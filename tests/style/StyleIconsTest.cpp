@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_StyleIconsTest {
+
 namespace Style = Orbel::Style;
 using Style::OrbelStyle;
 
@@ -285,3 +287,5 @@ TEST_F(StyleIconsTest, SplitterAndToolCursorsAreCompiledIn)
       EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << name << suffix;
     }
 }
+
+}  // namespace file_StyleIconsTest

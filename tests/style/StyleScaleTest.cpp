@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_StyleScaleTest {
+
 namespace Style = Orbel::Style;
 using Orbel::OrbelApplication;
 using Style::OrbelStyle;
@@ -444,3 +446,5 @@ TEST_F(StyleScaleTest, FakeDisabledIsAskedUpToTheWindow)
   middle.setEnabled(false);
   EXPECT_FALSE(Style::isFakeDisabled(&leaf));
 }
+
+}  // namespace file_StyleScaleTest

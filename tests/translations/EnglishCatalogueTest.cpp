@@ -21,6 +21,8 @@
 #include <ostream>
 #include <string>
 
+namespace file_EnglishCatalogueTest {
+
 namespace {
 
 using Orbel::OrbelApplication;
@@ -209,3 +211,5 @@ TEST_F(EnglishCatalogue, OptionsDialogOffersEnglishAlone)
 }
 
 } // namespace
+
+}  // namespace file_EnglishCatalogueTest

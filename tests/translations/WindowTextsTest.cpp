@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace file_WindowTextsTest {
+
 namespace {
 
 QMultiMap<QString, QString> shownTexts(const QString& path)
@@ -100,3 +102,5 @@ TEST(WindowTexts, TheWindowOnTheSampleImageSpeaksEnglish)
 }
 
 } // namespace
+
+}  // namespace file_WindowTextsTest

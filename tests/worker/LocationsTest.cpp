@@ -13,6 +13,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace file_LocationsTest {
+
 using namespace Orbel;
 using HalvaneTest::ScratchDir;
 
@@ -224,3 +226,5 @@ TEST(Locations, JoinAndEnsureExists)
   EXPECT_TRUE(QFileInfo(deep).isDir());
   EXPECT_EQ(Locations::ensureExists(deep), deep);
 }
+
+}  // namespace file_LocationsTest

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace file_LogRuleTest {
+
 using namespace Orbel;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(LogRule, TextNamesEveryLevel)
   EXPECT_EQ(exact("a", 5).text(), "a=<error>");
   EXPECT_EQ(exact("a", -1).text(), "a=<error>");
 }
+
+}  // namespace file_LogRuleTest

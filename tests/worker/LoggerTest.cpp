@@ -20,17 +20,25 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace Orbel;
-using HalvaneTest::ScratchDir;
-
+// Outside the file's own namespace: a test expects the name the log line
+// gives this function.
 namespace {
 
 // The line of the critical message below, for the parent to expect.
 void logCriticalFromHere()
 {
-  qCCritical(kernelLog()) << "critical from main";
+  qCCritical(Orbel::kernelLog()) << "critical from main";
 }
 constexpr int kCriticalLine = __LINE__ - 2;
+
+} // namespace
+
+namespace file_LoggerTest {
+
+using namespace Orbel;
+using HalvaneTest::ScratchDir;
+
+namespace {
 
 QStringList lines(const QByteArray& text)
 {
@@ -490,3 +498,5 @@ TEST(Logger, AFloodStopsAtTheFileLimitWithOneLineSayingSo)
   EXPECT_GT(next, 70000);
   EXPECT_LT(next, kLines);
 }
+
+}  // namespace file_LoggerTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_MeasureUnitsTest {
+
 using namespace Orbel;
 using U = MeasureUnits;
 
@@ -69,3 +71,5 @@ TEST(MeasureUnits, Conversions)
     }
   }
 }
+
+}  // namespace file_MeasureUnitsTest

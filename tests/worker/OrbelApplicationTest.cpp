@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_OrbelApplicationTest {
+
 using namespace Orbel;
 
 namespace {
@@ -773,3 +775,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, FailedCreation, ::testing::ValuesIn(kFailureRows)
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+}  // namespace file_OrbelApplicationTest

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_ParallelForTest {
+
 using namespace Orbel;
 
 namespace {
@@ -414,3 +416,5 @@ TEST(JobsPool, StoppedPoolDropsJobsAndReleasesWaiters)
   EXPECT_EQ(ran.load(), 4);
   EXPECT_EQ(pool.queuedJobs(), 0u);
 }
+
+}  // namespace file_ParallelForTest

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+namespace file_PixelFillTest {
+
 using namespace Orbel;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(PixelFill, StridedFillChangesOneChannelOfInterleavedPixels)
     expectFilled(buffer, 2, value, r.width, r.height, r.pixelStep, r.rowStep, r.name);
   }
 }
+
+}  // namespace file_PixelFillTest

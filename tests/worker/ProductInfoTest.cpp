@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+namespace file_ProductInfoTest {
+
 using namespace Orbel;
 
 TEST(ProductInfo, Identity)
@@ -56,3 +58,5 @@ TEST(ProductInfo, WithoutApplicationObjectBothUseEnglish)
   EXPECT_EQ(QUrl(productPageUrl()).path(), "/en/halvane/index.php");
   EXPECT_EQ(QUrlQuery(QUrl(newsFeedUrl())).queryItemValue("lang"), "en");
 }
+
+}  // namespace file_ProductInfoTest

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_ProgressStageTest {
+
 using namespace Orbel;
 using Orbel::DataStorage::ProgressData;
 
@@ -231,3 +233,5 @@ TEST(ProgressData, ContendedStepsEndAtOne)
     EXPECT_EQ(below, 0) << (simple ? "simple mode" : "stage mode") << ": lowest end " << lowest;
   }
 }
+
+}  // namespace file_ProgressStageTest

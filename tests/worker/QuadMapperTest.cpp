@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace file_QuadMapperTest {
+
 using namespace Orbel;
 using Point = QuadMapper::Point;
 using DRect = QuadMapper::Rect;
@@ -195,3 +197,5 @@ TEST(DAffineTransform, MapRectBoundsTheMappedCorners)
   p.m13 = 0.01; // w = 1 + x / 100
   expectRect(DAffineTransform::MapRect(p, DRect(0, 0, 100, 50)), DRect(0, 0, 50, 50), "projective");
 }
+
+}  // namespace file_QuadMapperTest

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <vector>
 
+namespace file_RectListCoarsenTest {
+
 using namespace Orbel;
 using Rect = RectList::Rect;
 
@@ -263,3 +265,5 @@ TEST(RectListIntersects, AgreesWithPointModelOnRandomRegions)
     ASSERT_EQ(list.intersects(probe), model) << describe(list.rects) << "probe " << describe({probe});
   }
 }
+
+}  // namespace file_RectListCoarsenTest

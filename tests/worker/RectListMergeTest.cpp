@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_RectListMergeTest {
+
 namespace {
 
 using Orbel::RectList;
@@ -70,3 +72,5 @@ TEST(RectListAssign, CopiesMembersBoundsAndStaleMark)
 }
 
 } // namespace
+
+}  // namespace file_RectListMergeTest

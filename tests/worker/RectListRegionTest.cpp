@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+namespace file_RectListRegionTest {
+
 using namespace Orbel;
 using Rect = RectList::Rect;
 using Point = Detail::PointT<int>;
@@ -388,3 +390,5 @@ TEST(SplitAlignedRects, PiecesTileThePieceInsideOneTileOfEveryInput)
     }
   }
 }
+
+}  // namespace file_RectListRegionTest

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <vector>
 
+namespace file_RectListTest {
+
 using namespace Orbel;
 using Rect = RectList::Rect;
 
@@ -634,3 +636,5 @@ TEST(RectList, PiecesJoinTheGapsOfAnEarlierSweep)
     EXPECT_EQ(model.back(), beside ? Rect(-12, 5, 3, 15) : Rect(0, 0, 3, 15));
   }
 }
+
+}  // namespace file_RectListTest

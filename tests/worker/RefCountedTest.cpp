@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_RefCountedTest {
+
 namespace {
 
 struct Probe : Orbel::RefCounted<Orbel::MultiThreadedLocks>, Orbel::Tagged
@@ -121,3 +123,5 @@ TEST(RectT, EmptinessIntersectionAndBounds)
 }
 
 } // namespace
+
+}  // namespace file_RefCountedTest

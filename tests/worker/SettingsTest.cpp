@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace file_SettingsTest {
+
 using namespace Orbel;
 using HalvaneTest::ScratchDir;
 
@@ -393,3 +395,5 @@ TEST(TSettingsOverQSettings, TheUserStoreLivesInTheScratchConfigFolder)
   const QSettings user(QSettings::NativeFormat, QSettings::UserScope, makerName(), productName());
   EXPECT_EQ(user.fileName(), QFile::decodeName(std::getenv("XDG_CONFIG_HOME")) + "/ORBEL/Halvane.conf");
 }
+
+}  // namespace file_SettingsTest

@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+namespace file_UserFullNameTest {
+
 TEST(UserFullName, MatchesTheUserDatabase)
 {
   // The entry as the system's own tool prints it: name:pw:uid:gid:gecos:...
@@ -17,3 +19,5 @@ TEST(UserFullName, MatchesTheUserDatabase)
   const QString expected = fields[4].section(QLatin1Char(','), 0, 0);
   EXPECT_EQ(Orbel::userFullName(), expected);
 }
+
+}  // namespace file_UserFullNameTest

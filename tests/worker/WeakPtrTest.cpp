@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_WeakPtrTest {
+
 namespace {
 
 struct Target : Orbel::RefCounted<Orbel::MultiThreadedLocks>, Orbel::WeakTarget
@@ -165,3 +167,5 @@ TEST(WeakPtr, LockRacesTheLastRelease)
 }
 
 } // namespace
+
+}  // namespace file_WeakPtrTest

@@ -4,6 +4,8 @@
 
 #include <random>
 
+namespace file_ZoomStepsTest {
+
 using namespace Orbel;
 
 TEST(ZoomSteps, TableAndLimits)
@@ -83,3 +85,5 @@ TEST(ZoomSteps, SliderMappingRoundTrips)
     EXPECT_NEAR(ZoomSteps::toSliderPosition(ZoomSteps::fromSliderPosition(p)), p, 1e-12);
   }
 }
+
+}  // namespace file_ZoomStepsTest

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ByteModeKernelsTest {
+
 using namespace Orbel::DataStorage;
 
 namespace {
@@ -226,3 +228,5 @@ TEST(ByteModeKernels, QuotientConversionEqualsTheScalarOnEveryFloat)
     return {};
   });
 }
+
+}  // namespace file_ByteModeKernelsTest

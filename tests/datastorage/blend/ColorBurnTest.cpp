@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ColorBurnTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(ColorBurnPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_ColorBurnTest

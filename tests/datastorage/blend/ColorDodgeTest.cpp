@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ColorDodgeTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -210,3 +212,5 @@ TEST(ColorDodgePaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_ColorDodgeTest

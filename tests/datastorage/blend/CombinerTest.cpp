@@ -21,6 +21,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace file_CombinerTest {
+
 using namespace BlendModeTest;
 using DataStorageTest::LogCapture;
 
@@ -347,3 +349,5 @@ TEST(CombinerLimits, UnitLimitEqualsTheComparisonsOnEveryFloat)
   }
   EXPECT_EQ(differing, 0u) << "first at bits " << std::hex << first;
 }
+
+}  // namespace file_CombinerTest

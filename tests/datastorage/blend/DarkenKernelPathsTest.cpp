@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_DarkenKernelPathsTest {
+
 namespace {
 
 using namespace BlendModeTest;
@@ -122,3 +124,5 @@ INSTANTIATE_TEST_SUITE_P(Shared, DarkenPathTable, testing::Values(
 // clang-format on
 
 } // namespace
+
+}  // namespace file_DarkenKernelPathsTest

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace file_DarkenTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(DarkenRoundTrip, KeptBlendColourReachesTheDestinationExactly)
 }
 
 } // namespace
+
+}  // namespace file_DarkenTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_DifferenceTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(DifferencePaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_DifferenceTest

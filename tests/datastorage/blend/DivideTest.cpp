@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace file_DivideTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(DividePaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_DivideTest

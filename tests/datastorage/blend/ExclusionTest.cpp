@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ExclusionTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(ExclusionPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_ExclusionTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_HardLightTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(HardLightPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_HardLightTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_HardMixTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -247,3 +249,5 @@ TEST(HardMixInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_HardMixTest

@@ -22,6 +22,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace file_HslTest {
+
 using namespace BlendModeTest;
 using DataStorageTest::LogCapture;
 
@@ -542,3 +544,5 @@ TEST(HslInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_HslTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_LightenTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(LightenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_LightenTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_LinearBurnTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -211,3 +213,5 @@ TEST(LinearBurnInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_LinearBurnTest

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_LinearLightTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -145,3 +147,5 @@ TEST(LinearLightInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_LinearLightTest

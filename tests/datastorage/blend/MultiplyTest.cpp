@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace file_blend_MultiplyTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(MultiplyInPlace, DestinationOnTheBaseColourChannel)
 }
 
 } // namespace
+
+}  // namespace file_blend_MultiplyTest

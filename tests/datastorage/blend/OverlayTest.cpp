@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_OverlayTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -190,3 +192,5 @@ TEST(OverlayPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_OverlayTest

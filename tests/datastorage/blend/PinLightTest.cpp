@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_PinLightTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(PinLightInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_PinLightTest

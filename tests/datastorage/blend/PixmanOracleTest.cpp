@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_PixmanOracleTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -138,3 +140,5 @@ INSTANTIATE_TEST_SUITE_P(Modes, PixmanOracle, testing::ValuesIn(kModes),
                          [](const testing::TestParamInfo<ModeRow>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+}  // namespace file_PixmanOracleTest

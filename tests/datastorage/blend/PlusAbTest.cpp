@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace file_PlusAbTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(PlusAbInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_PlusAbTest

@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace file_PlusNoclipTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -313,3 +315,5 @@ TEST(PlusNoclipInPlace, ComputedPiecesEqualASeparateDestination)
 }
 
 } // namespace
+
+}  // namespace file_PlusNoclipTest

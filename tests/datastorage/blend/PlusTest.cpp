@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace file_PlusTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -208,3 +210,5 @@ TEST(PlusPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_PlusTest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_ScreenTest {
+
 
 using namespace BlendModeTest;
 
@@ -138,3 +140,5 @@ TEST(ScreenPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_ScreenTest

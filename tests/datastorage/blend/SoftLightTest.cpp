@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_SoftLightTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(SoftLightPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_SoftLightTest

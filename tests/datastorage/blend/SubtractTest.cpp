@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_SubtractTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(SubtractPaths, KernelMatchesTheScalarLoopsExceptAtHalves)
 }
 
 } // namespace
+
+}  // namespace file_SubtractTest

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_VividLightTest {
+
 using namespace BlendModeTest;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(VividLightInstances, EveryInstanceFollowsTheDefinition)
 }
 
 } // namespace
+
+}  // namespace file_VividLightTest

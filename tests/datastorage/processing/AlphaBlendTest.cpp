@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_AlphaBlendTest {
+
 using namespace ProcessingTest;
 using namespace BasicOpsOracle;
 using DataStorageTest::ScalarForced;
@@ -279,3 +281,5 @@ TEST(AlphaBlendDriver, ChannelsMatchTheScalarFormulaAndTrivialOpacities)
     for (int x = 0; x < 150; ++x)
       ASSERT_EQ(at<std::uint8_t>(dst, x, y), at<std::uint8_t>(a, x, y)) << x << ", " << y;
 }
+
+}  // namespace file_AlphaBlendTest

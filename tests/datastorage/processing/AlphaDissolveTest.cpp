@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_AlphaDissolveTest {
+
 using namespace ProcessingTest;
 
 namespace {
@@ -204,3 +206,5 @@ TEST(AlphaDissolveDriver, FixedPatternPerSeedAndTransparentOutside)
   for (std::uint8_t v : run(1, 0.0f))
     ASSERT_EQ(v, 0);
 }
+
+}  // namespace file_AlphaDissolveTest

@@ -17,6 +17,8 @@
 #include <thread>
 #include <sstream>
 
+namespace file_ApplyProcessingTest {
+
 using namespace ProcessingTest;
 
 namespace {
@@ -744,3 +746,5 @@ TEST(ApplyProcessingDeathTest, CopyCodeBeyondTheInputsStopsTheProcess)
 {
   EXPECT_DEATH(copyCodeBeyondInputs(), "classify answered input 2 of an operation with 1 inputs");
 }
+
+}  // namespace file_ApplyProcessingTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_BaseDataProcessingTest {
+
 using namespace ProcessingTest;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(BaseDataProcessing, MissingProcessLeavesTheDestinationUnchanged)
     for (int x = 0; x < 100; ++x)
       ASSERT_EQ(rawAt(dst, x, y), before[i++]);
 }
+
+}  // namespace file_BaseDataProcessingTest

@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace file_BlendTest {
+
 using namespace ProcessingTest;
 using DataStorageTest::Buffer;
 using DataStorageTest::ScalarForced;
@@ -597,3 +599,5 @@ TEST(BlendDriver, WholeTilesInPlaceEqualANewChannelAndLeaveASharerAlone)
 }
 
 } // namespace
+
+}  // namespace file_BlendTest

@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+namespace file_CompositingFactoryTest {
+
 using namespace ProcessingTest;
 using DataStorageTest::LogCapture;
 
@@ -184,3 +186,5 @@ TEST(Ipol3Factory, UnsupportedCodesGiveNullAndAMessageWithoutTheWeightPlane)
 }
 
 } // namespace
+
+}  // namespace file_CompositingFactoryTest

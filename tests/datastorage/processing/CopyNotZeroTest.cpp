@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace file_CopyNotZeroTest {
+
 using namespace ProcessingTest;
 using namespace BasicOpsOracle;
 
@@ -123,3 +125,5 @@ TEST(CopyNotZeroDriver, ZeroMaskTilesKeepTheDestinationAndFullOnesTakeA)
       ASSERT_EQ(at<std::uint8_t>(dst, x, y), expected) << x << ", " << y;
     }
 }
+
+}  // namespace file_CopyNotZeroTest

@@ -20,6 +20,8 @@
 
 #include <typeinfo>
 
+namespace file_FactoryTest {
+
 using namespace ProcessingTest;
 using DataStorageTest::LogCapture;
 
@@ -180,3 +182,5 @@ TEST(Factories, TheMessageNamesNoSourceLocation)
   EXPECT_EQ(g_seenFile, nullptr);
   EXPECT_EQ(g_seenLine, 0);
 }
+
+}  // namespace file_FactoryTest

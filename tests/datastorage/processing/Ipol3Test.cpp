@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace file_Ipol3Test {
+
 using namespace ProcessingTest;
 using DataStorageTest::Buffer;
 using DataStorageTest::ScalarForced;
@@ -360,3 +362,5 @@ TEST(Ipol3Driver, UniformAndVaryingMaskTilesThroughTheDriver)
     }
   EXPECT_EQ(op->mode(), 0);
 }
+
+}  // namespace file_Ipol3Test

@@ -19,6 +19,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace file_Ipol5Test {
+
 using namespace ProcessingTest;
 using BasicOpsOracle::Path;
 using DataStorageTest::Buffer;
@@ -337,3 +339,5 @@ TEST(Ipol5Factory, EveryCombinationAndTheRefusal)
   EXPECT_EQ(log.messages(), (QStringList{QStringLiteral("critical: ( -1, -1, -1 ) unsupported parameters type\n"),
                                          QStringLiteral("critical: ( -1, 5, -1 ) unsupported parameters type\n")}));
 }
+
+}  // namespace file_Ipol5Test

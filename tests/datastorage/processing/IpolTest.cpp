@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_IpolTest {
+
 using namespace ProcessingTest;
 using DataStorageTest::Buffer;
 using DataStorageTest::ScalarForced;
@@ -252,3 +254,5 @@ TEST(IpolFactory, NewObjectsHoldTheWeightOfOneHalf)
   EXPECT_EQ(static_cast<OpF*>(opf.get())->weight(), 0.5f);
   EXPECT_EQ(createDataProcessing_ipol(-1, -1, -4), nullptr);
 }
+
+}  // namespace file_IpolTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_processing_MultiplyTest {
+
 using namespace ProcessingTest;
 using namespace BasicOpsOracle;
 using DataStorageTest::ScalarForced;
@@ -328,3 +330,5 @@ TEST(MultiplyDriver, InPlaceOnAChannelAgainstASecondPlane)
       ASSERT_EQ(at<std::uint8_t>(alpha, x, y), expected) << x << ", " << y;
     }
 }
+
+}  // namespace file_processing_MultiplyTest

@@ -20,6 +20,8 @@
 #include <random>
 #include <string>
 
+namespace file_NormalBlendColorsTest {
+
 using namespace ProcessingTest;
 using DataStorageTest::ScalarForced;
 
@@ -210,3 +212,5 @@ TEST(NormalBlendColorsOtherTypes, SixteenBitDestinationStoresWhatEachChannelAlon
 }
 
 } // namespace
+
+}  // namespace file_NormalBlendColorsTest

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ResultColourBytesTest {
+
 namespace {
 
 using namespace Orbel::DataStorage;
@@ -137,3 +139,5 @@ TEST(ResultColourBytes, DriverPiecesEqualTheForcedScalarPath)
 }
 
 } // namespace
+
+}  // namespace file_ResultColourBytesTest

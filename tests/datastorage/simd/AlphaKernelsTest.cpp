@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace file_AlphaKernelsTest {
+
 using namespace Orbel::DataStorage;
 using namespace BasicOpsOracle;
 using Orbel::DataStorage::Simd::AlphaScaleFn;
@@ -330,3 +332,5 @@ TEST(AlphaUnionOpacity, TiesGoToEvenInTheKernelAndUpInTheTwin)
       ASSERT_EQ(k[0], 255) << b;
     }
 }
+
+}  // namespace file_AlphaKernelsTest

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace file_BlendColorsTest {
+
 using namespace Orbel::DataStorage;
 using namespace Orbel::DataStorage::Simd;
 
@@ -271,3 +273,5 @@ TEST(BlendColors, RefusesOpacitiesWhereTheTopAlphaCouldVanish)
   for (float opacity : {0.0f, 1.0f / 131072.0f, 1.0001f, -0.5f})
     EXPECT_FALSE(BlendColorsFn::admits(opacity)) << opacity;
 }
+
+}  // namespace file_BlendColorsTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_BlendKernelsTest {
+
 using namespace Orbel::DataStorage;
 using BasicOpsOracle::Path;
 using BasicOpsOracle::pathName;
@@ -551,3 +553,5 @@ TEST(BlendAlphaOpacity, OpacityOneIsTheAlphaMember)
 }
 
 } // namespace
+
+}  // namespace file_BlendKernelsTest

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_ByteOverTest {
+
 using namespace Orbel::DataStorage;
 using namespace Orbel::DataStorage::Simd;
 
@@ -137,3 +139,5 @@ TEST(ByteOver, OtherOpacitiesStoreTheFloatStepsValue)
     return firstMismatch(opacity, out, x1, a1, x2, a2);
   });
 }
+
+}  // namespace file_ByteOverTest

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_ByteRatioTest {
+
 using namespace Orbel::DataStorage;
 using namespace Orbel::DataStorage::Simd;
 
@@ -89,3 +91,5 @@ TEST(ByteRatio, MultiplyStoresTheFloatStepsValueForEveryInput)
 {
   expectEveryInputAsTheFloatSteps<MultiplyFn>();
 }
+
+}  // namespace file_ByteRatioTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_DarkenKernelTest {
+
 using namespace Orbel::DataStorage;
 using namespace SeparableKernelTest;
 using Orbel::DataStorage::Simd::DarkenFn;
@@ -292,3 +294,5 @@ TEST(DarkenKernel, EmptyBlocksWriteNothing)
       ASSERT_EQ(p.dst.bits(i), 0xA5u) << block.width << " x " << block.rows << " at " << i;
   }
 }
+
+}  // namespace file_DarkenKernelTest

@@ -14,6 +14,8 @@
 #include <random>
 #include <vector>
 
+namespace file_KernelArithTest {
+
 using namespace Orbel::DataStorage;
 using namespace Orbel::DataStorage::Simd;
 using std::uint16_t;
@@ -339,3 +341,5 @@ TEST(KernelArith, WorkingTypeFollowsTheInputsAlone)
   EXPECT_EQ((workingType<-3, -3, -1>()), -1);
   EXPECT_EQ((workingType<-3, -3, -2>()), -2);
 }
+
+}  // namespace file_KernelArithTest

@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace file_KernelFrameTest {
+
 using namespace Orbel::DataStorage;
 using namespace Orbel::DataStorage::Simd;
 using DataStorageTest::Buffer;
@@ -144,3 +146,5 @@ TEST(KernelFrame, ReadingGroupLoadsOnlyWhatItReads)
     EXPECT_TRUE(d.buffer.tailIntact(0xA5));
   }
 }
+
+}  // namespace file_KernelFrameTest

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace file_LerpSweepTest {
+
 using namespace LerpOracle;
 using DataStorageTest::Buffer;
 using Orbel::DataStorage::elementSize;
@@ -283,3 +285,5 @@ TEST(LerpSweep, ConstWritesWhatTheMaskKernelWritesWithAFilledMask)
     expectConstWritesWhatTheMaskWrites(member<Family::Const, D, A, B, W>(), &run<Family::Mask, D, A, B, W>);
   });
 }
+
+}  // namespace file_LerpSweepTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace file_LerpValuesTest {
+
 using namespace LerpOracle;
 using DataStorageTest::Buffer;
 using Orbel::DataStorage::elementSize;
@@ -271,3 +273,5 @@ TEST(LerpConstMembers, ExactlyTheTuplesACallerCanAskFor)
   std::sort(asked.begin(), asked.end());
   EXPECT_EQ(instantiated, asked);
 }
+
+}  // namespace file_LerpValuesTest

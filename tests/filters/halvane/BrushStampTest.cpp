@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace file_BrushStampTest {
+
 using Orbel::RectList;
 using Orbel::DataStorage::DataChannel;
 using namespace Orbel::Document::Filters::ns_Halvane;
@@ -430,3 +432,5 @@ TEST(StampMaskDab, EightAtATimeEqualsOneAtATime) {
   }
   EXPECT_EQ(readChannel(vector), readChannel(scalar));
 }
+
+}  // namespace file_BrushStampTest

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace file_CachePassTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::DataPyramid;
 using Orbel::DataStorage::PixelFormat;
@@ -214,3 +216,5 @@ TEST(CachePass, WithoutASourceLevelGivesEmptyPlanes)
 }
 
 } // namespace
+
+}  // namespace file_CachePassTest

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace file_ColorPickTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -233,3 +235,5 @@ TEST(ColorPickWithoutDocument, NothingStarts)
 }
 
 } // namespace
+
+}  // namespace file_ColorPickTest

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+namespace file_ContextPanelTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -223,3 +225,5 @@ TEST(ContextPanelAttached, ThePenOutlineFollowsTheSizeBackOnEscape)
 }
 
 } // namespace
+
+}  // namespace file_ContextPanelTest

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_CoreRenderTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::ProgressData;
@@ -482,3 +484,5 @@ TEST(CoreRender, ARenderOnTheOnlyPoolThreadFinishes) {
   ASSERT_TRUE(single.render(false));
   EXPECT_TRUE(single.read() == h.read());
 }
+
+}  // namespace file_CoreRenderTest

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <functional>
 
+namespace file_DustTypeIconsTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -237,3 +239,5 @@ TEST(FillDustTypeIcons, EveryItemOfTheBoxGetsItsIconAndTheBrushMasksStay) {
   EXPECT_EQ(f.dustMaskKey.kind, 3);
   EXPECT_EQ(f.starDustParams.BaseSize, 16) << "the settings themselves are not lowered";
 }
+
+}  // namespace file_DustTypeIconsTest

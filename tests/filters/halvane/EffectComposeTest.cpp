@@ -23,6 +23,8 @@
 #include <limits>
 #include <vector>
 
+namespace file_EffectComposeTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::DataChannel;
 using Orbel::DataStorage::PixelFormat;
@@ -411,3 +413,5 @@ TEST(EffectCompose, StepShareFoldsTheDoneStepAndKeepsWithinTheStage)
 }
 
 } // namespace
+
+}  // namespace file_EffectComposeTest

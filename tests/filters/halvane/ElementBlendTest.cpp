@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ElementBlendTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 
 namespace {
@@ -223,3 +225,5 @@ TEST(ElementBlend, PlusNeverLeavesTheUnitRange) {
 }
 
 } // namespace
+
+}  // namespace file_ElementBlendTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ElementKindsTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 
 namespace {
@@ -302,3 +304,5 @@ TEST(ElementKinds, InitElementReplacesStaleValuesAndIgnoresUnknownKinds) {
     EXPECT_TRUE(u == markedElement(kind)) << kind;
   }
 }
+
+}  // namespace file_ElementKindsTest

@@ -9,6 +9,8 @@
 #include <climits>
 #include <vector>
 
+namespace file_ElementNumbersTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 
 namespace {
@@ -120,3 +122,5 @@ TEST(ElementNumbers, ListsWithoutNumbersAreRenumberedPerKind) {
     EXPECT_EQ(numbers.TakeNumber(kBlob), row.nextBlob) << row.name;
   }
 }
+
+}  // namespace file_ElementNumbersTest

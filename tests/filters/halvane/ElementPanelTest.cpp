@@ -24,6 +24,8 @@
 
 #include <cstring>
 
+namespace file_ElementPanelTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -577,3 +579,5 @@ TEST(ElementPanelAttached, AnEditPostsARenderPassWithThePanelValues)
 }
 
 } // namespace
+
+}  // namespace file_ElementPanelTest

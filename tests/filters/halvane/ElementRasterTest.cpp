@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ElementRasterTest {
+
 using Orbel::DAffineTransform;
 using Orbel::Detail::PointT;
 using Orbel::Detail::RectT;
@@ -452,3 +454,5 @@ TEST(LensPower, WholeExponentsMultiplyOthersArePowf) {
     for (float t : {0.0f, 0.25f, 0.5f, 0.999f, 1.0f})
       EXPECT_EQ(bitsOf(LensPower(t, e)), bitsOf(powf(t, e))) << e << " " << t;
 }
+
+}  // namespace file_ElementRasterTest

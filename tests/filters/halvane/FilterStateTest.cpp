@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace file_FilterStateTest {
+
 using namespace Orbel;
 using namespace Orbel::Document::Filters;
 using ns_Halvane::LightEffect;
@@ -333,3 +335,5 @@ TEST_F(FilterState, MasterIsReadOnlyWhenWrittenAndMapsLayerMode8)
 }
 
 } // namespace
+
+}  // namespace file_FilterStateTest

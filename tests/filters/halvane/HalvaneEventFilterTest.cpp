@@ -36,6 +36,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_HalvaneEventFilterTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -328,3 +330,5 @@ TEST_F(HalvaneEvents, AContextMenuInTheViewOpensTheToolsPanelOrTheResetMenu)
 }
 
 } // namespace
+
+}  // namespace file_HalvaneEventFilterTest

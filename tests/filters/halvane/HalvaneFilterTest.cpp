@@ -18,6 +18,8 @@
 
 #include <ostream>
 
+namespace file_HalvaneFilterTest {
+
 using namespace Orbel;
 using namespace Orbel::Document::Filters;
 using ns_Halvane::LightEffect;
@@ -349,3 +351,5 @@ TEST_F(HalvaneFilter, DestructionLeavesAdoptedPanelsAndDisposesOfOrphans)
 }
 
 } // namespace
+
+}  // namespace file_HalvaneFilterTest

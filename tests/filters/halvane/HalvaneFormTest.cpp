@@ -32,6 +32,8 @@
 #include <set>
 #include <string>
 
+namespace file_HalvaneFormTest {
+
 namespace {
 
 // Answers every lookup with "<context|source|disambiguation>", so a test
@@ -542,3 +544,5 @@ TEST_F(HalvaneForm, RetranslateLooksEveryTextUpInTheFormsContext)
 }
 
 } // namespace
+
+}  // namespace file_HalvaneFormTest

@@ -35,6 +35,8 @@
 #include <atomic>
 #include <vector>
 
+namespace file_HalvaneJobsTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -522,3 +524,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ApplicableRow>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+}  // namespace file_HalvaneJobsTest

@@ -11,6 +11,8 @@
 #include <limits>
 #include <vector>
 
+namespace file_HeartMaskTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -412,3 +414,5 @@ TEST(HeartMask, EachGeneratorLogsItsBuildLine) {
                               .arg(points));
   }
 }
+
+}  // namespace file_HeartMaskTest

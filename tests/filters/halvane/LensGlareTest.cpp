@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+namespace file_LensGlareTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -316,3 +318,5 @@ TEST(LensItems, PixelGroupsEqualTheScalarWalk) {
 }
 
 } // namespace
+
+}  // namespace file_LensGlareTest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace file_LensHaloTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -210,3 +212,5 @@ TEST(LensHalo, ChromeWidthAndShift) {
 }
 
 } // namespace
+
+}  // namespace file_LensHaloTest

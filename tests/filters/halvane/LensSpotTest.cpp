@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_LensSpotTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -269,3 +271,5 @@ TEST(LensSpot, OctagonWithoutTheArctangentAgreesAllRound) {
 }
 
 } // namespace
+
+}  // namespace file_LensSpotTest

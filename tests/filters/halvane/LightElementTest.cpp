@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace file_LightElementTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 
 namespace {
@@ -249,3 +251,5 @@ TEST(LightEffect, SharedElementListsStillCompareElementByElement) {
   empty2.maskStateId = 1;
   EXPECT_FALSE(empty1 == empty2);
 }
+
+}  // namespace file_LightElementTest

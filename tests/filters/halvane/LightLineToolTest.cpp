@@ -21,6 +21,8 @@
 #include <cmath>
 #include <memory>
 
+namespace file_LightLineToolTest {
+
 using namespace Orbel;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Hit = LightLineHit;
@@ -348,3 +350,5 @@ TEST_F(LightLineToolTest, DegenerateFrameAndLine)
 }
 
 } // namespace
+
+}  // namespace file_LightLineToolTest

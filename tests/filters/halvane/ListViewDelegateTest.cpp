@@ -18,6 +18,8 @@
 
 #include <vector>
 
+namespace file_ListViewDelegateTest {
+
 using Orbel::Document::Filters::PresetItemKindRole;
 
 namespace {
@@ -389,3 +391,5 @@ TEST(IconDelegateTest, EveryItemIs64Square)
 }
 
 } // namespace
+
+}  // namespace file_ListViewDelegateTest

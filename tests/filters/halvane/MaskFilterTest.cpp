@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+namespace file_MaskFilterTest {
+
 using Orbel::MatrixDynamic;
 using Orbel::DataStorage::ProgressData;
 using namespace Orbel::Document::Filters::ns_Halvane;
@@ -377,3 +379,5 @@ TEST(GaussianBlur, ProgressCountsRowsAndColumnsAndCancelStopsBeforeTheColumns) {
     }
   }
 }
+
+}  // namespace file_MaskFilterTest

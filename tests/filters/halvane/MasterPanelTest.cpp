@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+namespace file_MasterPanelTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -271,3 +273,5 @@ TEST(MaskView, TheViewportFollowsTheOptions)
 }
 
 } // namespace
+
+}  // namespace file_MasterPanelTest

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 
+namespace file_NewPresetUITest {
+
 using Orbel::Document::Filters::NewPresetUI;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(NewPresetUITest, FileButtonPutsTheChosenPathIntoTheLineEdit)
 }
 
 } // namespace
+
+}  // namespace file_NewPresetUITest

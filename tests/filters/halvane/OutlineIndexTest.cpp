@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 
+namespace file_OutlineIndexTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -129,3 +131,5 @@ TEST(OutlineIndex, GeneratorMasksAreThoseOfTheBruteForceSearch) {
         EXPECT_EQ(indexed.storage, brute.storage) << r.name << " a " << a << " phi " << phi;
       }
 }
+
+}  // namespace file_OutlineIndexTest

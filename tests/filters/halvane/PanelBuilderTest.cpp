@@ -35,6 +35,8 @@
 #include <map>
 #include <string>
 
+namespace file_PanelBuilderTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -395,3 +397,5 @@ TEST_F(PanelBuilder, ListsFollowTheInterfaceScaleAndStyle)
 }
 
 } // namespace
+
+}  // namespace file_PanelBuilderTest

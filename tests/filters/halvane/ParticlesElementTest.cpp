@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_ParticlesElementTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -293,3 +295,5 @@ TEST(ParticlesElement, ParticleCountsOutsideTheRange) {
 }
 
 } // namespace
+
+}  // namespace file_ParticlesElementTest

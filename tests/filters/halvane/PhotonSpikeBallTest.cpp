@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_PhotonSpikeBallTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -240,3 +242,5 @@ TEST(PhotonSpikeBall, StoredCountsOutsideTheRange) {
 }
 
 } // namespace
+
+}  // namespace file_PhotonSpikeBallTest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace file_PolySpikeBallElementTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -353,3 +355,5 @@ TEST(PolySpikeBallElement, SpikeCountsOutsideTheRange) {
 }
 
 } // namespace
+
+}  // namespace file_PolySpikeBallElementTest

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_PolygonMaskTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -415,3 +417,5 @@ TEST(PolygonMask, LogsOneLinePerBuild) {
   };
   EXPECT_EQ(g_lines, want);
 }
+
+}  // namespace file_PolygonMaskTest

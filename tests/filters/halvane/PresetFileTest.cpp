@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_PresetFileTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 
 namespace {
@@ -798,3 +800,5 @@ TEST(PresetFile, WriteFailuresAreReportedAndKeepTheOldFile) {
   PresetInfo read;
   EXPECT_TRUE(ReadPresetFile(path, &read, &error));
 }
+
+}  // namespace file_PresetFileTest

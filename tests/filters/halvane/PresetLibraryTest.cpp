@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace file_PresetLibraryTest {
+
 using namespace HalvaneTest;
 using Orbel::Document::Filters::Halvane;
 using Orbel::Document::Filters::NewPresetUI;
@@ -352,3 +354,5 @@ TEST(PresetLibrary, TheSaveDialogProposesThePresetsOwnPathOrTheLastFolder)
   EXPECT_FALSE(filter.RunSavePresetDialog(nullptr, model, path, group, topItem(filter, 5)->index()));
   EXPECT_EQ(proposed, env.user.path() + QStringLiteral("/sub/noname.xml")) << "the last save's folder";
 }
+
+}  // namespace file_PresetLibraryTest

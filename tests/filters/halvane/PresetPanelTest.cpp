@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+namespace file_PresetPanelTest {
+
 using namespace HalvaneTest;
 using Orbel::Document::WorkSpaceFilter;
 using Orbel::Document::Filters::NewPresetUI;
@@ -378,3 +380,5 @@ TEST_F(PresetPanel, AGroupDroppedIntoAGroupGoesBackToTheTopLevel)
   EXPECT_EQ(dropped->rowCount(), 1);
   EXPECT_EQ(model()->rowCount(), 13);
 }
+
+}  // namespace file_PresetPanelTest

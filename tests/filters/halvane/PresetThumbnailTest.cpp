@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace file_PresetThumbnailTest {
+
 using Orbel::Document::Filters::Halvane;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -157,3 +159,5 @@ TEST(PresetThumbnail, AFailedRenderLeavesThePixmap)
   EXPECT_FALSE(Halvane::RenderPresetThumbnail(placed(), {element(-1)}, pixmap, 50, 50));
   EXPECT_EQ(pixmap.size(), QSize(3, 3));
 }
+
+}  // namespace file_PresetThumbnailTest

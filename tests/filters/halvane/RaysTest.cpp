@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_RaysTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -263,3 +265,5 @@ TEST(Rays, StoredCountsAreCutToTheirMaximum) {
 }
 
 } // namespace
+
+}  // namespace file_RaysTest

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace file_RenderAfterStrokeTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::DataChannel;
 using Orbel::DataStorage::PixelFormat;
@@ -297,3 +299,5 @@ TEST(RenderAfterStroke, OnEveryThreadEachToolEqualsOneThread)
 }
 
 } // namespace
+
+}  // namespace file_RenderAfterStrokeTest

@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+namespace file_RenderPassTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::PixelFormat;
 using Orbel::DataStorage::PixelPlane;
@@ -312,3 +314,5 @@ TEST(RenderPass, AStoppedRenderIsDrawnAgainEvenForTheEffectShownBefore)
 }
 
 } // namespace
+
+}  // namespace file_RenderPassTest

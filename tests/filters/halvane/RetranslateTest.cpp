@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace file_RetranslateTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -304,3 +306,5 @@ TEST_F(Texts, WithoutACurrentElementTheNameSaysSo)
 }
 
 } // namespace
+
+}  // namespace file_RetranslateTest

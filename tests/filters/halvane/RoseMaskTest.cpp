@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace file_RoseMaskTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -414,3 +416,5 @@ TEST(RoseMask, LogsOneLinePerBuild) {
             row.name, ref.radiusInt, sz, sz, int(ref.outlinePoints)));
   }
 }
+
+}  // namespace file_RoseMaskTest

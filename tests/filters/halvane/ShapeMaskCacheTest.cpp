@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+namespace file_ShapeMaskCacheTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -281,3 +283,5 @@ TEST(SampleMaskBilinear, MixesFourElementsAndStaysInsideTinyMasks) {
   EXPECT_EQ(sampleMaskBilinear(one, 0.5f, 0.5f), float(0.7));
   EXPECT_EQ(sampleMaskBilinear(Mask(), 0.5f, 0.5f), 0.0f);
 }
+
+}  // namespace file_ShapeMaskCacheTest

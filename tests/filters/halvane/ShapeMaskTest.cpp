@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+namespace file_ShapeMaskTest {
+
 using Orbel::MatrixDynamic;
 using namespace Orbel::Document::Filters::ns_Halvane;
 
@@ -259,3 +261,5 @@ TEST(ShapeMask, BuildLineIsAWarningInTheDefaultCategory) {
   EXPECT_EQ(g_captured.text,
             QStringLiteral("GetMaskRoseWideRing2(): radius_int = 30, sz = 61 x 61, curv_vector.size() = 1234\n"));
 }
+
+}  // namespace file_ShapeMaskTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace file_SphereElementsTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -291,3 +293,5 @@ TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
 }
 
 } // namespace
+
+}  // namespace file_SphereElementsTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_SpikeBallElementTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -304,3 +306,5 @@ TEST(SpikeBallElement, CountsOutsideTheRange) {
 }
 
 } // namespace
+
+}  // namespace file_SpikeBallElementTest

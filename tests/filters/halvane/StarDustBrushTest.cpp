@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace file_StarDustBrushTest {
+
 using Orbel::MatrixDynamic;
 using Orbel::RectList;
 using Orbel::DataStorage::PixelFormat;
@@ -585,3 +587,5 @@ TEST(StarDustBrush, KindsWithoutAShapeDrawNothing) {
 }
 
 } // namespace
+
+}  // namespace file_StarDustBrushTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace file_StarDustParamsTest {
+
 using Orbel::Document::Filters::ns_Halvane::StarDustParams;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(StarDustParams, ResetShapeKeepsTheParticleFields) {
   EXPECT_EQ(p.BaseSize, 40);
   EXPECT_EQ(p.GlowPower, 2.5);
 }
+
+}  // namespace file_StarDustParamsTest

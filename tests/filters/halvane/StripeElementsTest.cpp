@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace file_StripeElementsTest {
+
 using namespace HalvaneRenderTest;
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Rect = Orbel::Detail::RectT<int>;
@@ -322,3 +324,5 @@ TEST(StripeElements, ReachSearchEnds) {
 }
 
 } // namespace
+
+}  // namespace file_StripeElementsTest

@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace file_StrokeInvertMulTest {
+
 using Orbel::RectList;
 using Orbel::DataStorage::DataChannel;
 using Rect = Orbel::Detail::RectT<int>;
@@ -175,3 +177,5 @@ TEST(StrokeInvertMul, ApplyOverARegionEqualsTheRulePerElement) {
     }
   }
 }
+
+}  // namespace file_StrokeInvertMulTest

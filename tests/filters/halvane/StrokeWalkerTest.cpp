@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_StrokeWalkerTest {
+
 using Orbel::DataStorage::DataChannel;
 using Orbel::DataStorage::PixelFormat;
 using Orbel::DataStorage::PixelPlane;
@@ -383,3 +385,5 @@ TEST(StarDustDab, SnapshotsWrittenMeanwhileByAnotherThread) {
 }
 
 } // namespace
+
+}  // namespace file_StrokeWalkerTest

@@ -34,6 +34,8 @@
 #include <ostream>
 #include <vector>
 
+namespace file_ThreadFilterUITest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using Orbel::Document::Filters::ThreadFilterUI;
@@ -547,5 +549,7 @@ TEST_F(ThreadFilterBase, DestructionDisposesOfParentlessPanelsOnly)
 }
 
 } // namespace
+
+}  // namespace file_ThreadFilterUITest
 
 #include "ThreadFilterUITest.moc"

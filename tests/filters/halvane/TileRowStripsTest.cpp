@@ -16,6 +16,8 @@
 #include <mutex>
 #include <vector>
 
+namespace file_TileRowStripsTest {
+
 using namespace Orbel::Document::Filters::ns_Halvane;
 using Orbel::DataStorage::ProgressData;
 using Rect = Orbel::Detail::RectT<int>;
@@ -94,3 +96,5 @@ TEST(TileRowStrips, ACancelStopsHandingOutStripsOnEveryThreadCount) {
 }
 
 } // namespace
+
+}  // namespace file_TileRowStripsTest

@@ -22,6 +22,8 @@
 #include <mutex>
 #include <vector>
 
+namespace file_halvane_ToolPaletteTest {
+
 using namespace Orbel;
 using namespace Orbel::Document;
 using namespace Orbel::Document::Filters;
@@ -245,3 +247,5 @@ TEST(ToolStrokes, StrokesAreQueuedWithTheSettingsOfTheirStartAndPainted)
 }
 
 } // namespace
+
+}  // namespace file_halvane_ToolPaletteTest

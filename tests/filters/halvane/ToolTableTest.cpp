@@ -24,6 +24,8 @@
 #include <ostream>
 #include <utility>
 
+namespace file_ToolTableTest {
+
 using Orbel::Document::Filters::ToolEntry;
 using Orbel::Document::Filters::ToolOption;
 using Orbel::Document::Filters::ToolTable;
@@ -303,3 +305,5 @@ TEST_F(ToolBindings, TableLooksUpByIdActionAndCheckedAction)
 }
 
 } // namespace
+
+}  // namespace file_ToolTableTest

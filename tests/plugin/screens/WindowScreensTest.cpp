@@ -38,6 +38,8 @@
 #include <cstdlib>
 #include <set>
 
+namespace file_WindowScreensTest {
+
 namespace {
 
 class WindowScreens : public testing::Test
@@ -238,3 +240,5 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
   // The whole session, both themes, asked for no picture that is missing.
   EXPECT_EQ(s_failures.join(QLatin1Char('\n')), QString());
 }
+
+}  // namespace file_WindowScreensTest
