@@ -170,6 +170,8 @@ void giveBack(Own& own)
 // destructors that run after this one) go straight to the shelf.
 struct OwnReaper
 {
+  // Set on a thread's first use: touching the thread_local is what makes
+  // the thread construct it, and so run the destructor below when it ends.
   bool armed = false;
   ~OwnReaper()
   {
