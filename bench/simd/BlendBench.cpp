@@ -14,6 +14,12 @@
 // BlendColorsFn's one pass instead (the layer combiner's route). The scalar
 // twins and the 16-bit and float members (with their alpha unions) are
 // reported beside.
+//
+// Two rows move the same bytes with no compositing at all, to show how much
+// of either side's time the memory traffic alone takes: our eight planes
+// read and four written in place, 16 bytes a step as the pass does, and
+// pixman's two a8r8g8b8 images read and the base written in place. Each is
+// the floor of its layout on this machine, whatever the arithmetic.
 
 #include "datastorage/simd/AlphaUnionFn.h"
 #include "datastorage/simd/AlphaUnionOpacityFn.h"
@@ -22,6 +28,7 @@
 #include "datastorage/simd/BlendColorsFn.h"
 
 #include <benchmark/benchmark.h>
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <cstdint>
@@ -232,6 +239,60 @@ void BM_BlendColorsU8Opacity05(benchmark::State& state)
   runBlend<-1, Colours::Together>(state, 0.5f);
 }
 
+// One byte-wise average per 16 bytes stored: the loads and stores cannot be
+// dropped, and nothing else is done.
+inline __m128i movedBytes(const std::uint8_t* a, const std::uint8_t* b)
+{
+  return _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a)),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)));
+}
+
+// The three-channel pass's traffic: the base's four planes and the top's
+// four read, the base's four written in place, row by row.
+void BM_PlanesMovedWithoutCompositingU8(benchmark::State& state)
+{
+  const Layer<std::uint8_t> base(false), top(true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int c = 0; c < 4; ++c)
+      base.planes[c]->fill(layerBytes(false, c));
+    state.ResumeTiming();
+    for (int y = 0; y < kSide; ++y) {
+      std::uint8_t* d[4];
+      const std::uint8_t* t[4];
+      for (int c = 0; c < 4; ++c) {
+        d[c] = base.planes[c]->row(y);
+        t[c] = top.planes[c]->row(y);
+      }
+      for (int i = 0; i < kSide; i += 16)
+        for (int c = 0; c < 4; ++c)
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(d[c] + i), movedBytes(d[c] + i, t[c] + i));
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4);
+}
+
+// pixman's traffic for OVER without a mask: both a8r8g8b8 images read, the
+// base written in place.
+void BM_PixmanLayoutMovedWithoutCompositing(benchmark::State& state)
+{
+  const std::vector<std::uint32_t> basePixels = premultiplied(false);
+  const std::vector<std::uint32_t> topPixels = premultiplied(true);
+  std::vector<std::uint32_t> dstPixels(kPixels);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dstPixels.data(), basePixels.data(), kPixels * 4);
+    state.ResumeTiming();
+    auto* d = reinterpret_cast<std::uint8_t*>(dstPixels.data());
+    const auto* t = reinterpret_cast<const std::uint8_t*>(topPixels.data());
+    for (std::size_t i = 0; i < kPixels * 4; i += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), movedBytes(d + i, t + i));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kPixels) * 4);
+}
+
 void BM_BlendAlphaOpacityU8ScalarTwin(benchmark::State& state)
 {
   runBlend<-1, Colours::Scalar>(state);
@@ -259,6 +320,9 @@ BENCHMARK(BM_BlendColorsU8Opacity1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverAlphaLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendColorsU8Opacity05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverAlphaLayerThroughSolidMask05)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanesMovedWithoutCompositingU8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanLayoutMovedWithoutCompositing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverAlphaLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU8ScalarTwin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityU16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlendAlphaOpacityFloat)->Unit(benchmark::kMillisecond);
