@@ -226,25 +226,34 @@ std::unique_ptr<HalvaneFields> passFilter(int width, int height) {
   return filter;
 }
 
-// Wall time and the whole process's CPU time (every thread) of the timed
-// runs.
+// Wall time, the whole process's CPU time (every thread) and its page
+// faults of the timed runs. Faults are counted because fresh memory is what
+// a loaded machine's timings hide: each is kernel time on the faulting
+// thread, and threads faulting together wait on one another.
 struct PassTimer {
-  double wall = 0.0, cpu = 0.0;
+  double wall = 0.0, cpu = 0.0, faults = 0.0;
   std::chrono::steady_clock::time_point wallStart;
-  double cpuStart = 0.0;
-  static double processCpu() {
+  double cpuStart = 0.0, faultsStart = 0.0;
+  static rusage processUsage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    return usage;
+  }
+  static double cpuOf(const rusage& usage) {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
   }
   void start() {
-    cpuStart = processCpu();
+    const rusage usage = processUsage();
+    cpuStart = cpuOf(usage);
+    faultsStart = double(usage.ru_minflt + usage.ru_majflt);
     wallStart = std::chrono::steady_clock::now();
   }
   void stop() {
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    cpu += processCpu() - cpuStart;
+    const rusage usage = processUsage();
+    cpu += cpuOf(usage) - cpuStart;
+    faults += double(usage.ru_minflt + usage.ru_majflt) - faultsStart;
   }
 };
 
@@ -263,6 +272,7 @@ void threadCounters(benchmark::State& state, int key, int threads, const PassTim
   state.counters["threads"] = threads;
   state.counters["cpuMs"] = mine.cpu * 1e3;
   state.counters["busyCores"] = mine.wall > 0.0 ? mine.cpu / mine.wall : 0.0;
+  state.counters["faults"] = timer.faults / runs;
   if (threads == 1) {
     g_single[key] = mine;
   } else if (g_single.count(key)) {

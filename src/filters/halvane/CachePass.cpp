@@ -1,6 +1,7 @@
 #include "filters/halvane/EnginePasses.h"
 
 #include "cmm/cManagerCMM_Profile.h"
+#include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
@@ -10,6 +11,8 @@
 #include "worker/ProgressStage.h"
 
 #include <QMutexLocker>
+
+#include <vector>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -27,6 +30,19 @@ bool stepDone(ProgressData* progress)
   if (progress->isCancelled())
     return false;
   progress->step();
+  return true;
+}
+
+// Whether the tiles of the earlier plane can serve the new one: the same
+// size and a channel of the same type at every id.
+bool sameLayout(const PixelPlane& earlier, const PixelPlane& plane)
+{
+  if (earlier.size() != plane.size() || earlier.channels() != plane.channels())
+    return false;
+  const DataStorage::ChannelSet ids = plane.channels();
+  for (int id = ids.first(); id >= 0; id = ids.next(id))
+    if (earlier.channelType(id) != plane.channelType(id))
+      return false;
   return true;
 }
 
@@ -50,8 +66,16 @@ bool RunCachePass(HalvaneFields& filter, ProgressData* progress)
   DataStorage::cManagerCMM_Profile* profiles = DataStorage::cManagerCMM_Profile::instance();
   const PixelPlane::ProfilePtr srgb =
       profiles ? profiles->GetProfile(profiles->DefaultProfileName(DataStorage::ColorModelRGB)) : PixelPlane::ProfilePtr();
+  // A pass after an earlier one (the same source again) moves the earlier
+  // plane's tiles into the new plane strip by strip and converts over them
+  // in place: the calling thread does not drop the whole old plane while
+  // the pool waits, and no tile memory is freed and taken again.
+  PixelPlane earlier;
+  earlier.swap(filter.cachePlane);
   filter.cachePlane = PixelPlane(
       DataStorage::PixelFormat(DataStorage::ChannelSets::RGBA, DataStorage::ElementTypes::Float32), size, srgb);
+  if (!hasLevel || !sameLayout(earlier, filter.cachePlane))
+    earlier = PixelPlane();
   // The other planes share the empty channels; a write copies the tiles it touches.
   filter.resultPlane = filter.cachePlane;
   filter.underPlane = filter.cachePlane;
@@ -73,11 +97,25 @@ bool RunCachePass(HalvaneFields& filter, ProgressData* progress)
     // plane's channels are made its own here, once, not by the first strip
     // of each thread.
     PixelPlane& cache = filter.cachePlane;
-    const DataStorage::ChannelSet ids = cache.channels();
-    for (int id = ids.first(); id >= 0; id = ids.next(id))
-      cache.writableChannel(id);
     DataStorage::DataPyramid::Level& level = source->level(0);
-    RunInTileRowStrips(whole, nullptr, [&cache, &level](const Rect& strip) {
+    const DataStorage::ChannelSet ids = cache.channels();
+    // Only channels the conversion writes take the earlier tiles: a filled
+    // alpha would drop them again on this thread.
+    struct Move {
+      DataStorage::DataChannel* to;
+      DataStorage::DataChannel* from;
+    };
+    std::vector<Move> moves;
+    for (int id = ids.first(); id >= 0; id = ids.next(id)) {
+      DataStorage::DataChannel* to = cache.writableChannel(id);
+      if (earlier.hasChannel(id) && (id != DataStorage::ChannelIds::Alpha || level.hasChannel(id)))
+        moves.push_back({to, earlier.writableChannel(id)});
+    }
+    const int tilesPerRow = cache.tilesPerRow();
+    RunInTileRowStrips(whole, nullptr, [&cache, &level, &moves, tilesPerRow](const Rect& strip) {
+      const int first = strip.top / DataStorage::DataChannel::TileSize * tilesPerRow;
+      for (const Move& move : moves)
+        move.to->swapTiles(first, *move.from, first, tilesPerRow);
       cache.convertFromLevel(level, strip, PixelPlane::Point(strip.left, strip.top));
     });
   }

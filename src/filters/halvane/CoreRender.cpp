@@ -180,7 +180,7 @@ namespace {
 // copied (or, when overwritten whole, replaced) outside the channel's slot
 // lock.
 template <typename NextTile>
-bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
+bool renderTiles(bool loadExisting, bool clearUndrawnAlpha, const QList<LightElement>* elements,
                  const std::vector<ElementFrame>* frames, const Rect& clip,
                  DataStorage::PixelPlane* target, DataStorage::ProgressData* progress, NextTile nextTile) {
   // scratch, red, green, blue, alpha
@@ -249,6 +249,12 @@ bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
       }
     }
 
+    if (!drew && clearUndrawnAlpha && !tileRect.isEmpty()) {
+      // No cursor pins this tile: each tile is visited once, and a cursor
+      // only ever holds a tile that was drawn.
+      const float zero = 0.0f;
+      channels[3]->fill(tileRect, &zero);
+    }
     if (drew) {
       const int width = tileRect.width();
       const int tileNumber = channels[0]->tileNumber(col, row);
@@ -283,18 +289,17 @@ bool renderTiles(bool loadExisting, const QList<LightElement>* elements,
   return wrote;
 }
 
-} // namespace
-
-bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
-              const std::vector<ElementFrame>* frames, const Rect* runRect,
-              DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
+// CoreRect, and with clearUndrawnAlpha as CoreRender describes it.
+bool renderRect(bool loadExisting, bool clearUndrawnAlpha, const QList<LightElement>* elements,
+                const std::vector<ElementFrame>* frames, const Rect* runRect,
+                DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
   qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", runRect->left, runRect->top, runRect->right,
            runRect->bottom);
   const Rect clip = ClipToTarget(*runRect, target->width(), target->height());
   const TileRange range = TileRangeOf(clip);
   // Row by row, each row left to right.
   int col = range.col0, row = range.row0;
-  return renderTiles(loadExisting, elements, frames, clip, target, progress, [&](int& c, int& r) {
+  const auto next = [&](int& c, int& r) {
     if (row >= range.row1)
       return false;
     c = col;
@@ -304,7 +309,16 @@ bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
       ++row;
     }
     return true;
-  });
+  };
+  return renderTiles(loadExisting, clearUndrawnAlpha, elements, frames, clip, target, progress, next);
+}
+
+} // namespace
+
+bool CoreRect(bool loadExisting, const QList<LightElement>* elements,
+              const std::vector<ElementFrame>* frames, const Rect* runRect,
+              DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
+  return renderRect(loadExisting, false, elements, frames, runRect, target, progress);
 }
 
 TileQueue::TileQueue(const TileRange& range) : m_range(range) {}
@@ -321,9 +335,10 @@ bool TileQueue::next(int& col, int& row) {
 
 bool CoreTiles(bool loadExisting, const QList<LightElement>* elements,
                const std::vector<ElementFrame>* frames, const Rect& clip, TileQueue* tiles,
-               DataStorage::PixelPlane* target, DataStorage::ProgressData* progress) {
+               DataStorage::PixelPlane* target, DataStorage::ProgressData* progress,
+               bool clearUndrawnAlpha) {
   qWarning("CoreRect(): runRect = [%d,%d,%d,%d]\n", clip.left, clip.top, clip.right, clip.bottom);
-  return renderTiles(loadExisting, elements, frames, clip, target, progress,
+  return renderTiles(loadExisting, clearUndrawnAlpha, elements, frames, clip, target, progress,
                      [tiles](int& c, int& r) { return tiles->next(c, r); });
 }
 
@@ -355,7 +370,7 @@ CoreTask::~CoreTask() = default;
 
 void CoreTask::run() {
   CoreTaskLatch* latch = finished.load(std::memory_order_acquire);
-  drew = CoreTiles(loadExisting, elements, frames, runRect, tiles, target, progress);
+  drew = CoreTiles(loadExisting, elements, frames, runRect, tiles, target, progress, clearUndrawnAlpha);
   cancelled = progress && progress->isCancelled();
   if (latch)
     latch->countDown();
@@ -363,8 +378,9 @@ void CoreTask::run() {
 
 bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
                 const QList<LightElement>* elements, Rect runRect, DataStorage::PixelPlane* target,
-                RectList* changed, DataStorage::ProgressData* progress) {
+                RectList* changed, DataStorage::ProgressData* progress, bool clearUndrawnAlpha) {
   changed->reset(Rect());
+  clearUndrawnAlpha = clearUndrawnAlpha && !loadExisting;
 
   // The tiles of the part of the run inside the target: a rectangle
   // reaching past the top or left edge would wrap the unsigned range.
@@ -380,6 +396,11 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
   const int n = BuildElementFrames(*effect, *elements, target->width(), target->height(), frames);
   if (progress) {
     if (n == 0) {
+      if (clearUndrawnAlpha) {
+        const float zero = 0.0f;
+        if (DataStorage::DataChannel* alpha = target->writableChannelRef(clip, kRenderChannels[3]))
+          alpha->fill(clip, &zero);
+      }
       changed->reset(runRect);
       return true;
     }
@@ -405,6 +426,7 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
     for (int t = 0; t < threads; ++t) {
       auto task = std::make_unique<CoreTask>();
       task->loadExisting = loadExisting;
+      task->clearUndrawnAlpha = clearUndrawnAlpha;
       task->elements = elements;
       task->frames = &frames;
       task->runRect = clip;
@@ -429,7 +451,7 @@ bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
     }
   } else {
     qWarning("QThreadPool no started, use single thread\n");
-    drew = CoreRect(loadExisting, elements, &frames, &runRect, target, progress);
+    drew = renderRect(loadExisting, clearUndrawnAlpha, elements, &frames, &runRect, target, progress);
     cancelled = progress && progress->isCancelled();
   }
 

@@ -34,10 +34,14 @@ namespace Orbel::Document::Filters::ns_Halvane {
 // rectangle, otherwise nothing. With a progress record and no element to
 // draw it returns true at once without touching the target; without a
 // record that case returns false (thumbnails must not take it for an error).
+// With clearUndrawnAlpha (not with loadExisting) the Alpha of every tile
+// where nothing drew becomes 0 over the run rectangle, as if the caller had
+// cleared it first: the workers do it beside the drawing, and the tiles
+// that are drawn keep their blocks to be overwritten in place.
 bool CoreRender(bool allowThreads, bool loadExisting, const LightEffect* effect,
                 const QList<LightElement>* elements, Orbel::Detail::RectT<int> runRect,
                 DataStorage::PixelPlane* target, RectList* changed,
-                DataStorage::ProgressData* progress);
+                DataStorage::ProgressData* progress, bool clearUndrawnAlpha = false);
 
 // Renders one run rectangle on the calling thread with frames built by
 // BuildElementFrames; true when it wrote a tile (also when a cancel stopped
@@ -72,7 +76,8 @@ private:
 // (as CoreRect does with its own); true when it wrote a tile.
 bool CoreTiles(bool loadExisting, const QList<LightElement>* elements,
                const std::vector<ElementFrame>* frames, const Orbel::Detail::RectT<int>& clip,
-               TileQueue* tiles, DataStorage::PixelPlane* target, DataStorage::ProgressData* progress);
+               TileQueue* tiles, DataStorage::PixelPlane* target, DataStorage::ProgressData* progress,
+               bool clearUndrawnAlpha = false);
 
 class CoreTaskLatch;
 
@@ -84,6 +89,7 @@ public:
   ~CoreTask() override;
 
   bool loadExisting = false;
+  bool clearUndrawnAlpha = false;
   const QList<LightElement>* elements = nullptr;
   std::vector<ElementFrame>* frames = nullptr;
   Orbel::Detail::RectT<int> runRect; // clipped to the target

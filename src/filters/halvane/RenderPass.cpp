@@ -105,8 +105,11 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
       filter.renderedEffect.rootBright = std::numeric_limits<double>::quiet_NaN();
       return false;
     };
-    // Tiles no element draws keep what the target held: start transparent.
-    clearAlpha(work, rect);
+    // Tiles no element draws keep what the target held, so they must end
+    // transparent: over the under layer's copy, which replaces every
+    // channel, or by the renderer's workers for the tiles they leave
+    // undrawn (a clear here first would drop every alpha tile on this
+    // thread, and the workers would take fresh blocks for the drawn ones).
     const bool under = passThrough && (effect.showBackground || dustPresent);
     if (under) {
       if (effect.showBackground)
@@ -127,7 +130,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
     // A render that wrote no tile (every light out of the rectangle or too
     // faint to count) leaves the cleared layer: that is the light to show,
     // not a failure. Only a cancel stops the pass.
-    CoreRender(true, under, &effect, &effect.elements, rect, &work, &changed, progress);
+    CoreRender(true, under, &effect, &effect.elements, rect, &work, &changed, progress, !under);
     if (cancelled(progress))
       return stop();
     filter.lightPlane.swap(work);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace file_CachePassTest {
@@ -216,5 +217,86 @@ TEST(CachePass, WithoutASourceLevelGivesEmptyPlanes)
 }
 
 } // namespace
+
+// A pass after an earlier one converts over the earlier plane's tiles: bit
+// for bit a pass into fresh planes, whatever the earlier source was, and a
+// copy of the earlier plane that somebody still holds keeps its pixels.
+TEST(CachePass, APassAfterAnEarlierOneEqualsAFreshPass)
+{
+  Orbel::DataStorage::cManagerCMM_Profile* profiles = Orbel::DataStorage::cManagerCMM_Profile::instance();
+  ASSERT_TRUE(profiles);
+  // An 8-bit sRGB source whose first tile is one colour (the conversion
+  // fills it instead of writing it) and whose edges cut tiles.
+  const auto sourceOf = [profiles](QSize size, bool withAlpha, unsigned seed) {
+    const PixelFormat format(withAlpha ? Sets::RGBA : Sets::RGBModel, Types::UInt8);
+    PixelPlane plane(format, size, profiles->GetProfile(QStringLiteral("*sRGB")));
+    const int w = size.width(), h = size.height(), n = format.pixelSize;
+    std::vector<uint8_t> bytes(size_t(w) * h * n);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int c = 0; c < n; ++c) {
+          const size_t i = (size_t(y) * w + x) * n + c;
+          bytes[i] = x < 64 && y < 64 ? uint8_t(40 + c) : uint8_t(((i + seed) * 2654435761u) >> 13);
+        }
+    Orbel::DataStorage::setPixelData(&plane, Rect(0, 0, w, h), bytes.data(), uint32_t(w * n), format);
+    return DataPyramid(plane);
+  };
+  const auto bitsOf = [](const PixelPlane& plane) {
+    std::vector<float> v(size_t(plane.width()) * plane.height() * 4);
+    Orbel::DataStorage::getPixelData(&plane, Rect(0, 0, plane.width(), plane.height()), v.data(),
+                                     uint32_t(plane.width() * 16), PixelFormat(Sets::RGBA, Types::Float32));
+    std::vector<uint32_t> bits(v.size());
+    std::memcpy(bits.data(), v.data(), v.size() * sizeof(float));
+    return bits;
+  };
+  struct Row {
+    const char* name;
+    QSize earlierSize;
+    bool earlierAlpha;
+    QSize size;
+    bool alpha;
+    bool holdEarlier;
+  };
+  const Row rows[] = {
+      {"the same layout, new samples", {200, 330}, true, {200, 330}, true, false},
+      {"the earlier plane held elsewhere", {200, 330}, true, {200, 330}, true, true},
+      {"no alpha after alpha", {200, 330}, true, {200, 330}, false, true},
+      {"alpha after none", {200, 330}, false, {200, 330}, true, false},
+      {"another size", {130, 70}, true, {200, 330}, true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DataPyramid earlierSource = sourceOf(row.earlierSize, row.earlierAlpha, 1);
+    DataPyramid source = sourceOf(row.size, row.alpha, 2);
+    for (const unsigned workers : {1u, 0u}) {
+      SCOPED_TRACE(workers);
+      Orbel::DataStorage::setTileWorkers(workers);
+      HalvaneFields fresh;
+      fresh.sourcePyramid = &source;
+      ASSERT_TRUE(RunCachePass(fresh, nullptr));
+      const std::vector<uint32_t> want = bitsOf(fresh.cachePlane);
+
+      HalvaneFields f;
+      f.sourcePyramid = &earlierSource;
+      ASSERT_TRUE(RunCachePass(f, nullptr));
+      PixelPlane held;
+      if (row.holdEarlier)
+        held = f.cachePlane;
+      const std::vector<uint32_t> heldBits = bitsOf(f.cachePlane);
+      f.cacheValid = false;
+      f.sourcePyramid = &source;
+      const bool ok = RunCachePass(f, nullptr);
+      Orbel::DataStorage::setTileWorkers(0);
+      ASSERT_TRUE(ok);
+      ASSERT_EQ(f.cachePlane.size(), row.size);
+      EXPECT_TRUE(bitsOf(f.cachePlane) == want);
+      if (row.holdEarlier) {
+        EXPECT_TRUE(bitsOf(held) == heldBits);
+      }
+      for (const PixelPlane* plane : {&f.resultPlane, &f.underPlane, &f.lightPlane, &f.dustPlane})
+        EXPECT_TRUE(bitsOf(*plane) == std::vector<uint32_t>(want.size()));
+    }
+  }
+}
 
 }  // namespace file_CachePassTest

@@ -315,4 +315,53 @@ TEST(RenderPass, AStoppedRenderIsDrawnAgainEvenForTheEffectShownBefore)
 
 } // namespace
 
+namespace {
+
+// A pass after an earlier effect leaves no trace of it: the light layer's
+// alpha and the result are bit for bit those of a pass of the new effect
+// into fresh planes, where the new light covers fewer tiles than the old
+// one did, in a plain mode and in Pass Through, on one thread and on the
+// renderer's workers.
+TEST(RenderPass, APassAfterAnEarlierEffectEqualsAFreshPass)
+{
+  const auto alphaOf = [](const std::vector<float>& rgba) {
+    std::vector<float> a;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+      a.push_back(rgba[i]);
+    return a;
+  };
+  for (const int mode : {1, 4, 7}) {
+    for (const int threads : {1, 4}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", threads " << threads);
+      SetRenderThreadCountForTests(threads);
+      Orbel::DataStorage::setTileWorkers(unsigned(threads));
+      const auto smaller = [mode](LightEffect& fx) {
+        fx.layerMode = mode;
+        fx.elements.first().scaleX = fx.elements.first().scaleY = 0.05;
+        fx.elements.first().position = 0.9; // near the light point, off the old centre
+      };
+      Pass fresh(700, 250);
+      smaller(fresh.f.currentEffect);
+      ASSERT_TRUE(RunRenderPass(fresh.f, fresh.whole, nullptr));
+
+      Pass p(700, 250);
+      p.f.currentEffect.layerMode = mode;
+      ASSERT_TRUE(RunRenderPass(p.f, p.whole, nullptr));
+      const std::vector<float> before = alphaOf(allPixels(p.f.lightPlane));
+      smaller(p.f.currentEffect);
+      ProgressData progress;
+      const bool ok = RunRenderPass(p.f, p.whole, &progress);
+      SetRenderThreadCountForTests(0);
+      Orbel::DataStorage::setTileWorkers(0);
+      ASSERT_TRUE(ok);
+      const std::vector<float> light = alphaOf(allPixels(p.f.lightPlane));
+      EXPECT_FALSE(light == before);
+      EXPECT_TRUE(light == alphaOf(allPixels(fresh.f.lightPlane)));
+      EXPECT_TRUE(allPixels(p.f.resultPlane) == allPixels(fresh.f.resultPlane));
+    }
+  }
+}
+
+} // namespace
+
 }  // namespace file_RenderPassTest
