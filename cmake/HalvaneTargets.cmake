@@ -40,6 +40,12 @@ function(halvane_test name)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
   if(HALVANE_TEST_BATCH GREATER 1)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVANE_TEST_BATCH})
+    # GCC takes the test files a unit includes for headers and warns that a
+    # test class derives from a fixture in an anonymous namespace, which is
+    # only a fault in a header shared between translation units.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} halvane_testsupport GTest::gtest GTest::gmock)

@@ -226,7 +226,7 @@ TEST(PickColorCombiners, MatchTheCompositingOperationOnTheirResultColour)
             const int bx = x - off.x, by = y - off.y;
             if (bx < 0 || by < 0 || bx >= 85 || by >= 77)
               continue;
-            float b[4], t[4], out[4];
+            float b[4] = {}, t[4] = {}, out[4];
             int i = 0;
             for (ChannelId id = m.colors.first(); id >= 0; id = m.colors.next(id), ++i) {
               b[i] = normalisedElement(base.channel(id), x, y);
