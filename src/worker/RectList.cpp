@@ -1,6 +1,7 @@
 #include "worker/RectList.h"
 
 #include "worker/Logger.h"
+#include "worker/RectListBuffers.h"
 #include "worker/RectListIndex.h"
 
 #include <algorithm>
@@ -90,7 +91,11 @@ bool crossesAsColumn(const Rect& m, const Rect& r)
 } // namespace
 
 RectList::RectList() = default;
-RectList::~RectList() = default;
+
+RectList::~RectList()
+{
+  Detail::SpareBuffers::keep(rects);
+}
 
 RectList::RectList(const RectList& other)
   : rects(other.rects), boundsCache(other.boundsCache), stale(other.stale), scanned_(other.scanned_)
@@ -257,6 +262,8 @@ bool RectList::add(const Rect& rect)
       i = 0;
     }
     if (placed) {
+      if (rects.size() == rects.capacity())
+        Detail::SpareBuffers::reserve(rects, 2 * rects.size() + 1);
       rects.push_back(r);
       if (index_)
         index_->append(r);
@@ -319,7 +326,7 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
         return true;
       }))
     return false;
-  rects.reserve(n0 + columns + 1);
+  Detail::SpareBuffers::reserve(rects, n0 + columns + 1);
 
   int gapLeft = r.left;
   if (inOrder) {

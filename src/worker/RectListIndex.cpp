@@ -1,5 +1,7 @@
 #include "worker/RectListIndex.h"
 
+#include "worker/RectListBuffers.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -78,10 +80,13 @@ void RectListIndex::Row::insert(const Entry& e)
   if (gapBegin_ == gapEnd_) {
     // Full: twice the room, the gap where the entry goes.
     const std::size_t n = size();
-    std::vector<Entry> grown(std::max<std::size_t>(8, 2 * n));
+    std::vector<Entry> grown;
+    SpareBuffers::reserve(grown, std::max<std::size_t>(8, 2 * n));
+    grown.resize(std::max<std::size_t>(8, 2 * n));
     std::copy(buf_.begin(), buf_.begin() + std::ptrdiff_t(i), grown.begin());
     std::copy(buf_.begin() + std::ptrdiff_t(i), buf_.end(), grown.end() - std::ptrdiff_t(n - i));
     buf_.swap(grown);
+    SpareBuffers::keep(grown);
     gapBegin_ = i;
     gapEnd_ = buf_.size() - (n - i);
   } else {
@@ -94,11 +99,16 @@ void RectListIndex::Row::insert(const Entry& e)
 RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey)
   : id(id), gapBegin_(n), gapEnd_(n)
 {
-  buf_.reserve(n); // written once, not zeroed first
+  SpareBuffers::reserve(buf_, n); // written once, not zeroed first
   for (std::size_t k = 0; k < n; ++k) {
     buf_.push_back({run[k], firstKey + std::uint32_t(k)});
     maxWidth = std::max(maxWidth, std::int64_t(run[k].right) - run[k].left);
   }
+}
+
+RectListIndex::Row::~Row()
+{
+  SpareBuffers::keep(buf_);
 }
 
 bool RectListIndex::Row::erase(const Rect& m, std::uint32_t key)

@@ -117,6 +117,12 @@ private:
     // The n members at run, sorted by left edge, with the keys from
     // firstKey on.
     Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey);
+    Row(const Row&) = default;
+    Row(Row&&) noexcept = default;
+    Row& operator=(const Row&) = default;
+    Row& operator=(Row&&) noexcept = default;
+    // A long row's buffer is kept for the next row that needs one.
+    ~Row();
     std::size_t size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
     const Entry& at(std::size_t i) const { return buf_[i < gapBegin_ ? i : i + (gapEnd_ - gapBegin_)]; }
     // The first entry whose left edge is at least x (size() when none),
