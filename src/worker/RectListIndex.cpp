@@ -290,20 +290,14 @@ void RectListIndex::appendRun(const Rect* run, std::size_t n)
 {
   if (n == 0)
     return;
-  // A long run of one height and top, by left edge (the pieces left
-  // between crossed members), goes into a row of its own beside the band's
-  // rows, so that appending it reads and moves no other entry; any other
-  // goes member by member.
+  // A long run goes into a row of its own beside the band's rows, so that
+  // appending it reads and moves no other entry; a short one, or one in a
+  // band that has as many rows as it may, goes member by member.
   const Rect& first = run[0];
-  const int b = first.isEmpty() ? 0 : heightClass(first);
+  const int b = heightClass(first);
   const std::int32_t id = rowId(first.top, b);
   const HeightClass& band = classes_[std::size_t(b)];
-  bool oneRow = !first.isEmpty() && n >= 16 &&
-                band.rowAtOrAfter(std::int64_t(id) + 1) - band.rowAtOrAfter(id) < kRowsPerBand;
-  for (std::size_t i = 1; i < n && oneRow; ++i)
-    oneRow = run[i].top == first.top && run[i].bottom == first.bottom && run[i].left >= run[i - 1].left &&
-             !run[i].isEmpty();
-  if (!oneRow) {
+  if (n < 16 || band.rowAtOrAfter(std::int64_t(id) + 1) - band.rowAtOrAfter(id) >= kRowsPerBand) {
     for (std::size_t i = 0; i < n; ++i)
       append(run[i]);
     return;

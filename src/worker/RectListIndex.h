@@ -91,7 +91,9 @@ public:
   // rects.push_back(m).
   void erase(std::size_t position, const Rect& m);
   void append(const Rect& m);
-  // Mirrors pushing back the n members at run, in their order.
+  // Mirrors pushing back the n members at run, in their order: non-empty
+  // rectangles of one top and bottom, by left edge (the gaps a sweep leaves
+  // between the columns it crossed).
   void appendRun(const Rect* run, std::size_t n);
 
   // Calls f with every non-empty member that overlaps r or touches it
