@@ -60,7 +60,7 @@ public:
     if (n <= v.capacity())
       return;
     std::vector<T> room;
-    if (!take(room, n)) {
+    if (n * sizeof(T) < kMinBytes || !take(room, n)) {
       v.reserve(n);
       return;
     }

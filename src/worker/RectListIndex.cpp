@@ -1,7 +1,5 @@
 #include "worker/RectListIndex.h"
 
-#include "worker/RectListBuffers.h"
-
 #include <algorithm>
 #include <tuple>
 
@@ -80,9 +78,12 @@ void RectListIndex::Row::insert(const Entry& e)
   if (gapBegin_ == gapEnd_) {
     // Full: twice the room, the gap where the entry goes.
     const std::size_t n = size();
+    const std::size_t room = std::max<std::size_t>(8, 2 * n);
     std::vector<Entry> grown;
-    SpareBuffers::reserve(grown, std::max<std::size_t>(8, 2 * n));
-    grown.resize(std::max<std::size_t>(8, 2 * n));
+    if (SpareBuffers::take(grown, room))
+      grown.resize(room);
+    else
+      std::vector<Entry>(room).swap(grown);
     std::copy(buf_.begin(), buf_.begin() + std::ptrdiff_t(i), grown.begin());
     std::copy(buf_.begin() + std::ptrdiff_t(i), buf_.end(), grown.end() - std::ptrdiff_t(n - i));
     buf_.swap(grown);
@@ -104,11 +105,6 @@ RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::ui
     buf_.push_back({run[k], firstKey + std::uint32_t(k)});
     maxWidth = std::max(maxWidth, std::int64_t(run[k].right) - run[k].left);
   }
-}
-
-RectListIndex::Row::~Row()
-{
-  SpareBuffers::keep(buf_);
 }
 
 bool RectListIndex::Row::erase(const Rect& m, std::uint32_t key)

@@ -17,6 +17,7 @@
 // along a band; such a run goes into a row of its own in the band (a few
 // rows per band), so that appending it reads and moves no other entry.
 
+#include "worker/RectListBuffers.h"
 #include "worker/RectT.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ private:
     Row& operator=(const Row&) = default;
     Row& operator=(Row&&) noexcept = default;
     // A long row's buffer is kept for the next row that needs one.
-    ~Row();
+    ~Row() { SpareBuffers::keep(buf_); }
     std::size_t size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
     const Entry& at(std::size_t i) const { return buf_[i < gapBegin_ ? i : i + (gapEnd_ - gapBegin_)]; }
     // The first entry whose left edge is at least x (size() when none),
