@@ -214,7 +214,10 @@ bool RectList::add(const Rect& rect)
       const Rect m = rects[i];
       const Rect inter = r.intersected(m);
       if (!inter.isEmpty()) {
-        if (!sweepFailed && crossesAsColumn(m, r)) {
+        // A sweep pays where r spans several columns; a narrower r is cut
+        // member by member (its pieces may sweep in turn).
+        if (!sweepFailed && crossesAsColumn(m, r) &&
+            std::int64_t(r.right) - r.left >= 4 * (std::int64_t(m.right) - m.left)) {
           bool added = false;
           if (addBetweenColumns(r, added)) {
             changed |= added;
