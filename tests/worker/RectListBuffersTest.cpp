@@ -139,6 +139,10 @@ TEST(RectList, AnAddThatGrowsTheListReusesTheBuffersOfADroppedOne)
   SpareBuffers::release();
   if (mallopt(M_MMAP_THRESHOLD, int(SpareBuffers::kMinBytes)) != 1)
     GTEST_SKIP() << "the allocator takes no settings";
+  struct Restore
+  {
+    ~Restore() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+  } restore;
   // The grown members and the index's row of the gaps, in pages.
   const std::int64_t pages = std::int64_t((2 * kColumns + 1) * sizeof(Rect) + (kColumns + 1) * 20) / 4096;
   std::int64_t faults[3] = {};
@@ -149,7 +153,6 @@ TEST(RectList, AnAddThatGrowsTheListReusesTheBuffersOfADroppedOne)
     f = minorFaults() - before;
     ASSERT_EQ(list.rects.size(), std::size_t(2 * kColumns + 1));
   }
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   EXPECT_GE(faults[0], pages / 2) << "the first add's buffers are fresh";
   EXPECT_LT(faults[1], pages / 8) << "of " << pages << " pages";
   EXPECT_LT(faults[2], pages / 8) << "of " << pages << " pages";
