@@ -1,6 +1,7 @@
 #include "worker/RectList.h"
 
 #include "worker/Logger.h"
+#include "worker/RectListBuffers.h"
 #include "worker/RectListIndex.h"
 
 #include <algorithm>
@@ -90,7 +91,11 @@ bool crossesAsColumn(const Rect& m, const Rect& r)
 } // namespace
 
 RectList::RectList() = default;
-RectList::~RectList() = default;
+
+RectList::~RectList()
+{
+  Detail::SpareBuffers::keep(rects);
+}
 
 RectList::RectList(const RectList& other)
   : rects(other.rects), boundsCache(other.boundsCache), stale(other.stale), scanned_(other.scanned_)
@@ -209,7 +214,10 @@ bool RectList::add(const Rect& rect)
       const Rect m = rects[i];
       const Rect inter = r.intersected(m);
       if (!inter.isEmpty()) {
-        if (!sweepFailed && crossesAsColumn(m, r)) {
+        // A sweep pays where r spans several columns; a narrower r is cut
+        // member by member (its pieces may sweep in turn).
+        if (!sweepFailed && crossesAsColumn(m, r) &&
+            std::int64_t(r.right) - r.left >= 4 * (std::int64_t(m.right) - m.left)) {
           bool added = false;
           if (addBetweenColumns(r, added)) {
             changed |= added;
@@ -257,6 +265,8 @@ bool RectList::add(const Rect& rect)
       i = 0;
     }
     if (placed) {
+      if (rects.size() == rects.capacity())
+        Detail::SpareBuffers::reserve(rects, 2 * rects.size() + 1);
       rects.push_back(r);
       if (index_)
         index_->append(r);
@@ -304,10 +314,12 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
   };
 
   // Checked and counted first: most adds that try the sweep stop at a
-  // member soon, and the list's storage then grows once.
-  std::size_t columns = 0;
+  // member soon, and the list's storage then grows once. The gaps are
+  // counted as though the columns came in order along r.
+  std::size_t columns = 0, gaps = 0;
   bool inOrder = true; // along r, not overlapping
   std::int64_t lastRight = std::numeric_limits<std::int64_t>::min();
+  int gapLeft = r.left;
   if (!forEachNear([&](const Rect& m) {
         if (!admits(m))
           return false;
@@ -315,28 +327,32 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
           ++columns;
           inOrder = inOrder && m.left >= lastRight;
           lastRight = m.right;
+          gaps += m.left > gapLeft;
+          gapLeft = m.right;
         }
         return true;
       }))
     return false;
-  rects.reserve(n0 + columns + 1);
 
-  int gapLeft = r.left;
   if (inOrder) {
-    // The gaps straight away.
+    // The gaps straight away, each into its slot.
+    Detail::SpareBuffers::reserve(rects, n0 + gaps + 1);
+    rects.resize(n0 + gaps);
+    Rect* out = rects.data() + n0;
+    gapLeft = r.left;
     forEachNear([&](const Rect& m) {
       if (isColumn(m)) {
         if (m.left > gapLeft)
-          rects.push_back(Rect(gapLeft, r.top, m.left, r.bottom));
+          *out++ = Rect(gapLeft, r.top, m.left, r.bottom);
         gapLeft = m.right;
       }
       return true;
     });
-  }
-  if (!inOrder) {
+  } else {
     // Gathered past the members' end instead, sorted, and rewritten into
     // the gaps in place: the gaps before a column never need more slots
     // than the columns before it, plus one.
+    Detail::SpareBuffers::reserve(rects, n0 + columns + 1);
     rects.push_back(r);
     forEachNear([&](const Rect& m) {
       if (isColumn(m))

@@ -78,10 +78,16 @@ void RectListIndex::Row::insert(const Entry& e)
   if (gapBegin_ == gapEnd_) {
     // Full: twice the room, the gap where the entry goes.
     const std::size_t n = size();
-    std::vector<Entry> grown(std::max<std::size_t>(8, 2 * n));
+    const std::size_t room = std::max<std::size_t>(8, 2 * n);
+    std::vector<Entry> grown;
+    if (SpareBuffers::take(grown, room))
+      grown.resize(room);
+    else
+      std::vector<Entry>(room).swap(grown);
     std::copy(buf_.begin(), buf_.begin() + std::ptrdiff_t(i), grown.begin());
     std::copy(buf_.begin() + std::ptrdiff_t(i), buf_.end(), grown.end() - std::ptrdiff_t(n - i));
     buf_.swap(grown);
+    SpareBuffers::keep(grown);
     gapBegin_ = i;
     gapEnd_ = buf_.size() - (n - i);
   } else {
@@ -94,7 +100,7 @@ void RectListIndex::Row::insert(const Entry& e)
 RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey)
   : id(id), gapBegin_(n), gapEnd_(n)
 {
-  buf_.reserve(n); // written once, not zeroed first
+  SpareBuffers::reserve(buf_, n); // written once, not zeroed first
   for (std::size_t k = 0; k < n; ++k) {
     buf_.push_back({run[k], firstKey + std::uint32_t(k)});
     maxWidth = std::max(maxWidth, std::int64_t(run[k].right) - run[k].left);
@@ -280,20 +286,14 @@ void RectListIndex::appendRun(const Rect* run, std::size_t n)
 {
   if (n == 0)
     return;
-  // A long run of one height and top, by left edge (the pieces left
-  // between crossed members), goes into a row of its own beside the band's
-  // rows, so that appending it reads and moves no other entry; any other
-  // goes member by member.
+  // A long run goes into a row of its own beside the band's rows, so that
+  // appending it reads and moves no other entry; a short one, or one in a
+  // band that has as many rows as it may, goes member by member.
   const Rect& first = run[0];
-  const int b = first.isEmpty() ? 0 : heightClass(first);
+  const int b = heightClass(first);
   const std::int32_t id = rowId(first.top, b);
   const HeightClass& band = classes_[std::size_t(b)];
-  bool oneRow = !first.isEmpty() && n >= 16 &&
-                band.rowAtOrAfter(std::int64_t(id) + 1) - band.rowAtOrAfter(id) < kRowsPerBand;
-  for (std::size_t i = 1; i < n && oneRow; ++i)
-    oneRow = run[i].top == first.top && run[i].bottom == first.bottom && run[i].left >= run[i - 1].left &&
-             !run[i].isEmpty();
-  if (!oneRow) {
+  if (n < 16 || band.rowAtOrAfter(std::int64_t(id) + 1) - band.rowAtOrAfter(id) >= kRowsPerBand) {
     for (std::size_t i = 0; i < n; ++i)
       append(run[i]);
     return;

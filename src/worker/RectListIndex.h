@@ -17,6 +17,7 @@
 // along a band; such a run goes into a row of its own in the band (a few
 // rows per band), so that appending it reads and moves no other entry.
 
+#include "worker/RectListBuffers.h"
 #include "worker/RectT.h"
 
 #include <algorithm>
@@ -91,7 +92,9 @@ public:
   // rects.push_back(m).
   void erase(std::size_t position, const Rect& m);
   void append(const Rect& m);
-  // Mirrors pushing back the n members at run, in their order.
+  // Mirrors pushing back the n members at run, in their order: non-empty
+  // rectangles of one top and bottom, by left edge (the gaps a sweep leaves
+  // between the columns it crossed).
   void appendRun(const Rect* run, std::size_t n);
 
   // Calls f with every non-empty member that overlaps r or touches it
@@ -117,6 +120,12 @@ private:
     // The n members at run, sorted by left edge, with the keys from
     // firstKey on.
     Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey);
+    Row(const Row&) = default;
+    Row(Row&&) noexcept = default;
+    Row& operator=(const Row&) = default;
+    Row& operator=(Row&&) noexcept = default;
+    // A long row's buffer is kept for the next row that needs one.
+    ~Row() { SpareBuffers::keep(buf_); }
     std::size_t size() const { return buf_.size() - (gapEnd_ - gapBegin_); }
     const Entry& at(std::size_t i) const { return buf_[i < gapBegin_ ? i : i + (gapEnd_ - gapBegin_)]; }
     // The first entry whose left edge is at least x (size() when none),
