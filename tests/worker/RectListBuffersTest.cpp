@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace file_RectListBuffersTest {
+
 using namespace Orbel;
 using Detail::SpareBuffers;
 using Rect = RectList::Rect;
@@ -182,3 +184,5 @@ TEST(SpareBuffers, AListDestroyedAfterTheStoreFreesItsBuffer)
   }).join();
   EXPECT_TRUE(ran.load());
 }
+
+}  // namespace file_RectListBuffersTest
