@@ -259,11 +259,13 @@ inline int zeroLanes(V16 v)
 // A quotient of at most 1.0 that is never NaN into the destination's lanes,
 // rounded to nearest even and limited below by 0 (below the integer range
 // cvtps2dq gives INT_MIN, which the lower limits take to 0 too).
+// Always inlined: called in the hot row loops, where GCC's inlining budget
+// (which grows with the unit) would otherwise leave it out of line.
 template<class L>
 L fromBounded(const VF& q);
 
 template<>
-inline V8 fromBounded<V8>(const VF& q)
+[[gnu::always_inline]] inline V8 fromBounded<V8>(const VF& q)
 {
   const __m128 full = _mm_set1_ps(255.0f);
   const __m128i a = _mm_packs_epi32(_mm_cvtps_epi32(_mm_mul_ps(q.q[0], full)), _mm_cvtps_epi32(_mm_mul_ps(q.q[1], full)));
@@ -272,7 +274,7 @@ inline V8 fromBounded<V8>(const VF& q)
 }
 
 template<>
-inline V16 fromBounded<V16>(const VF& q)
+[[gnu::always_inline]] inline V16 fromBounded<V16>(const VF& q)
 {
   // 0..65535 moved to -32768..32767 for the signed pack and back by
   // flipping the top bit.
@@ -288,7 +290,7 @@ inline V16 fromBounded<V16>(const VF& q)
 }
 
 template<>
-inline VF fromBounded<VF>(const VF& q)
+[[gnu::always_inline]] inline VF fromBounded<VF>(const VF& q)
 {
   return q;
 }
