@@ -8,9 +8,11 @@
 // refilled outside the timing): the same pixels and channels, alpha
 // included, one thread each.
 //
-// Each mode also runs on its forced scalar loops and into 16-bit and float
-// destinations (from the same 8-bit planes). The run ends with each mode's
-// throughput as a multiple of its pixman operator's.
+// Each mode also runs on its forced scalar loops, into 16-bit and float
+// destinations (from the same 8-bit planes), at opacity 0.7, and on float
+// planes into a float destination (the kernels' three row loops: 8-bit
+// planes at opacity 1, integer alphas at any opacity, float alphas). The run
+// ends with each mode's throughput as a multiple of its pixman operator's.
 //
 // A mode that its user composites in place (the light-effect engine's
 // elements) runs in place: the base layer's channels, in the destination's
@@ -134,21 +136,26 @@ DataChannel::ptr_t ownCopy(const DataChannel& c)
   return copy;
 }
 
-void ours(benchmark::State& state, const Mode& mode, ElementType dstType, bool scalar)
+// The layers' planes are 8-bit, or float (srcType) with the same values.
+void ours(benchmark::State& state, const Mode& mode, ElementType dstType, bool scalar, float opacity,
+          ElementType srcType)
 {
   std::array<DataChannel::ptr_t, 4> b, t, d;
   for (std::size_t k = 0; k < 4; ++k) {
     b[k] = channelOf(layer(0)[k]);
     t[k] = channelOf(layer(1)[k]);
+    if (srcType != ElementTypes::UInt8)
+      t[k] = DataChannel::ptr_t(new DataChannel(*t[k], srcType));
     // In place the base is the destination, so it comes in that type.
-    if (mode.inPlace && dstType != ElementTypes::UInt8)
-      b[k] = DataChannel::ptr_t(new DataChannel(*b[k], dstType));
+    const ElementType base = mode.inPlace ? dstType : srcType;
+    if (base != ElementTypes::UInt8)
+      b[k] = DataChannel::ptr_t(new DataChannel(*b[k], base));
   }
-  const ElementType baseType = mode.inPlace ? dstType : ElementTypes::UInt8;
-  BaseDataProcessing::ptr_t colour = mode.factory(dstType, baseType, baseType, -1, -1);
-  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(dstType, baseType, -1);
-  colour->setParameter(1.0f);
-  alpha->setParameter(1.0f);
+  const ElementType baseType = mode.inPlace ? dstType : srcType;
+  BaseDataProcessing::ptr_t colour = mode.factory(dstType, baseType, baseType, srcType, srcType);
+  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(dstType, baseType, srcType);
+  colour->setParameter(opacity);
+  alpha->setParameter(opacity);
   setScalarPathForced(scalar);
   for (auto _ : state) {
     state.PauseTiming();
@@ -225,14 +232,24 @@ int main(int argc, char** argv)
       benchmark::RegisterBenchmark(full.c_str(), pixman, op)->Unit(benchmark::kMillisecond);
   };
   for (const Mode& m : kModes) {
-    benchmark::RegisterBenchmark(oursName(m, "u8", false).c_str(), ours, m, ElementTypes::UInt8, false)
+    benchmark::RegisterBenchmark(oursName(m, "u8", false).c_str(), ours, m, ElementTypes::UInt8, false, 1.0f,
+                                 ElementTypes::UInt8)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(oursName(m, "u8", true).c_str(), ours, m, ElementTypes::UInt8, true)
+    benchmark::RegisterBenchmark(oursName(m, "u8", true).c_str(), ours, m, ElementTypes::UInt8, true, 1.0f,
+                                 ElementTypes::UInt8)
         ->Unit(benchmark::kMillisecond);
     registerPixman(m.peer, m.peerName);
-    benchmark::RegisterBenchmark(oursName(m, "u16", false).c_str(), ours, m, ElementTypes::UInt16, false)
+    benchmark::RegisterBenchmark(oursName(m, "u16", false).c_str(), ours, m, ElementTypes::UInt16, false, 1.0f,
+                                 ElementTypes::UInt8)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(oursName(m, "f32", false).c_str(), ours, m, ElementTypes::Float32, false)
+    benchmark::RegisterBenchmark(oursName(m, "f32", false).c_str(), ours, m, ElementTypes::Float32, false, 1.0f,
+                                 ElementTypes::UInt8)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(oursName(m, "u8/op0.7", false).c_str(), ours, m, ElementTypes::UInt8, false, 0.7f,
+                                 ElementTypes::UInt8)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(oursName(m, "f32/f32in", false).c_str(), ours, m, ElementTypes::Float32, false,
+                                 1.0f, ElementTypes::Float32)
         ->Unit(benchmark::kMillisecond);
   }
   for (const auto& [op, name] : kInformational)

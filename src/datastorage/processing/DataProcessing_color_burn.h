@@ -41,7 +41,7 @@ class DataProcessing_color_burn
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_color_burn)
+HALVANE_COMBINER_EXTERN(DataProcessing_color_burn, internalFuncColorBurn, Simd::ColorBurnFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_color_burn, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_color_burn, internalFuncColorBurn, Simd::ColorBurnFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_color_burn, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_color_burn, internalFuncColorBurn, Simd::ColorBurnFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

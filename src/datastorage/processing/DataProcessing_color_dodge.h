@@ -45,7 +45,7 @@ class DataProcessing_color_dodge
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_color_dodge)
+HALVANE_COMBINER_EXTERN(DataProcessing_color_dodge, internalFuncColorDodge, Simd::ColorDodgeFn)
 
 } // namespace DataStorage
 } // namespace Orbel

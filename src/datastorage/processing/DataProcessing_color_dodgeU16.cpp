@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_color_dodge, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_color_dodge, internalFuncColorDodge, Simd::ColorDodgeFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

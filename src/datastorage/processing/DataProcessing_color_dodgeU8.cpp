@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_color_dodge, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_color_dodge, internalFuncColorDodge, Simd::ColorDodgeFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -189,49 +189,21 @@ public:
 
   DataProcessing_combiner_fn() : tDataProcessing<Dst, X1, A1, X2, A2>(1.0f) {}
 
+  // The virtual members are defined below the class, so that only the units
+  // that instantiate a mode compile them, not every unit that makes one.
+
   // The raw value is kept as given; the opacity is limited to 0..1 with
   // -0.0 made +0.0. A NaN gives opacity 0, so the base stays as it is
   // instead of every pixel taking a NaN blend alpha.
-  void setParameter(float value) override
-  {
-    this->rawParameter_ = value;
-    opacity_ = unitOpacity(value) + 0.0f;
-  }
-
-  bool isTrivial() const override { return opacity_ == 0.0f; }
+  void setParameter(float value) override;
+  bool isTrivial() const override;
   // Every lane stores its result or its kept value.
-  bool writesWholeBlock() const override { return true; }
-
+  bool writesWholeBlock() const override;
   // Opacity 0 or a blend alpha uniformly zero in its own type: the piece is
   // x1. Reads no other input's value.
-  int classify(const void* ux1, const void* ua1, const void* ux2, const void* ua2) override
-  {
-    if (opacity_ == 0.0f)
-      return 1;
-    if (ua2 && ElementArith<TA2>::isZero(uniformValue<A2>(ua2)))
-      return 1;
-    return ux1 && ua1 && ux2 && ua2 ? BaseDataProcessing::UniformResult : BaseDataProcessing::Compute;
-  }
-
+  int classify(const void* ux1, const void* ua1, const void* ux2, const void* ua2) override;
   void process(void* d, const void* px1, const void* pa1, const void* px2, const void* pa2, const TileBlock* block,
-               int) override
-  {
-    auto* dst = static_cast<TD*>(d);
-    const auto* x1 = static_cast<const TX1*>(px1);
-    const auto* a1 = static_cast<const TA1*>(pa1);
-    const auto* x2 = static_cast<const TX2*>(px2);
-    const auto* a2 = static_cast<const TA2*>(pa2);
-    const bool inverted = this->isInverted();
-    if constexpr (hasKernel) {
-      if (Simd::kernelAdmits(block)) {
-        SimdFn::template apply<Dst, X1, A1, X2, A2>(block, inverted, dst, x1, a1, opacity_, x2, a2);
-        return;
-      }
-    }
-    Combiner::withLoopForm(inverted, opacity_ == 1.0f, [&](auto inv, auto full) {
-      scalarLoop<decltype(inv)::value, decltype(full)::value>(block, opacity_, dst, x1, a1, x2, a2);
-    });
-  }
+               int) override;
 
   // The opacity the pixels are computed with (0..1).
   float opacity() const { return opacity_; }
@@ -261,6 +233,58 @@ private:
 
   float opacity_ = 1.0f;
 };
+
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+void DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2>::setParameter(float value)
+{
+  this->rawParameter_ = value;
+  opacity_ = unitOpacity(value) + 0.0f;
+}
+
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+bool DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2>::isTrivial() const
+{
+  return opacity_ == 0.0f;
+}
+
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+bool DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2>::writesWholeBlock() const
+{
+  return true;
+}
+
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+int DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2>::classify(const void* ux1, const void* ua1,
+                                                                    const void* ux2, const void* ua2)
+{
+  if (opacity_ == 0.0f)
+    return 1;
+  if (ua2 && ElementArith<TA2>::isZero(uniformValue<A2>(ua2)))
+    return 1;
+  return ux1 && ua1 && ux2 && ua2 ? BaseDataProcessing::UniformResult : BaseDataProcessing::Compute;
+}
+
+template<class Func, class SimdFn, ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
+void DataProcessing_combiner_fn<Func, SimdFn, Dst, X1, A1, X2, A2>::process(void* d, const void* px1, const void* pa1,
+                                                                    const void* px2, const void* pa2,
+                                                                    const TileBlock* block, int)
+{
+  auto* dst = static_cast<TD*>(d);
+  const auto* x1 = static_cast<const TX1*>(px1);
+  const auto* a1 = static_cast<const TA1*>(pa1);
+  const auto* x2 = static_cast<const TX2*>(px2);
+  const auto* a2 = static_cast<const TA2*>(pa2);
+  const bool inverted = this->isInverted();
+  if constexpr (hasKernel) {
+    if (Simd::kernelAdmits(block)) {
+      SimdFn::template apply<Dst, X1, A1, X2, A2>(block, inverted, dst, x1, a1, opacity_, x2, a2);
+      return;
+    }
+  }
+  Combiner::withLoopForm(inverted, opacity_ == 1.0f, [&](auto inv, auto full) {
+    scalarLoop<decltype(inv)::value, decltype(full)::value>(block, opacity_, dst, x1, a1, x2, a2);
+  });
+}
 
 // The six-plane form: N = Func::numerator(A1, A2', X1, X2, X3), X3 the
 // caller's result colour as stored in x3 (never converted or complemented,
@@ -355,12 +379,20 @@ private:
   float opacity_ = 1.0f;
 };
 
-// Explicit instances of a mode Op<dst, x1, a1, x2, a2> (x1 and a1 one code):
-// HALVANE_COMBINER_EXTERN(Op) in the mode's header declares all 81, and
-// HALVANE_COMBINER_INSTANCES(Op, D) in one unit per destination type defines
-// the 27 of destination D. The six-plane forms Op<dst, x1, a1, x2, a2, -3>
-// likewise with HALVANE_COMBINER_X3_EXTERN and HALVANE_COMBINER_X3_INSTANCES.
-#define HALVANE_COMBINER_ONE(Prefix, Op, D, X1, X2, A2) Prefix template class Op<D, X1, X1, X2, A2>;
+// Explicit instances of a mode Op<dst, x1, a1, x2, a2> (x1 and a1 one code)
+// and of its base, DataProcessing_combiner_fn<Func, SimdFn, ...>, which holds
+// the members: HALVANE_COMBINER_EXTERN(Op, Func, SimdFn) in the mode's header
+// declares all 81, and HALVANE_COMBINER_INSTANCES(Op, Func, SimdFn, D) in one
+// unit per destination type defines the 27 of destination D. The six-plane
+// forms Op<dst, x1, a1, x2, a2, -3> likewise (the mode class alone) with
+// HALVANE_COMBINER_X3_EXTERN and HALVANE_COMBINER_X3_INSTANCES.
+#define HALVANE_COMBINER_UNPACK(...) __VA_ARGS__
+#define HALVANE_COMBINER_ONE_MODE(Prefix, Mode, D, X1, X2, A2)                                                   \
+  HALVANE_COMBINER_ONE_MODE_ARGS(Prefix, D, X1, X2, A2, HALVANE_COMBINER_UNPACK Mode)
+#define HALVANE_COMBINER_ONE_MODE_ARGS(...) HALVANE_COMBINER_ONE_MODE_BOTH(__VA_ARGS__)
+#define HALVANE_COMBINER_ONE_MODE_BOTH(Prefix, D, X1, X2, A2, Op, Func, SimdFn)                                  \
+  Prefix template class DataProcessing_combiner_fn<Func, SimdFn, D, X1, X1, X2, A2>;                             \
+  Prefix template class Op<D, X1, X1, X2, A2>;
 #define HALVANE_COMBINER_ONE_X3(Prefix, Op, D, X1, X2, A2) Prefix template class Op<D, X1, X1, X2, A2, -3>;
 #define HALVANE_COMBINER_X2(One, Prefix, Op, D, X1, X2)                                                          \
   One(Prefix, Op, D, X1, X2, -1) One(Prefix, Op, D, X1, X2, -2) One(Prefix, Op, D, X1, X2, -3)
@@ -373,8 +405,9 @@ private:
 #define HALVANE_COMBINER_ALL(One, Op)                                                                            \
   HALVANE_COMBINER_DST(One, extern, Op, -1)                                                                      \
   HALVANE_COMBINER_DST(One, extern, Op, -2) HALVANE_COMBINER_DST(One, extern, Op, -3)
-#define HALVANE_COMBINER_INSTANCES(Op, D) HALVANE_COMBINER_DST(HALVANE_COMBINER_ONE, , Op, D)
-#define HALVANE_COMBINER_EXTERN(Op) HALVANE_COMBINER_ALL(HALVANE_COMBINER_ONE, Op)
+#define HALVANE_COMBINER_INSTANCES(Op, Func, SimdFn, D)                                                          \
+  HALVANE_COMBINER_DST(HALVANE_COMBINER_ONE_MODE, , (Op, Func, SimdFn), D)
+#define HALVANE_COMBINER_EXTERN(Op, Func, SimdFn) HALVANE_COMBINER_ALL(HALVANE_COMBINER_ONE_MODE, (Op, Func, SimdFn))
 #define HALVANE_COMBINER_X3_INSTANCES(Op, D) HALVANE_COMBINER_DST(HALVANE_COMBINER_ONE_X3, , Op, D)
 #define HALVANE_COMBINER_X3_EXTERN(Op) HALVANE_COMBINER_ALL(HALVANE_COMBINER_ONE_X3, Op)
 

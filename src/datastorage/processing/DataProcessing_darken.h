@@ -30,7 +30,7 @@ class DataProcessing_darken
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_darken)
+HALVANE_COMBINER_EXTERN(DataProcessing_darken, internalFuncDarken, Simd::DarkenFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_darken, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_darken, internalFuncDarken, Simd::DarkenFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_darken, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_darken, internalFuncDarken, Simd::DarkenFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

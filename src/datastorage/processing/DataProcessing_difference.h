@@ -34,7 +34,7 @@ class DataProcessing_difference
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_difference)
+HALVANE_COMBINER_EXTERN(DataProcessing_difference, internalFuncDifference, Simd::DifferenceFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_difference, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_difference, internalFuncDifference, Simd::DifferenceFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_difference, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_difference, internalFuncDifference, Simd::DifferenceFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -33,7 +33,7 @@ class DataProcessing_divide
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_divide)
+HALVANE_COMBINER_EXTERN(DataProcessing_divide, internalFuncDivide, Simd::DivideFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_divide, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_divide, internalFuncDivide, Simd::DivideFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -33,7 +33,7 @@ class DataProcessing_exclusion
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_exclusion)
+HALVANE_COMBINER_EXTERN(DataProcessing_exclusion, internalFuncExclusion, Simd::ExclusionFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_exclusion, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_exclusion, internalFuncExclusion, Simd::ExclusionFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_exclusion, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_exclusion, internalFuncExclusion, Simd::ExclusionFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

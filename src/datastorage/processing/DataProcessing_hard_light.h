@@ -33,7 +33,7 @@ class DataProcessing_hard_light
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_hard_light)
+HALVANE_COMBINER_EXTERN(DataProcessing_hard_light, internalFuncHardLight, Simd::HardLightFn)
 
 } // namespace DataStorage
 } // namespace Orbel

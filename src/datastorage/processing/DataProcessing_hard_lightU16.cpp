@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_hard_light, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_hard_light, internalFuncHardLight, Simd::HardLightFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

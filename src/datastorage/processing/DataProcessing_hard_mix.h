@@ -34,7 +34,7 @@ class DataProcessing_hard_mix
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_hard_mix)
+HALVANE_COMBINER_EXTERN(DataProcessing_hard_mix, internalFuncHardMix, Simd::HardMixFn)
 
 } // namespace DataStorage
 } // namespace Orbel

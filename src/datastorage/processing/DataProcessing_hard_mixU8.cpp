@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_hard_mix, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_hard_mix, internalFuncHardMix, Simd::HardMixFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

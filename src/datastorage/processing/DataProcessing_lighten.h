@@ -31,7 +31,7 @@ class DataProcessing_lighten
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_lighten)
+HALVANE_COMBINER_EXTERN(DataProcessing_lighten, internalFuncLighten, Simd::LightenFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_lighten, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_lighten, internalFuncLighten, Simd::LightenFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

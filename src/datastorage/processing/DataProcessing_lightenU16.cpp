@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_lighten, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_lighten, internalFuncLighten, Simd::LightenFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

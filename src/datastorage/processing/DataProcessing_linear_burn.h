@@ -30,7 +30,7 @@ class DataProcessing_linear_burn
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_linear_burn)
+HALVANE_COMBINER_EXTERN(DataProcessing_linear_burn, internalFuncLinearBurn, Simd::LinearBurnFn)
 
 } // namespace DataStorage
 } // namespace Orbel

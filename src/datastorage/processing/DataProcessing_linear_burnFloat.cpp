@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_linear_burn, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_linear_burn, internalFuncLinearBurn, Simd::LinearBurnFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_linear_burn, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_linear_burn, internalFuncLinearBurn, Simd::LinearBurnFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -32,7 +32,7 @@ class DataProcessing_linear_light
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_linear_light)
+HALVANE_COMBINER_EXTERN(DataProcessing_linear_light, internalFuncLinearLight, Simd::LinearLightFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_linear_light, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_linear_light, internalFuncLinearLight, Simd::LinearLightFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_linear_light, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_linear_light, internalFuncLinearLight, Simd::LinearLightFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

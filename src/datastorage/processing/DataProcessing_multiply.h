@@ -30,7 +30,7 @@ class DataProcessing_multiply
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_multiply)
+HALVANE_COMBINER_EXTERN(DataProcessing_multiply, internalFuncMultiply, Simd::MultiplyFn)
 
 } // namespace DataStorage
 } // namespace Orbel

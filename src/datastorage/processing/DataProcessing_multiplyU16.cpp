@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_multiply, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_multiply, internalFuncMultiply, Simd::MultiplyFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_multiply, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_multiply, internalFuncMultiply, Simd::MultiplyFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

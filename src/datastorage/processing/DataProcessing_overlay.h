@@ -45,7 +45,7 @@ class DataProcessing_overlay
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_overlay)
+HALVANE_COMBINER_EXTERN(DataProcessing_overlay, internalFuncOverlay, Simd::OverlayFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_overlay, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_overlay, internalFuncOverlay, Simd::OverlayFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_overlay, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_overlay, internalFuncOverlay, Simd::OverlayFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -43,7 +43,7 @@ class DataProcessing_pin_light
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_pin_light)
+HALVANE_COMBINER_EXTERN(DataProcessing_pin_light, internalFuncPinLight, Simd::PinLightFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_pin_light, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_pin_light, internalFuncPinLight, Simd::PinLightFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

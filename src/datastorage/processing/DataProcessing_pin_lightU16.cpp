@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_pin_light, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_pin_light, internalFuncPinLight, Simd::PinLightFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

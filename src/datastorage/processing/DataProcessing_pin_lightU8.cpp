@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_pin_light, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_pin_light, internalFuncPinLight, Simd::PinLightFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -29,7 +29,7 @@ class DataProcessing_plus : public DataProcessing_combiner_fn<internalFuncPlus, 
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_plus)
+HALVANE_COMBINER_EXTERN(DataProcessing_plus, internalFuncPlus, Simd::PlusFn)
 
 } // namespace DataStorage
 } // namespace Orbel

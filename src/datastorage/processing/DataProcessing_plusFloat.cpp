@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_plus, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus, internalFuncPlus, Simd::PlusFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

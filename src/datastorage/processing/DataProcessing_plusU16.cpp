@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_plus, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus, internalFuncPlus, Simd::PlusFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -29,7 +29,7 @@ class DataProcessing_plus_ab
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_plus_ab)
+HALVANE_COMBINER_EXTERN(DataProcessing_plus_ab, internalFuncPlusAb, Simd::PlusAbFn)
 
 } // namespace DataStorage
 } // namespace Orbel

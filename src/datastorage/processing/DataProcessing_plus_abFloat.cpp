@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_plus_ab, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_ab, internalFuncPlusAb, Simd::PlusAbFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_plus_ab, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_ab, internalFuncPlusAb, Simd::PlusAbFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

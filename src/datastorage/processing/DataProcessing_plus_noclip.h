@@ -36,7 +36,7 @@ class DataProcessing_plus_noclip
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_plus_noclip)
+HALVANE_COMBINER_EXTERN(DataProcessing_plus_noclip, internalFuncPlusNoclip, Simd::PlusNoclipFn)
 
 } // namespace DataStorage
 } // namespace Orbel

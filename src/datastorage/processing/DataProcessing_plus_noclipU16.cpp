@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, internalFuncPlusNoclip, Simd::PlusNoclipFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_plus_noclip, internalFuncPlusNoclip, Simd::PlusNoclipFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -31,7 +31,7 @@ class DataProcessing_screen
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_screen)
+HALVANE_COMBINER_EXTERN(DataProcessing_screen, internalFuncScreen, Simd::ScreenFn)
 
 } // namespace DataStorage
 } // namespace Orbel

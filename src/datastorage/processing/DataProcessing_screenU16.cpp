@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_screen, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_screen, internalFuncScreen, Simd::ScreenFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

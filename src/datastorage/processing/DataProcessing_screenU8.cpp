@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_screen, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_screen, internalFuncScreen, Simd::ScreenFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -47,7 +47,7 @@ class DataProcessing_soft_light
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_soft_light)
+HALVANE_COMBINER_EXTERN(DataProcessing_soft_light, internalFuncSoftLight, Simd::SoftLightFn)
 
 } // namespace DataStorage
 } // namespace Orbel

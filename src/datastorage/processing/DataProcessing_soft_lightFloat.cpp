@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_soft_light, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_soft_light, internalFuncSoftLight, Simd::SoftLightFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

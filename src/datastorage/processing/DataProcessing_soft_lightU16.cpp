@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_soft_light, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_soft_light, internalFuncSoftLight, Simd::SoftLightFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

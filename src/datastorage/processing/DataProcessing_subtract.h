@@ -29,7 +29,7 @@ class DataProcessing_subtract
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_subtract)
+HALVANE_COMBINER_EXTERN(DataProcessing_subtract, internalFuncSubtract, Simd::SubtractFn)
 
 } // namespace DataStorage
 } // namespace Orbel

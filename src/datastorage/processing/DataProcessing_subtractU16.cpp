@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_subtract, -2)
+HALVANE_COMBINER_INSTANCES(DataProcessing_subtract, internalFuncSubtract, Simd::SubtractFn, -2)
 
 } // namespace DataStorage
 } // namespace Orbel

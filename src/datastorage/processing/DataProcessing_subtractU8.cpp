@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_subtract, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_subtract, internalFuncSubtract, Simd::SubtractFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -57,7 +57,7 @@ class DataProcessing_vivid_light
 {
 };
 
-HALVANE_COMBINER_EXTERN(DataProcessing_vivid_light)
+HALVANE_COMBINER_EXTERN(DataProcessing_vivid_light, internalFuncVividLight, Simd::VividLightFn)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_vivid_light, -3)
+HALVANE_COMBINER_INSTANCES(DataProcessing_vivid_light, internalFuncVividLight, Simd::VividLightFn, -3)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -5,7 +5,7 @@
 namespace Orbel {
 namespace DataStorage {
 
-HALVANE_COMBINER_INSTANCES(DataProcessing_vivid_light, -1)
+HALVANE_COMBINER_INSTANCES(DataProcessing_vivid_light, internalFuncVividLight, Simd::VividLightFn, -1)
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -20,10 +20,18 @@
 //      destination's type, chosen by mask;
 //   11. under the flag every lane is complemented in the destination's type;
 //   12. the store.
-// Groups run in the kernel loop (kernelRowsReading): loads and stores are
-// aligned ones only where every plane of the piece is aligned, and a group
-// loads x2 only when it needs it. No branch per lane and nothing sized by
-// the width.
+// Groups run in the kernel loop (kernelRowsReading): stores stream past the
+// cache only where every plane of the piece is aligned, and a group loads x2
+// only when it needs it. No branch per lane and nothing sized by the width.
+//
+// The groups that the row loops call out of line (the general group, the
+// groups with some a1 of zero, the byte ratio's near-half groups) load in
+// the unaligned form (Loads) whatever the planes' alignment: on an aligned
+// address it loads the same values as fast, so one copy serves the aligned
+// and the unaligned loop. The groups with some a1 of zero also multiply A2
+// by the opacity at opacity 1 (exact for every value an integer plane
+// gives), so one copy serves every opacity. Only the hot row loops have a
+// form per alignment and for opacity 1.
 //
 // Integer alpha planes at an opacity in 0..1 (every operation's case) take
 // boundedAlphaGroup: the same values in one pass with fewer steps, by the
@@ -159,6 +167,9 @@ inline V8 halfUpBytes(const VF& q)
   return {_mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]))};
 }
 
+// The loads of the groups called out of line (see the top of this file).
+using Loads = Mem<false>;
+
 // A quotient into the destination's lanes by the mode's rounding.
 template<class Mode, class L>
 inline L fromQuotient(const VF& q)
@@ -248,11 +259,13 @@ inline int zeroLanes(V16 v)
 // A quotient of at most 1.0 that is never NaN into the destination's lanes,
 // rounded to nearest even and limited below by 0 (below the integer range
 // cvtps2dq gives INT_MIN, which the lower limits take to 0 too).
+// Always inlined: called in the hot row loops, where GCC's inlining budget
+// (which grows with the unit) would otherwise leave it out of line.
 template<class L>
 L fromBounded(const VF& q);
 
 template<>
-inline V8 fromBounded<V8>(const VF& q)
+[[gnu::always_inline]] inline V8 fromBounded<V8>(const VF& q)
 {
   const __m128 full = _mm_set1_ps(255.0f);
   const __m128i a = _mm_packs_epi32(_mm_cvtps_epi32(_mm_mul_ps(q.q[0], full)), _mm_cvtps_epi32(_mm_mul_ps(q.q[1], full)));
@@ -261,7 +274,7 @@ inline V8 fromBounded<V8>(const VF& q)
 }
 
 template<>
-inline V16 fromBounded<V16>(const VF& q)
+[[gnu::always_inline]] inline V16 fromBounded<V16>(const VF& q)
 {
   // 0..65535 moved to -32768..32767 for the signed pack and back by
   // flipping the top bit.
@@ -277,7 +290,7 @@ inline V16 fromBounded<V16>(const VF& q)
 }
 
 template<>
-inline VF fromBounded<VF>(const VF& q)
+[[gnu::always_inline]] inline VF fromBounded<VF>(const VF& q)
 {
   return q;
 }
@@ -387,7 +400,7 @@ template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class
   const int zeros = zeroLanes(va1);
   if (__builtin_expect(zeros == 0, 1))
     return boundedGroup<Mode, Inverted, false, UnitOpacity, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
-  return boundedKeepingGroup<Mode, Inverted, UnitOpacity, Mem, TD>(opacity, va1, zeros, x1, a1, x2, a2);
+  return boundedKeepingGroup<Mode, Inverted, false, Loads, TD>(opacity, va1, zeros, x1, a1, x2, a2);
 }
 
 // The bounded groups in two stages. A group's quotient, conversion and store
@@ -443,7 +456,7 @@ void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const
                                                                  terms[cur][k] + 4);
         } else {
           done[cur][k] =
-              boundedKeepingGroup<Mode, Inverted, UnitOpacity, M, TD>(op, va1, zeros, x1 + o, a1 + o, x2 + o, a2 + o);
+              boundedKeepingGroup<Mode, Inverted, false, Loads, TD>(op, va1, zeros, x1 + o, a1 + o, x2 + o, a2 + o);
           whole[cur] |= 1 << k;
         }
         if (pending)
@@ -494,12 +507,13 @@ void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
 // steps' own.
 constexpr float kByteRatioBand = 2e-4f;
 
-template<class Mode, bool Inverted, class M>
+template<class Mode, bool Inverted>
 [[gnu::noinline]] V8 nearHalfGroup(const std::uint8_t* x1, const std::uint8_t* a1, const std::uint8_t* x2,
                                    const std::uint8_t* a2)
 {
   using u8 = std::uint8_t;
-  return boundedGroup<Mode, Inverted, false, true, M, u8, u8, u8>(_mm_set1_ps(1.0f), M::load(a1), x1, a2, x2);
+  return boundedGroup<Mode, Inverted, false, true, Loads, u8, u8, u8>(_mm_set1_ps(1.0f), Loads::load(a1), x1, a2,
+                                                                       x2);
 }
 
 // The byte-ratio groups, one behind: a group's quotients wait while the
@@ -509,12 +523,12 @@ template<class Mode, bool Inverted, class M>
 // lane near a half again the float way (nearHalfGroup). Stores go through
 // the cache: a group's store follows the next group's loads, so in an
 // in-place call a streamed line could be loaded again from memory.
-template<class Mode, bool Inverted, bool Aligned>
+template<class Mode, bool Inverted>
 void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t* x1, const std::uint8_t* a1,
                       const std::uint8_t* x2, const std::uint8_t* a2)
 {
   using u8 = std::uint8_t;
-  using M = Mem<Aligned>;
+  using M = Loads;
   const __m128i zero = _mm_setzero_si128();
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
   const __m128 nearHalf = _mm_set1_ps(0.5f - kByteRatioBand);
@@ -533,7 +547,7 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
     const __m128 most = _mm_max_ps(_mm_max_ps(off[0], off[1]), _mm_max_ps(off[2], off[3]));
     V8 v;
     if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(most, nearHalf)) != 0, 0))
-      v = nearHalfGroup<Mode, Inverted, M>(x1 + at, a1 + at, x2 + at, a2 + at);
+      v = nearHalfGroup<Mode, Inverted>(x1 + at, a1 + at, x2 + at, a2 + at);
     else
       v = underFlag<Inverted>(V8{_mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]))});
     Mem<false>::store(dst + at, v);
@@ -545,8 +559,8 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
       const V8 va1 = M::load(a1 + o);
       const int zeros = zeroLanes(va1);
       if (__builtin_expect(zeros != 0, 0)) {
-        Mem<false>::store(dst + o, boundedKeepingGroup<Mode, Inverted, true, M, u8>(_mm_set1_ps(1.0f), va1, zeros,
-                                                                                    x1 + o, a1 + o, x2 + o, a2 + o));
+        Mem<false>::store(dst + o, boundedKeepingGroup<Mode, Inverted, false, M, u8>(_mm_set1_ps(1.0f), va1, zeros,
+                                                                                     x1 + o, a1 + o, x2 + o, a2 + o));
         continue;
       }
       const __m128i X1 = underFlag<Inverted>(M::load(x1 + o)).v;
@@ -577,10 +591,7 @@ void byteRatioRows(const TileBlock* block, std::uint8_t* dst, const std::uint8_t
   const int rows = block->rows;
   if (width <= 0 || rows <= 0)
     return;
-  if (allAligned16(dst, x1, a1, x2, a2))
-    byteRatioRowLoop<Mode, Inverted, true>(width, rows, dst, x1, a1, x2, a2);
-  else
-    byteRatioRowLoop<Mode, Inverted, false>(width, rows, dst, x1, a1, x2, a2);
+  byteRatioRowLoop<Mode, Inverted>(width, rows, dst, x1, a1, x2, a2);
 }
 
 template<class Mode, class TD, class TX1, class TA1, class TX2, class TA2>
@@ -608,8 +619,8 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
   }
   kernelRowsReading(
       block,
-      [op](auto mem, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
-        return group<Mode, Inverted, decltype(mem), TD>(op, px1, pa1, px2, pa2);
+      [op](auto, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
+        return group<Mode, Inverted, Loads, TD>(op, px1, pa1, px2, pa2);
       },
       dst, x1, a1, x2, a2);
 }

@@ -20,7 +20,9 @@ namespace Simd {
 
 struct SoftLightFn : SeparableFn<SoftLightFn>
 {
-  static __m128 numerator(__m128 A1, __m128 A2p, __m128 X1, __m128 X2)
+  // Always inlined, as every other mode's shorter numerator is: called four
+  // times per group in the hot row loops.
+  [[gnu::always_inline]] static __m128 numerator(__m128 A1, __m128 A2p, __m128 X1, __m128 X2)
   {
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 P1 = _mm_mul_ps(A1, X1);
