@@ -482,6 +482,12 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   };
   std::vector<Derived> derived(jobs.size());
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
+  // Tiles derived far beyond what the caches keep are stored past them: they
+  // would be gone before anybody read them, and the stores need not read the
+  // lines they fill first. getData's bands stay small enough to be read from
+  // the cache.
+  const bool streaming =
+    std::int64_t(jobs.size()) * DataChannel::TileElements * from->elementSize() >= (std::int64_t(8) << 20);
   // Enlarging threads each read through a sharing copy of their own, made
   // here: readers of one channel object take turns on its slot lock for
   // every tile, and so would copies made on the threads at once. On several
@@ -505,7 +511,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
         if (threads == 1) {
           // Alone, the thread reads the source itself: nobody takes turns
           // with it on the slot lock.
-          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0);
+          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0, streaming);
         } else {
           // The run's source tile rows from column 2 x0 on, that tile at
           // the origin of both channels: same tiles, same offsets in them.
@@ -514,7 +520,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
           DataChannel read(QSize(src.right, src.bottom), from->type());
           for (int row = 0; row < read.tilesPerColumn(); ++row)
             read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
-          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
+          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0, streaming);
         }
         for (std::size_t i = run.first; i < run.end; ++i)
           derived[i] = {part, int(i - run.first)};

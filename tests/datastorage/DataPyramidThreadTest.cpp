@@ -170,4 +170,34 @@ TEST(PyramidThreads, PoolDerivationEqualsOneThread)
   }
 }
 
+// A level too large to be read from the cache soon (its tiles are stored
+// past it) against the rule over plain arrays, on one thread and on the
+// pool: odd edges and constant tiles.
+TEST(PyramidThreads, ALevelDerivedPastTheCacheEqualsTheRule)
+{
+  const int width = 6001, height = 5999;
+  const Image<std::uint8_t> image = randomImage<std::uint8_t>(width, height, 17);
+  const Image<std::uint8_t> expected = halve(image, true);
+  PixelPlane plane(ChannelSet(1u << ChannelIds::Red), ElementTypes::UInt8, QSize(width, height));
+  plane.setChannel(ChannelIds::Red, *channelOf(image));
+  for (const bool pooled : {false, true}) {
+    SCOPED_TRACE(pooled ? "on the pool" : "one thread");
+    const unsigned previous = tileWorkers();
+    setTileWorkers(pooled ? 8 : 1);
+    DataPyramid pyramid(plane);
+    DataPyramid::Level& level = pyramid.level(1);
+    level.refresh(level.rect(), ChannelIds::Red);
+    setTileWorkers(previous);
+    const Image<std::uint8_t> actual = imageOf<std::uint8_t>(*level.channel(level.rect(), ChannelIds::Red));
+    ASSERT_EQ(expected.width, actual.width);
+    ASSERT_EQ(expected.height, actual.height);
+    for (int y = 0, mismatches = 0; y < expected.height && mismatches < 3; ++y)
+      for (int x = 0; x < expected.width && mismatches < 3; ++x)
+        if (actual.at(x, y) != expected.at(x, y)) {
+          ADD_FAILURE() << "(" << x << ", " << y << "): " << +actual.at(x, y) << ", expected " << +expected.at(x, y);
+          ++mismatches;
+        }
+  }
+}
+
 } // namespace

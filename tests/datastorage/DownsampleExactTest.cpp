@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <emmintrin.h>
 #include <string>
 
 namespace {
@@ -60,13 +61,16 @@ TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUp)
 
 // The same blocks through the whole-tile kernel: per (a, b) 64 source tiles
 // of 32 row pairs, each row pair 32 blocks of (c, d), written into the left
-// half of 64-byte destination rows whose right half must stay as it was.
+// half of 64-byte destination rows whose right half must stay as it was;
+// each tile once with plain stores and once stored past the cache.
 TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUpInWholeTiles)
 {
   expectNoMismatch(65536, [](int ab, std::uint8_t* buf) -> std::string {
     std::uint8_t* src = buf;
     std::uint8_t* out = buf + 4096;
     const std::uint8_t* ahead = buf + 8192;
+    if (reinterpret_cast<std::uintptr_t>(out) & 15)
+      return "destination off a 16-byte boundary: the streamed stores would not be tried";
     const int a = ab >> 8, b = ab & 255;
     for (int t = 0; t < 64; ++t) {
       for (int k = 0; k < 32; ++k)
@@ -77,20 +81,24 @@ TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUpInWholeTiles)
           src[128 * k + 64 + 2 * i] = std::uint8_t(j >> 8);
           src[128 * k + 64 + 2 * i + 1] = std::uint8_t(j & 255);
         }
-      std::memset(out, 0xA5, 2048);
-      halveTileU8Simd(32, out, src, ahead);
-      for (int k = 0; k < 32; ++k)
-        for (int i = 0; i < 64; ++i) {
-          const int j = t * 1024 + k * 32 + i;
-          const int c = j >> 8, d = j & 255;
-          const int expected = i < 32 ? int((double(a) + b + c + d) / 4.0 + 0.5) : 0xA5;
-          if (out[64 * k + i] != expected) {
-            char text[160];
-            std::snprintf(text, sizeof text, "tile %d row %d element %d (block %d %d / %d %d): %d, expected %d", t, k,
-                          i, a, b, c, d, out[64 * k + i], expected);
-            return text;
+      for (const bool streamed : {false, true}) {
+        std::memset(out, 0xA5, 2048);
+        halveTileU8Simd(32, out, src, ahead, 0, streamed ? 32 : 0);
+        if (streamed)
+          _mm_sfence();
+        for (int k = 0; k < 32; ++k)
+          for (int i = 0; i < 64; ++i) {
+            const int j = t * 1024 + k * 32 + i;
+            const int c = j >> 8, d = j & 255;
+            const int expected = i < 32 ? int((double(a) + b + c + d) / 4.0 + 0.5) : 0xA5;
+            if (out[64 * k + i] != expected) {
+              char text[160];
+              std::snprintf(text, sizeof text, "%s: tile %d row %d element %d (block %d %d / %d %d): %d, expected %d",
+                            streamed ? "streamed" : "stored", t, k, i, a, b, c, d, out[64 * k + i], expected);
+              return text;
+            }
           }
-        }
+      }
     }
     return std::string();
   });

@@ -1,5 +1,6 @@
 #include "datastorage/simd/HalveSimd.h"
 
+#include <cstdint>
 #include <emmintrin.h>
 
 namespace Orbel {
@@ -86,17 +87,27 @@ int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom
   return done;
 }
 
-void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead)
+void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead,
+                     int streamFrom, int streamTo)
 {
+  if (reinterpret_cast<std::uintptr_t>(dst) & 15)
+    streamTo = 0;
   for (int k = 0; k < pairs; ++k, dst += 64, src += 128) {
     if (ahead) {
       _mm_prefetch(reinterpret_cast<const char*>(ahead + 128 * k), _MM_HINT_T0);
       _mm_prefetch(reinterpret_cast<const char*>(ahead + 128 * k + 64), _MM_HINT_T0);
     }
     const std::uint8_t* bottom = src + 64;
-    for (int i = 0; i < 32; i += 16)
-      store(dst + i, _mm_packus_epi16(mean8(load(src + 2 * i), load(bottom + 2 * i)),
-                                      mean8(load(src + 2 * i + 16), load(bottom + 2 * i + 16))));
+    const __m128i low = _mm_packus_epi16(mean8(load(src), load(bottom)), mean8(load(src + 16), load(bottom + 16)));
+    const __m128i high =
+      _mm_packus_epi16(mean8(load(src + 32), load(bottom + 32)), mean8(load(src + 48), load(bottom + 48)));
+    if (k >= streamFrom && k < streamTo) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst), low);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + 16), high);
+    } else {
+      store(dst, low);
+      store(dst + 16, high);
+    }
   }
 }
 

@@ -23,7 +23,11 @@ int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom
 // per tile instead of one per row pair. The same rows of the tile read next
 // (`ahead`, null for none) are fetched into the cache alongside: tiles are
 // separate blocks, so the processor's own prefetch stops at each one's end.
-void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead);
+// Destination rows k with streamFrom <= k < streamTo are stored past the
+// cache when dst lies on a 16-byte boundary (for results nobody reads soon;
+// the caller ends with _mm_sfence() before another thread reads them).
+void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead,
+                     int streamFrom = 0, int streamTo = 0);
 
 } // namespace DataStorage
 } // namespace Orbel
