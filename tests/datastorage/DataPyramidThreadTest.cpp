@@ -4,6 +4,7 @@
 // thread derives from the final image.
 
 #include "DataPyramidTestSupport.h"
+#include "DataStorageTestSupport.h"
 
 #include "datastorage/DataPalette.h"
 #include "datastorage/DataPyramid.h"
@@ -197,6 +198,63 @@ TEST(PyramidThreads, ALevelDerivedPastTheCacheEqualsTheRule)
           ADD_FAILURE() << "(" << x << ", " << y << "): " << +actual.at(x, y) << ", expected " << +expected.at(x, y);
           ++mismatches;
         }
+  }
+}
+
+// Reading a level none of whose tiles is current halves its four channels
+// and interleaves them in one pass on one thread: the bytes of the scalar
+// path, the level's tiles too (read again, and halved further into the
+// next level), for whole and partial tiles, odd edges, constant tiles and
+// reads large enough to be stored past the cache.
+TEST(PyramidThreads, ColdFourChannelReadsOnOneThreadEqualTheScalarPath)
+{
+  struct Row
+  {
+    const char* name;
+    QSize size;
+    Rect rect; // in level 1
+    std::ptrdiff_t pad; // bytes after each buffer row
+  };
+  const Row rows[] = {
+    {"whole level", QSize(1000, 700), Rect(0, 0, 500, 350), 0},
+    {"partial tiles", QSize(1000, 700), Rect(3, 5, 450, 301), 12},
+    {"past the cache", QSize(3001, 2999), Rect(0, 0, 1501, 1500), 16},
+  };
+  const PixelPlane::ptr_t planes[] = {
+    new PixelPlane(randomPlane(QSize(1000, 700), ChannelSets::RGBA, ElementTypes::UInt8, 29)),
+    new PixelPlane(randomPlane(QSize(3001, 2999), ChannelSets::RGBA, ElementTypes::UInt8, 31))};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PixelPlane& plane = *planes[row.size.width() == 1000 ? 0 : 1];
+    const std::ptrdiff_t stride = std::ptrdiff_t(row.rect.width()) * 4 + row.pad;
+    const std::size_t bytes = std::size_t(stride) * std::size_t(row.rect.height());
+    const OneTileWorker one;
+    const auto read = [&](DataPyramid& pyramid, int level, const Rect& r, std::ptrdiff_t s) {
+      Bytes out(std::size_t(s) * std::size_t(r.height()) + 16, 0xEE);
+      // Rows on 16-byte boundaries, so that large reads stream.
+      unsigned char* at = out.data() + (16 - reinterpret_cast<std::uintptr_t>(out.data()) % 16) % 16;
+      pyramid.level(level).getData(r, at, s, bgra8());
+      return Bytes(at, at + std::size_t(s) * std::size_t(r.height()));
+    };
+    DataPyramid fused(plane), scalar(plane);
+    Bytes expected;
+    {
+      const DataStorageTest::ScalarForced forced(true);
+      expected = read(scalar, 1, row.rect, stride);
+    }
+    ASSERT_EQ(bytes, expected.size());
+    EXPECT_TRUE(sameBytes(expected, read(fused, 1, row.rect, stride))) << "cold";
+    const DataPyramid::Level& level = fused.level(1);
+    const std::uint32_t rgba = ChannelSets::RGBA.bits();
+    EXPECT_EQ(rgba, rgba & level.validWord(0)) << "tile 0 not current";
+    EXPECT_TRUE(sameBytes(expected, read(fused, 1, row.rect, stride))) << "read again";
+    const Rect whole2 = fused.level(2).rect();
+    Bytes expected2;
+    {
+      const DataStorageTest::ScalarForced forced(true);
+      expected2 = read(scalar, 2, whole2, whole2.width() * 4);
+    }
+    EXPECT_TRUE(sameBytes(expected2, read(fused, 2, whole2, whole2.width() * 4))) << "level 2";
   }
 }
 
