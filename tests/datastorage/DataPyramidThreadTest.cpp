@@ -134,6 +134,14 @@ TEST(PyramidThreads, PoolDerivationsRacingEditsEqualTheSingleThreadedResult)
   readWhileEditing(QSize(1100, 900), 6, 1100);
 }
 
+// The same with every read on its own thread alone: cold bands are halved
+// and interleaved in one pass while the edits overtake them.
+TEST(PyramidThreads, OneThreadReadsRacingEditsEqualTheSingleThreadedResult)
+{
+  const OneTileWorker one;
+  readWhileEditing(QSize(1100, 900), 6, 1100);
+}
+
 // Every level of pyramids of several element types and both filters, read
 // whole on the jobs pool, against the same read on one thread.
 TEST(PyramidThreads, PoolDerivationEqualsOneThread)
