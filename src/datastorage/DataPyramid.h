@@ -289,7 +289,7 @@ private:
   bool getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
                     const PixelFormat& format);
   // The same for a band none of whose tiles is current in any of the four
-  // channels, halved from the finer level and interleaved in one pass; false,
+  // channels, halved from the active level and interleaved in one pass; false,
   // with the band left to the refresh and getFourBytes, when it does not
   // apply.
   bool deriveFourBytes(const Rect& band, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,

@@ -797,14 +797,17 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
     std::lock_guard<std::mutex> lock(pyramid.mutex_);
     active = pyramid.activeLevel_;
   }
-  if (index_ <= active)
+  // From the active level only: a derived source would be derived for the
+  // four channels first and read back after, where channel by channel it is
+  // read while it is still in the cache.
+  if (index_ != active + 1)
     return false;
   Level& source = pyramid.levels_[std::size_t(index_ - 1)];
   const TileRange range(band, tilesPerRow_, tilesPerColumn_);
   const Rect whole = Rect(64 * range.x0, 64 * range.y0, 64 * range.x1, 64 * range.y1).intersected(this->rect());
   const Rect sourceWhole = sourceRectOf(whole, true).intersected(source.rect());
   for (ChannelId id : ids)
-    source.refresh(sourceWhole, id);
+    source.refresh(sourceWhole, id); // only trims its stale region
 
   DataChannel::ptr_t from[4];
   std::uint64_t marks;
@@ -819,8 +822,6 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
         if (validTiles_[std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx)] & bits)
           return false;
     for (int e = 0; e < 4; ++e) {
-      if (source.index_ != active && !source.tilesValidLocked(sourceWhole, 1u << ids[e]))
-        return false;
       from[e] = source.slot(ids[e]);
       if (!from[e] || !slot(ids[e]))
         return false;
