@@ -6,6 +6,9 @@
 //   level derivation).
 // Each on one thread (the peer: the same work without the jobs pool) and on
 // 8 threads of the pool; the pixels are the same either way (tests check).
+// - Memory pass: the derivation's traffic without its work, through plain
+//   buffers on the same pool (read the four source channels' bytes, write a
+//   quarter of them): how far memory lets a pass of these bytes scale here.
 
 #include "cmm/BuiltinProfiles.h"
 #include "cmm/cProfile.h"
@@ -13,6 +16,7 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
 #include "gpu/TextureGrid.h"
+#include "worker/ParallelFor.h"
 
 #include "../support/NoisePlane.h"
 #include "../support/RatioReporter.h"
@@ -23,6 +27,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <emmintrin.h>
 #include <memory>
 
 namespace {
@@ -92,10 +99,47 @@ void derive(benchmark::State& state)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kSize.width() * kSize.height());
 }
 
+void memoryPass(benchmark::State& state)
+{
+  const std::size_t read = std::size_t(kSize.width()) * std::size_t(kSize.height()) * 4;
+  const std::size_t chunk = 1 << 16; // a tile row of one channel, roughly
+  static unsigned char* const source = [&] {
+    auto* p = static_cast<unsigned char*>(std::aligned_alloc(64, read));
+    std::memset(p, 0x5a, read);
+    return p;
+  }();
+  static unsigned char* const target = [&] {
+    auto* p = static_cast<unsigned char*>(std::aligned_alloc(64, read / 4));
+    std::memset(p, 0, read / 4);
+    return p;
+  }();
+  const unsigned chunks = unsigned(read / chunk);
+  for (auto _ : state)
+    ParallelFor(
+      0, chunks,
+      [](unsigned b, unsigned e) {
+        for (std::size_t i = std::size_t(b) * chunk; i < std::size_t(e) * chunk; i += 64) {
+          const auto* in = reinterpret_cast<const __m128i*>(source + i);
+          const __m128i m = _mm_avg_epu8(_mm_avg_epu8(_mm_load_si128(in), _mm_load_si128(in + 1)),
+                                         _mm_avg_epu8(_mm_load_si128(in + 2), _mm_load_si128(in + 3)));
+          _mm_store_si128(reinterpret_cast<__m128i*>(target + i / 4), m);
+        }
+      },
+      1, unsigned(state.range(0)));
+  benchmark::ClobberMemory();
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kSize.width() * kSize.height());
+}
+
 } // namespace
 
 BENCHMARK(convert)->Name("ViewRefresh24MP/Convert/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(derive)->Name("ViewRefresh24MP/Derive/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(memoryPass)
+  ->Name("ViewRefresh24MP/MemoryPass/threads")
+  ->Arg(1)
+  ->Arg(8)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -103,5 +147,12 @@ int main(int argc, char** argv)
                                      {{"convert, 8 threads / 1 thread", "ViewRefresh24MP/Convert/threads/8/real_time",
                                        "ViewRefresh24MP/Convert/threads/1/real_time", true},
                                       {"derive, 8 threads / 1 thread", "ViewRefresh24MP/Derive/threads/8/real_time",
-                                       "ViewRefresh24MP/Derive/threads/1/real_time", true}});
+                                       "ViewRefresh24MP/Derive/threads/1/real_time", true},
+                                      {"memory pass, 8 threads / 1 thread",
+                                       "ViewRefresh24MP/MemoryPass/threads/8/real_time",
+                                       "ViewRefresh24MP/MemoryPass/threads/1/real_time", true},
+                                      {"derive / memory pass, 1 thread", "ViewRefresh24MP/Derive/threads/1/real_time",
+                                       "ViewRefresh24MP/MemoryPass/threads/1/real_time", true},
+                                      {"derive / memory pass, 8 threads", "ViewRefresh24MP/Derive/threads/8/real_time",
+                                       "ViewRefresh24MP/MemoryPass/threads/8/real_time", true}});
 }

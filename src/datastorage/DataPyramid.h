@@ -288,6 +288,12 @@ private:
   // apply.
   bool getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
                     const PixelFormat& format);
+  // The same for a band none of whose tiles is current in any of the four
+  // channels, halved from the active level and interleaved in one pass; false,
+  // with the band left to the refresh and getFourBytes, when it does not
+  // apply.
+  bool deriveFourBytes(const Rect& band, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,
+                       const PixelFormat& format, bool streaming);
   DataChannel::ptr_t slot(ChannelId id) const;
 
   DataPyramid* owner_ = nullptr;

@@ -8,6 +8,7 @@
 #include "datastorage/ResampleChannel.h"
 #include "datastorage/SpinByte.h"
 #include "datastorage/TileWorkers.h"
+#include "datastorage/simd/HalveSimd.h"
 #include "datastorage/simd/InterleaveSimd.h"
 #include "worker/ParallelFor.h"
 #include "worker/PixelFill.h"
@@ -482,6 +483,12 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   };
   std::vector<Derived> derived(jobs.size());
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
+  // Tiles derived far beyond what the caches keep are stored past them: they
+  // would be gone before anybody read them, and the stores need not read the
+  // lines they fill first. getData's bands stay small enough to be read from
+  // the cache.
+  const bool streaming =
+    std::int64_t(jobs.size()) * DataChannel::TileElements * from->elementSize() >= (std::int64_t(8) << 20);
   // Enlarging threads each read through a sharing copy of their own, made
   // here: readers of one channel object take turns on its slot lock for
   // every tile, and so would copies made on the threads at once. On several
@@ -505,7 +512,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
         if (threads == 1) {
           // Alone, the thread reads the source itself: nobody takes turns
           // with it on the slot lock.
-          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0);
+          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0, streaming);
         } else {
           // The run's source tile rows from column 2 x0 on, that tile at
           // the origin of both channels: same tiles, same offsets in them.
@@ -514,7 +521,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
           DataChannel read(QSize(src.right, src.bottom), from->type());
           for (int row = 0; row < read.tilesPerColumn(); ++row)
             read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
-          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
+          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0, streaming);
         }
         for (std::size_t i = run.first; i < run.end; ++i)
           derived[i] = {part, int(i - run.first)};
@@ -686,6 +693,8 @@ void DataPyramid::Level::getData(const Rect& rect, void* buffer, std::ptrdiff_t 
   for (int by = all.y0; by < all.y1; by += bandRows) {
     const Rect band(clipped.left, int(std::max<std::int64_t>(clipped.top, 64 * std::int64_t(by))), clipped.right,
                     int(std::min<std::int64_t>(clipped.bottom, 64 * (std::int64_t(by) + bandRows))));
+    if (deriveFourBytes(band, rect, out, stride, format, streaming))
+      continue;
     for (int e = 0; e < format.count; ++e) {
       const ChannelId id = format.channels[e].id;
       if (id > ChannelIds::None && id < SlotCount && present.contains(id))
@@ -763,6 +772,190 @@ bool DataPyramid::Level::getFourBytes(const Rect& clipped, const Rect& rect, uns
             dst[4 * i + e] = rows[e][i];
       }
     }
+  return true;
+}
+
+bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, unsigned char* out,
+                                         std::ptrdiff_t stride, const PixelFormat& format, bool streaming)
+{
+  // On several threads the band's tiles are derived on the pool channel by
+  // channel instead.
+  if (cpuSimdLevel() == 0 || format.count != 4 || format.pixelSize != 4 || tileWorkerCount() != 1)
+    return false;
+  ChannelId ids[4];
+  std::uint32_t bits = 0;
+  for (int e = 0; e < 4; ++e) {
+    ids[e] = format.channels[e].id;
+    if (format.channels[e].type != ElementTypes::UInt8 || ids[e] <= ChannelIds::None || ids[e] >= SlotCount ||
+        format.offsets[e] != e || (bits & (1u << ids[e])) || channelType(ids[e]) != ElementTypes::UInt8)
+      return false;
+    bits |= 1u << ids[e];
+  }
+  DataPyramid& pyramid = *owner_;
+  int active;
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    active = pyramid.activeLevel_;
+  }
+  // From the active level only: a derived source would be derived for the
+  // four channels first and read back after, where channel by channel it is
+  // read while it is still in the cache.
+  if (index_ != active + 1)
+    return false;
+  Level& source = pyramid.levels_[std::size_t(index_ - 1)];
+  const TileRange range(band, tilesPerRow_, tilesPerColumn_);
+  const Rect whole = Rect(64 * range.x0, 64 * range.y0, 64 * range.x1, 64 * range.y1).intersected(this->rect());
+  const Rect sourceWhole = sourceRectOf(whole, true).intersected(source.rect());
+  for (ChannelId id : ids)
+    source.refresh(sourceWhole, id); // only trims its stale region
+
+  DataChannel::ptr_t from[4];
+  std::uint64_t marks;
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ != active || pyramid.palette_ || !pyramid.smoothing_)
+      return false;
+    marks = pyramid.marks_;
+    // Tiles current already in some channel are read, not derived again.
+    for (int ty = range.y0; ty < range.y1; ++ty)
+      for (int tx = range.x0; tx < range.x1; ++tx)
+        if (validTiles_[std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx)] & bits)
+          return false;
+    for (int e = 0; e < 4; ++e) {
+      from[e] = source.slot(ids[e]);
+      if (!from[e] || !slot(ids[e]))
+        return false;
+    }
+  }
+
+  // The band's tiles of each channel, derived into a channel of their own
+  // and moved into the level at the end, as the pool's derivation does.
+  const int across = range.x1 - range.x0, down = range.y1 - range.y0;
+  DataChannel::ptr_t parts[4];
+  for (DataChannel::ptr_t& part : parts)
+    part = new DataChannel(QSize(64 * across, 64 * down), ElementTypes::UInt8);
+  std::vector<int> later; // tiles left to the plain halving, read once they are in
+  {
+    // Which tiles go through the fused kernel: whole tiles of data only;
+    // edges, constant source tiles and tiles the band shows in part take
+    // the plain halving.
+    struct Planned
+    {
+      int tx, ty;
+      bool fused;
+      int n[4][4]; // source tile of each channel and quarter
+    };
+    std::vector<Planned> plan;
+    plan.reserve(std::size_t(across) * std::size_t(down));
+    for (int ty = range.y0; ty < range.y1; ++ty) {
+      for (int e = 0; e < 4; ++e)
+        from[e]->touchTiles(2 * range.x0, 2 * ty, 2 * across, 2);
+      for (int tx = range.x0; tx < range.x1; ++tx) {
+        const Rect dst(64 * tx, 64 * ty, std::min(64 * tx + 64, width()), std::min(64 * ty + 64, height()));
+        const Rect src = sourceRectOf(dst, true).intersected(source.rect());
+        Planned p{tx, ty, dst.width() == 64 && dst.height() == 64 && src.width() == 128 && src.height() == 128 &&
+                            band.intersected(dst) == dst,
+                  {}};
+        for (int e = 0; e < 4 && p.fused; ++e)
+          for (int q = 0; q < 4 && p.fused; ++q) {
+            p.n[e][q] = from[e]->tileNumber(2 * tx + (q & 1), 2 * ty + (q >> 1));
+            p.fused = !from[e]->isTileUniform(p.n[e][q]);
+          }
+        plan.push_back(p);
+      }
+    }
+
+    DataChannel::TileReadWrite writers[4] = {
+      DataChannel::TileReadWrite(parts[0].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
+      DataChannel::TileReadWrite(parts[1].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
+      DataChannel::TileReadWrite(parts[2].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
+      DataChannel::TileReadWrite(parts[3].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite)};
+    // Two sets of sixteen source cursors: the tile being halved and the next
+    // one, fetched meanwhile.
+    std::vector<DataChannel::TileReadOnly> readers(32, DataChannel::TileReadOnly(nullptr));
+    for (int r = 0; r < 32; ++r)
+      readers[std::size_t(r)].attach(from[(r >> 2) & 3].get());
+    const auto open = [&](int set, const Planned& p) {
+      for (int e = 0; e < 4; ++e)
+        for (int q = 0; q < 4; ++q)
+          readers[std::size_t(16 * set + 4 * e + q)].switchTo(p.n[e][q]);
+    };
+    // Source blocks of one half of a tile: left and right of each channel.
+    const auto blocks = [&](int set, int half, const std::uint8_t* lefts[4], const std::uint8_t* rights[4]) {
+      for (int e = 0; e < 4; ++e) {
+        lefts[e] = readers[std::size_t(16 * set + 4 * e + 2 * half)].data();
+        rights[e] = readers[std::size_t(16 * set + 4 * e + 2 * half + 1)].data();
+      }
+    };
+    int current = 0;
+    bool opened = false; // the current set holds this tile's sources already
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      const Planned& p = plan[i];
+      const Rect dst(64 * p.tx, 64 * p.ty, std::min(64 * p.tx + 64, width()), std::min(64 * p.ty + 64, height()));
+      if (!p.fused) {
+        const Rect src = sourceRectOf(dst, true).intersected(source.rect());
+        for (int e = 0; e < 4; ++e)
+          downsampleIntoPart(*parts[e], *from[e], dst, src, true, range.x0, range.y0, streaming);
+        later.push_back(p.ty * tilesPerRow_ + p.tx);
+        opened = false;
+        continue;
+      }
+      if (!opened)
+        open(current, p);
+      const bool next = i + 1 < plan.size() && plan[i + 1].fused;
+      if (next)
+        open(current ^ 1, plan[i + 1]);
+      const int partTile = (p.ty - range.y0) * across + (p.tx - range.x0);
+      for (int e = 0; e < 4; ++e)
+        writers[e].switchTo(partTile);
+      // The upper half from the upper source tiles, then the lower half;
+      // finishing a tile reads its first and last rows back.
+      for (int half = 0; half < 2; ++half) {
+        const int row = 32 * half;
+        std::uint8_t* tiles[4];
+        const std::uint8_t* lefts[4];
+        const std::uint8_t* rights[4];
+        for (int e = 0; e < 4; ++e)
+          tiles[e] = writers[e].data() + 64 * row;
+        blocks(current, half, lefts, rights);
+        const std::uint8_t* ahead[8];
+        const bool fetch = half == 0 || next;
+        if (fetch)
+          blocks(half == 0 ? current : current ^ 1, half ^ 1, ahead, ahead + 4);
+        halveInterleave4U8Simd(32, tiles, lefts, rights, fetch ? ahead : nullptr,
+                               out + std::ptrdiff_t(dst.top + row - rect.top) * stride +
+                                 std::ptrdiff_t(dst.left - rect.left) * 4,
+                               stride, streaming, streaming ? std::max(0, 1 - row) : 0, streaming ? 63 - row : 0);
+      }
+      current ^= next ? 1 : 0;
+      opened = next;
+    }
+  }
+  // Streamed tiles are ordered before the level hands them out.
+  if (streaming)
+    _mm_sfence();
+
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)
+      return false; // an edit overtook the band: it is read afresh
+    lockSlots();
+    for (ChannelId id : ids)
+      if (slots_[id]->refCount() >= 2)
+        slots_[id] = new DataChannel(*slots_[id]);
+    for (int e = 0; e < 4; ++e)
+      for (int ty = range.y0; ty < range.y1; ++ty)
+        slots_[ids[e]]->swapTiles(ty * tilesPerRow_ + range.x0, *parts[e], (ty - range.y0) * across, across);
+    unlockSlots();
+    for (int ty = range.y0; ty < range.y1; ++ty)
+      for (int tx = range.x0; tx < range.x1; ++tx)
+        validTiles_[std::size_t(ty) * std::size_t(tilesPerRow_) + std::size_t(tx)] |= bits;
+    staleRegion_.subtract(widened(band));
+  }
+  for (const int t : later) {
+    const int tx = t % tilesPerRow_, ty = t / tilesPerRow_;
+    getFourBytes(Rect(64 * tx, 64 * ty, 64 * tx + 64, 64 * ty + 64).intersected(band), rect, out, stride, format);
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <type_traits>
 
 namespace Orbel {
@@ -29,9 +30,9 @@ struct AverageU8
   static T f4(T a, T b, T c, T d) { return T((unsigned(a) + b + c + d + 2) / 4); }
   static T f2(T p, T q) { return T((unsigned(p) + q + 1) / 2); }
   static int rows(int n, T* out, const T* top, const T* bottom) { return halveRowU8Simd(n, out, top, bottom); }
-  static bool tile(int pairs, T* out, const T* src, const T* ahead)
+  static bool tile(int pairs, T* out, const T* src, const T* ahead, int streamFrom, int streamTo)
   {
-    halveTileU8Simd(pairs, out, src, ahead);
+    halveTileU8Simd(pairs, out, src, ahead, streamFrom, streamTo);
     return true;
   }
 };
@@ -40,7 +41,7 @@ struct AverageU8
 struct RowsOnly
 {
   template<class T>
-  static bool tile(int, T*, const T*, const T*)
+  static bool tile(int, T*, const T*, const T*, int, int)
   {
     return false;
   }
@@ -154,9 +155,12 @@ inline const T* at(const unsigned char* tile, int x, int y)
 // The tile read next (null: none) is fetched into the cache meanwhile, its
 // rows alongside the same rows of this one: tiles are separate blocks, so
 // the processor's own prefetch stops at each tile's end.
+//
+// Streaming, the kernel stores past the cache every destination row but the
+// tile's first and last, which finishing the tile reads back at once.
 template<class Op>
 void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin, int xmax, int ymax, bool kernel,
-               const unsigned char* next)
+               const unsigned char* next, bool streaming)
 {
   using T = typename Op::T;
   const int blocks = ((xmax & ~1) - xmin) / 2;
@@ -164,9 +168,12 @@ void halveTile(const unsigned char* src, unsigned char* dst, int xmin, int ymin,
   constexpr int rowBytes = kTile * int(sizeof(T));
   int y = ymin;
   // A whole tile width at once where the filter has a kernel for it.
+  const int firstRow = (ymin / 2) & (kTile - 1);
+  const int streamFrom = streaming ? std::max(0, 1 - firstRow) : 0;
+  const int streamTo = streaming ? kTile - 1 - firstRow : 0;
   if (kernel && blocks == kTile / 2 && ymax - ymin >= 2 &&
       Op::tile((ymax - ymin) / 2, at<T>(dst, xmin / 2, ymin / 2), at<T>(src, xmin, ymin),
-               next ? at<T>(next, xmin, ymin) : nullptr))
+               next ? at<T>(next, xmin, ymin) : nullptr, streamFrom, streamTo))
     y = ymax & ~1;
   for (; y < (ymax & ~1); y += 2) {
     if (next)
@@ -230,7 +237,8 @@ private:
 // The destination is finished with the quick uniform test only: the next
 // reader runs the full one.
 template<class Op>
-void halve(DataChannel& destination, const DataChannel& source, const Rect& src, int originX, int originY)
+void halve(DataChannel& destination, const DataChannel& source, const Rect& src, int originX, int originY,
+           bool streaming)
 {
   const int size = source.elementSize();
   const int tx0 = src.left >> kShift;
@@ -297,9 +305,13 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
         knownData = true;
       }
     }
-    halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next);
+    halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);
     current ^= 1;
   }
+  // Streamed rows are ordered before whatever hands the destination to
+  // another thread.
+  if (streaming && kernel)
+    _mm_sfence();
 }
 
 bool checkArguments(const char* name, const DataChannel& destination, const DataChannel& source, const Rect& dst,
@@ -343,7 +355,7 @@ bool checkArguments(const char* name, const DataChannel& destination, const Data
 
 // Both filters, for every element type.
 bool halveChecked(const char* name, DataChannel& destination, const DataChannel& source, const Rect& dst,
-                  const Rect& src, bool average, int originX, int originY)
+                  const Rect& src, bool average, int originX, int originY, bool streaming = false)
 {
   if (!checkArguments(name, destination, source, dst, src, originX, originY))
     return false;
@@ -351,20 +363,20 @@ bool halveChecked(const char* name, DataChannel& destination, const DataChannel&
     return true;
   switch (source.type()) {
   case ElementTypes::UInt8:
-    average ? halve<AverageU8>(destination, source, src, originX, originY)
-            : halve<Pick<PickU8>>(destination, source, src, originX, originY);
+    average ? halve<AverageU8>(destination, source, src, originX, originY, streaming)
+            : halve<Pick<PickU8>>(destination, source, src, originX, originY, streaming);
     break;
   case ElementTypes::UInt16:
-    average ? halve<AverageU16>(destination, source, src, originX, originY)
-            : halve<Pick<PickU16>>(destination, source, src, originX, originY);
+    average ? halve<AverageU16>(destination, source, src, originX, originY, streaming)
+            : halve<Pick<PickU16>>(destination, source, src, originX, originY, streaming);
     break;
   case ElementTypes::Float32:
-    average ? halve<AverageFloat<float>>(destination, source, src, originX, originY)
-            : halve<Pick<PickF32>>(destination, source, src, originX, originY);
+    average ? halve<AverageFloat<float>>(destination, source, src, originX, originY, streaming)
+            : halve<Pick<PickF32>>(destination, source, src, originX, originY, streaming);
     break;
   default:
-    average ? halve<AverageFloat<double>>(destination, source, src, originX, originY)
-            : halve<Pick<PickF64>>(destination, source, src, originX, originY);
+    average ? halve<AverageFloat<double>>(destination, source, src, originX, originY, streaming)
+            : halve<Pick<PickF64>>(destination, source, src, originX, originY, streaming);
     break;
   }
   return true;
@@ -383,9 +395,9 @@ bool downsamplePick(DataChannel& destination, const DataChannel& source, const R
 }
 
 bool downsampleIntoPart(DataChannel& part, const DataChannel& source, const Rect& dst, const Rect& src, bool average,
-                        int originX, int originY)
+                        int originX, int originY, bool streaming)
 {
-  return halveChecked("downsampleIntoPart", part, source, dst, src, average, originX, originY);
+  return halveChecked("downsampleIntoPart", part, source, dst, src, average, originX, originY, streaming);
 }
 
 } // namespace DataStorage

@@ -36,9 +36,11 @@ bool downsamplePick(DataChannel& destination, const DataChannel& source, const D
 // holds only part of the destination: destination tile (x, y) is tile
 // (x - originX, y - originY) of `part`. How a large rectangle is halved in
 // pieces, each into a small channel of its own, before its tiles are shared
-// into the destination.
+// into the destination. Streaming, the averaged 8-bit tiles are stored past
+// the cache (for a part too large to be read from it soon); the same values.
 bool downsampleIntoPart(DataChannel& part, const DataChannel& source, const Detail::RectT<int>& dst,
-                        const Detail::RectT<int>& src, bool average, int originX, int originY);
+                        const Detail::RectT<int>& src, bool average, int originX, int originY,
+                        bool streaming = false);
 
 } // namespace DataStorage
 } // namespace Orbel

@@ -4,6 +4,7 @@
 // thread derives from the final image.
 
 #include "DataPyramidTestSupport.h"
+#include "DataStorageTestSupport.h"
 
 #include "datastorage/DataPalette.h"
 #include "datastorage/DataPyramid.h"
@@ -135,6 +136,14 @@ TEST(PyramidThreads, PoolDerivationsRacingEditsEqualTheSingleThreadedResult)
   readWhileEditing(QSize(1100, 900), 6, 1100);
 }
 
+// The same with every read on its own thread alone: cold bands are halved
+// and interleaved in one pass while the edits overtake them.
+TEST(PyramidThreads, OneThreadReadsRacingEditsEqualTheSingleThreadedResult)
+{
+  const OneTileWorker one;
+  readWhileEditing(QSize(1100, 900), 6, 1100);
+}
+
 // Every level of pyramids of several element types and both filters, read
 // whole on the jobs pool, against the same read on one thread.
 TEST(PyramidThreads, PoolDerivationEqualsOneThread)
@@ -169,6 +178,93 @@ TEST(PyramidThreads, PoolDerivationEqualsOneThread)
       }
       EXPECT_TRUE(sameBytes(expected, readLevel(pooled, i, format))) << "level " << i;
     }
+  }
+}
+
+// A level too large to be read from the cache soon (its tiles are stored
+// past it) against the rule over plain arrays, on one thread and on the
+// pool: odd edges and constant tiles.
+TEST(PyramidThreads, ALevelDerivedPastTheCacheEqualsTheRule)
+{
+  const int width = 6001, height = 5999;
+  const Image<std::uint8_t> image = randomImage<std::uint8_t>(width, height, 17);
+  const Image<std::uint8_t> expected = halve(image, true);
+  PixelPlane plane(ChannelSet(1u << ChannelIds::Red), ElementTypes::UInt8, QSize(width, height));
+  plane.setChannel(ChannelIds::Red, *channelOf(image));
+  for (const bool pooled : {false, true}) {
+    SCOPED_TRACE(pooled ? "on the pool" : "one thread");
+    const unsigned previous = tileWorkers();
+    setTileWorkers(pooled ? 8 : 1);
+    DataPyramid pyramid(plane);
+    DataPyramid::Level& level = pyramid.level(1);
+    level.refresh(level.rect(), ChannelIds::Red);
+    setTileWorkers(previous);
+    const Image<std::uint8_t> actual = imageOf<std::uint8_t>(*level.channel(level.rect(), ChannelIds::Red));
+    ASSERT_EQ(expected.width, actual.width);
+    ASSERT_EQ(expected.height, actual.height);
+    for (int y = 0, mismatches = 0; y < expected.height && mismatches < 3; ++y)
+      for (int x = 0; x < expected.width && mismatches < 3; ++x)
+        if (actual.at(x, y) != expected.at(x, y)) {
+          ADD_FAILURE() << "(" << x << ", " << y << "): " << +actual.at(x, y) << ", expected " << +expected.at(x, y);
+          ++mismatches;
+        }
+  }
+}
+
+// Reading a level none of whose tiles is current halves its four channels
+// and interleaves them in one pass on one thread: the bytes of the scalar
+// path, the level's tiles too (read again, and halved further into the
+// next level), for whole and partial tiles, odd edges, constant tiles and
+// reads large enough to be stored past the cache.
+TEST(PyramidThreads, ColdFourChannelReadsOnOneThreadEqualTheScalarPath)
+{
+  struct Row
+  {
+    const char* name;
+    QSize size;
+    Rect rect; // in level 1
+    std::ptrdiff_t pad; // bytes after each buffer row
+  };
+  const Row rows[] = {
+    {"whole level", QSize(1000, 700), Rect(0, 0, 500, 350), 0},
+    {"partial tiles", QSize(1000, 700), Rect(3, 5, 450, 301), 12},
+    {"past the cache", QSize(3001, 2999), Rect(0, 0, 1501, 1500), 16},
+  };
+  const PixelPlane::ptr_t planes[] = {
+    new PixelPlane(randomPlane(QSize(1000, 700), ChannelSets::RGBA, ElementTypes::UInt8, 29)),
+    new PixelPlane(randomPlane(QSize(3001, 2999), ChannelSets::RGBA, ElementTypes::UInt8, 31))};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PixelPlane& plane = *planes[row.size.width() == 1000 ? 0 : 1];
+    const std::ptrdiff_t stride = std::ptrdiff_t(row.rect.width()) * 4 + row.pad;
+    const std::size_t bytes = std::size_t(stride) * std::size_t(row.rect.height());
+    const OneTileWorker one;
+    const auto read = [&](DataPyramid& pyramid, int level, const Rect& r, std::ptrdiff_t s) {
+      Bytes out(std::size_t(s) * std::size_t(r.height()) + 16, 0xEE);
+      // Rows on 16-byte boundaries, so that large reads stream.
+      unsigned char* at = out.data() + (16 - reinterpret_cast<std::uintptr_t>(out.data()) % 16) % 16;
+      pyramid.level(level).getData(r, at, s, bgra8());
+      return Bytes(at, at + std::size_t(s) * std::size_t(r.height()));
+    };
+    DataPyramid fused(plane), scalar(plane);
+    Bytes expected;
+    {
+      const DataStorageTest::ScalarForced forced(true);
+      expected = read(scalar, 1, row.rect, stride);
+    }
+    ASSERT_EQ(bytes, expected.size());
+    EXPECT_TRUE(sameBytes(expected, read(fused, 1, row.rect, stride))) << "cold";
+    const DataPyramid::Level& level = fused.level(1);
+    const std::uint32_t rgba = ChannelSets::RGBA.bits();
+    EXPECT_EQ(rgba, rgba & level.validWord(0)) << "tile 0 not current";
+    EXPECT_TRUE(sameBytes(expected, read(fused, 1, row.rect, stride))) << "read again";
+    const Rect whole2 = fused.level(2).rect();
+    Bytes expected2;
+    {
+      const DataStorageTest::ScalarForced forced(true);
+      expected2 = read(scalar, 2, whole2, whole2.width() * 4);
+    }
+    EXPECT_TRUE(sameBytes(expected2, read(fused, 2, whole2, whole2.width() * 4))) << "level 2";
   }
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <emmintrin.h>
 #include <string>
 
 namespace file_DownsampleExactTest {
@@ -62,13 +63,16 @@ TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUp)
 
 // The same blocks through the whole-tile kernel: per (a, b) 64 source tiles
 // of 32 row pairs, each row pair 32 blocks of (c, d), written into the left
-// half of 64-byte destination rows whose right half must stay as it was.
+// half of 64-byte destination rows whose right half must stay as it was;
+// each tile once with plain stores and once stored past the cache.
 TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUpInWholeTiles)
 {
   expectNoMismatch(65536, [](int ab, std::uint8_t* buf) -> std::string {
     std::uint8_t* src = buf;
     std::uint8_t* out = buf + 4096;
     const std::uint8_t* ahead = buf + 8192;
+    if (reinterpret_cast<std::uintptr_t>(out) & 15)
+      return "destination off a 16-byte boundary: the streamed stores would not be tried";
     const int a = ab >> 8, b = ab & 255;
     for (int t = 0; t < 64; ++t) {
       for (int k = 0; k < 32; ++k)
@@ -79,20 +83,95 @@ TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUpInWholeTiles)
           src[128 * k + 64 + 2 * i] = std::uint8_t(j >> 8);
           src[128 * k + 64 + 2 * i + 1] = std::uint8_t(j & 255);
         }
-      std::memset(out, 0xA5, 2048);
-      halveTileU8Simd(32, out, src, ahead);
-      for (int k = 0; k < 32; ++k)
-        for (int i = 0; i < 64; ++i) {
-          const int j = t * 1024 + k * 32 + i;
-          const int c = j >> 8, d = j & 255;
-          const int expected = i < 32 ? int((double(a) + b + c + d) / 4.0 + 0.5) : 0xA5;
-          if (out[64 * k + i] != expected) {
-            char text[160];
-            std::snprintf(text, sizeof text, "tile %d row %d element %d (block %d %d / %d %d): %d, expected %d", t, k,
-                          i, a, b, c, d, out[64 * k + i], expected);
-            return text;
+      for (const bool streamed : {false, true}) {
+        std::memset(out, 0xA5, 2048);
+        halveTileU8Simd(32, out, src, ahead, 0, streamed ? 32 : 0);
+        if (streamed)
+          _mm_sfence();
+        for (int k = 0; k < 32; ++k)
+          for (int i = 0; i < 64; ++i) {
+            const int j = t * 1024 + k * 32 + i;
+            const int c = j >> 8, d = j & 255;
+            const int expected = i < 32 ? int((double(a) + b + c + d) / 4.0 + 0.5) : 0xA5;
+            if (out[64 * k + i] != expected) {
+              char text[160];
+              std::snprintf(text, sizeof text, "%s: tile %d row %d element %d (block %d %d / %d %d): %d, expected %d",
+                            streamed ? "streamed" : "stored", t, k, i, a, b, c, d, out[64 * k + i], expected);
+              return text;
+            }
           }
-        }
+      }
+    }
+    return std::string();
+  });
+}
+
+// The same blocks through the four-channel kernel: per (a, b) eight calls,
+// each 4 channels x 32 row pairs x 64 blocks of (c, d) from a left and a
+// right source block, into 64-byte tile rows and interleaved pixels whose
+// rows are 16 bytes wider than what is written; each call once with plain
+// stores and once stored past the cache.
+TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUpInFourChannelsAtOnce)
+{
+  expectNoMismatch(65536, [](int ab, std::uint8_t* buf) -> std::string {
+    constexpr std::ptrdiff_t kStride = 64 * 4 + 16;
+    std::uint8_t* tiles = buf; // 4 x 2048
+    std::uint8_t* sources = buf + 8192; // 8 x 4096: left and right of each channel
+    std::uint8_t* out = buf + 8192 + 32768; // 32 rows of kStride
+    if (reinterpret_cast<std::uintptr_t>(buf) & 15)
+      return "buffer off a 16-byte boundary: the streamed stores would not be tried";
+    std::uint8_t* dst[4];
+    const std::uint8_t *left[4], *right[4], *ahead[8];
+    for (int c = 0; c < 4; ++c) {
+      dst[c] = tiles + 2048 * c;
+      left[c] = sources + 4096 * (2 * c);
+      right[c] = sources + 4096 * (2 * c + 1);
+    }
+    for (int t = 0; t < 8; ++t)
+      ahead[t] = sources + 4096 * ((t + 1) % 8);
+    const int a = ab >> 8, b = ab & 255;
+    for (int call = 0; call < 8; ++call) {
+      // Block (c, d) = j of channel e, row pair k, column x.
+      const auto blockOf = [call](int e, int k, int x) { return call * 8192 + e * 2048 + k * 64 + x; };
+      for (int e = 0; e < 4; ++e)
+        for (int k = 0; k < 32; ++k)
+          for (int x = 0; x < 64; ++x) {
+            std::uint8_t* block = (x < 32 ? sources + 4096 * (2 * e) : sources + 4096 * (2 * e + 1)) + 128 * k +
+                                  2 * (x & 31);
+            const int j = blockOf(e, k, x);
+            block[0] = std::uint8_t(a);
+            block[1] = std::uint8_t(b);
+            block[64] = std::uint8_t(j >> 8);
+            block[65] = std::uint8_t(j & 255);
+          }
+      for (const bool streamed : {false, true}) {
+        std::memset(tiles, 0xA5, 8192);
+        std::memset(out, 0xA5, std::size_t(32 * kStride));
+        halveInterleave4U8Simd(32, dst, left, right, streamed ? ahead : nullptr, out, kStride, streamed, 0,
+                               streamed ? 32 : 0);
+        if (streamed)
+          _mm_sfence();
+        for (int e = 0; e < 4; ++e)
+          for (int k = 0; k < 32; ++k)
+            for (int x = 0; x < 64; ++x) {
+              const int j = blockOf(e, k, x);
+              const int expected = int((double(a) + b + (j >> 8) + (j & 255)) / 4.0 + 0.5);
+              const int tile = dst[e][64 * k + x], pixel = out[kStride * k + 4 * x + e];
+              if (tile != expected || pixel != expected) {
+                char text[200];
+                std::snprintf(text, sizeof text,
+                              "%s: call %d channel %d row %d column %d (block %d %d / %d %d): tile %d, pixel %d, "
+                              "expected %d",
+                              streamed ? "streamed" : "stored", call, e, k, x, a, b, j >> 8, j & 255, tile, pixel,
+                              expected);
+                return text;
+              }
+            }
+        for (int k = 0; k < 32; ++k)
+          for (int i = 256; i < kStride; ++i)
+            if (out[kStride * k + i] != 0xA5)
+              return "a byte past a row of pixels was written";
+      }
     }
     return std::string();
   });

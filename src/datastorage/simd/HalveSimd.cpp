@@ -1,11 +1,16 @@
 #include "datastorage/simd/HalveSimd.h"
 
+#include "datastorage/simd/HalveLanes.h"
+
+#include <cstdint>
 #include <emmintrin.h>
 
 namespace Orbel {
 namespace DataStorage {
 
 namespace {
+
+using HalveLanes::mean8;
 
 inline __m128i load(const void* p)
 {
@@ -15,16 +20,6 @@ inline __m128i load(const void* p)
 inline void store(void* p, __m128i v)
 {
   _mm_storeu_si128(static_cast<__m128i*>(p), v);
-}
-
-// Sums of the 2 x 2 blocks of 16 source bytes per row as eight 16-bit lanes,
-// plus 2, divided by 4: at most 1022, so nothing overflows.
-inline __m128i mean8(__m128i top, __m128i bottom)
-{
-  const __m128i low = _mm_set1_epi16(0x00ff);
-  const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_and_si128(top, low), _mm_srli_epi16(top, 8)),
-                                    _mm_add_epi16(_mm_and_si128(bottom, low), _mm_srli_epi16(bottom, 8)));
-  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(2)), 2);
 }
 
 // The same for 16-bit elements in 32-bit lanes (sums up to 262,142).
@@ -86,17 +81,73 @@ int halveRowF32Simd(int count, float* dst, const float* top, const float* bottom
   return done;
 }
 
-void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead)
+void halveTileU8Simd(int pairs, std::uint8_t* dst, const std::uint8_t* src, const std::uint8_t* ahead,
+                     int streamFrom, int streamTo)
 {
+  if (reinterpret_cast<std::uintptr_t>(dst) & 15)
+    streamTo = 0;
   for (int k = 0; k < pairs; ++k, dst += 64, src += 128) {
     if (ahead) {
       _mm_prefetch(reinterpret_cast<const char*>(ahead + 128 * k), _MM_HINT_T0);
       _mm_prefetch(reinterpret_cast<const char*>(ahead + 128 * k + 64), _MM_HINT_T0);
     }
     const std::uint8_t* bottom = src + 64;
-    for (int i = 0; i < 32; i += 16)
-      store(dst + i, _mm_packus_epi16(mean8(load(src + 2 * i), load(bottom + 2 * i)),
-                                      mean8(load(src + 2 * i + 16), load(bottom + 2 * i + 16))));
+    const __m128i low = _mm_packus_epi16(mean8(load(src), load(bottom)), mean8(load(src + 16), load(bottom + 16)));
+    const __m128i high =
+      _mm_packus_epi16(mean8(load(src + 32), load(bottom + 32)), mean8(load(src + 48), load(bottom + 48)));
+    if (k >= streamFrom && k < streamTo) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst), low);
+      _mm_stream_si128(reinterpret_cast<__m128i*>(dst + 16), high);
+    } else {
+      store(dst, low);
+      store(dst + 16, high);
+    }
+  }
+}
+
+void halveInterleave4U8Simd(int pairs, std::uint8_t* const dst[4], const std::uint8_t* const left[4],
+                            const std::uint8_t* const right[4], const std::uint8_t* const* ahead,
+                            std::uint8_t* out, std::ptrdiff_t stride, bool streamOut, int streamFrom, int streamTo)
+{
+  for (int c = 0; c < 4; ++c)
+    if (reinterpret_cast<std::uintptr_t>(dst[c]) & 15)
+      streamTo = 0;
+  streamOut = streamOut && ((reinterpret_cast<std::uintptr_t>(out) | std::uintptr_t(stride)) & 15) == 0;
+  for (int k = 0; k < pairs; ++k, out += stride) {
+    const bool streamed = k >= streamFrom && k < streamTo;
+    if (ahead)
+      for (int t = 0; t < 8; ++t) {
+        _mm_prefetch(reinterpret_cast<const char*>(ahead[t] + 128 * k), _MM_HINT_T1);
+        _mm_prefetch(reinterpret_cast<const char*>(ahead[t] + 128 * k + 64), _MM_HINT_T1);
+      }
+    // Each channel's whole destination row first, so that a streamed row
+    // leaves the core as one full line.
+    __m128i v[4][4];
+    for (int c = 0; c < 4; ++c) {
+      for (int g = 0; g < 4; ++g) {
+        const std::uint8_t* top = (g < 2 ? left[c] : right[c]) + 128 * k + 32 * (g & 1);
+        const std::uint8_t* bottom = top + 64;
+        v[c][g] = _mm_packus_epi16(mean8(load(top), load(bottom)), mean8(load(top + 16), load(bottom + 16)));
+      }
+      auto* row = reinterpret_cast<__m128i*>(dst[c] + 64 * k);
+      for (int g = 0; g < 4; ++g) {
+        if (streamed)
+          _mm_stream_si128(row + g, v[c][g]);
+        else
+          store(row + g, v[c][g]);
+      }
+    }
+    auto* pixels = reinterpret_cast<__m128i*>(out);
+    for (int g = 0; g < 4; ++g) {
+      __m128i p[4];
+      HalveLanes::interleave4x16(v[0][g], v[1][g], v[2][g], v[3][g], p);
+      for (int i = 0; i < 4; ++i) {
+        if (streamOut)
+          _mm_stream_si128(pixels + 4 * g + i, p[i]);
+        else
+          store(pixels + 4 * g + i, p[i]);
+      }
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "datastorage/simd/InterleaveSimd.h"
 
+#include "datastorage/simd/HalveLanes.h"
+
 #include <emmintrin.h>
 
 namespace Orbel {
@@ -16,10 +18,8 @@ int interleave(int count, std::uint8_t* dst, const std::uint8_t* const src[4])
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[1] + i));
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[2] + i));
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src[3] + i));
-    const __m128i abLow = _mm_unpacklo_epi8(a, b), abHigh = _mm_unpackhi_epi8(a, b);
-    const __m128i cdLow = _mm_unpacklo_epi8(c, d), cdHigh = _mm_unpackhi_epi8(c, d);
-    const __m128i p[4] = {_mm_unpacklo_epi16(abLow, cdLow), _mm_unpackhi_epi16(abLow, cdLow),
-                          _mm_unpacklo_epi16(abHigh, cdHigh), _mm_unpackhi_epi16(abHigh, cdHigh)};
+    __m128i p[4];
+    HalveLanes::interleave4x16(a, b, c, d, p);
     auto* out = reinterpret_cast<__m128i*>(dst + 4 * i);
     for (int k = 0; k < 4; ++k) {
       if (Streaming)
