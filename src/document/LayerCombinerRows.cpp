@@ -185,6 +185,11 @@ private:
       plane.channel(id)->shareTiles(0, *channel, firstTile, plane.tilesPerRow());
     const Exchange exchange{rows_, plane, firstTile};
     exchange.swap();
+    // The moves only exchanged pointers: the records of the row's tiles are
+    // read here together, so that the function's walk, which reaches each
+    // after a tile's worth of work, finds them in the cache.
+    for (const auto& written : rows_.written)
+      plane.channel(written.first)->touchTiles(0, 0, plane.tilesPerRow(), 1);
     // Back into dst also when the function throws.
     struct Restore
     {
