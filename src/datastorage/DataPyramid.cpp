@@ -4,6 +4,8 @@
 #include "datastorage/DataStorageLog.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/RectPlacement.h"
+#include "datastorage/TileWorkers.h"
+#include "worker/ParallelFor.h"
 
 #include <QtGlobal>
 
@@ -253,6 +255,12 @@ void DataPyramid::updateFromPlane(const PixelPlane& plane, const RectList& regio
 {
   if (levels_.empty())
     return;
+  // The channels replaced are dropped after the lock, each on a tile worker
+  // of its own: the last reference to one frees every tile of the old
+  // picture, which neither readers waiting on the lock nor the other
+  // channels need wait for.
+  DataChannel::ptr_t replaced[Level::SlotCount];
+  unsigned count = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     const ChannelSet set = levels_.front().channels(ChannelSets::ColorAndExtra);
@@ -262,8 +270,10 @@ void DataPyramid::updateFromPlane(const PixelPlane& plane, const RectList& regio
       // A plane without the id keeps the level's channel: an empty slot
       // would break the pyramid's channel set.
       DataChannel::ptr_t channel = plane.sharedChannel(id);
-      if (channel)
+      if (channel) {
+        replaced[count++] = std::move(active.slots_[id]);
         active.slots_[id] = std::move(channel);
+      }
     }
     active.unlockSlots();
     // One pass marks every channel: marking clears whole tile words.
@@ -271,6 +281,15 @@ void DataPyramid::updateFromPlane(const PixelPlane& plane, const RectList& regio
       for (const Rect& r : region.rects)
         active.markUpdatedLocked(r, set.first());
   }
+  // A level of a few tiles is not worth the hand-over.
+  const bool large = count > 1 && replaced[0] && replaced[0]->tileCount() >= 64;
+  ParallelFor(
+    0, count,
+    [&replaced](unsigned begin, unsigned end) {
+      for (unsigned i = begin; i < end; ++i)
+        replaced[i].reset();
+    },
+    1, large ? std::min(tileWorkerCount(), count) : 1);
   signalTakeOver(plane.profile(), plane.palette());
 }
 

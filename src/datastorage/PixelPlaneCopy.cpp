@@ -5,10 +5,14 @@
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/RectPlacement.h"
+#include "datastorage/TileWorkers.h"
+#include "worker/ParallelFor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace Orbel {
 namespace DataStorage {
@@ -38,6 +42,40 @@ Rect clipped(const Rect& r, const Rect& to)
 Point topLeft(const Rect& r)
 {
   return Point(r.left, r.top);
+}
+
+// Below this many tiles per channel the pool's hand-over costs more than a
+// channel's walk over its tile records.
+constexpr std::int64_t kTilesForThreads = 64;
+
+std::int64_t tilesUnder(const Rect& r)
+{
+  if (r.isEmpty())
+    return 0;
+  const std::int64_t side = DataChannel::TileSize;
+  return (std::int64_t(r.right) - r.left + side - 1) / side * ((std::int64_t(r.bottom) - r.top + side - 1) / side);
+}
+
+// Each channel is an object of its own with its own slot lock, so a large
+// copy walks several channels at once on the tile workers; the walks' cost
+// is the tile records' cache misses, which overlap then. (Not fills: their
+// uniform tiles all come from the uniform pool, under its one lock.)
+template <class Item, class Each>
+void forEachChannel(const std::vector<Item>& items, std::int64_t tiles, const Each& each)
+{
+  const unsigned workers = std::min(tileWorkerCount(), unsigned(items.size()));
+  if (workers < 2 || tiles < kTilesForThreads) {
+    for (const Item& item : items)
+      each(item);
+    return;
+  }
+  ParallelFor(
+    0, unsigned(items.size()),
+    [&](unsigned begin, unsigned end) {
+      for (unsigned i = begin; i < end; ++i)
+        each(items[i]);
+    },
+    1, workers);
 }
 
 // The fill value of one id: the sample of the entry the format names for
@@ -261,16 +299,23 @@ void PixelPlane::copyDirtyRegionsFrom(const ChannelRegions& dirty, const PixelPl
   const ChannelSet set = dirty.dirty;
   if (set.isEmpty())
     return;
+  std::vector<std::pair<ChannelId, DataChannel::ptr_t>> from;
+  std::int64_t tiles = 0;
   for (ChannelId id = set.first(); id != -1; id = set.next(id)) {
-    const DataChannel::ptr_t from = source.sharedChannel(id);
-    if (!from || !hasChannel(id))
+    DataChannel::ptr_t channel = source.sharedChannel(id);
+    if (!channel || !hasChannel(id))
       continue;
-    const RectList& list = listFor(dirty, id);
-    if (placeRect(list.bounds(), -std::int64_t(offset.x), -std::int64_t(offset.y), kEverywhere, planeRect(source))
-          .isEmpty())
+    // Each list's bounds are computed here, on one thread: they are
+    // computed lazily.
+    const Rect bounds = listFor(dirty, id).bounds();
+    if (placeRect(bounds, -std::int64_t(offset.x), -std::int64_t(offset.y), kEverywhere, planeRect(source)).isEmpty())
       continue;
-    copyRegionsOfChannel(list, *from, id, offset);
+    from.emplace_back(id, std::move(channel));
+    tiles = std::max(tiles, tilesUnder(bounds));
   }
+  forEachChannel(from, tiles, [&](const std::pair<ChannelId, DataChannel::ptr_t>& item) {
+    copyRegionsOfChannel(listFor(dirty, item.first), *item.second, item.first, offset);
+  });
 }
 
 void PixelPlane::fill(const Rect& rect, const void* pixel, const PixelFormat& format)

@@ -89,10 +89,7 @@ struct SourceRows
     size = QSize(source.width(), std::min(source.height(), (last + 1) * kTile) - first * kTile);
   }
   bool isEmpty() const { return first > last; }
-  // The first slot and the count of slots of the rows in the source.
-  int firstTile() const { return first * tilesPerRow(); }
-  int tileCount() const { return (last - first + 1) * tilesPerRow(); }
-  int tilesPerRow() const { return (size.width() + kTile - 1) / kTile; }
+  int rowCount() const { return last - first + 1; }
 };
 
 // One thread's planes. Every row is composited in planes of one row: one
@@ -136,6 +133,17 @@ private:
     }
   };
 
+  // Tile rows first.. of `from` shared into `to` from its top. Every row's
+  // thread shares from the same channels under their slot locks: the
+  // records are read first, their cache misses together, so that the share,
+  // whose reference counts wait on each miss in turn, holds the lock
+  // briefly.
+  static void shareRows(DataChannel& to, const DataChannel& from, int first, int rows)
+  {
+    from.touchTiles(0, first, from.tilesPerRow(), rows);
+    to.shareTiles(0, from, first * from.tilesPerRow(), rows * from.tilesPerRow());
+  }
+
   // A plane of the format and size, kept while rows ask for that size.
   static PixelPlane& planeOf(std::unique_ptr<PixelPlane>& plane, const PixelPlane& like, const QSize& size)
   {
@@ -167,7 +175,7 @@ private:
       PixelPlane& own = planeOf(blend_, blendSource, blendRows.size);
       const ChannelSet blendIds = blendSource.channels(ChannelSets::All);
       for (ChannelId id = blendIds.first(); id >= 0; id = blendIds.next(id))
-        own.channel(id)->shareTiles(0, *blendSource.channel(id), blendRows.firstTile(), blendRows.tileCount());
+        shareRows(*own.channel(id), *blendSource.channel(id), blendRows.first, blendRows.rowCount());
       blend = &own;
       blendOffset = blendRows.offset;
     }
@@ -175,16 +183,21 @@ private:
     if (!alpha) {
       if (!alpha_ || alpha_->size() != alphaRows.size)
         alpha_ = std::make_unique<DataChannel>(alphaRows.size, alphaSource.type());
-      alpha_->shareTiles(0, alphaSource, alphaRows.firstTile(), alphaRows.tileCount());
+      shareRows(*alpha_, alphaSource, alphaRows.first, alphaRows.rowCount());
       alpha = alpha_.get();
     }
 
     PixelPlane& plane = planeOf(height == kTile ? full_ : last_, *rows_.dst, QSize(rows_.dst->width(), height));
     const int firstTile = row.tileRow * rows_.dst->tilesPerRow();
     for (const auto& [id, channel] : rows_.read)
-      plane.channel(id)->shareTiles(0, *channel, firstTile, plane.tilesPerRow());
+      shareRows(*plane.channel(id), *channel, row.tileRow, 1);
     const Exchange exchange{rows_, plane, firstTile};
     exchange.swap();
+    // The moves only exchanged pointers: the records of the row's tiles are
+    // read here together, so that the function's walk, which reaches each
+    // after a tile's worth of work, finds them in the cache.
+    for (const auto& written : rows_.written)
+      plane.channel(written.first)->touchTiles(0, 0, plane.tilesPerRow(), 1);
     // Back into dst also when the function throws.
     struct Restore
     {

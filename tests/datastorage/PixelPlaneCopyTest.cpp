@@ -7,6 +7,7 @@
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileWorkers.h"
 
 #include <gtest/gtest.h>
 
@@ -446,6 +447,78 @@ TEST(PlaneCopyShifted, ChannelsCopiedTogetherMatchAPlainCopyOfEachChannel)
     }
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(bytesOf(*base.channel(ids[i])), before[std::size_t(i)]) << ids[i];
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Large copies and fills on the tile workers
+// ---------------------------------------------------------------------------
+
+struct TileWorkersScope
+{
+  explicit TileWorkersScope(unsigned count) { setTileWorkers(count); }
+  ~TileWorkersScope() { setTileWorkers(0); }
+  TileWorkersScope(const TileWorkersScope&) = delete;
+  TileWorkersScope& operator=(const TileWorkersScope&) = delete;
+};
+
+using PlaneBytes = std::vector<std::vector<std::uint8_t>>;
+
+PlaneBytes bytesOfPlane(const PixelPlane& plane)
+{
+  PlaneBytes out;
+  const ChannelSet ids = plane.channels(ChannelSets::All);
+  for (ChannelId id = ids.first(); id != -1; id = ids.next(id))
+    out.push_back(bytesOf(*plane.channel(id)));
+  return out;
+}
+
+::testing::AssertionResult samePlaneBytes(const PlaneBytes& expected, const PlaneBytes& actual)
+{
+  if (expected.size() != actual.size())
+    return ::testing::AssertionFailure() << expected.size() << " channels against " << actual.size();
+  for (std::size_t c = 0; c < expected.size(); ++c) {
+    const auto& e = expected[c];
+    const auto& a = actual[c];
+    const auto at = std::mismatch(e.begin(), e.end(), a.begin(), a.end());
+    if (at.first != e.end() || at.second != a.end())
+      return ::testing::AssertionFailure() << "channel " << c << ", byte " << (at.first - e.begin()) << ": "
+                                           << (at.first != e.end() ? +*at.first : -1) << " against "
+                                           << (at.second != a.end() ? +*at.second : -1);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A plane of many tiles copied into per channel on several threads ends as
+// on one, and a plane that shared the destination's channels before keeps
+// them as they were. Whole tiles at a tile offset are shared in, parts and
+// other offsets copied; Alpha has a region of its own and an extra channel
+// none.
+TEST(PlaneOnTileWorkers, CopiesEqualOneThread)
+{
+  const QSize size(700, 450); // 11 x 8 tiles
+  const ChannelSet set = ChannelSet(ChannelSets::RGBA).with(ChannelIds::Extra);
+  const PixelPlane source = randomPlane(size, set, ElementTypes::UInt8, 91);
+  const PixelPlane base = randomPlane(size, set, ElementTypes::UInt8, 93);
+  const auto before = bytesOfPlane(base);
+
+  ChannelRegions record;
+  record.add(ChannelSets::RGBModel, Rect(0, 0, 700, 450));
+  record.add(ChannelSets::RGBModel, Rect(-30, 400, 650, 900));
+  record.add(ChannelSets::Alpha, Rect(61, 3, 640, 390));
+
+  for (const Point offset : {Point(0, 0), Point(64, -128), Point(5, -3)}) {
+    SCOPED_TRACE(::testing::Message() << "offset " << offset.x << ", " << offset.y);
+    PlaneBytes copied[2];
+    for (int threaded = 0; threaded < 2; ++threaded) {
+      const TileWorkersScope workers(threaded ? 8 : 1);
+      PixelPlane copy(base);
+      copy.copyDirtyRegionsFrom(record, source, offset);
+      copied[threaded] = bytesOfPlane(copy);
+    }
+    ASSERT_FALSE(samePlaneBytes(before, copied[0]));
+    EXPECT_TRUE(samePlaneBytes(copied[0], copied[1]));
+    EXPECT_TRUE(samePlaneBytes(before, bytesOfPlane(base)));
   }
 }
 
