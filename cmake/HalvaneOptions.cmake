@@ -5,9 +5,10 @@ option(HALVANE_BUILD_TESTS "Build the GoogleTest executables" ON)
 option(HALVANE_BUILD_BENCHMARKS "Build the Google Benchmark executables" ON)
 # The test programs compile their files this many to a unit: most of a test
 # file's compile was parsing and instantiating the same Qt, GoogleTest and
-# library headers again (a fresh build's test objects took 0.41 of the time
-# in units of 8). Each test file keeps its own names in a namespace of its
-# own (file_<name>), so the files of a unit cannot see each other's helpers.
+# library headers again (in units of 8 a fresh build's test objects took
+# about two thirds of the time, widget and document tests less than half).
+# Each test file keeps its own names in a namespace of its own
+# (file_<name>), so the files of a unit cannot see each other's helpers.
 # 0 or 1: every file alone, a quicker rebuild while working on one of them.
 set(HALVANE_TEST_BATCH 8 CACHE STRING "Test files compiled together per unit (0: each alone)")
 set(HALVANE_SANITIZE "" CACHE STRING
