@@ -5,7 +5,6 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/RectPlacement.h"
 #include "datastorage/TileWorkers.h"
-#include "worker/ParallelFor.h"
 
 #include <QtGlobal>
 
@@ -283,13 +282,7 @@ void DataPyramid::updateFromPlane(const PixelPlane& plane, const RectList& regio
   }
   // A level of a few tiles is not worth the hand-over.
   const bool large = count > 1 && replaced[0] && replaced[0]->tileCount() >= 64;
-  ParallelFor(
-    0, count,
-    [&replaced](unsigned begin, unsigned end) {
-      for (unsigned i = begin; i < end; ++i)
-        replaced[i].reset();
-    },
-    1, large ? std::min(tileWorkerCount(), count) : 1);
+  forEachOnTileWorkers(count, large, [&replaced](unsigned i) { replaced[i].reset(); });
   signalTakeOver(plane.profile(), plane.palette());
 }
 

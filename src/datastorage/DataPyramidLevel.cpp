@@ -842,6 +842,7 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
     struct Planned
     {
       int tx, ty;
+      Rect dst; // the tile, clipped to the level
       bool fused;
       int n[4][4]; // source tile of each channel and quarter
     };
@@ -853,7 +854,7 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
       for (int tx = range.x0; tx < range.x1; ++tx) {
         const Rect dst(64 * tx, 64 * ty, std::min(64 * tx + 64, width()), std::min(64 * ty + 64, height()));
         const Rect src = sourceRectOf(dst, true).intersected(source.rect());
-        Planned p{tx, ty, dst.width() == 64 && dst.height() == 64 && src.width() == 128 && src.height() == 128 &&
+        Planned p{tx, ty, dst, dst.width() == 64 && dst.height() == 64 && src.width() == 128 && src.height() == 128 &&
                             band.intersected(dst) == dst,
                   {}};
         for (int e = 0; e < 4 && p.fused; ++e)
@@ -891,7 +892,7 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
     bool opened = false; // the current set holds this tile's sources already
     for (std::size_t i = 0; i < plan.size(); ++i) {
       const Planned& p = plan[i];
-      const Rect dst(64 * p.tx, 64 * p.ty, std::min(64 * p.tx + 64, width()), std::min(64 * p.ty + 64, height()));
+      const Rect& dst = p.dst;
       if (!p.fused) {
         const Rect src = sourceRectOf(dst, true).intersected(source.rect());
         for (int e = 0; e < 4; ++e)

@@ -6,7 +6,6 @@
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/RectPlacement.h"
 #include "datastorage/TileWorkers.h"
-#include "worker/ParallelFor.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,28 +53,6 @@ std::int64_t tilesUnder(const Rect& r)
     return 0;
   const std::int64_t side = DataChannel::TileSize;
   return (std::int64_t(r.right) - r.left + side - 1) / side * ((std::int64_t(r.bottom) - r.top + side - 1) / side);
-}
-
-// Each channel is an object of its own with its own slot lock, so a large
-// copy walks several channels at once on the tile workers; the walks' cost
-// is the tile records' cache misses, which overlap then. (Not fills: their
-// uniform tiles all come from the uniform pool, under its one lock.)
-template <class Item, class Each>
-void forEachChannel(const std::vector<Item>& items, std::int64_t tiles, const Each& each)
-{
-  const unsigned workers = std::min(tileWorkerCount(), unsigned(items.size()));
-  if (workers < 2 || tiles < kTilesForThreads) {
-    for (const Item& item : items)
-      each(item);
-    return;
-  }
-  ParallelFor(
-    0, unsigned(items.size()),
-    [&](unsigned begin, unsigned end) {
-      for (unsigned i = begin; i < end; ++i)
-        each(items[i]);
-    },
-    1, workers);
 }
 
 // The fill value of one id: the sample of the entry the format names for
@@ -313,8 +290,12 @@ void PixelPlane::copyDirtyRegionsFrom(const ChannelRegions& dirty, const PixelPl
     from.emplace_back(id, std::move(channel));
     tiles = std::max(tiles, tilesUnder(bounds));
   }
-  forEachChannel(from, tiles, [&](const std::pair<ChannelId, DataChannel::ptr_t>& item) {
-    copyRegionsOfChannel(listFor(dirty, item.first), *item.second, item.first, offset);
+  // Each channel is an object of its own with its own slot lock, so a large
+  // copy walks several channels at once on the tile workers; the walks' cost
+  // is the tile records' cache misses, which overlap then. (Not fills: their
+  // uniform tiles all come from the uniform pool, under its one lock.)
+  forEachOnTileWorkers(unsigned(from.size()), tiles >= kTilesForThreads, [&](unsigned i) {
+    copyRegionsOfChannel(listFor(dirty, from[i].first), *from[i].second, from[i].first, offset);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "datastorage/TileWorkers.h"
 
 #include "worker/JobsPool.h"
+#include "worker/ParallelFor.h"
 
 #include <algorithm>
 
@@ -30,6 +31,23 @@ unsigned tileWorkerCount()
   const unsigned pool = std::max(JobsPool::threadCount(), 1u);
   const unsigned asked = tileWorkers();
   return asked == 0 ? pool : std::min(asked, pool);
+}
+
+void forEachOnTileWorkers(unsigned count, bool threaded, const std::function<void(unsigned)>& each)
+{
+  const unsigned workers = threaded ? std::min(tileWorkerCount(), count) : 1;
+  if (workers < 2) {
+    for (unsigned i = 0; i < count; ++i)
+      each(i);
+    return;
+  }
+  ParallelFor(
+    0, count,
+    [&each](unsigned begin, unsigned end) {
+      for (unsigned i = begin; i < end; ++i)
+        each(i);
+    },
+    1, workers);
 }
 
 } // namespace DataStorage

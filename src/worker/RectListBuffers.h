@@ -60,7 +60,7 @@ public:
     if (n <= v.capacity())
       return;
     std::vector<T> room;
-    if (n * sizeof(T) < kMinBytes || !take(room, n)) {
+    if (!take(room, n)) {
       v.reserve(n);
       return;
     }

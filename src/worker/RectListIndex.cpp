@@ -80,10 +80,8 @@ void RectListIndex::Row::insert(const Entry& e)
     const std::size_t n = size();
     const std::size_t room = std::max<std::size_t>(8, 2 * n);
     std::vector<Entry> grown;
-    if (SpareBuffers::take(grown, room))
-      grown.resize(room);
-    else
-      std::vector<Entry>(room).swap(grown);
+    SpareBuffers::take(grown, room); // else the resize allocates
+    grown.resize(room);
     std::copy(buf_.begin(), buf_.begin() + std::ptrdiff_t(i), grown.begin());
     std::copy(buf_.begin() + std::ptrdiff_t(i), buf_.end(), grown.end() - std::ptrdiff_t(n - i));
     buf_.swap(grown);

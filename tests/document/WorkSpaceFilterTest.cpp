@@ -156,11 +156,7 @@ public:
 
 namespace file_WorkSpaceFilterTest {
 
-using namespace Orbel;
-using namespace Orbel::Document;
-using DocumentTest::openDocument;
-using DocumentTest::makeDocument;
-using namespace FilterTest;
+using namespace FilterTest; // and the names it uses
 
 namespace {
 
