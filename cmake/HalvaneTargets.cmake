@@ -47,6 +47,12 @@ function(halvane_test name)
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
+  # A test program's own code at -O1, the libraries it tests at the build's
+  # -O2: a test unit then compiles in about two thirds of the time, and the
+  # exhaustive tests, which spend their time in the libraries' kernels, run
+  # about as fast. Values are the same at either level (no contraction, no
+  # fast math), and -O1 code is the easier to step through.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} halvane_testsupport GTest::gtest GTest::gmock)
   # The test main points HOME and XDG_* at build/test-home/test_<name>.
