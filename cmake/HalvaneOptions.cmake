@@ -11,6 +11,11 @@ option(HALVANE_BUILD_BENCHMARKS "Build the Google Benchmark executables" ON)
 # (file_<name>), so the files of a unit cannot see each other's helpers.
 # 0 or 1: every file alone, a quicker rebuild while working on one of them.
 set(HALVANE_TEST_BATCH 8 CACHE STRING "Test files compiled together per unit (0: each alone)")
+# The same for the sources of the libraries that take part (halvane_subsystem
+# UNITY): their files spend most of their compile parsing the same Qt
+# headers. The pixel library's kernel units stay apart (each is one large
+# instance set already).
+set(HALVANE_SOURCE_BATCH 8 CACHE STRING "Library source files compiled together per unit (0: each alone)")
 set(HALVANE_SANITIZE "" CACHE STRING
     "Sanitizers to build with: empty, 'address,undefined' or 'thread'")
 

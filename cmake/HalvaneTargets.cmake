@@ -4,7 +4,7 @@
 # One static library per subsystem folder. Sources are picked up from the
 # folder itself (and the listed subfolders), so adding a file needs no edit here.
 function(halvane_subsystem target)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DIRS;LIBS;EXTRA_SOURCES" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(d ${ARG_DIRS})
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
@@ -17,6 +17,9 @@ function(halvane_subsystem target)
   add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  if(ARG_UNITY AND HALVANE_SOURCE_BATCH GREATER 1)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVANE_SOURCE_BATCH})
+  endif()
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   target_link_libraries(halvane_all INTERFACE ${target})
 endfunction()

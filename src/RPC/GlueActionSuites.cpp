@@ -13,7 +13,7 @@ namespace Orbel::Glue {
 
 namespace {
 
-constexpr const char* kSource = "RPC/GlueAPI";
+constexpr const char* kSuitesSource = "RPC/GlueAPI";
 
 SPErr resultOf(std::int16_t r)
 {
@@ -30,14 +30,14 @@ SPErr statusResult()
 
 [[noreturn]] void suiteNotImplemented(const char* name, int line)
 {
-  rpc_log_always("%s,%d: %s - NOT IMPLEMENTED!!!\n", kSource, line, name);
-  rpc_assertion_failed(kSource, line, name, "false");
+  rpc_log_always("%s,%d: %s - NOT IMPLEMENTED!!!\n", kSuitesSource, line, name);
+  rpc_assertion_failed(kSuitesSource, line, name, "false");
 }
 
 [[noreturn]] void controlNotImplemented(const char* name, int line)
 {
   rpc_log_always("> %s, %d -- NOT IMPLEMENTED!! \n", name, line);
-  rpc_assertion_failed(kSource, line, name, "false");
+  rpc_assertion_failed(kSuitesSource, line, name, "false");
 }
 
 #define GLUE_SUITE_NOT_IMPLEMENTED(name) \
@@ -140,7 +140,7 @@ SPErr gluePutString(PIActionDescriptor descriptor, DescriptorKeyID key, const ch
   rpc_log("> gluePutString descriptor: %p key:%d length:%d\n", static_cast<void*>(descriptor), int(key),
           int(length));
   if (length > RpcMsgPad::MaxDataStreamSize)
-    rpc_assertion_failed(kSource, __LINE__, "gluePutString", "length <= RpcMsgPad::MaxDataStreamSize");
+    rpc_assertion_failed(kSuitesSource, __LINE__, "gluePutString", "length <= RpcMsgPad::MaxDataStreamSize");
   ActionValueMsg request;
   request.set<std::uint64_t>(ActionValueMsg::OffObject, wireValue(descriptor));
   request.set<std::uint32_t>(ActionValueMsg::Off32, key);
@@ -413,11 +413,11 @@ SPErr glueGet(PIActionDescriptor* result, PIActionReference reference)
 SPErr glueStringIDToTypeID(const char* stringID, DescriptorTypeID* typeID)
 {
   if (!stringID)
-    rpc_assertion_failed(kSource, __LINE__, "glueStringIDToTypeID", "stringID");
+    rpc_assertion_failed(kSuitesSource, __LINE__, "glueStringIDToTypeID", "stringID");
   const std::size_t length = std::strlen(stringID) + 1;
   rpc_log("> glueStringIDToTypeID stringID:%s\n", stringID);
   if (length > std::size_t(std::numeric_limits<int>::max()))
-    rpc_assertion_failed(kSource, __LINE__, "glueStringIDToTypeID",
+    rpc_assertion_failed(kSuitesSource, __LINE__, "glueStringIDToTypeID",
                          "length <= (size_t)std::numeric_limits<int>::max()");
   StringIDToTypeIDMsg request;
   request.set<std::int32_t>(StringIDToTypeIDMsg::OffLength, std::int32_t(length));

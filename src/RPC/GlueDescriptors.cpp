@@ -24,7 +24,7 @@ namespace Orbel::Glue {
 
 namespace {
 
-constexpr const char* kSource = "RPC/GlueAPI";
+constexpr const char* kDescriptorsSource = "RPC/GlueAPI";
 
 // The master's answer to S2M_ReadParameters: the length of the INFO text.
 struct ReadParametersReply : SimpleMsg<8>
@@ -57,7 +57,7 @@ T token(std::uint32_t value)
 
 [[noreturn]] void descriptorNotImplemented(const char* name, int line)
 {
-  rpc_assertion_failed(kSource, line, name, "false");
+  rpc_assertion_failed(kDescriptorsSource, line, name, "false");
 }
 
 #define GLUE_DESCRIPTOR_NOT_IMPLEMENTED(name) \
@@ -68,17 +68,17 @@ T token(std::uint32_t value)
 pt::ptree& currentParameter(PIReadDescriptor d, const char* function)
 {
   if (d != token<PIReadDescriptor>(SPD_Token))
-    rpc_assertion_failed(kSource, __LINE__, function, "d == PIReadDescriptor( SPD_Token )");
+    rpc_assertion_failed(kDescriptorsSource, __LINE__, function, "d == PIReadDescriptor( SPD_Token )");
   GLUE_ASSERT(function, r_parameters);
   if (!r_parameters_iterator || *r_parameters_iterator == r_parameters->end())
-    rpc_assertion_failed(kSource, __LINE__, function, "r_parameters_iterator");
+    rpc_assertion_failed(kDescriptorsSource, __LINE__, function, "r_parameters_iterator");
   return (*r_parameters_iterator)->second;
 }
 
 void checkWriteDescriptor(PIWriteDescriptor d, const char* function)
 {
   if (d != token<PIWriteDescriptor>(SPD_Token))
-    rpc_assertion_failed(kSource, __LINE__, function, "d == PIWriteDescriptor( SPD_Token )");
+    rpc_assertion_failed(kDescriptorsSource, __LINE__, function, "d == PIWriteDescriptor( SPD_Token )");
   GLUE_ASSERT(function, w_parameters);
 }
 
@@ -106,7 +106,7 @@ pt::ptree valueNode(const T& value)
 PIReadDescriptor glueOpenReadDescriptor(PIDescriptorHandle d, const DescriptorKeyID*)
 {
   if (d != tokenHandle(SPD_ReadedList))
-    rpc_assertion_failed(kSource, __LINE__, "glueOpenReadDescriptor", "d == PIDescriptorHandle( SPD_ReadedList )");
+    rpc_assertion_failed(kDescriptorsSource, __LINE__, "glueOpenReadDescriptor", "d == PIDescriptorHandle( SPD_ReadedList )");
   if (!r_parameters)
     r_parameters = std::make_unique<pt::ptree>();
   // An empty list is asked for again: the host may have had none before.
@@ -119,7 +119,7 @@ PIReadDescriptor glueOpenReadDescriptor(PIDescriptorHandle d, const DescriptorKe
 std::int16_t glueCloseReadDescriptor(PIReadDescriptor d)
 {
   if (d != token<PIReadDescriptor>(SPD_Token))
-    rpc_assertion_failed(kSource, __LINE__, "glueCloseReadDescriptor", "d == PIReadDescriptor( SPD_Token )");
+    rpc_assertion_failed(kDescriptorsSource, __LINE__, "glueCloseReadDescriptor", "d == PIReadDescriptor( SPD_Token )");
   r_parameters_iterator = boost::none;
   return 0;
 }
@@ -127,7 +127,7 @@ std::int16_t glueCloseReadDescriptor(PIReadDescriptor d)
 unsigned char glueGetKey(PIReadDescriptor d, DescriptorKeyID* key, DescType* type, std::int32_t* flags)
 {
   if (d != token<PIReadDescriptor>(SPD_Token))
-    rpc_assertion_failed(kSource, __LINE__, "glueGetKey", "d == PIReadDescriptor( SPD_Token )");
+    rpc_assertion_failed(kDescriptorsSource, __LINE__, "glueGetKey", "d == PIReadDescriptor( SPD_Token )");
   // Nothing was ever opened: there is nothing to walk.
   if (!r_parameters)
     return false;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t kCmyk = IccSignature("CMYK");
 constexpr uint32_t kCmyk16 = 0x80022;
-constexpr uint32_t kLab16 = 0x4001A;
+constexpr uint32_t kProofLab16 = 0x4001A;
 
 struct BlackPreservingCargo
 {
@@ -127,7 +127,7 @@ void KToLightnessCurve(sToneCurve& curve, const cProfile::ptr_t& profile, int po
   if (points < 2)
     return;
   cXForm x;
-  CreateTransform(x, profile, kCmyk16, labProfile, kLab16, intent, flags | XFORM_NO_PRECALC, nullptr, 3);
+  CreateTransform(x, profile, kCmyk16, labProfile, kProofLab16, intent, flags | XFORM_NO_PRECALC, nullptr, 3);
   if (!x.isValid())
     return;
   const cInternalProcessing processor(x);

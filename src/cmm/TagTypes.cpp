@@ -22,7 +22,7 @@ namespace Orbel::CMM {
 
 namespace {
 
-constexpr uint32_t Sig(const char (&text)[5]) { return IccSignature(text); }
+constexpr uint32_t SigTag(const char (&text)[5]) { return IccSignature(text); }
 
 // The largest mluc string read, in bytes.
 constexpr quint32 kMaxMlucBytes = 20480;
@@ -132,8 +132,8 @@ void* ReadTextTag(const TagIOContext& context, quint32 size)
     return nullptr;
 
   switch (type) {
-  case Sig("text"):
-  case Sig("cprt"): {
+  case SigTag("text"):
+  case SigTag("cprt"): {
     if (size == 8)
       return new QString;
     if (size < 8)
@@ -143,7 +143,7 @@ void* ReadTextTag(const TagIOContext& context, quint32 size)
       return Corrupt(s, "Invalid plane text structure\n");
     return new QString(TextUpToZero(bytes));
   }
-  case Sig("desc"): {
+  case SigTag("desc"): {
     quint32 count = 0;
     s >> count;
     if (!Ok(s) || size < 12 || count > size - 12)
@@ -155,7 +155,7 @@ void* ReadTextTag(const TagIOContext& context, quint32 size)
       return Corrupt(s, "Invalid TextDescriptionType structure\n");
     return new QString(TextUpToZero(bytes));
   }
-  case Sig("mluc"): {
+  case SigTag("mluc"): {
     QString text = ReadMultiLocalized(context);
     // An unusable or cut-short mluc gives an empty text; the profile still
     // loads, so the next tag must not inherit a failed status.
@@ -175,7 +175,7 @@ void* ReadXYZTag(const TagIOContext& context, quint32)
   uint32_t type = 0;
   if (!ReadTagBase(s, type))
     return nullptr;
-  if (type != Sig("XYZ ") && type != 0x07C3B10Cu)
+  if (type != SigTag("XYZ ") && type != 0x07C3B10Cu)
     return BadType(s, type);
   float x = ReadS15Fixed16(s);
   float y = ReadS15Fixed16(s);
@@ -192,7 +192,7 @@ void* ReadAdaptationTag(const TagIOContext& context, quint32 size)
   uint32_t type = 0;
   if (!ReadTagBase(s, type))
     return nullptr;
-  if (type != Sig("sf32"))
+  if (type != SigTag("sf32"))
     return BadType(s, type);
   if (size < 44 || size > 55) {
     SetStreamCorrupt(s);
@@ -216,7 +216,7 @@ void* ReadChromaticityTag(const TagIOContext& context, quint32)
   uint32_t type = 0;
   if (!ReadTagBase(s, type))
     return nullptr;
-  if (type != Sig("chrm"))
+  if (type != SigTag("chrm"))
     return BadType(s, type);
   quint16 channels = 0, colorant = 0;
   s >> channels;
@@ -245,7 +245,7 @@ void* ReadDateTimeTag(const TagIOContext& context, quint32)
   uint32_t type = 0;
   if (!ReadTagBase(s, type))
     return nullptr;
-  if (type != Sig("dtim"))
+  if (type != SigTag("dtim"))
     return BadType(s, type);
   quint16 year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
   s >> year >> month >> day >> hours >> minutes >> seconds;
@@ -317,21 +317,21 @@ static_assert(sizeof(kHandlers) / sizeof(kHandlers[0]) == size_t(TagKind::Unknow
 TagKind TagKindOf(uint32_t signature)
 {
   switch (signature) {
-  case Sig("A2B0"): case Sig("A2B1"): case Sig("A2B2"):
-  case Sig("B2A0"): case Sig("B2A1"): case Sig("B2A2"):
-  case Sig("gamt"): case Sig("pre0"): case Sig("pre1"): case Sig("pre2"):
+  case SigTag("A2B0"): case SigTag("A2B1"): case SigTag("A2B2"):
+  case SigTag("B2A0"): case SigTag("B2A1"): case SigTag("B2A2"):
+  case SigTag("gamt"): case SigTag("pre0"): case SigTag("pre1"): case SigTag("pre2"):
     return TagKind::LUT;
-  case Sig("rTRC"): case Sig("gTRC"): case Sig("bTRC"): case Sig("kTRC"):
+  case SigTag("rTRC"): case SigTag("gTRC"): case SigTag("bTRC"): case SigTag("kTRC"):
     return TagKind::Curve;
-  case Sig("rXYZ"): case Sig("gXYZ"): case Sig("bXYZ"): case Sig("wtpt"): case Sig("bkpt"):
+  case SigTag("rXYZ"): case SigTag("gXYZ"): case SigTag("bXYZ"): case SigTag("wtpt"): case SigTag("bkpt"):
     return TagKind::XYZ;
-  case Sig("chad"):
+  case SigTag("chad"):
     return TagKind::Matrix;
-  case Sig("chrm"):
+  case SigTag("chrm"):
     return TagKind::Chromaticity;
-  case Sig("calt"):
+  case SigTag("calt"):
     return TagKind::DateTime;
-  case Sig("cprt"): case Sig("desc"): case Sig("dmdd"): case Sig("dmnd"): case Sig("vued"): case Sig("targ"):
+  case SigTag("cprt"): case SigTag("desc"): case SigTag("dmdd"): case SigTag("dmnd"): case SigTag("vued"): case SigTag("targ"):
     return TagKind::Text;
   default:
     return TagKind::Unknown;
@@ -406,7 +406,7 @@ bool ReadCurve(QDataStream& stream, sToneCurve& curve)
     return false;
 
   switch (type) {
-  case Sig("curv"):
+  case SigTag("curv"):
   case 0x9478EE00u: {
     quint32 count = 0;
     stream >> count;
@@ -439,7 +439,7 @@ bool ReadCurve(QDataStream& stream, sToneCurve& curve)
     curve.crc = CurveChecksum(curve);
     break;
   }
-  case Sig("para"): {
+  case SigTag("para"): {
     quint16 function = 0, reserved = 0;
     stream >> function;
     if (!Ok(stream))

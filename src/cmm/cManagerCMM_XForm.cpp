@@ -18,8 +18,8 @@ constexpr size_t kCleanupLimit = 50;
 
 // Constant-initialised and trivially destructible, so instance() may still
 // read them while other statics are being destroyed at exit.
-std::atomic<cManagerCMM_XForm*> g_manager{nullptr};
-std::atomic<bool> g_destroyed{false};
+std::atomic<cManagerCMM_XForm*> g_xformManager{nullptr};
+std::atomic<bool> g_xformDestroyed{false};
 
 bool Compatible(const cProfile& a, const cProfile& b)
 {
@@ -36,24 +36,24 @@ struct XFormManagerLifetime
   ~XFormManagerLifetime()
   {
     std::lock_guard<std::recursive_mutex> lock(ManagerCMMMutex());
-    g_destroyed.store(true);
-    delete g_manager.exchange(nullptr);
+    g_xformDestroyed.store(true);
+    delete g_xformManager.exchange(nullptr);
   }
 };
 
 cManagerCMM_XForm* cManagerCMM_XForm::instance()
 {
-  if (g_destroyed.load())
+  if (g_xformDestroyed.load())
     return nullptr;
   // The profile manager first: it registers the metatypes, and it must
   // outlive this one.
   cManagerCMM_Profile* profiles = cManagerCMM_Profile::instance();
   std::lock_guard<std::recursive_mutex> lock(ManagerCMMMutex());
-  cManagerCMM_XForm* manager = g_manager.load();
-  if (!manager && !g_destroyed.load() && profiles) {
+  cManagerCMM_XForm* manager = g_xformManager.load();
+  if (!manager && !g_xformDestroyed.load() && profiles) {
     static XFormManagerLifetime lifetime;
     manager = new cManagerCMM_XForm;
-    g_manager.store(manager);
+    g_xformManager.store(manager);
   }
   return manager;
 }

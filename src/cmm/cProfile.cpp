@@ -23,7 +23,7 @@ namespace Orbel::CMM {
 
 namespace {
 
-constexpr uint32_t Sig(const char (&text)[5]) { return IccSignature(text); }
+constexpr uint32_t SigProfile(const char (&text)[5]) { return IccSignature(text); }
 
 constexpr quint32 kHeaderSize = 128;
 
@@ -53,8 +53,8 @@ float FromS15Fixed16(quint32 bits)
 
 cProfile::cProfile()
   : deviceClass(0xFFFFFFFFu)
-  , colorSpace(Sig("RGB "))
-  , pcs(Sig("XYZ "))
+  , colorSpace(SigProfile("RGB "))
+  , pcs(SigProfile("XYZ "))
   , renderingIntent(0)
   , illuminant(kD50White)
   , mediaWhitePoint(kD50White)
@@ -62,11 +62,11 @@ cProfile::cProfile()
   , version(0x02300000u)
   , headerFlags(0)
   , attributes(0)
-  , cmmType(Sig("ORBL"))
-  , platform(Sig("APPL"))
-  , manufacturer(Sig("ORBL"))
+  , cmmType(SigProfile("ORBL"))
+  , platform(SigProfile("APPL"))
+  , manufacturer(SigProfile("ORBL"))
   , model(0)
-  , creator(Sig("ORBL"))
+  , creator(SigProfile("ORBL"))
   , created(QDateTime::currentDateTime())
   , profileId{}
 {
@@ -126,7 +126,7 @@ bool cProfile::ReadProfile(QDataStream& stream, const QString& name)
     stream >> word;
   if (stream.readRawData(raw, sizeof raw) != int(sizeof raw))
     stream.setStatus(QDataStream::ReadPastEnd);
-  if (stream.status() != QDataStream::Ok || magic != Sig("acsp")) {
+  if (stream.status() != QDataStream::Ok || magic != SigProfile("acsp")) {
     SetStreamCorrupt(stream);
     qCCritical(cmmLog(), "Corrupted profile header\n");
   }
@@ -227,7 +227,7 @@ void cProfile::SetTag(uint32_t signature, void* data, bool noUpdate)
   } else {
     tags.emplace(signature, data);
   }
-  if (!noUpdate && (signature == Sig("wtpt") || signature == Sig("bkpt") || signature == Sig("chad")))
+  if (!noUpdate && (signature == SigProfile("wtpt") || signature == SigProfile("bkpt") || signature == SigProfile("chad")))
     UpdateWhitePoints(signature);
 }
 
@@ -263,7 +263,7 @@ void cProfile::SetXYZTag(uint32_t signature, const sCIEXYZ& xyz)
     *existing = xyz;
   else
     tags.emplace(signature, new sCIEXYZ(xyz));
-  if (signature == Sig("wtpt") || signature == Sig("bkpt"))
+  if (signature == SigProfile("wtpt") || signature == SigProfile("bkpt"))
     UpdateWhitePoints(signature);
 }
 
@@ -335,20 +335,20 @@ const cLUT* cProfile::LUTTag(uint32_t signature) const
 void cProfile::UpdateWhitePoints(uint32_t signature)
 {
   const auto takeWhite = [this]() {
-    const sCIEXYZ* white = XYZTag(Sig("wtpt"));
+    const sCIEXYZ* white = XYZTag(SigProfile("wtpt"));
     mediaWhitePoint = white ? *white : kD50White;
   };
   const auto takeBlack = [this]() {
-    const sCIEXYZ* black = XYZTag(Sig("bkpt"));
+    const sCIEXYZ* black = XYZTag(SigProfile("bkpt"));
     mediaBlackPoint = black ? *black : sCIEXYZ{0.0f, 0.0f, 0.0f};
   };
 
   if (!isVersion4()) {
-    if (signature == Sig("wtpt")) {
+    if (signature == SigProfile("wtpt")) {
       takeWhite();
-    } else if (signature == Sig("bkpt")) {
+    } else if (signature == SigProfile("bkpt")) {
       takeBlack();
-    } else if (signature != Sig("chad")) {
+    } else if (signature != SigProfile("chad")) {
       takeWhite();
       takeBlack();
     }
@@ -368,9 +368,9 @@ void cProfile::UpdateWhitePoints(uint32_t signature)
 
 bool cProfile::ChromaticAdaptation(sMatrix3& matrix) const
 {
-  if (const sMatrix3* chad = MatrixTag(Sig("chad"))) {
+  if (const sMatrix3* chad = MatrixTag(SigProfile("chad"))) {
     matrix = *chad;
-  } else if (deviceClass == Sig("mntr") || (headerFlags & 1u) != 0) {
+  } else if (deviceClass == SigProfile("mntr") || (headerFlags & 1u) != 0) {
     if (!ChromaticAdaptationMatrix(matrix, mediaWhitePoint, illuminant))
       matrix = sMatrix3::identity();
   } else {
@@ -381,15 +381,15 @@ bool cProfile::ChromaticAdaptation(sMatrix3& matrix) const
 
 bool HasMatrixShaperTags(const cProfile& profile)
 {
-  if (profile.colorSpace == Sig("RGB ")) {
-    for (uint32_t signature : {Sig("rXYZ"), Sig("gXYZ"), Sig("bXYZ"), Sig("rTRC"), Sig("gTRC"), Sig("bTRC")}) {
+  if (profile.colorSpace == SigProfile("RGB ")) {
+    for (uint32_t signature : {SigProfile("rXYZ"), SigProfile("gXYZ"), SigProfile("bXYZ"), SigProfile("rTRC"), SigProfile("gTRC"), SigProfile("bTRC")}) {
       if (!profile.HasTag(signature))
         return false;
     }
     return true;
   }
-  if (profile.colorSpace == Sig("GRAY"))
-    return profile.HasTag(Sig("kTRC"));
+  if (profile.colorSpace == SigProfile("GRAY"))
+    return profile.HasTag(SigProfile("kTRC"));
   return false;
 }
 

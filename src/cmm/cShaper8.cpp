@@ -12,9 +12,9 @@ namespace Orbel::CMM {
 namespace {
 
 // The shaper's widening of a 16-bit value to 16.16 without an input curve.
-int32_t Widen(int32_t x) { return x + (x + 32767) / 65535; }
+int32_t WidenShaper8(int32_t x) { return x + (x + 32767) / 65535; }
 // 16.16 back to a 16-bit value, as the shaper narrows (0 .. 65536 here).
-int32_t Narrow(int32_t y) { return y - ((y + 32767) >> 16); }
+int32_t NarrowShaper8(int32_t y) { return y - ((y + 32767) >> 16); }
 
 } // namespace
 
@@ -42,7 +42,7 @@ std::unique_ptr<const cShaper8> cShaper8::make(const cXForm& xform)
     for (int c = 0; c < 256; ++c) {
       const uint16_t w = uint16_t(c * 257);
       const int32_t v = inputCurves ? int32_t(EvalCurve16(shaper.inputCurveParams, w, shaper.inputCurves[size_t(j)].data()))
-                                    : Widen(w);
+                                    : WidenShaper8(w);
       for (int k = 0; k < 3; ++k) {
         const int64_t m = matrix ? shaper.matrix[k][j] : (k == j ? 65536 : 0);
         s->products_[j][c][k] = m * v;
@@ -61,7 +61,7 @@ std::unique_ptr<const cShaper8> cShaper8::make(const cXForm& xform)
   for (size_t t = 0; t < tables; ++t) {
     uint8_t* table = s->tables_.data() + t * kEntries;
     for (int32_t y = 0; y <= 65536; ++y) {
-      uint32_t n = uint32_t(Narrow(y));
+      uint32_t n = uint32_t(NarrowShaper8(y));
       if (outputCurves)
         n = EvalCurve16(shaper.curveParams, uint16_t(n), shaper.curves[t].data());
       table[y] = uint8_t((n + 127) / 257);
@@ -84,7 +84,7 @@ void cShaper8::MarkNearCells(const cXForm& xform, size_t tables, const size_t di
   const int32_t nodes = domain + 1;
   const auto inputStage = [&](int j, uint32_t w) {
     return double(inputCurves ? int32_t(EvalCurve16(shaper.inputCurveParams, uint16_t(w), shaper.inputCurves[size_t(j)].data()))
-                              : Widen(int32_t(w)));
+                              : WidenShaper8(int32_t(w)));
   };
 
   // Per input and cell: the range of the input stage over the cell's nodes
@@ -124,7 +124,7 @@ void cShaper8::MarkNearCells(const cXForm& xform, size_t tables, const size_t di
   std::vector<uint16_t> curves(tables * 65537);
   for (size_t t = 0; t < tables; ++t)
     for (int32_t y = 0; y <= 65536; ++y) {
-      const uint16_t n = uint16_t(Narrow(y));
+      const uint16_t n = uint16_t(NarrowShaper8(y));
       curves[t * 65537 + size_t(y)] = outputCurves ? EvalCurve16(shaper.curveParams, n, shaper.curves[t].data()) : n;
     }
 

@@ -23,8 +23,8 @@ constexpr double kHitTolerance = 3.5;
 constexpr double kLineSlack = 1.75;
 // A full turn less 0.05: arcs shorter than that are cut by their chord.
 constexpr double kNearlyFullTurn = 6.233185307179586;
-constexpr double kWiden = double(9.999999747378752e-6f);
-constexpr double kSame = 1e-6;
+constexpr double kDecoWiden = double(9.999999747378752e-6f);
+constexpr double kDecoSame = 1e-6;
 constexpr double kDegrees = 57.295780181884766;
 
 double nearestHalfAway(double v)
@@ -219,7 +219,7 @@ void cShapeLine::HitTest(const DPoint& p, bool, std::vector<int32_t>& ids) const
 
 void cShapeLine::Project()
 {
-  if (std::fabs(x1 - x2) <= kSame && std::fabs(y1 - y2) <= kSame)
+  if (std::fabs(x1 - x2) <= kDecoSame && std::fabs(y1 - y2) <= kDecoSame)
     return;
   viewPoints[0] = Map(x1, y1, true);
   viewPoints[1] = Map(x2, y2, true);
@@ -395,9 +395,9 @@ DRect cShapePie::Bounds() const
     return DRect();
   DRect b(centre.x - radius, centre.y - radius * aspect, centre.x + radius, centre.y + radius * aspect);
   if (b.left == b.right)
-    b.right += kWiden;
+    b.right += kDecoWiden;
   if (b.top == b.bottom)
-    b.bottom += kWiden;
+    b.bottom += kDecoWiden;
   return b;
 }
 
@@ -637,7 +637,7 @@ bool cShapeImage::Prepare(FastViewport* viewport, const Rect& paintRect)
 
   const int smoothing = pyramid.smoothing();
   int minMode = 0;
-  const bool turned = std::fabs(t.m12) > kSame || std::fabs(t.m21) > kSame;
+  const bool turned = std::fabs(t.m12) > kDecoSame || std::fabs(t.m21) > kDecoSame;
   if ((zoom < 1.0 || turned) && smoothing != 0)
     minMode = pyramid.palette() ? int(pyramid.palette()->flags) : 1;
   const int magMode = (smoothing >> 1) & 1;

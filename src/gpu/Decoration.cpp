@@ -15,7 +15,7 @@ namespace {
 using Rect = Detail::RectT<int>;
 
 // Clears the three low bits; plus adds 8 without leaving the int range.
-int alignDown8(int v, int plus = 0)
+int decorationAlignDown8(int v, int plus = 0)
 {
   return int(std::min<int64_t>(int64_t(v & ~7) + plus, std::numeric_limits<int>::max()));
 }
@@ -305,7 +305,7 @@ bool Decoration::Prepare(FastViewport* viewport, RectList& changedRects, const R
   Rect aligned;
   if (paintRect.right > n.left && paintRect.bottom > n.top && paintRect.left <= n.right &&
       paintRect.top <= n.bottom) {
-    aligned = Rect(alignDown8(n.left), alignDown8(n.top), alignDown8(n.right, 8), alignDown8(n.bottom, 8));
+    aligned = Rect(decorationAlignDown8(n.left), decorationAlignDown8(n.top), decorationAlignDown8(n.right, 8), decorationAlignDown8(n.bottom, 8));
     if (m_paintedRect.isEmpty())
       m_paintedRect = aligned;
     else if (!aligned.isEmpty())

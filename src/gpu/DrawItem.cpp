@@ -10,7 +10,7 @@ namespace Orbel::GPU {
 namespace {
 
 // Clears the three low bits: the multiple of 8 at or below v.
-int alignDown8(int v)
+int itemAlignDown8(int v)
 {
   return v & ~7;
 }
@@ -80,10 +80,10 @@ void ClipperItem::UniteBounds(Detail::RectT<int>& bounds, const Detail::RectT<in
       m_flags &= ~MappedBoundsStale;
       m_mappedBounds = DAffineTransform::MapRect(m_transform, m_region);
     }
-    contribution.left = alignDown8(int(std::floor(m_mappedBounds.left)) - 1);
-    contribution.top = alignDown8(int(std::floor(m_mappedBounds.top)) - 1);
-    contribution.right = alignDown8(int(std::ceil(m_mappedBounds.right))) + 8;
-    contribution.bottom = alignDown8(int(std::ceil(m_mappedBounds.bottom))) + 8;
+    contribution.left = itemAlignDown8(int(std::floor(m_mappedBounds.left)) - 1);
+    contribution.top = itemAlignDown8(int(std::floor(m_mappedBounds.top)) - 1);
+    contribution.right = itemAlignDown8(int(std::ceil(m_mappedBounds.right))) + 8;
+    contribution.bottom = itemAlignDown8(int(std::ceil(m_mappedBounds.bottom))) + 8;
   }
 
   if (!bounds.isEmpty()) {

@@ -17,13 +17,13 @@ namespace Orbel::GPU {
 namespace {
 
 // Scales and positions this close are the same.
-constexpr double kSame = double(9.999999974752427e-7f);
+constexpr double kMappingSame = double(9.999999974752427e-7f);
 // Below this a scale would make the view singular.
 constexpr double kMinScale = 1e-6;
 
 bool same(double a, double b)
 {
-  return std::fabs(a - b) <= kSame;
+  return std::fabs(a - b) <= kMappingSame;
 }
 
 bool same(const DPoint& a, const DPoint& b)
@@ -59,7 +59,7 @@ double storedScale(double v)
 // inside the view where it is larger, centred where it is smaller.
 double axisOffset(double pivot, double scale, double view, double extent)
 {
-  if (std::fabs(extent) <= kSame)
+  if (std::fabs(extent) <= kMappingSame)
     return 0;
   double a = pivot * scale - 0.5 * view;
   if (extent <= view) {
@@ -296,8 +296,8 @@ void FastViewport::FitRect2Viewport(const Detail::RectT<int>* imageRect, bool te
   }
   const double rw = imageRect->width();
   const double rh = imageRect->height();
-  const bool noWidth = std::fabs(rw) <= kSame;
-  const bool noHeight = std::fabs(rh) <= kSame;
+  const bool noWidth = std::fabs(rw) <= kMappingSame;
+  const bool noHeight = std::fabs(rh) <= kMappingSame;
   if (noWidth && noHeight)
     return;
   const double sw = noWidth ? 0 : m_viewportRect.width() / rw;

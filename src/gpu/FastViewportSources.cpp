@@ -17,7 +17,7 @@ namespace Orbel::GPU {
 
 namespace {
 
-const QLoggingCategory& dvLog()
+const QLoggingCategory& sourcesLog()
 {
   static const QLoggingCategory category("lib.dv");
   return category;
@@ -65,7 +65,7 @@ int FastViewport::IndexOf(const DataPyramid* source) const
 bool FastViewport::IsConnected(const DataPyramid* source) const
 {
   if (!source) {
-    qCWarning(dvLog(), "FastViewport::IsConnected(DataPyramid==nullptr)\n");
+    qCWarning(sourcesLog(), "FastViewport::IsConnected(DataPyramid==nullptr)\n");
     return false;
   }
   return IndexOf(source) >= 0;
@@ -121,7 +121,7 @@ void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, 
     return;
   }
   if (IsConnected(source)) {
-    qCWarning(dvLog(), "Attempt connect data source twice\n");
+    qCWarning(sourcesLog(), "Attempt connect data source twice\n");
     return;
   }
   const bool hideNew = kind == 0 && HasVisibleBaseImage();
@@ -163,7 +163,7 @@ void FastViewport::ConnectDataSource(DataPyramid* source, const DPoint* offset, 
 void FastViewport::DisconnectDataSource(DataPyramid* source)
 {
   if (IndexOf(source) < 0) {
-    qCWarning(dvLog(), "Data source not connected to this viewport\n");
+    qCWarning(sourcesLog(), "Data source not connected to this viewport\n");
     return;
   }
   DrawItemWO* found = m_items[size_t(IndexOf(source))].get();
@@ -320,7 +320,7 @@ int FastViewport::SenderIndex(const char* notPyramid, bool dataStorageLog)
 {
   auto* pyramid = qobject_cast<DataPyramid*>(sender());
   if (!pyramid) {
-    qCWarning(dvLog(), "%s", notPyramid);
+    qCWarning(sourcesLog(), "%s", notPyramid);
     return -1;
   }
   const int i = IndexOf(pyramid);
@@ -328,7 +328,7 @@ int FastViewport::SenderIndex(const char* notPyramid, bool dataStorageLog)
     if (dataStorageLog)
       qCWarning(dsLog(), "Data source not connected to this viewport\n");
     else
-      qCWarning(dvLog(), "Data source not connected to this viewport\n");
+      qCWarning(sourcesLog(), "Data source not connected to this viewport\n");
   }
   return i;
 }
@@ -391,7 +391,7 @@ void FastViewport::DecorationDestroyed(QObject* object)
 bool FastViewport::IsConnected(Decoration* decoration) const
 {
   if (!decoration) {
-    qCWarning(dvLog(), "FastViewport::IsConnected(Decoration==nullptr)\n");
+    qCWarning(sourcesLog(), "FastViewport::IsConnected(Decoration==nullptr)\n");
     return false;
   }
   return (decoration->flags() & Decoration::Connected) &&
@@ -405,7 +405,7 @@ void FastViewport::ConnectDecoration(Decoration* decoration, int placement, Deco
     return;
   }
   if (IsConnected(decoration)) {
-    qCWarning(dvLog(), "Attempt connect decoration twice\n");
+    qCWarning(sourcesLog(), "Attempt connect decoration twice\n");
     return;
   }
   const int p = decoration->Priority();
@@ -446,7 +446,7 @@ void FastViewport::DisconnectDecoration(Decoration* decoration)
 {
   const auto found = std::find(m_decorations.begin(), m_decorations.end(), decoration);
   if (!decoration || found == m_decorations.end()) {
-    qCWarning(dvLog(), "Decoration not connected to this viewport\n");
+    qCWarning(sourcesLog(), "Decoration not connected to this viewport\n");
     return;
   }
   m_decorations.erase(found);

@@ -43,7 +43,7 @@ int chooseMaskChannel(ChannelSet present)
   return present.first();
 }
 
-constexpr double kSame = double(9.999999974752427e-7f);
+constexpr double kOutlineSame = double(9.999999974752427e-7f);
 
 } // namespace
 
@@ -148,8 +148,8 @@ void cMaskOutlineView::BuildView(const Rect& visibleImageRect, const Rect&, cons
   const Detail::PointT<double> originD = t.map(0, 0);
   const int32_t ox = roundHalfAway(originD.x);
   const int32_t oy = roundHalfAway(originD.y);
-  if (visibleImageRect == m_viewImageRect && std::fabs(sx - m_viewScaleX) <= kSame &&
-      std::fabs(sy - m_viewScaleY) <= kSame && ox == m_viewOriginX && oy == m_viewOriginY)
+  if (visibleImageRect == m_viewImageRect && std::fabs(sx - m_viewScaleX) <= kOutlineSame &&
+      std::fabs(sy - m_viewScaleY) <= kOutlineSame && ox == m_viewOriginX && oy == m_viewOriginY)
     return;
   m_viewImageRect = visibleImageRect;
   m_viewScaleX = sx;
@@ -161,7 +161,7 @@ void cMaskOutlineView::BuildView(const Rect& visibleImageRect, const Rect&, cons
   // view pixels inside the mask at any zoom.
   const double s = std::max(std::fabs(sx), std::fabs(sy));
   double d = 1.0 - 1.0 / s;
-  if (s <= 1.0 && std::fabs(s - 1.0) <= kSame)
+  if (s <= 1.0 && std::fabs(s - 1.0) <= kOutlineSame)
     d = 0;
 
   if (s < 0.5 && !m_simplified) {

@@ -40,7 +40,7 @@ namespace Sets = DataStorage::ChannelSets;
 namespace Types = DataStorage::ElementTypes;
 using Rect = Detail::RectT<int>;
 
-const QLoggingCategory& dvLog()
+const QLoggingCategory& textureLog()
 {
   static const QLoggingCategory category("lib.dv");
   return category;
@@ -160,7 +160,7 @@ bool copyChannel(DataStorage::DataPyramid::Level& level, ChannelId id, const Rec
   const int size = DataStorage::elementSize(type);
   if (invert ? !(type == Types::UInt8 || type == Types::UInt16 || type == Types::Float32 || type == Types::Float64)
              : !DataStorage::canConvertSamples(Types::UInt8, type)) {
-    qCCritical(dvLog(), "can't convert memory for src type: %d, dst type: %d\n", type, int(Types::UInt8));
+    qCCritical(textureLog(), "can't convert memory for src type: %d, dst type: %d\n", type, int(Types::UInt8));
     return false;
   }
   for (int ty = rect.top / kTile; ty <= (rect.bottom - 1) / kTile; ++ty) {
@@ -271,7 +271,7 @@ void cTextureGrid::sCacheEntry::Setup(int32_t generation_, ChannelSet channels_,
     texelFormat.clear();
     processor.reset();
     transform.reset();
-    qCCritical(dvLog(), "Unsupported channel set format\n");
+    qCCritical(textureLog(), "Unsupported channel set format\n");
     return;
   }
 

@@ -17,7 +17,7 @@ namespace {
 
 using Rect = Detail::RectT<int>;
 
-const QLoggingCategory& dvLog()
+const QLoggingCategory& virtualImageLog()
 {
   static const QLoggingCategory category("lib.dv");
   return category;
@@ -43,7 +43,7 @@ VirtualImage::~VirtualImage() = default;
 void VirtualImage::CheckBaseOffset()
 {
   if (m_kind == 0 && (std::fabs(m_offset.x) > kNoOffset || std::fabs(m_offset.y) > kNoOffset)) {
-    qCCritical(dvLog(), "At base image, offset not allowed\n");
+    qCCritical(virtualImageLog(), "At base image, offset not allowed\n");
     m_offset = DPoint{0, 0};
   }
 }

@@ -25,7 +25,7 @@ namespace Orbel::GUI {
 
 namespace {
 
-constexpr int kSizeLimit = 16777215;
+constexpr int kGroupSizeLimit = 16777215;
 
 bool counts(const QWidget* w)
 {
@@ -231,8 +231,8 @@ QSize DockPanelGroupLayout::contentOnly(QSize (DockPanelItem::*size)() const) co
   const QMargins m = contentsMargins();
   DockPanelItem* item = currentItem();
   const QSize s = item ? (item->*size)() : QSize(0, 0);
-  return QSize(int(std::min<qint64>(qint64(s.width()) + m.left() + m.right(), kSizeLimit)),
-               int(std::min<qint64>(qint64(s.height()) + m.top() + m.bottom(), kSizeLimit)));
+  return QSize(int(std::min<qint64>(qint64(s.width()) + m.left() + m.right(), kGroupSizeLimit)),
+               int(std::min<qint64>(qint64(s.height()) + m.top() + m.bottom(), kGroupSizeLimit)));
 }
 
 void DockPanelGroupLayout::placeWithoutHeader(const QRect& r)
@@ -552,17 +552,17 @@ QSize DockPanelGroupLayout::maximumSize() const
       h = std::max(h, b->sizeHint().height());
     }
   const QSize barHint = bar->sizeHint();
-  w = std::min(w + barHint.width(), kSizeLimit);
-  h = std::min(std::max(h, barHint.height()), kSizeLimit);
+  w = std::min(w + barHint.width(), kGroupSizeLimit);
+  h = std::min(std::max(h, barHint.height()), kGroupSizeLimit);
   if (DockPanelItem* item = currentItem()) {
     const QSize itemMax = item->maximumSize();
     w = std::max(w, itemMax.width());
     // Collapsed: the header alone, without the margins.
     if (isExpanded())
-      h = int(std::min<qint64>(qint64(h) + itemMax.height() + m.top() + m.bottom(), kSizeLimit));
+      h = int(std::min<qint64>(qint64(h) + itemMax.height() + m.top() + m.bottom(), kGroupSizeLimit));
   }
-  w = int(std::min<qint64>(qint64(w) + m.left() + m.right(), kSizeLimit));
-  return QSize(w, std::min(h, kSizeLimit));
+  w = int(std::min<qint64>(qint64(w) + m.left() + m.right(), kGroupSizeLimit));
+  return QSize(w, std::min(h, kGroupSizeLimit));
 }
 
 void DockPanelGroupLayout::setGeometry(const QRect& r)

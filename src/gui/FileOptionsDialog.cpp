@@ -34,7 +34,7 @@ bool within(int v, int low, int high)
   return v >= low && v <= high;
 }
 
-int bounded(int length, int minimum, int maximum)
+int boundedLength(int length, int minimum, int maximum)
 {
   return std::min(std::max(length, minimum), maximum);
 }
@@ -206,20 +206,20 @@ void FileOptionsDialog::resizeStep(const QPoint& global)
   int shortX = 0, shortY = 0;
   const int z = resizeZone;
   if (z == 1 || z == 5 || z == 7) {
-    const int w = bounded(geometry.width() - dx, minimumWidth(), maximumWidth());
+    const int w = boundedLength(geometry.width() - dx, minimumWidth(), maximumWidth());
     shortX = (geometry.width() - w) - dx;
     geometry.setLeft(geometry.right() + 1 - w);
   } else if (z == 3 || z == 6 || z == 8) {
-    const int w = bounded(geometry.width() + dx, minimumWidth(), maximumWidth());
+    const int w = boundedLength(geometry.width() + dx, minimumWidth(), maximumWidth());
     shortX = w - (geometry.width() + dx);
     geometry.setWidth(w);
   }
   if (z == 2 || z == 5 || z == 6) {
-    const int h = bounded(geometry.height() - dy, minimumHeight(), maximumHeight());
+    const int h = boundedLength(geometry.height() - dy, minimumHeight(), maximumHeight());
     shortY = (geometry.height() - h) - dy;
     geometry.setTop(geometry.bottom() + 1 - h);
   } else if (z == 4 || z == 7 || z == 8) {
-    const int h = bounded(geometry.height() + dy, minimumHeight(), maximumHeight());
+    const int h = boundedLength(geometry.height() + dy, minimumHeight(), maximumHeight());
     shortY = h - (geometry.height() + dy);
     geometry.setHeight(h);
   }

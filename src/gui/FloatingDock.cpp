@@ -26,9 +26,9 @@ namespace Orbel::GUI {
 
 namespace {
 
-constexpr int kSizeLimit = 0xffffff;
+constexpr int kDockSizeLimit = 0xffffff;
 
-int bounded(int v, int low, int high)
+int boundedSize(int v, int low, int high)
 {
   return std::min(std::max(v, low), high);
 }
@@ -144,19 +144,19 @@ void FloatingDock::adjustSize()
   const QSize layoutMin = lineLayout()->minimumSize();
   const QSize layoutMax = lineLayout()->maximumSize();
   const QSize layoutHint = lineLayout()->sizeHint();
-  const QSize minimum(std::min(layoutMin.width() + margins.width(), kSizeLimit),
-                      std::min(layoutMin.height() + margins.height(), kSizeLimit));
+  const QSize minimum(std::min(layoutMin.width() + margins.width(), kDockSizeLimit),
+                      std::min(layoutMin.height() + margins.height(), kDockSizeLimit));
   setMinimumSize(minimum);
-  const QSize maximum(std::min(std::max(layoutMax.width() + margins.width(), minimum.width()), kSizeLimit),
-                      std::min(std::max(layoutMax.height() + margins.height(), minimum.height()), kSizeLimit));
+  const QSize maximum(std::min(std::max(layoutMax.width() + margins.width(), minimum.width()), kDockSizeLimit),
+                      std::min(std::max(layoutMax.height() + margins.height(), minimum.height()), kDockSizeLimit));
   setMaximumSize(maximum);
-  const int w = bounded(width(), minimum.width(), maximum.width());
+  const int w = boundedSize(width(), minimum.width(), maximum.width());
   QScreen* screen = QGuiApplication::screenAt(pos());
   if (!screen)
     screen = QGuiApplication::primaryScreen();
-  const int screenHeight = screen ? screen->geometry().height() : kSizeLimit;
+  const int screenHeight = screen ? screen->geometry().height() : kDockSizeLimit;
   int h = std::min(layoutHint.height() + margins.height(), 9 * screenHeight / 10);
-  h = bounded(h, minimum.height(), maximum.height());
+  h = boundedSize(h, minimum.height(), maximum.height());
   if (w >= 0 && h >= 0)
     resize(w, h);
 }
@@ -295,20 +295,20 @@ void FloatingDock::mouseMoveEvent(QMouseEvent* e)
     QRect geo = geometry();
     int newWidth = w, newHeight = h, cx = 0, cy = 0;
     if (resizeEdges & 1) {
-      newWidth = bounded(w - dx, mn.width(), mx.width());
+      newWidth = boundedSize(w - dx, mn.width(), mx.width());
       geo.moveLeft(geo.left() + w - newWidth);
       cx = (w - dx) - newWidth;
     } else if (resizeEdges & 4) {
-      newWidth = bounded(w + dx, mn.width(), mx.width());
+      newWidth = boundedSize(w + dx, mn.width(), mx.width());
       cx = newWidth - (w + dx);
     }
     if (resizeEdges & 2) {
-      newHeight = bounded(h - dy, mn.height(), mx.height());
+      newHeight = boundedSize(h - dy, mn.height(), mx.height());
       geo.moveTop(geo.top() + h - newHeight);
       cy = (h - dy) - newHeight;
       lineLayout()->setResizedFromTop(true);
     } else if (resizeEdges & 8) {
-      newHeight = bounded(h + dy, mn.height(), mx.height());
+      newHeight = boundedSize(h + dy, mn.height(), mx.height());
       cy = newHeight - (h + dy);
     }
     // The pointer stays on an edge held at a limit.

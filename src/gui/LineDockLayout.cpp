@@ -20,11 +20,11 @@ namespace Orbel::GUI {
 
 namespace {
 
-constexpr int kSizeLimit = 0xffffff;
+constexpr int kLineSizeLimit = 0xffffff;
 
 int capped(int v)
 {
-  return std::min(v, kSizeLimit);
+  return std::min(v, kLineSizeLimit);
 }
 
 QStyle* styleOf(const QWidget* w)
@@ -386,7 +386,7 @@ void LineDockLayout::updateSizeCache() const
   int minAcross = 0;
   for (const LineItemInfo& info : cache)
     minAcross = std::max(minAcross, across(info.minimum));
-  int maxAcross = kSizeLimit;
+  int maxAcross = kLineSizeLimit;
   int minAcrossSoFar = 0;
   int hintAcrossLargest = 0;
   for (const LineItemInfo& info : cache) {
@@ -447,9 +447,9 @@ QSize LineDockLayout::maximumSize() const
     c = maxThickness();
   // A line without content has no maximum yet; Qt refuses negative ones.
   if (a < 0)
-    a = kSizeLimit;
+    a = kLineSizeLimit;
   if (c < 0)
-    c = kSizeLimit;
+    c = kLineSizeLimit;
   return lineSize(a, c);
 }
 

@@ -19,7 +19,7 @@ namespace Orbel::GUI {
 
 namespace {
 
-constexpr int kSizeLimit = 16777215;
+constexpr int kPaletteSizeLimit = 16777215;
 
 ToolPaletteButton* makeButton(QAction* action, ToolPalette* palette)
 {
@@ -120,7 +120,7 @@ QSize ToolPaletteSeparatorItem::minimumSize() const
 QSize ToolPaletteSeparatorItem::maximumSize() const
 {
   const bool across = separator && separator->orientation() == Qt::Horizontal;
-  return across ? QSize(extent(), kSizeLimit) : QSize(kSizeLimit, extent());
+  return across ? QSize(extent(), kPaletteSizeLimit) : QSize(kPaletteSizeLimit, extent());
 }
 
 Qt::Orientations ToolPaletteSeparatorItem::expandingDirections() const
@@ -371,8 +371,8 @@ void ToolPaletteLayout::updateCache() const
   const int mh = m.left() + m.right();
   const int mv = m.top() + m.bottom();
   const QSize minimum = horizontal ? QSize(minAlong + mh, minAcross + mv) : QSize(minAcross + mh, minAlong + mv);
-  QSize maximum = horizontal ? QSize(kSizeLimit, minimum.height()) : QSize(minimum.width(), kSizeLimit);
-  maximum = maximum.boundedTo(QSize(kSizeLimit, kSizeLimit)).expandedTo(minimum);
+  QSize maximum = horizontal ? QSize(kPaletteSizeLimit, minimum.height()) : QSize(minimum.width(), kPaletteSizeLimit);
+  maximum = maximum.boundedTo(QSize(kPaletteSizeLimit, kPaletteSizeLimit)).expandedTo(minimum);
   QSize hint = horizontal ? QSize(hintAlong + mh, hintAcross + mv) : QSize(hintAcross + mh, hintAlong + mv);
   hint = hint.expandedTo(minimum).boundedTo(maximum);
   cachedMinimumSize = minimum;

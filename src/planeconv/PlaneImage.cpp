@@ -22,7 +22,7 @@ namespace DataStorage {
 namespace {
 
 using Rect = Detail::RectT<int>;
-constexpr int kTile = DataChannel::TileSize;
+constexpr int kImageTile = DataChannel::TileSize;
 // Transform flags of image conversions: no precalculated grid.
 constexpr std::uint32_t kNoPrecalc = 64;
 
@@ -59,10 +59,10 @@ void channelRows(const DataChannel& channel, const QRgb* ramp, QImage& image)
       cursor.switchTo(n);
       const T* data = reinterpret_cast<const T*>(cursor.data());
       for (int y = area.top; y < area.bottom; ++y) {
-        const T* row = data + (y & (kTile - 1)) * kTile;
+        const T* row = data + (y & (kImageTile - 1)) * kImageTile;
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = area.left; x < area.right; ++x)
-          out[x] = ramp[levelOf(row[x & (kTile - 1)])];
+          out[x] = ramp[levelOf(row[x & (kImageTile - 1)])];
       }
     }
 }

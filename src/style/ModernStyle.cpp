@@ -1,6 +1,7 @@
 #include "style/ModernStyle.h"
 
 #include "style/StyleDrawing.h"
+#include "style/DrawingSupport.h"
 #include "style/StyleIcons.h"
 
 #include <QAbstractSpinBox>
@@ -38,10 +39,7 @@ bool boolProperty(const QWidget* widget, const char* name)
   return widget && widget->property(name).toBool();
 }
 
-QString shapeOf(const QWidget* widget)
-{
-  return widget ? widget->property("orbelShape").toString() : QString();
-}
+using Drawing::shapeOf;
 
 // Rounds half away from zero.
 int roundAway(double value)
@@ -90,7 +88,7 @@ bool isPlainSpinBox(const QWidget* widget)
   return qobject_cast<const QSpinBox*>(widget) || qobject_cast<const QDoubleSpinBox*>(widget);
 }
 
-QString currentStyleName()
+QString currentModernStyleName()
 {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !QApplication::style())
     return QString();
@@ -157,7 +155,7 @@ void ModernStyle::polish(QWidget* widget)
   }
 
   // The combo boxes' arrows, cached once for the drawing.
-  const QString folder = QStringLiteral(":/Styles/") + currentStyleName() + QStringLiteral("/components/");
+  const QString folder = QStringLiteral(":/Styles/") + currentModernStyleName() + QStringLiteral("/components/");
   for (const char* state : {"checked", "normal", "disabled"}) {
     const QString path = folder + QStringLiteral("arrow_down-") + QLatin1String(state) + QStringLiteral(".svg");
     QPixmap pixmap;

@@ -46,7 +46,7 @@ QString styleFolder(const char* name)
   return QStringLiteral(":/Styles/") + QLatin1String(name) + QLatin1Char('/');
 }
 
-QString currentStyleName()
+QString currentOrbelStyleName()
 {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     return QString();
@@ -167,7 +167,7 @@ bool OrbelStyle::findPixmap(const char* name, QPixmap& pixmap) const
     return true;
   // Fallback images are cached under the asking style's key, so the next
   // look-up does not walk the folders again.
-  const QString current = currentStyleName();
+  const QString current = currentOrbelStyleName();
   if ((current == QLatin1String("ModernGray") || current == QLatin1String("MidStyle")) &&
       loadAndCache(key, styleFolder("DarkStyle") + fileName, pixmap))
     return true;

@@ -4,6 +4,7 @@
 
 #include "style/OrbelStyle.h"
 
+#include "style/DrawingSupport.h"
 #include "style/WidgetStyleOptions.h"
 
 #include <QAbstractButton>
@@ -24,10 +25,7 @@ namespace Orbel::Style {
 
 namespace {
 
-QString shapeOf(const QWidget* widget)
-{
-  return widget ? widget->property("orbelShape").toString() : QString();
-}
+using Drawing::shapeOf;
 
 bool isRoundedTab(QTabBar::Shape shape)
 {

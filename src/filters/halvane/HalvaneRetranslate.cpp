@@ -29,8 +29,8 @@ using namespace ns_Halvane;
 namespace {
 
 // Item roles of the element list (as the list's builder sets them).
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kNumberRole = Qt::UserRole + 1;
+constexpr int kRetranslateKindRole = Qt::UserRole;
+constexpr int kRetranslateNumberRole = Qt::UserRole + 1;
 // The source text of a choice item is kept beside its shown text.
 constexpr int kChoiceSourceRole = Qt::UserRole + 1;
 
@@ -100,8 +100,8 @@ void Halvane::Retranslate()
       const QSignalBlocker quiet(f.elementListW);
       for (int i = 0; i < f.elementListW->count(); ++i) {
         QListWidgetItem* item = f.elementListW->item(i);
-        item->setText(ElementDisplayName(kindNames.value(item->data(kKindRole).toInt()),
-                                         item->data(kNumberRole).toInt()));
+        item->setText(ElementDisplayName(kindNames.value(item->data(kRetranslateKindRole).toInt()),
+                                         item->data(kRetranslateNumberRole).toInt()));
       }
     }
 

@@ -8,9 +8,9 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kHaloPi = 3.141592653589793;
 
-float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+float clampHaloUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 } // namespace
 
@@ -38,9 +38,9 @@ SpectrumRgb SpectrumComponents(float h, float S, float I) {
 
 void SpectrumColour(float h, float S, float I, float rgb[3]) {
   const SpectrumRgb c = SpectrumComponents(h, S, I);
-  rgb[0] = clampUnit(c.r);
-  rgb[1] = clampUnit(c.g);
-  rgb[2] = clampUnit(c.b);
+  rgb[0] = clampHaloUnit(c.r);
+  rgb[1] = clampHaloUnit(c.g);
+  rgb[2] = clampHaloUnit(c.b);
 }
 
 s_prepareData* PrepareLensHalo(const ElementFrame*, const QVariantMap*) { return nullptr; }
@@ -55,7 +55,7 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   if (BoxOutsideSquare(MapRectBounds(*tileRect, frame.toLocal), R))
     return false;
   const float h0 = static_cast<float>(
-      static_cast<double>(static_cast<float>(CS) / 100.0f + static_cast<float>(CS) / 100.0f) * kPi);
+      static_cast<double>(static_cast<float>(CS) / 100.0f + static_cast<float>(CS) / 100.0f) * kHaloPi);
   if (CW == 100)
     SpectrumColour(h0, 1.0f, 0.5f, ctx->baseColour);
 
@@ -80,7 +80,7 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
       } else {
         return; // the ring is hollow
       }
-      v = clampUnit(v);
+      v = clampHaloUnit(v);
       if (v < kMinContribution)
         return;
       if (CW != 100) {

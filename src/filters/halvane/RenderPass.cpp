@@ -19,7 +19,7 @@ using DataStorage::ProgressData;
 namespace Ids = DataStorage::ChannelIds;
 using Rect = Orbel::Detail::RectT<int>;
 
-constexpr int kPassThrough = 7;
+constexpr int kPassThroughMode = 7;
 
 bool cancelled(const ProgressData* progress) { return progress && progress->isCancelled(); }
 
@@ -44,8 +44,8 @@ bool lightShapeDiffers(const LightEffect& rendered, const LightEffect& next)
     return true;
   if (rendered.elements != next.elements) // shared lists compare equal at once
     return true;
-  const bool passThrough = rendered.layerMode == kPassThrough;
-  if (passThrough != (next.layerMode == kPassThrough))
+  const bool passThrough = rendered.layerMode == kPassThroughMode;
+  if (passThrough != (next.layerMode == kPassThroughMode))
     return true;
   // In Pass Through the light is drawn over the star dust and the background.
   return passThrough && (rendered.dustOpacity != next.dustOpacity || rendered.dustMode != next.dustMode ||
@@ -59,7 +59,7 @@ void clearAlpha(PixelPlane& plane, const Rect& rect)
     alpha->fill(rect, &zero);
 }
 
-void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
+void copyAllChannels(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
 {
   destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
 }
@@ -82,7 +82,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
   const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
   const bool maskPresent = !isChannelZero(&filter.maskChannel);
   const bool lightChanged = lightShapeDiffers(filter.renderedEffect, effect);
-  const bool passThrough = effect.layerMode == kPassThrough;
+  const bool passThrough = effect.layerMode == kPassThroughMode;
 
   ProgressStage stage(progress);
   const double lightShare = lightChanged ? 1.2 : 0.0;
@@ -113,7 +113,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
     const bool under = passThrough && (effect.showBackground || dustPresent);
     if (under) {
       if (effect.showBackground)
-        copyAll(filter.underPlane, filter.cachePlane, rect);
+        copyAllChannels(filter.underPlane, filter.cachePlane, rect);
       else
         clearAlpha(filter.underPlane, rect);
       if (dustPresent) {
@@ -123,7 +123,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
         if (cancelled(progress))
           return stop();
       }
-      copyAll(work, filter.underPlane, rect);
+      copyAllChannels(work, filter.underPlane, rect);
     }
     SetStepShare(progress, lightShare / total);
     RectList changed;
