@@ -13,6 +13,8 @@ namespace Orbel::Platform {
 bool processExists(pid_t pid);
 
 int processorCount();
+// The processors this process may run on (its affinity mask), at least 1.
+int usableProcessorCount();
 std::uint64_t physicalMemoryBytes();
 
 // "<system> <release> (<machine>)  Processors:<n> RAM:<MiB>Mb"
