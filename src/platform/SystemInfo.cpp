@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -37,6 +38,11 @@ int usableProcessorCount()
     return processorCount();
   const int n = CPU_COUNT(&set);
   return n > 0 ? n : 1;
+}
+
+void runInForkedChildren(void (*handler)())
+{
+  ::pthread_atfork(nullptr, nullptr, handler);
 }
 
 std::uint64_t physicalMemoryBytes()

@@ -47,6 +47,16 @@ struct PoolHolder
 
 PoolHolder g_holder;
 
+// A forked child has only the thread that forked: the pool's threads are
+// gone (stopping the pool at the child's exit would wait for them forever)
+// and its locks may be held by them. The child forgets it, and makes a pool
+// of its own when it needs one.
+void forgetPoolInForkedChild()
+{
+  g_holder.pool.store(nullptr, std::memory_order_relaxed);
+  g_holder.lock.store(0, std::memory_order_relaxed);
+}
+
 // The pool whose thread this is, if any, and the thread's index in it.
 thread_local const JobsPool* t_threadPool = nullptr;
 thread_local unsigned t_threadIndex = 0;
@@ -84,6 +94,8 @@ JobsPool* JobsPool::instance()
   g_holder.take();
   JobsPool* p = g_holder.pool.load(std::memory_order_relaxed);
   if (!p && !g_holder.gone.load(std::memory_order_acquire)) {
+    static const bool forkHandled = (Platform::runInForkedChildren(forgetPoolInForkedChild), true);
+    (void)forkHandled;
     p = new JobsPool;
     try {
       p->startThreads(0);
@@ -343,21 +355,21 @@ bool JobsPool::spinUntil(const std::atomic<std::uint32_t>* pending)
 void JobsPool::runOne(bool returnIfEmpty)
 {
   std::unique_lock<std::mutex> lock(m_mutex);
-  bool spun = false;
+  bool spunOut = false;
   while (m_count == 0 && !m_stop) {
     if (returnIfEmpty)
       return;
-    if (!spun && t_threadPool == this && m_spinning < m_spinBudget) {
-      spun = true;
+    if (!spunOut && t_threadPool == this && m_spinning < m_spinBudget) {
       ++m_spinning;
       lock.unlock();
-      spinUntil(nullptr);
+      // A job seen and lost to another thread is a reason to watch on.
+      spunOut = !spinUntil(nullptr);
       lock.lock();
       --m_spinning;
       continue;
     }
     waitForJob(lock);
-    spun = false;
+    spunOut = false;
   }
   if (m_stop)
     return;

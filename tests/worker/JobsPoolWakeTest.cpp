@@ -241,6 +241,22 @@ TEST(JobsPoolWake, StopReleasesASleepingWaiterAndDropsQueuedJobs)
   EXPECT_EQ(pool.runningThreads(), 0u);
 }
 
+TEST(JobsPoolWake, AForkedChildWithThePoolStartedRunsLoopsAndExits)
+{
+  // The child has none of the parent's pool threads; its exit must not wait
+  // for them.
+  ParallelFor(0, 64, [](unsigned, unsigned) {});
+  ASSERT_NE(JobsPool::existingInstance(), nullptr);
+  Watchdog watchdog("forked child", 60s);
+  EXPECT_EXIT(
+    {
+      std::atomic<unsigned> ran{0};
+      ParallelFor(0, 64, [&](unsigned b, unsigned e) { ran.fetch_add(e - b); });
+      std::exit(ran.load() == 64 ? 0 : 1);
+    },
+    ::testing::ExitedWithCode(0), "");
+}
+
 TEST(JobsPoolWake, IdlePoolThreadsUseNoProcessorTime)
 {
   // Wake every pool thread, let them spin out and sleep, then watch the
