@@ -245,6 +245,13 @@ TEST(JobsPoolWake, AForkedChildWithThePoolStartedRunsLoopsAndExits)
 {
   // The child has none of the parent's pool threads; its exit must not wait
   // for them.
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "ThreadSanitizer refuses to start threads in the child of a threaded process";
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "ThreadSanitizer refuses to start threads in the child of a threaded process";
+#endif
+#endif
   ParallelFor(0, 64, [](unsigned, unsigned) {});
   ASSERT_NE(JobsPool::existingInstance(), nullptr);
   Watchdog watchdog("forked child", 60s);
