@@ -202,7 +202,6 @@ std::uint32_t JobsPool::submitRange(const RangeBody& body, unsigned long begin, 
   g.body = body;
   g.pending.store(std::uint32_t(n / chunkLength + (n % chunkLength ? 1 : 0)), std::memory_order_relaxed);
 
-  unsigned chosen[kWakeFanOut];
   std::unique_lock<std::mutex> lock(m_mutex);
   for (unsigned long b = begin; b < end;) {
     if (m_stop)
@@ -219,28 +218,11 @@ std::uint32_t JobsPool::submitRange(const RangeBody& body, unsigned long begin, 
       b = e;
     }
     setCount(count);
-    const unsigned woken = chooseSleepers(kWakeFanOut, chosen);
-    const bool outside = m_outsideWaiters > 0;
-    lock.unlock();
-    wakeChosen(chosen, woken);
-    if (outside)
-      m_jobAvailable.notify_all();
+    unlockAndWake(lock);
     if (b == end)
       return id;
     lock.lock();
-    while (m_count >= kMaxQueued && !m_stop) {
-      if (t_threadPool == this) {
-        // A pool thread never waits for room: were every one of them a
-        // producer, nobody would make any. It runs the oldest job instead.
-        lock.unlock();
-        runOne(true);
-        lock.lock();
-      } else {
-        ++m_spaceWaiters;
-        m_spaceAvailable.wait(lock, [this] { return m_count < kMaxQueued || m_stop; });
-        --m_spaceWaiters;
-      }
-    }
+    waitForRoom(lock);
   }
   return id;
 }
@@ -252,24 +234,38 @@ void JobsPool::enqueue(Job job, std::uint32_t group)
     if (m_stop)
       return;
     if (tryEnqueue(job, group)) {
-      unsigned chosen[kWakeFanOut];
-      const unsigned woken = chooseSleepers(kWakeFanOut, chosen);
-      const bool outside = m_outsideWaiters > 0;
-      lock.unlock();
-      wakeChosen(chosen, woken);
-      if (outside)
-        m_jobAvailable.notify_all();
+      unlockAndWake(lock);
       return;
     }
+    waitForRoom(lock);
+  }
+}
+
+void JobsPool::unlockAndWake(std::unique_lock<std::mutex>& lock)
+{
+  unsigned chosen[kWakeFanOut];
+  const unsigned woken = chooseSleepers(kWakeFanOut, chosen);
+  const bool outside = m_outsideWaiters > 0;
+  lock.unlock();
+  wakeChosen(chosen, woken);
+  if (outside)
+    m_jobAvailable.notify_all();
+}
+
+void JobsPool::waitForRoom(std::unique_lock<std::mutex>& lock)
+{
+  while (m_count >= kMaxQueued && !m_stop) {
     if (t_threadPool == this) {
+      // A pool thread never waits for room: were every one of them a
+      // producer, nobody would make any. It runs the oldest job instead.
       lock.unlock();
       runOne(true);
       lock.lock();
-      continue;
+    } else {
+      ++m_spaceWaiters;
+      m_spaceAvailable.wait(lock, [this] { return m_count < kMaxQueued || m_stop; });
+      --m_spaceWaiters;
     }
-    ++m_spaceWaiters;
-    m_spaceAvailable.wait(lock, [this] { return m_count < kMaxQueued || m_stop; });
-    --m_spaceWaiters;
   }
 }
 
