@@ -245,11 +245,14 @@ void JobsPool::unlockAndWake(std::unique_lock<std::mutex>& lock)
 {
   unsigned chosen[kWakeFanOut];
   const unsigned woken = chooseSleepers(kWakeFanOut, chosen);
-  const bool outside = m_outsideWaiters > 0;
+  const bool outside = m_outsideWaiters > 0 && m_count > 0;
+  const bool producer = m_spaceWaiters > 0 && m_count < kMaxQueued;
   lock.unlock();
   wakeChosen(chosen, woken);
   if (outside)
     m_jobAvailable.notify_all();
+  if (producer)
+    m_spaceAvailable.notify_one();
 }
 
 void JobsPool::waitForRoom(std::unique_lock<std::mutex>& lock)
@@ -378,13 +381,7 @@ void JobsPool::runOne(bool returnIfEmpty)
   const unsigned long end = slot.end;
   m_head = (m_head + 1) % kRingSize;
   setCount(m_count - 1);
-  unsigned chosen[kWakeFanOut];
-  const unsigned woken = chooseSleepers(kWakeFanOut, chosen);
-  const bool spaceWaiter = m_spaceWaiters > 0;
-  lock.unlock();
-  wakeChosen(chosen, woken);
-  if (spaceWaiter)
-    m_spaceAvailable.notify_one();
+  unlockAndWake(lock);
 
   Group& g = m_groups[group];
   try {

@@ -100,7 +100,8 @@ private:
   void setCount(unsigned count); // m_mutex held
   unsigned chooseSleepers(unsigned most, unsigned* chosen); // m_mutex held
   void wakeChosen(const unsigned* chosen, unsigned n);
-  // Wakes the sleepers that the queued jobs need, after releasing the lock.
+  // Wakes the sleepers that the queued jobs need, and a producer waiting for
+  // room, after releasing the lock.
   void unlockAndWake(std::unique_lock<std::mutex>& lock);
   // Returns, the lock held, once the ring has room or the pool stops.
   void waitForRoom(std::unique_lock<std::mutex>& lock);
