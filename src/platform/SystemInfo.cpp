@@ -10,6 +10,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -26,6 +28,21 @@ int processorCount()
 {
   const long n = ::sysconf(_SC_NPROCESSORS_ONLN);
   return n > 0 ? int(n) : 1;
+}
+
+int usableProcessorCount()
+{
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) != 0)
+    return processorCount();
+  const int n = CPU_COUNT(&set);
+  return n > 0 ? n : 1;
+}
+
+void runInForkedChildren(void (*handler)())
+{
+  ::pthread_atfork(nullptr, nullptr, handler);
 }
 
 std::uint64_t physicalMemoryBytes()

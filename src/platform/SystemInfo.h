@@ -13,6 +13,10 @@ namespace Orbel::Platform {
 bool processExists(pid_t pid);
 
 int processorCount();
+// The processors this process may run on (its affinity mask), at least 1.
+int usableProcessorCount();
+// Has handler run in the child of every later fork, before fork returns there.
+void runInForkedChildren(void (*handler)());
 std::uint64_t physicalMemoryBytes();
 
 // "<system> <release> (<machine>)  Processors:<n> RAM:<MiB>Mb"

@@ -48,8 +48,10 @@ void ParallelFor(unsigned begin, unsigned end, const ParallelBody& body, unsigne
   }
 
   const unsigned last = begin + (plan.chunks - 1) * plan.chunk;
+  // The body outlives the wait, so the group's copy can refer to it: no copy
+  // of its state, nothing on the heap.
   const std::uint32_t group = pool->submitRange(
-      [body](unsigned long b, unsigned long e) { body(unsigned(b), unsigned(e)); }, begin, last, plan.chunk);
+      [&body](unsigned long b, unsigned long e) { body(unsigned(b), unsigned(e)); }, begin, last, plan.chunk);
   try {
     body(last, end);
   } catch (...) {

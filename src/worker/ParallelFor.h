@@ -9,10 +9,10 @@ namespace Orbel {
 
 using ParallelBody = std::function<void(unsigned begin, unsigned end)>;
 
-// Calls body(b, e) over [begin, end) in chunks of at least grain indices (0
-// means 1), on at most maxWorkers threads (0 means the pool size), and
-// returns when every chunk has finished. The first exception of any chunk is
-// rethrown once all chunks are done. begin must not exceed end.
+// Calls the one body(b, e), not copied and from several threads at once,
+// over [begin, end) in chunks of at least grain indices (0 means 1), on at
+// most maxWorkers threads (0 means the pool size); returns when all have
+// finished, rethrowing the first exception of any. begin must not exceed end.
 void ParallelFor(unsigned begin, unsigned end, const ParallelBody& body, unsigned grain = 1,
                  unsigned maxWorkers = 0);
 
