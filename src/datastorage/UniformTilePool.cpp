@@ -185,10 +185,13 @@ void UniformTilePool::assignLocked(TileRef& slot, int elementSize, const void* v
 
 void UniformTilePool::adopt(TileRef& slot, int elementSize)
 {
-  unsigned char value[256];
-  slot->uniformValue(value);
-  if (takeResident(slot, elementSize, value))
-    return;
+  // Only sizes up to 4 have resident values (and a cached value to read).
+  if (elementSize <= 4) {
+    unsigned char value[256];
+    slot->uniformValue(value);
+    if (takeResident(slot, elementSize, value))
+      return;
+  }
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   adoptLocked(slot, elementSize);
 }
