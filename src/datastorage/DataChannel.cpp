@@ -275,6 +275,7 @@ void DataChannel::copySlotsFrom(const DataChannel& other)
 {
   slots_.resize(other.slots_.size());
   for (std::size_t i = 0; i < slots_.size(); ++i) {
+    other.prefetchRecord(i + RecordsAhead);
     other.resolvePending(int(i));
     slots_[i] = other.slots_[i];
   }
@@ -456,8 +457,11 @@ void DataChannel::setTileUniform(int n, const void* value)
 {
   TileRef temp;
   assignUniform(temp, elementSize_, value);
+  // The temporary's reference becomes the slot's and the slot's old tile is
+  // dropped after the lock: a pool tile's counts, which every thread filling
+  // or compositing takes turns on, change once here, not three times.
   lockSlots();
-  slots_[std::size_t(n)] = temp;
+  slots_[std::size_t(n)].swap(temp);
   unlockSlots();
   temp.reset();
 }
@@ -473,10 +477,45 @@ void DataChannel::shareTile(int n, const DataChannel& other, int m)
 void DataChannel::shareTiles(int n, const DataChannel& other, int m, int count)
 {
   lockPair(other);
-  for (int k = 0; k < count; ++k) {
-    other.resolvePending(m + k);
-    slots_[std::size_t(n + k)] = other.slots_[std::size_t(m + k)];
+  if (&other == this) {
+    for (int k = 0; k < count; ++k) {
+      resolvePending(m + k);
+      slots_[std::size_t(n + k)] = slots_[std::size_t(m + k)];
+    }
+    unlockPair(other);
+    return;
   }
+  for (int k = 0; k < count; ++k)
+    other.resolvePending(m + k);
+  // Neighbouring slots of one tile (a pool tile, mostly: an opaque alpha, a
+  // cleared channel) change its counts once per run, both the tiles shared in
+  // and the ones they replace: every thread sharing rows takes turns on a
+  // pool tile's counts otherwise.
+  Tile* dropped = nullptr;
+  int drops = 0;
+  for (int k = 0; k < count;) {
+    Tile* tile = other.slots_[std::size_t(m + k)].get();
+    int run = 1;
+    while (k + run < count && other.slots_[std::size_t(m + k + run)].get() == tile)
+      ++run;
+    if (tile)
+      tile->addReferences(run);
+    for (int j = k; j < k + run; ++j) {
+      TileRef& slot = slots_[std::size_t(n + j)];
+      Tile* old = slot.release();
+      if (old != dropped) {
+        if (dropped)
+          dropped->dropReferences(drops);
+        dropped = old;
+        drops = 0;
+      }
+      ++drops;
+      slot = TileRef(tile, TileRef::Adopt());
+    }
+    k += run;
+  }
+  if (dropped)
+    dropped->dropReferences(drops);
   unlockPair(other);
 }
 

@@ -205,6 +205,11 @@ private:
   void copySlotsFrom(const DataChannel& other);
   // Whether slot n exists and holds the tile (the slot lock is held).
   bool holdsTile(int n, const Tile* tile) const;
+  // Asks for the record of slot n's tile, when there is one, ahead of a
+  // change of its counts: a locked change waits for its miss, and records
+  // lie a page apart (the slot lock is held).
+  void prefetchRecord(std::size_t n) const;
+  static constexpr std::size_t RecordsAhead = 8;
 
   ElementType type_ = ElementTypes::UInt8;
   int elementSize_ = 1;
@@ -338,6 +343,12 @@ private:
 
   Tile* tile_ = nullptr;
 };
+
+inline void DataChannel::prefetchRecord(std::size_t n) const
+{
+  if (n < slots_.size())
+    __builtin_prefetch(slots_[n].get());
+}
 
 // Read cursor: pins one tile of a channel for reading. The channel must
 // outlive the cursor. data() is null when the cursor holds no tile.

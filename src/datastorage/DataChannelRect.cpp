@@ -389,6 +389,8 @@ void DataChannel::fill(const Rect& rect, const void* value)
     for (int tx = range.x0; tx < range.x1; ++tx) {
       const int n = tileNumber(tx, ty);
       lockSlots();
+      if (tx + int(RecordsAhead) < range.x1)
+        prefetchRecord(std::size_t(n) + RecordsAhead);
       resolvePending(n);
       Tile* t = slots_[std::size_t(n)].get();
       const bool uniform = t->storedState() != StateData;

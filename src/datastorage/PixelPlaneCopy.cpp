@@ -292,8 +292,7 @@ void PixelPlane::copyDirtyRegionsFrom(const ChannelRegions& dirty, const PixelPl
   }
   // Each channel is an object of its own with its own slot lock, so a large
   // copy walks several channels at once on the tile workers; the walks' cost
-  // is the tile records' cache misses, which overlap then. (Not fills: their
-  // uniform tiles all come from the uniform pool, under its one lock.)
+  // is the tile records' cache misses, which overlap then.
   forEachOnTileWorkers(unsigned(from.size()), tiles >= kTilesForThreads, [&](unsigned i) {
     copyRegionsOfChannel(listFor(dirty, from[i].first), *from[i].second, from[i].first, offset);
   });
@@ -317,20 +316,31 @@ void PixelPlane::fillRegions(const RectList& regions, const void* pixel, const P
   const Rect whole = planeRect(*this);
   if (whole.isEmpty())
     return;
+  std::vector<ChannelId> ids;
+  ChannelSet seen;
+  bool twice = false;
   for (int i = 0; i < format.count; ++i) {
     const ChannelId id = format.channels[i].id;
     if (id == ChannelIds::None || !hasChannel(id))
       continue;
+    twice = twice || seen.contains(id);
+    seen = seen.with(id);
+    ids.push_back(id);
+  }
+  // A format naming a channel twice fills it twice, in order.
+  const std::int64_t tiles = twice ? 0 : tilesUnder(clipped(regions.bounds(), whole));
+  forEachOnTileWorkers(unsigned(ids.size()), tiles >= kTilesForThreads, [&](unsigned i) {
+    const ChannelId id = ids[i];
     DataChannel* channel = writableChannel(id);
     FillValue value;
     if (!channel || !value.prepare(pixel, format, id, channel->type()))
-      continue;
+      return;
     for (const Rect& r : regions.rects) {
       const Rect c = clipped(r, whole);
       if (!c.isEmpty())
         channel->fill(c, value.value);
     }
-  }
+  });
 }
 
 void PixelPlane::fillTargetRegions(const ChannelRegions& regions, const void* pixel, const PixelFormat& format)

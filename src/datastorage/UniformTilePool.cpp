@@ -31,6 +31,30 @@ struct PoolReaper
 
 const unsigned char kZero[256] = {};
 
+// The place of a resident value: zero and full scale of each of the 8-bit,
+// 16-bit and float elements; -1 for every other value.
+int residentIndex(int elementSize, const void* value)
+{
+  switch (elementSize) {
+  case 1: {
+    const unsigned char v = *static_cast<const unsigned char*>(value);
+    return v == 0 ? 0 : v == 0xff ? 1 : -1;
+  }
+  case 2: {
+    std::uint16_t v;
+    std::memcpy(&v, value, 2);
+    return v == 0 ? 2 : v == 0xffff ? 3 : -1;
+  }
+  case 4: {
+    std::uint32_t v;
+    std::memcpy(&v, value, 4);
+    return v == 0 ? 4 : v == 0x3f800000u ? 5 : -1; // 1.0f
+  }
+  default:
+    return -1;
+  }
+}
+
 } // namespace
 
 UniformTilePool::UniformTilePool() = default;
@@ -107,8 +131,37 @@ bool UniformTilePool::find(TileRef& slot, std::uint32_t& key, int elementSize, c
   return false;
 }
 
+bool UniformTilePool::takeResident(TileRef& slot, int elementSize, const void* value) const
+{
+  const int i = residentIndex(elementSize, value);
+  if (i < 0)
+    return false;
+  Tile* tile = resident_[i].load(std::memory_order_acquire);
+  if (!tile)
+    return false;
+  slot = TileRef(tile);
+  return true;
+}
+
+void UniformTilePool::makeResident(int elementSize, const void* value, Tile* tile)
+{
+  const int i = residentIndex(elementSize, value);
+  if (i >= 0)
+    resident_[i].store(tile, std::memory_order_release);
+}
+
+bool UniformTilePool::isResident(const Tile* tile) const
+{
+  for (const auto& r : resident_)
+    if (r.load(std::memory_order_relaxed) == tile)
+      return true;
+  return false;
+}
+
 void UniformTilePool::assign(TileRef& slot, int elementSize, const void* value)
 {
+  if (takeResident(slot, elementSize, value ? value : kZero))
+    return;
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   assignLocked(slot, elementSize, value);
 }
@@ -127,10 +180,18 @@ void UniformTilePool::assignLocked(TileRef& slot, int elementSize, const void* v
   tile->setState(DataChannel::StateUniform);
   tile->unlock(1);
   map_.emplace(key, Entry{elementSize, slot});
+  makeResident(elementSize, value, tile);
 }
 
 void UniformTilePool::adopt(TileRef& slot, int elementSize)
 {
+  // Only sizes up to 4 have resident values (and a cached value to read).
+  if (elementSize <= 4) {
+    unsigned char value[256];
+    slot->uniformValue(value);
+    if (takeResident(slot, elementSize, value))
+      return;
+  }
   std::lock_guard<std::recursive_mutex> lock(mutex_);
   adoptLocked(slot, elementSize);
 }
@@ -145,14 +206,16 @@ void UniformTilePool::adoptLocked(TileRef& slot, int elementSize)
   if (int(map_.size()) > PurgeThreshold)
     purge();
   map_.emplace(key, Entry{elementSize, slot});
+  makeResident(elementSize, value, slot.get());
 }
 
 void UniformTilePool::purge()
 {
   // Every entry that no channel, pool user or temporary holds goes; a tile
-  // still pinned by a cursor lives on until the pin is dropped.
+  // still pinned by a cursor lives on until the pin is dropped. A resident
+  // tile stays: a thread may be adding its reference without the mutex.
   for (auto it = map_.begin(); it != map_.end();) {
-    if (it->second.tile->references() == 1)
+    if (it->second.tile->references() == 1 && !isResident(it->second.tile.get()))
       it = map_.erase(it);
     else
       ++it;
@@ -162,12 +225,18 @@ void UniformTilePool::purge()
 void UniformTilePool::erase(Map::iterator entry)
 {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
+  // Like destroy, not while another thread may be taking that tile.
+  for (auto& r : resident_)
+    if (r.load(std::memory_order_relaxed) == entry->second.tile.get())
+      r.store(nullptr, std::memory_order_relaxed);
   map_.erase(entry);
 }
 
 void UniformTilePool::destroy()
 {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
+  for (auto& r : resident_)
+    r.store(nullptr, std::memory_order_relaxed);
   Map().swap(map_);
 }
 

@@ -5,9 +5,15 @@
 //
 // Lock order: a channel's slot lock before the pool's mutex; the pool never
 // takes a channel's lock.
+//
+// The tiles of zero and of full scale of the 8-bit, 16-bit and float
+// elements (every new channel, every opaque alpha tile) are handed out
+// without the mutex: once made they stay the pool's until it is destroyed,
+// so a thread that reads one from its slot can always add its reference.
 
 #include "datastorage/DataChannel.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -57,18 +63,29 @@ public:
   static std::uint32_t keyOf(int elementSize, const void* value);
 
   // Adopting into a map of more than this many entries first drops the
-  // entries that no channel uses.
+  // entries that no channel uses (never the resident tiles above).
   static constexpr int PurgeThreshold = 100;
 
 private:
+  static constexpr int ResidentCount = 6;
+
   void assignLocked(TileRef& slot, int elementSize, const void* value);
   void adoptLocked(TileRef& slot, int elementSize);
   void purge();
+  // The slot receives the resident tile of the value, when it has one and
+  // the tile has been made; no lock taken.
+  bool takeResident(TileRef& slot, int elementSize, const void* value) const;
+  // Called under the mutex for every new entry.
+  void makeResident(int elementSize, const void* value, Tile* tile);
+  bool isResident(const Tile* tile) const;
 
   // Recursive like a QMutex in recursive mode, but a pthread mutex, which
   // ThreadSanitizer sees (Qt's own is invisible to it in an uninstrumented Qt).
   mutable std::recursive_mutex mutex_;
   Map map_;
+  // Written under the mutex, read without it; each tile also an entry of
+  // the map, whose reference keeps it.
+  std::atomic<Tile*> resident_[ResidentCount] = {};
 };
 
 } // namespace DataStorage

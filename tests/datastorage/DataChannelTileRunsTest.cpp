@@ -83,6 +83,50 @@ TEST(DataChannelTileRuns, SharedTilesAreCopiedOnWriteAndTheSourceKeepsItsOwn)
   EXPECT_EQ(tileOf(row, 0), tileOf(grid, 3));
 }
 
+// Runs of one tile on either side (pool tiles of an opaque alpha, a cleared
+// channel) change that tile's counts once per run: each slot still counts
+// exactly once, and a replaced tile nobody else holds goes.
+TEST(DataChannelTileRuns, SharingRunsOfOneTileCountsEachSlotOnce)
+{
+  DataChannel grid(QSize(6 * 64, 64), ElementTypes::UInt8);
+  DataChannel row(QSize(6 * 64, 64), ElementTypes::UInt8);
+  const unsigned char opaque = 255, seven = 7;
+  for (int n : {0, 1, 3, 4})
+    grid.setTileUniform(n, &opaque);
+  grid.setTileUniform(5, &seven);
+  row.setTileUniform(1, &seven);
+  row.setTileUniform(2, &seven);
+  {
+    WriteCursor w(&grid, 2);
+    std::memset(w.data(), 40, DataChannel::TileElements);
+    w.data()[1] = 1;
+  }
+  {
+    WriteCursor w(&row, 0);
+    std::memset(w.data(), 50, DataChannel::TileElements);
+    w.data()[1] = 1;
+  }
+  DataChannel::Tile* full = tileOf(grid, 0);
+  DataChannel::Tile* other = tileOf(grid, 5);
+  DataChannel::Tile* zero = tileOf(row, 3);
+  DataChannel::Tile* gridData = tileOf(grid, 2);
+  const int fullBefore = full->references(), otherBefore = other->references(), zeroBefore = zero->references(),
+            gridDataBefore = gridData->references();
+  // Keeps the row's own data tile readable once the share has dropped it.
+  const ReadCursor pinned(&row, 0);
+  ASSERT_EQ(pinned.tile()->references(), 1);
+
+  row.shareTiles(0, grid, 0, 6);
+  for (int n = 0; n < 6; ++n)
+    EXPECT_EQ(tileOf(row, n), tileOf(grid, n)) << n;
+  EXPECT_EQ(full->references(), fullBefore + 4);
+  EXPECT_EQ(other->references(), otherBefore + 1 - 2);
+  EXPECT_EQ(zero->references(), zeroBefore - 3);
+  EXPECT_EQ(gridData->references(), gridDataBefore + 1);
+  EXPECT_EQ(pinned.tile()->references(), 0);
+  EXPECT_EQ(pinned.data()[0], 50);
+}
+
 } // namespace
 
 }  // namespace file_DataChannelTileRunsTest

@@ -489,12 +489,12 @@ PlaneBytes bytesOfPlane(const PixelPlane& plane)
   return ::testing::AssertionSuccess();
 }
 
-// A plane of many tiles copied into per channel on several threads ends as
-// on one, and a plane that shared the destination's channels before keeps
-// them as they were. Whole tiles at a tile offset are shared in, parts and
-// other offsets copied; Alpha has a region of its own and an extra channel
-// none.
-TEST(PlaneOnTileWorkers, CopiesEqualOneThread)
+// A plane of many tiles copied into or filled per channel on several threads
+// ends as on one, and a plane that shared the destination's channels before
+// keeps them as they were. Whole tiles at a tile offset are shared in, parts
+// and other offsets copied; Alpha has a region of its own and an extra
+// channel none.
+TEST(PlaneOnTileWorkers, CopiesAndFillsEqualOneThread)
 {
   const QSize size(700, 450); // 11 x 8 tiles
   const ChannelSet set = ChannelSet(ChannelSets::RGBA).with(ChannelIds::Extra);
@@ -506,18 +506,29 @@ TEST(PlaneOnTileWorkers, CopiesEqualOneThread)
   record.add(ChannelSets::RGBModel, Rect(0, 0, 700, 450));
   record.add(ChannelSets::RGBModel, Rect(-30, 400, 650, 900));
   record.add(ChannelSets::Alpha, Rect(61, 3, 640, 390));
+  RectList fillList;
+  fillList.add(Rect(0, 0, 640, 384));
+  fillList.add(Rect(20, 300, 690, 449));
+  const std::uint8_t pixel[4] = {9, 0, 200, 255};
+  const PixelFormat format(ChannelSets::RGBA, -1);
 
   for (const Point offset : {Point(0, 0), Point(64, -128), Point(5, -3)}) {
     SCOPED_TRACE(::testing::Message() << "offset " << offset.x << ", " << offset.y);
-    PlaneBytes copied[2];
+    PlaneBytes copied[2], filled[2];
     for (int threaded = 0; threaded < 2; ++threaded) {
       const TileWorkersScope workers(threaded ? 8 : 1);
       PixelPlane copy(base);
       copy.copyDirtyRegionsFrom(record, source, offset);
       copied[threaded] = bytesOfPlane(copy);
+      PixelPlane fill(copy);
+      fill.fillRegions(fillList, pixel, format);
+      filled[threaded] = bytesOfPlane(fill);
+      EXPECT_TRUE(samePlaneBytes(copied[threaded], bytesOfPlane(copy)))
+        << "the copied plane after the fill of a plane sharing its channels";
     }
     ASSERT_FALSE(samePlaneBytes(before, copied[0]));
-    EXPECT_TRUE(samePlaneBytes(copied[0], copied[1]));
+    EXPECT_TRUE(samePlaneBytes(copied[0], copied[1])) << "copy";
+    EXPECT_TRUE(samePlaneBytes(filled[0], filled[1])) << "fill";
     EXPECT_TRUE(samePlaneBytes(before, bytesOfPlane(base)));
   }
 }

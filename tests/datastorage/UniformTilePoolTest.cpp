@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace file_UniformTilePoolTest {
 
@@ -158,6 +165,125 @@ TEST(UniformTilePool, ChannelsFilledAlikeShareTiles)
   EXPECT_EQ(DataChannel::TileReadOnly(&a, 3).tile(), DataChannel::TileReadOnly(&b, 0).tile());
   EXPECT_NE(UniformTilePool::instance(), nullptr);
   EXPECT_EQ(UniformTilePool::instance(), UniformTilePool::instance());
+}
+
+// Threads assigning and adopting the same values at once, each round on a
+// fresh pool so that they also race to make each value's tile: every value
+// still has one tile, counted once per slot and once for the pool. Values of
+// each element size: zero and full scale, which the pool hands out without
+// its mutex, and others, which go through the map.
+TEST(UniformTilePool, ThreadsAssigningAndAdoptingAtOnceShareOneTilePerValue)
+{
+  struct Value
+  {
+    int size;
+    unsigned char bytes[8];
+  };
+  const float one = 1.0f, half = 0.5f;
+  std::vector<Value> values = {{1, {0}}, {1, {0xff}}, {1, {7}}, {2, {0, 0}}, {2, {0xff, 0xff}}, {2, {0x2c, 0x01}},
+                               {4, {}}, {4, {}}, {4, {}}, {8, {1, 2, 3, 4, 5, 6, 7, 8}}};
+  std::memcpy(values[7].bytes, &one, 4);
+  std::memcpy(values[8].bytes, &half, 4);
+  // A 32-bit value of the same key as 1.0f but another top byte.
+  values.push_back({4, {}});
+  const std::uint32_t nearOne = 0x4a800000u;
+  std::memcpy(values.back().bytes, &nearOne, 4);
+  const int valueCount = int(values.size());
+
+  constexpr int kThreads = 8, kRounds = 20, kSlotsPerValue = 24;
+  for (int round = 0; round < kRounds; ++round) {
+    UniformTilePool pool;
+    // slots[t][v * kSlotsPerValue + k]: thread t's k-th slot of value v.
+    std::vector<std::vector<TileRef>> slots(kThreads, std::vector<TileRef>(std::size_t(valueCount * kSlotsPerValue)));
+    std::atomic<int> ready{0}, finished{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&, t] {
+        ready.fetch_add(1);
+        while (ready.load() < kThreads)
+          std::this_thread::yield();
+        for (int k = 0; k < kSlotsPerValue; ++k)
+          for (int i = 0; i < valueCount; ++i) {
+            // Each thread its own order of values and its own mix of both calls.
+            const int v = (i + t * 3) % valueCount;
+            TileRef& slot = slots[std::size_t(t)][std::size_t(v * kSlotsPerValue + k)];
+            if ((k + t + v) % 2 == 0) {
+              pool.assign(slot, values[std::size_t(v)].size, values[std::size_t(v)].bytes);
+            } else {
+              slot = constantTile(values[std::size_t(v)].size, values[std::size_t(v)].bytes);
+              pool.adopt(slot, values[std::size_t(v)].size);
+            }
+          }
+        finished.fetch_add(1);
+      });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (finished.load() < kThreads)
+      if (std::chrono::steady_clock::now() > deadline) {
+        std::fprintf(stderr, "round %d: %d of %d threads finished within 60 s\n", round, finished.load(), kThreads);
+        std::abort(); // the others are stuck; their slots are on this stack
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    for (auto& th : threads)
+      th.join();
+
+    ASSERT_EQ(pool.entryCount(), valueCount) << "round " << round;
+    std::vector<Tile*> tiles;
+    for (int v = 0; v < valueCount; ++v) {
+      const Value& value = values[std::size_t(v)];
+      Tile* tile = slots[0][std::size_t(v * kSlotsPerValue)].get();
+      for (const auto& own : slots)
+        for (int k = 0; k < kSlotsPerValue; ++k)
+          ASSERT_EQ(own[std::size_t(v * kSlotsPerValue + k)].get(), tile) << "round " << round << " value " << v;
+      EXPECT_EQ(tile->references(), kThreads * kSlotsPerValue + 1) << "round " << round << " value " << v;
+      EXPECT_EQ(tile->storedState(), DataChannel::StateUniform);
+      unsigned char got[8] = {};
+      tile->uniformValue(got);
+      EXPECT_EQ(std::memcmp(got, value.bytes, std::size_t(value.size)), 0) << "round " << round << " value " << v;
+      tiles.push_back(tile);
+    }
+    for (Tile* a : tiles)
+      EXPECT_EQ(std::count(tiles.begin(), tiles.end(), a), 1);
+
+    // Everything dropped: each tile is held by the pool alone, and stays
+    // until a purge.
+    slots.clear();
+    for (Tile* tile : tiles)
+      EXPECT_EQ(tile->references(), 1);
+    ASSERT_EQ(pool.entryCount(), valueCount);
+  }
+}
+
+TEST(UniformTilePool, PurgeKeepsTheTilesOfZeroAndFullScale)
+{
+  UniformTilePool pool;
+  const unsigned char zero8 = 0, full8 = 0xff;
+  const std::uint16_t zero16 = 0, full16 = 0xffff;
+  const float zeroF = 0.0f, oneF = 1.0f;
+  const std::pair<int, const void*> resident[] = {{1, &zero8}, {1, &full8}, {2, &zero16},
+                                                  {2, &full16}, {4, &zeroF}, {4, &oneF}};
+  std::vector<Tile*> kept;
+  for (const auto& [size, value] : resident) {
+    TileRef slot;
+    pool.assign(slot, size, value);
+    kept.push_back(slot.get());
+  }
+  for (std::uint16_t v = 1; v <= 100; ++v) {
+    TileRef slot;
+    pool.assign(slot, 2, &v);
+  }
+  ASSERT_EQ(pool.entryCount(), 106);
+  const std::uint16_t fresh = 9999;
+  TileRef slot = constantTile(2, &fresh);
+  pool.adopt(slot, 2);
+  // Only the new entry and the six that are handed out without the mutex.
+  EXPECT_EQ(pool.entryCount(), 7);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i]->references(), 1);
+    TileRef again;
+    pool.assign(again, resident[i].first, resident[i].second);
+    EXPECT_EQ(again.get(), kept[i]);
+  }
 }
 
 } // namespace
