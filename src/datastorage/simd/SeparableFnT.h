@@ -31,7 +31,9 @@
 // and the unaligned loop. The groups with some a1 of zero also multiply A2
 // by the opacity at opacity 1 (exact for every value an integer plane
 // gives), so one copy serves every opacity. Only the hot row loops have a
-// form per alignment and for opacity 1.
+// form per alignment and for opacity 1; the members whose planes do not all
+// share one type have no opacity-1 form and one form for both flags
+// (hasShapedForms, at the end).
 //
 // Integer alpha planes at an opacity in 0..1 (every operation's case) take
 // boundedAlphaGroup: the same values in one pass with fewer steps, by the
@@ -119,10 +121,10 @@ inline L underFlag(const L& v)
 // each flag, read at run time in the one form that serves both. Both give
 // the same values (integers complemented bitwise, floats as 1.0 - v).
 //
-// Flag::Opacity is what the groups called out of line take for the
-// opacity: the opacity alone where the flag is fixed (so that those forms
-// are what they were before the run-time form existed), the opacity and the
-// flag's mask otherwise.
+// Flag::Opacity is what the functions called out of line take for the
+// opacity: the opacity alone where the flag is fixed (an argument of an
+// empty type would have GCC clone them to drop it, which moves the hot
+// loops' registers about), the opacity and the flag's mask otherwise.
 template<bool Inverted>
 struct FixedFlag
 {
@@ -532,19 +534,19 @@ void stagedRowLoop(int width, int rows, typename Flag::Opacity w, TD* dst, const
       finish(k);
 }
 
-template<class Mode, bool Inverted, bool UnitOpacity, class TD, class TX1, class TA1, class TX2, class TA2>
-void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, __m128 op, const TX2* x2,
-                 const TA2* a2)
+template<class Mode, class Flag, bool UnitOpacity, class TD, class TX1, class TA1, class TX2, class TA2>
+void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, typename Flag::Opacity op,
+                 const TX2* x2, const TA2* a2)
 {
   const int width = block->width;
   const int rows = block->rows;
   if (width <= 0 || rows <= 0)
     return;
   if (allAligned16(dst, x1, a1, x2, a2)) {
-    stagedRowLoop<Mode, FixedFlag<Inverted>, UnitOpacity, true>(width, rows, op, dst, x1, a1, x2, a2);
+    stagedRowLoop<Mode, Flag, UnitOpacity, true>(width, rows, op, dst, x1, a1, x2, a2);
     _mm_sfence();
   } else {
-    stagedRowLoop<Mode, FixedFlag<Inverted>, UnitOpacity, false>(width, rows, op, dst, x1, a1, x2, a2);
+    stagedRowLoop<Mode, Flag, UnitOpacity, false>(width, rows, op, dst, x1, a1, x2, a2);
   }
 }
 
@@ -662,11 +664,11 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
       if constexpr (byteRatioApplies<Mode, TD, TX1, TA1, TX2, TA2>)
         byteRatioRows<Mode, Inverted>(block, dst, x1, a1, x2, a2);
       else
-        boundedRows<Mode, Inverted, true>(block, dst, x1, a1, op, x2, a2);
+        boundedRows<Mode, FixedFlag<Inverted>, true>(block, dst, x1, a1, op, x2, a2);
       return;
     }
     if (opacity >= 0.0f && opacity <= 1.0f) {
-      boundedRows<Mode, Inverted, false>(block, dst, x1, a1, op, x2, a2);
+      boundedRows<Mode, FixedFlag<Inverted>, false>(block, dst, x1, a1, op, x2, a2);
       return;
     }
   }
@@ -678,13 +680,14 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
       dst, x1, a1, x2, a2);
 }
 
-// Whether a member has the forms above: one per flag, for opacity 1 and per
-// alignment. The product composites planes whose five element types are all
-// the same (layers of one depth onto each other, the effect onto its float
-// planes); the other combinations exist so that every plane pairing works.
-// They take one form (plainRows), far smaller to compile, with the same
-// values: A2 x 1.0 is A2 for every value of an integer plane, unaligned loads
-// read what aligned ones do, and the flag's complement is taken by mask.
+// Whether a member has the forms above: one per flag and one for opacity 1.
+// The product composites planes whose five element types are all the same
+// (layers of one depth onto each other, the effect onto its float planes);
+// the other combinations exist so that every plane pairing works. They read
+// the flag at run time and multiply by an opacity of 1 too (plainRows), a
+// quarter of the code to compile, with the same values: A2 x 1.0 is A2 for
+// every value of an integer plane, and the flag's complement is taken by
+// mask. Both keep a form per alignment (streamed stores).
 template<class TD, class TX1, class TX2, class TA2>
 constexpr bool hasShapedForms =
     std::is_same<TD, TX1>::value && std::is_same<TX1, TX2>::value && std::is_same<TX2, TA2>::value;
@@ -693,21 +696,19 @@ template<class Mode, class TD, class TX1, class TA1, class TX2, class TA2>
 void plainRows(const TileBlock* block, bool inverted, TD* dst, const TX1* x1, const TA1* a1, float opacity,
                const TX2* x2, const TA2* a2)
 {
-  const int width = block->width;
-  const int rowCount = block->rows;
-  if (width <= 0 || rowCount <= 0)
-    return;
   const RunTimeFlag::Opacity w = RunTimeFlag::with(opacity, inverted);
   if constexpr (isIntegerElement<TA1> && isIntegerElement<TA2>) {
     if (opacity >= 0.0f && opacity <= 1.0f) {
-      stagedRowLoop<Mode, RunTimeFlag, false, false>(width, rowCount, w, dst, x1, a1, x2, a2);
+      boundedRows<Mode, RunTimeFlag, false>(block, dst, x1, a1, w, x2, a2);
       return;
     }
   }
-  auto general = [w](auto, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
-    return group<Mode, RunTimeFlag, Loads, TD>(w, px1, pa1, px2, pa2);
-  };
-  kernelRowLoop<false>(width, rowCount, general, dst, x1, a1, x2, a2);
+  kernelRowsReading(
+      block,
+      [w](auto, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
+        return group<Mode, RunTimeFlag, Loads, TD>(w, px1, pa1, px2, pa2);
+      },
+      dst, x1, a1, x2, a2);
 }
 
 } // namespace Separable
