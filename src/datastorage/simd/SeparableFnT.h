@@ -684,10 +684,10 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
 // The product composites planes whose five element types are all the same
 // (layers of one depth onto each other, the effect onto its float planes);
 // the other combinations exist so that every plane pairing works. They read
-// the flag at run time and multiply by an opacity of 1 too (plainRows), a
-// quarter of the code to compile, with the same values: A2 x 1.0 is A2 for
-// every value of an integer plane, and the flag's complement is taken by
-// mask. Both keep a form per alignment (streamed stores).
+// the flag at run time and multiply by an opacity of 1 too (plainRows),
+// far less code to compile, with the same values: A2 x 1.0 is A2 for every
+// value of an integer plane, and the flag's complement is taken by mask.
+// Both keep a form per alignment (streamed stores).
 template<class TD, class TX1, class TX2, class TA2>
 constexpr bool hasShapedForms =
     std::is_same<TD, TX1>::value && std::is_same<TX1, TX2>::value && std::is_same<TX2, TA2>::value;
