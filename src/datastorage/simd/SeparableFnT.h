@@ -157,10 +157,13 @@ struct RunTimeFlag
 
   V8 operator()(V8 v) const { return {_mm_xor_si128(v.v, mask)}; }
   V16 operator()(V16 v) const { return {_mm_xor_si128(v.lo, mask), _mm_xor_si128(v.hi, mask)}; }
+  // A branch the whole call takes the same way: cheaper than forming 1.0 - v
+  // and choosing by mask on every group.
   VF operator()(const VF& v) const
   {
-    const __m128 m = _mm_castsi128_ps(mask);
-    return choose(VF{{m, m, m, m}}, ElementArith<VF>::inv(v), v);
+    if (_mm_movemask_epi8(mask) != 0)
+      return ElementArith<VF>::inv(v);
+    return v;
   }
 
   __m128i mask;
