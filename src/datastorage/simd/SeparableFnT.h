@@ -31,7 +31,9 @@
 // and the unaligned loop. The groups with some a1 of zero also multiply A2
 // by the opacity at opacity 1 (exact for every value an integer plane
 // gives), so one copy serves every opacity. Only the hot row loops have a
-// form per alignment and for opacity 1.
+// form per alignment and for opacity 1; the members whose planes do not all
+// share one type have no opacity-1 form and one form for both flags
+// (hasShapedForms, at the end).
 //
 // Integer alpha planes at an opacity in 0..1 (every operation's case) take
 // boundedAlphaGroup: the same values in one pass with fewer steps, by the
@@ -115,6 +117,58 @@ inline L underFlag(const L& v)
     return v;
 }
 
+// The flag's complement as the groups take it: fixed in the forms made for
+// each flag, read at run time in the one form that serves both. Both give
+// the same values (integers complemented bitwise, floats as 1.0 - v).
+//
+// Flag::Opacity is what the functions called out of line take for the
+// opacity: the opacity alone where the flag is fixed (an argument of an
+// empty type would have GCC clone them to drop it, which moves the hot
+// loops' registers about), the opacity and the flag's mask otherwise.
+template<bool Inverted>
+struct FixedFlag
+{
+  using Opacity = __m128;
+
+  static FixedFlag of(__m128) { return {}; }
+  static __m128 opacity(__m128 w) { return w; }
+
+  template<class L>
+  L operator()(const L& v) const
+  {
+    return underFlag<Inverted>(v);
+  }
+};
+
+struct RunTimeFlag
+{
+  struct Opacity
+  {
+    __m128 value;
+    __m128i mask; // all ones under the flag
+  };
+
+  static Opacity with(float opacity, bool inverted)
+  {
+    return {_mm_set1_ps(opacity), _mm_set1_epi32(inverted ? -1 : 0)};
+  }
+  static RunTimeFlag of(const Opacity& w) { return {w.mask}; }
+  static __m128 opacity(const Opacity& w) { return w.value; }
+
+  V8 operator()(V8 v) const { return {_mm_xor_si128(v.v, mask)}; }
+  V16 operator()(V16 v) const { return {_mm_xor_si128(v.lo, mask), _mm_xor_si128(v.hi, mask)}; }
+  // A branch the whole call takes the same way: cheaper than forming 1.0 - v
+  // and choosing by mask on every group.
+  VF operator()(const VF& v) const
+  {
+    if (_mm_movemask_epi8(mask) != 0)
+      return ElementArith<VF>::inv(v);
+    return v;
+  }
+
+  __m128i mask;
+};
+
 // f(k) for the four quarters, k an integral constant, so that each quarter's
 // values stay in registers.
 template<class F>
@@ -187,11 +241,13 @@ inline L fromQuotient(const VF& q)
 // The alphas are converted again in the second pass rather than kept, which
 // keeps the live values within the sixteen registers. Serves every plane
 // type and every opacity.
-template<class Mode, bool Inverted, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
-inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
+template<class Mode, class Flag, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
+inline lanes_t<TD> group(typename Flag::Opacity w, const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
 {
   using DL = lanes_t<TD>;
   using DA = ElementArith<DL>;
+  const Flag flag = Flag::of(w);
+  const __m128 opacity = Flag::opacity(w);
 
   const auto va1 = Mem::load(a1);
   const auto va2 = Mem::load(a2);
@@ -205,11 +261,11 @@ inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2
   __m128 keep[4];
   forQuarters([&](auto k) { keep[k] = _mm_cmpeq_ps(F[k], zero); });
 
-  const auto x1c = underFlag<Inverted>(Mem::load(x1));
+  const auto x1c = flag(Mem::load(x1));
   if (_mm_movemask_ps(_mm_and_ps(_mm_and_ps(keep[0], keep[1]), _mm_and_ps(keep[2], keep[3]))) == 15)
-    return underFlag<Inverted>(DA::from(x1c));
+    return flag(DA::from(x1c));
 
-  const auto x2c = underFlag<Inverted>(Mem::load(x2));
+  const auto x2c = flag(Mem::load(x2));
   const __m128 one = _mm_set1_ps(1.0f);
   VF q;
   forQuarters([&](auto k) {
@@ -222,7 +278,7 @@ inline lanes_t<TD> group(__m128 opacity, const TX1* x1, const TA1* a1, const TX2
     else
       q.q[k] = _mm_or_ps(_mm_and_ps(below, _mm_div_ps(n, F[k])), _mm_andnot_ps(below, one));
   });
-  return underFlag<Inverted>(choose(keepMask<DL>(keep), DA::from(x1c), fromQuotient<Mode, DL>(q)));
+  return flag(choose(keepMask<DL>(keep), DA::from(x1c), fromQuotient<Mode, DL>(q)));
 }
 
 // ---- Integer alpha planes at an opacity in 0..1 ----
@@ -314,15 +370,15 @@ inline bool anySet(const VF& m)
 // every lane's F is 0 only when it keeps x1. UnitOpacity: the opacity is
 // exactly 1, so A2' is A2 itself (A2 x 1.0 == A2 for every value an integer
 // plane gives) and the product is left out.
-template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TX1, class TA1, class TX2, class TA2>
-[[gnu::always_inline]] inline void boundedTerms(__m128 opacity, lanes_t<TA1> va1, const TX1* x1, const TA2* a2,
-                                                const TX2* x2, __m128* n, __m128* f)
+template<class Mode, bool UnitOpacity, class Mem, class TX1, class TA1, class Flag, class TX2, class TA2>
+[[gnu::always_inline]] inline void boundedTerms(Flag flag, __m128 opacity, lanes_t<TA1> va1, const TX1* x1,
+                                                const TA2* a2, const TX2* x2, __m128* n, __m128* f)
 {
   constexpr bool unitInputs = isIntegerElement<TX1> && isIntegerElement<TX2>;
 
   const auto va2 = Mem::load(a2);
-  const auto x1c = underFlag<Inverted>(Mem::load(x1));
-  const auto x2c = underFlag<Inverted>(Mem::load(x2));
+  const auto x1c = flag(Mem::load(x1));
+  const auto x2c = flag(Mem::load(x2));
   forQuarters([&](auto k) __attribute__((always_inline)) {
     const __m128 A1 = unitQuarter<k>(va1);
     const __m128 A2p = UnitOpacity ? unitQuarter<k>(va2) : _mm_mul_ps(unitQuarter<k>(va2), opacity);
@@ -358,49 +414,49 @@ template<class Mode, class TD, class TX1, class TX2>
 
 // The group in one pass, for a group with some non-zero a1 (MayKeep: some
 // a1 is zero too, so some lanes may keep x1).
-template<class Mode, bool Inverted, bool MayKeep, bool UnitOpacity, class Mem, class TD, class TX1, class TA1,
+template<class Mode, bool MayKeep, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class Flag,
          class TX2, class TA2>
-[[gnu::always_inline]] inline lanes_t<TD> boundedGroup(__m128 opacity, lanes_t<TA1> va1, const TX1* x1,
+[[gnu::always_inline]] inline lanes_t<TD> boundedGroup(Flag flag, __m128 opacity, lanes_t<TA1> va1, const TX1* x1,
                                                        const TA2* a2, const TX2* x2)
 {
   using DL = lanes_t<TD>;
   using DA = ElementArith<DL>;
 
   __m128 n[4], f[4];
-  boundedTerms<Mode, Inverted, UnitOpacity, Mem, TX1, TA1>(opacity, va1, x1, a2, x2, n, f);
+  boundedTerms<Mode, UnitOpacity, Mem, TX1, TA1>(flag, opacity, va1, x1, a2, x2, n, f);
   const DL r = boundedQuotient<Mode, TD, TX1, TX2>(n, f);
   if (MayKeep) {
     __m128 keep[4];
     forQuarters([&](auto k) { keep[k] = _mm_cmpeq_ps(f[k], _mm_setzero_ps()); });
     const DL m = keepMask<DL>(keep);
     if (anySet(m))
-      return underFlag<Inverted>(choose(m, DA::from(underFlag<Inverted>(Mem::load(x1))), r));
+      return flag(choose(m, DA::from(flag(Mem::load(x1))), r));
   }
-  return underFlag<Inverted>(r);
+  return flag(r);
 }
 
 // The groups with some a1 of zero, rarer than those without: out of the row
 // loop, so that the common group is inlined there alone.
-template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class TX2,
-         class TA2>
-[[gnu::noinline]] lanes_t<TD> boundedKeepingGroup(__m128 opacity, lanes_t<TA1> va1, int zeros, const TX1* x1,
-                                                  const TA1* a1, const TX2* x2, const TA2* a2)
+template<class Mode, class Flag, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
+[[gnu::noinline]] lanes_t<TD> boundedKeepingGroup(typename Flag::Opacity w, lanes_t<TA1> va1, int zeros,
+                                                  const TX1* x1, const TA1* a1, const TX2* x2, const TA2* a2)
 {
   if (zeros != 0xFFFF)
-    return boundedGroup<Mode, Inverted, true, UnitOpacity, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
-  return group<Mode, Inverted, Mem, TD>(opacity, x1, a1, x2, a2);
+    return boundedGroup<Mode, true, UnitOpacity, Mem, TD, TX1, TA1>(Flag::of(w), Flag::opacity(w), va1, x1, a2,
+                                                                     x2);
+  return group<Mode, Flag, Mem, TD>(w, x1, a1, x2, a2);
 }
 
-template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class TX2,
-         class TA2>
-[[gnu::always_inline]] inline lanes_t<TD> boundedAlphaGroup(__m128 opacity, const TX1* x1, const TA1* a1,
+template<class Mode, class Flag, bool UnitOpacity, class Mem, class TD, class TX1, class TA1, class TX2, class TA2>
+[[gnu::always_inline]] inline lanes_t<TD> boundedAlphaGroup(typename Flag::Opacity w, const TX1* x1, const TA1* a1,
                                                             const TX2* x2, const TA2* a2)
 {
   const auto va1 = Mem::load(a1);
   const int zeros = zeroLanes(va1);
   if (__builtin_expect(zeros == 0, 1))
-    return boundedGroup<Mode, Inverted, false, UnitOpacity, Mem, TD, TX1, TA1>(opacity, va1, x1, a2, x2);
-  return boundedKeepingGroup<Mode, Inverted, false, Loads, TD>(opacity, va1, zeros, x1, a1, x2, a2);
+    return boundedGroup<Mode, false, UnitOpacity, Mem, TD, TX1, TA1>(Flag::of(w), Flag::opacity(w), va1, x1, a2,
+                                                                      x2);
+  return boundedKeepingGroup<Mode, Flag, false, Loads, TD>(w, va1, zeros, x1, a1, x2, a2);
 }
 
 // The bounded groups in two stages. A group's quotient, conversion and store
@@ -414,12 +470,14 @@ template<class Mode, bool Inverted, bool UnitOpacity, class Mem, class TD, class
 // after the next line's loads), and the block's first and last lines go
 // through the cache, as in kernelRowLoop. Groups with some a1 of zero are
 // done whole when met and stored with their line.
-template<class Mode, bool Inverted, bool UnitOpacity, bool Aligned, class TD, class TX1, class TA1, class TX2,
+template<class Mode, class Flag, bool UnitOpacity, bool Aligned, class TD, class TX1, class TA1, class TX2,
          class TA2>
-void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const TA1* a1, const TX2* x2,
-                   const TA2* a2)
+void stagedRowLoop(int width, int rows, typename Flag::Opacity w, TD* dst, const TX1* x1, const TA1* a1,
+                   const TX2* x2, const TA2* a2)
 {
   using M = Mem<Aligned>;
+  const Flag flag = Flag::of(w);
+  const __m128 op = Flag::opacity(w);
   using DL = lanes_t<TD>;
   constexpr int line = int(64 / sizeof(TD));
   constexpr int perLine = line / kGroup;
@@ -436,7 +494,7 @@ void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const
     const int b = cur ^ 1;
     const DL r = (whole[b] >> k) & 1
                      ? done[b][k]
-                     : underFlag<Inverted>(boundedQuotient<Mode, TD, TX1, TX2>(terms[b][k], terms[b][k] + 4));
+                     : flag(boundedQuotient<Mode, TD, TX1, TX2>(terms[b][k], terms[b][k] + 4));
     if (pendingCached)
       Mem<false>::store(pending + k * kGroup, r);
     else
@@ -452,11 +510,11 @@ void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const
         const auto va1 = M::load(a1 + o);
         const int zeros = zeroLanes(va1);
         if (__builtin_expect(zeros == 0, 1)) {
-          boundedTerms<Mode, Inverted, UnitOpacity, M, TX1, TA1>(op, va1, x1 + o, a2 + o, x2 + o, terms[cur][k],
-                                                                 terms[cur][k] + 4);
+          boundedTerms<Mode, UnitOpacity, M, TX1, TA1>(flag, op, va1, x1 + o, a2 + o, x2 + o, terms[cur][k],
+                                                       terms[cur][k] + 4);
         } else {
           done[cur][k] =
-              boundedKeepingGroup<Mode, Inverted, false, Loads, TD>(op, va1, zeros, x1 + o, a1 + o, x2 + o, a2 + o);
+              boundedKeepingGroup<Mode, Flag, false, Loads, TD>(w, va1, zeros, x1 + o, a1 + o, x2 + o, a2 + o);
           whole[cur] |= 1 << k;
         }
         if (pending)
@@ -467,7 +525,7 @@ void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const
       cur ^= 1;
     }
     for (; i < width; i += kGroup)
-      M::store(dst + i, boundedAlphaGroup<Mode, Inverted, UnitOpacity, M, TD>(op, x1 + i, a1 + i, x2 + i, a2 + i));
+      M::store(dst + i, boundedAlphaGroup<Mode, Flag, UnitOpacity, M, TD>(w, x1 + i, a1 + i, x2 + i, a2 + i));
     dst += kRowStep;
     x1 += kRowStep;
     a1 += kRowStep;
@@ -479,19 +537,19 @@ void stagedRowLoop(int width, int rows, __m128 op, TD* dst, const TX1* x1, const
       finish(k);
 }
 
-template<class Mode, bool Inverted, bool UnitOpacity, class TD, class TX1, class TA1, class TX2, class TA2>
-void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, __m128 op, const TX2* x2,
-                 const TA2* a2)
+template<class Mode, class Flag, bool UnitOpacity, class TD, class TX1, class TA1, class TX2, class TA2>
+void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, typename Flag::Opacity op,
+                 const TX2* x2, const TA2* a2)
 {
   const int width = block->width;
   const int rows = block->rows;
   if (width <= 0 || rows <= 0)
     return;
   if (allAligned16(dst, x1, a1, x2, a2)) {
-    stagedRowLoop<Mode, Inverted, UnitOpacity, true>(width, rows, op, dst, x1, a1, x2, a2);
+    stagedRowLoop<Mode, Flag, UnitOpacity, true>(width, rows, op, dst, x1, a1, x2, a2);
     _mm_sfence();
   } else {
-    stagedRowLoop<Mode, Inverted, UnitOpacity, false>(width, rows, op, dst, x1, a1, x2, a2);
+    stagedRowLoop<Mode, Flag, UnitOpacity, false>(width, rows, op, dst, x1, a1, x2, a2);
   }
 }
 
@@ -512,8 +570,8 @@ template<class Mode, bool Inverted>
                                    const std::uint8_t* a2)
 {
   using u8 = std::uint8_t;
-  return boundedGroup<Mode, Inverted, false, true, Loads, u8, u8, u8>(_mm_set1_ps(1.0f), Loads::load(a1), x1, a2,
-                                                                       x2);
+  return boundedGroup<Mode, false, true, Loads, u8, u8, u8>(FixedFlag<Inverted>{}, _mm_set1_ps(1.0f),
+                                                             Loads::load(a1), x1, a2, x2);
 }
 
 // The byte-ratio groups, one behind: a group's quotients wait while the
@@ -559,8 +617,8 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
       const V8 va1 = M::load(a1 + o);
       const int zeros = zeroLanes(va1);
       if (__builtin_expect(zeros != 0, 0)) {
-        Mem<false>::store(dst + o, boundedKeepingGroup<Mode, Inverted, false, M, u8>(_mm_set1_ps(1.0f), va1, zeros,
-                                                                                     x1 + o, a1 + o, x2 + o, a2 + o));
+        Mem<false>::store(dst + o, boundedKeepingGroup<Mode, FixedFlag<Inverted>, false, M, u8>(
+                                       _mm_set1_ps(1.0f), va1, zeros, x1 + o, a1 + o, x2 + o, a2 + o));
         continue;
       }
       const __m128i X1 = underFlag<Inverted>(M::load(x1 + o)).v;
@@ -609,18 +667,49 @@ inline void rows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
       if constexpr (byteRatioApplies<Mode, TD, TX1, TA1, TX2, TA2>)
         byteRatioRows<Mode, Inverted>(block, dst, x1, a1, x2, a2);
       else
-        boundedRows<Mode, Inverted, true>(block, dst, x1, a1, op, x2, a2);
+        boundedRows<Mode, FixedFlag<Inverted>, true>(block, dst, x1, a1, op, x2, a2);
       return;
     }
     if (opacity >= 0.0f && opacity <= 1.0f) {
-      boundedRows<Mode, Inverted, false>(block, dst, x1, a1, op, x2, a2);
+      boundedRows<Mode, FixedFlag<Inverted>, false>(block, dst, x1, a1, op, x2, a2);
       return;
     }
   }
   kernelRowsReading(
       block,
       [op](auto, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
-        return group<Mode, Inverted, Loads, TD>(op, px1, pa1, px2, pa2);
+        return group<Mode, FixedFlag<Inverted>, Loads, TD>(op, px1, pa1, px2, pa2);
+      },
+      dst, x1, a1, x2, a2);
+}
+
+// Whether a member has the forms above: one per flag and one for opacity 1.
+// The product composites planes whose five element types are all the same
+// (layers of one depth onto each other, the effect onto its float planes);
+// the other combinations exist so that every plane pairing works. They read
+// the flag at run time and multiply by an opacity of 1 too (plainRows),
+// far less code to compile, with the same values: A2 x 1.0 is A2 for every
+// value of an integer plane, and the flag's complement is taken by mask.
+// Both keep a form per alignment (streamed stores).
+template<class TD, class TX1, class TX2, class TA2>
+constexpr bool hasShapedForms =
+    std::is_same<TD, TX1>::value && std::is_same<TX1, TX2>::value && std::is_same<TX2, TA2>::value;
+
+template<class Mode, class TD, class TX1, class TA1, class TX2, class TA2>
+void plainRows(const TileBlock* block, bool inverted, TD* dst, const TX1* x1, const TA1* a1, float opacity,
+               const TX2* x2, const TA2* a2)
+{
+  const RunTimeFlag::Opacity w = RunTimeFlag::with(opacity, inverted);
+  if constexpr (isIntegerElement<TA1> && isIntegerElement<TA2>) {
+    if (opacity >= 0.0f && opacity <= 1.0f) {
+      boundedRows<Mode, RunTimeFlag, false>(block, dst, x1, a1, w, x2, a2);
+      return;
+    }
+  }
+  kernelRowsReading(
+      block,
+      [w](auto, const TX1* px1, const TA1* pa1, const TX2* px2, const TA2* pa2) {
+        return group<Mode, RunTimeFlag, Loads, TD>(w, px1, pa1, px2, pa2);
       },
       dst, x1, a1, x2, a2);
 }
@@ -646,10 +735,14 @@ void SeparableFn<Mode>::applyRows(const TileBlock* block, int, bool inverted, el
   static_assert(!Mode::scalarRounding || (Dst == ElementTypes::UInt8 && X1 == ElementTypes::UInt8 &&
                                           X2 == ElementTypes::UInt8 && A2 == ElementTypes::UInt8),
                 "a kernel rounding as the scalar loops serves 8-bit planes only");
-  if (inverted)
-    Separable::rows<Mode, true>(block, dst, x1, a1, opacity, x2, a2);
-  else
-    Separable::rows<Mode, false>(block, dst, x1, a1, opacity, x2, a2);
+  if constexpr (Separable::hasShapedForms<element_t<Dst>, element_t<X1>, element_t<X2>, element_t<A2>>) {
+    if (inverted)
+      Separable::rows<Mode, true>(block, dst, x1, a1, opacity, x2, a2);
+    else
+      Separable::rows<Mode, false>(block, dst, x1, a1, opacity, x2, a2);
+  } else {
+    Separable::plainRows<Mode>(block, inverted, dst, x1, a1, opacity, x2, a2);
+  }
 }
 
 } // namespace Simd

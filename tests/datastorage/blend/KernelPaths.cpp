@@ -26,12 +26,20 @@ namespace {
 void expectMemberMatches(MakeMember make, const BlendFunction& blend, double slack, ElementType d, ElementType x1,
                          ElementType x2, ElementType a2, std::mt19937& rng, int& halves)
 {
-  const TileBlock blocks[] = {{16, 4}, {64, 8}, {4096, 1}};
-  for (const TileBlock& block : blocks)
+  // Widths of one group, whole 64-byte lines, and lines with groups after
+  // them; planes on a 16-byte boundary and off it.
+  struct Shape
+  {
+    TileBlock block;
+    std::size_t offset;
+  };
+  const Shape shapes[] = {{{16, 4}, 0}, {{64, 8}, 0}, {{4096, 1}, 0}, {{80, 1}, 4}, {{112, 1}, 4}, {{48, 2}, 8}};
+  for (const Shape& shape : shapes)
     for (const float op : {1.0f, 0.5f, 0.7f})
       for (const bool inverted : {false, true}) {
+        const TileBlock& block = shape.block;
         const int rows = block.width > 64 ? 64 : block.rows;
-        Planes kernel(d, x1, x2, a2, rows), scalar(d, x1, x2, a2, rows);
+        Planes kernel(d, x1, x2, a2, rows, shape.offset), scalar(d, x1, x2, a2, rows, shape.offset);
         fillRandom(kernel, block.width, block.rows, rng);
         scalar.copyInputs(kernel);
         {
@@ -46,8 +54,9 @@ void expectMemberMatches(MakeMember make, const BlendFunction& blend, double sla
           for (int c = 0; c < block.width; ++c) {
             const int i = r * 64 + c;
             const std::string where = memberName(d, x1, x2, a2) + " width " + std::to_string(block.width) +
-                                      " opacity " + std::to_string(op) + (inverted ? " inverted" : "") +
-                                      " at " + std::to_string(i);
+                                      " offset " + std::to_string(shape.offset) + " opacity " +
+                                      std::to_string(op) + (inverted ? " inverted" : "") + " at " +
+                                      std::to_string(i);
             const Expected e = expected(d, x1, x2, a2, kernel.x1.get(i), kernel.a1.get(i), kernel.x2.get(i),
                                         kernel.a2.get(i), op, inverted, blend);
             const double k = kernel.dst.get(i);

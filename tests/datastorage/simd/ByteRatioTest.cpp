@@ -54,8 +54,8 @@ std::string checkAlphas(int a1, int a2, u8* buf)
     Mode::template applyRows<U8, U8, U8, U8, U8>(&block, 16, Inverted, out + c, x1 + c, al1 + c, 1.0f, x2 + c,
                                                  al2 + c);
   for (int g = 0; g < n; g += 16) {
-    const V8 want = Separable::boundedGroup<Mode, Inverted, false, true, Mem<false>, u8, u8, u8>(
-        _mm_set1_ps(1.0f), Mem<false>::load(al1 + g), x1 + g, al2 + g, x2 + g);
+    const V8 want = Separable::boundedGroup<Mode, false, true, Mem<false>, u8, u8, u8>(
+        Separable::FixedFlag<Inverted>{}, _mm_set1_ps(1.0f), Mem<false>::load(al1 + g), x1 + g, al2 + g, x2 + g);
     alignas(16) u8 w[16];
     _mm_store_si128(reinterpret_cast<__m128i*>(w), want.v);
     for (int k = 0; k < 16; ++k)
