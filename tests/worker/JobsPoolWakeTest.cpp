@@ -247,9 +247,15 @@ TEST(JobsPoolWake, AForkedChildWithThePoolStartedRunsLoopsAndExits)
   // for them.
 #if defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "ThreadSanitizer refuses to start threads in the child of a threaded process";
+#elif defined(__SANITIZE_ADDRESS__)
+  // Its allocator's locks are not taken around fork(): one held by another
+  // thread at the fork is held in the child for ever.
+  GTEST_SKIP() << "AddressSanitizer's allocator may be locked in the child of a threaded process";
 #elif defined(__has_feature)
 #if __has_feature(thread_sanitizer)
   GTEST_SKIP() << "ThreadSanitizer refuses to start threads in the child of a threaded process";
+#elif __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer's allocator may be locked in the child of a threaded process";
 #endif
 #endif
   ParallelFor(0, 64, [](unsigned, unsigned) {});
