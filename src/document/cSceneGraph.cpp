@@ -293,14 +293,15 @@ void cSceneGraph::Validate(int mode)
     state = 3;
   }
   if (async.load()) {
-    if (background) {
-      if (IsBusy() && FetchJobs()) {
-        if (backgroundPass.load())
-          jobFlags.fetch_or(2);
-        changesDuringJob.fetch_add(1);
-        return;
-      }
-    } else if (IsBusy()) {
+    if (background && IsBusy() && FetchJobs()) {
+      if (backgroundPass.load())
+        jobFlags.fetch_or(2);
+      changesDuringJob.fetch_add(1);
+      return;
+    }
+    // A job still running, with nothing left to fetch, reads the job's level
+    // and rectangles until it ends: it ends before they are prepared anew.
+    if (IsBusy()) {
       SetEnabled(false);
       changesDuringJob.store(0);
     }
