@@ -1,7 +1,7 @@
 #include "style/ModernStyle.h"
 
-#include "style/StyleDrawing.h"
 #include "style/DrawingSupport.h"
+#include "style/StyleDrawing.h"
 #include "style/StyleIcons.h"
 
 #include <QAbstractSpinBox>
