@@ -65,4 +65,22 @@ void LayerCombiner::Combine(DataStorage::PixelPlane* dst, const RectList* region
                     alphaAtBlendOffset ? blendOffset : &origin, planeCache);
 }
 
+bool LayerCombiner::MakeStep(const DataStorage::PixelPlane* dst, const RectList& region,
+                             const DataStorage::ChannelSet& channels, const DataStorage::PixelPlane* blend,
+                             const DataStorage::DataChannel* blendAlpha, const Orbel::Detail::PointT<int>& blendOffset,
+                             bool alphaAtBlendOffset, CombineStep& step) const
+{
+  if (!combinerFunction || !dst->channel(DataStorage::ChannelIds::Alpha) || !blendAlpha)
+    return false;
+  step.fn = combinerFunction;
+  step.region = region;
+  step.channels = channels;
+  step.blend = blend;
+  step.opacity = opacityCoeff;
+  step.blendAlpha = blendAlpha;
+  step.blendOffset = blendOffset;
+  step.blendAlphaOffset = alphaAtBlendOffset ? blendOffset : Orbel::Detail::PointT<int>(0, 0);
+  return true;
+}
+
 } // namespace Orbel::Document

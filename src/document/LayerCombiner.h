@@ -6,14 +6,15 @@
 
 #include "datastorage/ChannelSet.h"
 #include "document/Scriptable.h"
+#include "worker/RectList.h"
 #include "worker/RectT.h"
 
 #include <cstdint>
+#include <vector>
 
 class QComboBox;
 
 namespace Orbel {
-class RectList;
 namespace DataStorage {
 class DataChannel;
 class PixelPlane;
@@ -73,6 +74,29 @@ void CombineInTileRows(CombinerFunction fn, DataStorage::PixelPlane* dst, const 
                        const DataStorage::DataChannel* blendAlpha, const Orbel::Detail::PointT<int>* blendOffset,
                        const Orbel::Detail::PointT<int>* blendAlphaOffset, WorkingPlaneCache* planeCache);
 
+// One layer's composite onto dst, held for CombineStepsInTileRows: the
+// arguments of CombineInTileRows but dst's.
+struct CombineStep
+{
+  CombinerFunction fn = nullptr;
+  RectList region;
+  DataStorage::ChannelSet channels;
+  const DataStorage::PixelPlane* blend = nullptr;
+  float opacity = 1.0f;
+  const DataStorage::DataChannel* blendAlpha = nullptr;
+  Orbel::Detail::PointT<int> blendOffset;
+  Orbel::Detail::PointT<int> blendAlphaOffset;
+};
+// The steps in their order onto dst, with CombineInTileRows's result bit
+// for bit. Steps that a row can composite run row by row together, every
+// step of a row before the next row: each row of dst stays in the cache
+// while the layers above it are composited, instead of every layer
+// streaming the whole of dst through memory. A step that reads dst runs on
+// its own in its place. The blends and alphas must stay unchanged until the
+// call returns.
+void CombineStepsInTileRows(DataStorage::PixelPlane* dst, const std::vector<CombineStep>& steps,
+                            WorkingPlaneCache* planeCache);
+
 class LayerCombiner : public Scriptable
 {
   Q_OBJECT
@@ -115,6 +139,11 @@ public:
                        const Orbel::Detail::PointT<int>* blendOffset, bool alphaAtBlendOffset,
                        WorkingPlaneCache* planeCache) const;
 
+  // The step that Combine with these arguments runs; false where Combine
+  // does nothing.
+  bool MakeStep(const DataStorage::PixelPlane* dst, const RectList& region, const DataStorage::ChannelSet& channels,
+                const DataStorage::PixelPlane* blend, const DataStorage::DataChannel* blendAlpha,
+                const Orbel::Detail::PointT<int>& blendOffset, bool alphaAtBlendOffset, CombineStep& step) const;
   // The alpha step that ends every combiner function (CombineAlphaChannel).
   static void CombineAlpha(DataStorage::PixelPlane* dst, const RectList* region,
                            const DataStorage::ChannelSet* channels, const DataStorage::DataChannel* baseAlpha,

@@ -11,6 +11,7 @@
 #include "worker/RectList.h"
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -118,42 +119,6 @@ public:
       composite(rows_.rows[i]);
   }
 
-private:
-  // Moves the row's written tiles between dst and the row's plane; a second
-  // call moves them back.
-  struct Exchange
-  {
-    Rows& rows;
-    PixelPlane& plane;
-    int firstTile;
-    void swap() const
-    {
-      for (const auto& [id, channel] : rows.written)
-        plane.channel(id)->swapTiles(0, *channel, firstTile, plane.tilesPerRow());
-    }
-  };
-
-  // Tile rows first.. of `from` shared into `to` from its top. Every row's
-  // thread shares from the same channels under their slot locks: the
-  // records are read first, their cache misses together, so that the share,
-  // whose reference counts wait on each miss in turn, holds the lock
-  // briefly.
-  static void shareRows(DataChannel& to, const DataChannel& from, int first, int rows)
-  {
-    from.touchTiles(0, first, from.tilesPerRow(), rows);
-    to.shareTiles(0, from, first * from.tilesPerRow(), rows * from.tilesPerRow());
-  }
-
-  // A plane of the format and size, kept while rows ask for that size.
-  static PixelPlane& planeOf(std::unique_ptr<PixelPlane>& plane, const PixelPlane& like, const QSize& size)
-  {
-    if (!plane || plane->size() != size) {
-      plane = std::make_unique<PixelPlane>(like.pixelFormat(ChannelSets::All), size, like.profile());
-      plane->setPalette(like.palette());
-    }
-    return *plane;
-  }
-
   void composite(const Row& row)
   {
     const int top = row.tileRow * kTile;
@@ -208,6 +173,42 @@ private:
              alpha, &blendOffset, &alphaRows.offset, &cache_);
   }
 
+private:
+  // Moves the row's written tiles between dst and the row's plane; a second
+  // call moves them back.
+  struct Exchange
+  {
+    Rows& rows;
+    PixelPlane& plane;
+    int firstTile;
+    void swap() const
+    {
+      for (const auto& [id, channel] : rows.written)
+        plane.channel(id)->swapTiles(0, *channel, firstTile, plane.tilesPerRow());
+    }
+  };
+
+  // Tile rows first.. of `from` shared into `to` from its top. Every row's
+  // thread shares from the same channels under their slot locks: the
+  // records are read first, their cache misses together, so that the share,
+  // whose reference counts wait on each miss in turn, holds the lock
+  // briefly.
+  static void shareRows(DataChannel& to, const DataChannel& from, int first, int rows)
+  {
+    from.touchTiles(0, first, from.tilesPerRow(), rows);
+    to.shareTiles(0, from, first * from.tilesPerRow(), rows * from.tilesPerRow());
+  }
+
+  // A plane of the format and size, kept while rows ask for that size.
+  static PixelPlane& planeOf(std::unique_ptr<PixelPlane>& plane, const PixelPlane& like, const QSize& size)
+  {
+    if (!plane || plane->size() != size) {
+      plane = std::make_unique<PixelPlane>(like.pixelFormat(ChannelSets::All), size, like.profile());
+      plane->setPalette(like.palette());
+    }
+    return *plane;
+  }
+
   Rows& rows_;
   // The blend's channel that serves as its alpha at the blend's place, -1
   // when the alpha is a channel of its own or lies elsewhere.
@@ -219,34 +220,42 @@ private:
   WorkingPlaneCache cache_;
 };
 
-} // namespace
-
-void CombineInTileRows(CombinerFunction fn, PixelPlane* dst, const RectList* region, const ChannelSet* channels,
-                       const PixelPlane* blend, float opacity, const DataChannel* blendAlpha,
-                       const Orbel::Detail::PointT<int>* blendOffset,
-                       const Orbel::Detail::PointT<int>* blendAlphaOffset, WorkingPlaneCache* planeCache)
+// Whether rows can composite the blend onto dst: a row's planes hold every
+// channel of dst and of the blend in one format each, which has room for 16.
+bool rowable(const PixelPlane* dst, const PixelPlane* blend, const DataChannel* blendAlpha)
 {
-  const Rect bounds = region->bounds().intersected(Rect(0, 0, dst->width(), dst->height()));
-  const int firstRow = bounds.isEmpty() ? 0 : bounds.top / kTile;
-  const int rowCount = bounds.isEmpty() ? 0 : (bounds.bottom - 1) / kTile - firstRow + 1;
-  const unsigned workers = std::min(tileWorkerCount(), unsigned(std::max(rowCount, 0)));
-  // A row's planes hold every channel of dst and of the blend in one format
-  // each, which has room for 16.
-  if (workers < 2 || !blendAlpha || dst->channelCount() > 16 || blend->channelCount() == 0 ||
-      blend->channelCount() > 16 || readsDestination(dst, blend, blendAlpha)) {
-    fn(dst, region, channels, dst, dst->channel(ChannelIds::Alpha), blend, opacity, blendAlpha, blendOffset,
-       blendAlphaOffset, planeCache);
-    return;
-  }
+  return blendAlpha && dst->channelCount() <= 16 && blend->channelCount() > 0 && blend->channelCount() <= 16 &&
+         !readsDestination(dst, blend, blendAlpha);
+}
 
-  Rows rows{fn, dst, channels, blend, opacity, blendAlpha, *blendOffset, *blendAlphaOffset, {}, {}, {}};
-  // The channels written become dst's own here, once: their tiles are moved
-  // out and back, which must not show in another plane sharing them.
-  const ChannelSet colours = ChannelSet(*channels & ChannelSets::ColorChannels);
+// The tile rows of dst that the region's bounds reach.
+struct TileRowSpan
+{
+  int first = 0;
+  int count = 0;
+
+  TileRowSpan(const RectList& region, const PixelPlane& dst)
+  {
+    const Rect bounds = region.bounds().intersected(Rect(0, 0, dst.width(), dst.height()));
+    if (!bounds.isEmpty()) {
+      first = bounds.top / kTile;
+      count = (bounds.bottom - 1) / kTile - first + 1;
+    }
+  }
+};
+
+// dst's channels into written and read and the region cut into rows, on
+// the calling thread. The channels written become dst's own here, once:
+// their tiles are moved out and back, which must not show in another plane
+// sharing them.
+void setUpRows(Rows& rows, const RectList& region)
+{
+  PixelPlane* dst = rows.dst;
+  const ChannelSet colours = ChannelSet(*rows.channels & ChannelSets::ColorChannels);
   const ChannelSet present = dst->channels(ChannelSets::All);
   for (ChannelId id = present.first(); id >= 0; id = present.next(id)) {
-    const bool writes = id == ChannelIds::Alpha ? channels->contains(id)
-                                                : colours.contains(id) && blend->hasChannel(id);
+    const bool writes = id == ChannelIds::Alpha ? rows.channels->contains(id)
+                                                : colours.contains(id) && rows.blend->hasChannel(id);
     if (writes)
       rows.written.emplace_back(id, dst->writableChannel(id));
     else
@@ -254,21 +263,113 @@ void CombineInTileRows(CombinerFunction fn, PixelPlane* dst, const RectList* reg
   }
 
   // Cut here, on one thread: a list's bounds are computed lazily.
-  rows.rows.reserve(std::size_t(rowCount));
-  for (int r = firstRow; r < firstRow + rowCount; ++r) {
+  const Rect bounds = region.bounds().intersected(Rect(0, 0, dst->width(), dst->height()));
+  const TileRowSpan span(region, *dst);
+  rows.rows.reserve(std::size_t(span.count));
+  for (int r = span.first; r < span.first + span.count; ++r) {
     const int top = r * kTile;
-    Row row{r, *region};
+    Row row{r, region};
     row.region.clip(Rect(bounds.left, top, bounds.right, top + kTile));
     if (row.region.isEmpty())
       continue;
     row.region.translate(0, -top);
     rows.rows.push_back(std::move(row));
   }
+}
 
+} // namespace
+
+void CombineInTileRows(CombinerFunction fn, PixelPlane* dst, const RectList* region, const ChannelSet* channels,
+                       const PixelPlane* blend, float opacity, const DataChannel* blendAlpha,
+                       const Orbel::Detail::PointT<int>* blendOffset,
+                       const Orbel::Detail::PointT<int>* blendAlphaOffset, WorkingPlaneCache* planeCache)
+{
+  const TileRowSpan span(*region, *dst);
+  const unsigned workers = std::min(tileWorkerCount(), unsigned(span.count));
+  if (workers < 2 || !rowable(dst, blend, blendAlpha)) {
+    fn(dst, region, channels, dst, dst->channel(ChannelIds::Alpha), blend, opacity, blendAlpha, blendOffset,
+       blendAlphaOffset, planeCache);
+    return;
+  }
+
+  Rows rows{fn, dst, channels, blend, opacity, blendAlpha, *blendOffset, *blendAlphaOffset, {}, {}, {}};
+  setUpRows(rows, *region);
   // Rows go to whichever thread is free next: their costs differ (uniform
   // tiles are cheap), and a loaded pool starts its threads late.
   ParallelTakes(unsigned(rows.rows.size()), 1, workers,
                 [&rows](unsigned, Takes& takes) { RowWorker(rows).run(takes); });
+}
+
+void CombineStepsInTileRows(PixelPlane* dst, const std::vector<CombineStep>& steps, WorkingPlaneCache* planeCache)
+{
+  const auto alone = [dst, planeCache](const CombineStep& s) {
+    CombineInTileRows(s.fn, dst, &s.region, &s.channels, s.blend, s.opacity, s.blendAlpha, &s.blendOffset,
+                      &s.blendAlphaOffset, planeCache);
+  };
+  for (std::size_t i = 0; i < steps.size();) {
+    // The run of row steps from i.
+    std::size_t end = i;
+    while (end < steps.size() && rowable(dst, steps[end].blend, steps[end].blendAlpha))
+      ++end;
+    if (end - i < 2 || tileWorkerCount() < 2) {
+      alone(steps[i]);
+      ++i;
+      continue;
+    }
+
+    std::vector<Rows> runs;
+    runs.reserve(end - i);
+    for (std::size_t k = i; k < end; ++k) {
+      const CombineStep& s = steps[k];
+      runs.push_back(Rows{s.fn, dst, &s.channels, s.blend, s.opacity, s.blendAlpha, s.blendOffset,
+                          s.blendAlphaOffset, {}, {}, {}});
+      setUpRows(runs.back(), s.region);
+    }
+    // A later step's set-up may have replaced a channel that an earlier one
+    // only reads (taking it as dst's own): every step reads dst's channels
+    // as they are now, each row after the steps below it have written it.
+    for (Rows& rows : runs)
+      for (auto& [id, channel] : rows.read)
+        channel = dst->channel(id);
+
+    // Per tile row of dst, each step's row there, or none.
+    int first = INT_MAX;
+    int last = INT_MIN;
+    for (const Rows& rows : runs)
+      if (!rows.rows.empty()) {
+        first = std::min(first, rows.rows.front().tileRow);
+        last = std::max(last, rows.rows.back().tileRow);
+      }
+    if (first <= last) {
+      const std::size_t span = std::size_t(last - first + 1);
+      std::vector<const Row*> at(span * runs.size(), nullptr);
+      for (std::size_t k = 0; k < runs.size(); ++k)
+        for (const Row& row : runs[k].rows)
+          at[std::size_t(row.tileRow - first) * runs.size() + k] = &row;
+      std::vector<int> tileRows;
+      for (std::size_t t = 0; t < span; ++t)
+        for (std::size_t k = 0; k < runs.size(); ++k)
+          if (at[t * runs.size() + k]) {
+            tileRows.push_back(int(t));
+            break;
+          }
+      const unsigned workers = std::min(tileWorkerCount(), unsigned(tileRows.size()));
+      ParallelTakes(unsigned(tileRows.size()), 1, std::max(workers, 1u), [&](unsigned, Takes& takes) {
+        std::vector<std::unique_ptr<RowWorker>> own(runs.size());
+        for (unsigned n, stop; takes.next(n, stop);)
+          for (; n < stop; ++n) {
+            const std::size_t t = std::size_t(tileRows[n]);
+            for (std::size_t k = 0; k < runs.size(); ++k)
+              if (const Row* row = at[t * runs.size() + k]) {
+                if (!own[k])
+                  own[k] = std::make_unique<RowWorker>(runs[k]);
+                own[k]->composite(*row);
+              }
+          }
+      });
+    }
+    i = end;
+  }
 }
 
 } // namespace Orbel::Document

@@ -670,6 +670,35 @@ void cBaseNodeSG::ExpandForEffects(int level, const Rect& area, Rect& rect)
   rect = grown;
 }
 
+bool cBaseNodeSG::RenderLeavingCombine(Level&, const ChannelRegions&, bool, Rect&, const Cancel*, WorkingPlaneCache&,
+                                       std::vector<CombineStep>&)
+{
+  return false;
+}
+
+void cBaseNodeSG::RenderInOrder(const std::vector<ptr_t>& nodes, std::size_t start, bool first, Level& target,
+                                const ChannelRegions& regions, Rect& covered, const Cancel* cancel,
+                                WorkingPlaneCache& store)
+{
+  const auto stopped = [cancel] { return cancel && cancel->load() != 0; };
+  std::vector<CombineStep> steps;
+  const auto runSteps = [&] {
+    if (!steps.empty() && !stopped())
+      CombineStepsInTileRows(&target.plane, steps, &store);
+    steps.clear();
+  };
+  for (std::size_t i = start; i < nodes.size() && !stopped(); ++i) {
+    const bool flag = i == start && first;
+    if (!nodes[i]->RenderLeavingCombine(target, regions, flag, covered, cancel, store, steps)) {
+      runSteps();
+      if (!stopped())
+        nodes[i]->Render(target, regions, flag, covered, cancel, store);
+    }
+  }
+  // A cancelled pass leaves the target to be redone: what is left goes.
+  runSteps();
+}
+
 void cBaseNodeSG::RenderEffects(int fromGroup, int toGroup, Level& target, const ChannelRegions& regions,
                                 Rect& covered, const Cancel* cancel, WorkingPlaneCache& store)
 {

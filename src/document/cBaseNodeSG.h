@@ -131,6 +131,19 @@ public:
   // *cancel is not 0.
   virtual void Render(Level& target, const ChannelRegions& regions, bool first, Rect& covered, const Cancel* cancel,
                       WorkingPlaneCache& store) = 0;
+  // Render, but the node's composite onto the target is appended to steps
+  // instead of run, for the caller to run together with the composites of
+  // the nodes after it (CombineStepsInTileRows). Only a node none of whose
+  // own work reads or writes the target takes this; the others answer false
+  // and do nothing.
+  virtual bool RenderLeavingCombine(Level& target, const ChannelRegions& regions, bool first, Rect& covered,
+                                    const Cancel* cancel, WorkingPlaneCache& store, std::vector<CombineStep>& steps);
+  // nodes[start..] rendered onto the target in order (the one at start with
+  // the first flag given, the others without) until *cancel is not 0; the
+  // composites of nodes that leave theirs are run together.
+  static void RenderInOrder(const std::vector<ptr_t>& nodes, std::size_t start, bool first, Level& target,
+                            const ChannelRegions& regions, Rect& covered, const Cancel* cancel,
+                            WorkingPlaneCache& store);
 
   // Shared steps of the kinds.
   void ResetCache(const DataStorage::PixelFormat& format, const QSize& size, const ProfilePtr& profile);

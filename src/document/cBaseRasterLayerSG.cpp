@@ -93,6 +93,25 @@ int cBaseRasterLayerSG::CollectDirty(ChannelRegions& parentDirty, bool visibleCh
 void cBaseRasterLayerSG::Render(Level& target, const ChannelRegions& regions, bool, Rect& covered,
                                 const Cancel* cancel, WorkingPlaneCache& store)
 {
+  RenderNode(target, regions, covered, cancel, store, nullptr);
+}
+
+bool cBaseRasterLayerSG::RenderLeavingCombine(Level& target, const ChannelRegions& regions, bool, Rect& covered,
+                                              const Cancel* cancel, WorkingPlaneCache& store,
+                                              std::vector<CombineStep>& steps)
+{
+  if (blendIf)
+    return false;
+  for (const std::vector<cEffectNodeSG::ptr_t>& group : effectNodes)
+    if (!group.empty())
+      return false;
+  RenderNode(target, regions, covered, cancel, store, &steps);
+  return true;
+}
+
+void cBaseRasterLayerSG::RenderNode(Level& target, const ChannelRegions& regions, Rect& covered,
+                                    const Cancel* cancel, WorkingPlaneCache& store, std::vector<CombineStep>* steps)
+{
   const int b = target.index;
   if (!visible || !contentCache.levelCount() || b >= cache.levelCount() || b >= contentCache.levelCount())
     return;
@@ -172,8 +191,15 @@ void cBaseRasterLayerSG::Render(Level& target, const ChannelRegions& regions, bo
   u.clip(bounds);
   if (!u.isEmpty() && combiner) {
     const ChannelSet ch = channelMask & regions.dirty;
-    if (combiner->opacityCoeff > 0 && !ch.isEmpty())
-      combiner->Combine(&target.plane, &u, &ch, &o, o.channel(ChannelIds::Alpha), &origin, false, &store);
+    if (combiner->opacityCoeff > 0 && !ch.isEmpty()) {
+      if (!steps) {
+        combiner->Combine(&target.plane, &u, &ch, &o, o.channel(ChannelIds::Alpha), &origin, false, &store);
+      } else {
+        CombineStep step;
+        if (combiner->MakeStep(&target.plane, u, ch, &o, o.channel(ChannelIds::Alpha), origin, false, step))
+          steps->push_back(std::move(step));
+      }
+    }
   }
   RenderEffects(2, 2, target, regions, bounds, cancel, store);
   if (cancelled(cancel))

@@ -18,11 +18,18 @@ public:
   int CollectDirty(ChannelRegions& parentDirty, bool visibleChain, bool first, bool* startHere) override;
   void Render(Level& target, const ChannelRegions& regions, bool first, Rect& covered, const Cancel* cancel,
               WorkingPlaneCache& store) override;
+  // Taken when the node has no effects and no Blend If, the only parts of
+  // its work that read or draw on the target.
+  bool RenderLeavingCombine(Level& target, const ChannelRegions& regions, bool first, Rect& covered,
+                            const Cancel* cancel, WorkingPlaneCache& store, std::vector<CombineStep>& steps) override;
 
 protected:
   explicit cBaseRasterLayerSG(int kind) : cBaseNodeSG(kind) {}
 
 private:
+  // Render; the composite onto the target goes into steps when not null.
+  void RenderNode(Level& target, const ChannelRegions& regions, Rect& covered, const Cancel* cancel,
+                  WorkingPlaneCache& store, std::vector<CombineStep>* steps);
   // Marks the 64 x 64 tiles in which the layer's pixels differ between the
   // two versions.
   void ComparePixels(cBaseNodeSG* old);

@@ -233,12 +233,7 @@ bool cGroupLayerSG::RenderIsolated(Level& target, const ChannelRegions& regions,
       o.swapChannel(ChannelIds::Alpha, o, ChannelIds::Extra);
     o.fillTargetRegions(pending, nullptr, PixelFormat(pending.dirty, ElementTypes::UInt8));
 
-    const int start = StartIndex(e, pending);
-    bool first = true;
-    for (std::size_t i = std::size_t(start); i < children.size() && !cancelled(cancel); ++i) {
-      children[i]->Render(cacheLevel, pending, first, drawn, cancel, store);
-      first = false;
-    }
+    RenderInOrder(children, std::size_t(StartIndex(e, pending)), true, cacheLevel, pending, drawn, cancel, store);
     if (cancelled(cancel))
       return false;
 
@@ -307,8 +302,7 @@ bool cGroupLayerSG::RenderPassThrough(Level& target, const ChannelRegions& regio
                       maskCache.level(e).plane.hasChannel(ChannelIds::Mask);
   if (!masked) {
     const int start = StartIndex(e, regions);
-    for (std::size_t i = std::size_t(start); i < children.size() && !cancelled(cancel); ++i)
-      children[i]->Render(target, regions, int(i) == start && start > 0, drawn, cancel, store);
+    RenderInOrder(children, std::size_t(start), start > 0, target, regions, drawn, cancel, store);
     if (cancelled(cancel))
       return false;
     cacheLevel.dirty.subtractRegions(regions);
@@ -327,8 +321,7 @@ bool cGroupLayerSG::RenderPassThrough(Level& target, const ChannelRegions& regio
   if (cancelled(cancel))
     return false;
   const int start = StartIndex(e, pending);
-  for (std::size_t i = std::size_t(start); i < children.size() && !cancelled(cancel); ++i)
-    children[i]->Render(cacheLevel, pending, int(i) == start && start > 0, drawn, cancel, store);
+  RenderInOrder(children, std::size_t(start), start > 0, cacheLevel, pending, drawn, cancel, store);
   if (cancelled(cancel))
     return false;
   if (!drawn.isEmpty())

@@ -447,8 +447,7 @@ void cSceneGraph::RunJobs()
         if (anchorStart >= 0 && std::size_t(anchorStart) < rootNodes.size() &&
             AnchorCovers(*rootNodes[std::size_t(anchorStart)], jobLevel, d))
           start = anchorStart;
-        for (std::size_t r = std::size_t(start); r < rootNodes.size() && jobFlags.load() == 0; ++r)
-          rootNodes[r]->Render(level, d, r == std::size_t(start), covered, &jobFlags, buffers);
+        cBaseNodeSG::RenderInOrder(rootNodes, std::size_t(start), true, level, d, covered, &jobFlags, buffers);
         if (jobFlags.load() == 0 && covered != published) {
           RectList gone;
           gone.reset(published);

@@ -21,6 +21,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace file_CombineInTileRowsTest {
 
@@ -145,6 +146,95 @@ TEST(RowsOfTiles, OneRowOrOneThreadIsOneCall)
     EXPECT_EQ(g_calls.load(), 1) << c.name;
   }
 }
+
+// Steps composited together row by row: each step's function counted
+// apart, so that the rows are seen to be cut.
+constexpr int kStepCount = 6;
+CombinerFunction g_stepModes[kStepCount];
+std::atomic<int> g_stepCalls[kStepCount];
+
+template<int K>
+void countedStep(HALVANE_COMBINER_PARAMS)
+{
+  g_stepCalls[K].fetch_add(1);
+  g_stepModes[K](dst, region, channels, base, baseAlpha, blend, opacity, blendAlpha, blendOffset, blendAlphaOffset,
+                 planeCache);
+}
+
+const CombinerFunction kCountedSteps[kStepCount] = {&countedStep<0>, &countedStep<1>, &countedStep<2>,
+                                                    &countedStep<3>, &countedStep<4>, &countedStep<5>};
+
+class StepsInRows : public testing::TestWithParam<PlaneRow>
+{
+};
+
+TEST_P(StepsInRows, EqualEachStepInTurnOverItsWholeRegion)
+{
+  const PlaneRow row = GetParam();
+  const ChannelSet extra(0x4000);
+  const ChannelSet set = row.colours | ChannelSets::Alpha | extra;
+  const PixelPlane::ptr_t base = randomPlane(set, row.type, QSize(210, 300), 20);
+  const ChannelSet blendSet = row.colours | ChannelSets::Alpha;
+  PixelPlane::ptr_t blends[kStepCount];
+  for (int k = 0; k < kStepCount; ++k)
+    blends[k] = randomPlane(blendSet, row.type, QSize(180 + 20 * k, 260), 21 + unsigned(k));
+  const ChannelSet colours = row.colours;
+
+  struct Step
+  {
+    int mode;
+    float opacity;
+    RectList region;
+    Point offset;
+    ChannelSet channels;
+  };
+  // Regions and offsets cut tiles; the colour-only step reads the alpha that
+  // the step below writes, and the steps above write it again.
+  const Step steps[kStepCount] = {
+    {2, 0.7f, regionOf({Rect(0, 0, 210, 300)}), Point(0, 0), set},
+    {11, 1.0f, regionOf({Rect(5, 3, 190, 70), Rect(20, 70, 120, 171)}), Point(-37, -21), colours},
+    {30, 0.8f, regionOf({Rect(10, 60, 200, 250)}), Point(13, 9), set},
+    {12, 0.6f, regionOf({Rect(0, 100, 210, 200)}), Point(0, 0), set},
+    {21, 1.0f, regionOf({Rect(40, 130, 170, 300)}), Point(-5, 70), set},
+    {51, 0.9f, regionOf({Rect(0, 0, 210, 150)}), Point(3, -64), set},
+  };
+
+  PixelPlane turns(*base);
+  for (int k = 0; k < kStepCount; ++k) {
+    const Step& s = steps[k];
+    CombinerTest::combine(LayerCombiner::ModeFunction(s.mode), turns, s.region, s.channels, *blends[k], s.opacity,
+                          s.offset, s.offset);
+  }
+
+  PixelPlane together(*base);
+  const PixelPlane earlier(together); // shares every channel: must keep them
+  std::vector<CombineStep> list;
+  for (int k = 0; k < kStepCount; ++k) {
+    const Step& s = steps[k];
+    g_stepModes[k] = LayerCombiner::ModeFunction(s.mode);
+    g_stepCalls[k].store(0);
+    const PixelPlane* blend = blends[k].get();
+    list.push_back(CombineStep{kCountedSteps[k], s.region, s.channels, blend, s.opacity,
+                               blend->channel(ChannelIds::Alpha), s.offset, s.offset});
+  }
+  {
+    TileWorkersScope pool(4);
+    WorkingPlaneCache cache;
+    CombineStepsInTileRows(&together, list, &cache);
+  }
+  expectSamePlanes(together, turns, row.name);
+  expectSamePlanes(earlier, *base, "a plane sharing the channels before");
+  const int rowCalls[kStepCount] = {5, 3, 4, 3, 3, 3};
+  for (int k = 0; k < kStepCount; ++k)
+    EXPECT_EQ(g_stepCalls[k].load(), rowCalls[k]) << row.name << ", step " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Planes, StepsInRows,
+  testing::Values(PlaneRow{"RGB8", ChannelSets::RGBModel, ElementTypes::UInt8},
+                  PlaneRow{"CMYK16", ChannelSets::CMYKModel, ElementTypes::UInt16},
+                  PlaneRow{"RGBFloat", ChannelSets::RGBModel, ElementTypes::Float32}),
+  [](const testing::TestParamInfo<PlaneRow>& info) { return std::string(info.param.name); });
 
 // The composite of a layer stack by the scene graph, on one thread and on
 // the pool.

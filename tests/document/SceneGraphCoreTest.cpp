@@ -104,6 +104,13 @@ public:
     ++renders;
     cRasterLayerSG::Render(target, regions, first, covered, cancel, store);
   }
+  bool RenderLeavingCombine(Level& target, const ChannelRegions& regions, bool first, Rect& covered,
+                            const Cancel* cancel, WorkingPlaneCache& store, std::vector<CombineStep>& steps) override
+  {
+    const bool taken = cRasterLayerSG::RenderLeavingCombine(target, regions, first, covered, cancel, store, steps);
+    renders += taken ? 1 : 0;
+    return taken;
+  }
   int renders = 0;
 };
 
