@@ -72,14 +72,8 @@ bool LayerCombiner::MakeStep(const DataStorage::PixelPlane* dst, const RectList&
 {
   if (!combinerFunction || !dst->channel(DataStorage::ChannelIds::Alpha) || !blendAlpha)
     return false;
-  step.fn = combinerFunction;
-  step.region = region;
-  step.channels = channels;
-  step.blend = blend;
-  step.opacity = opacityCoeff;
-  step.blendAlpha = blendAlpha;
-  step.blendOffset = blendOffset;
-  step.blendAlphaOffset = alphaAtBlendOffset ? blendOffset : Orbel::Detail::PointT<int>(0, 0);
+  const Orbel::Detail::PointT<int> alphaOffset = alphaAtBlendOffset ? blendOffset : Orbel::Detail::PointT<int>(0, 0);
+  step = CombineStep{combinerFunction, region, channels, blend, opacityCoeff, blendAlpha, blendOffset, alphaOffset};
   return true;
 }
 

@@ -91,8 +91,9 @@ struct CombineStep
 // for bit. Steps that a row can composite run row by row together, every
 // step of a row before the next row: each row of dst stays in the cache
 // while the layers above it are composited, instead of every layer
-// streaming the whole of dst through memory. A step that reads dst runs on
-// its own in its place. The blends and alphas must stay unchanged until the
+// streaming the whole of dst through memory. A step whose blend is dst or
+// reads one of its channels runs on its own in its place. Blends and alphas
+// are read through the pointers given and must stay as they are until the
 // call returns.
 void CombineStepsInTileRows(DataStorage::PixelPlane* dst, const std::vector<CombineStep>& steps,
                             WorkingPlaneCache* planeCache);
