@@ -18,14 +18,13 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace Orbel::GUI {
 
 namespace {
-
-constexpr int kGroupSizeLimit = 16777215;
 
 bool counts(const QWidget* w)
 {
@@ -231,8 +230,8 @@ QSize DockPanelGroupLayout::contentOnly(QSize (DockPanelItem::*size)() const) co
   const QMargins m = contentsMargins();
   DockPanelItem* item = currentItem();
   const QSize s = item ? (item->*size)() : QSize(0, 0);
-  return QSize(int(std::min<qint64>(qint64(s.width()) + m.left() + m.right(), kGroupSizeLimit)),
-               int(std::min<qint64>(qint64(s.height()) + m.top() + m.bottom(), kGroupSizeLimit)));
+  return QSize(int(std::min<qint64>(qint64(s.width()) + m.left() + m.right(), QWIDGETSIZE_MAX)),
+               int(std::min<qint64>(qint64(s.height()) + m.top() + m.bottom(), QWIDGETSIZE_MAX)));
 }
 
 void DockPanelGroupLayout::placeWithoutHeader(const QRect& r)
@@ -552,17 +551,17 @@ QSize DockPanelGroupLayout::maximumSize() const
       h = std::max(h, b->sizeHint().height());
     }
   const QSize barHint = bar->sizeHint();
-  w = std::min(w + barHint.width(), kGroupSizeLimit);
-  h = std::min(std::max(h, barHint.height()), kGroupSizeLimit);
+  w = std::min(w + barHint.width(), QWIDGETSIZE_MAX);
+  h = std::min(std::max(h, barHint.height()), QWIDGETSIZE_MAX);
   if (DockPanelItem* item = currentItem()) {
     const QSize itemMax = item->maximumSize();
     w = std::max(w, itemMax.width());
     // Collapsed: the header alone, without the margins.
     if (isExpanded())
-      h = int(std::min<qint64>(qint64(h) + itemMax.height() + m.top() + m.bottom(), kGroupSizeLimit));
+      h = int(std::min<qint64>(qint64(h) + itemMax.height() + m.top() + m.bottom(), QWIDGETSIZE_MAX));
   }
-  w = int(std::min<qint64>(qint64(w) + m.left() + m.right(), kGroupSizeLimit));
-  return QSize(w, std::min(h, kGroupSizeLimit));
+  w = int(std::min<qint64>(qint64(w) + m.left() + m.right(), QWIDGETSIZE_MAX));
+  return QSize(w, std::min(h, QWIDGETSIZE_MAX));
 }
 
 void DockPanelGroupLayout::setGeometry(const QRect& r)

@@ -19,14 +19,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace Orbel::GUI {
 
 namespace {
-
-constexpr int kDockSizeLimit = 0xffffff;
 
 int boundedSize(int v, int low, int high)
 {
@@ -144,17 +143,17 @@ void FloatingDock::adjustSize()
   const QSize layoutMin = lineLayout()->minimumSize();
   const QSize layoutMax = lineLayout()->maximumSize();
   const QSize layoutHint = lineLayout()->sizeHint();
-  const QSize minimum(std::min(layoutMin.width() + margins.width(), kDockSizeLimit),
-                      std::min(layoutMin.height() + margins.height(), kDockSizeLimit));
+  const QSize minimum(std::min(layoutMin.width() + margins.width(), QWIDGETSIZE_MAX),
+                      std::min(layoutMin.height() + margins.height(), QWIDGETSIZE_MAX));
   setMinimumSize(minimum);
-  const QSize maximum(std::min(std::max(layoutMax.width() + margins.width(), minimum.width()), kDockSizeLimit),
-                      std::min(std::max(layoutMax.height() + margins.height(), minimum.height()), kDockSizeLimit));
+  const QSize maximum(std::min(std::max(layoutMax.width() + margins.width(), minimum.width()), QWIDGETSIZE_MAX),
+                      std::min(std::max(layoutMax.height() + margins.height(), minimum.height()), QWIDGETSIZE_MAX));
   setMaximumSize(maximum);
   const int w = boundedSize(width(), minimum.width(), maximum.width());
   QScreen* screen = QGuiApplication::screenAt(pos());
   if (!screen)
     screen = QGuiApplication::primaryScreen();
-  const int screenHeight = screen ? screen->geometry().height() : kDockSizeLimit;
+  const int screenHeight = screen ? screen->geometry().height() : QWIDGETSIZE_MAX;
   int h = std::min(layoutHint.height() + margins.height(), 9 * screenHeight / 10);
   h = boundedSize(h, minimum.height(), maximum.height());
   if (w >= 0 && h >= 0)

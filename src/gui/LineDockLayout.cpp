@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -20,11 +21,9 @@ namespace Orbel::GUI {
 
 namespace {
 
-constexpr int kLineSizeLimit = 0xffffff;
-
 int capped(int v)
 {
-  return std::min(v, kLineSizeLimit);
+  return std::min(v, QWIDGETSIZE_MAX);
 }
 
 QStyle* styleOf(const QWidget* w)
@@ -386,7 +385,7 @@ void LineDockLayout::updateSizeCache() const
   int minAcross = 0;
   for (const LineItemInfo& info : cache)
     minAcross = std::max(minAcross, across(info.minimum));
-  int maxAcross = kLineSizeLimit;
+  int maxAcross = QWIDGETSIZE_MAX;
   int minAcrossSoFar = 0;
   int hintAcrossLargest = 0;
   for (const LineItemInfo& info : cache) {
@@ -447,9 +446,9 @@ QSize LineDockLayout::maximumSize() const
     c = maxThickness();
   // A line without content has no maximum yet; Qt refuses negative ones.
   if (a < 0)
-    a = kLineSizeLimit;
+    a = QWIDGETSIZE_MAX;
   if (c < 0)
-    c = kLineSizeLimit;
+    c = QWIDGETSIZE_MAX;
   return lineSize(a, c);
 }
 

@@ -12,14 +12,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidgetAction>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace Orbel::GUI {
 
 namespace {
-
-constexpr int kPaletteSizeLimit = 16777215;
 
 ToolPaletteButton* makeButton(QAction* action, ToolPalette* palette)
 {
@@ -120,7 +119,7 @@ QSize ToolPaletteSeparatorItem::minimumSize() const
 QSize ToolPaletteSeparatorItem::maximumSize() const
 {
   const bool across = separator && separator->orientation() == Qt::Horizontal;
-  return across ? QSize(extent(), kPaletteSizeLimit) : QSize(kPaletteSizeLimit, extent());
+  return across ? QSize(extent(), QWIDGETSIZE_MAX) : QSize(QWIDGETSIZE_MAX, extent());
 }
 
 Qt::Orientations ToolPaletteSeparatorItem::expandingDirections() const
@@ -371,8 +370,8 @@ void ToolPaletteLayout::updateCache() const
   const int mh = m.left() + m.right();
   const int mv = m.top() + m.bottom();
   const QSize minimum = horizontal ? QSize(minAlong + mh, minAcross + mv) : QSize(minAcross + mh, minAlong + mv);
-  QSize maximum = horizontal ? QSize(kPaletteSizeLimit, minimum.height()) : QSize(minimum.width(), kPaletteSizeLimit);
-  maximum = maximum.boundedTo(QSize(kPaletteSizeLimit, kPaletteSizeLimit)).expandedTo(minimum);
+  QSize maximum = horizontal ? QSize(QWIDGETSIZE_MAX, minimum.height()) : QSize(minimum.width(), QWIDGETSIZE_MAX);
+  maximum = maximum.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)).expandedTo(minimum);
   QSize hint = horizontal ? QSize(hintAlong + mh, hintAcross + mv) : QSize(hintAcross + mh, hintAlong + mv);
   hint = hint.expandedTo(minimum).boundedTo(maximum);
   cachedMinimumSize = minimum;

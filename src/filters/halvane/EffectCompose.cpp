@@ -107,12 +107,12 @@ void fillZero(DataChannel* channel, const Rect& rect)
   channel->fill(rect, zero);
 }
 
-void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
+} // namespace
+
+void CopyAllChannels(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
 {
   destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
 }
-
-} // namespace
 
 void SetStepShare(ProgressData* progress, double share)
 {
@@ -242,7 +242,7 @@ bool ComposeLayers(HalvaneFields& filter, const Rect& rect, bool showBackground,
         result.commonType() == filter.cachePlane.commonType())
       bottom = &filter.cachePlane;
     else
-      copyAll(result, filter.cachePlane, rect);
+      CopyAllChannels(result, filter.cachePlane, rect);
   } else {
     fillZero(result.writableChannelRef(rect, Ids::Alpha), rect);
   }
@@ -273,12 +273,12 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
   PixelPlane& result = filter.resultPlane;
 
   if (opacity == 1.0f) {
-    copyAll(result, filter.lightPlane, rect);
+    CopyAllChannels(result, filter.lightPlane, rect);
     return true;
   }
   if (opacity == 0.0f) {
     if (loadUnder)
-      copyAll(result, filter.underPlane, rect);
+      CopyAllChannels(result, filter.underPlane, rect);
     else if (result.hasChannel(Ids::Alpha))
       fillZero(result.writableChannelRef(rect, Ids::Alpha), rect);
     return true;
@@ -316,7 +316,7 @@ bool ComposePassThrough(HalvaneFields& filter, const Rect& rect, bool loadUnder,
   }
 
   SetStepShare(progress, 0.5);
-  copyAll(result, filter.lightPlane, rect);
+  CopyAllChannels(result, filter.lightPlane, rect);
   if (cancelled(progress))
     return false;
   if (!result.hasChannel(Ids::Alpha))

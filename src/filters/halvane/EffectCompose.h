@@ -34,6 +34,10 @@ void SetStepShare(DataStorage::ProgressData* progress, double share);
 // True for no channel, an empty one, or one uniformly 0 in its element type.
 bool isChannelZero(const DataStorage::DataChannel* channel);
 
+// Every channel of source over rect into destination, at the same place.
+void CopyAllChannels(DataStorage::PixelPlane& destination, const DataStorage::PixelPlane& source,
+                     const Orbel::Detail::RectT<int>& rect);
+
 // top over bottom into destination (which may be bottom itself) with the
 // mode's operation: 2 unclipped plus, 3 multiply, 4 screen, 5 overlay,
 // 6 lighten, 8 clipped plus, anything else normal. With `withAlpha` the

@@ -1,12 +1,12 @@
 #include "filters/halvane/HeartMask.h"
 
+#include "filters/halvane/Angles.h"
+
 #include <cmath>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Half-away rounding of a value known to be finite and small (the centre
 // offset is at most 5/12 of a capped radius).

@@ -1,5 +1,6 @@
 #include "filters/halvane/LensHaloElement.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementRaster.h"
 
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
-
-constexpr double kHaloPi = 3.141592653589793;
 
 float clampHaloUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
@@ -55,7 +54,7 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   if (BoxOutsideSquare(MapRectBounds(*tileRect, frame.toLocal), R))
     return false;
   const float h0 = static_cast<float>(
-      static_cast<double>(static_cast<float>(CS) / 100.0f + static_cast<float>(CS) / 100.0f) * kHaloPi);
+      static_cast<double>(static_cast<float>(CS) / 100.0f + static_cast<float>(CS) / 100.0f) * kPi);
   if (CW == 100)
     SpectrumColour(h0, 1.0f, 0.5f, ctx->baseColour);
 

@@ -1,5 +1,6 @@
 #include "filters/halvane/LensSpotElement.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/LensHaloElement.h"
@@ -11,7 +12,6 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-constexpr double kSpotPi = 3.141592653589793;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kFourOverPi = 1.2732395447351628;
 constexpr double kCosEighthPi = 0.9238795325112867;
@@ -125,7 +125,7 @@ s_prepareData* PrepareLensSpot(const ElementFrame* frame, const QVariantMap* par
 
   auto* record = new s_prepareLensSpot(N);
   ElementRng rng = ElementRng::forKind(seed, 11);
-  record->rotation = static_cast<float>(static_cast<double>(RngSigned(rng.next())) * kSpotPi);
+  record->rotation = static_cast<float>(static_cast<double>(RngSigned(rng.next())) * kPi);
   if (N == 0)
     return record;
 

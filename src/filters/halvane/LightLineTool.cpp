@@ -2,6 +2,7 @@
 
 #include "dataview/ImageWindow.h"
 #include "datastorage/PixelPlane.h"
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/FilterImages.h"
 #include "filters/halvane/LightElement.h"
 #include "gpu/FastViewport.h"
@@ -18,7 +19,6 @@ namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegrees = 57.29577951308232;
 // Hit tolerance around handles, rims and the line, in view pixels.
 constexpr double kReach = 5.0;

@@ -1,5 +1,6 @@
 #include "filters/halvane/PolySpikeBallElement.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using Rect = Orbel::Detail::RectT<int>;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kPolySpikeBallCode = 7;
 
 // tan(theta - mid) x len / 2, written with the two angles' own sines and

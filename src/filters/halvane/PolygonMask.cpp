@@ -1,5 +1,6 @@
 #include "filters/halvane/PolygonMask.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ShapeMask.h"
 
 #include <QtGlobal>
@@ -51,7 +52,7 @@ float pointDistance(float x, float y, PointF p) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-float cornerStep(int n) { return static_cast<float>(2.0 * M_PI / n); }
+float cornerStep(int n) { return static_cast<float>(kTwoPi / n); }
 
 std::vector<PointF> corners(int n, float c, float radius, float angle) {
   const float step = cornerStep(n);

@@ -1,5 +1,6 @@
 #include "filters/halvane/RaysElement.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 #include "worker/QuadMapper.h"
@@ -12,8 +13,6 @@
 namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
-
-constexpr double kRaysTwoPi = 6.283185307179586;
 
 struct RayEnd {
   float x, y;
@@ -96,7 +95,7 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
   const float X1 = static_cast<float>(tileRect->left - m), Y1 = static_cast<float>(tileRect->top - m);
   const float X2 = static_cast<float>(tileRect->right + m), Y2 = static_cast<float>(tileRect->bottom + m);
 
-  const float step = static_cast<float>(kRaysTwoPi / RC);
+  const float step = static_cast<float>(kTwoPi / RC);
   const float sub = static_cast<float>(RW) / 100.0f * step / static_cast<float>(IC);
   std::vector<RayEnd> rays;
   rays.reserve(static_cast<size_t>(RC) * static_cast<size_t>(IC));

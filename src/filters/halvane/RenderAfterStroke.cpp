@@ -29,7 +29,6 @@ namespace Ids = DataStorage::ChannelIds;
 using Rect = Orbel::Detail::RectT<int>;
 
 constexpr ChannelSet kColourIds = 0x1ffe;
-constexpr int kPassThrough = 7;
 
 DataChannelTarget targetOver(DataChannel* channel, const Rect& rect)
 {
@@ -62,11 +61,6 @@ void eraseBy(DataChannel* destination, const DataChannel* a, const DataChannel& 
     return;
   DataProcessing_invert_mul<float, unsigned short> op(strength);
   DataStorage::applyProcessing3(&op, targetOver(destination, area), at(a), at(&coverage));
-}
-
-void copyAll(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
-{
-  destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
 }
 
 // The stroke so far, put afresh onto the layer or mask as it was before the
@@ -161,10 +155,10 @@ void RenderAfterStroke(HalvaneFields& filter, const ToolStrokeJob& job)
   const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
   const bool loadUnder = dustPresent || showBackground;
   const float passOpacity = showEffect ? float(light.opacity) : 0.0f;
-  if (light.mode == kPassThrough && (job.toolKind == kToolStarDust || job.toolKind == kToolEraser)) {
+  if (light.mode == kBlendPassThrough && (job.toolKind == kToolStarDust || job.toolKind == kToolEraser)) {
     // The star dust changed, and in Pass Through the light is drawn over it.
     if (showBackground) {
-      copyAll(filter.underPlane, filter.cachePlane, area);
+      CopyAllChannels(filter.underPlane, filter.cachePlane, area);
     } else if (DataChannel* alpha = filter.underPlane.writableChannelRef(area, Ids::Alpha)) {
       const float zero = 0.0f;
       alpha->fill(area, &zero);
@@ -172,12 +166,12 @@ void RenderAfterStroke(HalvaneFields& filter, const ToolStrokeJob& job)
     if (dustPresent)
       CompositeEffectLayer(area, dust.mode, filter.sourceHasTransparency || !showBackground, filter.dustPlane,
                            filter.underPlane, float(dust.opacity), filter.underPlane, nullptr);
-    copyAll(filter.lightPlane, filter.underPlane, area);
+    CopyAllChannels(filter.lightPlane, filter.underPlane, area);
     const LightEffect effect = filter.postedEffect();
     RectList scratch;
     CoreRender(true, loadUnder, &effect, &effect.elements, area, &filter.lightPlane, &scratch, nullptr);
     ComposePassThrough(filter, area, loadUnder, nullptr, passOpacity);
-  } else if (light.mode == kPassThrough) {
+  } else if (light.mode == kBlendPassThrough) {
     ComposePassThrough(filter, area, loadUnder, nullptr, passOpacity);
   } else {
     ComposeLayers(filter, area, showBackground, showEffect, light, dust, nullptr);

@@ -19,8 +19,6 @@ using DataStorage::ProgressData;
 namespace Ids = DataStorage::ChannelIds;
 using Rect = Orbel::Detail::RectT<int>;
 
-constexpr int kPassThroughMode = 7;
-
 bool cancelled(const ProgressData* progress) { return progress && progress->isCancelled(); }
 
 void noteChanged(HalvaneFields& filter, const Rect& rect)
@@ -44,8 +42,8 @@ bool lightShapeDiffers(const LightEffect& rendered, const LightEffect& next)
     return true;
   if (rendered.elements != next.elements) // shared lists compare equal at once
     return true;
-  const bool passThrough = rendered.layerMode == kPassThroughMode;
-  if (passThrough != (next.layerMode == kPassThroughMode))
+  const bool passThrough = rendered.layerMode == kBlendPassThrough;
+  if (passThrough != (next.layerMode == kBlendPassThrough))
     return true;
   // In Pass Through the light is drawn over the star dust and the background.
   return passThrough && (rendered.dustOpacity != next.dustOpacity || rendered.dustMode != next.dustMode ||
@@ -57,11 +55,6 @@ void clearAlpha(PixelPlane& plane, const Rect& rect)
   const float zero = 0.0f;
   if (DataStorage::DataChannel* alpha = plane.writableChannelRef(rect, Ids::Alpha))
     alpha->fill(rect, &zero);
-}
-
-void copyAllChannels(PixelPlane& destination, const PixelPlane& source, const Rect& rect)
-{
-  destination.copyFrom(source, source.channels(), rect, PixelPlane::Point(rect.left, rect.top));
 }
 
 } // namespace
@@ -82,7 +75,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
   const bool dustPresent = !isChannelZero(filter.dustPlane.channel(Ids::Alpha));
   const bool maskPresent = !isChannelZero(&filter.maskChannel);
   const bool lightChanged = lightShapeDiffers(filter.renderedEffect, effect);
-  const bool passThrough = effect.layerMode == kPassThroughMode;
+  const bool passThrough = effect.layerMode == kBlendPassThrough;
 
   ProgressStage stage(progress);
   const double lightShare = lightChanged ? 1.2 : 0.0;
@@ -113,7 +106,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
     const bool under = passThrough && (effect.showBackground || dustPresent);
     if (under) {
       if (effect.showBackground)
-        copyAllChannels(filter.underPlane, filter.cachePlane, rect);
+        CopyAllChannels(filter.underPlane, filter.cachePlane, rect);
       else
         clearAlpha(filter.underPlane, rect);
       if (dustPresent) {
@@ -123,7 +116,7 @@ bool RunRenderPass(HalvaneFields& filter, const LightEffect& effect, const Rect&
         if (cancelled(progress))
           return stop();
       }
-      copyAllChannels(work, filter.underPlane, rect);
+      CopyAllChannels(work, filter.underPlane, rect);
     }
     SetStepShare(progress, lightShare / total);
     RectList changed;

@@ -1,5 +1,6 @@
 #include "filters/halvane/RoseMask.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ShapeMask.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2.0 * kPi;
 
 enum class Fill {
   Soft,     // plain rose

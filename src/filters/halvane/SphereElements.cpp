@@ -1,6 +1,7 @@
 #include "filters/halvane/SphereElements.h"
 
 #include "datastorage/CpuSimdLevel.h"
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 #include "filters/halvane/FastExp.h"
@@ -17,7 +18,6 @@ namespace {
 
 using Rect = Orbel::Detail::RectT<int>;
 
-constexpr double kSphereTwoPi = 6.283185307179586;
 
 // What the three kinds read alike: the core radius, the aureole width and
 // power, and the brightness.
@@ -214,7 +214,7 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
   constexpr int kMaxSides = 16;
   if (n > kMaxSides)
     return false;
-  const float step = static_cast<float>(kSphereTwoPi / n);
+  const float step = static_cast<float>(kTwoPi / n);
   float ex[kMaxSides], ey[kMaxSides], length[kMaxSides], mx[kMaxSides], my[kMaxSides];
   for (int i = 0; i < n; ++i) {
     const int i1 = (i + 1) % n;
@@ -238,7 +238,7 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
         }
       }
     } else {
-      const float turn = static_cast<float>(static_cast<double>(std::atan2(v, u)) + kSphereTwoPi);
+      const float turn = static_cast<float>(static_cast<double>(std::atan2(v, u)) + kTwoPi);
       i0 = TruncToInt(turn / step) % n;
     }
     const int i1 = i0 + 1 < n ? i0 + 1 : 0;
@@ -271,7 +271,7 @@ s_prepareData* PreparePolygon(const ElementFrame* frame, const QVariantMap* para
   auto* polygon = new s_preparePolygon(n);
   if (n == 0)
     return polygon;
-  const float step = static_cast<float>(kSphereTwoPi / n);
+  const float step = static_cast<float>(kTwoPi / n);
   const float Rv = static_cast<float>(frame->unit * 0.5);
   for (int i = 0; i < n; ++i) {
     const float angle = static_cast<float>(i) * step;

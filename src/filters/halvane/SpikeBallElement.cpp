@@ -1,5 +1,6 @@
 #include "filters/halvane/SpikeBallElement.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 
@@ -13,7 +14,6 @@ namespace {
 using Rect = Orbel::Detail::RectT<int>;
 using PointF = Orbel::Detail::PointT<float>;
 
-constexpr double kSpikeTwoPi = 6.283185307179586;
 // Scratch values below this are not blended.
 constexpr float kMinSpikeValue = 0.001f;
 
@@ -126,7 +126,7 @@ bool RenderSpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const QVar
   const ClipBox box{static_cast<float>(tileRect->left - 1), static_cast<float>(tileRect->top - 1),
                     static_cast<float>(tileRect->right + 1), static_cast<float>(tileRect->bottom + 1)};
   const bool centreInside = box.contains(c);
-  const float rayStep = static_cast<float>(kSpikeTwoPi / rayCount);
+  const float rayStep = static_cast<float>(kTwoPi / rayCount);
   const float fan = rayWidth / 100.0f * rayStep / static_cast<float>(innerCount);
   const float b = static_cast<float>(f.brightness);
   bool reached = false;

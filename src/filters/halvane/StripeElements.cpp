@@ -1,5 +1,6 @@
 #include "filters/halvane/StripeElements.h"
 
+#include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 using Rect = Orbel::Detail::RectT<int>;
 using PointF = Orbel::Detail::PointT<float>;
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kPolyStripeCode = 4;
 
 // The falloff across a streak: the aureole width and power, and the
