@@ -149,7 +149,6 @@ void JobsPool::stop()
 {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_stop = true;
     m_stopping.store(true, std::memory_order_release);
   }
   for (Sleeper& s : m_sleepers)
@@ -204,7 +203,7 @@ std::uint32_t JobsPool::submitRange(const RangeBody& body, unsigned long begin, 
 
   std::unique_lock<std::mutex> lock(m_mutex);
   for (unsigned long b = begin; b < end;) {
-    if (m_stop)
+    if (isStopping())
       return id;
     // As many chunks as there is room for under one hold of the lock; the
     // threads they need are woken after it is released.
@@ -231,7 +230,7 @@ void JobsPool::enqueue(Job job, std::uint32_t group)
 {
   std::unique_lock<std::mutex> lock(m_mutex);
   for (;;) {
-    if (m_stop)
+    if (isStopping())
       return;
     if (tryEnqueue(job, group)) {
       unlockAndWake(lock);
@@ -257,7 +256,7 @@ void JobsPool::unlockAndWake(std::unique_lock<std::mutex>& lock)
 
 void JobsPool::waitForRoom(std::unique_lock<std::mutex>& lock)
 {
-  while (m_count >= kMaxQueued && !m_stop) {
+  while (m_count >= kMaxQueued && !isStopping()) {
     if (t_threadPool == this) {
       // A pool thread never waits for room: were every one of them a
       // producer, nobody would make any. It runs the oldest job instead.
@@ -266,7 +265,7 @@ void JobsPool::waitForRoom(std::unique_lock<std::mutex>& lock)
       lock.lock();
     } else {
       ++m_spaceWaiters;
-      m_spaceAvailable.wait(lock, [this] { return m_count < kMaxQueued || m_stop; });
+      m_spaceAvailable.wait(lock, [this] { return m_count < kMaxQueued || isStopping(); });
       --m_spaceWaiters;
     }
   }
@@ -319,13 +318,13 @@ void JobsPool::waitForJob(std::unique_lock<std::mutex>& lock)
 {
   if (t_threadPool != this) {
     ++m_outsideWaiters;
-    m_jobAvailable.wait(lock, [this] { return m_count > 0 || m_stop; });
+    m_jobAvailable.wait(lock, [this] { return m_count > 0 || isStopping(); });
     --m_outsideWaiters;
     return;
   }
   Sleeper& self = m_sleepers[t_threadIndex];
   m_idle[m_idleCount++] = t_threadIndex;
-  self.wake.wait(lock, [&] { return self.woken || m_stop; });
+  self.wake.wait(lock, [&] { return self.woken || isStopping(); });
   if (self.woken) {
     self.woken = false;
     --m_waking;
@@ -336,7 +335,7 @@ bool JobsPool::spinUntil(const std::atomic<std::uint32_t>* pending)
 {
   const auto start = std::chrono::steady_clock::now();
   for (unsigned turn = 1;; ++turn) {
-    if (m_queued.load(std::memory_order_relaxed) > 0 || m_stopping.load(std::memory_order_relaxed))
+    if (m_queued.load(std::memory_order_relaxed) > 0 || isStopping())
       return true;
     if (pending && pending->load(std::memory_order_relaxed) == 0)
       return true;
@@ -355,7 +354,7 @@ void JobsPool::runOne(bool returnIfEmpty)
 {
   std::unique_lock<std::mutex> lock(m_mutex);
   bool spunOut = false;
-  while (m_count == 0 && !m_stop) {
+  while (m_count == 0 && !isStopping()) {
     if (returnIfEmpty)
       return;
     if (!spunOut && t_threadPool == this && m_spinning < m_spinBudget) {
@@ -370,7 +369,7 @@ void JobsPool::runOne(bool returnIfEmpty)
     waitForJob(lock);
     spunOut = false;
   }
-  if (m_stop)
+  if (isStopping())
     return;
 
   Slot& slot = m_ring[m_head];
@@ -416,7 +415,7 @@ void JobsPool::waitGroup(std::uint32_t group)
   Group& g = m_groups[group % kGroupCount];
   const bool spin = m_spinBudget > 0;
   for (;;) {
-    if (g.pending.load(std::memory_order_acquire) == 0 || m_stopping.load(std::memory_order_acquire))
+    if (g.pending.load(std::memory_order_acquire) == 0 || isStopping())
       break;
     if (m_queued.load(std::memory_order_relaxed) > 0) {
       runOne(true);
@@ -427,11 +426,11 @@ void JobsPool::waitGroup(std::uint32_t group)
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_count > 0)
       continue;
-    if (g.pending.load(std::memory_order_acquire) == 0 || m_stop)
+    if (g.pending.load(std::memory_order_acquire) == 0 || isStopping())
       break;
     // Woken by the group's last job, not by every job's end.
     g.waiterAsleep = true;
-    m_jobDone.wait(lock, [&] { return g.pending.load(std::memory_order_acquire) == 0 || m_stop; });
+    m_jobDone.wait(lock, [&] { return g.pending.load(std::memory_order_acquire) == 0 || isStopping(); });
     g.waiterAsleep = false;
   }
 

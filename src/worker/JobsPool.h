@@ -122,7 +122,8 @@ private:
   std::condition_variable m_jobAvailable; // callers of runOne(false) outside the pool
   std::condition_variable m_spaceAvailable;
   std::condition_variable m_jobDone;
-  bool m_stop = false;
+  // Set under m_mutex, so that waits on the conditions see it; read
+  // without it by spinning threads and waiters.
   std::atomic<bool> m_stopping{false};
 
   // Guarded by m_mutex: pool threads asleep and not yet woken (a stack of
