@@ -10,12 +10,27 @@
 # new texts come in unfinished, texts gone from the code are dropped. The
 # CTest test Catalogues.EveryTextHasAFinishedEntry fails while an entry is
 # unfinished.
+#
+# Every halvane_<code>.ts and orbellib_<code>.ts in the folder is compiled in,
+# so a catalogue added there is offered by itself (after the next configure);
+# tools/check-translations.py checks the translated ones against English.
 
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
 set(HALVANE_CATALOGUE_DIR ${CMAKE_SOURCE_DIR}/resources/translations)
 set(HALVANE_APP_CATALOGUE ${HALVANE_CATALOGUE_DIR}/halvane_en.ts)
 set(HALVANE_LIB_CATALOGUE ${HALVANE_CATALOGUE_DIR}/orbellib_en.ts)
+file(GLOB HALVANE_CATALOGUES CONFIGURE_DEPENDS
+  ${HALVANE_CATALOGUE_DIR}/halvane_*.ts ${HALVANE_CATALOGUE_DIR}/orbellib_*.ts)
+list(SORT HALVANE_CATALOGUES)
+# The languages other than English with an application catalogue.
+set(HALVANE_TRANSLATED_LANGUAGES)
+foreach(_catalogue ${HALVANE_CATALOGUES})
+  get_filename_component(_name ${_catalogue} NAME_WE)
+  if(_name MATCHES "^halvane_(.+)$" AND NOT CMAKE_MATCH_1 STREQUAL "en")
+    list(APPEND HALVANE_TRANSLATED_LANGUAGES ${CMAKE_MATCH_1})
+  endif()
+endforeach()
 
 # Source folders of each catalogue, relative to the source tree.
 set(HALVANE_APP_CATALOGUE_DIRS src/filters src/plugin)
@@ -37,7 +52,7 @@ set(HALVANE_CATALOGUE_GROUPS
 # into <target> as the resource tree "OrbelCatalogues".
 function(halvane_add_catalogues target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/catalogues)
-  set(sources ${HALVANE_APP_CATALOGUE} ${HALVANE_LIB_CATALOGUE})
+  set(sources ${HALVANE_CATALOGUES})
   set_source_files_properties(${sources} PROPERTIES OUTPUT_LOCATION ${out})
   qt5_add_translation(qm_files ${sources} OPTIONS -silent)
 

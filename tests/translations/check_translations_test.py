@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""The translation check finds each kind of fault in a small pair of
+catalogues, and nothing else: the text kept by the glossary, the literal
+"&&" and the Japanese accelerator suffix pass."""
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOL = sys.argv[1]
+FIXTURE = os.path.join(HERE, "fixtures", "translated")
+
+EXPECTED = {
+    "halvane_de.ts: Probe / Layer %1: placeholders [], English ['%1']",
+    "halvane_de.ts: Probe / Probe_HINT: tags ['<FONT COLOR=\"#18115A\">', '</FONT>', '<br>', '<br>'], "
+    "English ['<FONT COLOR=\"#18115A\">', '<b>', '</b>', '</FONT>', '<br>', '<br>']",
+    "halvane_de.ts: Probe / Probe_HINT: entities [], English ['&amp;']",
+    "halvane_de.ts: Probe / &Save: 0 accelerator(s), English 1",
+    "halvane_de.ts: Probe / Clear: unfinished",
+    "halvane_de.ts: Probe / Base: identical to English and not kept in the glossary",
+    "orbellib_de.ts: language is de, not de_DE",
+    "orbellib_de.ts: Library / Stop: missing",
+    "orbellib_de.ts: Library / Halt: not in the English catalogue",
+    "halvane_jp.ts: Probe / &Save: accelerator not written (&S)",
+    "orbellib_jp.ts: missing",
+}
+
+run = subprocess.run([sys.executable, TOOL, FIXTURE], stdout=subprocess.PIPE, universal_newlines=True)
+lines = set(run.stdout.splitlines())
+faults = {line for line in lines if " fault(s) in the catalogues of " not in line}
+failed = False
+if run.returncode != 1:
+    print("exit status %d, not 1" % run.returncode)
+    failed = True
+for line in sorted(EXPECTED - faults):
+    print("not reported: " + line)
+    failed = True
+for line in sorted(faults - EXPECTED):
+    print("reported besides: " + line)
+    failed = True
+print(run.stdout)
+sys.exit(1 if failed else 0)

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""The translated catalogues against the English ones.
+
+  tools/check-translations.py FOLDER [CODE...]
+
+FOLDER holds halvane_en.ts and orbellib_en.ts, a halvane_<code>.ts and
+orbellib_<code>.ts per language and glossary/<code>.md. Without codes every
+language with a catalogue in FOLDER is checked.
+
+Each catalogue must be a copy of the English one of the same name (the same
+contexts and messages in the same order) with every translation finished and
+not empty, keep the placeholders, accelerators, tags and entities of the
+English wording, and differ from the English wording unless the glossary's
+"Kept as in English" table lists the source text. Each fault is printed as
+"catalogue: context / source text: what is wrong"; the exit status is 1 when
+there is any.
+"""
+import collections
+import glob
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+STEMS = ("halvane", "orbellib")
+
+# The catalogue's language attribute and its number of plural forms, as
+# lrelease counts them for that language.
+LANGUAGES = {
+    "de": ("de_DE", 2), "fr": ("fr_FR", 2), "es": ("es_ES", 2), "it": ("it_IT", 2),
+    "pt": ("pt_PT", 2), "jp": ("ja_JP", 1), "cn": ("zh_CN", 1), "ru": ("ru_RU", 3),
+}
+# Languages written without spaces, whose accelerator follows the text as
+# "(&X)" with the English letter.
+SUFFIX_ACCELERATOR = ("jp", "cn")
+
+PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
+TAG = re.compile(r"<[^<>]+>")
+ENTITY = re.compile(r"&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
+# "&&" is a literal ampersand; "& " and entities are no accelerator either.
+ACCELERATOR = re.compile(r"&(?!&)(\S)")
+
+
+def accelerators(text):
+    text = ENTITY.sub("", text).replace("&&", "")
+    return ACCELERATOR.findall(text)
+
+
+def messages(path):
+    """(context, source, comment, numerus) with the translation element, in order."""
+    root = ET.parse(path).getroot()
+    found = []
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            key = (name, message.findtext("source") or "", message.findtext("comment") or "",
+                   message.get("numerus") == "yes")
+            found.append((key, message.find("translation")))
+    return root, found
+
+
+def forms(translation, numerus):
+    if translation is None:
+        return []
+    if numerus:
+        return [f.text or "" for f in translation.findall("numerusform")]
+    return [translation.text or ""]
+
+
+def kept_sources(glossary, faults):
+    """The source texts of the glossary's "Kept as in English" table."""
+    if not os.path.exists(glossary):
+        faults.append("%s: missing" % glossary)
+        return set()
+    with open(glossary, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    sections = [line[3:].strip() for line in lines if line.startswith("## ")]
+    if sections != ["Terms", "Kept as in English"]:
+        faults.append("%s: the sections are %s, not Terms and Kept as in English" % (glossary, sections))
+    kept, inside = set(), False
+    for line in lines:
+        if line.startswith("## "):
+            inside = line[3:].strip() == "Kept as in English"
+        elif inside and line.startswith("|"):
+            # The first cell, up to the first "|" outside the backticks.
+            match = re.match(r"\|\s*`(.*?)`\s*\|", line)
+            if match:
+                kept.add(match.group(1))
+    return kept
+
+
+def compare(code, english_path, path, kept, faults):
+    name = os.path.basename(path)
+    language, plural_count = LANGUAGES[code]
+    if not os.path.exists(path):
+        faults.append("%s: missing" % name)
+        return set()
+    try:
+        root, translated = messages(path)
+    except ET.ParseError as error:
+        faults.append("%s: not well-formed XML: %s" % (name, error))
+        return set()
+    _, english = messages(english_path)
+    if root.get("language") != language:
+        faults.append("%s: language is %s, not %s" % (name, root.get("language"), language))
+    if [k for k, _ in translated] != [k for k, _ in english]:
+        have = collections.Counter(k for k, _ in translated)
+        want = collections.Counter(k for k, _ in english)
+        for key in want - have:
+            faults.append("%s: %s / %s: missing" % (name, key[0], key[1]))
+        for key in have - want:
+            faults.append("%s: %s / %s: not in the English catalogue" % (name, key[0], key[1]))
+        if have == want:
+            faults.append("%s: the messages are not in the English catalogue's order" % name)
+    used = set()
+    english_of = dict(english)
+    for key, translation in translated:
+        if key not in english_of:
+            continue
+        where = "%s: %s / %s" % (name, key[0], key[1])
+        state = translation.get("type") if translation is not None else "missing"
+        if state:
+            faults.append("%s: %s" % (where, state))
+            continue
+        source_text = forms(english_of[key], key[3])
+        want = source_text[0] if source_text else key[1]
+        texts = forms(translation, key[3])
+        if key[3] and len(texts) != plural_count:
+            faults.append("%s: %d plural forms, %s has %d" % (where, len(texts), code, plural_count))
+        for text in texts:
+            if not text.strip():
+                faults.append("%s: empty" % where)
+                continue
+            for what, pattern in (("placeholders", PLACEHOLDER), ("tags", TAG), ("entities", ENTITY)):
+                if sorted(pattern.findall(text)) != sorted(pattern.findall(want)):
+                    faults.append("%s: %s %s, English %s" % (where, what, pattern.findall(text),
+                                                             pattern.findall(want)))
+            keys = accelerators(want)
+            have = accelerators(text)
+            if len(have) != len(keys):
+                faults.append("%s: %d accelerator(s), English %d" % (where, len(have), len(keys)))
+            elif keys and code in SUFFIX_ACCELERATOR:
+                if "(&%s)" % keys[0].upper() not in text.upper():
+                    faults.append("%s: accelerator not written (&%s)" % (where, keys[0].upper()))
+            elif keys and not have[0].isalpha():
+                faults.append("%s: accelerator on %r, not a letter" % (where, have[0]))
+            if text in (want, key[1]):
+                if key[1] in kept:
+                    used.add(key[1])
+                else:
+                    faults.append("%s: identical to English and not kept in the glossary" % where)
+    return used
+
+
+def check(folder, code, faults):
+    glossary = os.path.join(folder, "glossary", code + ".md")
+    kept = kept_sources(glossary, faults)
+    used = set()
+    for stem in STEMS:
+        used |= compare(code, os.path.join(folder, stem + "_en.ts"),
+                        os.path.join(folder, "%s_%s.ts" % (stem, code)), kept, faults)
+    for source in sorted(kept - used):
+        print("%s: note: kept as in English but translated: %s" % (os.path.basename(glossary), source))
+
+
+def main(argv):
+    if not argv or argv[0].startswith("-"):
+        sys.exit(__doc__)
+    folder = argv[0]
+    codes = argv[1:]
+    if not codes:
+        found = glob.glob(os.path.join(folder, "halvane_*.ts")) + glob.glob(os.path.join(folder, "orbellib_*.ts"))
+        codes = sorted({os.path.basename(p).rsplit("_", 1)[1][:-3] for p in found} - {"en"})
+    faults = []
+    for code in codes:
+        if code not in LANGUAGES:
+            faults.append("%s: not one of the languages %s" % (code, " ".join(LANGUAGES)))
+            continue
+        check(folder, code, faults)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print("%d fault(s) in the catalogues of %s" % (len(faults), " ".join(codes)))
+        return 1
+    print("the catalogues of %s match the English ones" % (" ".join(codes) or "no language"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
