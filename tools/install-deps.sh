@@ -12,6 +12,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri
   python3
   xdotool
+  qttranslations5-l10n fonts-noto-cjk
   "$@"
 )
 

@@ -93,6 +93,18 @@ bool hasApplicationCatalogue(const QString& code)
                            QLatin1Char('_') + code + QStringLiteral(".qm"));
 }
 
+// Qt files its own catalogues under locale names; three of the product's
+// language codes are not those names (Debian's Qt has qt_ja, qt_zh_CN and, for
+// Portugal, qt_pt_PT). Any other code is its own locale name.
+QString qtCatalogueName(const QString& code)
+{
+  static const char* const renamed[][2] = {{"jp", "ja"}, {"cn", "zh_CN"}, {"pt", "pt_PT"}};
+  for (const auto& pair : renamed)
+    if (code == QLatin1String(pair[0]))
+      return QStringLiteral("qt_") + QLatin1String(pair[1]);
+  return QStringLiteral("qt_") + code;
+}
+
 QString organisationDomain()
 {
   QString host = QStringLiteral(HALVANE_WEB_HOST);
@@ -245,7 +257,7 @@ void OrbelApplication::switchLanguage(QString requested)
   }
 
   const bool english = code == QLatin1String("en");
-  loadCatalogue(m_qtTranslator, QStringLiteral("qt_") + code,
+  loadCatalogue(m_qtTranslator, qtCatalogueName(code),
                 QLibraryInfo::location(QLibraryInfo::TranslationsPath), english);
   loadCatalogue(m_libTranslator, QStringLiteral("orbellib_") + code, QString::fromLatin1(kTranslationsFolder), false);
   loadCatalogue(m_appTranslator, catalogueStem() + QLatin1Char('_') + code, QString::fromLatin1(kTranslationsFolder),

@@ -1,7 +1,7 @@
 // The compiled-in English catalogues, loaded by the application object as the
 // product loads them: the wording the interface shows for its source texts,
-// and a build that offers no language without a catalogue. This executable
-// links no test catalogue, so English is all there is.
+// and a build that offers every language with a catalogue and no other. This
+// executable links no test catalogue: the languages are the shipped ones.
 
 #include "document/LayerCombiner.h"
 #include "filters/halvane/ElementNumbers.h"
@@ -171,11 +171,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, EnglishWording, testing::ValuesIn(kRows), [](cons
   return name;
 });
 
-TEST_F(EnglishCatalogue, LiesWhereTheApplicationLooksForIt)
+// English and each language with a catalogue source, both catalogues; no
+// other language.
+TEST_F(EnglishCatalogue, CataloguesLieWhereTheApplicationLooksForThem)
 {
-  EXPECT_TRUE(QFile::exists(QStringLiteral(":/translate/Translations/halvane_en.qm")));
-  EXPECT_TRUE(QFile::exists(QStringLiteral(":/translate/Translations/orbellib_en.qm")));
-  EXPECT_FALSE(QFile::exists(QStringLiteral(":/translate/Translations/halvane_de.qm")));
+  const QStringList shipped = QStringLiteral("en," HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  for (const char* code : {"en", "de", "fr", "es", "it", "pt", "jp", "cn", "ru"}) {
+    for (const char* stem : {"halvane_", "orbellib_"}) {
+      const QString path = QStringLiteral(":/translate/Translations/") + QLatin1String(stem) + QLatin1String(code) +
+                           QStringLiteral(".qm");
+      EXPECT_EQ(QFile::exists(path), shipped.contains(QLatin1String(code))) << path.toStdString();
+    }
+  }
 }
 
 // The texts the interface builds from catalogue entries.
@@ -196,12 +203,26 @@ TEST_F(EnglishCatalogue, NamesBuiltFromEntries)
 
 // The build offers what it has: English alone; the theme names are English
 // words, not the styles' names.
-TEST_F(EnglishCatalogue, OptionsDialogOffersEnglishAlone)
+// A catalogue in the folder is offered by itself: the combo lists English and
+// each language the build found a catalogue for, in the combo's own order.
+TEST_F(EnglishCatalogue, OptionsDialogOffersEachLanguageWithACatalogue)
 {
+  const QStringList shipped = QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const char* const known[][2] = {
+      {"en", "English"},   {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"it", "Italiano"},
+      {"pt", "Português"}, {"jp", "日本語"},  {"cn", "简体中文"}, {"ru", "Русский"},
+  };
+  QStringList expected;
+  for (const auto& language : known)
+    if (qstrcmp(language[0], "en") == 0 || shipped.contains(QLatin1String(language[0])))
+      expected << QString::fromLatin1(language[0]) + QLatin1Char(' ') + QString::fromUtf8(language[1]);
+
   OptionsUI dialog(nullptr);
-  ASSERT_EQ(dialog.ui.langCombo->count(), 1);
-  EXPECT_EQ(dialog.ui.langCombo->itemText(0), "English");
-  EXPECT_EQ(dialog.ui.langCombo->itemData(0).toString(), "en");
+  QStringList offered;
+  for (int i = 0; i < dialog.ui.langCombo->count(); ++i)
+    offered << dialog.ui.langCombo->itemData(i).toString() + QLatin1Char(' ') + dialog.ui.langCombo->itemText(i);
+  EXPECT_EQ(offered, expected);
+  EXPECT_EQ(dialog.ui.langCombo->currentData().toString(), "en");
   EXPECT_TRUE(dialog.ui.langCombo->isEnabled());
 
   QStringList themes;

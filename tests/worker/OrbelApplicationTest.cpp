@@ -264,13 +264,13 @@ const LanguageRow kLanguageRows[] = {
     {"OldDigit9IsEnglish", "9", nullptr, "en"},
     {"OldCodeSpIsSpanish", "sp", nullptr, "es"},
     {"ChineseIsInTheShippedList", "cn", nullptr, "cn"},
-    {"ListedLanguageWithoutCatalogueIsEnglish", "it", nullptr, "en"},
+    {"ItalianIsInTheShippedList", "it", nullptr, "it"},
     {"CodeOutsideTheNineIsEnglish", "nl", nullptr, "en"},
     {"FragmentOfAListedCodeIsEnglish", "e", nullptr, "en"},
     {"TwoCodesAtOnceAreEnglish", "de fr", nullptr, "en"},
     {"ForcedLanguageInAnyCaseWins", "de", "FR", "fr"},
     {"ForcedLanguageWinsOnFirstStart", nullptr, "Pt", "pt"},
-    {"ForcedLanguageWithoutCatalogueIsEnglish", "de", "it", "en"},
+    {"ForcedLanguageWithoutCatalogueIsEnglish", "de", "nl", "en"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, LanguageChoice, ::testing::ValuesIn(kLanguageRows),
@@ -310,10 +310,10 @@ TEST_F(ApplicationTest, SwitchLoadsCataloguesStoresAndAnnounces)
   EXPECT_EQ(MacMenuTexts::quit(), "Beenden ORBEL Halvane");
   EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "de");
 
-  // No French catalogue: the source texts show again.
+  // The German wording goes with its catalogue.
   app->switchLanguage(QStringLiteral("fr"));
   EXPECT_EQ(announced, (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
-  EXPECT_EQ(MacMenuTexts::apply(), "Apply");
+  EXPECT_EQ(MacMenuTexts::apply(), "Appliquer");
   EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "fr");
 
   app->switchLanguage(QStringLiteral("xx"));
@@ -335,7 +335,7 @@ TEST_F(ApplicationTest, ForcedLanguageTurnsEverySwitchIntoItself)
   app->switchLanguage(QStringLiteral("de"));
   EXPECT_EQ(announced, QStringList{QStringLiteral("fr")});
   EXPECT_EQ(app->currentLanguage(), "fr");
-  EXPECT_EQ(MacMenuTexts::apply(), "Apply") << "the German catalogue must not have been loaded";
+  EXPECT_EQ(MacMenuTexts::apply(), "Appliquer") << "the German catalogue must not have been loaded";
 
   QComboBox combo;
   combo.addItem(QStringLiteral("stale"));
@@ -354,21 +354,21 @@ TEST_F(ApplicationTest, LanguageComboListsTheShippedLanguagesInComboOrder)
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->languageList(), "en de fr it es pt jp ru cn");
 
-  // Every language of the list but Italian has a catalogue in this test.
+  // Every language of the list has a catalogue in this test.
   QComboBox combo;
   combo.setEnabled(false);
   app->fillLanguageCombo(&combo);
   const char* const expected[][2] = {
-      {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"},
+      {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"},  {"es", "Español"}, {"it", "Italiano"},
       {"pt", "Português"}, {"jp", "日本語"}, {"cn", "简体中文"}, {"ru", "Русский"},
   };
-  ASSERT_EQ(combo.count(), 8);
-  for (int i = 0; i < 8; ++i) {
+  ASSERT_EQ(combo.count(), 9);
+  for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(combo.itemData(i).toString(), expected[i][0]);
     EXPECT_EQ(combo.itemText(i), QString::fromUtf8(expected[i][1]));
     EXPECT_TRUE(combo.itemIcon(i).isNull());
   }
-  EXPECT_EQ(combo.currentIndex(), 7);
+  EXPECT_EQ(combo.currentIndex(), 8);
   EXPECT_TRUE(combo.isEnabled());
   EXPECT_EQ(combo.iconSize(), QSize(0, 0));
 }
@@ -378,34 +378,53 @@ TEST_F(ApplicationTest, LanguageComboListsTheShippedLanguagesInComboOrder)
 // it and, with nothing else allowed, shows the language in use.
 TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
 {
-  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("it"));
+  // Every language of the list ships a catalogue; a forced code becomes the
+  // list by itself, so one without a catalogue takes this path.
+  systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("nl"));
   // The logger's rules show only criticals; this test wants the warning.
   auto& category = const_cast<QLoggingCategory&>(kernelLog());
   const bool warningsShown = category.isWarningEnabled();
   category.setEnabled(QtWarningMsg, true);
-  {
-    MessageCapture capture("lib.kernel");
-    OrbelApplication* app = create();
-    ASSERT_NE(app, nullptr);
-    EXPECT_EQ(app->currentLanguage(), "en");
-    EXPECT_TRUE(capture.warnings().contains(QStringLiteral("No catalogue for the language it in this build: "
-                                                           "English instead")))
-        << capture.warnings().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
-    destroyApplication();
-  }
-  category.setEnabled(QtWarningMsg, warningsShown);
-
-  systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("it"));
+  MessageCapture capture("lib.kernel");
   OrbelApplication* app = create();
+  category.setEnabled(QtWarningMsg, warningsShown);
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->currentLanguage(), "en");
+  EXPECT_TRUE(capture.warnings().contains(QStringLiteral("No catalogue for the language nl in this build: "
+                                                         "English instead")))
+      << capture.warnings().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
   QComboBox combo;
   app->fillLanguageCombo(&combo);
   ASSERT_EQ(combo.count(), 1);
   EXPECT_EQ(combo.itemText(0), "English");
   EXPECT_EQ(combo.itemData(0).toString(), "en");
   EXPECT_FALSE(combo.isEnabled());
+}
+
+// Qt's own texts (the progress dialog's Cancel, the standard buttons) come
+// from Qt's catalogue of the language, filed under Qt's locale names.
+TEST_F(ApplicationTest, EachLanguageLoadsQtsOwnCatalogue)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
+  auto& category = const_cast<QLoggingCategory&>(kernelLog());
+  const bool warningsShown = category.isWarningEnabled();
+  category.setEnabled(QtWarningMsg, true);
+  MessageCapture capture("lib.kernel");
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  struct Row { const char* code; const char* cancel; };
+  const Row rows[] = {
+      {"de", "Abbrechen"}, {"fr", "Annuler"},  {"es", "Cancelar"}, {"it", "Annulla"},  {"pt", "Cancelar"},
+      {"jp", "キャンセル"}, {"cn", "取消"}, {"ru", "Отменить"},
+  };
+  for (const Row& row : rows) {
+    app->switchLanguage(QString::fromLatin1(row.code));
+    EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel").toStdString(), row.cancel) << row.code;
+  }
+  category.setEnabled(QtWarningMsg, warningsShown);
+  for (const QString& warning : capture.warnings())
+    EXPECT_FALSE(warning.contains(QLatin1String("/qt_"))) << warning.toStdString();
 }
 
 TEST_F(ApplicationTest, MenuTextsInEnglish)
@@ -704,7 +723,7 @@ TEST_F(ApplicationTest, TwoCyclesLeaveNoThreadAndSetUpAfresh)
     ASSERT_NE(app, nullptr);
     // Settings, catalogues and resources are set up again each time.
     EXPECT_EQ(app->currentLanguage(), cycle == 0 ? "de" : "es");
-    EXPECT_EQ(MacMenuTexts::apply(), cycle == 0 ? "Anwenden" : "Apply");
+    EXPECT_EQ(MacMenuTexts::apply(), cycle == 0 ? "Anwenden" : "Aplicar");
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/translate/Translations/lang.txt")));
     EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 9);
     // Leave while the warm-up may still run.
