@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>02_Group</source>
-        <translation>Blendlichter und Flecken</translation>
+        <translation>Blendung &amp; Flecken</translation>
     </message>
     <message>
         <source>03_Group</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation>Transformation zurücksetzen</translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Scale</source>

@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation>Restablecer transformación</translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Valores predeterminados</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>panelMasterOption_HINT</source>

@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>02_Group</source>
-        <translation>Éblouissements et taches</translation>
+        <translation>Reflets et taches</translation>
     </message>
     <message>
         <source>03_Group</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation>Réinitialiser la transformation</translation>
+        <translation>Tout réinitialiser</translation>
     </message>
     <message>
         <source>Reset Scale</source>
