@@ -6,6 +6,9 @@
 // each, and ends the window's event loop (the run ends as a cancel). Message
 // boxes that come up meanwhile are written down and closed, so nothing waits
 // for a person. After a minute without the panels it writes what it found.
+// With HALVANE_WINDOW_PROBE_SHOT set it then makes the window 1500 x 1000,
+// so that the Hints panel shows, and saves the window's pixels, 800 wide, to
+// that PNG file (tools/language-shots.sh).
 
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
@@ -20,6 +23,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -92,12 +97,33 @@ private:
       m_stage = 1;
       return;
     }
-    auto* rows = widgetNamed<QWidget>("frameItemOpt");
-    const bool rowsShown = rows && !rows->findChildren<OrbelParam*>().isEmpty();
-    if (list->count() > 0 && rowsShown)
+    if (m_stage == 1) {
+      auto* rows = widgetNamed<QWidget>("frameItemOpt");
+      const bool rowsShown = rows && !rows->findChildren<OrbelParam*>().isEmpty();
+      if (list->count() > 0 && rowsShown) {
+        if (!std::getenv("HALVANE_WINDOW_PROBE_SHOT"))
+          return finish(QString());
+        // Room for every panel of the right column, the Hints panel among them.
+        if (auto* hints = widgetNamed<QTextEdit>("PLtextInfo"))
+          hints->window()->resize(1500, 1000);
+        m_stage = 2;
+      } else if (timedOut) {
+        finish(QStringLiteral("timeout waiting for the element's parameters"));
+      }
+      return;
+    }
+    auto* hints = widgetNamed<QTextEdit>("PLtextInfo");
+    if (hints && hints->window()->width() >= 1500 && hints->isVisible() &&
+        hints->viewport()->visibleRegion().boundingRect().height() >= 40) {
+      // The screen's pixels, so that the image view's GL content is in.
+      const QPixmap window = hints->screen()->grabWindow(hints->window()->winId());
+      const QString shot = QString::fromLocal8Bit(std::getenv("HALVANE_WINDOW_PROBE_SHOT"));
+      if (!window.scaledToWidth(800, Qt::SmoothTransformation).save(shot))
+        m_lines << QStringLiteral("failure\tcannot write ") + shot;
       finish(QString());
-    else if (timedOut)
-      finish(QStringLiteral("timeout waiting for the element's parameters"));
+    } else if (timedOut) {
+      finish(QStringLiteral("timeout waiting for the Hints panel"));
+    }
   }
 
   void finish(const QString& failure)
