@@ -84,9 +84,10 @@ int columnOf(const QAbstractItemView* view)
   return 0;
 }
 
+// Shown and not scrolled out of its scroll area.
 bool shown(const QWidget* w)
 {
-  return w->isVisible() && w->width() > 0 && w->height() > 0;
+  return w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty();
 }
 
 // Text that is drawn by the widget itself (not by a child), as the check of
@@ -150,7 +151,7 @@ TextReading compareText(const QImage& withText, const QImage& withoutText)
 
 bool hasText(const QWidget* widget)
 {
-  return !shownText(textOf(widget)).trimmed().isEmpty();
+  return shown(widget) && !shownText(textOf(widget)).trimmed().isEmpty();
 }
 
 TextReading renderedText(QWidget* widget)
@@ -180,8 +181,10 @@ TextReading renderedText(QWidget* widget)
     c->setItemText(i, text);
     c->setItemIcon(i, icon);
   } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+    // A selection's fill is not the text.
     const QString placeholder = e->placeholderText();
     e->setPlaceholderText(QString());
+    e->deselect();
     with = look(e);
     e->setText(QString());
     without = look(e);

@@ -140,6 +140,8 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
     const QImage shot = w.screen()->grabWindow(w.winId()).toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(colourCount(shot), 40);
+    // Every text on the picture reads: none vanishes into its button.
+    EXPECT_EQ(ScreenHarness::unreadableTexts(&w).join(QLatin1Char('\n')).toStdString(), std::string());
     const QString path = HalvaneTest::outputDir(QStringLiteral("screens")) + QLatin1Char('/') +
                          QLatin1String(theme.shot);
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
