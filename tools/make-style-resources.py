@@ -47,17 +47,19 @@ def clamp(v):
 
 # The default style's colours, role by role: (name, active, inactive,
 # disabled) and (name, (r, g, b, a)). Every other style's palettes follow from
-# these, so the styles stay one family.
+# these, so the styles stay one family. Texts read at a contrast of 4.5:1 or
+# more on what they are drawn on, in every state, disabled included, in both
+# themes.
 MODERN_GRAY_STANDARD = [
-    ("WindowText", (220, 220, 220), (220, 220, 220), (105, 105, 105)),
+    ("WindowText", (220, 220, 220), (220, 220, 220), (190, 190, 190)),
     ("Button", (74, 74, 74), (74, 74, 74), (66, 66, 66)),
     ("Light", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
     ("Midlight", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
     ("Dark", (41, 41, 41), (41, 41, 41), (41, 41, 41)),
     ("Mid", (52, 52, 52), (52, 52, 52), (52, 52, 52)),
-    ("Text", (220, 220, 220), (220, 220, 220), (105, 105, 105)),
+    ("Text", (220, 220, 220), (220, 220, 220), (190, 190, 190)),
     ("BrightText", (255, 255, 255), (255, 255, 255), (52, 52, 52)),
-    ("ButtonText", (220, 220, 220), (220, 220, 220), (105, 105, 105)),
+    ("ButtonText", (220, 220, 220), (220, 220, 220), (190, 190, 190)),
     ("Base", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
     ("Window", (74, 74, 74), (74, 74, 74), (74, 74, 74)),
     ("Shadow", (102, 102, 102), (102, 102, 102), (102, 102, 102)),
@@ -110,8 +112,8 @@ MODERN_GRAY_EXTENDED = [
     ("OverlayEdge", (255, 160, 0, 255)),
     ("OverlayTransparent", (255, 160, 0, 100)),
     ("SwatchesLine", (4, 94, 94, 255)),
-    ("HintText", (201, 201, 201, 255)),
-    ("HintBackground", (102, 102, 102, 255)),
+    ("HintText", (230, 230, 230, 255)),
+    ("HintBackground", (90, 90, 90, 255)),
     ("SepartingLines", (102, 102, 102, 255)),
     ("TabLineHighlight", (96, 96, 96, 255)),
     ("TabLineShadow", (74, 74, 74, 255)),
@@ -153,7 +155,7 @@ MODERN_GRAY_EXTENDED = [
     ("DockingUnderTabTitleLineColor", (74, 74, 74, 255)),
     ("DockingWindowBorderColor", (74, 74, 74, 255)),
     ("DockingFilterFooterSeparatorColor", (96, 96, 96, 255)),
-    ("SpinBoxBackgroundColor", (118, 118, 118, 255)),
+    ("SpinBoxBackgroundColor", (66, 66, 66, 255)),
     ("ScrollAreaDelimeter", (96, 96, 96, 255)),
     ("ShadowEffectColor", (0, 0, 0, 128)),
     ("ComboBoxFrameColor", (150, 150, 150, 255)),
@@ -184,7 +186,7 @@ MODERN_GRAY_EXTENDED = [
     ("NotificationsNewsItemBackgroundColor", (76, 76, 76, 255)),
     ("ProductModeHoveredColor", (215, 215, 215, 255)),
     ("ProductModeSelectedColor", (255, 255, 255, 255)),
-    ("ProductModeActiveColor", (164, 164, 164, 255)),
+    ("ProductModeActiveColor", (200, 200, 200, 255)),
     ("OnKeyBoardFocusColor", (52, 158, 217, 255)),
     ("HighLightDecorationColor", (174, 174, 174, 255)),
     ("ScrollSliderColor", (144, 144, 144, 255)),
@@ -210,15 +212,15 @@ GREY_RAMP = {
 # triple; None stands for the style's window grey (Window) or accent
 # (Highlight).
 LIGHT_STANDARD = {
-    "WindowText": (28, 150),
+    "WindowText": (28, 80),
     "Button": (236, 226),
     "Light": (255, 255),
     "Midlight": (246, 246),
     "Dark": (160, 160),
     "Mid": (200, 200),
-    "Text": (20, 150),
+    "Text": (20, 80),
     "BrightText": (255, 230),
-    "ButtonText": (28, 150),
+    "ButtonText": (28, 80),
     "Base": (255, 246),
     "Window": (None, None),
     "Shadow": (110, 110),
@@ -230,7 +232,7 @@ LIGHT_STANDARD = {
     "ToolTipBase": ((255, 255, 220), (255, 255, 220)),
     "ToolTipText": (24, 53),
 }
-LIGHT_ACCENT = {"OrbelStyle": (52, 120, 200), "ModernStyle": (38, 132, 180)}
+LIGHT_ACCENT = {"OrbelStyle": (52, 120, 200), "ModernStyle": (28, 110, 160)}
 
 
 def ramp(style, v):

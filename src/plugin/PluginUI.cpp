@@ -48,6 +48,15 @@
 
 namespace {
 
+// A hint's title in the hints panel's own text colour: the catalogue's
+// colour is meant for a tool tip's light background.
+QString hintHtml(QString html)
+{
+  const QString colour = Orbel::Style::extendedColor(40, Qt::white).name();
+  html.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QStringLiteral("<FONT COLOR=\"%1\">").arg(colour));
+  return html;
+}
+
 // The colour model of a document's colour channels, alpha and extra
 // channels aside.
 QString colorModelName(Orbel::DataStorage::ChannelSet channels)
@@ -368,9 +377,7 @@ void PluginUI::setLang(const QString& code)
   }
   const QString hint = QCoreApplication::translate("HintToolTips", "PluginStart");
   mainView->setStatusTip(hint);
-  QString html = hint;
-  html.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QLatin1String("<FONT COLOR=\"white\">"));
-  PLtextInfo->setHtml(html);
+  PLtextInfo->setHtml(hintHtml(hint));
   m_navigatorPanel->setTitle(QCoreApplication::translate("Orbel::DataView::Navigator", "Navigator"));
   m_parametersPanel->setTitle(QCoreApplication::translate("PluginUIClass", "Effect Parameters"));
   for (std::size_t i = 0; i < m_filterPanels.size(); ++i)
@@ -487,8 +494,7 @@ bool PluginUI::eventFilter(QObject* watched, QEvent* e)
   if (e->type() == QEvent::StatusTip) {
     QString tip = static_cast<QStatusTipEvent*>(e)->tip();
     if (!tip.isEmpty()) {
-      tip.replace(QLatin1String("<FONT COLOR=\"#18115A\">"), QLatin1String("<FONT COLOR=\"white\">"));
-      PLtextInfo->setHtml(tip);
+      PLtextInfo->setHtml(hintHtml(tip));
     }
     return true;
   }

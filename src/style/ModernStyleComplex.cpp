@@ -243,7 +243,11 @@ void ModernStyle::drawModernToolButton(const QStyleOptionComplex& option, QPaint
   const QString shape = shapeOf(widget);
   if (!isSkinnedToolShape(shape)) {
     QStyleOptionToolButton copy(*button);
-    const QColor highlighted = current(option, QPalette::HighlightedText);
+    // Over the panel's highlight mix (the dark theme's grey, the light
+    // theme's white).
+    const QColor highlighted =
+        readableOn(ownExtendedColor(ToolButtonHighlight, current(option, QPalette::Dark)),
+                   current(option, QPalette::HighlightedText), current(option, QPalette::ButtonText));
     if (enabled && hovered)
       copy.palette = withButtonText(copy.palette, highlighted);
     if (button->features & QStyleOptionToolButton::HasMenu) {

@@ -340,7 +340,17 @@ void ModernStyle::drawPushButtonLabel(const QStyleOptionButton& option, QPainter
       textRect.setRight(textRect.right() - indicator);
   }
   const bool lit = (state & State_Enabled) && (state & (State_MouseOver | State_On | State_Sunken));
-  drawItemText(painter, textRect, flags, option.palette, state & State_Enabled, option.text,
+  QPalette palette = option.palette;
+  if (lit) {
+    // The fill the panel drew for this state.
+    const int role = (state & State_MouseOver) ? ButtonHoveredColor
+                     : (state & State_On)      ? ButtonCheckedColor
+                                               : ButtonClickedColor;
+    palette.setColor(QPalette::HighlightedText,
+                     readableOn(ownExtendedColor(role, QColor()), current(option, QPalette::HighlightedText),
+                                current(option, QPalette::ButtonText)));
+  }
+  drawItemText(painter, textRect, flags, palette, state & State_Enabled, option.text,
                lit ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
@@ -490,8 +500,8 @@ void ModernStyle::drawModernMenuItem(const QStyleOptionMenuItem& item, QPainter*
   }
 
   const bool selected = (state & State_Selected) && (state & State_Enabled);
-  painter->fillRect(rect, selected ? ownExtendedColor(MenuItemHighlight, current(item, QPalette::Dark))
-                                   : window.lighter(103));
+  const QColor fill = selected ? ownExtendedColor(MenuItemHighlight, current(item, QPalette::Dark)) : window.lighter(103);
+  painter->fillRect(rect, fill);
   const QString shape = shapeOf(widget);
   const bool toolShape = shape == QLatin1String("ToolType") || shape == QLatin1String("ToolButton") ||
                          shape == QLatin1String("IconMenu");
@@ -532,7 +542,8 @@ void ModernStyle::drawModernMenuItem(const QStyleOptionMenuItem& item, QPainter*
     target.moveCenter(column.center());
     painter->drawPixmap(target.topLeft(), pixmap);
   }
-  painter->setPen(selected ? current(item, QPalette::HighlightedText) : current(item, QPalette::ButtonText));
+  painter->setPen(selected ? readableOn(fill, current(item, QPalette::HighlightedText), current(item, QPalette::ButtonText))
+                           : current(item, QPalette::ButtonText));
 
   if (!item.text.isEmpty()) {
     const PainterStateGuard textGuard(painter, true);
@@ -592,7 +603,12 @@ void ModernStyle::drawModernComboBoxLabel(const QStyleOptionComboBox& box, QPain
                           box.palette, true, placeholder, QPalette::NoRole);
     return;
   }
-  if (enabled && (box.state & (State_MouseOver | State_Sunken | State_On)))
+  // On the lit fill of a closed box (CC_ComboBox); an editable box keeps
+  // the field's colours.
+  if (enabled && !box.editable && (box.state & (State_MouseOver | State_Sunken | State_On)))
+    painter->setPen(readableOn(ownExtendedColor(ActiveTabHeaderColor, QColor()),
+                               ownExtendedColor(TabSelectedTextColor, QColor()), current(box, QPalette::HighlightedText)));
+  else if (enabled && (box.state & (State_MouseOver | State_Sunken | State_On)))
     painter->setPen(ownExtendedColor(TabSelectedTextColor, QColor()));
   const bool leftAlign = flag(widget, "leftTextAlign");
   edit.translate(leftAlign ? 5 : 1, 0);

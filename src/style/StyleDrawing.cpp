@@ -8,6 +8,9 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Orbel::Style {
 
 QWindow* windowHandleOf(const QWidget* widget)
@@ -46,6 +49,34 @@ QColor mixColors(const QColor& a, const QColor& b, int percentOfA)
 {
   const auto mix = [percentOfA](int x, int y) { return (x * percentOfA + y * (100 - percentOfA)) / 100; };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), a.alpha());
+}
+
+namespace {
+
+double relativeLuminance(const QColor& c)
+{
+  const auto linear = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+  const double la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableOn(const QColor& background, const QColor& preferred, const QColor& fallback)
+{
+  constexpr double kReadable = 4.5;
+  const double p = contrastRatio(background, preferred);
+  if (p >= kReadable)
+    return preferred;
+  return contrastRatio(background, fallback) > p ? fallback : preferred;
 }
 
 QString pixmapCacheKey(const QString& key, const QStyleOption& option, const QSize& size)

@@ -61,6 +61,15 @@ private:
 // a's alpha; red, green and blue p percent of a's and the rest of b's.
 QColor mixColors(const QColor& a, const QColor& b, int percentOfA);
 
+// The contrast ratio of two colours by their relative luminance (sRGB),
+// 1 for equal colours up to 21 for black on white.
+double contrastRatio(const QColor& a, const QColor& b);
+// The text colour to draw on background: preferred where it reads (a
+// ratio of 4.5 or more), otherwise whichever of preferred and fallback
+// reads better. A palette written for one background (highlighted text
+// on the dark theme's hover grey) then stays readable on another.
+QColor readableOn(const QColor& background, const QColor& preferred, const QColor& fallback);
+
 // The pixmap-cache key of a drawing: the key with the option's state,
 // direction, active sub-controls, palette and the size.
 QString pixmapCacheKey(const QString& key, const QStyleOption& option, const QSize& size);

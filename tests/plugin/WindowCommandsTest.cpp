@@ -16,6 +16,7 @@
 #include "gui/RollupBar.h"
 #include "gui/ToolPalette.h"
 #include "plugin/PluginUI.h"
+#include "style/ExtendedPalette.h"
 #include "plugin/THalvaneActionSet.h"
 #include "worker/ProductInfo.h"
 
@@ -396,8 +397,8 @@ TEST_F(WindowCommands, TitleNamesTheDocumentItsModelDepthAndSize)
   EXPECT_EQ(w.windowTitle(), product);
 }
 
-// Status tips go to the Hints panel as HTML with the dark colour made
-// white; an empty one is swallowed too and changes nothing; other events
+// Status tips go to the Hints panel as HTML with the dark colour made the
+// panel's text colour; an empty one is swallowed too and changes nothing; other events
 // pass.
 TEST_F(WindowCommands, StatusTipsGoToTheHints)
 {
@@ -407,7 +408,8 @@ TEST_F(WindowCommands, StatusTipsGoToTheHints)
   EXPECT_TRUE(QCoreApplication::sendEvent(&button, &tip));
   const QString html = w.PLtextInfo->toHtml();
   EXPECT_TRUE(html.contains("Tip"));
-  EXPECT_TRUE(html.contains("#ffffff")) << "the upper-case colour became white";
+  const QString panelText = Orbel::Style::extendedColor(40, Qt::white).name();
+  EXPECT_TRUE(html.contains(panelText)) << "the upper-case colour became the panel's text colour";
   EXPECT_TRUE(html.contains("#18115a")) << "the lower-case one stays";
 
   QStatusTipEvent empty{QString()};

@@ -28,7 +28,8 @@ struct ExtendedRow
   int r, g, b, a;
 };
 
-// ModernGray's extended colours, role by role.
+// ModernGray's extended colours, role by role (the hint, spin box and
+// mode-button colours raised so that their texts read at 4.5:1).
 const ExtendedRow kModernGrayExtended[] = {
     {1, "ToolButtonHighlight", 52, 52, 52, 255},
     {2, "MenuItemHighlight", 52, 52, 52, 255},
@@ -69,8 +70,8 @@ const ExtendedRow kModernGrayExtended[] = {
     {37, "OverlayEdge", 255, 160, 0, 255},
     {38, "OverlayTransparent", 255, 160, 0, 100},
     {39, "SwatchesLine", 4, 94, 94, 255},
-    {40, "HintText", 201, 201, 201, 255},
-    {41, "HintBackground", 102, 102, 102, 255},
+    {40, "HintText", 230, 230, 230, 255},
+    {41, "HintBackground", 90, 90, 90, 255},
     {42, "SepartingLines", 102, 102, 102, 255},
     {43, "TabLineHighlight", 96, 96, 96, 255},
     {44, "TabLineShadow", 74, 74, 74, 255},
@@ -112,7 +113,7 @@ const ExtendedRow kModernGrayExtended[] = {
     {80, "DockingUnderTabTitleLineColor", 74, 74, 74, 255},
     {81, "DockingWindowBorderColor", 74, 74, 74, 255},
     {82, "DockingFilterFooterSeparatorColor", 96, 96, 96, 255},
-    {83, "SpinBoxBackgroundColor", 118, 118, 118, 255},
+    {83, "SpinBoxBackgroundColor", 66, 66, 66, 255},
     {84, "ScrollAreaDelimeter", 96, 96, 96, 255},
     {85, "ShadowEffectColor", 0, 0, 0, 128},
     {86, "ComboBoxFrameColor", 150, 150, 150, 255},
@@ -143,7 +144,7 @@ const ExtendedRow kModernGrayExtended[] = {
     {111, "NotificationsNewsItemBackgroundColor", 76, 76, 76, 255},
     {112, "ProductModeHoveredColor", 215, 215, 215, 255},
     {113, "ProductModeSelectedColor", 255, 255, 255, 255},
-    {114, "ProductModeActiveColor", 164, 164, 164, 255},
+    {114, "ProductModeActiveColor", 200, 200, 200, 255},
     {115, "OnKeyBoardFocusColor", 52, 158, 217, 255},
     {116, "HighLightDecorationColor", 174, 174, 174, 255},
     {117, "ScrollSliderColor", 144, 144, 144, 255},
@@ -162,15 +163,15 @@ struct StandardRow
 
 // ModernGray's standard palette: active, inactive and disabled colour.
 const StandardRow kModernGrayStandard[] = {
-    {QPalette::WindowText, {220, 220, 220}, {220, 220, 220}, {105, 105, 105}},
+    {QPalette::WindowText, {220, 220, 220}, {220, 220, 220}, {190, 190, 190}},
     {QPalette::Button, {74, 74, 74}, {74, 74, 74}, {66, 66, 66}},
     {QPalette::Light, {96, 96, 96}, {96, 96, 96}, {96, 96, 96}},
     {QPalette::Midlight, {96, 96, 96}, {96, 96, 96}, {96, 96, 96}},
     {QPalette::Dark, {41, 41, 41}, {41, 41, 41}, {41, 41, 41}},
     {QPalette::Mid, {52, 52, 52}, {52, 52, 52}, {52, 52, 52}},
-    {QPalette::Text, {220, 220, 220}, {220, 220, 220}, {105, 105, 105}},
+    {QPalette::Text, {220, 220, 220}, {220, 220, 220}, {190, 190, 190}},
     {QPalette::BrightText, {255, 255, 255}, {255, 255, 255}, {52, 52, 52}},
-    {QPalette::ButtonText, {220, 220, 220}, {220, 220, 220}, {105, 105, 105}},
+    {QPalette::ButtonText, {220, 220, 220}, {220, 220, 220}, {190, 190, 190}},
     {QPalette::Base, {96, 96, 96}, {96, 96, 96}, {96, 96, 96}},
     {QPalette::Window, {74, 74, 74}, {74, 74, 74}, {74, 74, 74}},
     {QPalette::Shadow, {102, 102, 102}, {102, 102, 102}, {102, 102, 102}},

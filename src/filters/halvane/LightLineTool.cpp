@@ -122,6 +122,10 @@ LightLineTool::LightLineTool(QObject* parent) : QObject(parent)
     d.Reset(2, true, 4, 1.0f);
     addRoundHandle(d, white, Qt::white);
   }
+  // The view skips a decoration whose bounds were never united from its
+  // shapes: it would show none of them.
+  for (auto& d : m_decorations)
+    d->UpdateBounds();
 
   m_rotatePixmap.load(QStringLiteral(":/cursors/rotate_cursor.png"));
   m_params = m_pressParams = m_anchor = LightLineParams();

@@ -3,9 +3,7 @@
 // session logs no failed icon look-up, and a screenshot of the dark and of
 // the light theme goes to the test output ("screens").
 
-#include "FakeHostImage.h"
-#include "support/TestSupport.h"
-#include "support/WaitFor.h"
+#include "ScreenHarness.h"
 
 #include "dataview/Navigator.h"
 #include "filters/halvane/Halvane.h"
@@ -42,87 +40,8 @@ namespace file_WindowScreensTest {
 
 namespace {
 
-class WindowScreens : public testing::Test
+class WindowScreens : public ScreenHarness::MainWindowScreens
 {
-protected:
-  static void SetUpTestSuite()
-  {
-    // A display that is missing or refuses the connection would make Qt
-    // abort on xcb: fall back to offscreen, where the cases skip.
-    const char* display = std::getenv("DISPLAY");
-    s_display = display && *display;
-    ::setenv("QT_QPA_PLATFORM", s_display ? "xcb;offscreen" : "offscreen", 1);
-    s_config = new HalvaneTest::ScratchDir;
-    qputenv("XDG_CONFIG_HOME", s_config->path().toUtf8());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
-        .setValue(QStringLiteral("NoInternet"), true);
-    ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
-    s_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-      if (text.contains(QLatin1String("is failed")))
-        s_failures << text.trimmed();
-      if (type >= QtCriticalMsg && s_previous)
-        s_previous(type, context, text);
-    });
-    Orbel::createApplication();
-    s_display = s_display && QGuiApplication::platformName() == QLatin1String("xcb");
-  }
-  static void TearDownTestSuite()
-  {
-    Orbel::destroyApplication();
-    qInstallMessageHandler(s_previous);
-    delete s_config;
-    s_config = nullptr;
-  }
-
-  void SetUp() override
-  {
-    if (!s_display)
-      GTEST_SKIP() << "needs an X server (xvfb-run)";
-    // On a display the platform's alerts are modal boxes (a build tree has
-    // no presets folder): each is noted and closed, so the session goes on.
-    alerts = new QTimer(qApp);
-    QObject::connect(alerts, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        alertTexts << box->text();
-        box->done(QMessageBox::Ok);
-      }
-    });
-    alerts->start(50);
-  }
-  void TearDown() override
-  {
-    delete alerts;
-    for (const QString& text : alertTexts)
-      std::printf("alert: %s\n", qPrintable(text));
-  }
-
-  static void setSetting(const char* key, const QVariant& value)
-  {
-    Orbel::OrbelApplication::instance()->settingsGroup(QString()).setValue(QLatin1String(key), value);
-  }
-
-  // A session as the entry point runs it: the default style first, the
-  // window switches to the chosen one; shown at a common laptop size until
-  // the filter's panels are docked.
-  static void openWindow(PluginUI& w)
-  {
-    w.resize(1280, 800);
-    w.show();
-    ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.workSpace().Filter() != nullptr && w.isVisible(); }, 20000));
-    ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.toolPalette() && w.toolPalette()->isVisible(); }, 20000));
-    // A few turns of the loop for the docks' deferred layout passes.
-    for (int i = 0; i < 20; ++i)
-      QApplication::processEvents();
-  }
-
-  inline static bool s_display = false;
-  inline static HalvaneTest::ScratchDir* s_config = nullptr;
-  inline static QtMessageHandler s_previous = nullptr;
-  inline static QStringList s_failures;
-  QTimer* alerts = nullptr;
-  QStringList alertTexts;
-  PluginTest::FakeHostImage host{320, 200};
-  std::int16_t result = 1;
 };
 
 QRect inWindow(const QWidget* w)
@@ -172,7 +91,7 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
     PluginUI w(nullptr, &result);
     ASSERT_EQ(QApplication::style()->objectName(), QLatin1String(theme.style));
     ASSERT_EQ(Orbel::Style::scale(), theme.scale);
-    openWindow(w);
+    openWindow(w, QSize(1280, 800));
 
     // The top bar: every button that is not a text button shows a picture,
     // and no two buttons share pixels, so their texts cannot run together.
@@ -221,6 +140,8 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
     const QImage shot = w.screen()->grabWindow(w.winId()).toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(colourCount(shot), 40);
+    // Every text on the picture reads: none vanishes into its button.
+    EXPECT_EQ(ScreenHarness::unreadableTexts(&w).join(QLatin1Char('\n')).toStdString(), std::string());
     const QString path = HalvaneTest::outputDir(QStringLiteral("screens")) + QLatin1Char('/') +
                          QLatin1String(theme.shot);
     EXPECT_TRUE(shot.save(path)) << path.toStdString();
