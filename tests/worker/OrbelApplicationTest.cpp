@@ -112,6 +112,21 @@ private:
   QtMessageHandler m_previous = nullptr;
 };
 
+// The warnings of the kernel category while it lives. The logger's rules
+// show only criticals, so warnings are turned on meanwhile.
+class KernelWarnings
+{
+public:
+  KernelWarnings() : m_shown(category().isWarningEnabled()) { category().setEnabled(QtWarningMsg, true); }
+  ~KernelWarnings() { category().setEnabled(QtWarningMsg, m_shown); }
+  QStringList list() const { return m_capture.warnings(); }
+
+private:
+  static QLoggingCategory& category() { return const_cast<QLoggingCategory&>(kernelLog()); }
+  const bool m_shown;
+  MessageCapture m_capture{"lib.kernel"};
+};
+
 std::string threadNames()
 {
   QStringList names;
@@ -381,18 +396,13 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
   // Every language of the list ships a catalogue; a forced code becomes the
   // list by itself, so one without a catalogue takes this path.
   systemStore().setValue(QStringLiteral("ForceLang"), QStringLiteral("nl"));
-  // The logger's rules show only criticals; this test wants the warning.
-  auto& category = const_cast<QLoggingCategory&>(kernelLog());
-  const bool warningsShown = category.isWarningEnabled();
-  category.setEnabled(QtWarningMsg, true);
-  MessageCapture capture("lib.kernel");
+  const KernelWarnings warnings;
   OrbelApplication* app = create();
-  category.setEnabled(QtWarningMsg, warningsShown);
   ASSERT_NE(app, nullptr);
   EXPECT_EQ(app->currentLanguage(), "en");
-  EXPECT_TRUE(capture.warnings().contains(QStringLiteral("No catalogue for the language nl in this build: "
-                                                         "English instead")))
-      << capture.warnings().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(warnings.list().contains(QStringLiteral("No catalogue for the language nl in this build: "
+                                                      "English instead")))
+      << warnings.list().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
   QComboBox combo;
   app->fillLanguageCombo(&combo);
@@ -407,10 +417,7 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
 TEST_F(ApplicationTest, EachLanguageLoadsQtsOwnCatalogue)
 {
   userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
-  auto& category = const_cast<QLoggingCategory&>(kernelLog());
-  const bool warningsShown = category.isWarningEnabled();
-  category.setEnabled(QtWarningMsg, true);
-  MessageCapture capture("lib.kernel");
+  const KernelWarnings warnings;
   OrbelApplication* app = create();
   ASSERT_NE(app, nullptr);
   struct Row { const char* code; const char* cancel; };
@@ -422,8 +429,7 @@ TEST_F(ApplicationTest, EachLanguageLoadsQtsOwnCatalogue)
     app->switchLanguage(QString::fromLatin1(row.code));
     EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel").toStdString(), row.cancel) << row.code;
   }
-  category.setEnabled(QtWarningMsg, warningsShown);
-  for (const QString& warning : capture.warnings())
+  for (const QString& warning : warnings.list())
     EXPECT_FALSE(warning.contains(QLatin1String("/qt_"))) << warning.toStdString();
 }
 
