@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>About ORBEL</source>
-        <translation>À propos de ORBEL</translation>
+        <translation>À propos d&apos;ORBEL</translation>
     </message>
     <message>
         <source>Preferences...</source>
