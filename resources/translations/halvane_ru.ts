@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Reset Transform</source>
-        <translation>Сбросить преобразование</translation>
+        <translation>Сбросить всё</translation>
     </message>
     <message>
         <source>Reset Scale</source>
