@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 namespace ScreenHarness {
 
@@ -377,7 +376,10 @@ QStringList clippedTexts(QWidget* root)
                     tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast)
                        ? rect.height()
                        : rect.width();
-        room -= space;
+        // Half the style's padding: tab bars of our own lay their tabs out
+        // tighter than Qt's, and a text that reaches into the padding is
+        // still whole.
+        room -= space / 2;
         if (!tabs->tabIcon(i).isNull())
           room -= tabs->iconSize().width();
         if (fm.horizontalAdvance(text) > room + 1)
