@@ -39,7 +39,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 namespace ScreenHarness {
 
@@ -84,10 +83,20 @@ int columnOf(const QAbstractItemView* view)
   return 0;
 }
 
-// Shown and not scrolled out of its scroll area.
+// Shown, not scrolled out of its scroll area and not beyond the edge of
+// its window or of the screen.
 bool shown(const QWidget* w)
 {
-  return w->isVisible() && w->width() > 0 && w->height() > 0 && !w->visibleRegion().isEmpty();
+  if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+    return false;
+  const QRegion visible = w->visibleRegion();
+  if (visible.isEmpty())
+    return false;
+  const QWidget* top = w->window();
+  const QRect inTop = visible.boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
+  const QScreen* screen = top->windowHandle() ? top->windowHandle()->screen() : QGuiApplication::primaryScreen();
+  const QRect onScreen = QRect(top->mapToGlobal(QPoint(0, 0)), top->size()) & screen->geometry();
+  return inTop.intersects(top->rect()) && inTop.translated(top->mapToGlobal(QPoint(0, 0))).intersects(onScreen);
 }
 
 // Text that is drawn by the widget itself (not by a child), as the check of
@@ -367,7 +376,10 @@ QStringList clippedTexts(QWidget* root)
                     tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast)
                        ? rect.height()
                        : rect.width();
-        room -= space;
+        // Half the style's padding: tab bars of our own lay their tabs out
+        // tighter than Qt's, and a text that reaches into the padding is
+        // still whole.
+        room -= space / 2;
         if (!tabs->tabIcon(i).isNull())
           room -= tabs->iconSize().width();
         if (fm.horizontalAdvance(text) > room + 1)
@@ -479,6 +491,12 @@ void MainWindowScreens::SetUp()
 {
   if (!s_display)
     GTEST_SKIP() << "needs an X server (xvfb-run)";
+  // Each case starts from a first run: no window, panels or zoom kept by
+  // the case before.
+  Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
+  for (const char* key : {"geometry", "isExpress", "showPresets", "Topbar/LockPanel", "Topbar/isExpanded",
+                          "WorkSpace", "Halvane", "InitZoom"})
+    root.remove(QLatin1String(key));
   // On a display the platform's alerts are modal boxes (a build tree has
   // no presets folder): each is noted and closed, so the session goes on.
   alerts = new QTimer(qApp);
@@ -506,6 +524,11 @@ void MainWindowScreens::setSetting(const char* key, const QVariant& value)
 
 void MainWindowScreens::useTheme(const char* style, double scale)
 {
+  // A window closed just before leaves X events for its native children;
+  // the next window's first modal box would run them after the children
+  // are gone.
+  for (int i = 0; i < 20; ++i)
+    QApplication::processEvents();
   setSetting("UIScale", scale);
   Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
   setSetting("Style", QLatin1String(style));

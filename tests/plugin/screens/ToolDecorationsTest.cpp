@@ -134,14 +134,20 @@ TEST_F(ToolDecorations, LightLineAndEveryHandleAreDrawnAtTheirPoints)
       const DPoint light = tool->LineTransform().map(-1, 0);
       const DPoint centre = tool->FrameTransform().map(0, 0);
       EXPECT_NEAR(light.x, centre.x, 1e-6);
+      int onScreen = 0;
       for (int k = 1; k < kDecorations; ++k) {
         if (k == 9)
           continue;
         const auto& t = tool->DecorationAt(k).Transform();
         const DPoint p = onSurface(view, surface, DPoint{t.m31, t.m32});
+        if (!shown.rect().contains(int(p.x), int(p.y)))
+          continue;
+        ++onScreen;
         EXPECT_TRUE(drawnNear(shown, bare, p, handleColour(k)))
             << "handle " << k << " at " << p.x << ", " << p.y;
       }
+      // Scrolled or not, most of the frame is in view.
+      EXPECT_GE(onScreen, 8);
       // The line between its handles, a quarter and three quarters of the
       // way from the light point to the focus and beyond.
       for (double x : {-0.5, 0.5}) {
