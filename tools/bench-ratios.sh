@@ -131,7 +131,7 @@ def ratio(name, area):
 
 header = "%-42s %5s %10s %10s %7s" % ("area (medians of %d, ms)" % reps, "cores", "ours", "peer", "ratio")
 if old:
-    header += " %7s" % "old"
+    header += " %10s %7s" % ("old ours", "old")
 header += " %7s %10s %s" % ("floor", "load", "runs")
 print(header)
 below = []
@@ -150,6 +150,8 @@ for r in rows:
     line += " %10.2f %10.2f %7.3f" % (statistics.median(o), statistics.median(p), q) if o else " %10s %10s %7s" % ("-", "-", "-")
     if old:
         qo = ratio("old", a)
+        oo = times["old"][a][0]
+        line += " %10s" % ("%.2f" % statistics.median(oo) if oo else "-")
         line += " %7s" % ("%.3f" % qo if qo is not None else "-")
     line += " %7s" % ("%.3f" % need if need is not None else "-")
     ld = loads[a]
