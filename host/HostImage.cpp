@@ -76,23 +76,22 @@ const unsigned char* HostImage::at(int x, int y, int plane) const
 
 unsigned char* HostImage::at(int x, int y, int plane, bool make)
 {
-  const std::uint64_t across = std::uint64_t((m_width + kTile - 1) / kTile);
-  const std::uint64_t index = std::uint64_t(y / kTile) * across + std::uint64_t(x / kTile);
-  if (index != m_lastIndex || !m_lastTile) {
-    auto it = m_tiles.find(index);
-    if (it == m_tiles.end()) {
+  const std::uint64_t index = std::uint64_t(y / kStrip) * std::uint64_t(m_planes) + std::uint64_t(plane);
+  if (index != m_lastIndex || !m_lastStrip) {
+    auto it = m_strips.find(index);
+    if (it == m_strips.end()) {
       if (!make)
         return nullptr;
-      it = m_tiles.emplace(index, std::vector<unsigned char>(std::size_t(kTile) * kTile * std::size_t(m_planes) *
-                                                                 std::size_t(m_bytes), 0))
+      it = m_strips.emplace(index, std::vector<unsigned char>(std::size_t(kStrip) * std::size_t(m_width) *
+                                                                  std::size_t(m_bytes), 0))
                .first;
     }
-    // Tiles never move once made: the map holds each in its own vector.
+    // Strips never move once made: the map holds each in its own vector.
     m_lastIndex = index;
-    m_lastTile = it->second.data();
+    m_lastStrip = it->second.data();
   }
-  const std::size_t inTile = (std::size_t(plane) * kTile + std::size_t(y % kTile)) * kTile + std::size_t(x % kTile);
-  return m_lastTile + inTile * std::size_t(m_bytes);
+  const std::size_t inStrip = std::size_t(y % kStrip) * std::size_t(m_width) + std::size_t(x);
+  return m_lastStrip + inStrip * std::size_t(m_bytes);
 }
 
 std::uint32_t HostImage::sample(int x, int y, int plane) const
@@ -143,19 +142,6 @@ void copySamples(unsigned char* to, std::size_t toStep, const unsigned char* fro
     std::memcpy(to, from, B);
 }
 
-// A whole tile row of one plane, the common run: copies of a fixed size
-// the compiler writes out in place of a library call per row.
-void copyTileRow(unsigned char* to, const unsigned char* from, std::size_t sample)
-{
-  constexpr std::size_t kRow = 64; // samples across a tile
-  if (sample == 1)
-    std::memcpy(to, from, kRow);
-  else if (sample == 2)
-    std::memcpy(to, from, 2 * kRow);
-  else
-    std::memcpy(to, from, 4 * kRow);
-}
-
 } // namespace
 
 void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer)
@@ -167,51 +153,29 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
   const std::int64_t y0 = std::max<std::int64_t>(t.rect.top, 0), y1 = std::min<std::int64_t>(t.rect.bottom, m_height);
   if (x0 >= x1 || y0 >= y1)
     return;
-  // The tiles a row of the rectangle crosses, looked up once per row of
-  // tiles rather than once per run.
-  const std::int64_t firstColumn = x0 / kTile, columns = (x1 - 1) / kTile - firstColumn + 1;
-  std::vector<unsigned char*> tiles(std::size_t(columns) * std::size_t(planes));
+  const std::size_t n = std::size_t(x1 - x0);
   for (std::int64_t y = y0; y < y1; ++y) {
-    if (y == y0 || y % kTile == 0)
-      for (std::int64_t c = 0; c < columns; ++c)
-        for (int p = 0; p < planes; ++p) {
-          // at() of the tile's first sample of the plane: the plane's base.
-          const int x = int((firstColumn + c) * kTile);
-          unsigned char* first = at(x, int(y / kTile * kTile), t.firstPlane + p, !intoBuffer);
-          tiles[std::size_t(c) * std::size_t(planes) + std::size_t(p)] = first;
-        }
-    const std::size_t inTileRow = std::size_t(y % kTile) * kTile * sample;
-    unsigned char* row = buffer + std::size_t(y - t.rect.top) * std::size_t(rowPixels) * pixel;
-    for (std::int64_t xs = x0; xs < x1;) {
-      // A run within one tile, where each plane's samples lie side by side.
-      const std::int64_t c = xs / kTile - firstColumn;
-      const std::int64_t xe = std::min<std::int64_t>(x1, (xs / kTile + 1) * kTile);
-      const std::size_t n = std::size_t(xe - xs);
-      unsigned char* runStart = row + std::size_t(xs - t.rect.left) * pixel;
-      for (int p = 0; p < planes; ++p) {
-        unsigned char* base = tiles[std::size_t(c) * std::size_t(planes) + std::size_t(p)];
-        unsigned char* b = runStart + std::size_t(p) * sample;
-        if (!base) { // never written: reads as zero
-          for (std::size_t k = 0; k < n; ++k)
-            std::memset(b + k * pixel, 0, sample);
-          continue;
-        }
-        unsigned char* tile = base + inTileRow + std::size_t(xs % kTile) * sample;
-        unsigned char* to = intoBuffer ? b : tile;
-        const unsigned char* from = intoBuffer ? tile : b;
-        const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
-        if (planes == 1 && n == std::size_t(kTile))
-          copyTileRow(to, from, sample);
-        else if (planes == 1)
-          std::memcpy(to, from, n * sample);
-        else if (sample == 1)
-          copySamples<1>(to, toStep, from, fromStep, n);
-        else if (sample == 2)
-          copySamples<2>(to, toStep, from, fromStep, n);
-        else
-          copySamples<4>(to, toStep, from, fromStep, n);
+    unsigned char* row = buffer + std::size_t(y - t.rect.top) * std::size_t(rowPixels) * pixel +
+                         std::size_t(x0 - t.rect.left) * pixel;
+    for (int p = 0; p < planes; ++p) {
+      unsigned char* b = row + std::size_t(p) * sample;
+      unsigned char* strip = at(int(x0), int(y), t.firstPlane + p, !intoBuffer);
+      if (!strip) { // never written: reads as zero
+        for (std::size_t k = 0; k < n; ++k)
+          std::memset(b + k * pixel, 0, sample);
+        continue;
       }
-      xs = xe;
+      unsigned char* to = intoBuffer ? b : strip;
+      const unsigned char* from = intoBuffer ? strip : b;
+      const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
+      if (planes == 1)
+        std::memcpy(to, from, n * sample);
+      else if (sample == 1)
+        copySamples<1>(to, toStep, from, fromStep, n);
+      else if (sample == 2)
+        copySamples<2>(to, toStep, from, fromStep, n);
+      else
+        copySamples<4>(to, toStep, from, fromStep, n);
     }
   }
 }

@@ -2,8 +2,9 @@
 // The host document's pixels as the worker fetches and returns them: any
 // rectangle of planes, pixel-interleaved, in the host's sample encoding and
 // byte order (zero outside the image), and the output written back. Until
-// image files are read the image is built in memory: in 64 x 64 tiles made
-// when first written, so that a wide document costs only what is touched.
+// image files are read the image is built in memory: each plane in strips
+// of 64 whole rows made when first written, so that a tall document costs
+// only what is touched and a band of one plane is a copy per row.
 
 #include "host/HostSession.h"
 
@@ -56,17 +57,16 @@ public:
   // Samples as unsigned numbers of the sample's width (a float's bits).
   std::uint32_t sample(int x, int y, int plane) const;
   void setSample(int x, int y, int plane, std::uint32_t value);
-  // Every sample from f(x, y, plane), tile by tile.
+  // Every sample from f(x, y, plane), strip by strip.
   template <class F> void fill(F f)
   {
-    for (int top = 0; top < m_height; top += kTile)
-      for (int left = 0; left < m_width; left += kTile)
-        for (int p = 0; p < m_planes; ++p)
-          for (int y = top; y < std::min(top + kTile, m_height); ++y) {
-            unsigned char* row = at(left, y, p, true);
-            for (int x = left; x < std::min(left + kTile, m_width); ++x, row += m_bytes)
-              store(row, f(x, y, p));
-          }
+    for (int top = 0; top < m_height; top += kStrip)
+      for (int p = 0; p < m_planes; ++p)
+        for (int y = top; y < std::min(top + kStrip, m_height); ++y) {
+          unsigned char* row = at(0, y, p, true);
+          for (int x = 0; x < m_width; ++x, row += m_bytes)
+            store(row, f(x, y, p));
+        }
   }
 
   // The selection mask, one byte per pixel; without one the host refuses
@@ -101,17 +101,17 @@ private:
   void store(unsigned char* sample, std::uint32_t value) const;
   // Copies the transfer's rectangle between a pixel-interleaved buffer and
   // this image's planes; samples outside the image are left as they are,
-  // samples of tiles never written read as zero.
+  // samples of strips never written read as zero.
   void copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer);
 
-  static constexpr int kTile = 64;
+  static constexpr int kStrip = 64;
   int m_width = 0, m_height = 0, m_mode = 0, m_planes = 0, m_bytes = 0;
-  // Tiles by index (row x tiles across + column), each planar, in this
-  // process's byte order.
-  std::unordered_map<std::uint64_t, std::vector<unsigned char>> m_tiles;
-  // The tile of the last lookup: pixels are read in runs.
+  // Strips by index (strip row x planes + plane), each rows of one plane's
+  // samples across the whole width, in this process's byte order.
+  std::unordered_map<std::uint64_t, std::vector<unsigned char>> m_strips;
+  // The strip of the last lookup: pixels are read in runs.
   mutable std::uint64_t m_lastIndex = ~std::uint64_t(0);
-  mutable unsigned char* m_lastTile = nullptr;
+  mutable unsigned char* m_lastStrip = nullptr;
   std::vector<std::uint8_t> m_mask;
   std::unique_ptr<HostImage> m_output;
   std::vector<Transfer> m_fetched;

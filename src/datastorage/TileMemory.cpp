@@ -78,6 +78,8 @@ struct Shelf
   // through the items: a batch is then taken without reading a cold line
   // of each of its blocks.
   std::vector<void*> items[kClasses];
+  // How many of them, from the front, are in address order (orderShelf).
+  std::size_t sorted[kClasses] = {};
   std::size_t blockBytes = 0;
   std::size_t records = 0;
   // Every thread's own items, for keptTileMemory.
@@ -142,15 +144,48 @@ void shelve(int c, void* const* items, int n)
     toHeap(items[i]);
 }
 
-// Takes up to a batch of class c off the shelf into out; how many.
+bool higherFirst(const void* a, const void* b)
+{
+  return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
+}
+
+// Puts the shelf's items of class c in address order, highest first, so
+// that the blocks handed out next are the lowest (its lock held). Blocks
+// come back in the order their tiles were dropped, from every thread's
+// heap; a new channel made of them in that order lies scattered over the
+// pages of the planes before it, and a walk over it pays a page-table miss
+// and a closed memory row per tile. What was added since the last time is
+// sorted and merged in once it is an eighth of the shelf: a pass that drops
+// planes and makes new ones sorts once, and threads trading a few batches
+// at a time do not move the whole shelf for each (their batches are each
+// handed out in order, see unshelve).
+void orderShelf(Shelf& s, int c)
+{
+  std::vector<void*>& items = s.items[c];
+  const std::size_t added = items.size() - s.sorted[c];
+  if (added == 0 || added * 8 < items.size())
+    return;
+  const auto sorted = items.begin() + std::ptrdiff_t(s.sorted[c]);
+  std::sort(sorted, items.end(), higherFirst);
+  std::inplace_merge(items.begin(), sorted, items.end(), higherFirst);
+  s.sorted[c] = items.size();
+}
+
+// Takes up to a batch of class c off the shelf into out, lowest address
+// last (take pops from the end); how many.
 int unshelve(int c, void** out)
 {
   Shelf& s = shelf();
   std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<void*>& items = s.items[c];
+  orderShelf(s, c);
   const int n = int(std::min<std::size_t>(std::size_t(kBatch[c]), items.size()));
-  std::memcpy(out, items.data() + items.size() - std::size_t(n), std::size_t(n) * sizeof(void*));
-  items.resize(items.size() - std::size_t(n));
+  const std::size_t left = items.size() - std::size_t(n);
+  std::memcpy(out, items.data() + left, std::size_t(n) * sizeof(void*));
+  if (s.sorted[c] < items.size())
+    std::sort(out, out + n, higherFirst);
+  items.resize(left);
+  s.sorted[c] = std::min(s.sorted[c], left);
   account(s, c, std::size_t(n), false);
   return n;
 }
@@ -226,8 +261,10 @@ void* take(int c)
     Shelf& s = shelf();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.items[c].empty()) {
+      orderShelf(s, c);
       void* item = s.items[c].back();
       s.items[c].pop_back();
+      s.sorted[c] = std::min(s.sorted[c], s.items[c].size());
       account(s, c, 1, false);
       return item;
     }
@@ -345,8 +382,10 @@ void releaseKeptTileMemory()
   std::vector<void*> items[kClasses];
   {
     std::lock_guard<std::mutex> lock(s.mutex);
-    for (int c = 0; c < kClasses; ++c)
+    for (int c = 0; c < kClasses; ++c) {
       items[c].swap(s.items[c]);
+      s.sorted[c] = 0;
+    }
     s.blockBytes = 0;
     s.records = 0;
   }

@@ -11,7 +11,9 @@
 // them with one shared shelf in batches, so that threads making and dropping
 // tiles side by side take the shelf's lock once per batch, not per tile, and
 // a block freed on one thread serves the next tile of any other. A thread's
-// blocks go back to the shelf when it ends.
+// blocks go back to the shelf when it ends. A batch from the shelf is handed
+// out in address order, so that a new channel's tiles lie together however
+// the tiles before them were dropped.
 
 #include <cstddef>
 

@@ -146,6 +146,48 @@ TEST(TileMemory, BlocksFreedOnOneThreadServeTheNextTilesOfAnother)
       giveItem(item, bytes);
 }
 
+// Blocks come back from the shelf in address order, whatever order their
+// tiles were dropped in: a new channel's tiles then lie in runs of
+// neighbouring blocks rather than scattered over the pages of the planes
+// before it.
+TEST(TileMemory, RecycledBlocksAndRecordsComeBackInAddressOrder)
+{
+  if (!keepsFreedTileMemory())
+    GTEST_SKIP() << "freed blocks go to the heap in this build";
+  releaseKeptTileMemory();
+  constexpr int kCount = 1024;
+  for (std::size_t bytes : {std::size_t(4096), std::size_t(0)}) {
+    std::vector<void*> items(kCount);
+    std::thread([&] {
+      for (void*& item : items)
+        item = takeItem(bytes);
+    }).join();
+    // Dropped in a scrambled order on a thread that then ends, so that all
+    // of them reach the shelf.
+    std::vector<void*> scrambled;
+    for (int i = 0; i < kCount; ++i)
+      scrambled.push_back(items[std::size_t((i * 389) % kCount)]);
+    std::thread([&] {
+      for (void* item : scrambled)
+        giveItem(item, bytes);
+    }).join();
+    std::vector<void*> again(kCount);
+    std::thread([&] {
+      for (void*& item : again)
+        item = takeItem(bytes);
+    }).join();
+    int descents = 0;
+    for (int i = 1; i < kCount; ++i)
+      descents += reinterpret_cast<std::uintptr_t>(again[std::size_t(i)]) <
+                  reinterpret_cast<std::uintptr_t>(again[std::size_t(i - 1)]);
+    // One step back at most where one batch from the shelf ends and the
+    // next begins (batches of 64 here); scattered, about half the steps.
+    EXPECT_LE(descents, kCount / 32) << "class of " << bytes << " bytes";
+    for (void* item : again)
+      giveItem(item, bytes);
+  }
+}
+
 // Threads take items, pass them to each other through a shared list and
 // free what the others took. Each item carries its taker's mark, checked by
 // whoever frees it: an item handed to two owners at once shows the other's
