@@ -61,37 +61,13 @@ __m128 roundFalloff4(__m128 t, const AureolePower& power) {
   return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
 }
 
-// BlendNormal on four neighbouring pixels of a tile row, the lanes in `lit`
-// only: blendPixel<NormalOp>'s operations lane by lane, in its order, so
-// each pixel gets the bits its own call would give.
-void blendNormal4(ElementRenderContext* ctx, int index, __m128 x, __m128 lit) {
-  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
-  // A NaN or negative intensity is 0, above 1 is 1.
-  x = _mm_and_ps(_mm_cmpge_ps(x, zero), x);
-  x = _mm_min_ps(x, one);
-  const __m128 hot = _mm_cmpgt_ps(x, half);
-  const __m128 sh = _mm_mul_ps(_mm_sub_ps(x, half), _mm_set1_ps(2.0f));
-  const __m128 t = _mm_mul_ps(sh, sh);
-  const __m128 ratio = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(x), _mm_set1_pd(ctx->frame->opacity)));
-  const __m128 ratio23 =
-      _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(x, x)), _mm_set1_pd(ctx->frame->opacity)));
-  const __m128 Sa = _mm_movelh_ps(ratio, ratio23);
-  const __m128 Da = _mm_loadu_ps(ctx->alpha + index);
-  const __m128 N = _mm_sub_ps(_mm_add_ps(Da, Sa), _mm_mul_ps(Sa, Da));
-  const __m128 write = _mm_and_ps(lit, _mm_cmpneq_ps(N, zero));
-  float* const channels[3] = {ctx->red, ctx->green, ctx->blue};
-  for (int c = 0; c < 3; ++c) {
-    const __m128 base = _mm_set1_ps(ctx->baseColour[c]);
-    const __m128 turned =
-        _mm_add_ps(_mm_mul_ps(base, _mm_sub_ps(one, t)), _mm_mul_ps(_mm_set1_ps(ctx->hotColour[c]), t));
-    const __m128 Cs = _mm_or_ps(_mm_and_ps(hot, turned), _mm_andnot_ps(hot, base));
-    const __m128 Cb = _mm_loadu_ps(channels[c] + index);
-    const __m128 v =
-        _mm_div_ps(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(Cb, Da), _mm_sub_ps(one, Sa)), _mm_mul_ps(Cs, Sa)), N);
-    _mm_storeu_ps(channels[c] + index, _mm_or_ps(_mm_and_ps(write, v), _mm_andnot_ps(write, Cb)));
-  }
-  _mm_storeu_ps(ctx->alpha + index, _mm_or_ps(_mm_and_ps(lit, N), _mm_andnot_ps(lit, Da)));
-}
+// Whether a blend object is a mode with a four-lane form, and its formula.
+template <class Blend>
+struct HasLanes : std::false_type {};
+template <class O>
+struct HasLanes<BlendOps::Inline<O>> : std::bool_constant<O::kLanes> {
+  using Op = O;
+};
 
 // The shared scheme: skip a tile outside the reach square, then give every
 // pixel 1 in the core (coreDistance <= 0) and the falloff of its distance
@@ -143,9 +119,10 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
         int mask = _mm_movemask_ps(lit);
         if (mask == 0)
           continue;
-        if constexpr (std::is_same_v<decltype(blend), BlendOps::Inline<BlendOps::NormalOp>>) {
+        if constexpr (HasLanes<decltype(blend)>::value) {
           if (x + 4 <= tileRect.right) {
-            blendNormal4(ctx, row + x, _mm_mul_ps(value, b), lit);
+            BlendOps::blendLanes<typename HasLanes<decltype(blend)>::Op>(ctx, row + x, false, _mm_mul_ps(value, b),
+                                                                         lit);
             drew = true;
             continue;
           }
