@@ -229,14 +229,47 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
     const float c = px * ey[i0] - py * ex[i0];
     return c > 0.0f ? c / length[i0] : 0.0f;
   };
-  // The side lookup goes pixel by pixel; the falloff still takes four.
-  return renderRound(*tileRect, ctx, s, s.R0, distance, [&distance](__m128 u, __m128 v) {
-    alignas(16) float us[4], vs[4];
-    _mm_store_ps(us, u);
-    _mm_store_ps(vs, v);
-    return _mm_setr_ps(distance(us[0], vs[0]), distance(us[1], vs[1]), distance(us[2], vs[2]),
-                       distance(us[3], vs[3]));
-  });
+  // With three sides or more, four pixels take distance's steps together:
+  // the side of the largest dot product chosen lane by lane as the scalar
+  // loop chooses it, then the same three cases. One or two sides go pixel
+  // by pixel (the arctangent).
+  const auto distance4 = [&](__m128 u, __m128 v) {
+    if (n < 3) {
+      alignas(16) float us[4], vs[4];
+      _mm_store_ps(us, u);
+      _mm_store_ps(vs, v);
+      return _mm_setr_ps(distance(us[0], vs[0]), distance(us[1], vs[1]), distance(us[2], vs[2]),
+                         distance(us[3], vs[3]));
+    }
+    const auto select = [](__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); };
+    __m128 best = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[0])), _mm_mul_ps(v, _mm_set1_ps(my[0])));
+    __m128 ax = _mm_set1_ps(vx[0]), ay = _mm_set1_ps(vy[0]), bx = _mm_set1_ps(vx[1]), by = _mm_set1_ps(vy[1]);
+    __m128 sx = _mm_set1_ps(ex[0]), sy = _mm_set1_ps(ey[0]), len = _mm_set1_ps(length[0]);
+    for (int i = 1; i < n; ++i) {
+      const int i1 = i + 1 < n ? i + 1 : 0;
+      const __m128 dot = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[i])), _mm_mul_ps(v, _mm_set1_ps(my[i])));
+      const __m128 m = _mm_cmpgt_ps(dot, best);
+      best = select(m, dot, best);
+      ax = select(m, _mm_set1_ps(vx[i]), ax);
+      ay = select(m, _mm_set1_ps(vy[i]), ay);
+      bx = select(m, _mm_set1_ps(vx[i1]), bx);
+      by = select(m, _mm_set1_ps(vy[i1]), by);
+      sx = select(m, _mm_set1_ps(ex[i]), sx);
+      sy = select(m, _mm_set1_ps(ey[i]), sy);
+      len = select(m, _mm_set1_ps(length[i]), len);
+    }
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 px = _mm_sub_ps(u, ax), py = _mm_sub_ps(v, ay);
+    const __m128 before = _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(px, sx), _mm_mul_ps(py, sy)), zero);
+    const __m128 qx = _mm_sub_ps(u, bx), qy = _mm_sub_ps(v, by);
+    const __m128 after = _mm_cmpgt_ps(_mm_add_ps(_mm_mul_ps(qx, sx), _mm_mul_ps(qy, sy)), zero);
+    const __m128 c = _mm_sub_ps(_mm_mul_ps(px, sy), _mm_mul_ps(py, sx));
+    const __m128 side = _mm_and_ps(_mm_cmpgt_ps(c, zero), _mm_div_ps(c, len));
+    const __m128 toB = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)));
+    const __m128 toA = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(px, px), _mm_mul_ps(py, py)));
+    return select(before, toA, select(after, toB, side));
+  };
+  return renderRound(*tileRect, ctx, s, s.R0, distance, distance4);
 }
 
 s_prepareData* PrepareBlob(const ElementFrame*, const QVariantMap*) { return nullptr; }
