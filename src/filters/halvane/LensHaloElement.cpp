@@ -49,7 +49,7 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
         return;
       if (CW != 100) {
         const float rel = d / R;
-        SpectrumColour(std::fmod(rel * rel * rel * k + h0, kSpectrumTurn), 1.0f, 0.5f, ctx->baseColour);
+        SpectrumColour(SpectrumTurnOf(rel * rel * rel * k + h0), 1.0f, 0.5f, ctx->baseColour);
       }
       blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
       drew = true;

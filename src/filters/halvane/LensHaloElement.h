@@ -48,6 +48,10 @@ inline SpectrumRgb SpectrumComponents(float h, float S, float I) {
   return {I, I, I};
 }
 
+// fmodf(x, 2 pi) for the hue turns: x itself where it already lies in
+// 0 .. 2 pi, as fmodf gives it exactly, without the library call.
+inline float SpectrumTurnOf(float x) { return x >= 0.0f && x < kSpectrumTurn ? x : std::fmod(x, kSpectrumTurn); }
+
 // v clamped to 0..1.
 inline float SpectrumUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
