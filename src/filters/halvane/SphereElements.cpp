@@ -99,6 +99,7 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
   LocalPoints4 points(T);
   const __m128 S = _mm_set1_ps(s.S), b = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
   const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
+  const __m128 far = _mm_set1_ps(s.power.farBeyondCut());
   return WithBlend(f.blendFn, [&](auto blend) {
     bool drew = false;
     for (int y = tileRect.top; y < tileRect.bottom; ++y) {
@@ -112,7 +113,12 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
         __m128 value = one;
         __m128 lit = _mm_castsi128_ps(_mm_set1_epi32(-1));
         if (_mm_movemask_ps(outside) != 0) {
-          const __m128 falloff = roundFalloff4(_mm_div_ps(e, S), s.power);
+          const __m128 t = _mm_div_ps(e, S);
+          // Four pixels all outside the core and far beyond the cut (the
+          // corners of the reach square) would all be left out.
+          if (_mm_movemask_ps(_mm_and_ps(outside, _mm_cmpgt_ps(t, far))) == 0xf)
+            continue;
+          const __m128 falloff = roundFalloff4(t, s.power);
           value = _mm_or_ps(_mm_and_ps(outside, falloff), _mm_andnot_ps(outside, one));
           lit = _mm_or_ps(_mm_andnot_ps(outside, lit), _mm_cmpge_ps(falloff, cut));
         }
