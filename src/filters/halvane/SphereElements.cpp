@@ -72,8 +72,9 @@ struct HasLanes<BlendOps::Inline<O>> : std::bool_constant<O::kLanes> {
 // The shared scheme: skip a tile outside the reach square, then give every
 // pixel 1 in the core (coreDistance <= 0) and the falloff of its distance
 // outside it. Four pixels of a row go together (coreDistance4 gives their
-// distances) while the transform is affine and SSE2 is not switched off;
-// every pixel still gets its own blend call, in the walk's order.
+// distances) while the transform is affine and SSE2 is not switched off,
+// and are blended together where the mode has a four-lane form; every
+// pixel gets the bits of its own blend call.
 template <class CoreDistance, class CoreDistance4>
 bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSizes& s, float coreExtent,
                  CoreDistance coreDistance, CoreDistance4 coreDistance4) {
