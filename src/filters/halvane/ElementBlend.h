@@ -49,16 +49,13 @@ struct PlusCompositeOp {
   }
 };
 
+// No four-lane form: in the sanitizer build the two forms disagreed in the
+// last bit on some pixels, so the mode keeps its one formula.
 struct MultiplyOp {
   static constexpr bool kClampResult = false;
-  static constexpr bool kLanes = true;
+  static constexpr bool kLanes = false;
   static float apply(float, float, float Sc, float Dc, float Sa, float Da) {
     return Sc * (1.0f - Da) + Dc * Sc + Dc * (1.0f - Sa);
-  }
-  static __m128 apply4(__m128 Sc, __m128 Dc, __m128 Sa, __m128 Da) {
-    const __m128 one = _mm_set1_ps(1.0f);
-    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(Sc, _mm_sub_ps(one, Da)), _mm_mul_ps(Dc, Sc)),
-                      _mm_mul_ps(Dc, _mm_sub_ps(one, Sa)));
   }
 };
 
