@@ -1,6 +1,7 @@
 // The element blend functions over a 4096 x 4096 float RGBA buffer (four
 // planes, as the renderer's tile buffers hold them), one call per pixel with
-// a per-pixel intensity, and the aureole falloff on both power paths feeding
+// a per-pixel intensity, then one run call per row of 4096 pixels (every
+// pixel lit) as the kinds blend a tile row, and the aureole falloff on both power paths feeding
 // BlendNormal; beside pixman's PIXMAN_OP_OVER and PIXMAN_OP_SCREEN on
 // PIXMAN_rgba_float images of the same size. All on one thread; every run
 // reads and writes the four channels of every pixel.
@@ -71,6 +72,18 @@ void BM_ElementBlend(benchmark::State& state, ElementBlendFn fn) {
   megapixels(state);
 }
 
+// One BlendRun call per row, every pixel lit.
+void BM_ElementBlendRun(benchmark::State& state, ElementBlendFn fn) {
+  Target t;
+  const std::vector<int32_t> lit(kSide, -1);
+  for (auto _ : state) {
+    for (int y = 0; y < kSide; ++y)
+      BlendRun(fn, &t.ctx, y * kSide, kSide, false, t.x.data() + std::size_t(y) * kSide, lit.data());
+    benchmark::ClobberMemory();
+  }
+  megapixels(state);
+}
+
 // The intensity plane read as a distance of 0..4 aureole widths.
 void BM_AureoleFalloff(benchmark::State& state, double power) {
   Target t;
@@ -120,6 +133,8 @@ BENCHMARK_CAPTURE(BM_ElementBlend, Multiply, BlendMultiply)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_ElementBlend, Screen, BlendScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ElementBlend, Overlay, BlendOverlay)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ElementBlend, Lighten, BlendLighten)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ElementBlendRun, Normal, BlendNormal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ElementBlendRun, Screen, BlendScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AureoleFalloff, IntegerPower2, 2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AureoleFalloff, Powf1_5, 1.5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PixmanFloat, Over, PIXMAN_OP_OVER)->Unit(benchmark::kMillisecond);

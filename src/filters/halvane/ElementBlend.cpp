@@ -30,6 +30,11 @@ void BlendLighten(ElementRenderContext* ctx, int index, bool keepBaseColour, flo
   BlendOps::blendPixel<BlendOps::LightenOp>(ctx, index, keepBaseColour, x);
 }
 
+void BlendRun(ElementBlendFn fn, ElementRenderContext* ctx, int index, int n, bool keepBaseColour,
+              const float* x, const int32_t* lit) {
+  WithBlend(fn, [&](auto blend) { blend.run(ctx, index, n, keepBaseColour, x, lit); });
+}
+
 ElementBlendFn blendFnForMode(int blendMode) {
   switch (blendMode) {
   case kBlendPlus:

@@ -71,22 +71,30 @@ inline Orbel::Detail::PointT<float> LocalPoint(const DAffineTransform& toLocal, 
 // The tile walk of the render functions: rows top to bottom, each left to
 // right. `light(u, v, x)` gets the pixel's local point and returns whether
 // the element lights the pixel, with intensity x; such a pixel gets one call
-// of the frame's blend function. True when a call was made.
+// of the frame's blend function, a row's pixels blended together after
+// their intensities (light never reads the tile buffers). True when a
+// pixel was blended.
 template <class Light>
 bool WalkTile(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light) {
   const ElementFrame& f = *ctx->frame;
   return WithBlend(f.blendFn, [&](auto blend) {
     bool drew = false;
+    float xs[kElementTileSize];
+    int32_t lit[kElementTileSize];
+    const int width = tileRect.right - tileRect.left;
     for (int y = tileRect.top; y < tileRect.bottom; ++y) {
-      const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
-      for (int x = tileRect.left; x < tileRect.right; ++x) {
-        const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, x, y);
-        float value;
-        if (!light(p.x, p.y, value))
-          continue;
-        blend(ctx, row + x, false, value);
-        drew = true;
+      int32_t any = 0;
+      for (int i = 0; i < width; ++i) {
+        const Orbel::Detail::PointT<float> p = LocalPoint(f.toLocal, tileRect.left + i, y);
+        lit[i] = light(p.x, p.y, xs[i]) ? -1 : 0;
+        if (lit[i] == 0)
+          xs[i] = 0.0f; // a group's unlit lanes are computed too
+        any |= lit[i];
       }
+      if (any == 0)
+        continue;
+      blend.run(ctx, (y - tileRect.top) * kElementTileSize, width, false, xs, lit);
+      drew = true;
     }
     return drew;
   });

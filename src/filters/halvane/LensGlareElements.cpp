@@ -126,7 +126,7 @@ bool renderItems(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext
                      return;
                    if (CR != 0) {
                      const float rel = d / r;
-                     SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn),
+                     SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + record->hue[i]),
                                     record->saturation[i], record->intensity[i], ctx->baseColour);
                    }
                    blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);

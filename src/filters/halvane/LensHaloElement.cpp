@@ -7,41 +7,6 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-namespace {
-
-float clampHaloUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-
-} // namespace
-
-SpectrumRgb SpectrumComponents(float h, float S, float I) {
-  const float m = (1.0f - S) * I;
-  const auto a = [S, I](float angle) {
-    return (S * std::cos(angle) / std::cos(kSpectrumSixth - angle) + 1.0f) * I;
-  };
-  // The subtraction orders are part of the rule: they decide the last bit.
-  if (h >= 0.0f && h <= kSpectrumThird) {
-    const float x = a(h);
-    return {x, (3.0f * I - x) - m, m};
-  }
-  if (h >= kSpectrumThird && h <= kSpectrumTwoThirds) {
-    const float x = a(h - kSpectrumThird);
-    return {m, x, (3.0f * I - m) - x};
-  }
-  if (h >= kSpectrumTwoThirds && h <= kSpectrumTurn) {
-    const float x = a(h - kSpectrumTwoThirds);
-    return {(3.0f * I - m) - x, m, x};
-  }
-  // A hue below 0 (-2 marks a colour without hue): grey.
-  return {I, I, I};
-}
-
-void SpectrumColour(float h, float S, float I, float rgb[3]) {
-  const SpectrumRgb c = SpectrumComponents(h, S, I);
-  rgb[0] = clampHaloUnit(c.r);
-  rgb[1] = clampHaloUnit(c.g);
-  rgb[2] = clampHaloUnit(c.b);
-}
-
 s_prepareData* PrepareLensHalo(const ElementFrame*, const QVariantMap*) { return nullptr; }
 
 bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx, const QVariantMap* params) {
@@ -79,12 +44,12 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
       } else {
         return; // the ring is hollow
       }
-      v = clampHaloUnit(v);
+      v = SpectrumUnit(v);
       if (v < kMinContribution)
         return;
       if (CW != 100) {
         const float rel = d / R;
-        SpectrumColour(std::fmod(rel * rel * rel * k + h0, kSpectrumTurn), 1.0f, 0.5f, ctx->baseColour);
+        SpectrumColour(SpectrumTurnOf(rel * rel * rel * k + h0), 1.0f, 0.5f, ctx->baseColour);
       }
       blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
       drew = true;

@@ -188,7 +188,7 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
         if (!(v >= kMinContribution))
           return;
         const float rel = d / rr;
-        SpectrumColour(std::fmod(rel * rel * rel * cf + record->hue[i], kSpectrumTurn), record->saturation[i],
+        SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + record->hue[i]), record->saturation[i],
                        record->intensity[i], ctx->baseColour);
         blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
               v * record->strength[i]);

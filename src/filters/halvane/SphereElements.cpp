@@ -61,43 +61,20 @@ __m128 roundFalloff4(__m128 t, const AureolePower& power) {
   return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
 }
 
-// BlendNormal on four neighbouring pixels of a tile row, the lanes in `lit`
-// only: blendPixel<NormalOp>'s operations lane by lane, in its order, so
-// each pixel gets the bits its own call would give.
-void blendNormal4(ElementRenderContext* ctx, int index, __m128 x, __m128 lit) {
-  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
-  // A NaN or negative intensity is 0, above 1 is 1.
-  x = _mm_and_ps(_mm_cmpge_ps(x, zero), x);
-  x = _mm_min_ps(x, one);
-  const __m128 hot = _mm_cmpgt_ps(x, half);
-  const __m128 sh = _mm_mul_ps(_mm_sub_ps(x, half), _mm_set1_ps(2.0f));
-  const __m128 t = _mm_mul_ps(sh, sh);
-  const __m128 ratio = _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(x), _mm_set1_pd(ctx->frame->opacity)));
-  const __m128 ratio23 =
-      _mm_cvtpd_ps(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(x, x)), _mm_set1_pd(ctx->frame->opacity)));
-  const __m128 Sa = _mm_movelh_ps(ratio, ratio23);
-  const __m128 Da = _mm_loadu_ps(ctx->alpha + index);
-  const __m128 N = _mm_sub_ps(_mm_add_ps(Da, Sa), _mm_mul_ps(Sa, Da));
-  const __m128 write = _mm_and_ps(lit, _mm_cmpneq_ps(N, zero));
-  float* const channels[3] = {ctx->red, ctx->green, ctx->blue};
-  for (int c = 0; c < 3; ++c) {
-    const __m128 base = _mm_set1_ps(ctx->baseColour[c]);
-    const __m128 turned =
-        _mm_add_ps(_mm_mul_ps(base, _mm_sub_ps(one, t)), _mm_mul_ps(_mm_set1_ps(ctx->hotColour[c]), t));
-    const __m128 Cs = _mm_or_ps(_mm_and_ps(hot, turned), _mm_andnot_ps(hot, base));
-    const __m128 Cb = _mm_loadu_ps(channels[c] + index);
-    const __m128 v =
-        _mm_div_ps(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(Cb, Da), _mm_sub_ps(one, Sa)), _mm_mul_ps(Cs, Sa)), N);
-    _mm_storeu_ps(channels[c] + index, _mm_or_ps(_mm_and_ps(write, v), _mm_andnot_ps(write, Cb)));
-  }
-  _mm_storeu_ps(ctx->alpha + index, _mm_or_ps(_mm_and_ps(lit, N), _mm_andnot_ps(lit, Da)));
-}
+// Whether a blend object is a mode with a four-lane form, and its formula.
+template <class Blend>
+struct HasLanes : std::false_type {};
+template <class O>
+struct HasLanes<BlendOps::Inline<O>> : std::bool_constant<O::kLanes> {
+  using Op = O;
+};
 
 // The shared scheme: skip a tile outside the reach square, then give every
 // pixel 1 in the core (coreDistance <= 0) and the falloff of its distance
 // outside it. Four pixels of a row go together (coreDistance4 gives their
-// distances) while the transform is affine and SSE2 is not switched off;
-// every pixel still gets its own blend call, in the walk's order.
+// distances) while the transform is affine and SSE2 is not switched off,
+// and are blended together where the mode has a four-lane form; every
+// pixel gets the bits of its own blend call.
 template <class CoreDistance, class CoreDistance4>
 bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSizes& s, float coreExtent,
                  CoreDistance coreDistance, CoreDistance4 coreDistance4) {
@@ -123,6 +100,7 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
   LocalPoints4 points(T);
   const __m128 S = _mm_set1_ps(s.S), b = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
   const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
+  const __m128 far = _mm_set1_ps(s.power.farBeyondCut());
   return WithBlend(f.blendFn, [&](auto blend) {
     bool drew = false;
     for (int y = tileRect.top; y < tileRect.bottom; ++y) {
@@ -136,16 +114,22 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
         __m128 value = one;
         __m128 lit = _mm_castsi128_ps(_mm_set1_epi32(-1));
         if (_mm_movemask_ps(outside) != 0) {
-          const __m128 falloff = roundFalloff4(_mm_div_ps(e, S), s.power);
+          const __m128 t = _mm_div_ps(e, S);
+          // Four pixels all outside the core and far beyond the cut (the
+          // corners of the reach square) would all be left out.
+          if (_mm_movemask_ps(_mm_and_ps(outside, _mm_cmpgt_ps(t, far))) == 0xf)
+            continue;
+          const __m128 falloff = roundFalloff4(t, s.power);
           value = _mm_or_ps(_mm_and_ps(outside, falloff), _mm_andnot_ps(outside, one));
           lit = _mm_or_ps(_mm_andnot_ps(outside, lit), _mm_cmpge_ps(falloff, cut));
         }
         int mask = _mm_movemask_ps(lit);
         if (mask == 0)
           continue;
-        if constexpr (std::is_same_v<decltype(blend), BlendOps::Inline<BlendOps::NormalOp>>) {
+        if constexpr (HasLanes<decltype(blend)>::value) {
           if (x + 4 <= tileRect.right) {
-            blendNormal4(ctx, row + x, _mm_mul_ps(value, b), lit);
+            BlendOps::blendLanes<typename HasLanes<decltype(blend)>::Op>(ctx, row + x, false, _mm_mul_ps(value, b),
+                                                                         lit);
             drew = true;
             continue;
           }
@@ -252,14 +236,47 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
     const float c = px * ey[i0] - py * ex[i0];
     return c > 0.0f ? c / length[i0] : 0.0f;
   };
-  // The side lookup goes pixel by pixel; the falloff still takes four.
-  return renderRound(*tileRect, ctx, s, s.R0, distance, [&distance](__m128 u, __m128 v) {
-    alignas(16) float us[4], vs[4];
-    _mm_store_ps(us, u);
-    _mm_store_ps(vs, v);
-    return _mm_setr_ps(distance(us[0], vs[0]), distance(us[1], vs[1]), distance(us[2], vs[2]),
-                       distance(us[3], vs[3]));
-  });
+  // With three sides or more, four pixels take distance's steps together:
+  // the side of the largest dot product chosen lane by lane as the scalar
+  // loop chooses it, then the same three cases. One or two sides go pixel
+  // by pixel (the arctangent).
+  const auto distance4 = [&](__m128 u, __m128 v) {
+    if (n < 3) {
+      alignas(16) float us[4], vs[4];
+      _mm_store_ps(us, u);
+      _mm_store_ps(vs, v);
+      return _mm_setr_ps(distance(us[0], vs[0]), distance(us[1], vs[1]), distance(us[2], vs[2]),
+                         distance(us[3], vs[3]));
+    }
+    const auto select = [](__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); };
+    __m128 best = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[0])), _mm_mul_ps(v, _mm_set1_ps(my[0])));
+    __m128 ax = _mm_set1_ps(vx[0]), ay = _mm_set1_ps(vy[0]), bx = _mm_set1_ps(vx[1]), by = _mm_set1_ps(vy[1]);
+    __m128 sx = _mm_set1_ps(ex[0]), sy = _mm_set1_ps(ey[0]), len = _mm_set1_ps(length[0]);
+    for (int i = 1; i < n; ++i) {
+      const int i1 = i + 1 < n ? i + 1 : 0;
+      const __m128 dot = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[i])), _mm_mul_ps(v, _mm_set1_ps(my[i])));
+      const __m128 m = _mm_cmpgt_ps(dot, best);
+      best = select(m, dot, best);
+      ax = select(m, _mm_set1_ps(vx[i]), ax);
+      ay = select(m, _mm_set1_ps(vy[i]), ay);
+      bx = select(m, _mm_set1_ps(vx[i1]), bx);
+      by = select(m, _mm_set1_ps(vy[i1]), by);
+      sx = select(m, _mm_set1_ps(ex[i]), sx);
+      sy = select(m, _mm_set1_ps(ey[i]), sy);
+      len = select(m, _mm_set1_ps(length[i]), len);
+    }
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 px = _mm_sub_ps(u, ax), py = _mm_sub_ps(v, ay);
+    const __m128 before = _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(px, sx), _mm_mul_ps(py, sy)), zero);
+    const __m128 qx = _mm_sub_ps(u, bx), qy = _mm_sub_ps(v, by);
+    const __m128 after = _mm_cmpgt_ps(_mm_add_ps(_mm_mul_ps(qx, sx), _mm_mul_ps(qy, sy)), zero);
+    const __m128 c = _mm_sub_ps(_mm_mul_ps(px, sy), _mm_mul_ps(py, sx));
+    const __m128 side = _mm_and_ps(_mm_cmpgt_ps(c, zero), _mm_div_ps(c, len));
+    const __m128 toB = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)));
+    const __m128 toA = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(px, px), _mm_mul_ps(py, py)));
+    return select(before, toA, select(after, toB, side));
+  };
+  return renderRound(*tileRect, ctx, s, s.R0, distance, distance4);
 }
 
 s_prepareData* PrepareBlob(const ElementFrame*, const QVariantMap*) { return nullptr; }

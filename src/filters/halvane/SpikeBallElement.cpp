@@ -147,13 +147,13 @@ bool RenderSpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const QVar
   // One blend per pixel, in the glow colour: the canvas is the element's
   // whole light for this tile.
   WithBlend(f.blendFn, [&](auto blend) {
+    const int width = tileRect->right - tileRect->left;
+    int32_t lit[kElementTileSize];
     for (int y = tileRect->top; y < tileRect->bottom; ++y) {
       const int row = (y - tileRect->top) * kElementTileSize;
-      for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const int index = row + (x - tileRect->left);
-        if (scratch[index] >= kMinSpikeValue)
-          blend(ctx, index, true, scratch[index]);
-      }
+      for (int i = 0; i < width; ++i)
+        lit[i] = scratch[row + i] >= kMinSpikeValue ? -1 : 0;
+      blend.run(ctx, row, width, true, scratch + row, lit);
     }
   });
   return true;

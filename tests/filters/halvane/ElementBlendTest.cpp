@@ -1,10 +1,15 @@
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/ElementBlend.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -204,6 +209,68 @@ TEST(ElementBlend, AgreesWithDoublePrecisionFormulas) {
         ASSERT_LE(got, 1.0f) << f.name;
       }
     }
+  }
+}
+
+// A run call gives every pixel the bits of its own call and leaves unlit
+// pixels alone: every mode, both colour rules, runs that end inside a group
+// of four and full tile rows, over intensities at the edges of the clamp
+// and of the heat turn, alphas of 0 and 1 and an opacity of 0.
+TEST(ElementBlend, RunEqualsOneCallPerPixel) {
+  const ElementBlendFn fns[] = {BlendNormal, BlendPlus,    BlendPlusComposite, BlendMultiply,
+                                BlendScreen, BlendOverlay, BlendLighten};
+  const float edges[] = {std::nanf(""), -1.0f, -0.0f, 0.0f, 1e-4f, std::nextafter(0.5f, 0.0f), 0.5f,
+                         std::nextafter(0.5f, 1.0f), std::nextafter(1.0f, 0.0f), 1.0f, 2.0f,
+                         std::numeric_limits<float>::infinity()};
+  constexpr int kRow = 65; // a run starts at pixel 1, so that its groups are not aligned
+  std::mt19937 rng(89);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const auto bitsEqual = [](const std::vector<float>& a, const std::vector<float>& b) {
+    return std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+  };
+  for (const bool scalar : {false, true}) {
+    const bool previous = Orbel::DataStorage::isScalarPathForced();
+    Orbel::DataStorage::setScalarPathForced(scalar);
+    for (size_t f = 0; f < std::size(fns); ++f)
+      for (const double opacity : {0.8, 0.0, 1.0})
+        for (const bool keep : {false, true})
+          for (const int n : {1, 3, 4, 5, 15, 16, 17, 63, 64}) {
+            std::vector<float> x(kRow), planes[2][4];
+            std::vector<int32_t> lit(kRow);
+            for (int i = 0; i < kRow; ++i) {
+              x[size_t(i)] = i % 3 == 0 ? edges[size_t(i / 3) % std::size(edges)] : unit(rng) * 1.2f;
+              lit[size_t(i)] = i % 7 == 5 ? 0 : (i % 2 == 0 ? -1 : 1);
+            }
+            for (int c = 0; c < 4; ++c) {
+              planes[0][c].resize(kRow);
+              for (int i = 0; i < kRow; ++i)
+                planes[0][c][size_t(i)] = c == 3 && i % 5 == 0 ? float(i % 2) : unit(rng);
+              planes[1][c] = planes[0][c];
+            }
+            ElementFrame frame;
+            frame.opacity = opacity;
+            ElementRenderContext ctx[2];
+            for (int k = 0; k < 2; ++k) {
+              ctx[k].frame = &frame;
+              ctx[k].red = planes[k][0].data();
+              ctx[k].green = planes[k][1].data();
+              ctx[k].blue = planes[k][2].data();
+              ctx[k].alpha = planes[k][3].data();
+              for (int c = 0; c < 3; ++c) {
+                ctx[k].baseColour[c] = kGlow[c];
+                ctx[k].hotColour[c] = kHeat[c];
+              }
+            }
+            BlendRun(fns[f], &ctx[0], 1, n, keep, x.data() + 1, lit.data() + 1);
+            for (int i = 1; i <= n; ++i)
+              if (lit[size_t(i)] != 0)
+                fns[f](&ctx[1], i, keep, x[size_t(i)]);
+            for (int c = 0; c < 4; ++c)
+              ASSERT_TRUE(bitsEqual(planes[0][c], planes[1][c]))
+                  << "mode function " << f << " opacity " << opacity << " keep " << keep << " n "
+                  << n << " channel " << c << (scalar ? " scalar" : "");
+          }
+    Orbel::DataStorage::setScalarPathForced(previous);
   }
 }
 

@@ -1,9 +1,13 @@
+#include "RenderHarness.h"
+
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/ElementKinds.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -303,6 +307,38 @@ TEST(ElementKinds, InitElementReplacesStaleValuesAndIgnoresUnknownKinds) {
     InitElement(kind, &u);
     EXPECT_TRUE(u == markedElement(kind)) << kind;
   }
+}
+
+// The kinds that blend a tile row in one run call (the tile walk, the spike
+// ball's canvas) give the bits of one blend call per pixel, which is what
+// they make with SSE2 switched off: each such kind in modes with and
+// without a four-lane form, over a background, on a run whose rows end
+// inside a group of four.
+TEST(ElementKinds, RowBlendsEqualOneCallPerPixel) {
+  using HalvaneRenderTest::FloatImage;
+  using HalvaneRenderTest::RenderHarness;
+  const int kinds[] = {3, 4, 5, 6, 7, 8}; // Stripe, PolyStripe, Particles, SpikeBall, PolySpikeBall, PhotonSpikeBall
+  const int modes[] = {kBlendNormal, kBlendScreen, kBlendPlus, kBlendMultiply, kBlendLighten, kBlendOverlay};
+  const Orbel::Detail::RectT<int> run(3, 5, 997, 990);
+  for (const int kind : kinds)
+    for (const int mode : modes) {
+      const auto renderWith = [&](bool scalar) {
+        const bool previous = Orbel::DataStorage::isScalarPathForced();
+        Orbel::DataStorage::setScalarPathForced(scalar);
+        RenderHarness h;
+        LightElement& e = h.addElement(kind);
+        e.blendMode = mode;
+        e.opacity = 0.8;
+        h.fill(0.2f, 0.4f, 0.6f, 0.5f);
+        EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << kind << " " << mode;
+        Orbel::DataStorage::setScalarPathForced(previous);
+        return h.read();
+      };
+      const FloatImage rows = renderWith(false);
+      EXPECT_TRUE(rows == renderWith(true)) << "kind " << kind << " mode " << mode;
+      EXPECT_GT(std::count_if(rows.a.begin(), rows.a.end(), [](float a) { return a != 0.5f; }), 1000)
+          << "kind " << kind << " drew";
+    }
 }
 
 }  // namespace file_ElementKindsTest

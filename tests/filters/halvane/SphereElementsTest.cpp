@@ -247,7 +247,8 @@ TEST(SphereElements, PolygonCornersStartOnTheLocalXAxis) {
 // The four-pixel groups make the scalar walk's operations: with SSE2
 // switched off each round kind renders the same bits, over a run whose rows
 // end inside a group, for each way of taking the power (n + 1/2, whole,
-// powf) and for several blend formulas over a background.
+// powf), polygons of several side counts and several blend formulas over a
+// background.
 TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
   struct Case {
     const char* name;
@@ -256,6 +257,7 @@ TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
     int blendMode;
     double opacity;
     float backgroundAlpha; // an element of opacity 0 on a clear background leaves nothing to divide by
+    int sides = 0;         // a polygon's "Side Count", 0 for the default
   };
   const Case cases[] = {{"Blob", 0, 1.5, kBlendNormal, 1.0, 0.5f},
                         {"Ring", 1, 2.0, kBlendScreen, 1.0, 0.5f},
@@ -264,7 +266,9 @@ TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
                         {"PolygonWhole", 2, 3.0, kBlendLighten, 1.0, 0.5f},
                         {"RingHalf", 1, 1.5, kBlendOverlay, 1.0, 0.5f},
                         {"BlobClear", 0, 1.5, kBlendNormal, 1.0, 0.0f},
-                        {"BlobNoOpacityOnClear", 0, 1.5, kBlendNormal, 0.0, 0.0f}};
+                        {"BlobNoOpacityOnClear", 0, 1.5, kBlendNormal, 0.0, 0.0f},
+                        {"TriangleScreen", 2, 1.5, kBlendScreen, 1.0, 0.5f, 3},
+                        {"DecagonMultiply", 2, 2.0, kBlendMultiply, 0.8, 0.5f, 10}};
   const Rect run(3, 5, 997, 990);
   for (const Case& c : cases) {
     const auto renderWith = [&](bool scalar) {
@@ -273,6 +277,8 @@ TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
       RenderHarness h;
       LightElement& e = h.addElement(c.kind);
       e.params["Aureole Power"] = c.power;
+      if (c.sides != 0)
+        e.params["Side Count"] = c.sides;
       e.blendMode = c.blendMode;
       e.opacity = c.opacity;
       h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
