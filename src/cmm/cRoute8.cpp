@@ -1,0 +1,134 @@
+#include "cmm/cRoute8.h"
+
+#include "cmm/Route8Loop.h"
+#include "cmm/StoredOrder.h"
+#include "cmm/cColorFormat.h"
+#include "cmm/cLink8.h"
+#include "cmm/cShaper8.h"
+
+namespace Orbel::CMM {
+
+namespace {
+
+// A layout's reads and writes with its places in locals of the loop.
+struct StoredReader
+{
+  cRoute8::Layout l;
+  size_t bytes() const { return l.bytes; }
+  __attribute__((always_inline)) uint8_t read(const uint8_t* src, uint8_t* v) const
+  {
+    v[0] = src[l.colour[0]];
+    v[1] = src[l.colour[1]];
+    v[2] = src[l.colour[2]];
+    return l.hasExtra ? src[l.extra] : uint8_t(255);
+  }
+};
+
+struct StoredWriter
+{
+  cRoute8::Layout l;
+  size_t bytes() const { return l.bytes; }
+  __attribute__((always_inline)) void writeColour(uint8_t* dst, const uint8_t* v) const
+  {
+    dst[l.colour[0]] = v[0];
+    dst[l.colour[1]] = v[1];
+    dst[l.colour[2]] = v[2];
+  }
+  __attribute__((always_inline)) void write(uint8_t* dst, const uint8_t* v, uint8_t extra) const
+  {
+    writeColour(dst, v);
+    if (l.hasExtra)
+      dst[l.extra] = extra;
+  }
+};
+
+int route8StoredIndex(int order, int j, int n)
+{
+  switch (order) {
+  case Detail::Plain: return Detail::storedIndex<Detail::Plain>(j, n);
+  case Detail::Reversed: return Detail::storedIndex<Detail::Reversed>(j, n);
+  case Detail::LastFirst: return Detail::storedIndex<Detail::LastFirst>(j, n);
+  default: return Detail::storedIndex<Detail::ReversedLastKept>(j, n);
+  }
+}
+
+} // namespace
+
+cRoute8::~cRoute8() = default;
+
+bool cRoute8::layoutOf(uint32_t word, Layout& layout)
+{
+  const cColorFormat f(word);
+  // Only the fields the layout reads: 8-bit samples, three colour values of
+  // a space whose 8-bit values widen by 257 (Lab's do not), at most one
+  // extra value, no planar or other layout bits.
+  constexpr uint32_t known = 0x1F0000u | cColorFormat::kReversed | cColorFormat::kLastFirst | (7u << 7) | (15u << 3) | 7u;
+  if ((word & ~known) != 0 || f.bytes() != 1 || f.colorChannels() != 3 || f.extraChannels() > 1 || f.colorSpace() == 4)
+    return false;
+  const int n = f.channels();
+  const int order = (f.reversed() ? Detail::Reversed : Detail::Plain) | (f.lastFirst() ? Detail::LastFirst : Detail::Plain);
+  for (int j = 0; j < 3; ++j)
+    layout.colour[j] = uint8_t(route8StoredIndex(order, j, n));
+  layout.hasExtra = n == 4;
+  layout.extra = uint8_t(layout.hasExtra ? route8StoredIndex(order, 3, n) : 0);
+  layout.bytes = uint8_t(n);
+  return true;
+}
+
+std::unique_ptr<const cRoute8> cRoute8::make(const cXForm& xform)
+{
+  Layout in, out;
+  if (!xform.pixelRoute || !layoutOf(xform.inputFormat, in) || !layoutOf(xform.outputFormat, out))
+    return {};
+  std::unique_ptr<cRoute8> r(new cRoute8);
+  r->in_ = in;
+  r->out_ = out;
+  r->shaper_ = cShaper8::make(xform);
+  if (!r->shaper_)
+    r->link_ = cLink8::make(xform);
+  if (!r->shaper_ && !r->link_)
+    return {};
+  return r;
+}
+
+cRoute8Cache::cRoute8Cache() = default;
+cRoute8Cache::cRoute8Cache(const cRoute8Cache&) {}
+cRoute8Cache& cRoute8Cache::operator=(const cRoute8Cache& other)
+{
+  if (this != &other) {
+    route_.reset();
+    made_.store(false, std::memory_order_relaxed);
+  }
+  return *this;
+}
+cRoute8Cache::~cRoute8Cache() = default;
+
+const cRoute8* cRoute8Cache::get(const cXForm& xform) const
+{
+  if (!made_.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!made_.load(std::memory_order_relaxed)) {
+      route_ = cRoute8::make(xform);
+      made_.store(true, std::memory_order_release);
+    }
+  }
+  return route_.get();
+}
+
+void cRoute8Cache::swap(cRoute8Cache& other)
+{
+  route_.swap(other.route_);
+  const bool made = made_.load(std::memory_order_relaxed);
+  made_.store(other.made_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+  other.made_.store(made, std::memory_order_relaxed);
+}
+
+void cRoute8::run(const void* source, void* destination, int32_t count) const
+{
+  if (shaper_)
+    Detail::runRoute8(*shaper_, StoredReader{in_}, StoredWriter{out_}, source, destination, count);
+  else
+    Detail::runRoute8(*link_, StoredReader{in_}, StoredWriter{out_}, source, destination, count);
+}
+
+} // namespace Orbel::CMM
