@@ -107,12 +107,13 @@ public:
 protected:
   // 8-bit three-colour pixels through a tetrahedral link go through its
   // 8-bit tables (cRoute8), which the transform keeps, made on the first
-  // run that converts pixels through it. Every other pixel is unpacked,
-  // evaluated and packed: no cache of the last pixel, so a route with side
-  // effects (a sampler) sees every one.
+  // run that converts such pixels through it (a transform being built
+  // samples itself in 16 bits, which leaves them alone). Every other pixel
+  // is unpacked, evaluated and packed: no cache of the last pixel, so a
+  // route with side effects (a sampler) sees every one.
   void run(const cXForm* xform, const void* source, void* destination, int32_t count) const
   {
-    if (count > 0 && xform)
+    if (count > 0 && xform && cRoute8::admits(*xform))
       if (const cRoute8* tables = xform->route8.get(*xform)) {
         tables->run(source, destination, count);
         return;

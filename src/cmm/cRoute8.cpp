@@ -6,6 +6,8 @@
 #include "cmm/cLink8.h"
 #include "cmm/cShaper8.h"
 
+#include <utility>
+
 namespace Orbel::CMM {
 
 namespace {
@@ -78,7 +80,7 @@ bool cRoute8::layoutOf(uint32_t word, Layout& layout)
 std::unique_ptr<const cRoute8> cRoute8::make(const cXForm& xform)
 {
   Layout in, out;
-  if (!xform.pixelRoute || !layoutOf(xform.inputFormat, in) || !layoutOf(xform.outputFormat, out))
+  if (!admits(xform) || !layoutOf(xform.inputFormat, in) || !layoutOf(xform.outputFormat, out))
     return {};
   std::unique_ptr<cRoute8> r(new cRoute8);
   r->in_ = in;
@@ -109,18 +111,39 @@ const cRoute8* cRoute8Cache::get(const cXForm& xform) const
     const std::lock_guard<std::mutex> lock(mutex_);
     if (!made_.load(std::memory_order_relaxed)) {
       route_ = cRoute8::make(xform);
+      madeRoute_ = xform.pixelRoute;
+      madeInput_ = xform.inputFormat;
+      madeOutput_ = xform.outputFormat;
       made_.store(true, std::memory_order_release);
     }
   }
+  // A record still being built (or refilled without a new start) runs
+  // through its route: the tables describe the route they were made from.
+  if (xform.pixelRoute != madeRoute_ || xform.inputFormat != madeInput_ || xform.outputFormat != madeOutput_)
+    return nullptr;
   return route_.get();
+}
+
+const cRoute8* cRoute8Cache::made() const
+{
+  return made_.load(std::memory_order_acquire) ? route_.get() : nullptr;
 }
 
 void cRoute8Cache::swap(cRoute8Cache& other)
 {
   route_.swap(other.route_);
+  std::swap(madeRoute_, other.madeRoute_);
+  std::swap(madeInput_, other.madeInput_);
+  std::swap(madeOutput_, other.madeOutput_);
   const bool made = made_.load(std::memory_order_relaxed);
   made_.store(other.made_.load(std::memory_order_relaxed), std::memory_order_relaxed);
   other.made_.store(made, std::memory_order_relaxed);
+}
+
+bool cRoute8::admits(const cXForm& xform)
+{
+  Layout in, out;
+  return xform.pixelRoute && layoutOf(xform.inputFormat, in) && layoutOf(xform.outputFormat, out);
 }
 
 void cRoute8::run(const void* source, void* destination, int32_t count) const

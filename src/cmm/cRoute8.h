@@ -23,6 +23,8 @@ class cRoute8
 public:
   ~cRoute8();
 
+  // Whether both format words are of that kind (the route is not looked at).
+  static bool admits(const cXForm& xform);
   // Null unless both format words and the route are of that kind.
   static std::unique_ptr<const cRoute8> make(const cXForm& xform);
 

@@ -34,8 +34,11 @@ public:
   cRoute8Cache& operator=(const cRoute8Cache&);
   ~cRoute8Cache();
 
-  // Null when the route has no such tables. Safe on any number of threads.
+  // Null when the route has no such tables, or when the route or the words
+  // changed since they were made. Safe on any number of threads.
   const cRoute8* get(const cXForm& xform) const;
+  // The tables if a run has made them, without making them.
+  const cRoute8* made() const;
   // Not while another thread may call `get`.
   void swap(cRoute8Cache& other);
 
@@ -43,6 +46,10 @@ private:
   mutable std::mutex mutex_;
   mutable std::atomic<bool> made_{false};
   mutable std::unique_ptr<const cRoute8> route_;
+  // What the tables were made from.
+  mutable void (*madeRoute_)(const cXForm&, const uint16_t*, uint16_t*) = nullptr;
+  mutable uint32_t madeInput_ = 0;
+  mutable uint32_t madeOutput_ = 0;
 };
 
 class cXForm : public RefCounted<MultiThreadedLocks>

@@ -121,6 +121,14 @@ TEST(Route8Processors, WithinOneCodeOfEachPixelsRouteOnEveryEightBitInput)
       }
       return {};
     });
+    // The runs took the tables, which the transform keeps for later processors.
+    const cRoute8* tables = x->route8.made();
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->throughShaper(), bool(shaper));
+    Processors later(x);
+    uint8_t pixel[4] = {1, 2, 3, 4};
+    later.dynamic->process(pixel, pixel, 1);
+    EXPECT_EQ(x->route8.made(), tables);
   }
 }
 
