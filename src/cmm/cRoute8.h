@@ -51,6 +51,9 @@ private:
 
   Layout in_{};
   Layout out_{};
+  // The words' places among the layouts fixed at compile time, or -1.
+  int fixedIn_ = -1;
+  int fixedOut_ = -1;
   std::unique_ptr<const cShaper8> shaper_;
   std::unique_ptr<const cLink8> link_;
 };

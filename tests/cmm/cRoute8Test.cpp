@@ -6,6 +6,7 @@
 // and which transforms take the tables.
 
 #include "ProfileFixtures.h"
+#include "RedPlanes.h"
 #include "datastorage/simd/ParallelSearch.h"
 
 #include "cmm/BuiltinProfiles.h"
@@ -89,16 +90,8 @@ TEST(Route8Processors, WithinOneCodeOfEachPixelsRouteOnEveryEightBitInput)
     const cDefCMMProcessing& dynamic = static_cast<const cDefCMMProcessing&>(*p.dynamic);
     // One work item per red value: the 65,536 pixels of its green-blue plane.
     expectNoMismatch(256, [&](int red, uint8_t*) -> std::string {
-      constexpr size_t kPlane = 65536;
-      std::vector<uint8_t> src(kPlane * 4), plain(kPlane * 4), fast(kPlane * 4), own(kPlane * 4);
-      for (uint32_t i = 0; i < kPlane; ++i) {
-        const uint32_t v = uint32_t(red) << 16 | i;
-        // B, G, R, A in memory.
-        src[i * 4 + 0] = uint8_t(v);
-        src[i * 4 + 1] = uint8_t(v >> 8);
-        src[i * 4 + 2] = uint8_t(v >> 16);
-        src[i * 4 + 3] = uint8_t(v * 7u + (v >> 11));
-      }
+      constexpr size_t kPlane = CmmTest::kRedPlanePixels;
+      std::vector<uint8_t> src = CmmTest::bgraPlaneOfRed(red), plain(kPlane * 4), fast(kPlane * 4), own(kPlane * 4);
       dynamic.runEachPixel(x.get(), src.data(), plain.data(), int32_t(kPlane));
       dynamic.process(src.data(), fast.data(), int32_t(kPlane));
       p.internal.process(src.data(), own.data(), int32_t(kPlane));
