@@ -2,9 +2,11 @@
 // The pixel loop of the 8-bit table routes (cShaper8, cLink8) over a pixel
 // layout: `In` reads a stored pixel's three colour values and its alpha
 // (255 without one), `Out` writes them; both name their pixel's bytes. The
-// compiled-in screen processors give layouts fixed at compile time, the
-// run-time processors layouts read from their format words.
+// screen processors and the run-time processors' common words use layouts
+// fixed at compile time, the other words layouts read from the words.
 
+#include "cmm/StoredOrder.h"
+#include "cmm/cColorFormat.h"
 #include "cmm/cLink8.h"
 #include "cmm/cShaper8.h"
 
@@ -13,6 +15,58 @@
 #include <type_traits>
 
 namespace Orbel::CMM::Detail {
+
+// The places of an 8-bit word's three colour values and its extra value
+// (none, or one) in its stored pixel, fixed at compile time.
+template <uint32_t W>
+struct FixedPlaces
+{
+  static constexpr int kChannels = int((W >> 3) & 15u) + int((W >> 7) & 7u);
+  static constexpr int kOrder = ((W & cColorFormat::kReversed) ? Reversed : Plain) |
+                                ((W & cColorFormat::kLastFirst) ? LastFirst : Plain);
+  static constexpr int at(int j)
+  {
+    return kOrder == Plain       ? storedIndex<Plain>(j, kChannels)
+           : kOrder == Reversed  ? storedIndex<Reversed>(j, kChannels)
+           : kOrder == LastFirst ? storedIndex<LastFirst>(j, kChannels)
+                                 : storedIndex<ReversedLastKept>(j, kChannels);
+  }
+};
+
+template <uint32_t W>
+struct FixedReader
+{
+  using P = FixedPlaces<W>;
+  static constexpr size_t bytes() { return size_t(P::kChannels); }
+  __attribute__((always_inline)) uint8_t read(const uint8_t* src, uint8_t* v) const
+  {
+    v[0] = src[P::at(0)];
+    v[1] = src[P::at(1)];
+    v[2] = src[P::at(2)];
+    if constexpr (P::kChannels == 4)
+      return src[P::at(3)];
+    return 255;
+  }
+};
+
+template <uint32_t W>
+struct FixedWriter
+{
+  using P = FixedPlaces<W>;
+  static constexpr size_t bytes() { return size_t(P::kChannels); }
+  __attribute__((always_inline)) void writeColour(uint8_t* dst, const uint8_t* v) const
+  {
+    dst[P::at(0)] = v[0];
+    dst[P::at(1)] = v[1];
+    dst[P::at(2)] = v[2];
+  }
+  __attribute__((always_inline)) void write(uint8_t* dst, const uint8_t* v, uint8_t extra) const
+  {
+    writeColour(dst, v);
+    if constexpr (P::kChannels == 4)
+      dst[P::at(3)] = extra;
+  }
+};
 
 template <class Route, class In, class Out>
 __attribute__((always_inline)) inline void runRoute8(const Route& route, const In in, const Out out, const void* source,

@@ -49,64 +49,14 @@ struct StoredWriter
 // R, G, B.
 constexpr uint32_t kFixedWords[4] = {396441u, 393369u, 394265u, 393241u};
 
-template <uint32_t W>
-struct FixedPlaces
-{
-  static constexpr int kChannels = int((W >> 3) & 15u) + int((W >> 7) & 7u);
-  static constexpr int kOrder = ((W & cColorFormat::kReversed) ? Detail::Reversed : Detail::Plain) |
-                                ((W & cColorFormat::kLastFirst) ? Detail::LastFirst : Detail::Plain);
-  static constexpr int at(int j)
-  {
-    return kOrder == Detail::Plain      ? Detail::storedIndex<Detail::Plain>(j, kChannels)
-           : kOrder == Detail::Reversed ? Detail::storedIndex<Detail::Reversed>(j, kChannels)
-           : kOrder == Detail::LastFirst ? Detail::storedIndex<Detail::LastFirst>(j, kChannels)
-                                         : Detail::storedIndex<Detail::ReversedLastKept>(j, kChannels);
-  }
-};
-
-template <uint32_t W>
-struct FixedReader
-{
-  using P = FixedPlaces<W>;
-  static constexpr size_t bytes() { return size_t(P::kChannels); }
-  __attribute__((always_inline)) uint8_t read(const uint8_t* src, uint8_t* v) const
-  {
-    v[0] = src[P::at(0)];
-    v[1] = src[P::at(1)];
-    v[2] = src[P::at(2)];
-    if constexpr (P::kChannels == 4)
-      return src[P::at(3)];
-    return 255;
-  }
-};
-
-template <uint32_t W>
-struct FixedWriter
-{
-  using P = FixedPlaces<W>;
-  static constexpr size_t bytes() { return size_t(P::kChannels); }
-  __attribute__((always_inline)) void writeColour(uint8_t* dst, const uint8_t* v) const
-  {
-    dst[P::at(0)] = v[0];
-    dst[P::at(1)] = v[1];
-    dst[P::at(2)] = v[2];
-  }
-  __attribute__((always_inline)) void write(uint8_t* dst, const uint8_t* v, uint8_t extra) const
-  {
-    writeColour(dst, v);
-    if constexpr (P::kChannels == 4)
-      dst[P::at(3)] = extra;
-  }
-};
-
 template <class Route, uint32_t In>
 void runFixedInput(const Route& route, int out, const void* source, void* destination, int32_t count)
 {
   switch (out) {
-  case 0: Detail::runRoute8(route, FixedReader<In>(), FixedWriter<kFixedWords[0]>(), source, destination, count); break;
-  case 1: Detail::runRoute8(route, FixedReader<In>(), FixedWriter<kFixedWords[1]>(), source, destination, count); break;
-  case 2: Detail::runRoute8(route, FixedReader<In>(), FixedWriter<kFixedWords[2]>(), source, destination, count); break;
-  default: Detail::runRoute8(route, FixedReader<In>(), FixedWriter<kFixedWords[3]>(), source, destination, count); break;
+  case 0: Detail::runRoute8(route, Detail::FixedReader<In>(), Detail::FixedWriter<kFixedWords[0]>(), source, destination, count); break;
+  case 1: Detail::runRoute8(route, Detail::FixedReader<In>(), Detail::FixedWriter<kFixedWords[1]>(), source, destination, count); break;
+  case 2: Detail::runRoute8(route, Detail::FixedReader<In>(), Detail::FixedWriter<kFixedWords[2]>(), source, destination, count); break;
+  default: Detail::runRoute8(route, Detail::FixedReader<In>(), Detail::FixedWriter<kFixedWords[3]>(), source, destination, count); break;
   }
 }
 

@@ -35,42 +35,11 @@ public:
 
   void process(const void* source, void* destination, int32_t count) const override
   {
-    CMM::Detail::runRoute8(*route_, Reader(), Writer(), source, destination, count);
+    CMM::Detail::runRoute8(*route_, CMM::Detail::FixedReader<In>(), CMM::Detail::FixedWriter<Out>(), source,
+                           destination, count);
   }
 
 private:
-  // The pixel's colour values, and its alpha (255 without one).
-  struct Reader
-  {
-    static constexpr size_t bytes() { return I::kPixelBytes; }
-    __attribute__((always_inline)) uint8_t read(const uint8_t* src, uint8_t* in) const
-    {
-      in[0] = src[I::storedIndex(0)];
-      in[1] = src[I::storedIndex(1)];
-      in[2] = src[I::storedIndex(2)];
-      if constexpr (I::kHasAlpha)
-        return src[I::storedIndex(3)];
-      return 255;
-    }
-  };
-
-  struct Writer
-  {
-    static constexpr size_t bytes() { return O::kPixelBytes; }
-    __attribute__((always_inline)) void writeColour(uint8_t* dst, const uint8_t* out) const
-    {
-      dst[O::storedIndex(0)] = out[0];
-      dst[O::storedIndex(1)] = out[1];
-      dst[O::storedIndex(2)] = out[2];
-    }
-    __attribute__((always_inline)) void write(uint8_t* dst, const uint8_t* out, uint8_t alpha) const
-    {
-      writeColour(dst, out);
-      if constexpr (O::kHasAlpha)
-        dst[O::storedIndex(3)] = alpha;
-    }
-  };
-
   std::unique_ptr<const Route> route_;
 };
 
