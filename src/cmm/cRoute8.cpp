@@ -44,9 +44,9 @@ struct StoredWriter
   }
 };
 
-// The layouts of the words most runs use, fixed at compile time (a third
-// faster than places read from the layout): B, G, R, A; R, G, B, A; B, G, R;
-// R, G, B.
+// The layouts of the words most runs use, fixed at compile time (about a
+// quarter faster than places read from the layout): B, G, R, A; R, G, B, A;
+// B, G, R; R, G, B.
 constexpr uint32_t kFixedWords[4] = {396441u, 393369u, 394265u, 393241u};
 
 template <class Route, uint32_t In>
