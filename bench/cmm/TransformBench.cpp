@@ -5,7 +5,9 @@
 //   alpha carried over on both sides (lcms2 with its own optimisation),
 //   through the internal processor, through the view's screen processor and
 //   through the processor over the link's tables; making the screen
-//   processor;
+//   processor; one 64 x 64 tile through a transform made for it (the
+//   internal processor's 8-bit tables made on that first run, or every
+//   pixel through the route), beside lcms2 making its transform for it;
 // - 4 Mi 16-bit pixels RGB to CMYK and CMYK to RGB, precalculated;
 // - one float Lab pixel to 16-bit RGB without precalculation (latency);
 // - building RGB to RGB, and RGB to CMYK with black point compensation.
@@ -274,6 +276,40 @@ void LcmsLabPixel(benchmark::State& state)
   cmsDeleteTransform(t);
 }
 
+// A fresh transform and one tile of 4096 pixels through it.
+void OursFirstTile(benchmark::State& state, bool eachPixel)
+{
+  const Profiles& p = TheProfiles();
+  const std::vector<uint8_t>& source = RandomSamples<uint8_t>(kBgraPixels * 4, 3201);
+  std::vector<uint8_t> destination(4096 * 4);
+  for (auto _ : state) {
+    cXForm x;
+    CreateTransform(x, p.srgb, kBgra8, p.wide, kBgra8, 0, 0);
+    const cInternalProcessing processor(x);
+    if (eachPixel)
+      processor.runEachPixel(&x, source.data(), destination.data(), 4096);
+    else
+      processor.process(source.data(), destination.data(), 4096);
+    benchmark::DoNotOptimize(destination.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void LcmsFirstTile(benchmark::State& state)
+{
+  const Profiles& p = TheProfiles();
+  const std::vector<uint8_t>& source = RandomSamples<uint8_t>(kBgraPixels * 4, 3201);
+  std::vector<uint8_t> destination(4096 * 4);
+  for (auto _ : state) {
+    cmsHTRANSFORM t = cmsCreateTransform(p.lcmsSrgb, TYPE_BGRA_8, p.lcmsWide, TYPE_BGRA_8, INTENT_PERCEPTUAL,
+                                         cmsFLAGS_COPY_ALPHA);
+    cmsDoTransform(t, source.data(), destination.data(), 4096);
+    cmsDeleteTransform(t);
+    benchmark::DoNotOptimize(destination.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 void OursCreate(benchmark::State& state, bool toCmyk)
 {
   const Profiles& p = TheProfiles();
@@ -310,6 +346,13 @@ BENCHMARK_CAPTURE(OursScreenBgra, link, true)
   ->Unit(benchmark::kMillisecond);
 BENCHMARK(OursScreenMake)->Name("Transform/ScreenProcessor_sRGB_to_WideRGB/OursMake")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LcmsBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursFirstTile, tables, false)
+  ->Name("Transform/FirstTile_sRGB_to_WideRGB/Ours")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursFirstTile, eachPixel, true)
+  ->Name("Transform/FirstTile_sRGB_to_WideRGB/OursEachPixel")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK(LcmsFirstTile)->Name("Transform/FirstTile_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LcmsDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursDeep, CMYK16_to_RGB16, false)->Unit(benchmark::kMillisecond);

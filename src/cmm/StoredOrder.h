@@ -12,7 +12,7 @@ namespace Orbel::CMM::Detail {
 enum Order { Plain = 0, Reversed = 1, LastFirst = 2, ReversedLastKept = 3 };
 
 template <int order>
-inline int storedIndex(int j, int n)
+constexpr int storedIndex(int j, int n)
 {
   if constexpr (order == Plain)
     return j;

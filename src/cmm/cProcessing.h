@@ -6,6 +6,7 @@
 // (alpha and the like) past it.
 
 #include "cmm/CmmLog.h"
+#include "cmm/cRoute8.h"
 #include "cmm/cXForm.h"
 #include "worker/RefCounted.h"
 
@@ -56,10 +57,9 @@ public:
   const I& inputConverter() const { return *this; }
   const O& outputConverter() const { return *this; }
 
-protected:
-  // Every pixel is unpacked, evaluated and packed: no cache of the last
-  // pixel, so a route with side effects (a sampler) sees every one.
-  void run(const cXForm* xform, const void* source, void* destination, int32_t count) const
+  // Every pixel unpacked, evaluated and packed, even where `run` takes the
+  // 8-bit tables: the exact route they are measured against.
+  void runEachPixel(const cXForm* xform, const void* source, void* destination, int32_t count) const
   {
     const I& in = inputConverter();
     const O& out = outputConverter();
@@ -102,6 +102,23 @@ protected:
         outputSlots[ko + k] = inputSlots[ki + k];
       dst = out.pack(outputSlots, dst, no);
     }
+  }
+
+protected:
+  // 8-bit three-colour pixels through a tetrahedral link go through its
+  // 8-bit tables (cRoute8), which the transform keeps, made on the first
+  // run that converts such pixels through it (a transform being built
+  // samples itself in 16 bits, which leaves them alone). Every other pixel
+  // is unpacked, evaluated and packed: no cache of the last pixel, so a
+  // route with side effects (a sampler) sees every one.
+  void run(const cXForm* xform, const void* source, void* destination, int32_t count) const
+  {
+    if (count > 0 && xform && cRoute8::admits(*xform))
+      if (const cRoute8* tables = xform->route8.get(*xform)) {
+        tables->run(source, destination, count);
+        return;
+      }
+    runEachPixel(xform, source, destination, count);
   }
 };
 

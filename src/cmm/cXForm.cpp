@@ -37,6 +37,7 @@ void cXForm::swap(cXForm& other)
   swap(proofPcs, other.proofPcs);
   swap(outputPcs, other.outputPcs);
   swap(adaptation, other.adaptation);
+  route8.swap(other.route8);
 }
 
 } // namespace Orbel::CMM

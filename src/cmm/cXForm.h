@@ -12,9 +12,45 @@
 
 #include <QMetaType>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 namespace Orbel::CMM {
+
+class cRoute8;
+class cXForm;
+
+// The 8-bit tables of a transform's route (cRoute8), made by the first
+// run-time processor that converts pixels through it and shared by every
+// later one, so a transform the manager hands out again costs them once. A
+// copy of a transform makes its own; a swap takes them with the fields.
+class cRoute8Cache
+{
+public:
+  cRoute8Cache();
+  cRoute8Cache(const cRoute8Cache&);
+  cRoute8Cache& operator=(const cRoute8Cache&);
+  ~cRoute8Cache();
+
+  // Null when the route has no such tables, or when the route or the words
+  // changed since they were made. Safe on any number of threads.
+  const cRoute8* get(const cXForm& xform) const;
+  // The tables if a run has made them, without making them.
+  const cRoute8* made() const;
+  // Not while another thread may call `get`.
+  void swap(cRoute8Cache& other);
+
+private:
+  mutable std::mutex mutex_;
+  mutable std::atomic<bool> made_{false};
+  mutable std::unique_ptr<const cRoute8> route_;
+  // What the tables were made from.
+  mutable void (*madeRoute_)(const cXForm&, const uint16_t*, uint16_t*) = nullptr;
+  mutable uint32_t madeInput_ = 0;
+  mutable uint32_t madeOutput_ = 0;
+};
 
 class cXForm : public RefCounted<MultiThreadedLocks>
 {
@@ -73,6 +109,7 @@ public:
   int32_t proofPcs = PcsUnknown;
   int32_t outputPcs = PcsUnknown;
   float adaptation = 0.0f;
+  cRoute8Cache route8;
 };
 
 inline void swap(cXForm& a, cXForm& b) { a.swap(b); }

@@ -522,31 +522,28 @@ inline void rgbHueWithLength(const float* base, const float* hue, const float* s
   const float y = luma(base[0], base[1], base[2]);
   float cb = chromaB(hue[0], hue[1], hue[2]);
   float cr = chromaR(hue[0], hue[1], hue[2]);
-  if (length(cb, cr) > 0.0001f)
-    setChromaLength(cb, cr, length(chromaB(size[0], size[1], size[2]), chromaR(size[0], size[1], size[2])));
+  const float c = length(cb, cr);
+  if (c > 0.0001f)
+    setChromaLength(cb, cr, c, length(chromaB(size[0], size[1], size[2]), chromaR(size[0], size[1], size[2])));
   fitAndConvert(y, cb, cr, out);
 }
 
-// rgbHueWithLength on four pixels: the arc tangent, sine and cosine stay
-// the mathematics library's, lane by lane, for the lanes whose hue is used.
+// rgbHueWithLength on four pixels; a lane whose `hue` has no hue keeps its
+// own chroma.
 inline void rgbHueWithLength4(const __m128* base, const __m128* hue, const __m128* size, __m128* out)
 {
   const __m128 y = Lanes::luma(base[0], base[1], base[2]);
   __m128 cb = Lanes::chromaB(hue[0], hue[1], hue[2]);
   __m128 cr = Lanes::chromaR(hue[0], hue[1], hue[2]);
-  const int turned = _mm_movemask_ps(_mm_cmpgt_ps(Lanes::length(cb, cr), _mm_set1_ps(0.0001f)));
-  if (turned != 0) {
-    alignas(16) float u[4], v[4], len[4];
-    _mm_store_ps(u, cb);
-    _mm_store_ps(v, cr);
+  const __m128 c = Lanes::length(cb, cr);
+  const __m128 turned = _mm_cmpgt_ps(c, _mm_set1_ps(0.0001f));
+  if (_mm_movemask_ps(turned) != 0) {
+    __m128 u = cb, v = cr;
     const __m128 sizeB = Lanes::chromaB(size[0], size[1], size[2]);
     const __m128 sizeR = Lanes::chromaR(size[0], size[1], size[2]);
-    _mm_store_ps(len, Lanes::length(sizeB, sizeR));
-    for (int i = 0; i < 4; ++i)
-      if (turned & (1 << i))
-        setChromaLength(u[i], v[i], len[i]);
-    cb = _mm_load_ps(u);
-    cr = _mm_load_ps(v);
+    Lanes::setChromaLength(u, v, c, Lanes::length(sizeB, sizeR));
+    cb = Lanes::select(turned, u, cb);
+    cr = Lanes::select(turned, v, cr);
   }
   Lanes::fitAndConvert(y, cb, cr, out);
 }
@@ -556,8 +553,9 @@ inline void labHueWithLength(const float* base, const float* hue, const float* s
   out[0] = labL(base[0]);
   float a = labAB(hue[1]);
   float bb = labAB(hue[2]);
-  if (length(a, bb) >= minChroma)
-    setChromaLength(a, bb, length(labAB(size[1]), labAB(size[2])));
+  const float c = length(a, bb);
+  if (c >= minChroma)
+    setChromaLength(a, bb, c, length(labAB(size[1]), labAB(size[2])));
   out[1] = a;
   out[2] = bb;
 }

@@ -31,12 +31,13 @@ inline float length(float u, float v)
 {
   return std::sqrt(u * u + v * v);
 }
-// Gives the chroma vector (u, v) the length len along its own hue.
-inline void setChromaLength(float& u, float& v, float len)
+// Gives the chroma vector (u, v), of length `from` (not zero), the length
+// `to` along its own hue: (cos h, sin h) of its angle is (u, v) / from, so
+// no angle is needed.
+inline void setChromaLength(float& u, float& v, float from, float to)
 {
-  const float h = std::atan2(v, u);
-  u = len * std::cos(h);
-  v = len * std::sin(h);
+  u = to * (u / from);
+  v = to * (v / from);
 }
 inline float greenOf(float y, float cb, float cr)
 {
@@ -128,6 +129,11 @@ inline __m128 length(__m128 u, __m128 v)
 inline __m128 greenOf(__m128 y, __m128 cb, __m128 cr)
 {
   return add(add(mul(cb, k(-0.34414f)), y), mul(cr, k(-0.71414f)));
+}
+inline void setChromaLength(__m128& u, __m128& v, __m128 from, __m128 to)
+{
+  u = mul(to, div(u, from));
+  v = mul(to, div(v, from));
 }
 // v < 0 ? 0 : min(1, v); a NaN gives 1 as std::min(1, NaN) does.
 inline __m128 limitOut(__m128 v)

@@ -6,6 +6,7 @@
 // transforms get them.
 
 #include "ProfileFixtures.h"
+#include "RedPlanes.h"
 #include "datastorage/simd/ParallelSearch.h"
 
 #include "cmm/BuiltinProfiles.h"
@@ -125,16 +126,8 @@ TEST(Shaper8Processor, WithinOneCodeOfTheLinkOnEveryEightBitInput)
     const tDefCMMProcessing<kBGRA, kBGRA> plain(x);
     // One work item per red value: the 65,536 pixels of its green-blue plane.
     expectNoMismatch(256, [&](int red, uint8_t*) -> std::string {
-      constexpr size_t kPlane = 65536;
-      std::vector<uint8_t> src(kPlane * 4), a(kPlane * 4), b(kPlane * 4);
-      for (uint32_t i = 0; i < kPlane; ++i) {
-        const uint32_t v = uint32_t(red) << 16 | i;
-        // B, G, R, A in memory.
-        src[i * 4 + 0] = uint8_t(v);
-        src[i * 4 + 1] = uint8_t(v >> 8);
-        src[i * 4 + 2] = uint8_t(v >> 16);
-        src[i * 4 + 3] = uint8_t(v * 7u + (v >> 11));
-      }
+      constexpr size_t kPlane = CmmTest::kRedPlanePixels;
+      std::vector<uint8_t> src = CmmTest::bgraPlaneOfRed(red), a(kPlane * 4), b(kPlane * 4);
       fast->process(src.data(), a.data(), int32_t(kPlane));
       plain.process(src.data(), b.data(), int32_t(kPlane));
       // In place (an indexed image's colour table) as into another buffer.

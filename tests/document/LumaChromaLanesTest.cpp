@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -119,6 +120,40 @@ TEST(LumaChromaLanes, FitEqualsTheScalarFormForEveryByteColourOnEitherSide)
     check.add(byteColour(rng() & 0xffffff), byteColour(rng() & 0xffffff));
   check.flush();
   EXPECT_EQ(check.bad(), 0);
+}
+
+// The turn to another chroma length keeps the hue: against the exact turn
+// in double precision of every 8-bit colour's chroma vector, within a few
+// units in the last place of the new length, on both forms alike.
+TEST(LumaChromaLanes, ChromaTurnedToALengthKeepsItsHue)
+{
+  const float lengths[] = {0.0f, 0.0001f, 0.25f, 0.70710677f};
+  double worst = 0.0;
+  std::uint32_t worstColour = 0;
+  int laneDiffers = 0;
+  for (std::uint32_t c = 0; c < (1u << 24); ++c) {
+    const Rgb x = byteColour(c);
+    const float cb = chromaB(x.r, x.g, x.b), cr = chromaR(x.r, x.g, x.b);
+    const float from = length(cb, cr);
+    if (!(from > 0.0001f))
+      continue;
+    const double exact = std::hypot(double(cb), double(cr));
+    for (float to : lengths) {
+      float u = cb, v = cr;
+      setChromaLength(u, v, from, to);
+      const double e = std::max(std::fabs(u - to * (cb / exact)), std::fabs(v - to * (cr / exact)));
+      if (e > worst) {
+        worst = e;
+        worstColour = c;
+      }
+      __m128 lu = _mm_set1_ps(cb), lv = _mm_set1_ps(cr);
+      Lanes::setChromaLength(lu, lv, _mm_set1_ps(from), _mm_set1_ps(to));
+      laneDiffers += (_mm_cvtss_f32(lu) != u || _mm_cvtss_f32(lv) != v) ? 1 : 0;
+    }
+  }
+  // Three roundings (the length's sum and root, the quotient, the product).
+  EXPECT_LE(worst, 0.70710677 * 3.0 * std::ldexp(1.0, -24)) << "colour 0x" << std::hex << worstColour;
+  EXPECT_EQ(laneDiffers, 0);
 }
 
 TEST(LumaChromaLanes, FitEqualsTheScalarFormOnFloatsOutsideTheRange)
