@@ -1,0 +1,710 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>ColorComponentClass</name>
+    <message>
+        <source>ColorComponent_Sliders_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;用滑块设置颜色，或输入各分量的值。</translation>
+    </message>
+</context>
+<context>
+    <name>ColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>选择颜色</translation>
+    </message>
+</context>
+<context>
+    <name>CombinerUIClass</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Blend Mode</source>
+        <translation>混合模式</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Blend If</source>
+        <translation>混合颜色带</translation>
+    </message>
+    <message>
+        <source>This Layer</source>
+        <translation>本图层</translation>
+    </message>
+    <message>
+        <source>Underlying Layer</source>
+        <translation>下一图层</translation>
+    </message>
+</context>
+<context>
+    <name>Combiners</name>
+    <message>
+        <source>Pass Through</source>
+        <translation>穿透</translation>
+    </message>
+    <message>
+        <source>PassThrough_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;穿透&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;此模式可用于图层组。如果在混合模式下拉列表中选择&lt;b&gt;穿透&lt;/b&gt;，组中的图层将像未编组时一样，以通常的方式相互作用，并与下方的图层相互作用。</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Normal_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;正常&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;当前图层与下方图层之间不发生任何相互作用，即上方图层的所有像素都照常显示。在此模式下只能通过调整不透明度来实现混合。</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>溶解</translation>
+    </message>
+    <message>
+        <source>Dissolve_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;溶解&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;此模式在不透明度低于 100% 时起作用。降低不透明度会随机隐藏上方图层的像素，并在其位置显示下方图层的像素。</translation>
+    </message>
+    <message>
+        <source>Darken</source>
+        <translation>变暗</translation>
+    </message>
+    <message>
+        <source>Darken_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;变暗&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，上方图层的颜色看起来比下方图层更暗。上方图层的暗像素保持不变，白色则变为透明。</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>正片叠底</translation>
+    </message>
+    <message>
+        <source>Multiply_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;正片叠底&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上方图层使下方图层变暗。颜色以更浓重的方式组合，图像变暗，白色变为透明。</translation>
+    </message>
+    <message>
+        <source>Color Burn</source>
+        <translation>颜色加深</translation>
+    </message>
+    <message>
+        <source>ColorBurn_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;颜色加深&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，通过将下方图层较暗的像素与上方图层的颜色混合来增加对比度。图层上的白色像素变为透明。此模式下的阴影比正片叠底更强烈。</translation>
+    </message>
+    <message>
+        <source>Linear Burn</source>
+        <translation>线性加深</translation>
+    </message>
+    <message>
+        <source>LinearBurn_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;线性加深&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;效果与&lt;b&gt;颜色加深&lt;/b&gt;类似，但更柔和。</translation>
+    </message>
+    <message>
+        <source>Darker Color</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>DarkerColor_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;深色&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;比较上下两个图层的像素，并显示较暗的像素。</translation>
+    </message>
+    <message>
+        <source>Lighten</source>
+        <translation>变亮</translation>
+    </message>
+    <message>
+        <source>Lighten_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;变亮&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，上方图层较亮的区域会替换下方图层较暗的区域。上方图层较亮的像素保持不变，黑色像素则变为透明。</translation>
+    </message>
+    <message>
+        <source>Screen</source>
+        <translation>滤色</translation>
+    </message>
+    <message>
+        <source>Screen_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;滤色&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上方图层根据自身的亮度使下方图层变亮。上方图层的黑色变为透明。</translation>
+    </message>
+    <message>
+        <source>Color Dodge</source>
+        <translation>颜色减淡</translation>
+    </message>
+    <message>
+        <source>ColorDodge_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;颜色减淡&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，根据上方图层的颜色降低对比度，使下方图层的图像变亮。上方图层的黑色变为透明。对亮部的效果比滤色模式还要强。</translation>
+    </message>
+    <message>
+        <source>Linear Dodge</source>
+        <translation>线性减淡</translation>
+    </message>
+    <message>
+        <source>LinearDodge_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;线性减淡&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;效果与颜色减淡类似，但较弱。</translation>
+    </message>
+    <message>
+        <source>Lighter Color</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>LighterColor_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;浅色&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;比较上下两个图层的像素，并显示较亮的像素。</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>Overlay_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;叠加&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;此模式结合了正片叠底和滤色模式的效果，将上方图层与下方图层混合。结果取决于所混合图层中像素的亮度：如果下方图层的像素比上方图层暗，图像变暗（正片叠底）；如果比上方图层亮，图像变亮（滤色）。</translation>
+    </message>
+    <message>
+        <source>Soft Light</source>
+        <translation>柔光</translation>
+    </message>
+    <message>
+        <source>SoftLight_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;柔光&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;根据上方图层的亮度使图像变亮。如果上方图层的像素比中性灰（50%）亮，图像变亮；如果比中性灰暗，下方图层变暗。如果上方图层恰好是中性灰（50%），则没有效果。</translation>
+    </message>
+    <message>
+        <source>Hard Light</source>
+        <translation>强光</translation>
+    </message>
+    <message>
+        <source>HardLight_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;强光&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;与上一个模式类似，如果上方图层的像素较暗（比中性灰暗），图像变暗（正片叠底）；如果这些像素较亮（比中性灰亮），图像变亮（滤色）。颜色的对比度比柔光模式更高。如果上方图层恰好是中性灰（50%），则没有效果。</translation>
+    </message>
+    <message>
+        <source>Linear Light</source>
+        <translation>线性光</translation>
+    </message>
+    <message>
+        <source>LinearLight_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;线性光&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;如果上方图层像素的颜色比 50% 灰亮，图像会因亮度增加而变亮；如果上方图层像素的颜色比 50% 灰暗，图像会因亮度降低而变暗。如果上方图层是 50% 灰，则没有效果。</translation>
+    </message>
+    <message>
+        <source>Vivid Light</source>
+        <translation>亮光</translation>
+    </message>
+    <message>
+        <source>VividLight_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;亮光&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;如果上方图层像素的颜色比 50% 灰暗，图像会因对比度增加而变暗；如果上方图层像素的颜色比 50% 灰亮，图像会因对比度降低而变亮。如果上方图层是 50% 灰，则没有效果。</translation>
+    </message>
+    <message>
+        <source>Pin Light</source>
+        <translation>点光</translation>
+    </message>
+    <message>
+        <source>PinLight_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;点光&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;如果上方图层像素的颜色比 50% 灰亮，下方图层中颜色较暗的像素会被替换，颜色较亮的像素保持不变；如果上方图层像素的颜色比 50% 灰暗，下方图层中较亮的像素会被替换，较暗的像素保持不变。此模式可用于添加特殊效果。</translation>
+    </message>
+    <message>
+        <source>Hard Mix</source>
+        <translation>实色混合</translation>
+    </message>
+    <message>
+        <source>HardMix_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;实色混合&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;结果像素的颜色由各像素的颜色值相加得到。如果某个通道的和为 255 或更大，该通道取值 255，否则取 0。因此，所有混合像素的红、绿、蓝通道的值都将是 0 或 255。其结果是，像素的颜色被替换为纯红、绿、蓝、青、洋红、黄、白或黑，形成色调分离的效果。</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <source>Difference_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;差值&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;此模式显示两个图层内容之间的色调差异。颜色根据上下图层像素的亮度反转。如果上方图层的颜色为白色，下方图层的颜色会反转；如果为黑色，则没有变化。</translation>
+    </message>
+    <message>
+        <source>Exclusion</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Exclusion_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;排除&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;与上一个模式类似，颜色的反转由上下图层像素的亮度决定。中间色的像素显示为灰色，对比度降低。与白色混合会反转下方图层的颜色，与黑色混合则没有效果。</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>减去</translation>
+    </message>
+    <message>
+        <source>Subtract_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;减去&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，最终像素的颜色由各图层像素颜色值之差决定。如果相减的结果为负，该像素变为黑色。</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>划分</translation>
+    </message>
+    <message>
+        <source>Divide_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;划分&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;结果颜色由下方像素的颜色值除以上方像素的颜色值得到。如果在图像上叠加它自身的副本，图像会变成全白。</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Hue_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;色相&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，结果像素具有下方图层的明度和饱和度，以及上方图层的色调（色相）。</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Saturation_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;饱和度&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，结果像素使用下方图层的明度和色相，以及上方图层的饱和度。</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Color_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，结果像素具有下方图层的明度，以及上方图层像素的色相和饱和度。此模式可用于为图像着色。</translation>
+    </message>
+    <message>
+        <source>Luminosity</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <source>Luminosity_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;明度&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;在此模式下，结果像素取下方图层的色相和饱和度，以及上方图层的明度。</translation>
+    </message>
+</context>
+<context>
+    <name>CommonText</name>
+    <message>
+        <source>Load image from file</source>
+        <translation>从文件载入图像</translation>
+    </message>
+    <message>
+        <source>LoadImage_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;打开&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;从文件载入图像。</translation>
+    </message>
+    <message>
+        <source>Save result image into file</source>
+        <translation>将结果图像保存到文件</translation>
+    </message>
+    <message>
+        <source>SaveImage_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;保存&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;将结果图像保存到文件。</translation>
+    </message>
+    <message>
+        <source>Print result image on printer</source>
+        <translation>用打印机打印结果图像</translation>
+    </message>
+    <message>
+        <source>Print_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;打印&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;打印结果图像。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Help_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;帮助&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;打开本程序的帮助页面。</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>关于本程序</translation>
+    </message>
+    <message>
+        <source>Info_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;关于&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;显示本程序的版本和许可证。</translation>
+    </message>
+    <message>
+        <source>Apply the result to the image</source>
+        <translation>将结果应用到图像</translation>
+    </message>
+    <message>
+        <source>Apply_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;应用&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;将效果应用到图像并关闭窗口。</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>BTN_OPTION_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;首选项&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;打开选项：界面语言、主题和缩放。</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Run_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;运行&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;用当前设置处理图像。</translation>
+    </message>
+    <message>
+        <source>Cancel the result</source>
+        <translation>放弃结果</translation>
+    </message>
+    <message>
+        <source>Cancel_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;取消&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;关闭窗口，不更改图像。</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>BTN_UNDO_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;撤销&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;撤销上一次更改。</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>BTN_REDO_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;重做&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;重新执行已撤销的更改。</translation>
+    </message>
+    <message>
+        <source>Batch processing</source>
+        <translation>批处理</translation>
+    </message>
+    <message>
+        <source>BTN_BATCH_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;批处理&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;用相同的设置处理多个文件。</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>BTN_SHARE_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;分享&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;分享结果图像。</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>图层 %1</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>组 %1</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentFilters</name>
+    <message>
+        <source>Work Space not defined</source>
+        <translation>未定义工作区</translation>
+    </message>
+    <message>
+        <source>Work Space in transaction</source>
+        <translation>工作区正在处理事务</translation>
+    </message>
+</context>
+<context>
+    <name>EvalProgressBar</name>
+    <message>
+        <source>Stop</source>
+        <comment>progress bar button</comment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>progress bar button</comment>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImageWindow</name>
+    <message>
+        <source>After</source>
+        <translation>处理后</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>处理前</translation>
+    </message>
+</context>
+<context>
+    <name>MacMenu</name>
+    <message>
+        <source>%1 home page...</source>
+        <translation>%1 主页...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;help...</source>
+        <translation>帮助(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>ORBEL web-site</source>
+        <translation>ORBEL 网站</translation>
+    </message>
+    <message>
+        <source>About ORBEL</source>
+        <translation>关于 ORBEL</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>首选项...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>Measure</name>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>picas</source>
+        <translation>派卡</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>百分比</translation>
+    </message>
+</context>
+<context>
+    <name>Orbel::DataView::Navigator</name>
+    <message>
+        <source>NAVIGATOR_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;导航器&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;显示整幅图像，方框标出窗口中显示的部分。拖动方框可移动查看位置，也可以在下方更改缩放比例。</translation>
+    </message>
+    <message>
+        <source>Navigator</source>
+        <translation>导航器</translation>
+    </message>
+    <message>
+        <source>Scaling</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Reduce Scale</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Increase Scale</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Fit image</source>
+        <translation>适合图像</translation>
+    </message>
+</context>
+<context>
+    <name>Orbel::GPU::GPUWidget</name>
+    <message>
+        <source>Videocard &lt;%1&gt; not supported required caps:
+</source>
+        <translation>显卡 &lt;%1&gt; 不支持所需的功能：
+</translation>
+    </message>
+    <message>
+        <source> Too small texture size: %1x%1
+</source>
+        <translation> 纹理尺寸太小：%1x%1
+</translation>
+    </message>
+    <message>
+        <source> Not enough blend stages: %1
+</source>
+        <translation> 混合阶段不足：%1
+</translation>
+    </message>
+    <message>
+        <source> Not supported texture format: %1
+</source>
+        <translation> 不支持的纹理格式：%1
+</translation>
+    </message>
+    <message>
+        <source>No graphic 3d accelerator has been found.
+</source>
+        <translation>未找到 3D 图形加速器。
+</translation>
+    </message>
+</context>
+<context>
+    <name>OrbelApplication</name>
+    <message>
+        <source>Your settings could not be saved. The changes made to them will not be kept.</source>
+        <translation>无法保存您的设置，对设置所做的更改将不会保留。</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+</context>
+<context>
+    <name>QuitDialog</name>
+    <message>
+        <source>Attention</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t apply</source>
+        <translation>不应用(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t save</source>
+        <translation>不保存(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes?</source>
+        <translation>要应用更改吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>要保存更改吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to apply the changes to %1?</source>
+        <translation>要将更改应用到 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to %1?</source>
+        <translation>要保存对 %1 的更改吗？</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ShapesLayerUIClass</name>
+    <message>
+        <source>Shape Fill</source>
+        <translation>填充形状</translation>
+    </message>
+    <message>
+        <source>Stroke Color</source>
+        <translation>描边</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>ComponentCurrentColor_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;颜色&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;单击颜色方块可打开“选择颜色”对话框。</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>仿色</translation>
+    </message>
+    <message>
+        <source>Align with Layer</source>
+        <translation>对齐</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Intend First Line</source>
+        <translation>首行缩进</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>MotionAngle_HINT</source>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;角度&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;此参数设置效果在图像上延展所沿直线的倾斜角度。值为 0 或 180 时，模糊为水平方向；值为 90 时，模糊为垂直方向。</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>平滑</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>默认值</translation>
+    </message>
+</context>
+<context>
+    <name>StyleName</name>
+    <message>
+        <source>OrbelStyle</source>
+        <translation>亮色</translation>
+    </message>
+    <message>
+        <source>MidStyle</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>DarkStyle</source>
+        <translation>暗色</translation>
+    </message>
+    <message>
+        <source>ModernStyle</source>
+        <translation>亮色</translation>
+    </message>
+    <message>
+        <source>ModernGray</source>
+        <translation>暗色</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>A</source>
+        <comment>angle</comment>
+        <translation>角度</translation>
+    </message>
+</context>
+</TS>
