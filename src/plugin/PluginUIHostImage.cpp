@@ -28,15 +28,9 @@ namespace {
 // one waits for the work thread).
 bool g_applying = false;
 
-// A critical box where a user can see and close it; standard error
-// otherwise, so a run without a display never blocks.
 void showError(QWidget* parent, const QString& text)
 {
-  if (!Orbel::Platform::hasInteractiveDisplay()) {
-    std::fprintf(stderr, "%s: %s\n", Orbel::productName().toUtf8().constData(), text.toUtf8().constData());
-    return;
-  }
-  QMessageBox::critical(parent, Orbel::productName(), text, QMessageBox::Ok);
+  Orbel::Plugin::showHostError(parent, text);
 }
 
 } // namespace
