@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -366,19 +368,30 @@ TEST_F(NewsWidgets, AnEmptyListSaysThereAreNoNews)
   NewsWidgetsContainer list(c, nullptr);
   list.resize(300, 600);
   list.show();
-  const QImage shot = list.grab().toImage();
-  const QRgb background = shot.pixel(shot.width() / 2, shot.height() - 10);
-  int marked = 0;
-  QRect drawn;
+  const QImage shot = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The background is the colour most pixels have; only the list's view is
+  // looked at (not its scroll bar), a few pixels in from its edges.
+  std::map<QRgb, int> histogram;
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x)
-      if (qGray(shot.pixel(x, y)) + 40 < qGray(background) || qGray(shot.pixel(x, y)) > qGray(background) + 40) {
+      ++histogram[shot.pixel(x, y)];
+  const QRgb background =
+      std::max_element(histogram.begin(), histogram.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  int marked = 0;
+  QRect drawn;
+  QWidget* view = list.scrollArea()->viewport();
+  const QRect area = QRect(view->mapTo(&list, QPoint()), view->size()).adjusted(8, 8, -8, -8);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (std::abs(qGray(shot.pixel(x, y)) - qGray(background)) > 40) {
         ++marked;
         drawn |= QRect(x, y, 1, 1);
       }
   EXPECT_GT(marked, 30) << "a line of text is drawn";
   EXPECT_LT(drawn.bottom(), 80) << "at the top of the list";
-  EXPECT_LT(std::abs(drawn.center().x() - shot.width() / 2), 30) << "centred";
+  EXPECT_LT(std::abs(drawn.center().x() - area.center().x()), 30) << "centred";
   auto* line = list.findChild<QLabel*>();
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(), "No news");
