@@ -10,17 +10,13 @@
 #include "filters/halvane/Halvane.h"
 #include "gui/RoundedShadowdedDialog.h"
 #include "planeconv/PlaneImage.h"
-#include "platform/SystemInfo.h"
 #include "plugin/HostImage.h"
 #include "worker/OrbelApplication.h"
-#include "worker/ProductInfo.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
-
-#include <cstdio>
 
 namespace {
 
