@@ -31,6 +31,13 @@ add_custom_command(
 add_custom_target(halvane_bundle ALL DEPENDS ${halvane_bundle_stamp})
 add_dependencies(halvane-worker halvane_bundle)
 
+# Installed binaries are stripped (the RelWithDebInfo worker is some 150 MB
+# with its line tables); the build tree keeps them whole for a debugger.
+# `-DHALVANE_INSTALL_STRIPPED=OFF` installs them with their debug information.
+option(HALVANE_INSTALL_STRIPPED "Strip the installed executables" ON)
+if(HALVANE_INSTALL_STRIPPED)
+  install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP ON)\nendif()")
+endif()
 install(TARGETS halvane-worker RUNTIME DESTINATION bin)
 if(TARGET halvane-host)
   install(TARGETS halvane-host RUNTIME DESTINATION bin)

@@ -255,6 +255,9 @@ bool writePng(const std::string& path, const HostImageData& image, std::string& 
     }
   }
   QImageWriter writer(QString::fromStdString(path), "png");
+  // zlib's fastest level: a 24 MP picture took ten seconds at the default,
+  // for files a test or a person reads once.
+  writer.setCompression(1);
   if (!writer.write(img)) {
     error = writer.errorString().toStdString();
     return false;

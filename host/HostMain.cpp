@@ -64,7 +64,7 @@ const char kUsage[] =
     "  --icc-profile FILE    embed the ICC profile in FILE in the document (the\n"
     "                        record's profile handle and size)\n"
     "  --output FILE         write the document as the filter left it (PNG or\n"
-    "                        raw, by the name's ending)\n"
+    "                        raw, by the name's ending; raw is the fastest)\n"
     "  --quiet               print errors only\n"
     "  -h, --help            show this text\n"
     "\n"

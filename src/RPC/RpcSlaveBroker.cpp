@@ -571,8 +571,10 @@ bool connectToMaster()
 
 namespace {
 
-// The checks of one received block (assertion lines 254 to 259).
-void checkReceivedBlock(const RpcMsgPad& p, std::uint32_t expected, std::uint32_t remaining)
+// The checks of one received block (assertion lines 254 to 259). The size
+// is read from the shared pad once: the master could change the field
+// between a check and the copy, so the caller copies by the value returned.
+std::uint32_t checkReceivedBlock(const RpcMsgPad& p, std::uint32_t expected, std::uint32_t remaining)
 {
   const std::uint32_t blockSize = p.dataSize();
   const std::uint32_t number = p.blockNumber();
@@ -590,6 +592,7 @@ void checkReceivedBlock(const RpcMsgPad& p, std::uint32_t expected, std::uint32_
     rpc_assertion_failed("RPC/RpcSlaveBroker", 258, fn, "bnum == block_number");
   if (blockSize > remaining)
     rpc_assertion_failed("RPC/RpcSlaveBroker", 259, fn, "block_size <= size");
+  return blockSize;
 }
 
 } // namespace
@@ -611,8 +614,7 @@ bool receive_data_block(void* destination, std::uint32_t size)
   std::uint32_t expected = 0;
   std::uint32_t remaining = size;
   for (;;) {
-    checkReceivedBlock(p, expected, remaining);
-    const std::uint32_t blockSize = p.dataSize();
+    const std::uint32_t blockSize = checkReceivedBlock(p, expected, remaining);
     std::memcpy(out, p.payload(), blockSize);
     remaining -= blockSize;
     if (remaining == 0)

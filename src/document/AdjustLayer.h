@@ -13,8 +13,8 @@ namespace Orbel::Document {
 
 class WorkingPlaneCache;
 
-// What an adjustment layer applies. No kind exists yet; the layer carries,
-// shares and resets whatever implements this.
+// What an adjustment layer applies. This system defines no kind of its own;
+// the layer carries, shares and resets whatever implements this.
 class Adjustment : public Scriptable
 {
   Q_OBJECT

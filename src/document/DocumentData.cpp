@@ -15,8 +15,7 @@ const QString kThumbnailText = QStringLiteral("Thumbnail");
 
 QString makeKey(const DocumentData& document, const Tagged& object, int id)
 {
-  // Plain counter in the original design; atomic here so keys made on two
-  // threads still differ.
+  // Atomic, so keys made on two threads still differ.
   static std::atomic<int> serial{0};
   const int n = serial.fetch_add(1, std::memory_order_relaxed) + 1;
   return QStringLiteral("ShapeCache_%1:%2:%3@%4")

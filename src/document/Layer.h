@@ -67,8 +67,8 @@ void StoreThumbnail(QList<QImage>& list, const QImage& image, const QString& key
 bool LookupThumbnail(QList<QImage>& list, QImage& out, int size);
 void KeyThumbnails(QList<QImage>& list, const QString& key);
 
-// A layer effect: an enabled flag, a kind code and an equality test. No
-// effect kind exists yet; the list is shared, counted and compared.
+// A layer effect: an enabled flag, a kind code and an equality test. This
+// system defines no effect kind; the list is shared, counted and compared.
 class LayerEffect : public Scriptable
 {
   Q_OBJECT

@@ -145,7 +145,7 @@ public:
   // connected to another work space leaves that one first. Installing a
   // filter removes the tool.
   void SetFilter(const WorkSpaceFilter::ptr_t& filter);
-  // Nothing attaches a tool yet: null clears the slot.
+  // Nothing in this system attaches a tool: null clears the slot.
   void SetTool(const WorkSpaceTool::ptr_t& tool);
   const WorkSpaceFilter::ptr_t& Filter() const { return m_filter; }
   const WorkSpaceTool::ptr_t& Tool() const { return m_tool; }

@@ -1,8 +1,8 @@
 #pragma once
 // A tool that works on a work space and its view, of the same shape as a
 // filter: it owns a proxy that the view sees as its tool. The work space
-// holds at most one, by counted pointer; nothing attaches one yet, so the
-// work space only ever clears its slot.
+// holds at most one, by counted pointer; nothing in this system attaches
+// one, so the work space only ever clears its slot.
 
 #include "dataview/AbstractTool.h"
 #include "worker/RefCounted.h"
@@ -26,7 +26,7 @@ public:
   explicit ProxyWorkSpaceTool(WorkSpaceTool* owner) : owner(owner) {}
   ~ProxyWorkSpaceTool() override;
 
-  // The work-space tools have no cursor of their own yet.
+  // A work-space tool has no cursor of its own.
   void UpdateCursor(int) override {}
 
   // Not counted.

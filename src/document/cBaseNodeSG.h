@@ -37,7 +37,7 @@ class WorkingPlaneCache;
 namespace Orbel::Document::Detail {
 
 // Composites an effect's cache onto a plane with the arguments of
-// LayerCombiner::Combine. No effect kind makes one yet.
+// LayerCombiner::Combine. No effect kind of this system makes one.
 class cEffectRendererSG : public RefCounted<MultiThreadedLocks>
 {
 public:

@@ -316,9 +316,12 @@ bool GPUCaps::Probe(uint64_t requested, GPUCardQuery& card)
     if ((requested & bit) && probeExtension(bit, ext, silent, card))
       found |= bit;
   };
-  for (uint64_t bit : {uint64_t(kAPPLE_texture_range), uint64_t(kNV_blend_square), uint64_t(kEXT_blend_color),
-                       uint64_t(kEXT_blend_minmax), uint64_t(kEXT_blend_subtract), uint64_t(kEXT_secondary_color),
-                       uint64_t(kEXT_bgra), uint64_t(kEXT_abgr)})
+  // The texture-range extension exists on one other platform only and is
+  // not indispensable: its absence is no news worth a critical line.
+  probe(kAPPLE_texture_range, true);
+  for (uint64_t bit : {uint64_t(kNV_blend_square), uint64_t(kEXT_blend_color), uint64_t(kEXT_blend_minmax),
+                       uint64_t(kEXT_blend_subtract), uint64_t(kEXT_secondary_color), uint64_t(kEXT_bgra),
+                       uint64_t(kEXT_abgr)})
     probe(bit, false);
 
   maxTextureSize = card.integer(GL_MAX_TEXTURE_SIZE);

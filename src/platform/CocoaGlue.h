@@ -6,10 +6,9 @@
 
 namespace Orbel {
 
-// Keeps the interface of the original application class: a hook that
-// swallows the next left-mouse-up event and calls a callback instead. Nothing
-// in the worker sets the hook; the class exists so that callers that expect
-// it compile and behave the same.
+// A hook that swallows the next left-mouse-up event and calls a callback
+// instead. Nothing in the worker sets it; the class keeps the interface its
+// callers are written against.
 class NSOrbelApplication
 {
 public:

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -52,6 +53,18 @@ std::uint64_t physicalMemoryBytes()
   if (pages <= 0 || pageSize <= 0)
     return 0;
   return std::uint64_t(pages) * std::uint64_t(pageSize);
+}
+
+std::uint64_t usableMemoryBytes()
+{
+  std::uint64_t usable = physicalMemoryBytes();
+  for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+    struct rlimit limit;
+    if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        (usable == 0 || std::uint64_t(limit.rlim_cur) < usable))
+      usable = std::uint64_t(limit.rlim_cur);
+  }
+  return usable;
 }
 
 std::string systemSummary()

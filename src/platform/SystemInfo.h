@@ -18,6 +18,9 @@ int usableProcessorCount();
 // Has handler run in the child of every later fork, before fork returns there.
 void runInForkedChildren(void (*handler)());
 std::uint64_t physicalMemoryBytes();
+// What this process can hold: the physical memory, or less when the
+// process's address-space or data limit is lower. 0 when nothing is known.
+std::uint64_t usableMemoryBytes();
 
 // "<system> <release> (<machine>)  Processors:<n> RAM:<MiB>Mb"
 std::string systemSummary();

@@ -1,7 +1,9 @@
 #include "plugin/EntryPoint.h"
 
+#include "RPC/PISuites.h"
 #include "platform/SystemInfo.h"
 #include "plugin/AboutBox.h"
+#include "plugin/HostImage.h"
 #include "plugin/PluginUI.h"
 #include "style/StyleCatalog.h"
 #include "style/StyleScale.h"
@@ -79,9 +81,15 @@ void start(FilterRecord* record, std::int16_t* result)
     }
   } catch (...) {
   }
+  const QString tooLarge = ready ? Orbel::Plugin::hostImageTooLarge(Orbel::Platform::usableMemoryBytes()) : QString();
   if (!ready) {
     qWarning("UI16");
     *result = filterBadParameters;
+  } else if (!tooLarge.isEmpty()) {
+    // Refused before anything is fetched: swapping for minutes, or being
+    // killed by the system, is worse than the host's out-of-memory answer.
+    Orbel::Plugin::showHostError(nullptr, tooLarge);
+    *result = memFullErr;
   } else {
     try {
       runWindow(result);

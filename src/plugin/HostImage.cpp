@@ -1,10 +1,17 @@
 #include "plugin/HostImage.h"
 
+#include "RPC/GlueAPI.h"
 #include "RPC/GlueImage.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
+#include "platform/SystemInfo.h"
+#include "worker/ProductInfo.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -16,6 +23,58 @@ using DataStorage::ChannelId;
 using DataStorage::DataChannel;
 using DataStorage::PixelFormat;
 using DataStorage::PixelPlane;
+
+namespace {
+
+// Four float channels: the effect's and the view's planes per pixel.
+constexpr std::uint64_t kWorkingBytesPerPixel = 16;
+
+std::uint64_t hostPixelCount()
+{
+  const Detail::RectT<int> whole = Glue::hostImageRect();
+  const std::int64_t w = std::int64_t(whole.right) - whole.left;
+  const std::int64_t h = std::int64_t(whole.bottom) - whole.top;
+  return w > 0 && h > 0 ? std::uint64_t(w) * std::uint64_t(h) : 0;
+}
+
+} // namespace
+
+std::uint64_t hostImageBytesNeeded()
+{
+  if (!Glue::filterRecord || !Glue::isSupportedHostMode(Glue::filterRecord->imageMode))
+    return 0;
+  const PixelFormat format = Glue::hostPixelFormat(true);
+  const std::uint64_t pixels = hostPixelCount();
+  // Up to 2^62 pixels from the record's fields: the product saturates.
+  const std::uint64_t perPixel = 2 * std::uint64_t(format.pixelSize) + kWorkingBytesPerPixel;
+  if (pixels > UINT64_MAX / perPixel)
+    return UINT64_MAX;
+  return pixels * perPixel;
+}
+
+void showHostError(QWidget* parent, const QString& text)
+{
+  if (!Platform::hasInteractiveDisplay()) {
+    std::fprintf(stderr, "%s: %s\n", productName().toUtf8().constData(), text.toUtf8().constData());
+    return;
+  }
+  QMessageBox::critical(parent, productName(), text, QMessageBox::Ok);
+}
+
+QString hostImageTooLarge(std::uint64_t available)
+{
+  const std::uint64_t needed = hostImageBytesNeeded();
+  if (needed == 0 || available == 0 || needed <= available)
+    return QString();
+  const Detail::RectT<int> whole = Glue::hostImageRect();
+  const auto mib = [](std::uint64_t bytes) { return QString::number(qulonglong(bytes >> 20)); };
+  return QCoreApplication::translate("PluginUI",
+                                     "The image is too large for the memory of this computer: %1 x %2 pixels "
+                                     "need about %3 MB, %4 MB are available.")
+      .arg(qint64(whole.right) - whole.left)
+      .arg(qint64(whole.bottom) - whole.top)
+      .arg(mib(needed), mib(available));
+}
 
 bool getFromHost(PixelPlane& plane, const Detail::RectT<int>& rect, bool withTransparency)
 {

@@ -8,11 +8,32 @@
 #include "datastorage/PixelPlane.h"
 #include "worker/RectT.h"
 
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
 namespace Orbel {
 namespace DataStorage {
 class DataPyramid;
 }
 namespace Plugin {
+
+// What editing the host's image takes, in bytes: its planes as read and as
+// written back (the host's depth, with transparency) and the filter's
+// working planes (four float channels per pixel). Computed in 64 bits from
+// the record's whole size; 0 for an empty image or a mode the window cannot
+// read (loading reports that itself).
+std::uint64_t hostImageBytesNeeded();
+
+// Empty when the host's image fits in `available` bytes; otherwise the
+// message for the user, naming the image's size and the memory it needs.
+QString hostImageTooLarge(std::uint64_t available);
+
+// A critical box where a user can see and close it; standard error
+// otherwise, so a run without a display never blocks.
+void showHostError(QWidget* parent, const QString& text);
 
 // Replaces the plane by the host's image inside the rectangle (clipped to
 // the host image; an empty rectangle stands for the whole image): the

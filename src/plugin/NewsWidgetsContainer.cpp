@@ -1,5 +1,6 @@
 #include "plugin/NewsWidgetsContainer.h"
 
+#include "plugin/NewsText.h"
 #include "style/ModernStyle.h"
 #include "style/StyleElements.h"
 #include "style/StyleScale.h"
@@ -7,6 +8,7 @@
 #include "worker/ProductInfo.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -114,14 +116,18 @@ NewsItem::NewsItem(const NotificationPtr& notification, QWidget* parent)
     date->setText(formatNewsDate(item->date));
   else
     date->hide();
+  // The texts come from the network: their formatting is kept, nothing in
+  // them is loaded (see newsRichText).
+  const QString titleText = newsRichText(item->title, kMaxNewsTitleChars);
   if (item->link.isEmpty()) {
-    title->setText(item->title);
+    title->setText(titleText);
   } else {
-    // The title is rich text by design; the address only fills the
-    // attribute, so its quotes and brackets are escaped.
-    title->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(item->link.toHtmlEscaped(), item->title));
+    // The address only fills the attribute, so its quotes and brackets are
+    // escaped.
+    title->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                       .arg(item->link.left(kMaxNewsTitleChars).toHtmlEscaped(), titleText));
   }
-  description->setText(item->description);
+  description->setText(newsRichText(item->description, kMaxNewsDescriptionChars));
 
   layout->addWidget(date);
   layout->addWidget(title);
@@ -146,6 +152,7 @@ NewsWidgetsContainer::NewsWidgetsContainer(const NewsContainerPtr& container, QW
   , scroll(new QScrollArea(this))
   , content(new QWidget)
   , contentLayout(new QVBoxLayout(content))
+  , emptyLabel(new QLabel(content))
 {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 1);
@@ -156,17 +163,35 @@ NewsWidgetsContainer::NewsWidgetsContainer(const NewsContainerPtr& container, QW
   contentLayout->setSpacing(12);
   setContentsMargins(0, 0, 2, 2);
 
+  // Until the first news arrive (no network, no internet wanted, an empty
+  // feed) the list says so instead of showing a blank area.
+  emptyLabel->setObjectName(QStringLiteral("newsEmptyLabel"));
+  emptyLabel->setAlignment(Qt::AlignCenter);
+  emptyLabel->setWordWrap(true);
+  emptyLabel->setTextFormat(Qt::PlainText);
+  contentLayout->addWidget(emptyLabel);
+  contentLayout->addStretch(1);
+  scroll->setWidget(content);
+  retranslateUi();
+
   if (OrbelApplication* app = OrbelApplication::instance())
     connect(app, &OrbelApplication::styleChanged, this, &NewsWidgetsContainer::updateView);
   if (news)
     connect(news.get(), &NewsContainer::newsChanged, this, &NewsWidgetsContainer::updateView);
 }
 
-NewsWidgetsContainer::~NewsWidgetsContainer()
+NewsWidgetsContainer::~NewsWidgetsContainer() = default;
+
+void NewsWidgetsContainer::retranslateUi()
 {
-  // Never placed into the scroll area while no news were shown.
-  if (scroll->widget() != content)
-    delete content;
+  emptyLabel->setText(tr("No news"));
+}
+
+void NewsWidgetsContainer::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::LanguageChange)
+    retranslateUi();
+  QWidget::changeEvent(event);
 }
 
 QList<NewsItem*> NewsWidgetsContainer::panels() const
@@ -215,13 +240,13 @@ void NewsWidgetsContainer::updateView()
   while (QLayoutItem* old = contentLayout->takeAt(0)) {
     if (QWidget* w = old->widget()) {
       w->hide();
-      w->deleteLater();
+      if (w != emptyLabel)
+        w->deleteLater();
     }
     delete old;
   }
   for (int i = shown.size() - 1; i >= 0; --i)
     contentLayout->addWidget(new NewsItem(shown.at(i), content));
-  scroll->setWidget(content);
 
   if (Style::isModernStyle()) {
     QPalette palette = content->palette();

@@ -58,18 +58,24 @@ public:
   QScrollArea* scrollArea() const { return scroll; }
   // The panels shown, top to bottom.
   QList<NewsItem*> panels() const;
+  // The line shown until there are news.
+  QLabel* emptyStateLabel() const { return emptyLabel; }
 
 public slots:
   void updateView();
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
 private:
+  void retranslateUi();
+
   NewsContainerPtr news;
   QScrollArea* scroll;
   QWidget* content;
   QVBoxLayout* contentLayout;
+  QLabel* emptyLabel;
 };
 
 } // namespace Orbel::GUI

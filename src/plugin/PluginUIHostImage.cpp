@@ -10,17 +10,13 @@
 #include "filters/halvane/Halvane.h"
 #include "gui/RoundedShadowdedDialog.h"
 #include "planeconv/PlaneImage.h"
-#include "platform/SystemInfo.h"
 #include "plugin/HostImage.h"
 #include "worker/OrbelApplication.h"
-#include "worker/ProductInfo.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QThread>
-
-#include <cstdio>
 
 namespace {
 
@@ -28,15 +24,9 @@ namespace {
 // one waits for the work thread).
 bool g_applying = false;
 
-// A critical box where a user can see and close it; standard error
-// otherwise, so a run without a display never blocks.
 void showError(QWidget* parent, const QString& text)
 {
-  if (!Orbel::Platform::hasInteractiveDisplay()) {
-    std::fprintf(stderr, "%s: %s\n", Orbel::productName().toUtf8().constData(), text.toUtf8().constData());
-    return;
-  }
-  QMessageBox::critical(parent, Orbel::productName(), text, QMessageBox::Ok);
+  Orbel::Plugin::showHostError(parent, text);
 }
 
 } // namespace

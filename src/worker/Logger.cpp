@@ -16,6 +16,7 @@
 #include <QTime>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -34,24 +35,81 @@ constexpr int kMaxRulesFileBytes = 64 * 1024;
 
 // Owner read-write, readable by everybody: a world-writable file would let
 // any local user forge or wipe the log.
-constexpr QFile::Permissions kLogFilePermissions =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions kModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr mode_t kLogFileMode = 0644;
 
-struct LoggerState
+// Qt's traces of every widget marked dirty and every flush of the backing
+// store: thousands of lines a minute at info level, which hide everything
+// else and used to fill the file in minutes. Their warnings stay on; a rule
+// of the user's turns the traces on again (a later rule covers these).
+const char* const kQuietQtCategories[] = {"qt.widgets.painting", "qt.qpa.backingstore"};
+
+std::vector<LogRule> defaultRules()
 {
   std::vector<LogRule> rules{{QByteArray(), LogRule::Critical, LogRule::Prefix},
                              {QByteArrayLiteral("qt"), LogRule::Info, LogRule::Prefix}};
+  for (const char* name : kQuietQtCategories)
+    rules.push_back({QByteArray(name), LogRule::Warning, LogRule::Exact});
+  return rules;
+}
+
+bool isImportant(QtMsgType type)
+{
+  return type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+}
+
+// What one output may take from this process: up to `soft` bytes every
+// level, then warnings and above up to `hard` bytes, then nothing. Each
+// limit is said once, in the output itself.
+struct OutputBudget
+{
+  qint64 soft;
+  qint64 hard;
+  qint64 room; // kept below the hard limit for what follows the last line
+  const char* name;
+  qint64 written = 0;
+  bool softNoted = false;
+  bool hardNoted = false;
+
+  // The bytes to write for a line of this type: the line, a note, or nothing.
+  QByteArray admit(QtMsgType type, const QByteArray& line, const QByteArray& prefix)
+  {
+    if (hardNoted)
+      return QByteArray();
+    if (written + line.size() > hard - room) {
+      hardNoted = true;
+      return take(prefix + "*** " + name + " limit of " + QByteArray::number(hard) +
+                  " bytes reached: later messages are not written here ***\n");
+    }
+    if (written + line.size() > soft && !isImportant(type)) {
+      if (softNoted)
+        return QByteArray();
+      softNoted = true;
+      return take(prefix + "*** " + name + " limit of " + QByteArray::number(soft) +
+                  " bytes reached: only warnings and critical messages are written here from now on ***\n");
+    }
+    return take(line);
+  }
+
+private:
+  QByteArray take(const QByteArray& bytes)
+  {
+    written += bytes.size();
+    return bytes;
+  }
+};
+
+struct LoggerState
+{
+  std::vector<LogRule> rules = defaultRules();
   QString errors;
   QString logFilePath; // empty: the default, worked out when first needed
   QByteArray linePrefix;
   QByteArray header;
   QFile* logFile = nullptr;
   bool fileOpened = false;
-  qint64 fileBytes = 0; // written by this process
-  bool fileFull = false;
+  // Room for the notes and, in the file, the closing line.
+  OutputBudget fileBudget{Logger::kLogFileLimit, Logger::kLogFileHardLimit, 512, "Log file"};
+  OutputBudget stderrBudget{Logger::kStandardErrorLimit, Logger::kStandardErrorHardLimit, 256, "Standard error"};
   bool shutDown = false;
   Qt::HANDLE mainThreadId = nullptr;
   QLoggingCategory::CategoryFilter previousFilter = nullptr;
@@ -127,31 +185,19 @@ void applyLevel(QLoggingCategory* category, int level)
 
 void writeToStandardError(const QByteArray& bytes)
 {
+  if (bytes.isEmpty())
+    return;
   std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
   std::fflush(stderr);
 }
 
-// Room kept below the limit for the line that says the limit was reached and
-// for the closing line.
-constexpr qint64 kClosingRoom = 512;
-
 // Called under the lock.
 void writeToLogFile(LoggerState& s, const QByteArray& bytes)
 {
-  if (!s.fileOpened || !s.logFile || s.fileFull)
+  if (!s.fileOpened || !s.logFile || bytes.isEmpty())
     return;
-  if (s.fileBytes + bytes.size() > Logger::kLogFileLimit - kClosingRoom) {
-    s.fileFull = true;
-    const QByteArray note = s.linePrefix + "*** Log file limit of " + QByteArray::number(Logger::kLogFileLimit) +
-                            " bytes reached: later messages are not written to this file ***\n";
-    s.logFile->write(note);
-    s.logFile->flush();
-    s.fileBytes += note.size();
-    return;
-  }
   s.logFile->write(bytes);
   s.logFile->flush();
-  s.fileBytes += bytes.size();
 }
 
 // Called under the lock, once.
@@ -162,7 +208,7 @@ void initLogFile(LoggerState& s)
   s.logFile = new QFile(s.logFilePath);
   s.fileOpened = Logger::openLogFile(*s.logFile, QDateTime::currentDateTime());
   if (s.fileOpened) {
-    writeToLogFile(s, s.header);
+    writeToLogFile(s, s.fileBudget.admit(QtCriticalMsg, s.header, s.linePrefix));
     return;
   }
   const QByteArray failure = "*** initLogFile() FAILED: can't open " + QFile::encodeName(s.logFilePath);
@@ -202,6 +248,16 @@ void Logger::readRulesFile(const QString& path, QByteArray& commonRules, QByteAr
   QFile file;
   if (!Platform::openRegularFile(file, path, QIODevice::ReadOnly | QIODevice::Text)) {
     errors += QStringLiteral("Error opening \"") + path + QStringLiteral("\"\n");
+    return;
+  }
+  // A rules file in the shared folder, which any local user may write, would
+  // set the levels of every user without rules of their own: only a file of
+  // the user's or root's that nobody else may change is honoured.
+  struct stat info;
+  if (file.handle() >= 0 && (::fstat(file.handle(), &info) != 0 ||
+                             (info.st_uid != ::geteuid() && info.st_uid != 0) || (info.st_mode & S_IWOTH))) {
+    errors += QStringLiteral("Ignored \"") + path +
+              QStringLiteral("\": not owned by the user or root, or writable by others\n");
     return;
   }
   // Rules are a few lines: a huge file (one without line feeds, say) would
@@ -311,19 +367,39 @@ QByteArray Logger::formatLine(QtMsgType type, const QMessageLogContext& context,
 
 bool Logger::openLogFile(QFile& file, const QDateTime& now)
 {
-  const QFileInfo info(file.fileName());
-  const bool existed = info.exists();
-  bool opened = false;
-  if (existed && info.lastModified() >= now.addDays(-1)) {
-    opened = file.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (opened)
-      file.write("\n\n\n");
-  } else {
-    opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  // The log folder may be shared: a link planted at the log's name is not
+  // followed, a FIFO there does not block, only a regular file is written,
+  // and the mode is set only on a file this call created. The age comes from
+  // the opened file, so nothing can be swapped in between.
+  const QByteArray path = QFile::encodeName(file.fileName());
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  bool created = true;
+  int fd = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, kLogFileMode);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = ::open(path.constData(), kFlags);
   }
-  if (opened && (!existed || (file.permissions() & kModeBits) != kLogFilePermissions))
-    file.setPermissions(kLogFilePermissions);
-  return opened;
+  if (fd < 0)
+    return false;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  const bool append = !created && QDateTime::fromSecsSinceEpoch(info.st_mtime) >= now.addDays(-1);
+  if (created) {
+    (void)::fchmod(fd, kLogFileMode); // whatever the umask left
+  } else if (!append && ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return false;
+  }
+  if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  if (append)
+    file.write("\n\n\n");
+  return true;
 }
 
 void Logger::init()
@@ -391,8 +467,9 @@ void Logger::messageHandler(QtMsgType type, const QMessageLogContext& context, c
     const QByteArray threadTag = thread == s.mainThreadId ? QByteArrayLiteral("main") : threadHex(thread);
     const QByteArray line = formatLine(type, context, message, s.linePrefix, threadTag, QTime::currentTime());
     systemLog(line.constData());
-    writeToStandardError(line);
-    writeToLogFile(s, line);
+    writeToStandardError(s.stderrBudget.admit(type, line, s.linePrefix));
+    if (s.fileOpened)
+      writeToLogFile(s, s.fileBudget.admit(type, line, s.linePrefix));
   }
   writing = false;
 }

@@ -23,10 +23,14 @@ class Logger
 public:
   // Only effective before the first message opens the file.
   static void setLogFilePath(const QString& path);
-  // What one process may write into the file (header and closing line
-  // included): Qt's info categories can write a line per repaint. The first
-  // line past it is replaced by one saying the rest is left out.
+  // What one process may write into the file and to standard error: every
+  // level up to the first limit, then warnings and critical messages up to
+  // the second, then nothing; a line in the output says when each is reached.
+  // The file also takes the header and the closing line.
   static constexpr qint64 kLogFileLimit = 16 << 20;
+  static constexpr qint64 kLogFileHardLimit = 32 << 20;
+  static constexpr qint64 kStandardErrorLimit = 256 << 10;
+  static constexpr qint64 kStandardErrorHardLimit = 768 << 10;
   // The path set, or "ORBEL.log" in the writable log folder.
   static QString logFilePath();
   // Once per process (later calls return at once): reads the rules, installs
@@ -55,7 +59,8 @@ public:
   static QByteArray formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
                                const QByteArray& linePrefix, const QByteArray& threadTag, const QTime& time);
   // Opens the log file: appended to (after three empty lines) when it was
-  // modified within the day before now, else replaced.
+  // modified within the day before now, else replaced. Only a regular file
+  // at the path itself (no link) is opened.
   static bool openLogFile(QFile& file, const QDateTime& now);
 };
 

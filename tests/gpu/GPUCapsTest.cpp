@@ -149,6 +149,20 @@ class RequiredCapsCheck : public ::testing::TestWithParam<CheckRow>
 
 } // namespace
 
+// Every card but one platform's lacks the texture-range extension, which
+// nothing needs: its probe says nothing.
+TEST(GPUCapsProbe, AMissingTextureRangeIsNotLogged)
+{
+  GLTest::ensureApplication();
+  FakeCard card;
+  card.drop("GL_APPLE_texture_range");
+  GPUCaps caps(0);
+  GLTest::LogCapture log;
+  EXPECT_TRUE(caps.CheckRequired(card));
+  for (const QString& m : log.texts("lib.dv"))
+    EXPECT_FALSE(m.contains(QLatin1String("APPLE"))) << m.toStdString();
+}
+
 TEST_P(RequiredCapsCheck, FollowsTheCard)
 {
   GLTest::ensureApplication();

@@ -3,7 +3,9 @@
 #include "FakeHostImage.h"
 
 #include "RPC/GlueAPI.h"
+#include "RPC/GlueImage.h"
 #include "plugin/EntryPoint.h"
+#include "plugin/HostImage.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/Logger.h"
 
@@ -261,6 +263,64 @@ TEST(EntryPointStart, AnUnreadableImageEndsWithTheWindowsError)
                                          "critical: Exception: getFromHost", "UI17", "EP+"};
   EXPECT_EQ(markers(), want);
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+// A document larger than the process can hold is refused before a tile is
+// fetched: the host's out-of-memory answer and a message naming its size.
+// The whole size comes from the record; the image served is 2 x 2.
+TEST(EntryPointStart, ADocumentLargerThanMemoryIsRefusedBeforeLoading)
+{
+  ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
+  Orbel::Logger::init();
+  PluginTest::FakeHostImage host(2, 2);
+  BigDocumentStruct big{};
+  big.wholeSize32.h = 1000000; // more than any machine holds
+  big.wholeSize32.v = 526009349;
+  host.record.bigDocumentData = &big;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runStart(host), -108);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("The image is too large for the memory of this computer: 1000000 x 526009349 pixels need "
+                     "about "),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(host.calls, 0) << "nothing was fetched";
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  host.record.bigDocumentData = nullptr;
+}
+
+// What an image needs against what is there: its planes at the host's depth
+// twice (as read, as written back) and four float channels of work.
+TEST(HostImageMemory, NeedsAndRefusals)
+{
+  struct Row { const char* name; int mode; int width; int height; std::uint64_t available; std::uint64_t needed; };
+  constexpr std::uint64_t GiB = std::uint64_t(1) << 30;
+  const Row rows[] = {
+      {"tiny RGB", 3, 2, 2, GiB, 4 * (2 * 4 + 16)},
+      {"tall RGB", 3, 2, 526009349, 8 * GiB, std::uint64_t(2) * 526009349 * (2 * 4 + 16)},
+      {"CMYK 16-bit", 13, 30000, 30000, 16 * GiB, std::uint64_t(30000) * 30000 * (2 * 10 + 16)},
+      {"24 MP RGB 16-bit", 11, 6000, 4000, 8 * GiB, std::uint64_t(6000) * 4000 * (2 * 8 + 16)},
+      {"widest record saturates", 3, 2147483647, 2147483647, 8 * GiB, UINT64_MAX},
+  };
+  for (const Row& row : rows) {
+    PluginTest::FakeHostImage host(2, 2, row.mode);
+    BigDocumentStruct big{};
+    big.wholeSize32.h = row.width;
+    big.wholeSize32.v = row.height;
+    host.record.bigDocumentData = &big;
+    EXPECT_EQ(Orbel::Plugin::hostImageBytesNeeded(), row.needed) << row.name;
+    const QString refusal = Orbel::Plugin::hostImageTooLarge(row.available);
+    EXPECT_EQ(refusal.isEmpty(), row.needed <= row.available) << row.name;
+    if (!refusal.isEmpty()) {
+      EXPECT_TRUE(refusal.contains(QString("%1 x %2 pixels need about %3 MB, %4 MB are available")
+                                       .arg(row.width)
+                                       .arg(row.height)
+                                       .arg(row.needed >> 20)
+                                       .arg(row.available >> 20)))
+          << refusal.toStdString();
+    }
+    host.record.bigDocumentData = nullptr;
+  }
 }
 
 }  // namespace file_EntryPointTest

@@ -14,11 +14,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QUrl>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace file_NewsWidgetsTest {
 
@@ -248,6 +255,153 @@ TEST_F(NewsWidgets, OnlyWebLinksOpen)
     emit panel.descriptionLabel()->linkActivated(QString::fromLatin1(row.link));
     EXPECT_EQ(browser.urls.size(), row.opens ? 2 : 0) << row.link;
   }
+}
+
+// Feed texts are rich text from the network: none of what they name is
+// read (a FIFO stands for any local file: opening it is seen, and answered,
+// so a wrong open cannot hang the test).
+TEST_F(NewsWidgets, FeedTextsReadNoLocalFile)
+{
+  HalvaneTest::ScratchDir dir;
+  struct Row { const char* name; QString body; };
+  std::vector<std::unique_ptr<HalvaneTest::FifoFeeder>> fifos;
+  auto fifo = [&](const QString& name) {
+    const QString path = dir.file(name);
+    fifos.push_back(std::make_unique<HalvaneTest::FifoFeeder>(path, "GIF89a", true));
+    EXPECT_TRUE(fifos.back()->made());
+    return path;
+  };
+  const Row rows[] = {
+      {"image by file URL", "<p>a<img src=\"file://" + fifo("url") + "\">b</p>"},
+      {"image by path", "<img src='" + fifo("path") + "' width=10 height=10>"},
+      {"style attribute", "<p style=\"background-image: url(" + fifo("attr") + ")\">styled</p>"},
+      {"style sheet", "<style>p { background-image: url(" + fifo("sheet") + ") }</style><p>sheet</p>"},
+      {"table background", "<table background=\"" + fifo("table") + "\"><tr><td>cell</td></tr></table>"},
+      {"body background", "<body background=\"" + fifo("body") + "\">body</body>"},
+  };
+  for (const Row& row : rows) {
+    NotificationPtr n = news(row.body, kJune10, "https://example.org/");
+    n->description = row.body;
+    NewsItem both(n, nullptr);
+    both.resize(300, 200);
+    both.show();
+    (void)both.grab();
+    both.hide();
+  }
+  for (size_t i = 0; i < fifos.size(); ++i)
+    EXPECT_FALSE(fifos[i]->opened()) << rows[i].name;
+}
+
+// Images that are devices or gigapixels, huge declared sizes and deep table
+// nesting cost what a few lines of text cost; the formatting the feed uses
+// stays as it came.
+TEST_F(NewsWidgets, FeedTextsCostNoMoreThanTheirText)
+{
+  QImage huge(20000, 20000, QImage::Format_Mono);
+  huge.fill(0);
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && huge.save(&buffer, "PNG"));
+  huge = QImage();
+  QString nested;
+  for (int i = 0; i < 2000; ++i)
+    nested += "<table><tr><td>";
+  nested += "deep";
+  for (int i = 0; i < 2000; ++i)
+    nested += "</td></tr></table>";
+  struct Row { const char* name; QString body; const char* shown; };
+  const Row rows[] = {
+      {"zero device", "<img src=\"/dev/zero\">zero", "zero"},
+      {"random device", "<img src=\"file:///dev/urandom\">random", "random"},
+      {"gigapixel PNG", "png<img src=\"data:image/png;base64," + QString::fromLatin1(png.toBase64()) + "\">", "png"},
+      {"huge declared size", "<img src=\"none.png\" width=30000 height=30000>sized", "sized"},
+      {"nested tables", nested, "deep"},
+      {"nested blocks", QString("<div>").repeated(5000) + "blocks" + QString("</div>").repeated(5000), "blocks"},
+      {"megabyte of text", QString("word ").repeated(200000), "word word"},
+  };
+  for (const Row& row : rows) {
+    NotificationPtr n = news("title", kJune10);
+    n->description = row.body;
+    NewsItem panel(n, nullptr);
+    panel.resize(300, 200);
+    panel.show();
+    const QImage shot = panel.grab().toImage();
+    EXPECT_FALSE(shot.isNull()) << row.name;
+    QLabel* text = panel.descriptionLabel();
+    EXPECT_LT(text->heightForWidth(272), 10000) << row.name << ": no taller than the longest text kept";
+    EXPECT_LT(text->sizeHint().width(), 4000) << row.name;
+    EXPECT_LE(text->text().size(), 17 * 1024) << row.name;
+    EXPECT_TRUE(text->text().contains(QLatin1String(row.shown))) << row.name;
+    for (const char* gone : {"<img", "<table", "style", "background", "src="})
+      EXPECT_FALSE(text->text().contains(QLatin1String(gone))) << row.name << ": " << gone;
+  }
+
+  // What news texts use comes through unchanged; what the text cannot show
+  // is left out, its words kept.
+  struct Kept { const char* in; const char* out; };
+  const Kept kept[] = {
+      {"<p>Hello <b>bold</b>, <i>it</i> and <u>line</u><br>next</p>", nullptr},
+      {"<h3 align=\"center\">Head</h3><ul><li>one</li><li>two</li></ul>", nullptr},
+      {"<font color=\"#18115A\">blue</font> <a href=\"https://example.org/a?b=1&amp;c=2\">web</a>", nullptr},
+      {"<P>Upper <B>case</B></P>", "<p>Upper <b>case</b></p>"},
+      {"<a href=\"file:///etc/passwd\">local</a>", "<a>local</a>"},
+      {"<script>alert(1)</script>after", "after"},
+      {"<p>one<p>two", "<p>one</p><p>two</p>"},
+      {"<span style=\"font-size:900px\" class=x>big</span>", "<span>big</span>"},
+      {"a < b & c", "a &lt; b & c"},
+      {"<!-- hidden -->shown<br/>", "shown<br>"},
+  };
+  for (const Kept& k : kept) {
+    NotificationPtr n = news("title", kJune10);
+    n->description = QString::fromUtf8(k.in);
+    NewsItem panel(n, nullptr);
+    EXPECT_EQ(panel.descriptionLabel()->text(), QString::fromUtf8(k.out ? k.out : k.in)) << k.in;
+  }
+}
+
+// With no news (no network, no internet wanted, an empty feed) the list
+// shows one line saying so, drawn at its top, instead of a blank area.
+TEST_F(NewsWidgets, AnEmptyListSaysThereAreNoNews)
+{
+  Orbel::GUI::NewsContainerPtr c(new NewsContainer);
+  c->items.clear();
+  NewsWidgetsContainer list(c, nullptr);
+  list.resize(300, 600);
+  list.show();
+  const QImage shot = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The background is the colour most pixels have; only the list's view is
+  // looked at (not its scroll bar), a few pixels in from its edges.
+  std::map<QRgb, int> histogram;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      ++histogram[shot.pixel(x, y)];
+  const QRgb background =
+      std::max_element(histogram.begin(), histogram.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  int marked = 0;
+  QRect drawn;
+  QWidget* view = list.scrollArea()->viewport();
+  const QRect area = QRect(view->mapTo(&list, QPoint()), view->size()).adjusted(8, 8, -8, -8);
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (std::abs(qGray(shot.pixel(x, y)) - qGray(background)) > 40) {
+        ++marked;
+        drawn |= QRect(x, y, 1, 1);
+      }
+  EXPECT_GT(marked, 30) << "a line of text is drawn";
+  EXPECT_LT(drawn.bottom(), 80) << "at the top of the list";
+  EXPECT_LT(std::abs(drawn.center().x() - area.center().x()), 30) << "centred";
+  auto* line = list.findChild<QLabel*>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), "No news");
+  EXPECT_TRUE(line->isVisible());
+
+  // The first news replace it.
+  c->items[key(kJune3)] = news("June 3", kJune3);
+  emit c->newsChanged();
+  EXPECT_EQ(titles(list), QStringList{"June 3"});
+  EXPECT_FALSE(line->isVisible());
 }
 
 TEST_F(NewsWidgets, DatesFollowTheInterfaceLanguage)

@@ -80,20 +80,22 @@ QByteArray readFile(const QString& path)
   return f.readAll();
 }
 
-FifoFeeder::FifoFeeder(const QString& path, std::string text)
+FifoFeeder::FifoFeeder(const QString& path, std::string text, bool everyReader)
   : m_path(QFile::encodeName(path).toStdString()), m_text(std::move(text))
 {
   m_made = ::mkfifo(m_path.c_str(), 0600) == 0;
   if (!m_made)
     return;
-  m_thread = std::thread([this] {
+  m_thread = std::thread([this, everyReader] {
     while (!m_stop) {
       const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
       if (fd >= 0) {
+        m_opened = true;
         const ssize_t written = ::write(fd, m_text.data(), m_text.size());
         (void)written;
         ::close(fd);
-        return;
+        if (!everyReader)
+          return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -56,18 +56,23 @@ QString outputDir(const QString& sub);
 class FifoFeeder
 {
 public:
-  FifoFeeder(const QString& path, std::string text);
+  // With `everyReader`, each later reader is answered too (code that opens
+  // the FIFO again and again must not hang either).
+  FifoFeeder(const QString& path, std::string text, bool everyReader = false);
   ~FifoFeeder();
   FifoFeeder(const FifoFeeder&) = delete;
   FifoFeeder& operator=(const FifoFeeder&) = delete;
 
   bool made() const { return m_made; }
+  // Whether a reader opened the FIFO (and was given the text).
+  bool opened() const { return m_opened; }
 
 private:
   std::string m_path;
   std::string m_text;
   bool m_made = false;
   std::atomic<bool> m_stop{false};
+  std::atomic<bool> m_opened{false};
   std::thread m_thread;
 };
 

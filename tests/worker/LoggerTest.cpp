@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <thread>
 #include <unistd.h>
@@ -84,6 +85,7 @@ void inChildProcess(const QString& stateHome, const std::function<void()>& body)
 }
 
 const QString kStars(40, QLatin1Char('*'));
+const QString kDefaultRules = "*=critical\nqt*=info\nqt.widgets.painting=warning\nqt.qpa.backingstore=warning\n";
 
 } // namespace
 
@@ -145,7 +147,7 @@ TEST(Logger, HeaderDescribesTheProcessAndListsTheRules)
   odd.level = 9;
   rules.push_back(odd);
   const QStringList h = lines(Logger::headerText(rules));
-  ASSERT_EQ(h.size(), 15) << h.join('\n').toStdString();
+  ASSERT_EQ(h.size(), 17) << h.join('\n').toStdString();
   EXPECT_EQ(h[0], kStars);
   EXPECT_TRUE(QRegularExpression("^Started  : \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$").match(h[1]).hasMatch()) << h[1].toStdString();
   EXPECT_EQ(h[2], "Process  : " + QFileInfo("/proc/self/exe").canonicalFilePath());
@@ -159,9 +161,11 @@ TEST(Logger, HeaderDescribesTheProcessAndListsTheRules)
   EXPECT_EQ(h[9], "Active Log Rules:");
   EXPECT_EQ(h[10], "*=critical");
   EXPECT_EQ(h[11], "qt*=info");
-  EXPECT_EQ(h[12], "lib.ds=<error>");
-  EXPECT_EQ(h[13], kStars);
-  EXPECT_EQ(h[14], "") << "the header ends with a line feed";
+  EXPECT_EQ(h[12], "qt.widgets.painting=warning");
+  EXPECT_EQ(h[13], "qt.qpa.backingstore=warning");
+  EXPECT_EQ(h[14], "lib.ds=<error>");
+  EXPECT_EQ(h[15], kStars);
+  EXPECT_EQ(h[16], "") << "the header ends with a line feed";
 }
 
 TEST(Logger, RulesFileSections)
@@ -303,20 +307,23 @@ TEST(Logger, DefaultRulesAndLineShapeEndToEnd)
     QLoggingCategory qtCategory("qt.test");
     qCInfo(qtCategory).noquote() << "qt info";
     qCDebug(qtCategory).noquote() << "qt debug";
+    QLoggingCategory painting("qt.widgets.painting");
+    qCInfo(painting).noquote() << "Marking widget dirty";
+    qCWarning(painting).noquote() << "painting warning";
   });
 
   const QString log = QString::fromUtf8(HalvaneTest::readFile(logPath));
   const QStringList l = log.split('\n');
-  ASSERT_GE(l.size(), 17) << log.toStdString();
+  ASSERT_GE(l.size(), 19) << log.toStdString();
   EXPECT_EQ(l[0], kStars) << "a new file starts with the header";
-  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), "*=critical\nqt*=info\n");
+  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), kDefaultRules);
   const QString pid = textBetween(log, "PID      : ", "\n");
   ASSERT_FALSE(pid.isEmpty());
   EXPECT_NE(pid, QString::number(::getpid())) << "written by the child";
 
-  const QStringList body = l.mid(13);
+  const QStringList body = l.mid(15);
   const QString p = QRegularExpression::escape("[" + pid + "] ") + "\\[\\d\\d:\\d\\d:\\d\\d\\] ";
-  ASSERT_EQ(body.size(), 5) << log.toStdString();
+  ASSERT_EQ(body.size(), 6) << log.toStdString();
   // The function is named as the compiler spells it: GCC writes the unnamed
   // namespace "{anonymous}", clang "(anonymous namespace)".
   EXPECT_TRUE(QRegularExpression("^" + p + "\\[main\\] \\[crt\\] \\[lib\\.kernel\\] \\[\\S*tests/worker/LoggerTest\\.cpp:" +
@@ -331,8 +338,10 @@ TEST(Logger, DefaultRulesAndLineShapeEndToEnd)
       << body[1].toStdString();
   EXPECT_TRUE(QRegularExpression("^" + p + "\\[main\\] \\[inf\\] \\[qt\\.test\\] qt info$").match(body[2]).hasMatch())
       << body[2].toStdString();
-  EXPECT_EQ(body[3], "[" + pid + "] *** Logger shutdown ***");
-  EXPECT_EQ(body[4], "");
+  // Qt's repaint trace is off by default, its warnings are not.
+  EXPECT_TRUE(body[3].endsWith("[main] [wrn] [qt.widgets.painting] painting warning")) << body[3].toStdString();
+  EXPECT_EQ(body[4], "[" + pid + "] *** Logger shutdown ***");
+  EXPECT_EQ(body[5], "");
   EXPECT_FALSE(log.contains("before init"));
 }
 
@@ -389,7 +398,7 @@ TEST(Logger, UnreadableRulesFileIsReportedInTheLog)
     Logger::init();
   });
   const QString log = QString::fromUtf8(HalvaneTest::readFile(logPath));
-  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), "*=critical\nqt*=info\n");
+  EXPECT_EQ(textBetween(log, "Active Log Rules:\n", kStars), kDefaultRules);
   EXPECT_TRUE(log.contains("Errors during Logger initialization: \"Error opening \\\"" + rules + "\\\"\\n\"\n"))
       << log.toStdString();
 }
@@ -462,33 +471,45 @@ TEST(Logger, LinesFromManyThreadsNeverInterleave)
   EXPECT_EQ(matched, kThreads * kLines);
 }
 
-TEST(Logger, AFloodStopsAtTheFileLimitWithOneLineSayingSo)
+// An info flood (what Qt's repaint trace used to write) fills the file and
+// standard error up to their first limits; warnings and critical messages
+// after that are still written, the cut is said once, and the flood beyond
+// the second limit stops even them.
+TEST(Logger, AFloodIsCutAtTheLimitButLaterWarningsAreKept)
 {
-  // Qt's repaint trace at info level, as the default rules let it through.
   ScratchDir dir;
   const QString logPath = dir.file("app.log");
-  constexpr qint64 kLimit = 16 * 1024 * 1024;
+  const QString errPath = dir.file("stderr.txt");
   constexpr int kLines = 90000; // about 18 MB of lines
   inChildProcess(dir.file("state"), [&] {
     ::unsetenv("ORBEL_LOG_RULES");
+    if (!std::freopen(QFile::encodeName(errPath).constData(), "w", stderr))
+      std::exit(3);
     Logger::setLogFilePath(logPath);
     Logger::init();
-    QLoggingCategory painting("qt.widgets.painting");
+    QLoggingCategory trace("qt.test.trace");
     for (int i = 0; i < kLines; ++i)
-      qCInfo(painting).noquote() << QString("Marking widget %1 dirty ").arg(i) + QString(120, 'x');
+      qCInfo(trace).noquote() << QString("Marking widget %1 dirty ").arg(i) + QString(120, 'x');
+    qCWarning(trace).noquote() << "the warning that mattered";
+    qCCritical(kernelLog()).noquote() << "a critical after the flood";
+    qCInfo(trace).noquote() << "info after the flood";
   });
   const QByteArray bytes = HalvaneTest::readFile(logPath);
-  EXPECT_LE(bytes.size(), kLimit);
-  EXPECT_GT(bytes.size(), kLimit - 1024) << "the file is used up to its limit";
+  EXPECT_GT(bytes.size(), Logger::kLogFileLimit - 1024) << "the file is used up to its first limit";
+  EXPECT_LT(bytes.size(), Logger::kLogFileLimit + 4096);
   const QString log = QString::fromUtf8(bytes);
-  const QString note = "*** Log file limit of 16777216 bytes reached: later messages are not written to this file ***";
+  const QString note = "*** Log file limit of 16777216 bytes reached: only warnings and critical messages are "
+                       "written here from now on ***";
   EXPECT_EQ(log.count(note), 1);
   const QStringList l = log.split('\n');
-  ASSERT_GE(l.size(), 3);
-  EXPECT_TRUE(l[l.size() - 3].endsWith(note)) << l[l.size() - 3].toStdString();
+  ASSERT_GE(l.size(), 5);
+  EXPECT_TRUE(l[l.size() - 5].endsWith(note)) << l[l.size() - 5].toStdString();
+  EXPECT_TRUE(l[l.size() - 4].endsWith("[wrn] [qt.test.trace] the warning that mattered"));
+  EXPECT_TRUE(l[l.size() - 3].endsWith("] a critical after the flood"));
   EXPECT_TRUE(l[l.size() - 2].endsWith("*** Logger shutdown ***"));
+  EXPECT_FALSE(log.contains("info after the flood"));
   // Every line before the note is whole, in order from the first.
-  const QRegularExpression shape("\\[inf\\] \\[qt\\.widgets\\.painting\\] Marking widget (\\d+) dirty x{120}$");
+  const QRegularExpression shape("\\[inf\\] \\[qt\\.test\\.trace\\] Marking widget (\\d+) dirty x{120}$");
   int next = 0;
   for (const QString& line : l) {
     const QRegularExpressionMatch m = shape.match(line);
@@ -497,6 +518,114 @@ TEST(Logger, AFloodStopsAtTheFileLimitWithOneLineSayingSo)
   }
   EXPECT_GT(next, 70000);
   EXPECT_LT(next, kLines);
+
+  const QString err = QString::fromUtf8(HalvaneTest::readFile(errPath));
+  EXPECT_LT(err.size(), Logger::kStandardErrorLimit + 4096) << "the terminal gets a bounded share";
+  EXPECT_EQ(err.count("*** Standard error limit of 262144 bytes reached"), 1);
+  EXPECT_TRUE(err.contains("the warning that mattered\n") && err.contains("a critical after the flood\n"));
+}
+
+// Past the second limit nothing more is written, warnings included.
+TEST(Logger, AFloodOfWarningsStopsAtTheSecondLimit)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  const QString errPath = dir.file("stderr.txt");
+  const int lines = int(Logger::kLogFileHardLimit / 1000) + 100;
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    if (!std::freopen(QFile::encodeName(errPath).constData(), "w", stderr))
+      std::exit(3);
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+    QLoggingCategory trace("qt.test.trace");
+    for (int i = 0; i < lines; ++i)
+      qCWarning(trace).noquote() << QString("warning %1 ").arg(i) + QString(1000, 'x');
+  });
+  const QByteArray bytes = HalvaneTest::readFile(logPath);
+  EXPECT_LE(bytes.size(), Logger::kLogFileHardLimit);
+  EXPECT_GT(bytes.size(), Logger::kLogFileHardLimit - 2048);
+  const QString log = QString::fromUtf8(bytes.right(4096));
+  EXPECT_EQ(log.count("*** Log file limit of 33554432 bytes reached: later messages are not written here ***"), 1)
+      << log.toStdString();
+  EXPECT_TRUE(log.endsWith("*** Logger shutdown ***\n"));
+  const qint64 err = QFileInfo(errPath).size();
+  EXPECT_LE(err, Logger::kStandardErrorHardLimit);
+  EXPECT_GT(err, Logger::kStandardErrorHardLimit - 2048);
+}
+
+// The log folder may be shared: whatever somebody planted at the log's name
+// is neither followed nor waited on, and a file we did not create keeps its
+// mode. The child gives up by an alarm instead of hanging on a FIFO.
+TEST(Logger, LogFileOpensOnlyARegularFileOfItsOwnName)
+{
+  ScratchDir dir;
+  const QString secret = dir.file("secret");
+  writeFile(secret, "private\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+  const QString link = dir.file("link.log");
+  ASSERT_TRUE(QFile::link(secret, link));
+  const QString fifo = dir.file("fifo.log");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  const QString folder = dir.file("folder.log");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString own = dir.file("own.log");
+  writeFile(own, "kept\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0600), 0);
+
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const QString& path : {link, fifo, folder}) {
+          QFile file(path);
+          if (Logger::openLogFile(file, now))
+            std::exit(10);
+        }
+        QFile file(own);
+        if (!Logger::openLogFile(file, now))
+          std::exit(11);
+        file.write("added\n");
+        file.close();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(HalvaneTest::readFile(secret), "private\n");
+  EXPECT_EQ(QFileInfo(secret).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+  EXPECT_EQ(HalvaneTest::readFile(own), "kept\n\n\n\nadded\n");
+  struct stat info;
+  ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u) << "the mode of a file we did not create stays";
+}
+
+// A rules file that somebody else could have written is not honoured.
+TEST(Logger, RulesFileOfAnotherUserOrWritableByOthersIsIgnored)
+{
+  ScratchDir dir;
+  struct Row { const char* name; mode_t mode; uid_t owner; bool honoured; };
+  const uid_t me = ::geteuid();
+  std::vector<Row> rows = {
+      {"the user's own", 0644, me, true},
+      {"writable by others", 0666, me, false},
+      {"writable by the group", 0664, me, true},
+  };
+  if (me == 0) // only root can give a file away
+    rows.push_back({"another user's", 0644, 4242, false});
+  for (const Row& row : rows) {
+    const QString path = dir.file(QString("%1/LogRules.txt").arg(row.name));
+    writeFile(path, "[common]\n*=debug\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), row.mode), 0);
+    if (row.owner != me) {
+      ASSERT_EQ(::chown(QFile::encodeName(path).constData(), row.owner, gid_t(-1)), 0);
+    }
+    QByteArray common, product;
+    QString errors;
+    Logger::readRulesFile(path, common, product, errors);
+    EXPECT_EQ(common, row.honoured ? QByteArray("*=debug;") : QByteArray()) << row.name;
+    EXPECT_EQ(errors, row.honoured ? QString()
+                                   : "Ignored \"" + path + "\": not owned by the user or root, or writable by others\n")
+        << row.name;
+  }
 }
 
 }  // namespace file_LoggerTest

@@ -108,8 +108,8 @@ int BuildElementFrames(const LightEffect& effect, const QList<LightElement>& ele
     const LightElement& e = elements.at(i);
     if (!e.checked)
       continue;
-    // A kind code from a preset that no row has, or a kind not drawable
-    // yet, is skipped.
+    // A kind code from a preset that no row has, or a kind without a
+    // renderer, is skipped.
     const int row = kindRow(e.kind);
     if (row < 0 || !ElementKindTable[row].render)
       continue;
