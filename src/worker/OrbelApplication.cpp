@@ -179,10 +179,12 @@ bool OrbelApplication::syncSettings(ISettings* settings)
   const int status = settings->status();
   if (status == QSettings::NoError)
     return true;
-  const auto* store = dynamic_cast<const TSettings<QSettings>*>(settings);
+  const auto* store = dynamic_cast<const TSettings<CheckedSettings>*>(settings);
+  QString cause = store ? store->settings()->failure() : QString();
+  if (cause.isEmpty())
+    cause = status == QSettings::AccessError ? QStringLiteral("access error") : QStringLiteral("format error");
   qCCritical(kernelLog, "The settings could not be saved to \"%s\" (%s)",
-            store ? qUtf8Printable(store->settings()->fileName()) : "",
-            status == QSettings::AccessError ? "access error" : "format error");
+            store ? qUtf8Printable(store->settings()->fileName()) : "", qUtf8Printable(cause));
   static std::atomic<bool> told{false};
   if (!told.exchange(true)) {
     const QString text = QCoreApplication::translate(

@@ -1,0 +1,38 @@
+#pragma once
+// The user's settings file, saved so that a failed write cannot replace it.
+//
+// Qt renames its temporary file over the user's file even when the last
+// write to it failed (a nearly full disk, the file-size limit) and reports
+// no error, so a save could leave the file empty or cut. Each save here
+// keeps the old file under a second name until the new one has been read
+// back whole; a new file that does not read back is replaced by the old one.
+
+#include <QSettings>
+#include <QString>
+
+namespace Orbel {
+
+class CheckedSettings : public QSettings
+{
+public:
+  CheckedSettings(Format format, Scope scope, const QString& organization, const QString& application);
+  CheckedSettings(const QString& fileName, Format format);
+  ~CheckedSettings() override;
+
+  // Hides QSettings::sync(): every save goes through the check, including
+  // the ones Qt starts from the event loop and on destruction.
+  void sync();
+  // QSettings::status(), or AccessError while the last save that wrote
+  // anything did not check out.
+  Status status() const;
+  // Why the last save failed, for messages; empty when it did not.
+  QString failure() const { return m_failure; }
+
+protected:
+  bool event(QEvent* event) override;
+
+private:
+  QString m_failure;
+};
+
+} // namespace Orbel
