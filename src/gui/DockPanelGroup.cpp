@@ -101,7 +101,8 @@ void DockPanelGroup::restoreState(const Orbel::SettingsGroupRO& group, DockPanel
   Orbel::SettingsArrayRO array(group, QStringLiteral("DockPanelGroup"));
   const int activeTab = array.valueAs<int>(QStringLiteral("ActiveTab"), -1);
   const bool minimized = array.valueAs<bool>(QStringLiteral("Minimized"), false);
-  for (int i = 0; i < array.size(); ++i) {
+  const int n = array.storedSize();
+  for (int i = 0; i < n; ++i) {
     array.setArrayIndex(i);
     const Orbel::SettingsGroupRO entry(array, QStringLiteral("DockPanel"));
     const QString id = entry.valueAs<QString>(QStringLiteral("IdString"), QString());
