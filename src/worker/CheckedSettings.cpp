@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <atomic>
 #include <cerrno>
@@ -89,7 +90,109 @@ void syncFolder(const QByteArray& path)
   }
 }
 
+// Why Qt would misread the line; empty for a line it reads as written.
+const char* lineDamage(QByteArray line)
+{
+  if (line.endsWith('\r'))
+    line.chop(1);
+  const QByteArray trimmed = line.trimmed();
+  if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#'))
+    return nullptr;
+  if (trimmed.startsWith('['))
+    return trimmed.contains(']') ? nullptr : "a section name without its end";
+  const int equals = trimmed.indexOf('=');
+  if (equals <= 0)
+    return "a line that is neither a section nor a key";
+  const QByteArray value = trimmed.mid(equals + 1).trimmed();
+  if (value.startsWith("@Variant("))
+    return "a data-stream value";
+  bool quoted = false;
+  for (int i = 0; i < value.size(); ++i) {
+    if (value.at(i) == '\\')
+      ++i;
+    else if (value.at(i) == '"')
+      quoted = !quoted;
+  }
+  if (quoted)
+    return "an unterminated quoted value";
+  int backslashes = 0;
+  while (backslashes < value.size() && value.at(value.size() - 1 - backslashes) == '\\')
+    ++backslashes;
+  return backslashes % 2 ? "a value continued past the end of its line" : nullptr;
+}
+
+bool writeWhole(const QByteArray& path, const QByteArray& text)
+{
+  const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  qint64 done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.constData() + done, std::size_t(text.size() - done));
+    if (n <= 0)
+      break;
+    done += n;
+  }
+  const bool whole = done == text.size() && fsync(fd) == 0;
+  return close(fd) == 0 && whole;
+}
+
 } // namespace
+
+QString CheckedSettings::repairFile(const QString& fileName)
+{
+  ignoreFileSizeSignal();
+  const QByteArray path = QFile::encodeName(fileName);
+  struct stat info{};
+  if (stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    return QString();
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return QString();
+  const QByteArray text = file.readAll();
+  file.close();
+
+  QByteArray kept;
+  QStringList found;
+  int lineNumber = 0;
+  for (const QByteArray& line : text.split('\n')) {
+    ++lineNumber;
+    if (const char* damage = lineDamage(line)) {
+      if (found.size() < 5)
+        found << QStringLiteral("line %1: %2").arg(lineNumber).arg(QLatin1String(damage));
+      else if (found.size() == 5)
+        found << QStringLiteral("more");
+      // Closed rather than dropped: its keys would join the group above.
+      if (line.trimmed().startsWith('['))
+        kept += line.trimmed() + "]\n";
+      continue;
+    }
+    kept += line;
+    kept += '\n';
+  }
+  if (found.isEmpty())
+    return QString();
+  if (!text.endsWith('\n'))
+    kept.chop(1);
+
+  const QByteArray damaged = path + ".damaged";
+  QString report = found.join(QStringLiteral(", "));
+  unlink(damaged.constData());
+  if (link(path.constData(), damaged.constData()) != 0 && !writeWhole(damaged, text))
+    return report + QStringLiteral("; no copy could be kept, the file is left as it was");
+  const QByteArray repaired = helperName(path, "repaired");
+  if (writeWhole(repaired, kept) && rename(repaired.constData(), path.constData()) == 0) {
+    syncFolder(path);
+    return report + QStringLiteral("; those lines were dropped and the file as it was is kept as \"%1\"")
+                        .arg(QFile::decodeName(damaged));
+  }
+  unlink(repaired.constData());
+  // Qt must not read it: with the copy kept, the file goes and the settings
+  // start from their defaults.
+  unlink(path.constData());
+  return report + QStringLiteral("; the file was set aside as \"%1\" and the settings start from their defaults")
+                      .arg(QFile::decodeName(damaged));
+}
 
 CheckedSettings::CheckedSettings(Format format, Scope scope, const QString& organization, const QString& application)
   : QSettings(format, scope, organization, application)

@@ -28,6 +28,16 @@ public:
   // Why the last save failed, for messages; empty when it did not.
   QString failure() const { return m_failure; }
 
+  // Checks an INI file before Qt reads it. Qt takes the rest of the file as
+  // the value of an unterminated quoted string (so the next save drops every
+  // group below it), decodes "@Variant(" values with a data-stream reader
+  // that believes any count, and refuses to save a file it finds malformed.
+  // Lines of those kinds are dropped: the file as it was is kept beside it as
+  // <file>.damaged, and the file is rewritten without them (or, when that
+  // cannot be written, moved aside). Returns what was found, for the log and
+  // the user; empty for a sound file (or none).
+  static QString repairFile(const QString& fileName);
+
 protected:
   bool event(QEvent* event) override;
 

@@ -670,6 +670,76 @@ const ShortSpaceRow kShortSpaceRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsSaveShortOfSpace, ::testing::ValuesIn(kShortSpaceRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged line must not cost the user the rest of the file: Qt takes the
+// rest of the file as an unterminated quoted value, decodes a data-stream
+// value that claims 2^28 entries (and throws), and never saves a file it
+// finds malformed. The damaged file is kept beside, the user's own group
+// survives the next save, and the log names the file.
+struct DamagedFileRow
+{
+  const char* name;
+  const char* damage; // a line of the [General] section, above the user's group
+  const char* later;  // the key that the line after it reads as
+};
+
+void PrintTo(const DamagedFileRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class DamagedSettingsFile : public ApplicationTest, public ::testing::WithParamInterface<DamagedFileRow>
+{};
+
+TEST_P(DamagedSettingsFile, KeepsTheUsersGroupAndACopyOfTheFile)
+{
+  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  QByteArray text = "[General]\nNoInternet=true\n" + QByteArray(GetParam().damage) + "\nlater=1\n\n[Mine]\n";
+  for (int i = 0; i < 20; ++i)
+    text += "Item" + QByteArray::number(i) + "=mine " + QByteArray::number(i) + "\n";
+  {
+    QFile conf(fileName);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    ASSERT_EQ(conf.write(text), text.size());
+  }
+
+  MessageCapture capture("lib.kernel");
+  testing::internal::CaptureStderr();
+  OrbelApplication* app = nullptr;
+  try {
+    app = create();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "start failed: " << e.what();
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  ASSERT_NE(app, nullptr);
+  Orbel::SettingsGroupRW root = app->settingsGroup(QString());
+  root.setValue(QStringLiteral("Probe"), 1);
+  EXPECT_TRUE(OrbelApplication::syncSettings(root.settings()));
+  destroyApplication();
+
+  QSettings saved(fileName, QSettings::IniFormat);
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(saved.value(QStringLiteral("Mine/Item%1").arg(i)).toString(), QStringLiteral("mine %1").arg(i));
+  EXPECT_EQ(saved.value(QLatin1String(GetParam().later)).toString(), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("Probe")).toString(), "1");
+  EXPECT_EQ(HalvaneTest::readFile(fileName + QStringLiteral(".damaged")), text);
+  const QStringList logged = capture.criticals();
+  ASSERT_FALSE(logged.isEmpty());
+  EXPECT_TRUE(logged[0].contains(fileName)) << qPrintable(logged[0]);
+  EXPECT_NE(told.find("was damaged"), std::string::npos) << told;
+}
+
+const DamagedFileRow kDamagedFileRows[] = {
+    {"UnterminatedQuotedValue", "showPresets=\"\\\"", "later"},
+    {"CutInsideAQuotedValue", "name=\"the start of a na", "later"},
+    {"VariantClaimingAHugeList", "probe=@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later"},
+    {"SectionWithoutItsEnd", "[Broken", "Broken/later"},
+    {"ValueContinuedPastItsLine", "name=abc\\", "later"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedSettingsFile, ::testing::ValuesIn(kDamagedFileRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // Style scale and quitting
 
