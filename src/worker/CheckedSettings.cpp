@@ -106,17 +106,18 @@ const char* lineDamage(QByteArray line)
   const QByteArray value = trimmed.mid(equals + 1).trimmed();
   if (value.startsWith("@Variant("))
     return "a data-stream value";
+  // Qt looks for the end of a line outside quotes, in the key as well.
   bool quoted = false;
-  for (int i = 0; i < value.size(); ++i) {
-    if (value.at(i) == '\\')
+  for (int i = 0; i < trimmed.size(); ++i) {
+    if (trimmed.at(i) == '\\')
       ++i;
-    else if (value.at(i) == '"')
+    else if (trimmed.at(i) == '"')
       quoted = !quoted;
   }
   if (quoted)
-    return "an unterminated quoted value";
+    return "an unterminated quoted text";
   int backslashes = 0;
-  while (backslashes < value.size() && value.at(value.size() - 1 - backslashes) == '\\')
+  while (backslashes < trimmed.size() && trimmed.at(trimmed.size() - 1 - backslashes) == '\\')
     ++backslashes;
   return backslashes % 2 ? "a value continued past the end of its line" : nullptr;
 }
