@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>Your settings could not be saved. The changes made to them will not be kept.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>Your settings file &quot;%1&quot; was damaged: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

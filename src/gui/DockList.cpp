@@ -82,7 +82,8 @@ void DockList::restoreDocking(const QString& name, OrbelMainWindow* window, cons
                               DockPanelList& panels, ToolPaletteList& palettes)
 {
   Orbel::SettingsArrayRO array(docking, name);
-  for (int i = 0; i < array.size(); ++i) {
+  const int n = array.storedSize();
+  for (int i = 0; i < n; ++i) {
     array.setArrayIndex(i);
     // Only the first class named in the entry decides.
     const QString kind = array.childGroups().value(0);

@@ -16,6 +16,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <vector>
 
 namespace Orbel::GUI {
 
@@ -34,6 +35,27 @@ DockPanelGroup::~DockPanelGroup()
 {
   if (auto* line = qobject_cast<LineDock*>(parentWidget()))
     line->removeWidget(this);
+  // The panels' widgets belong to whoever made the panels (a filter keeps
+  // pointers to its own): they go back to the panel's owner, hidden, rather
+  // than dying with a dock that a restore or an emptied line deletes.
+  if (DockPanelGroupLayout* layout = groupLayout()) {
+    std::vector<DockPanel*> panels;
+    for (int p = 0; p < layout->count(); ++p)
+      if (DockPanel* panel = layout->panelAt(p))
+        panels.push_back(panel);
+    for (DockPanel* panel : panels) {
+      auto* owner = qobject_cast<QWidget*>(panel->parent());
+      // An owner already inside QWidget's destructor (its own class's part
+      // gone) is taking its children with it: nothing to hand back to.
+      if (!owner || owner->metaObject() == &QWidget::staticMetaObject)
+        continue;
+      layout->removePanel(panel);
+      if (QWidget* w = panel->widget(); w && !w->parentWidget()) {
+        w->hide();
+        w->setParent(owner);
+      }
+    }
+  }
   blinkAnimation = nullptr;
 }
 
@@ -79,7 +101,8 @@ void DockPanelGroup::restoreState(const Orbel::SettingsGroupRO& group, DockPanel
   Orbel::SettingsArrayRO array(group, QStringLiteral("DockPanelGroup"));
   const int activeTab = array.valueAs<int>(QStringLiteral("ActiveTab"), -1);
   const bool minimized = array.valueAs<bool>(QStringLiteral("Minimized"), false);
-  for (int i = 0; i < array.size(); ++i) {
+  const int n = array.storedSize();
+  for (int i = 0; i < n; ++i) {
     array.setArrayIndex(i);
     const Orbel::SettingsGroupRO entry(array, QStringLiteral("DockPanel"));
     const QString id = entry.valueAs<QString>(QStringLiteral("IdString"), QString());

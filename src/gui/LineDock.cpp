@@ -168,7 +168,8 @@ void LineDock::saveState(Orbel::SettingsGroupRW& group)
 void LineDock::restoreItems(Orbel::SettingsArrayRO& array, DockPanelList& panels, ToolPaletteList& palettes,
                             QWidget* owner)
 {
-  for (int i = 0; i < array.size(); ++i) {
+  const int n = array.storedSize();
+  for (int i = 0; i < n; ++i) {
     array.setArrayIndex(i);
     const QString kind = array.childGroups().value(0);
     if (kind == QLatin1String("DockPanelGroup")) {

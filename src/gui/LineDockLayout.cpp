@@ -272,10 +272,15 @@ QLayoutItem* LineDockLayout::takeAt(int index)
     if (widgetKind(w) == DockGroups)
       disconnectGroup(w);
   }
-  // An emptied line deletes its dock, once the caller is done with it.
+  // An emptied line deletes its dock, once the caller is done with it, and
+  // only if the caller left it empty: a restore fills a line again after
+  // dropping an entry it could not use.
   if (items.isEmpty())
     if (QWidget* parent = parentWidget())
-      QTimer::singleShot(0, parent, [parent] { parent->deleteLater(); });
+      QTimer::singleShot(0, parent, [parent] {
+        if (!parent->layout() || parent->layout()->count() == 0)
+          parent->deleteLater();
+      });
   invalidate();
   return item;
 }

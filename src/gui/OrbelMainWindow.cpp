@@ -224,7 +224,8 @@ void OrbelMainWindow::restoreState(const Orbel::SettingsGroupRO& group, DockPane
   mainLayout->setTopRightOffset(QPoint(array.valueAs<int>(QStringLiteral("TopRightOffsetX"), 0),
                                        array.valueAs<int>(QStringLiteral("TopRightOffsetY"), 0)));
   mainLayout->emitCornerPositions();
-  for (int i = 0; i < array.size(); ++i) {
+  const int n = array.storedSize();
+  for (int i = 0; i < n; ++i) {
     array.setArrayIndex(i);
     const int area = array.valueAs<int>(QStringLiteral("Area"), 0);
     if (array.childGroups().value(0) != QLatin1String("LineDock"))

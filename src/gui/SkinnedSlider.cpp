@@ -57,9 +57,11 @@ double SkinnedSlider::doubleFromPosition(int position) const
 
 int SkinnedSlider::positionFromDouble(double x) const
 {
+  // The minimum is added in double: a value far outside the range (a
+  // damaged setting) saturates instead of overflowing int.
   if (maximum() != minimum() && hasDoubleRange())
-    return minimum() +
-           roundHalfUp((x - m_doubleMinimum) * (double(maximum()) - minimum()) / (m_doubleMaximum - m_doubleMinimum));
+    return roundHalfUp(double(minimum()) + (x - m_doubleMinimum) * (double(maximum()) - minimum()) /
+                                               (m_doubleMaximum - m_doubleMinimum));
   return roundHalfUp(x);
 }
 

@@ -7,12 +7,28 @@
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
+#include "gui/LineDock.h"
 #include "gui/ToolPalette.h"
 #include "plugin/PluginUIPrivate.h"
 
 #include <QAction>
 #include <QTimer>
 #include <QToolButton>
+
+namespace {
+
+// Placed by an arrangement: in a group that a line of the window or of a
+// floating dock holds.
+bool allInLines(const std::vector<DockPanel*>& panels, Orbel::GUI::ToolPalette* palette)
+{
+  const auto inLine = [](QWidget* w) { return w && qobject_cast<Orbel::GUI::LineDock*>(w->parentWidget()); };
+  for (DockPanel* panel : panels)
+    if (!inLine(panel->group()))
+      return false;
+  return !palette || inLine(palette);
+}
+
+} // namespace
 
 std::vector<DockPanel*> PluginUI::allPanels() const
 {
@@ -54,10 +70,17 @@ void PluginUI::initSetFilter()
     qWarning("iSF.5");
     Orbel::GUI::ToolPalette* palettes[] = {m_toolPalette};
     const int paletteCount = m_toolPalette ? 1 : 0;
+    bool restored = false;
     if (savedDockings().contains(QStringLiteral("Panels"))) {
       qWarning("iSF.6");
       restoreDocking(QStringLiteral("Panels"), panels.data(), int(panels.size()), palettes, paletteCount);
-    } else {
+      restored = allInLines(panels, m_toolPalette);
+      // A damaged, partial or foreign arrangement would leave panels out of
+      // the window for good: the default one instead.
+      if (!restored)
+        qWarning("The saved panel arrangement \"Panels\" leaves panels out: the default arrangement instead");
+    }
+    if (!restored) {
       qWarning("iSF.7");
       resetPanelsSizeHint();
       arrangeDefaultPanels();

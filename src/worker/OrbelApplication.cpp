@@ -115,6 +115,23 @@ QString organisationDomain()
 
 char g_preferredLanguage[3] = {'e', 'n', '\0'};
 
+// What the check of the user's settings file found before Qt read it.
+QString g_settingsRepair;
+
+// The native format, once the user's file has been checked: Qt reads the
+// file as soon as the store is made.
+QSettings::Format checkedUserFormat(const QString& organisation, const QString& application)
+{
+  // Qt has no getter for its search path; a store's file name is
+  // <path>/<organisation>/<application>.conf.
+  const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("\x01"), QStringLiteral("\x01"));
+  const QString folder = QFileInfo(QFileInfo(probe.fileName()).path()).path();
+  g_settingsRepair =
+      CheckedSettings::repairFile(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + application +
+                                  QStringLiteral(".conf"));
+  return QSettings::NativeFormat;
+}
+
 bool isAsciiLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 bool isAsciiUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
@@ -123,7 +140,7 @@ bool isAsciiUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z
 OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applicationName)
   : QApplication(argc, argv)
   , m_languageList(QStringLiteral("en de fr es ru it pt jp"))
-  , m_settings(QSettings::NativeFormat, QSettings::UserScope, makerName(), applicationName)
+  , m_settings(checkedUserFormat(makerName(), applicationName), QSettings::UserScope, makerName(), applicationName)
   , m_settingsView(&m_settings)
 {
   qCDebug(kernelLog, "OrbelApplication ctor");
@@ -144,6 +161,11 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
   installTranslator(&m_appTranslator);
   qCDebug(kernelLog, "OrbelApplication ctor: translations done");
 
+  if (!g_settingsRepair.isEmpty()) {
+    qCCritical(kernelLog, "The settings file \"%s\" was damaged (%s)", qUtf8Printable(m_settings.fileName()),
+               qUtf8Printable(g_settingsRepair));
+  }
+
   qCDebug(kernelLog, "OrbelApplication ctor: set lang");
   initLanguage();
   QString language = settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString());
@@ -151,6 +173,13 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
     language = QString::fromLatin1(preferredSystemLanguage());
   switchLanguage(language.toLower());
   qCDebug(kernelLog, "OrbelApplication ctor: lang done");
+  if (!g_settingsRepair.isEmpty()) {
+    // Told once, in the user's language, then forgotten: the next start reads the repaired file.
+    const QString text = QCoreApplication::translate("OrbelApplication", "Your settings file \"%1\" was damaged: %2.")
+                             .arg(m_settings.fileName(), g_settingsRepair);
+    showWarningAlert(productName().toUtf8().constData(), text.toUtf8().constData());
+    g_settingsRepair.clear();
+  }
 
   setOrganizationName(makerName());
   setOrganizationDomain(organisationDomain());
@@ -191,10 +220,12 @@ bool OrbelApplication::syncSettings(ISettings* settings)
   const int status = settings->status();
   if (status == QSettings::NoError)
     return true;
-  const auto* store = dynamic_cast<const TSettings<QSettings>*>(settings);
+  const auto* store = dynamic_cast<const TSettings<CheckedSettings>*>(settings);
+  QString cause = store ? store->settings()->failure() : QString();
+  if (cause.isEmpty())
+    cause = status == QSettings::AccessError ? QStringLiteral("access error") : QStringLiteral("format error");
   qCCritical(kernelLog, "The settings could not be saved to \"%s\" (%s)",
-            store ? qUtf8Printable(store->settings()->fileName()) : "",
-            status == QSettings::AccessError ? "access error" : "format error");
+            store ? qUtf8Printable(store->settings()->fileName()) : "", qUtf8Printable(cause));
   static std::atomic<bool> told{false};
   if (!told.exchange(true)) {
     const QString text = QCoreApplication::translate(

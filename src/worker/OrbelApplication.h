@@ -3,6 +3,7 @@
 // selector runs; the worker may make several, one after the other, so nothing
 // here may outlive it or assume it is the first.
 
+#include "worker/CheckedSettings.h"
 #include "worker/Settings.h"
 #include "worker/SettingsGroup.h"
 
@@ -110,8 +111,8 @@ private:
   QTranslator m_libTranslator;
   QTranslator m_qtTranslator;
   QString m_settingsBaseGroup;
-  QSettings m_settings;
-  TSettings<QSettings> m_settingsView;
+  CheckedSettings m_settings;
+  TSettings<CheckedSettings> m_settingsView;
   QString m_currentLanguage;
   QStringList m_arguments;
   QIcon m_icon;

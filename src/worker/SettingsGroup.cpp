@@ -152,6 +152,23 @@ SettingsArrayRO::SettingsArrayRO(const SettingsGroupRO& parent, const QString& n
   m_isArray = true;
 }
 
+int SettingsArrayRO::storedSize() const
+{
+  if (m_readSize <= 0)
+    return 0;
+  int highest = 0;
+  for (const QString& key : m_settings->allKeys()) {
+    if (key.size() <= m_prefix.size() || !key.startsWith(m_prefix, Qt::CaseInsensitive))
+      continue;
+    const int slash = key.indexOf(QLatin1Char('/'), m_prefix.size());
+    bool ok = false;
+    const int entry = slash > m_prefix.size() ? key.midRef(m_prefix.size(), slash - m_prefix.size()).toInt(&ok) : 0;
+    if (ok && entry > highest && entry <= m_readSize)
+      highest = entry;
+  }
+  return highest;
+}
+
 SettingsArrayRW::SettingsArrayRW(const SettingsGroupRW& parent, const QString& name, int size)
     : SettingsGroupRW(parent, name)
 {

@@ -96,6 +96,10 @@ public:
 
   // The stored count; 0 when there is none.
   int size() const { return m_readSize; }
+  // The stored count, bounded by the highest entry that has keys: the count
+  // comes from a file anyone may damage, and a loop over entries must not
+  // run two billion times.
+  int storedSize() const;
 };
 
 class SettingsArrayRW : public SettingsGroupRW

@@ -206,6 +206,32 @@ TEST_F(DockArrangementTest, HandWrittenTreesFollowTheRestoreRules)
   EXPECT_EQ(sideOf(a->group()), DockLeft);
 }
 
+// A count is only a claim of the file: two billion entries in any of the
+// four arrays cost what is stored, and the stored entries still count.
+TEST_F(DockArrangementTest, HugeArrayCountsCostOnlyWhatIsStored)
+{
+  DockPanel* a = panel("A");
+  window->addDockPanel(DockRight, a);
+  settle();
+  const QString group = QStringLiteral("t/1/OrbelMainWindow/1/LineDock/1/DockPanelGroup/");
+  const QStringList counts = {QStringLiteral("t/size"), QStringLiteral("t/1/OrbelMainWindow/size"),
+                              QStringLiteral("t/1/OrbelMainWindow/1/LineDock/size"), group + QStringLiteral("size")};
+  for (const QString& huge : counts) {
+    SCOPED_TRACE(huge.toStdString());
+    map.clear();
+    for (const QString& count : counts)
+      set(count, 1);
+    set(QStringLiteral("t/1/OrbelMainWindow/1/Area"), DockLeft);
+    set(group + QStringLiteral("1/DockPanel/IdString"), QStringLiteral("A"));
+    set(group + QStringLiteral("1/DockPanel/Visible"), true);
+    set(huge, 2000000000);
+    window->addDockPanel(DockRight, a);
+    settle();
+    restore(QStringLiteral("t"), {a});
+    EXPECT_EQ(sideOf(a->group()), DockLeft);
+  }
+}
+
 TEST_F(DockArrangementTest, PanelsInADraggedFloatingDockStayPut)
 {
   DockPanel* a = panel("A");

@@ -73,6 +73,21 @@ TEST_F(ParamRows, SliderMapsPositionsOntoItsDoubleRange)
   EXPECT_EQ(doubles.count(), 0);
 }
 
+// Values from a damaged setting far outside the range end at its ends.
+TEST_F(ParamRows, SliderValuesFarOutsideTheRangeEndAtItsEnds)
+{
+  OrbelSlider slider;
+  slider.setRange(1, 200);
+  slider.setDoubleRange(0.01, 2.0);
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row { double value; int position; };
+  for (const Row& row : {Row{1.1e29, 200}, Row{inf, 200}, Row{-1.1e29, 1}, Row{-inf, 1}, Row{1.0, 100}}) {
+    slider.setValue(100);
+    slider.setDoubleValue(row.value);
+    EXPECT_EQ(slider.value(), row.position) << row.value;
+  }
+}
+
 TEST_F(ParamRows, SliderEndsAnEditAtTheLeftRelease)
 {
   OrbelSlider slider;

@@ -21,7 +21,15 @@
 #include <QUrl>
 #include <QtCore/private/qlocale_p.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -541,6 +549,221 @@ TEST_F(ApplicationTest, SettingsThatCannotBeSavedAreLoggedAndToldOnce)
   ASSERT_NE(told.find(text), std::string::npos) << told;
   EXPECT_EQ(told.find(text), told.rfind(text)) << "told once: " << told;
 }
+
+// A save that does not fit (a nearly full disk, the file-size limit) keeps
+// the user's file exactly as it was, and says so, instead of replacing it by
+// a short one. The disk rows need a small file system of their own: a tmpfs
+// in a private mount namespace, which takes root.
+struct ShortSpaceRow
+{
+  const char* name;
+  int freeKiB;        // room left on a 64 KiB tmpfs; -1: no tmpfs
+  long fileSizeLimit; // RLIMIT_FSIZE in bytes; 0: unlimited
+};
+
+void PrintTo(const ShortSpaceRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class SettingsSaveShortOfSpace : public ApplicationTest, public ::testing::WithParamInterface<ShortSpaceRow>
+{
+protected:
+  void TearDown() override
+  {
+    liftFileSizeLimit();
+    destroyApplication();
+    if (!m_mountPoint.isEmpty())
+      umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+    ApplicationTest::TearDown();
+  }
+
+  // Mounts a tmpfs of `KiB` over the user's configuration folder.
+  bool mountSmallDisk(int KiB)
+  {
+    const QByteArray folder = QFile::encodeName(m_scratch->file(QStringLiteral("user-config")));
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+      return false;
+    const QByteArray options = "size=" + QByteArray::number(KiB) + "k";
+    if (mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0)
+      return false;
+    m_mountPoint = QFile::decodeName(folder);
+    return QDir().mkpath(m_mountPoint + QStringLiteral("/ORBEL"));
+  }
+
+  static qint64 freeBytes(const QString& folder)
+  {
+    struct statvfs info{};
+    if (statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+      return -1;
+    return qint64(info.f_bavail) * qint64(info.f_bsize);
+  }
+
+  // Leaves `KiB` free on the mounted file system.
+  bool fillUpTo(int KiB)
+  {
+    const qint64 filler = freeBytes(m_mountPoint) - qint64(KiB) * 1024;
+    QFile file(m_mountPoint + QStringLiteral("/filler"));
+    if (filler < 0 || !file.open(QIODevice::WriteOnly))
+      return false;
+    if (file.write(QByteArray(int(filler), 'x')) != filler || !file.flush())
+      return false;
+    file.close();
+    return freeBytes(m_mountPoint) == qint64(KiB) * 1024;
+  }
+
+  void limitFileSize(long bytes)
+  {
+    getrlimit(RLIMIT_FSIZE, &m_oldLimit);
+    struct rlimit limit = m_oldLimit;
+    limit.rlim_cur = rlim_t(bytes);
+    m_limited = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+
+  void liftFileSizeLimit()
+  {
+    if (m_limited)
+      setrlimit(RLIMIT_FSIZE, &m_oldLimit);
+    m_limited = false;
+  }
+
+  QString m_mountPoint;
+  struct rlimit m_oldLimit{};
+  bool m_limited = false;
+};
+
+TEST_P(SettingsSaveShortOfSpace, KeepsTheOldFileWholeAndTellsOnce)
+{
+  const ShortSpaceRow& row = GetParam();
+  if (row.freeKiB >= 0) {
+    if (geteuid() != 0)
+      GTEST_SKIP() << "needs root for a small tmpfs in a private mount namespace";
+    ASSERT_TRUE(mountSmallDisk(64)) << "mounting a tmpfs failed: " << strerror(errno);
+  }
+  const QString folder = m_scratch->file(QStringLiteral("user-config/ORBEL"));
+  const QString fileName = folder + QStringLiteral("/Halvane.conf");
+  QByteArray old = "[General]\nNoInternet=true\n\n[Mine]\n";
+  for (int i = 0; old.size() < 4183; ++i)
+    old += "Item" + QByteArray::number(i) + "=my own value number " + QByteArray::number(i) + "\n";
+  {
+    QFile conf(fileName);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    ASSERT_EQ(conf.write(old), old.size());
+  }
+  if (row.freeKiB >= 0) {
+    ASSERT_TRUE(fillUpTo(row.freeKiB)) << "free: " << freeBytes(m_mountPoint);
+  }
+
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  if (row.fileSizeLimit > 0)
+    limitFileSize(row.fileSizeLimit);
+  SettingsGroupRW group = app->settingsGroup(QStringLiteral("Probe"));
+  // Some 13 KB in all: the whole text fits the writer's buffer, so a failed
+  // write shows only when the file is closed.
+  for (int i = 0; i < 180; ++i)
+    group.setValue(QStringLiteral("Key%1").arg(i), QStringLiteral("a value long enough to need more room %1").arg(i));
+
+  MessageCapture capture("lib.kernel");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(OrbelApplication::syncSettings(group.settings()));
+  EXPECT_EQ(HalvaneTest::readFile(fileName), old) << "after the save";
+  group.setValue(QStringLiteral("Key0"), QStringLiteral("changed"));
+  destroyApplication(); // saves once more on the way out
+  const std::string told = testing::internal::GetCapturedStderr();
+  liftFileSizeLimit();
+
+  EXPECT_EQ(HalvaneTest::readFile(fileName), old) << "after the last save";
+  const QStringList logged = capture.criticals();
+  ASSERT_FALSE(logged.isEmpty());
+  EXPECT_TRUE(logged[0].contains(fileName)) << qPrintable(logged[0]);
+  const std::string text = "Your settings could not be saved. The changes made to them will not be kept.";
+  ASSERT_NE(told.find(text), std::string::npos) << told;
+  EXPECT_EQ(told.find(text), told.rfind(text)) << "told once: " << told;
+  EXPECT_EQ(QDir(folder).entryList(QStringList{QStringLiteral("Halvane.conf?*")}, QDir::Files | QDir::Hidden),
+            QStringList())
+      << "no helper file is left behind";
+}
+
+const ShortSpaceRow kShortSpaceRows[] = {
+    {"NoRoomLeft", 0, 0},
+    {"FourKiBLeft", 4, 0},
+    {"EightKiBLeft", 8, 0},
+    {"FileSizeLimitOfTwoKiB", -1, 2048},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettingsSaveShortOfSpace, ::testing::ValuesIn(kShortSpaceRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged line must not cost the user the rest of the file: Qt takes the
+// rest of the file as an unterminated quoted value, decodes a data-stream
+// value that claims 2^28 entries (and throws), and never saves a file it
+// finds malformed. The damaged file is kept beside, the user's own group
+// survives the next save, and the log names the file.
+struct DamagedFileRow
+{
+  const char* name;
+  const char* damage; // a line of the [General] section, above the user's group
+  const char* later;  // the key that the line after it reads as
+};
+
+void PrintTo(const DamagedFileRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class DamagedSettingsFile : public ApplicationTest, public ::testing::WithParamInterface<DamagedFileRow>
+{};
+
+TEST_P(DamagedSettingsFile, KeepsTheUsersGroupAndACopyOfTheFile)
+{
+  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  QByteArray text = "[General]\nNoInternet=true\n" + QByteArray(GetParam().damage) + "\nlater=1\n\n[Mine]\n";
+  for (int i = 0; i < 20; ++i)
+    text += "Item" + QByteArray::number(i) + "=mine " + QByteArray::number(i) + "\n";
+  {
+    QFile conf(fileName);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    ASSERT_EQ(conf.write(text), text.size());
+  }
+
+  MessageCapture capture("lib.kernel");
+  testing::internal::CaptureStderr();
+  OrbelApplication* app = nullptr;
+  try {
+    app = create();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "start failed: " << e.what();
+  }
+  const std::string told = testing::internal::GetCapturedStderr();
+  ASSERT_NE(app, nullptr);
+  Orbel::SettingsGroupRW root = app->settingsGroup(QString());
+  root.setValue(QStringLiteral("Probe"), 1);
+  EXPECT_TRUE(OrbelApplication::syncSettings(root.settings()));
+  destroyApplication();
+
+  QSettings saved(fileName, QSettings::IniFormat);
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(saved.value(QStringLiteral("Mine/Item%1").arg(i)).toString(), QStringLiteral("mine %1").arg(i));
+  EXPECT_EQ(saved.value(QLatin1String(GetParam().later)).toString(), "1");
+  EXPECT_EQ(saved.value(QStringLiteral("Probe")).toString(), "1");
+  EXPECT_EQ(HalvaneTest::readFile(fileName + QStringLiteral(".damaged")), text);
+  const QStringList logged = capture.criticals();
+  ASSERT_FALSE(logged.isEmpty());
+  EXPECT_TRUE(logged[0].contains(fileName)) << qPrintable(logged[0]);
+  EXPECT_NE(told.find("was damaged"), std::string::npos) << told;
+}
+
+const DamagedFileRow kDamagedFileRows[] = {
+    {"UnterminatedQuotedValue", "showPresets=\"\\\"", "later"},
+    {"CutInsideAQuotedValue", "name=\"the start of a na", "later"},
+    {"VariantClaimingAHugeList", "probe=@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later"},
+    {"SectionWithoutItsEnd", "[Broken", "Broken/later"},
+    {"ValueContinuedPastItsLine", "name=abc\\", "later"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedSettingsFile, ::testing::ValuesIn(kDamagedFileRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Style scale and quitting

@@ -192,6 +192,27 @@ TEST_P(SettingsViews, ArrayWithAGivenCountWritesItOnce)
   EXPECT_TRUE(store()->contains("Empty/size")) << "an empty array still records its count";
 }
 
+// A damaged count bounds nothing: loops go as far as the entries stored.
+TEST_P(SettingsViews, StoredSizeEndsAtTheHighestStoredEntry)
+{
+  SettingsGroupRW root(store(), "");
+  root.setValue("Huge/size", 2000000000);
+  root.setValue("Huge/1/k", 1);
+  root.setValue("Huge/2/k", 1);
+  root.setValue("Small/size", 1);
+  root.setValue("Small/1/k", 1);
+  root.setValue("Small/5/k", 1);
+  root.setValue("Negative/size", -4);
+  root.setValue("Negative/1/k", 1);
+  reopen();
+  const SettingsGroupRO ro(store(), "");
+  EXPECT_EQ(SettingsArrayRO(ro, "Huge").storedSize(), 2);
+  EXPECT_EQ(SettingsArrayRO(ro, "Small").storedSize(), 1) << "an entry past the count is not one";
+  EXPECT_EQ(SettingsArrayRO(ro, "Negative").storedSize(), 0);
+  EXPECT_EQ(SettingsArrayRO(ro, "Missing").storedSize(), 0);
+  EXPECT_EQ(SettingsArrayRO(ro, "Huge").size(), 2000000000) << "the count itself reads as stored";
+}
+
 TEST_P(SettingsViews, NestedGroupsAndArraysRoundTrip)
 {
   {

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orbel::Document::Filters {
 
@@ -55,6 +56,22 @@ int readInt(const SettingsGroupRO& g, const QString& key, int def)
 double readDouble(const SettingsGroupRO& g, const QString& key, double def)
 {
   return readAs(g, key, QVariant(def)).toDouble();
+}
+// A number inside the range its control can show; one that is not finite
+// (a damaged file) gives `def`.
+double readDoubleIn(const SettingsGroupRO& g, const QString& key, double def, double lo, double hi)
+{
+  const double v = readDouble(g, key, def);
+  return std::isfinite(v) ? std::clamp(v, lo, hi) : def;
+}
+int readIntIn(const SettingsGroupRO& g, const QString& key, int def, int lo, int hi)
+{
+  return std::clamp(readInt(g, key, def), lo, hi);
+}
+double readFinite(const SettingsGroupRO& g, const QString& key, double def)
+{
+  const double v = readDouble(g, key, def);
+  return std::isfinite(v) ? v : def;
 }
 QString readText(const SettingsGroupRO& g, const QString& key, const QString& def)
 {
@@ -239,16 +256,16 @@ void Halvane::RestoreState(const SettingsGroupRO& group)
   const SettingsGroupRO master(group, QStringLiteral("Master"));
   // rootBright is positive in every written group, so it tells whether one was.
   if (readDouble(master, QStringLiteral("rootBright"), 0.0) > 0.0) {
-    effect.layerOpacity = readDouble(master, QStringLiteral("layerOpacity"), effect.layerOpacity);
+    effect.layerOpacity = readDoubleIn(master, QStringLiteral("layerOpacity"), effect.layerOpacity, 0.01, 1.0);
     effect.layerMode = StoredLayerMode(readInt(master, QStringLiteral("layerMode"), effect.layerMode));
-    effect.lightPos.x = readDouble(master, QStringLiteral("lightPos.x"), effect.lightPos.x);
-    effect.lightPos.y = readDouble(master, QStringLiteral("lightPos.y"), effect.lightPos.y);
-    effect.focusPos.x = readDouble(master, QStringLiteral("focusPos.x"), effect.focusPos.x);
-    effect.focusPos.y = readDouble(master, QStringLiteral("focusPos.y"), effect.focusPos.y);
-    effect.rootScale.x = readDouble(master, QStringLiteral("rootScale.x"), effect.rootScale.x);
-    effect.rootScale.y = readDouble(master, QStringLiteral("rootScale.y"), effect.rootScale.y);
-    effect.rootAngle = readDouble(master, QStringLiteral("rootAngle"), effect.rootAngle);
-    effect.rootBright = readDouble(master, QStringLiteral("rootBright"), effect.rootBright);
+    effect.lightPos.x = readFinite(master, QStringLiteral("lightPos.x"), effect.lightPos.x);
+    effect.lightPos.y = readFinite(master, QStringLiteral("lightPos.y"), effect.lightPos.y);
+    effect.focusPos.x = readFinite(master, QStringLiteral("focusPos.x"), effect.focusPos.x);
+    effect.focusPos.y = readFinite(master, QStringLiteral("focusPos.y"), effect.focusPos.y);
+    effect.rootScale.x = readFinite(master, QStringLiteral("rootScale.x"), effect.rootScale.x);
+    effect.rootScale.y = readFinite(master, QStringLiteral("rootScale.y"), effect.rootScale.y);
+    effect.rootAngle = readFinite(master, QStringLiteral("rootAngle"), effect.rootAngle);
+    effect.rootBright = readDoubleIn(master, QStringLiteral("rootBright"), effect.rootBright, 0.01, 10.0);
     effect.globHeat = readColor(master, QStringLiteral("globHeat"), effect.globHeat);
     effect.globGlow = readColor(master, QStringLiteral("globGlow"), effect.globGlow);
     ownLine->SetParams(LightLineParamsOf(effect));
@@ -286,21 +303,21 @@ void Halvane::RestoreState(const SettingsGroupRO& group)
 
   StarDustParams& dust = fields.starDustParams;
   const SettingsGroupRO star(group, QStringLiteral("StarDust"));
-  effect.dustOpacity = readDouble(star, QStringLiteral("layerOpacity"), effect.dustOpacity);
+  effect.dustOpacity = readDoubleIn(star, QStringLiteral("layerOpacity"), effect.dustOpacity, 0.0, 1.0);
   effect.dustMode = StoredLayerMode(readInt(star, QStringLiteral("layerMode"), effect.dustMode));
   dust.BaseColor = readColor(star, QStringLiteral("BaseColor"), dust.BaseColor);
-  dust.ColorDisp = readDouble(star, QStringLiteral("ColorDisp"), dust.ColorDisp);
-  dust.BaseSize = readInt(star, QStringLiteral("BaseSize"), dust.BaseSize);
-  dust.SizeDisp = readDouble(star, QStringLiteral("SizeDisp"), dust.SizeDisp);
-  dust.Rotation = readInt(star, QStringLiteral("Rotation"), dust.Rotation);
-  dust.AngleDisp = readInt(star, QStringLiteral("AngleDisp"), dust.AngleDisp);
-  dust.GlowPower = readDouble(star, QStringLiteral("GlowPower"), dust.GlowPower);
+  dust.ColorDisp = readDoubleIn(star, QStringLiteral("ColorDisp"), dust.ColorDisp, 0.0, 1.0);
+  dust.BaseSize = readIntIn(star, QStringLiteral("BaseSize"), dust.BaseSize, 5, 100);
+  dust.SizeDisp = readDoubleIn(star, QStringLiteral("SizeDisp"), dust.SizeDisp, 0.0, 1.0);
+  dust.Rotation = readIntIn(star, QStringLiteral("Rotation"), dust.Rotation, -90, 90);
+  dust.AngleDisp = readIntIn(star, QStringLiteral("AngleDisp"), dust.AngleDisp, 0, 45);
+  dust.GlowPower = readDoubleIn(star, QStringLiteral("GlowPower"), dust.GlowPower, 1.0, 4.0);
   dust.DustType = readInt(star, QStringLiteral("DustType"), dust.DustType);
   dust.HeartRing = readInt(star, QStringLiteral("HeartRing"), dust.HeartRing);
-  dust.HeartCreamy = readDouble(star, QStringLiteral("HeartCreamy"), dust.HeartCreamy);
-  dust.HeartCnLight = readDouble(star, QStringLiteral("HeartCnLight"), dust.HeartCnLight);
-  dust.HeartPattern = readInt(star, QStringLiteral("HeartPattern"), dust.HeartPattern);
-  dust.HeartCurves = readDouble(star, QStringLiteral("HeartCurves "), dust.HeartCurves);
+  dust.HeartCreamy = readDoubleIn(star, QStringLiteral("HeartCreamy"), dust.HeartCreamy, 0.1, 1.0);
+  dust.HeartCnLight = readDoubleIn(star, QStringLiteral("HeartCnLight"), dust.HeartCnLight, 0.0, 1.0);
+  dust.HeartPattern = readIntIn(star, QStringLiteral("HeartPattern"), dust.HeartPattern, 1, 11);
+  dust.HeartCurves = readDoubleIn(star, QStringLiteral("HeartCurves "), dust.HeartCurves, -0.5, 0.5);
 
   EffectToPanels(effect);
 }

@@ -1,6 +1,7 @@
 #include "filters/halvane/PresetServices.h"
 
 #include "platform/SystemInfo.h"
+#include "worker/CheckedSettings.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
 #include "worker/Settings.h"
@@ -64,8 +65,8 @@ SettingsGroupRW PresetSettingsGroup(const QString& name)
   if (OrbelApplication* app = OrbelApplication::instance())
     return app->settingsGroup(name);
   // The same native store the application object opens.
-  static QSettings store(QSettings::NativeFormat, QSettings::UserScope, makerName(), productName());
-  static TSettings<QSettings> view(&store);
+  static CheckedSettings store(QSettings::NativeFormat, QSettings::UserScope, makerName(), productName());
+  static TSettings<CheckedSettings> view(&store);
   return SettingsGroupRW(&view, name);
 }
 

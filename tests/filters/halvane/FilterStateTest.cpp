@@ -334,6 +334,33 @@ TEST_F(FilterState, MasterIsReadOnlyWhenWrittenAndMapsLayerMode8)
   }
 }
 
+// Master and star-dust values are checked like the element values: one
+// far out of range ends at the nearest end of its control, one that is no
+// finite number keeps the start value.
+TEST_F(FilterState, MasterAndStarDustValuesOutOfRangeEndInRange)
+{
+  IniStore store;
+  SettingsGroupRW g = store.group();
+  g.setValue(QStringLiteral("Master/rootBright"), QStringLiteral("1.1e29"));
+  g.setValue(QStringLiteral("Master/layerOpacity"), QStringLiteral("-3"));
+  g.setValue(QStringLiteral("Master/rootAngle"), QStringLiteral("nan"));
+  g.setValue(QStringLiteral("StarDust/layerOpacity"), QStringLiteral("1e300"));
+  g.setValue(QStringLiteral("StarDust/GlowPower"), QStringLiteral("inf"));
+  g.setValue(QStringLiteral("StarDust/BaseSize"), 2000000000);
+  g.setValue(QStringLiteral("StarDust/HeartCurves "), QStringLiteral("-7"));
+  store.reopen();
+  StateProbe reference;
+  StateProbe filter;
+  filter.RestoreState(store.group());
+  EXPECT_EQ(filter.effect().rootBright, 10.0);
+  EXPECT_EQ(filter.effect().layerOpacity, 0.01);
+  EXPECT_EQ(filter.effect().rootAngle, reference.effect().rootAngle);
+  EXPECT_EQ(filter.effect().dustOpacity, 1.0);
+  EXPECT_EQ(filter.StarDustSettings().GlowPower, reference.StarDustSettings().GlowPower);
+  EXPECT_EQ(filter.StarDustSettings().BaseSize, 100);
+  EXPECT_EQ(filter.StarDustSettings().HeartCurves, -0.5);
+}
+
 } // namespace
 
 }  // namespace file_FilterStateTest
