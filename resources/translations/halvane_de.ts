@@ -906,6 +906,13 @@
     </message>
 </context>
 <context>
+    <name>Orbel::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>No news</source>
+        <translation>Keine Neuigkeiten</translation>
+    </message>
+</context>
+<context>
     <name>PluginUI</name>
     <message>
         <source>Error loading image data from host application</source>
@@ -914,6 +921,10 @@
     <message>
         <source>Error saving image data back to host application</source>
         <translation>Fehler beim Zurückschreiben der Bilddaten in das Hostprogramm</translation>
+    </message>
+    <message>
+        <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
+        <translation>Das Bild ist zu groß für den Arbeitsspeicher dieses Computers: %1 x %2 Pixel benötigen etwa %3 MB, verfügbar sind %4 MB.</translation>
     </message>
 </context>
 <context>

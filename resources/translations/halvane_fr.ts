@@ -906,6 +906,13 @@
     </message>
 </context>
 <context>
+    <name>Orbel::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>No news</source>
+        <translation>Aucune actualité</translation>
+    </message>
+</context>
+<context>
     <name>PluginUI</name>
     <message>
         <source>Error loading image data from host application</source>
@@ -914,6 +921,10 @@
     <message>
         <source>Error saving image data back to host application</source>
         <translation>Erreur lors du renvoi de l&apos;image à l&apos;application hôte</translation>
+    </message>
+    <message>
+        <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
+        <translation>L&apos;image est trop grande pour la mémoire de cet ordinateur : %1 x %2 pixels demandent environ %3 Mo, %4 Mo sont disponibles.</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,13 @@
     </message>
 </context>
 <context>
+    <name>Orbel::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>No news</source>
+        <translation>Nessuna novità</translation>
+    </message>
+</context>
+<context>
     <name>PluginUI</name>
     <message>
         <source>Error loading image data from host application</source>
@@ -914,6 +921,10 @@
     <message>
         <source>Error saving image data back to host application</source>
         <translation>Errore durante il salvataggio dei dati dell&apos;immagine nell&apos;applicazione ospite</translation>
+    </message>
+    <message>
+        <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
+        <translation>L&apos;immagine è troppo grande per la memoria di questo computer: %1 x %2 pixel richiedono circa %3 MB, ne sono disponibili %4 MB.</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,13 @@
     </message>
 </context>
 <context>
+    <name>Orbel::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>No news</source>
+        <translation>ニュースはありません</translation>
+    </message>
+</context>
+<context>
     <name>PluginUI</name>
     <message>
         <source>Error loading image data from host application</source>
@@ -914,6 +921,10 @@
     <message>
         <source>Error saving image data back to host application</source>
         <translation>ホストアプリケーションに画像データを書き戻せませんでした</translation>
+    </message>
+    <message>
+        <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
+        <translation>画像がこのコンピューターのメモリに対して大きすぎます。%1 x %2 ピクセルには約 %3 MB が必要ですが、使用できるのは %4 MB です。</translation>
     </message>
 </context>
 <context>

@@ -906,6 +906,13 @@
     </message>
 </context>
 <context>
+    <name>Orbel::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>No news</source>
+        <translation>Sem novidades</translation>
+    </message>
+</context>
+<context>
     <name>PluginUI</name>
     <message>
         <source>Error loading image data from host application</source>
@@ -914,6 +921,10 @@
     <message>
         <source>Error saving image data back to host application</source>
         <translation>Erro ao devolver os dados da imagem à aplicação anfitriã</translation>
+    </message>
+    <message>
+        <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
+        <translation>A imagem é demasiado grande para a memória deste computador: %1 x %2 píxeis precisam de cerca de %3 MB e estão disponíveis %4 MB.</translation>
     </message>
 </context>
 <context>

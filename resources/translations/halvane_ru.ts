@@ -906,6 +906,13 @@
     </message>
 </context>
 <context>
+    <name>Orbel::GUI::NewsWidgetsContainer</name>
+    <message>
+        <source>No news</source>
+        <translation>Новостей нет</translation>
+    </message>
+</context>
+<context>
     <name>PluginUI</name>
     <message>
         <source>Error loading image data from host application</source>
@@ -914,6 +921,10 @@
     <message>
         <source>Error saving image data back to host application</source>
         <translation>Ошибка передачи данных изображения в основную программу</translation>
+    </message>
+    <message>
+        <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
+        <translation>Изображение слишком велико для памяти этого компьютера: для %1 x %2 пикселей нужно около %3 МБ, доступно %4 МБ.</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>无法保存您的设置，对设置所做的更改将不会保留。</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>您的设置文件 &quot;%1&quot; 已损坏：%2。</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>Ihre Einstellungen konnten nicht gespeichert werden. Die Änderungen daran gehen verloren.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>Ihre Einstellungsdatei &quot;%1&quot; war beschädigt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>No se han podido guardar sus ajustes. Los cambios realizados no se conservarán.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>Su archivo de ajustes &quot;%1&quot; estaba dañado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

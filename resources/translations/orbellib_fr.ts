@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>Vos réglages n&apos;ont pas pu être enregistrés. Les modifications apportées ne seront pas conservées.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>Votre fichier de réglages &quot;%1&quot; était endommagé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

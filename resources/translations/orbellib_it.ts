@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>Impossibile salvare le impostazioni. Le modifiche apportate non verranno conservate.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; era danneggiato: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>設定を保存できませんでした。設定への変更は保持されません。</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>設定ファイル &quot;%1&quot; が破損していました: %2。</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>Não foi possível guardar as suas definições. As alterações feitas não serão mantidas.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>O ficheiro de definições &quot;%1&quot; estava danificado: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

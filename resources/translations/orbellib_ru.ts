@@ -562,6 +562,10 @@
         <source>Your settings could not be saved. The changes made to them will not be kept.</source>
         <translation>Не удалось сохранить настройки. Внесённые в них изменения не сохранятся.</translation>
     </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
+        <translation>Файл настроек &quot;%1&quot; был повреждён: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>
