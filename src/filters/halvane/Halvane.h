@@ -257,6 +257,9 @@ public:
   // `presets`.
   void LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem* presets, QStandardItem* groups,
                               const QStringList& tags);
+  // The same with the level's keys (relative to it) already listed.
+  void LoadPresetLibraryGroup(const SettingsGroupRO& level, const QStringList& keys, QStandardItem* presets,
+                              QStandardItem* groups, const QStringList& tags);
   void SavePresetLibrary();
   void SavePresetLibraryGroup(SettingsGroupRW& level, const QModelIndex& parent);
   // Asks, then removes the preset's file or the files of the group's

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace Orbel::Document::Filters {
@@ -54,17 +55,22 @@ QString itemKey(int i) { return QStringLiteral("item[%1]").arg(i); }
 // The indices below the stored counts that have a folder group or an item
 // key in `level`, ascending. The counts come from a file anyone may damage:
 // only what is stored is visited, so a huge count costs nothing.
-void storedIndices(const SettingsGroupRO& level, int folderCount, int presetCount, std::vector<int>& folders,
-                   std::vector<int>& items)
+// `keys` are the level's keys relative to it; each visited folder gets its
+// own keys, relative to it, in `folderKeys`, so the whole store is listed
+// once per load rather than once per group (quadratic in what is stored).
+void storedIndices(const QStringList& keys, int folderCount, int presetCount, std::vector<int>& folders,
+                   std::vector<int>& items, std::map<int, QStringList>& folderKeys)
 {
   static const QRegularExpression folderPattern(QStringLiteral("^folder\\[(\\d+)\\]/"));
   static const QRegularExpression itemPattern(QStringLiteral("^item\\[(\\d+)\\]$"));
-  for (const QString& key : level.allKeys()) {
+  for (const QString& key : keys) {
     bool ok = false;
     if (const QRegularExpressionMatch m = folderPattern.match(key); m.hasMatch()) {
       const int i = m.captured(1).toInt(&ok);
-      if (ok && i < folderCount && folderKey(i) + QLatin1Char('/') == m.captured(0))
+      if (ok && i < folderCount && folderKey(i) + QLatin1Char('/') == m.captured(0)) {
         folders.push_back(i);
+        folderKeys[i].append(key.mid(m.capturedLength(0)));
+      }
     } else if (const QRegularExpressionMatch m = itemPattern.match(key); m.hasMatch()) {
       const int i = m.captured(1).toInt(&ok);
       if (ok && i < presetCount && itemKey(i) == key)
@@ -134,9 +140,17 @@ void Halvane::LoadPresetLibrary()
 void Halvane::LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem* presets, QStandardItem* groups,
                                      const QStringList& tags)
 {
+  LoadPresetLibraryGroup(level, level.allKeys(), presets, groups, tags);
+}
+
+void Halvane::LoadPresetLibraryGroup(const SettingsGroupRO& level, const QStringList& keys, QStandardItem* presets,
+                                     QStandardItem* groups, const QStringList& tags)
+{
   std::vector<int> folders;
   std::vector<int> items;
-  storedIndices(level, level.valueAs<int>(kFolderCount, 0), level.valueAs<int>(kPresetCount, 0), folders, items);
+  std::map<int, QStringList> folderKeys;
+  storedIndices(keys, level.valueAs<int>(kFolderCount, 0), level.valueAs<int>(kPresetCount, 0), folders, items,
+                folderKeys);
 
   for (const int i : folders) {
     const SettingsGroupRO sub(level, folderKey(i));
@@ -146,7 +160,7 @@ void Halvane::LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem
       for (int r = 0; r < groups->rowCount(); ++r) {
         QStandardItem* group = groups->child(r);
         if (group && group->data(PresetItemKindRole).toInt() == 1 && group->data(PresetItemDataRole).toString() == tag) {
-          LoadPresetLibraryGroup(sub, group, groups, tags);
+          LoadPresetLibraryGroup(sub, folderKeys[i], group, groups, tags);
           break;
         }
       }
@@ -154,7 +168,7 @@ void Halvane::LoadPresetLibraryGroup(const SettingsGroupRO& level, QStandardItem
     }
     QStandardItem* group = NewUserGroupItem(name, groupIcon);
     groups->appendRow(group);
-    LoadPresetLibraryGroup(sub, group, groups, tags);
+    LoadPresetLibraryGroup(sub, folderKeys[i], group, groups, tags);
   }
 
   for (const int j : items) {

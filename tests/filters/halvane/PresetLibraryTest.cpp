@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -153,6 +154,69 @@ TEST(PresetLibrary, DamagedAndForeignEntriesOfTheStoreArePassedOverOrReadAsUserG
                                          QStringLiteral("  2 inside five [] [] user")}));
   EXPECT_EQ(tree.mid(tree.size() - 2),
             QStringList({QStringLiteral("1 Foreign [] [] user"), QStringLiteral("2 /not/a/file/kind [] [] user")}));
+}
+
+// A store in memory that counts how often its keys are listed.
+class CountingStore final : public Orbel::ISettings
+{
+public:
+  void clear() override { m_values.clear(); }
+  void sync() override {}
+  int status() const override { return 0; }
+  bool isWritable() const override { return true; }
+  QString group() const override { return QString(); }
+  bool hasKeys() const override { return !m_values.isEmpty(); }
+  QStringList allKeys() const override
+  {
+    ++listings;
+    return m_values.keys();
+  }
+  void setValue(const QString& key, const QVariant& value) override { m_values.insert(key, value); }
+  QVariant value(const QString& key, const QVariant& defaultValue) const override
+  {
+    return m_values.value(key, defaultValue);
+  }
+  void remove(const QString& key) override { m_values.remove(key); }
+  bool contains(const QString& key) const override { return m_values.contains(key); }
+
+  mutable int listings = 0;
+
+private:
+  QMap<QString, QVariant> m_values;
+};
+
+// Listing the whole store once per visited group made a library of 20,000
+// groups take minutes to load: a load lists it once, however deep.
+TEST(PresetLibrary, ALoadListsTheStoredKeysOnce)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  CountingStore store;
+  Orbel::SettingsGroupRW saved(&store, QStringLiteral("Halvane/Presets"));
+  const int kGroups = 300;
+  saved.setValue(QStringLiteral("folderCount"), kGroups);
+  saved.setValue(QStringLiteral("presetCount"), 0);
+  QStringList expected;
+  for (int i = 0; i < kGroups; ++i) {
+    Orbel::SettingsGroupRW group(saved, QStringLiteral("folder[%1]").arg(i));
+    group.setValue(QStringLiteral("folderName"), QStringLiteral("Group %1").arg(i));
+    group.setValue(QStringLiteral("folderCount"), 1);
+    group.setValue(QStringLiteral("presetCount"), 1);
+    group.setValue(QStringLiteral("item[0]"), QStringLiteral("name::preset %1").arg(i));
+    Orbel::SettingsGroupRW inner(group, QStringLiteral("folder[0]"));
+    inner.setValue(QStringLiteral("folderName"), QStringLiteral("Inner %1").arg(i));
+    // A group's groups join the top level, after it.
+    expected << QStringLiteral("1 Group %1 [] [] user").arg(i) << QStringLiteral("  2 preset %1 [] [] user").arg(i)
+             << QStringLiteral("1 Inner %1 [] [] user").arg(i);
+  }
+
+  Halvane filter;
+  QStandardItemModel model;
+  QStandardItem* top = model.invisibleRootItem();
+  store.listings = 0;
+  filter.LoadPresetLibraryGroup(saved, top, top, QStringList());
+  EXPECT_EQ(store.listings, 1);
+  EXPECT_EQ(treeText(&model), expected);
 }
 
 // The counts are numbers in a file anyone may damage: only the groups and
