@@ -471,6 +471,22 @@ TEST(Logger, LinesFromManyThreadsNeverInterleave)
   EXPECT_EQ(matched, kThreads * kLines);
 }
 
+// In a child with the default rules, the log at `logPath` and standard error
+// into `errPath`: `flood` writes through the category "qt.test.trace".
+void floodInChild(const ScratchDir& dir, const QString& logPath, const QString& errPath,
+                  const std::function<void(const QLoggingCategory&)>& flood)
+{
+  inChildProcess(dir.file("state"), [&] {
+    ::unsetenv("ORBEL_LOG_RULES");
+    if (!std::freopen(QFile::encodeName(errPath).constData(), "w", stderr))
+      std::exit(3);
+    Logger::setLogFilePath(logPath);
+    Logger::init();
+    const QLoggingCategory trace("qt.test.trace");
+    flood(trace);
+  });
+}
+
 // An info flood (what Qt's repaint trace used to write) fills the file and
 // standard error up to their first limits; warnings and critical messages
 // after that are still written, the cut is said once, and the flood beyond
@@ -481,13 +497,7 @@ TEST(Logger, AFloodIsCutAtTheLimitButLaterWarningsAreKept)
   const QString logPath = dir.file("app.log");
   const QString errPath = dir.file("stderr.txt");
   constexpr int kLines = 90000; // about 18 MB of lines
-  inChildProcess(dir.file("state"), [&] {
-    ::unsetenv("ORBEL_LOG_RULES");
-    if (!std::freopen(QFile::encodeName(errPath).constData(), "w", stderr))
-      std::exit(3);
-    Logger::setLogFilePath(logPath);
-    Logger::init();
-    QLoggingCategory trace("qt.test.trace");
+  floodInChild(dir, logPath, errPath, [&](const QLoggingCategory& trace) {
     for (int i = 0; i < kLines; ++i)
       qCInfo(trace).noquote() << QString("Marking widget %1 dirty ").arg(i) + QString(120, 'x');
     qCWarning(trace).noquote() << "the warning that mattered";
@@ -532,13 +542,7 @@ TEST(Logger, AFloodOfWarningsStopsAtTheSecondLimit)
   const QString logPath = dir.file("app.log");
   const QString errPath = dir.file("stderr.txt");
   const int lines = int(Logger::kLogFileHardLimit / 1000) + 100;
-  inChildProcess(dir.file("state"), [&] {
-    ::unsetenv("ORBEL_LOG_RULES");
-    if (!std::freopen(QFile::encodeName(errPath).constData(), "w", stderr))
-      std::exit(3);
-    Logger::setLogFilePath(logPath);
-    Logger::init();
-    QLoggingCategory trace("qt.test.trace");
+  floodInChild(dir, logPath, errPath, [&](const QLoggingCategory& trace) {
     for (int i = 0; i < lines; ++i)
       qCWarning(trace).noquote() << QString("warning %1 ").arg(i) + QString(1000, 'x');
   });
