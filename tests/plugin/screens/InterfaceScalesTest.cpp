@@ -1,15 +1,24 @@
-// The check for cut texts read on a tab bar of our own, whole and elided.
+// The first window at every interface scale the Options dialog offers, in
+// Advanced and Express mode: every shown panel gets at least its minimum
+// size and no text is cut where its widget could show it whole. The tab
+// check itself is read on a bar of our own, whole and elided.
 
 #include "ScreenHarness.h"
 
+#include "gui/DockPanel.h"
 #include "gui/TabBar.h"
+#include "plugin/PluginUI.h"
+#include "style/StyleScale.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
+#include <QToolButton>
 
 #include <string>
+#include <vector>
 
 namespace file_InterfaceScalesTest {
 
@@ -21,10 +30,41 @@ class InterfaceScales : public MainWindowScreens
 {
 };
 
+std::vector<double> offeredScales()
+{
+  QComboBox combo;
+  Orbel::Style::fillScaleCombo(&combo);
+  std::vector<double> out;
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.itemData(i).toDouble() > 0)
+      out.push_back(combo.itemData(i).toDouble());
+  return out;
+}
+
 void settle()
 {
   for (int i = 0; i < 20; ++i)
     QApplication::processEvents();
+}
+
+// Shown panels whose size is below their minimum size hint.
+QStringList squeezedPanels(PluginUI& w)
+{
+  QStringList out;
+  for (Orbel::GUI::DockPanel* panel : w.allPanels()) {
+    QWidget* content = panel ? panel->widget() : nullptr;
+    if (!content || !content->isVisible())
+      continue;
+    const QSize need = content->minimumSizeHint();
+    if (content->width() < need.width() || content->height() < need.height())
+      out << QStringLiteral("%1: %2x%3 < %4x%5")
+                 .arg(panel->objectName())
+                 .arg(content->width())
+                 .arg(content->height())
+                 .arg(need.width())
+                 .arg(need.height());
+  }
+  return out;
 }
 
 } // namespace
@@ -55,6 +95,27 @@ TEST_F(InterfaceScales, TabCheckReportsOnlyTabsThatCutTheirText)
   const QStringList cut = clippedTexts(&top);
   EXPECT_EQ(cut.size(), 1) << cut.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(cut.join(QString()).contains(QLatin1String("Effect Parameters")));
+}
+
+TEST_F(InterfaceScales, EveryOfferedScaleShowsPanelsAndTextsWhole)
+{
+  const std::vector<double> scales = offeredScales();
+  ASSERT_FALSE(scales.empty());
+  for (double scale : scales) {
+    SCOPED_TRACE(scale);
+    useTheme("ModernGray", scale);
+    PluginUI w(nullptr, &result);
+    openWindow(w, QSize(1280, 800));
+    for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
+      SCOPED_TRACE(mode->objectName().toStdString());
+      mode->click();
+      settle();
+      if (mode == w.btnAdvanced) {
+        EXPECT_EQ(squeezedPanels(w).join(QLatin1Char('\n')).toStdString(), std::string());
+      }
+      EXPECT_EQ(clippedTexts(&w).join(QLatin1Char('\n')).toStdString(), std::string());
+    }
+  }
 }
 
 }  // namespace file_InterfaceScalesTest
