@@ -6,6 +6,8 @@
 #include "ScreenHarness.h"
 
 #include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
+#include "gui/DockPanelGroupLayout.h"
 #include "gui/TabBar.h"
 #include "plugin/PluginUI.h"
 #include "style/StyleScale.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QFont>
 #include <QToolButton>
 
@@ -114,6 +117,39 @@ TEST_F(InterfaceScales, EveryOfferedScaleShowsPanelsAndTextsWhole)
         EXPECT_EQ(squeezedPanels(w).join(QLatin1Char('\n')).toStdString(), std::string());
       }
       EXPECT_EQ(clippedTexts(&w).join(QLatin1Char('\n')).toStdString(), std::string());
+    }
+  }
+}
+
+TEST_F(InterfaceScales, ChoosingATabKeepsTheColumnWhereItIs)
+{
+  for (double scale : offeredScales()) {
+    SCOPED_TRACE(scale);
+    useTheme("ModernGray", scale);
+    PluginUI w(nullptr, &result);
+    openWindow(w, QSize(1280, 800));
+    Orbel::GUI::DockPanel* elements = nullptr;
+    Orbel::GUI::DockPanel* toolOptions = nullptr;
+    for (Orbel::GUI::DockPanel* panel : w.filterPanels()) {
+      if (panel->idString() == "Elements")
+        elements = panel;
+      if (panel->idString() == "Tool Options")
+        toolOptions = panel;
+    }
+    ASSERT_TRUE(elements && toolOptions && elements->group() && toolOptions->group());
+    // The first window shows the right column from its top.
+    QWidget* header = elements->group();
+    const int before = header->mapTo(&w, QPoint(0, 0)).y();
+    EXPECT_TRUE(w.rect().contains(QPoint(header->mapTo(&w, QPoint(0, 0)).x(), before)));
+    // Each tab of the group below, chosen by a click: the column stays put.
+    Orbel::GUI::TabBar* bar = toolOptions->group()->groupLayout()->tabBar();
+    ASSERT_GE(bar->count(), 2);
+    for (int turn = 0; turn < 2; ++turn) {
+      const int tab = (bar->currentIndex() + 1) % bar->count();
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+      ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
+      settle();
+      EXPECT_EQ(header->mapTo(&w, QPoint(0, 0)).y(), before) << bar->tabText(tab).toStdString();
     }
   }
 }
