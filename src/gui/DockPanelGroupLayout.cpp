@@ -517,18 +517,17 @@ QSize DockPanelGroupLayout::minimumSize() const
     return contentOnly(&DockPanelItem::minimumSize);
   const QMargins m = contentsMargins();
   int h = bar->sizeHint().height();
-  int w = 23;
-  if (counts(closeBtn)) {
-    w = closeBtn->minimumSize().width() + 26;
-    h = std::max(h, closeBtn->minimumSize().height());
-  }
-  for (const QWidget* b :
-       {static_cast<const QWidget*>(expanderBtn), static_cast<const QWidget*>(menuBtn), static_cast<const QWidget*>(pinBtn)})
+  // The header as setGeometry lays it out: the bar's inset, the buttons at
+  // their hints right to left, and room for every tab's whole text, so the
+  // bar elides only where a line of docks cannot give a group its minimum.
+  int w = 23 + group()->style()->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 2), nullptr, group());
+  for (const QWidget* b : {static_cast<const QWidget*>(closeBtn), static_cast<const QWidget*>(expanderBtn),
+                           static_cast<const QWidget*>(menuBtn), static_cast<const QWidget*>(pinBtn)})
     if (counts(b)) {
-      w += b->minimumSize().width() + 3;
+      w += std::max(b->minimumSize().width(), b->sizeHint().width()) + 3;
       h = std::max(h, b->minimumSize().height());
     }
-  w += bar->minimumSize().width();
+  w += std::max(bar->minimumSize().width(), bar->sizeHint().width());
   h = std::max(h, bar->minimumSize().height());
   if (DockPanelItem* item = currentItem(); item && isExpanded()) {
     const QSize itemMin = item->minimumSize();

@@ -889,7 +889,10 @@ void LineDockLayout::onShowScrollBar()
 
 void LineDockLayout::onChildGroupTabChanged(int)
 {
-  if (auto* w = qobject_cast<QWidget*>(sender()))
+  // A tab chosen in a group that shows on the screen keeps the line where it
+  // is; only a group scrolled wholly out of view is brought in.
+  auto* w = qobject_cast<QWidget*>(sender());
+  if (w && w->visibleRegion().isEmpty())
     onScrollToWidget(w);
 }
 

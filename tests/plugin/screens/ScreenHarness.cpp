@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -68,6 +70,89 @@ QString shownText(QString text)
   text.remove(QLatin1Char('&'));
   text.replace(QChar(0xe000), QLatin1Char('&'));
   return text;
+}
+
+// A paint engine that only notes the text runs painted on it, where they
+// land in the widget's coordinates.
+struct PaintedText
+{
+  QString text;
+  QRectF rect;
+};
+
+class TextRecorder : public QPaintEngine
+{
+public:
+  TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  // The defaults of these call each other.
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawTextItem(const QPointF& p, const QTextItem& item) override
+  {
+    const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+    runs.push_back({item.text(), painter()->combinedTransform().mapRect(box)});
+  }
+  Type type() const override { return QPaintEngine::User; }
+
+  std::vector<PaintedText> runs;
+};
+
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+  explicit TextRecordingDevice(const QWidget* like) : like(like) {}
+  QPaintEngine* paintEngine() const override { return &recorder; }
+  mutable TextRecorder recorder;
+
+protected:
+  int metric(PaintDeviceMetric m) const override
+  {
+    switch (m) {
+    case PdmWidth:
+      return like->width();
+    case PdmHeight:
+      return like->height();
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return int(QPaintDevice::devicePixelRatioFScale());
+    case PdmWidthMM:
+      return like->widthMM();
+    case PdmHeightMM:
+      return like->heightMM();
+    case PdmNumColors:
+      return like->colorCount();
+    case PdmDepth:
+      return like->depth();
+    case PdmDpiX:
+      return like->logicalDpiX();
+    case PdmDpiY:
+      return like->logicalDpiY();
+    case PdmPhysicalDpiX:
+      return like->physicalDpiX();
+    case PdmPhysicalDpiY:
+      return like->physicalDpiY();
+    }
+    return 0;
+  }
+
+private:
+  const QWidget* like;
+};
+
+std::vector<PaintedText> paintedTexts(QWidget* widget)
+{
+  TextRecordingDevice device(widget);
+  {
+    QPainter painter(&device);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  }
+  return device.recorder.runs;
 }
 
 QString describe(const QWidget* w, const QString& text)
@@ -366,23 +451,26 @@ QStringList clippedTexts(QWidget* root)
       continue;
     }
     if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-      const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+      // What the bar paints, not a guess at its paddings: each tab shows
+      // its text whole when the runs painted inside it spell the whole text
+      // (not elided) and lie inside the tab and the bar.
+      const std::vector<PaintedText> painted = paintedTexts(tabs);
+      const QRect bar = tabs->rect();
       for (int i = 0; i < tabs->count(); ++i) {
         const QString text = shownText(tabs->tabText(i));
         const QRect rect = tabs->tabRect(i);
-        if (text.isEmpty() || !rect.intersects(tabs->rect()))
+        if (text.isEmpty() || !rect.intersects(bar))
           continue;
-        int room = (tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
-                    tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast)
-                       ? rect.height()
-                       : rect.width();
-        // Half the style's padding: tab bars of our own lay their tabs out
-        // tighter than Qt's, and a text that reaches into the padding is
-        // still whole.
-        room -= space / 2;
-        if (!tabs->tabIcon(i).isNull())
-          room -= tabs->iconSize().width();
-        if (fm.horizontalAdvance(text) > room + 1)
+        QString drawn;
+        QRectF extent;
+        for (const PaintedText& run : painted) {
+          if (!rect.contains(run.rect.center().toPoint()))
+            continue;
+          drawn += run.text;
+          extent |= run.rect;
+        }
+        const QRectF room = QRectF(rect & bar).adjusted(-1, -1, 1, 1);
+        if (drawn.simplified() != text.simplified() || !room.contains(extent))
           out << describe(w, text);
       }
       continue;

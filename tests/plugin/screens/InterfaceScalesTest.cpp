@@ -1,0 +1,157 @@
+// The first window at every interface scale the Options dialog offers, in
+// Advanced and Express mode: every shown panel gets at least its minimum
+// size and no text is cut where its widget could show it whole. The tab
+// check itself is read on a bar of our own, whole and elided.
+
+#include "ScreenHarness.h"
+
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
+#include "gui/DockPanelGroupLayout.h"
+#include "gui/TabBar.h"
+#include "plugin/PluginUI.h"
+#include "style/StyleScale.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QFont>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+namespace file_InterfaceScalesTest {
+
+namespace {
+
+using namespace ScreenHarness;
+
+class InterfaceScales : public MainWindowScreens
+{
+};
+
+std::vector<double> offeredScales()
+{
+  QComboBox combo;
+  Orbel::Style::fillScaleCombo(&combo);
+  std::vector<double> out;
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.itemData(i).toDouble() > 0)
+      out.push_back(combo.itemData(i).toDouble());
+  return out;
+}
+
+void settle()
+{
+  for (int i = 0; i < 20; ++i)
+    QApplication::processEvents();
+}
+
+// Shown panels whose size is below their minimum size hint.
+QStringList squeezedPanels(PluginUI& w)
+{
+  QStringList out;
+  for (Orbel::GUI::DockPanel* panel : w.allPanels()) {
+    QWidget* content = panel ? panel->widget() : nullptr;
+    if (!content || !content->isVisible())
+      continue;
+    const QSize need = content->minimumSizeHint();
+    if (content->width() < need.width() || content->height() < need.height())
+      out << QStringLiteral("%1: %2x%3 < %4x%5")
+                 .arg(panel->objectName())
+                 .arg(content->width())
+                 .arg(content->height())
+                 .arg(need.width())
+                 .arg(need.height());
+  }
+  return out;
+}
+
+} // namespace
+
+TEST_F(InterfaceScales, TabCheckReportsOnlyTabsThatCutTheirText)
+{
+  useTheme("ModernGray", 1.0);
+  QWidget top;
+  auto* bar = new Orbel::GUI::TabBar(&top);
+  bar->setUsesScrollButtons(false);
+  bar->setElideMode(Qt::ElideRight);
+  // As a panel group's header sets its bar: tight tabs in a bold font.
+  bar->setExpanding(false);
+  QFont bold = bar->font();
+  bold.setWeight(QFont::Bold);
+  bar->setFont(bold);
+  bar->addTab(QStringLiteral("Tool Options"));
+  bar->addTab(QStringLiteral("Effect Parameters"));
+  top.resize(bar->sizeHint() + QSize(20, 0));
+  bar->resize(bar->sizeHint());
+  top.show();
+  ASSERT_TRUE(waitUntil([&] { return bar->isVisible(); }));
+  EXPECT_EQ(clippedTexts(&top).join(QLatin1Char('\n')).toStdString(), std::string());
+
+  // Narrower than the texts: the second tab elides.
+  bar->resize(bar->tabRect(0).width() + bar->tabRect(1).width() / 2, bar->height());
+  settle();
+  const QStringList cut = clippedTexts(&top);
+  EXPECT_EQ(cut.size(), 1) << cut.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(cut.join(QString()).contains(QLatin1String("Effect Parameters")));
+}
+
+TEST_F(InterfaceScales, EveryOfferedScaleShowsPanelsAndTextsWhole)
+{
+  const std::vector<double> scales = offeredScales();
+  ASSERT_FALSE(scales.empty());
+  for (double scale : scales) {
+    SCOPED_TRACE(scale);
+    useTheme("ModernGray", scale);
+    PluginUI w(nullptr, &result);
+    openWindow(w, QSize(1280, 800));
+    for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
+      SCOPED_TRACE(mode->objectName().toStdString());
+      mode->click();
+      settle();
+      if (mode == w.btnAdvanced) {
+        EXPECT_EQ(squeezedPanels(w).join(QLatin1Char('\n')).toStdString(), std::string());
+      }
+      EXPECT_EQ(clippedTexts(&w).join(QLatin1Char('\n')).toStdString(), std::string());
+    }
+  }
+}
+
+TEST_F(InterfaceScales, ChoosingATabKeepsTheColumnWhereItIs)
+{
+  for (double scale : offeredScales()) {
+    SCOPED_TRACE(scale);
+    useTheme("ModernGray", scale);
+    PluginUI w(nullptr, &result);
+    openWindow(w, QSize(1280, 800));
+    Orbel::GUI::DockPanel* elements = nullptr;
+    Orbel::GUI::DockPanel* toolOptions = nullptr;
+    for (Orbel::GUI::DockPanel* panel : w.filterPanels()) {
+      if (panel->idString() == "Elements")
+        elements = panel;
+      if (panel->idString() == "Tool Options")
+        toolOptions = panel;
+    }
+    ASSERT_TRUE(elements && toolOptions && elements->group() && toolOptions->group());
+    // The first window shows the right column from its top.
+    QWidget* header = elements->group();
+    const int before = header->mapTo(&w, QPoint(0, 0)).y();
+    EXPECT_TRUE(w.rect().contains(QPoint(header->mapTo(&w, QPoint(0, 0)).x(), before)));
+    // Each tab of the group below, chosen by a click: the column stays put.
+    Orbel::GUI::TabBar* bar = toolOptions->group()->groupLayout()->tabBar();
+    ASSERT_GE(bar->count(), 2);
+    for (int turn = 0; turn < 2; ++turn) {
+      const int tab = (bar->currentIndex() + 1) % bar->count();
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+      ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
+      settle();
+      EXPECT_EQ(header->mapTo(&w, QPoint(0, 0)).y(), before) << bar->tabText(tab).toStdString();
+    }
+  }
+}
+
+}  // namespace file_InterfaceScalesTest
