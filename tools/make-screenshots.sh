@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Refreshes the window pictures in docs/screens: builds the screen tests,
-# runs the case that takes them under a virtual X server (the main window in
+# runs the cases that take them under a virtual X server (the main window in
 # both themes at 100 % and 200 % with the Lights Tool chosen, the Options
-# dialog with a combo box open) and copies what it wrote. Commit the files.
+# dialog with a combo box open, a built-in preset applied on a landscape and
+# on a portrait image) and copies what it wrote. Commit the files.
 #   tools/make-screenshots.sh [build folder]     (default: build)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
+build="$(realpath -m "${1:-$here/build}")"
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target test_plugin_screens
 out="$build/test-output/screens/docs"

@@ -8,12 +8,16 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
+#include "datastorage/PixelPlane.h"
+#include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/Halvane.h"
 #include "filters/halvane/HalvaneFields.h"
 #include "filters/halvane/PresetEffect.h"
+#include "filters/halvane/PresetThumbnail.h"
 #include "support/TestSupport.h"
+#include "worker/RectList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,6 +82,57 @@ LightEffect applied(const PresetInfo& preset)
   LightEffect effect;
   ApplyPresetToEffect(preset, false, &effect);
   return effect;
+}
+
+
+// The light of an effect on a w x h image, drawn on a canvas three times as
+// wide and high with the image in its middle, so that what falls beyond the
+// image's edges is drawn too: the points move into the middle third and the
+// scale shrinks with the canvas's diagonal, which leaves every element the
+// same size in pixels.
+struct Spill {
+  double inside = 0.0; // share of the light that falls on the image
+  double light = 0.0;    // all of it, on the image and beyond, per image pixel
+  Rect lit;              // where it is bright, in image pixels
+};
+
+Spill spillOf(const LightEffect& effect, int w, int h)
+{
+  LightEffect canvas = effect;
+  canvas.lightPos = {(1.0 + effect.lightPos.x) / 3.0, (1.0 + effect.lightPos.y) / 3.0};
+  canvas.focusPos = {(1.0 + effect.focusPos.x) / 3.0, (1.0 + effect.focusPos.y) / 3.0};
+  canvas.rootScale = {effect.rootScale.x / 3.0, effect.rootScale.y / 3.0};
+  const int cw = 3 * w, ch = 3 * h;
+  const Orbel::DataStorage::PixelFormat rgba(Orbel::DataStorage::ChannelSets::RGBA,
+                                             Orbel::DataStorage::ElementTypes::Float32);
+  Orbel::DataStorage::PixelPlane plane(rgba, QSize(cw, ch));
+  const Rect whole(0, 0, cw, ch);
+  Orbel::RectList changed;
+  Spill spill;
+  EXPECT_TRUE(CoreRender(true, false, &canvas, &canvas.elements, whole, &plane, &changed, nullptr));
+  std::vector<float> px(size_t(cw) * ch * 4);
+  Orbel::DataStorage::getPixelData(&plane, whole, px.data(), cw * 4 * sizeof(float), rgba);
+  // The light as it shows on black (colour by alpha); "bright" is a tenth of white.
+  double all = 0.0, in = 0.0;
+  int left = cw, top = ch, right = -1, bottom = -1;
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) {
+      const float* p = &px[(size_t(y) * cw + x) * 4];
+      const double a = std::clamp(p[3], 0.0f, 1.0f);
+      const double level = a * std::max({p[0], p[1], p[2], 0.0f});
+      all += level;
+      const bool onImage = x >= w && x < 2 * w && y >= h && y < 2 * h;
+      if (onImage)
+        in += level;
+      if (level >= 0.1) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+  spill.inside = all > 0.0 ? in / all : 0.0;
+  spill.light = all / (double(w) * h);
+  spill.lit = Rect(left - w, top - h, right + 1 - w, bottom + 1 - h);
+  return spill;
 }
 
 } // namespace
@@ -223,6 +278,43 @@ TEST(ShippedPresets, EachDrawsAVisibleLightOverAnImage)
       const double share = double(changed) / (double(w) * h);
       EXPECT_GE(share, 0.01) << path.toStdString();
       EXPECT_GE(largest, 0.3f) << path.toStdString();
+    }
+  }
+}
+
+// The picture frames each preset whole and centred; applied to a landscape, a
+// portrait or a square image it must look the same: as much of its light on
+// the image as the picture keeps in its frame, its bright part inside the
+// image where the picture's is inside the frame, and not shrunk to a spot of
+// what the picture shows.
+TEST(ShippedPresets, EachLooksAsItsPictureOnLandscapePortraitAndSquareImages)
+{
+  ensureApplication();
+  const QSize shapes[] = {{300, 200}, {200, 300}, {240, 240}};
+  for (const SourceGroup& group : sourceGroups()) {
+    for (const SourcePreset& source : group.presets) {
+      const QString path = shippedPath(group, source);
+      const LightEffect effect = applied(readShipped(path));
+      // The picture's framing at a size where a pixel is a pixel of the square image below.
+      const int side = 240;
+      LightEffect framed = FramePresetEffect(effect, effect.elements);
+      framed.elements = effect.elements;
+      const Spill picture = spillOf(framed, side, side);
+      const bool pictureInside = picture.lit.left >= 0 && picture.lit.top >= 0 && picture.lit.right <= side &&
+                                 picture.lit.bottom <= side;
+      for (const QSize& shape : shapes) {
+        const Spill spill = spillOf(effect, shape.width(), shape.height());
+        const std::string where =
+            path.toStdString() + " on " + std::to_string(shape.width()) + "x" + std::to_string(shape.height());
+        EXPECT_GE(spill.inside, 0.9 * std::min(picture.inside, 0.95)) << where;
+        EXPECT_GE(spill.light, 0.35 * picture.light) << where;
+        if (pictureInside) {
+          EXPECT_GE(spill.lit.left, 0) << where;
+          EXPECT_GE(spill.lit.top, 0) << where;
+          EXPECT_LE(spill.lit.right, shape.width()) << where;
+          EXPECT_LE(spill.lit.bottom, shape.height()) << where;
+        }
+      }
     }
   }
 }

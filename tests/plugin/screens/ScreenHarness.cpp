@@ -553,6 +553,9 @@ void MainWindowScreens::SetUpTestSuite()
   ::setenv("QT_QPA_PLATFORM", s_display ? "xcb;offscreen" : "offscreen", 1);
   s_config = new HalvaneTest::ScratchDir;
   qputenv("XDG_CONFIG_HOME", s_config->path().toUtf8());
+  // The test program lives outside the installed layout: point it at the
+  // build's bundle, or the window finds no presets and says so.
+  qputenv("HALVANE_RESOURCES_DIR", HALVANE_BUNDLE_DIR);
   QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"))
       .setValue(QStringLiteral("NoInternet"), true);
   ::setenv("ORBEL_LOG_RULES", "default=warning", 1);
@@ -585,8 +588,8 @@ void MainWindowScreens::SetUp()
   for (const char* key : {"geometry", "isExpress", "showPresets", "Topbar/LockPanel", "Topbar/isExpanded",
                           "WorkSpace", "Halvane", "InitZoom"})
     root.remove(QLatin1String(key));
-  // On a display the platform's alerts are modal boxes (a build tree has
-  // no presets folder): each is noted and closed, so the session goes on.
+  // On a display the platform's alerts are modal boxes: each is noted and
+  // closed, so the session goes on.
   alerts = new QTimer(qApp);
   QObject::connect(alerts, &QTimer::timeout, [this] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
