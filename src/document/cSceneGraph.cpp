@@ -301,8 +301,12 @@ void cSceneGraph::Validate(int mode)
     }
     // A job still running, with nothing left to fetch, reads the job's level
     // and rectangles until it ends: it ends before they are prepared anew.
+    // The wait is its own: this may run inside an outer SetEnabled(false)'s
+    // wait, when the thread is disabled already and the job still running,
+    // and SetEnabled(false) then returns at once.
     if (IsBusy()) {
       SetEnabled(false);
+      WaitIdle(QEventLoop::ExcludeUserInputEvents);
       changesDuringJob.store(0);
     }
   }
