@@ -205,6 +205,12 @@ CheckedSettings::CheckedSettings(const QString& fileName, Format format) : QSett
 CheckedSettings::~CheckedSettings()
 {
   // Before QSettings saves what is pending without the check.
+  syncAndLog();
+}
+
+// The saves nobody asked for, which have no caller to tell.
+void CheckedSettings::syncAndLog()
+{
   sync();
   if (!m_failure.isEmpty())
     qCCritical(kernelLog, "The settings could not be saved to \"%s\" (%s)", qUtf8Printable(fileName()),
@@ -220,10 +226,7 @@ bool CheckedSettings::event(QEvent* event)
 {
   if (event->type() != QEvent::UpdateRequest)
     return QSettings::event(event);
-  sync();
-  if (!m_failure.isEmpty())
-    qCCritical(kernelLog, "The settings could not be saved to \"%s\" (%s)", qUtf8Printable(fileName()),
-               qUtf8Printable(m_failure));
+  syncAndLog();
   return true;
 }
 

@@ -42,6 +42,8 @@ protected:
   bool event(QEvent* event) override;
 
 private:
+  void syncAndLog();
+
   QString m_failure;
 };
 
