@@ -120,6 +120,14 @@ private:
   bool m_connected = false;
 };
 
+double processCpuSeconds()
+{
+  timespec ts{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts) != 0)
+    return 0.0;
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
 // Arg 1 forces the scalar row conversions, the form the 16-bit pair had
 // before it had an SSE2 converter.
 void LoadAndPutBackRgb48(benchmark::State& state)
@@ -154,6 +162,7 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   exchangeOnce();
   const double workerStart = Exchange::threadCpuSeconds(pthread_self());
   const double hostStart = exchange.hostCpuSeconds();
+  const double processStart = processCpuSeconds();
   for (auto _ : state)
     exchangeOnce();
   if (!ok)
@@ -164,6 +173,13 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   const double n = double(state.iterations());
   state.counters["worker_cpu_ms"] = (Exchange::threadCpuSeconds(pthread_self()) - workerStart) * 1e3 / n;
   state.counters["host_cpu_ms"] = (exchange.hostCpuSeconds() - hostStart) * 1e3 / n;
+  // The worker's other threads too (pool threads, should any take part):
+  // the whole process but the simulator's thread. Both sides wait for each
+  // other by polling, so their CPU time includes much of their waiting: a
+  // wall time below the sum shows the two overlapping, one at the sum does
+  // not by itself show that they take turns.
+  state.counters["worker_all_cpu_ms"] =
+    (processCpuSeconds() - processStart - (exchange.hostCpuSeconds() - hostStart)) * 1e3 / n;
   state.SetLabel(scalar ? "scalar rows" : "SSE2 rows");
   Orbel::DataStorage::setScalarPathForced(false);
   // Both directions: the image's bytes came in and went back.
@@ -192,7 +208,7 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
   struct Row
   {
-    double realMs = 0, workerMs = 0, hostMs = 0;
+    double realMs = 0, workerMs = 0, hostMs = 0, workerAllMs = 0;
   };
   std::map<std::string, Row> rows;
 
@@ -212,6 +228,7 @@ public:
       };
       row.workerMs = counter("worker_cpu_ms");
       row.hostMs = counter("host_cpu_ms");
+      row.workerAllMs = counter("worker_all_cpu_ms");
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -226,9 +243,11 @@ public:
       const auto own = rows.find(std::string("LoadAndPutBackRgb48/") + arg);
       if (own == rows.end() || own->second.realMs <= 0)
         continue;
-      std::printf("  %-11s %8.1f ms  ratio %.3f  worker CPU %.1f ms  simulator CPU %.1f ms\n", label,
-                  own->second.realMs, peer->second.realMs / own->second.realMs, own->second.workerMs,
-                  own->second.hostMs);
+      std::printf("  %-11s %8.1f ms  ratio %.3f  worker CPU %.1f ms (all threads %.1f)  simulator CPU %.1f ms"
+                  "  wall / (worker + simulator CPU) %.2f\n",
+                  label, own->second.realMs, peer->second.realMs / own->second.realMs, own->second.workerMs,
+                  own->second.workerAllMs, own->second.hostMs,
+                  own->second.realMs / (own->second.workerAllMs + own->second.hostMs));
     }
   }
 };
