@@ -5,9 +5,10 @@
 //   alpha carried over on both sides (lcms2 with its own optimisation),
 //   through the internal processor, through the view's screen processor and
 //   through the processor over the link's tables; making the screen
-//   processor; one 64 x 64 tile through a transform made for it (the
-//   internal processor's 8-bit tables made on that first run, or every
-//   pixel through the route), beside lcms2 making its transform for it;
+//   processor; one 64 x 64 tile, and 1 MP, through a transform made for it
+//   (the internal processor's 8-bit tables made on that first run, or
+//   every pixel through the route), beside lcms2 making its transform for
+//   it;
 // - 4 Mi 16-bit pixels RGB to CMYK and CMYK to RGB, precalculated;
 // - one float Lab pixel to 16-bit RGB without precalculation (latency);
 // - building RGB to RGB, and RGB to CMYK with black point compensation.
@@ -276,34 +277,35 @@ void LcmsLabPixel(benchmark::State& state)
   cmsDeleteTransform(t);
 }
 
-// A fresh transform and one tile of 4096 pixels through it.
-void OursFirstTile(benchmark::State& state, bool eachPixel)
+// A fresh transform and `pixels` pixels (a 64 x 64 tile, or 1 MP) through
+// it.
+void OursFirst(benchmark::State& state, bool eachPixel, int32_t pixels)
 {
   const Profiles& p = TheProfiles();
   const std::vector<uint8_t>& source = RandomSamples<uint8_t>(kBgraPixels * 4, 3201);
-  std::vector<uint8_t> destination(4096 * 4);
+  std::vector<uint8_t> destination(size_t(pixels) * 4);
   for (auto _ : state) {
     cXForm x;
     CreateTransform(x, p.srgb, kBgra8, p.wide, kBgra8, 0, 0);
     const cInternalProcessing processor(x);
     if (eachPixel)
-      processor.runEachPixel(&x, source.data(), destination.data(), 4096);
+      processor.runEachPixel(&x, source.data(), destination.data(), pixels);
     else
-      processor.process(source.data(), destination.data(), 4096);
+      processor.process(source.data(), destination.data(), pixels);
     benchmark::DoNotOptimize(destination.data());
     benchmark::ClobberMemory();
   }
 }
 
-void LcmsFirstTile(benchmark::State& state)
+void LcmsFirst(benchmark::State& state, int32_t pixels)
 {
   const Profiles& p = TheProfiles();
   const std::vector<uint8_t>& source = RandomSamples<uint8_t>(kBgraPixels * 4, 3201);
-  std::vector<uint8_t> destination(4096 * 4);
+  std::vector<uint8_t> destination(size_t(pixels) * 4);
   for (auto _ : state) {
     cmsHTRANSFORM t = cmsCreateTransform(p.lcmsSrgb, TYPE_BGRA_8, p.lcmsWide, TYPE_BGRA_8, INTENT_PERCEPTUAL,
                                          cmsFLAGS_COPY_ALPHA);
-    cmsDoTransform(t, source.data(), destination.data(), 4096);
+    cmsDoTransform(t, source.data(), destination.data(), cmsUInt32Number(pixels));
     cmsDeleteTransform(t);
     benchmark::DoNotOptimize(destination.data());
     benchmark::ClobberMemory();
@@ -346,13 +348,22 @@ BENCHMARK_CAPTURE(OursScreenBgra, link, true)
   ->Unit(benchmark::kMillisecond);
 BENCHMARK(OursScreenMake)->Name("Transform/ScreenProcessor_sRGB_to_WideRGB/OursMake")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LcmsBgra)->Name("Transform/BGRA8_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OursFirstTile, tables, false)
+BENCHMARK_CAPTURE(OursFirst, tile, false, 4096)
   ->Name("Transform/FirstTile_sRGB_to_WideRGB/Ours")
   ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OursFirstTile, eachPixel, true)
+BENCHMARK_CAPTURE(OursFirst, tileEachPixel, true, 4096)
   ->Name("Transform/FirstTile_sRGB_to_WideRGB/OursEachPixel")
   ->Unit(benchmark::kMillisecond);
-BENCHMARK(LcmsFirstTile)->Name("Transform/FirstTile_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LcmsFirst, tile, 4096)->Name("Transform/FirstTile_sRGB_to_WideRGB/Lcms")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursFirst, megapixel, false, 1 << 20)
+  ->Name("Transform/FirstMegapixel_sRGB_to_WideRGB/Ours")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OursFirst, megapixelEachPixel, true, 1 << 20)
+  ->Name("Transform/FirstMegapixel_sRGB_to_WideRGB/OursEachPixel")
+  ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LcmsFirst, megapixel, 1 << 20)
+  ->Name("Transform/FirstMegapixel_sRGB_to_WideRGB/Lcms")
+  ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LcmsDeep, RGB16_to_CMYK16, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OursDeep, CMYK16_to_RGB16, false)->Unit(benchmark::kMillisecond);

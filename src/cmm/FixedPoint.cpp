@@ -30,6 +30,28 @@ uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* ent
   return static_cast<uint16_t>(Lerp16(pos.rest, entries[pos.cell], entries[pos.cell + 1]));
 }
 
+void EvalCurve16All(const sCurveParams& params, const uint16_t* entries, uint16_t* out)
+{
+  // PositionOnAxis(v, domain) is a + q with a = v domain and q the rounded
+  // a / 65535, (a + 32767) / 65535: both grow by steps, q by its remainder.
+  const uint64_t domain = uint32_t(params.domain);
+  uint64_t a = 0;
+  uint64_t q = 32767 / 65535;
+  uint64_t r = 32767 % 65535;
+  for (uint32_t v = 0; v < 65535; ++v) {
+    const uint64_t f = a + q;
+    const int32_t cell = int32_t(f >> 16), rest = int32_t(f & 0xFFFF);
+    out[v] = rest == 0 ? entries[cell] : static_cast<uint16_t>(Lerp16(rest, entries[cell], entries[cell + 1]));
+    a += domain;
+    r += domain;
+    if (r >= 65535) {
+      q += r / 65535;
+      r %= 65535;
+    }
+  }
+  out[65535] = entries[params.domain];
+}
+
 void EvalCurveFixed(int32_t& result, const sCurveParams& params, uint16_t v, const uint16_t* entries)
 {
   result = EvalCurve16(params, v, entries);

@@ -41,6 +41,9 @@ inline sCurveParams CurveParamsFor(int32_t entries)
 // Linear interpolation of v through the entries (at least one).
 uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* entries);
 void EvalCurveFixed(int32_t& result, const sCurveParams& params, uint16_t v, const uint16_t* entries);
+// EvalCurve16 of every input 0 .. 65535 into `out` (65,536 values), with the
+// positions stepped instead of divided: for the tables built per transform.
+void EvalCurve16All(const sCurveParams& params, const uint16_t* entries, uint16_t* out);
 
 // The input whose curve value is `value` (the curve, of at least one entry,
 // is taken as non-decreasing), or its linear estimate between two entries.

@@ -33,11 +33,16 @@ std::unique_ptr<const cLink8> cLink8::make(const cXForm& xform)
     return nullptr;
   std::unique_ptr<cLink8> link(new cLink8);
   const size_t count = lut.grid.size() / 3;
-  link->nodes_.assign(count * 4, 0);
-  for (size_t n = 0; n < count; ++n)
-    for (size_t k = 0; k < 3; ++k)
-      link->nodes_[n * 4 + k] = lut.grid[n * 3 + k];
-  link->grid_ = link->nodes_.data();
+  link->nodes_.reset(new uint16_t[count * 4]);
+  uint16_t* nodes = link->nodes_.get();
+  const uint16_t* grid = lut.grid.data();
+  for (size_t n = 0; n < count; ++n) {
+    nodes[n * 4 + 0] = grid[n * 3 + 0];
+    nodes[n * 4 + 1] = grid[n * 3 + 1];
+    nodes[n * 4 + 2] = grid[n * 3 + 2];
+    nodes[n * 4 + 3] = 0;
+  }
+  link->grid_ = nodes;
   for (int i = 0; i < 3; ++i) {
     const int32_t stride = params.stride[2 - i] / 3 * 4;
     for (int v = 0; v < 256; ++v) {

@@ -156,8 +156,8 @@ private:
   Axis axes_[3][256];
   // The grid's nodes with a fourth value of 0 each, so that a node is one
   // 8-byte load.
-  std::vector<uint16_t> nodes_;
-  const uint16_t* grid_ = nullptr; // nodes_.data()
+  std::unique_ptr<uint16_t[]> nodes_;
+  const uint16_t* grid_ = nullptr; // nodes_.get()
 };
 
 } // namespace Orbel::CMM

@@ -86,6 +86,24 @@ TEST(FixedPoint, CurveEndsAndSingleEntry)
     EXPECT_EQ(EvalCurve16(CurveParamsFor(1), uint16_t(v), single.data()), 4321);
 }
 
+// The stepped evaluation of every input against the one-input evaluation,
+// on tables from one entry to more entries than inputs.
+TEST(FixedPoint, EveryInputAtOnceEqualsEachInput)
+{
+  Sampler sampler(1907);
+  for (size_t n : {1u, 2u, 3u, 17u, 4096u, 65535u, 65536u, 70001u}) {
+    for (bool monotonic : {true, false}) {
+      SCOPED_TRACE(testing::Message() << n << " entries, monotonic " << monotonic);
+      const std::vector<uint16_t> table = RandomTable(sampler, n, monotonic);
+      const sCurveParams params = CurveParamsFor(int32_t(n));
+      std::vector<uint16_t> all(65536);
+      EvalCurve16All(params, table.data(), all.data());
+      for (uint32_t v = 0; v <= 65535; ++v)
+        ASSERT_EQ(all[v], EvalCurve16(params, uint16_t(v), table.data())) << "at " << v;
+    }
+  }
+}
+
 TEST(FixedPointOracle, CurveEvaluationAgreesWithLcms)
 {
   Sampler sampler(1411);

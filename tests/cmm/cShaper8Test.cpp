@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -157,6 +158,60 @@ TEST(Shaper8Processor, WithinOneCodeOfTheLinkOnEveryEightBitInput)
       }
       return {};
     });
+  }
+}
+
+// Tripwires of what every 8-bit input gives: one checksum of the screen
+// processor's pixels and one of which inputs go through the shaper, per
+// pair, over all 2^24 inputs with several threads deciding cells at once.
+TEST(Shaper8Processor, RecordedPixelsAndRoutesOnEveryEightBitInput)
+{
+  struct Recorded
+  {
+    uint64_t pixels;
+    uint64_t routes;
+  };
+  const Recorded recorded[std::size(kPairs)] = {
+    {0xd463b9fbc0a91c75ull, 0x1b6cd5eef6c8a896ull},
+    {0x9e1d34f0765a8d16ull, 0xc90475be39ead307ull},
+    {0x6d12e509223c4f91ull, 0xec0dc42a9adac147ull},
+    {0x6cbcd74184a6f29bull, 0xc8af5e88ae566b38ull},
+    {0xf2015dc1faa5c4dcull, 0x8a166b2729baa78eull},
+    {0xe20cdbc03f62413full, 0x3614b9b400374fc5ull},
+    {0xe3b52fee03a2aa48ull, 0x6640af115e0403b7ull},
+  };
+  const auto fnv = [](uint64_t h, const uint8_t* p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+      h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+  };
+  for (size_t n = 0; n < std::size(kPairs); ++n) {
+    const Pair& pair = kPairs[n];
+    SCOPED_TRACE(pair.name);
+    const cXForm::ptr_t x = Transform(pair, kBGRA, kBGRA, pair.flags);
+    ASSERT_TRUE(x);
+    const cProcessing::ptr_t fast = makeScreenProcessor(x);
+    const std::unique_ptr<const cShaper8> shaper = cShaper8::make(*x);
+    ASSERT_TRUE(fast && shaper);
+    std::vector<uint64_t> pixels(256), routes(256);
+    expectNoMismatch(256, [&](int red, uint8_t*) -> std::string {
+      constexpr size_t kPlane = CmmTest::kRedPlanePixels;
+      const std::vector<uint8_t> src = CmmTest::bgraPlaneOfRed(red);
+      std::vector<uint8_t> out(kPlane * 4), shaped(kPlane);
+      fast->process(src.data(), out.data(), int32_t(kPlane));
+      for (uint32_t i = 0; i < kPlane; ++i)
+        shaped[i] = shaper->throughShaper(uint8_t(red), uint8_t(i >> 8), uint8_t(i)) ? 1 : 0;
+      pixels[size_t(red)] = fnv(14695981039346656037ull, out.data(), out.size());
+      routes[size_t(red)] = fnv(14695981039346656037ull, shaped.data(), shaped.size());
+      return {};
+    });
+    uint64_t p = 14695981039346656037ull, r = p;
+    for (int red = 0; red < 256; ++red) {
+      p = fnv(p, reinterpret_cast<const uint8_t*>(&pixels[size_t(red)]), 8);
+      r = fnv(r, reinterpret_cast<const uint8_t*>(&routes[size_t(red)]), 8);
+    }
+    EXPECT_EQ(p, recorded[n].pixels) << std::hex << "0x" << p;
+    EXPECT_EQ(r, recorded[n].routes) << std::hex << "0x" << r;
   }
 }
 
