@@ -184,42 +184,9 @@ struct JoinSources
   int endRow = DataChannel::TileSize;
 };
 
-// One destination row of 16-byte groups. Streamed stores go past the cache:
-// the destination's old lines are not read for nothing (a copy writes every
-// byte of them), which is a third of the memory traffic otherwise.
-template<int Split, bool Stream>
-inline void joinRow(unsigned char* d, const unsigned char* left, const unsigned char* right, std::ptrdiff_t row,
-                    int fromLeft, int offset)
-{
-  const auto put = [](unsigned char* o, __m128i v) __attribute__((always_inline)) {
-    if (Stream)
-      _mm_stream_si128(reinterpret_cast<__m128i*>(o), v);
-    else
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
-  };
-  unsigned char* o = d;
-  const unsigned char* s = left + offset;
-  for (int k = 0; k < fromLeft; ++k, o += 16, s += 16)
-    put(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-  s = right;
-  if (Split != 0) {
-    const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + row - 16));
-    const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right));
-    put(o, _mm_or_si128(_mm_srli_si128(tail, 16 - Split), _mm_slli_si128(head, Split)));
-    o += 16;
-    s += 16 - Split;
-  }
-  for (; o < d + row; o += 16, s += 16)
-    put(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-}
-
-// Rows of one destination tile. Its first and last rows go through the
-// cache: the write cursor's uniform test reads the tile's first and last 64
-// bytes right after the copy.
 template<int Split>
 inline void joinRows(unsigned char* d, const unsigned char* left, const unsigned char* right,
-                     const unsigned char* ahead, int rows, const JoinPlan& plan, const unsigned char* firstRow,
-                     const unsigned char* lastRow)
+                     const unsigned char* ahead, int rows, const JoinPlan& plan)
 {
   const std::ptrdiff_t row = plan.rowBytes;
   const int fromLeft = plan.fromLeft;
@@ -234,10 +201,21 @@ inline void joinRows(unsigned char* d, const unsigned char* left, const unsigned
         _mm_prefetch(reinterpret_cast<const char*>(ahead + 64 * i), _MM_HINT_T0);
       ahead += row;
     }
-    if (d == firstRow || d == lastRow)
-      joinRow<Split, false>(d, left, right, row, fromLeft, offset);
-    else
-      joinRow<Split, true>(d, left, right, row, fromLeft, offset);
+    unsigned char* o = d;
+    const unsigned char* s = left + offset;
+    for (int k = 0; k < fromLeft; ++k, o += 16, s += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    s = right;
+    if (Split != 0) {
+      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + row - 16));
+      const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
+                       _mm_or_si128(_mm_srli_si128(tail, 16 - Split), _mm_slli_si128(head, Split)));
+      o += 16;
+      s += 16 - Split;
+    }
+    for (; o < d + row; o += 16, s += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
   }
 }
 
@@ -248,14 +226,13 @@ void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
   const int upper = plan.upperRows;
   const int first = src.firstRow;
   const int end = src.endRow;
-  const unsigned char* lastRow = d + (DataChannel::TileSize - 1) * row;
   if (first < upper) {
     // Destination row r is row r + fy of the upper tiles.
     const std::ptrdiff_t at = (DataChannel::TileSize - upper + first) * row;
     const unsigned char* left = src.tile[0] + at;
     const unsigned char* right = src.tile[1] ? src.tile[1] + at : left;
     joinRows<Split>(d + first * row, left, right, src.ahead[0] ? src.ahead[0] + at : nullptr,
-                    std::min(end, upper) - first, plan, d, lastRow);
+                    std::min(end, upper) - first, plan);
   }
   if (end > upper) {
     // Destination row r is row r - (64 - fy) of the lower tiles.
@@ -263,8 +240,7 @@ void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
     const std::ptrdiff_t at = (r - upper) * row;
     const unsigned char* left = src.tile[2] + at;
     const unsigned char* right = src.tile[3] ? src.tile[3] + at : left;
-    joinRows<Split>(d + r * row, left, right, src.ahead[1] ? src.ahead[1] + at : nullptr, end - r, plan, d,
-                    lastRow);
+    joinRows<Split>(d + r * row, left, right, src.ahead[1] ? src.ahead[1] + at : nullptr, end - r, plan);
   }
 }
 
@@ -279,10 +255,7 @@ JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
 
 // Destination tiles of a same-type copy along a tile row whose columns lie
 // whole inside the destination, each joined (joinTile) through one write
-// cursor from source tiles that hold data. The row's cursors are opened
-// before its first tile is copied and finished after its last, behind one
-// fence: a pin's atomic change waits for every streamed store before it, so
-// cursors opened and finished tile by tile would wait for memory at each. The caller holds the source
+// cursor from source tiles that hold data. The caller holds the source
 // tiles of the row's columns (upper and lower, as the rows read them); the
 // rows of the column that the tile kAhead places further on reads first
 // are prefetched.
@@ -308,8 +281,6 @@ public:
     join_ = joinTileFor(int((row - plan_.offset) & 15), std::make_integer_sequence<int, 16>());
   }
 
-  ~TileJoiner() { finishRow(); }
-
   bool twoRows() const { return twoRows_; }
   // The source tile column of the destination tile column's first element.
   int column(int tx) const { return (tx * DataChannel::TileSize - dx_) >> DataChannel::TileShift; }
@@ -328,9 +299,7 @@ public:
   // caller until the row is done.
   void beginRow(int ty, int firstRow, int endRow, int tx0, int tx1, const TileRef* upper, const TileRef* lower)
   {
-    finishRow();
     ty_ = ty;
-    tx0_ = tx0;
     tx1_ = tx1;
     c0_ = column(tx0);
     upper_ = upper;
@@ -343,25 +312,6 @@ public:
     // copied first.
     const bool whole = firstRow == 0 && endRow == DataChannel::TileSize;
     access_ = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
-    writers_.resize(std::size_t(std::max(tx1 - tx0, 0)));
-    for (int tx = tx0; tx < tx1; ++tx) {
-      const int c = column(tx);
-      if (holdsData(c) && (!twoColumns_ || holdsData(c + 1)))
-        writers_[std::size_t(tx - tx0)].emplace(&destination_, destination_.tileNumber(tx, ty_),
-                                                DataChannel::QuickTest, access_);
-    }
-  }
-
-  // Makes the row's streamed stores visible and finishes its cursors (each
-  // runs its uniform test on what it now holds).
-  void finishRow()
-  {
-    if (writers_.empty())
-      return;
-    _mm_sfence();
-    for (std::optional<DataChannel::TileReadWrite>& w : writers_)
-      w.reset();
-    writers_.clear();
   }
 
   // Copies destination tile tx of the row begun; a tile with a uniform
@@ -370,8 +320,7 @@ public:
   void copyTile(int tx, Fallback&& fallback)
   {
     const int c = column(tx);
-    std::optional<DataChannel::TileReadWrite>& writer = writers_[std::size_t(tx - tx0_)];
-    if (!writer) {
+    if (!holdsData(c) || (twoColumns_ && !holdsData(c + 1))) {
       fallback(tx);
       return;
     }
@@ -391,7 +340,9 @@ public:
         src.ahead[1] = tileOf(lower_, useLower_, a);
       }
     }
-    join_(writer->data(), src, plan_);
+    DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest,
+                                      access_);
+    join_(writer.data(), src, plan_);
   }
 
 private:
@@ -413,10 +364,8 @@ private:
   bool twoColumns_ = false, twoRows_ = false;
   JoinPlan plan_;
   JoinTileFn join_ = nullptr;
-  // The row begun, and its cursors (one per column from tx0_; none where
-  // the tile falls back).
-  int ty_ = 0, tx0_ = 0, tx1_ = 0, c0_ = 0, firstRow_ = 0, endRow_ = 0;
-  std::vector<std::optional<DataChannel::TileReadWrite>> writers_;
+  // The row begun.
+  int ty_ = 0, tx1_ = 0, c0_ = 0, firstRow_ = 0, endRow_ = 0;
   const TileRef* upper_ = nullptr;
   const TileRef* lower_ = nullptr;
   bool useUpper_ = false, useLower_ = false;
@@ -614,13 +563,6 @@ public:
     joiner_->beginRow(ty, firstRow, endRow, wholeFrom_, wholeTo_, upperRow_.data(), lowerRow_.data());
   }
 
-  // After the row's last tile.
-  void endRow()
-  {
-    if (joiner_)
-      joiner_->finishRow();
-  }
-
   // Destination tile tx of the row begun, written through one cursor: every
   // destination tile is written in one pass, its rows front to back.
   void copyTile(int tx)
@@ -775,8 +717,6 @@ void DataChannel::copyChannelsFrom(const CopyPair* pairs, int count, const Rect&
       for (int tx = range.x0; tx < range.x1; ++tx)
         for (std::size_t k = 0; k < n; ++k)
           group[k]->copyTile(tx);
-      for (std::size_t k = 0; k < n; ++k)
-        group[k]->endRow();
     }
   };
   std::vector<bool> done(order.size(), false);
