@@ -768,6 +768,9 @@ void DataChannel::TileReadWrite::detach()
     tile_ = slot.get();
     data_ = tile_->data();
     ch.unlockSlots();
+    // The finish reads the block's last 64 bytes, which a writer reaches
+    // last (or streams past the cache): asked for now, they are there then.
+    __builtin_prefetch(data_ + bytes - 64);
     break;
   }
   // Dropped outside the lock: the last holder frees the tile here.

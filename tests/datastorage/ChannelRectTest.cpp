@@ -5,6 +5,7 @@
 #include "DataStorageTestSupport.h"
 
 #include "datastorage/ConvertSamples.h"
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/UniformTilePool.h"
 #include "worker/RectList.h"
@@ -349,6 +350,81 @@ TEST(ChannelCopy, EveryShiftOfEveryElementSizeAgainstAPlainCopy)
       ASSERT_EQ(bytesOf(dst), expected);
     }
     EXPECT_EQ(bytesOf(base), before);
+  }
+}
+
+TEST(ChannelCopy, ShiftedCopiesLeaveTheTileStatesOfThePlainPath)
+{
+  // The shifted copy joins whole destination tiles a tile row at a time;
+  // the plain path (scalar) writes each piece through its own cursor. Both
+  // must leave every destination tile in the same state: pending where its
+  // first and last 64 bytes came out constant, data where they differ, and
+  // uniform on the next query only where the whole tile is. The sources are
+  // data tiles of 9s with one odd element each (so that every destination
+  // tile is joined, none falls back to a fill): in every other source tile (a
+  // checkerboard) where the copy at the shift carries it into a destination
+  // tile's first row, last row or middle, in the others at a place it
+  // carries into the same tile as its right neighbour's, so that some
+  // destination tiles are all 9s. Two channels are walked together.
+  struct Row
+  {
+    const char* name;
+    int x, y;           // the odd element of every other source tile, tile-local
+    int otherX, otherY; // that of the others
+  };
+  const Row rows[] = {
+    {"odd element in a destination tile's middle", 30, 30, 62, 40},
+    {"odd element in a destination tile's first row", 30, 61, 30, 30},
+    {"odd element in a destination tile's last row", 30, 60, 62, 40},
+  };
+  const Point shift(2, 3);
+  const QSize size(320, 256);
+  for (ElementType type : {ElementTypes::UInt8, ElementTypes::UInt16, ElementTypes::Float32}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(::testing::Message() << row.name << ", type " << type);
+      const std::size_t e = std::size_t(elementSize(type));
+      DataChannel src[2] = {DataChannel(size, type), DataChannel(size, type)};
+      for (int k = 0; k < 2; ++k)
+        for (int n = 0; n < src[k].tileCount(); ++n) {
+          DataChannel::TileReadWrite w(&src[k], n);
+          std::memset(w.data(), 9, DataChannel::TileElements * e);
+          const int tx = n % src[k].tilesPerRow(), ty = n / src[k].tilesPerRow();
+          const bool first = (tx + ty) % 2 == 0;
+          const int x = first ? row.x : row.otherX, y = first ? row.y : row.otherY;
+          w.data()[(std::size_t(y) * 64 + std::size_t(x)) * e] = std::uint8_t(k + 1);
+        }
+      auto copy = [&](bool scalar, DataChannel* dst) {
+        setScalarPathForced(scalar);
+        const DataChannel::CopyPair pairs[] = {{&dst[0], &src[0]}, {&dst[1], &src[1]}};
+        DataChannel::copyChannelsFrom(pairs, 2, Rect(0, 0, 320, 256), shift, DataChannel::Walk::Together);
+        setScalarPathForced(false);
+      };
+      DataChannel plain[2] = {DataChannel(size, type), DataChannel(size, type)};
+      DataChannel joined[2] = {DataChannel(size, type), DataChannel(size, type)};
+      copy(true, plain);
+      copy(false, joined);
+      for (int k = 0; k < 2; ++k) {
+        // The states first: a read resolves pending tests.
+        for (int n = 0; n < plain[k].tileCount(); ++n) {
+          SCOPED_TRACE(::testing::Message() << "channel " << k << ", tile " << n);
+          EXPECT_EQ(tileOf(joined[k], n)->storedState(), tileOf(plain[k], n)->storedState());
+          EXPECT_EQ(joined[k].isTileUniform(n), plain[k].isTileUniform(n));
+          EXPECT_EQ(tileOf(joined[k], n) == tileOf(plain[k], n), plain[k].isTileUniform(n));
+        }
+        EXPECT_EQ(bytesOf(joined[k]), bytesOf(plain[k]));
+      }
+      // The fixture reaches the all-9s case (the pool's tile of 9) and a
+      // destination tile that holds data.
+      const std::vector<unsigned char> nine(e, 9);
+      DataChannel::Tile* const pooled = poolTile(int(e), nine.data());
+      bool sawPooled = false, sawData = false;
+      for (int n = 0; n < plain[0].tileCount(); ++n) {
+        sawPooled |= tileOf(plain[0], n) == pooled;
+        sawData |= !plain[0].isTileUniform(n);
+      }
+      EXPECT_TRUE(sawPooled);
+      EXPECT_TRUE(sawData);
+    }
   }
 }
 

@@ -74,13 +74,23 @@ inline bool allAligned16(const P*... p)
 // The block's first and last lines are stored through the cache even in the
 // streaming form: the write cursor's uniform test reads a tile's first and
 // last 64 bytes right after the call, and a streamed line would come back
-// from memory.
+// from memory. Both lines are asked for when the loop starts and the first
+// is stored last: a store through the cache waits for its line, and every
+// later store waits behind it.
 template<bool Aligned, class Group, class Dst, class... Src>
 inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
   constexpr int line = int(64 / sizeof(Dst));
   constexpr int perLine = line / kGroup;
   using Result = decltype(group(Mem<Aligned>{}, src...));
+  Dst* const first = dst;
+  Result head[perLine]{};
+  const bool holdHead = Aligned && width >= line;
+  if (holdHead) {
+    _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
+                 _MM_HINT_T0);
+  }
   for (int row = rows - 1; row >= 0; --row) {
     const int lastLine = row == 0 ? width - line : -1;
     int i = 0;
@@ -88,7 +98,10 @@ inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src
       Result r[perLine];
       for (int k = 0; k < perLine; ++k)
         r[k] = group(Mem<Aligned>{}, (src + i + k * kGroup)...);
-      if (Aligned && ((row == rows - 1 && i == 0) || i == lastLine)) {
+      if (Aligned && row == rows - 1 && i == 0) {
+        for (int k = 0; k < perLine; ++k)
+          head[k] = r[k];
+      } else if (Aligned && i == lastLine) {
         for (int k = 0; k < perLine; ++k)
           Mem<false>::store(dst + i + k * kGroup, r[k]);
       } else {
@@ -102,6 +115,9 @@ inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src
     dst += kRowStep;
     ((src += kRowStep), ...);
   }
+  if (holdHead)
+    for (int k = 0; k < perLine; ++k)
+      Mem<false>::store(first + k * kGroup, head[k]);
 }
 
 // The kernel loop for groups that load their own inputs:
