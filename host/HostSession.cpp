@@ -119,6 +119,13 @@ void MasterPad::exchange(std::size_t offset, std::int32_t value) const
   (void)__atomic_exchange_n(reinterpret_cast<std::int32_t*>(m_base + offset), value, __ATOMIC_SEQ_CST);
 }
 
+bool MasterPad::replaceDataSize(std::uint32_t expected, std::uint32_t value) const
+{
+  auto* field = reinterpret_cast<std::int32_t*>(m_base + 28);
+  auto old = std::int32_t(expected);
+  return __atomic_compare_exchange_n(field, &old, std::int32_t(value), false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
+}
+
 void MasterPad::incrementFlagSlave() const
 {
   __atomic_add_fetch(reinterpret_cast<std::int32_t*>(m_base + 20), 1, __ATOMIC_SEQ_CST);

@@ -45,6 +45,10 @@ public:
   void setDataSize(std::uint32_t v) const { exchange(28, std::int32_t(v)); }
   void setBlockNumber(std::uint32_t v) const { exchange(32, std::int32_t(v)); }
   void setHostFatalError(bool on) const { exchange(36, on ? 1 : 0); }
+  // The data size becomes `value` only while it still holds `expected`, so
+  // that a size the other side has written since is left alone (tests of a
+  // master that changes a block under the worker).
+  bool replaceDataSize(std::uint32_t expected, std::uint32_t value) const;
   void incrementFlagSlave() const;
   bool tryTakeFlagMaster() const;
 

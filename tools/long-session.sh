@@ -10,6 +10,12 @@
 #
 #   tools/long-session.sh [build folder] [seconds, 600] [output folder]
 #
+# LONG_SESSION_WM names a window manager to run on the display first
+# ("openbox", "icewm"): the session then also activates, iconifies and
+# restores, moves and resizes the window, which needs one. LONG_SESSION_LOG_RULES
+# is handed to the worker as ORBEL_LOG_RULES ("qt.qpa.xcb*=debug" shows
+# what the X connection does around an error).
+#
 # A developer's check, not a test: it takes as long as it is told to.
 set -euo pipefail
 
@@ -29,6 +35,7 @@ printf '[General]\nNoInternet=true\n' > "$home/config/ORBEL/Halvane.conf"
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state"
 export XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY HALVANE_RESOURCES_DIR ORBEL_LOG_RULES
+[ -z "${LONG_SESSION_LOG_RULES:-}" ] || export ORBEL_LOG_RULES="$LONG_SESSION_LOG_RULES"
 
 # Xvfb picks a free display itself and names it on the descriptor given.
 exec 3<> <(:)
@@ -38,8 +45,10 @@ read -r -t 30 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 exec 3<&-
 display=":$number"
 hostpid=""
+wmpid=""
 cleanup() {
   [ -n "$hostpid" ] && kill "$hostpid" 2>/dev/null || true
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -54,6 +63,15 @@ wait_until() {
     sleep 0.1
   done
 }
+
+kinds=8
+if [ -n "${LONG_SESSION_WM:-}" ]; then
+  $LONG_SESSION_WM >"$out/wm.log" 2>&1 &
+  wmpid=$!
+  wait_until 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    { echo "the window manager did not start" >&2; exit 1; }
+  kinds=12
+fi
 
 applog="$out/app.log"
 terminal="$out/terminal.txt"
@@ -83,7 +101,7 @@ keys=(z plus minus ctrl+z ctrl+y Tab space l b e h x 1 2 3 0 Escape)
 end=$((SECONDS + seconds))
 actions=0
 while [ "$SECONDS" -lt "$end" ] && kill -0 "$hostpid" 2>/dev/null; do
-  case $((RANDOM % 8)) in
+  case $((RANDOM % kinds)) in
   0 | 1) # wander over the window
     for _ in 1 2 3 4 5; do xdotool mousemove $(point); sleep 0.05; done ;;
   2) # a click somewhere: a control, a tab, a panel
@@ -103,6 +121,23 @@ while [ "$SECONDS" -lt "$end" ] && kill -0 "$hostpid" 2>/dev/null; do
     xdotool mousemove $(view_point) click 3
     sleep 0.2
     xdotool key Escape ;;
+  8) # away to the desktop and back through the window manager
+    xdotool mousemove 2 2 click 1
+    xdotool windowactivate --sync "$window" 2>/dev/null || true ;;
+  9) # iconify and restore
+    xdotool windowminimize --sync "$window" 2>/dev/null || true
+    sleep 0.3
+    xdotool windowactivate --sync "$window" 2>/dev/null || true ;;
+  10) # move and resize, then aim at the new place
+    xdotool windowmove "$window" $((RANDOM % 200)) $((RANDOM % 100))
+    xdotool windowsize "$window" $((900 + RANDOM % 600)) $((600 + RANDOM % 350))
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    left=$X top=$Y width=$WIDTH height=$HEIGHT ;;
+  11) # rest on a control until its tool tip shows, then leave
+    xdotool mousemove $(point)
+    sleep 1.2
+    xdotool mousemove $(point) ;;
   esac
   actions=$((actions + 1))
   sleep 0.15
@@ -110,11 +145,20 @@ done
 alive=yes
 kill -0 "$hostpid" 2>/dev/null || alive=no
 
-# The window has no key that closes it and Xvfb runs no window manager to
-# ask it: the host is ended (the worker follows when it sees its host gone).
-# Every line written so far is in the log: the logger flushes each one.
+# With a window manager the window is closed through it and the question
+# that follows answered with Apply, so that the filter ends as a user ends
+# it. Without one the window has no key that closes it: the host is ended
+# (the worker follows when it sees its host gone). Every line written so
+# far is in the log: the logger flushes each one.
 if [ "$alive" = yes ]; then
   xdotool key Escape
+  if [ -n "$wmpid" ]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+F4
+    sleep 1.5
+    xdotool key Return
+    wait_until 30 sh -c "! kill -0 $hostpid" || true
+  fi
   kill "$hostpid" 2>/dev/null || true
 fi
 wait "$hostpid" 2>/dev/null || true
@@ -126,7 +170,9 @@ echo "application log:      $(stat -c %s "$applog" 2>/dev/null || echo 0) bytes 
 echo "  warning lines:      $(count '] \[wrn\] \[' "$applog")"
 echo "  critical lines:     $(count '] \[crt\] \[' "$applog")"
 echo "  limit notes:        $(count 'limit of .* bytes reached' "$applog")"
+echo "  X errors:           $(count 'XCB error' "$applog")"
 echo "terminal:             $(stat -c %s "$terminal") bytes ($terminal)"
 echo "  limit notes:        $(count 'limit of .* bytes reached' "$terminal")"
+echo "  X errors:           $(count 'XCB error' "$terminal")"
 echo "categories in the log (lines):"
 [ -e "$applog" ] && sed -n 's/^\[[0-9]*\] \[[0-9:]*\] \[[^]]*\] \[[a-z#0-9]*\] \[\([^]]*\)\].*/\1/p' "$applog" | sort | uniq -c | sort -rn | head -15

@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace file_StreamTest {
 
 using namespace HalvaneTest;
 using Orbel::HostSim::HostSession;
+using Orbel::HostSim::MasterPad;
 using Orbel::HostSim::Message;
 using Orbel::HostSim::Request;
 
@@ -284,5 +290,157 @@ TEST(BrokenBlock, SendingSlaveWantsClearToSend)
       "[S]: ASSERTION FAILED: RPC/RpcSlaveBroker:309, send_data_block: first_pass || message_code() == M2S_ClearToSend\n"))
       << w.rpcLog().constData();
 }
+
+// --- a master that changes a block's size while the slave takes it ---
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kRaceBlock = 4000; // no other message of the exchange carries this many bytes
+constexpr std::uint32_t kRaceBlocks = 256;
+// The pad's largest block: it passes every check but the one against the
+// bytes still due, and a copy of that many bytes stays inside the pad.
+constexpr std::uint32_t kOversized = 4 * kMiB;
+
+// Turns the pad's data size from the block's size to kOversized and back,
+// holding each for its time, for as long as it lives. Only a field that
+// holds the block's size is touched, so the slave's own requests keep theirs.
+class SizeFlipper
+{
+public:
+  SizeFlipper(MasterPad pad, std::chrono::nanoseconds valid, std::chrono::nanoseconds oversized)
+      : m_thread([this, pad, valid, oversized] { run(pad, valid, oversized); })
+  {
+  }
+  ~SizeFlipper()
+  {
+    m_stop = true;
+    m_thread.join();
+  }
+  SizeFlipper(const SizeFlipper&) = delete;
+  SizeFlipper& operator=(const SizeFlipper&) = delete;
+
+private:
+  // False once stopped.
+  bool hold(std::chrono::nanoseconds time) const
+  {
+    const SteadyClock::time_point end = SteadyClock::now() + time;
+    while (SteadyClock::now() < end)
+      if (m_stop.load(std::memory_order_relaxed))
+        return false;
+    return !m_stop.load(std::memory_order_relaxed);
+  }
+
+  void run(MasterPad pad, std::chrono::nanoseconds valid, std::chrono::nanoseconds oversized)
+  {
+    while (hold(valid)) {
+      if (!pad.replaceDataSize(kRaceBlock, kOversized))
+        continue;
+      hold(oversized);
+      pad.replaceDataSize(kOversized, kRaceBlock);
+    }
+  }
+
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+struct RaceRow
+{
+  const char* name;
+  friend void PrintTo(const RaceRow& r, std::ostream* os) { *os << r.name; }
+  bool rpcLog; // its debug line lies between the slave's check and its copy
+  std::chrono::nanoseconds valid;     // how long the field holds the block's size
+  std::chrono::nanoseconds oversized; // and then kOversized
+};
+
+class SizeChangedUnderTheSlave : public testing::TestWithParam<RaceRow>
+{
+};
+
+std::string raceName(const testing::TestParamInfo<RaceRow>& info)
+{
+  return info.param.name;
+}
+
+// The debug line keeps the slave for microseconds between its check and a
+// second reading of the field, many changes long: the two readings are as
+// good as independent, and about every other run meets the oversized value
+// in the second one first. Without the line the stretch is a few loads and
+// comparisons; a second reading is met only now and then.
+const RaceRow kRaceRows[] = {
+    {"WithTheDebugLog", true, std::chrono::nanoseconds(900), std::chrono::nanoseconds(100)},
+    {"WithoutTheDebugLog", false, std::chrono::nanoseconds(300), std::chrono::nanoseconds(0)},
+};
+
+} // namespace
+
+// The slave must copy a block by the size it checked. Each run therefore
+// either takes the whole stream intact or sees the oversized value in its
+// check and refuses the block: the assertion line, and the process ends at
+// once without a word to the master (no S2M_ClearToSend, no goodbye), so the
+// master learns of it only from the process's end. A copy by a second
+// reading of the field runs past the destination, which in the probe ends
+// where an inaccessible region begins.
+TEST_P(SizeChangedUnderTheSlave, CopiesOnlyWhatItChecked)
+{
+  const RaceRow& row = GetParam();
+  constexpr int kRuns = 16;
+  const SteadyClock::time_point deadline = SteadyClock::now() + std::chrono::seconds(40);
+  const QByteArray refusal = "[S]: ASSERTION FAILED: RPC/RpcSlaveBroker:259, receive_data_block: block_size <= size\n";
+  int whole = 0;
+  int refused = 0;
+  for (int run = 0; run < kRuns && SteadyClock::now() < deadline; ++run) {
+    WorkerSession w(probePath());
+    w.options.waitLimitMs = 10000;
+    if (!row.rpcLog)
+      std::replace(w.options.environment.begin(), w.options.environment.end(), std::string("ORBEL_RPC_LOG=1"),
+                   std::string("ORBEL_RPC_LOG=0"));
+    w.options.extraArguments = {"recv:" + std::to_string(kRaceBlock * kRaceBlocks)};
+    HostSession& s = w.start();
+    ProbeMaster master;
+    master.sendFirst = [&master](HostSession& session, std::uint32_t count) {
+      master.sent = pattern(count, 7);
+      for (std::uint32_t block = 0, done = 0;; ++block) {
+        const std::uint32_t n = std::min(count - done, kRaceBlock);
+        session.writeBlock(block, master.sent.data() + done, n);
+        session.postSlave();
+        done += n;
+        if (done == count)
+          return; // the probe's next request reports what arrived
+        Request r;
+        if (!session.nextRequest(r))
+          return; // the slave refused the block and is gone
+        if (r.code != S2M_ClearToSend || r.size != 0)
+          return session.fail("block #" + std::to_string(block) + " answered by " + std::to_string(r.code));
+      }
+    };
+    master.install(s);
+    {
+      const SizeFlipper flipper(s.pad(), row.valid, row.oversized);
+      s.sendInit(0);
+      s.run();
+    }
+
+    const QByteArray log = w.rpcLog();
+    const std::string context = "run " + std::to_string(run) + ": the probe " + s.exitText() + "\n" +
+                                w.standardError().constData() + log.right(2000).constData();
+    if (w.exitStatus() == 0) {
+      ++whole;
+      ASSERT_TRUE(s.errors().empty()) << s.errors().front() << "\n" << context;
+      ASSERT_EQ(master.reportedHash, RpcProbe::hashBytes(master.sent.data(), master.sent.size())) << context;
+    } else {
+      ++refused;
+      ASSERT_EQ(w.exitStatus(), 1) << context;
+      ASSERT_EQ(countOf(log, refusal), 1) << context;
+      ASSERT_FALSE(w.standardError().contains("Sanitizer")) << context;
+    }
+  }
+  EXPECT_GT(refused, 0) << "the field never changed while the slave looked at it";
+  std::printf("%d of %d runs took the whole stream, %d refused a block\n", whole, whole + refused, refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, SizeChangedUnderTheSlave, testing::ValuesIn(kRaceRows), raceName);
 
 }  // namespace file_StreamTest

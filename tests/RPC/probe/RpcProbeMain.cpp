@@ -13,9 +13,44 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The destination of a received stream ends where an inaccessible region as
+// long as the largest block begins: a copy that runs past the bytes announced
+// faults at once, in every build, instead of quietly overwriting the heap.
+class GuardedBuffer
+{
+public:
+  explicit GuardedBuffer(std::uint32_t count)
+  {
+    const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::size_t usable = (std::size_t(count) + page - 1) / page * page;
+    m_length = usable + std::size_t(RpcMsgPad::MaxDataSize) + page;
+    void* a = ::mmap(nullptr, m_length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (a == MAP_FAILED)
+      throw std::runtime_error("probe: no memory for the stream");
+    m_base = static_cast<unsigned char*>(a);
+    if (usable && ::mprotect(m_base, usable, PROT_READ | PROT_WRITE) != 0) {
+      ::munmap(m_base, m_length);
+      throw std::runtime_error("probe: no memory for the stream");
+    }
+    m_data = m_base + usable - count;
+  }
+  ~GuardedBuffer() { ::munmap(m_base, m_length); }
+  GuardedBuffer(const GuardedBuffer&) = delete;
+  GuardedBuffer& operator=(const GuardedBuffer&) = delete;
+
+  unsigned char* data() const { return m_data; }
+
+private:
+  unsigned char* m_base = nullptr;
+  unsigned char* m_data = nullptr;
+  std::size_t m_length = 0;
+};
 
 void expectReply(std::int32_t code)
 {
@@ -39,15 +74,16 @@ void runStream(const std::string& item)
   request.set<std::uint32_t>(RpcProbe::kOffCount, count);
   send_msg(RpcProbe::kStreamRequest, request);
 
-  std::vector<unsigned char> data(count);
   if (op == "recv") {
+    const GuardedBuffer data(count);
     if (!receive_data_block(data.data(), count))
       throw std::runtime_error("probe: nothing received");
     SimpleMsg<RpcProbe::kRecordSize> result;
-    result.set<std::uint64_t>(RpcProbe::kOffHash, RpcProbe::hashBytes(data.data(), data.size()));
+    result.set<std::uint64_t>(RpcProbe::kOffHash, RpcProbe::hashBytes(data.data(), count));
     send_msg(RpcProbe::kStreamResult, result);
   } else {
     expectReply(M2S_Void);
+    std::vector<unsigned char> data(count);
     for (std::uint32_t i = 0; i < count; ++i)
       data[i] = RpcProbe::patternByte(i);
     send_data_block(data.data(), count);
