@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,9 +39,13 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <qpa/qplatformnativeinterface.h>
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace ScreenHarness {
 
@@ -391,6 +396,26 @@ QImage grabScreen(const QWidget* widget)
   return screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height()).toImage();
 }
 
+QPoint mappedOrigin(const QWidget* widget)
+{
+  const QWidget* top = widget->window();
+  const QPoint inTop = widget->mapTo(top, QPoint(0, 0));
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  auto* connection =
+      native ? static_cast<xcb_connection_t*>(native->nativeResourceForIntegration("connection")) : nullptr;
+  // Asking for the window id of a window not made yet would make it.
+  if (!connection || !top->testAttribute(Qt::WA_WState_Created) || !top->internalWinId())
+    return top->mapToGlobal(inTop);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_translate_coordinates_cookie_t cookie =
+      xcb_translate_coordinates(connection, xcb_window_t(top->internalWinId()), root, int16_t(inTop.x()), int16_t(inTop.y()));
+  const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+      xcb_translate_coordinates_reply(connection, cookie, nullptr), &std::free);
+  if (!reply)
+    return top->mapToGlobal(inTop);
+  return QPoint(reply->dst_x, reply->dst_y);
+}
+
 QStringList clippedTexts(QWidget* root)
 {
   QStringList out;
@@ -532,6 +557,14 @@ QStringList clippedTextsInLanguage(PluginUI& window, const QString& code)
 bool waitUntil(const std::function<bool()>& condition, int limitMs)
 {
   return HalvaneTest::waitFor(condition, limitMs);
+}
+
+bool clickOnScreen(const QWidget* widget)
+{
+  const QPoint at = mappedOrigin(widget) + widget->rect().center();
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                       QString::number(at.y()), QStringLiteral("click"),
+                                                       QStringLiteral("1")}) == 0;
 }
 
 bool hover(QWidget* widget)

@@ -71,6 +71,11 @@ std::vector<RowReading> renderedRows(QWidget* itemView);
 // The screen's pixels under the widget, in widget pixels.
 QImage grabScreen(const QWidget* widget);
 
+// Where the X server shows the widget's top-left corner on the screen, read
+// from the server: Qt's own mapping holds what Qt was last told, which a
+// window manager's move can leave behind.
+QPoint mappedOrigin(const QWidget* widget);
+
 // Texts of shown widgets under root that are cut where their widget could
 // show them whole: labels, buttons, tabs, combo boxes, item rows. Each entry
 // names the widget's class, object name and text. Runs for whatever
@@ -79,6 +84,11 @@ QStringList clippedTexts(QWidget* root);
 // The same after the window switched to the language (its code, "en",
 // "de", ...), for the window and each dialog open at the time.
 QStringList clippedTextsInLanguage(PluginUI& window, const QString& code);
+
+// A left click of the real pointer through the X server (xdotool) on the
+// widget's centre, where the server shows it: the events come as a user's
+// do, window manager included. False when xdotool could not be run.
+bool clickOnScreen(const QWidget* widget);
 
 // Processes events until the condition holds; false when the limit passed.
 bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000);
