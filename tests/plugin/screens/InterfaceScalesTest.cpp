@@ -9,6 +9,7 @@
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
 #include "gui/TabBar.h"
+#include "plugin/OptionsUI.h"
 #include "plugin/PluginUI.h"
 #include "style/StyleScale.h"
 
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QTest>
 #include <QFont>
 #include <QToolButton>
@@ -117,6 +120,39 @@ TEST_F(InterfaceScales, EveryOfferedScaleShowsPanelsAndTextsWhole)
         EXPECT_EQ(squeezedPanels(w).join(QLatin1Char('\n')).toStdString(), std::string());
       }
       EXPECT_EQ(clippedTexts(&w).join(QLatin1Char('\n')).toStdString(), std::string());
+    }
+  }
+}
+
+TEST_F(InterfaceScales, EveryComboShowsItsTextWholeInBothThemes)
+{
+  for (const char* theme : {"ModernStyle", "ModernGray"}) {
+    for (double scale : offeredScales()) {
+      SCOPED_TRACE(std::string(theme) + " " + std::to_string(scale));
+      useTheme(theme, scale);
+      PluginUI w(nullptr, &result);
+      openWindow(w, QSize(1280, 800));
+      for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        mode->click();
+        settle();
+        EXPECT_EQ(comboTextsCut(&w).join(QLatin1Char('\n')).toStdString(), std::string());
+      }
+      QStringList inOptions;
+      bool seen = false;
+      QTimer::singleShot(0, [&] {
+        waitUntil([] { return qobject_cast<OptionsUI*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+          return;
+        seen = waitUntil([&] { return dialog->isVisible(); });
+        settle();
+        inOptions = comboTextsCut(dialog);
+        dialog->reject();
+      });
+      w.showOption();
+      EXPECT_TRUE(seen);
+      EXPECT_EQ(inOptions.join(QLatin1Char('\n')).toStdString(), std::string());
     }
   }
 }

@@ -416,6 +416,54 @@ QPoint mappedOrigin(const QWidget* widget)
   return QPoint(reply->dst_x, reply->dst_y);
 }
 
+namespace {
+
+bool comboCutsItsText(QComboBox* combo, QString* painted = nullptr)
+{
+  const QString text = combo->currentText();
+  // Narrower than its hint a box may elide; at its hint or wider, the style
+  // promised the room for its longest item.
+  if (text.isEmpty() || combo->isEditable() || combo->width() < combo->sizeHint().width())
+    return false;
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = false;
+  option.currentText = text;
+  const QRect field =
+      combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  // What the box paints: the runs spell the text (an etched disabled text
+  // twice) and stay inside the label's field, which clips them.
+  QString drawn;
+  QRectF extent;
+  for (const PaintedText& run : paintedTexts(combo)) {
+    drawn += run.text;
+    extent |= run.rect;
+  }
+  const QString whole = text.simplified();
+  drawn = drawn.simplified();
+  if (painted)
+    *painted = drawn;
+  if (drawn != whole && drawn != whole + whole && drawn != whole + QLatin1Char(' ') + whole)
+    return true;
+  return extent.left() < field.left() - 1 || extent.right() > field.right() + 2;
+}
+
+} // namespace
+
+QStringList comboTextsCut(QWidget* root)
+{
+  QStringList out;
+  for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+    QString painted;
+    if (shown(combo) && comboCutsItsText(combo, &painted))
+      out << QStringLiteral("%1 at %2 px painted \"%3\"")
+                 .arg(describe(combo, combo->currentText()))
+                 .arg(combo->width())
+                 .arg(painted);
+  }
+  return out;
+}
+
 QStringList clippedTexts(QWidget* root)
 {
   QStringList out;
@@ -501,18 +549,8 @@ QStringList clippedTexts(QWidget* root)
       continue;
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      const QString text = combo->currentText();
-      if (text.isEmpty() || combo->isEditable())
-        continue;
-      QStyleOptionComboBox option;
-      option.initFrom(combo);
-      option.editable = false;
-      option.currentText = text;
-      int room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-      if (!combo->itemIcon(combo->currentIndex()).isNull())
-        room -= combo->iconSize().width() + 4;
-      if (fm.horizontalAdvance(text) > room + 1)
-        out << describe(w, text);
+      if (comboCutsItsText(combo))
+        out << describe(w, combo->currentText());
       continue;
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) {

@@ -81,6 +81,10 @@ QPoint mappedOrigin(const QWidget* widget);
 // names the widget's class, object name and text. Runs for whatever
 // language and scale the window has at the time.
 QStringList clippedTexts(QWidget* root);
+// The shown combo boxes under root at or above their size hint whose
+// current text is not painted whole inside the label's field: the exact
+// reading of what clippedTexts reports for combo boxes.
+QStringList comboTextsCut(QWidget* root);
 // The same after the window switched to the language (its code, "en",
 // "de", ...), for the window and each dialog open at the time.
 QStringList clippedTextsInLanguage(PluginUI& window, const QString& code);
