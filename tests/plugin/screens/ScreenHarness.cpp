@@ -180,7 +180,9 @@ bool shown(const QWidget* w)
   if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
     return false;
   const QRegion visible = w->visibleRegion();
-  if (visible.isEmpty())
+  // Covered whole by a widget stacked above it (a pinned dock group) is
+  // not shown either.
+  if (visible.isEmpty() || seenRegion(w).isEmpty())
     return false;
   const QWidget* top = w->window();
   const QRect inTop = visible.boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
@@ -595,6 +597,27 @@ QStringList clippedTextsInLanguage(PluginUI& window, const QString& code)
 bool waitUntil(const std::function<bool()>& condition, int limitMs)
 {
   return HalvaneTest::waitFor(condition, limitMs);
+}
+
+QRegion seenRegion(const QWidget* widget)
+{
+  if (!widget->isVisible())
+    return QRegion();
+  // From geometry alone: the widget's own children draw inside it and count
+  // as seen.
+  QRegion seen(widget->rect());
+  for (const QWidget* w = widget; w && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+    const QObjectList& siblings = parent->children();
+    for (int i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+      auto* above = qobject_cast<QWidget*>(siblings.at(i));
+      if (!above || above->isWindow() || !above->isVisible())
+        continue;
+      seen -= QRect(widget->mapFrom(parent, above->pos()), above->size());
+    }
+  }
+  return seen;
 }
 
 bool clickOnScreen(const QWidget* widget)

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -88,6 +89,12 @@ QStringList comboTextsCut(QWidget* root);
 // The same after the window switched to the language (its code, "en",
 // "de", ...), for the window and each dialog open at the time.
 QStringList clippedTextsInLanguage(PluginUI& window, const QString& code);
+
+// The part of the widget a user sees, in its own pixels, from geometry: its
+// rectangle within each parent's, less what widgets stacked above it on the
+// way up to its window cover (a dock line's pinned groups over the ones
+// scrolling below them).
+QRegion seenRegion(const QWidget* widget);
 
 // A left click of the real pointer through the X server (xdotool) on the
 // widget's centre, where the server shows it: the events come as a user's

@@ -3,12 +3,18 @@
 # window manager: it frames every window and answers a client's moves itself,
 # which a bare X server never does, so faults of window placement show only
 # here. The manager's files go to a scratch folder, not the user's.
-#   under-window-manager.sh PROGRAM [ARGUMENTS...]
-# Exits 77 (skipped) when openbox is not installed.
+#   under-window-manager.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGUMENTS...]
+# The screen is 1920x1080 unless given. Exits 77 (skipped) when openbox is
+# not installed.
 set -eu
 if [ "${1:-}" != "--inside" ]; then
+  screen=1920x1080
+  if [ "${1:-}" = "--screen" ]; then
+    screen=$2
+    shift 2
+  fi
   command -v openbox >/dev/null 2>&1 || { echo "openbox is not installed (tools/install-deps.sh)"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inside "$@"
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside "$@"
 fi
 shift
 scratch=$(mktemp -d)
