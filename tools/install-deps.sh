@@ -11,7 +11,7 @@ packages=(
   liblcms2-dev libpixman-1-dev
   xvfb xauth libgl1-mesa-dri
   python3
-  xdotool
+  xdotool openbox libxcb1-dev
   qttranslations5-l10n fonts-noto-cjk
   "$@"
 )

@@ -88,6 +88,23 @@ void FileOptionsDialog::setTitleButtonIcon(QToolButton* button, const char* name
   Style::setButtonIcon(button, QString::fromLatin1(name), QStringLiteral("None"), QSize(16, 16));
 }
 
+// A dialog's native window is made where the dialog stands and only then
+// centred over its parent. Under a reparenting window manager that move is
+// a request the manager answers after it has framed the window, and Qt can
+// keep the frame's first position: the combo boxes' pop-ups then open that
+// far from their boxes. Centred first, the window is made in its place and
+// nothing moves it afterwards.
+void FileOptionsDialog::setVisible(bool visible)
+{
+  if (visible && !testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_Moved)) {
+    ensurePolished();
+    if (layout())
+      layout()->activate();
+    adjustPosition(parentWidget());
+  }
+  QDialog::setVisible(visible);
+}
+
 void FileOptionsDialog::closeWindow()
 {
   close();

@@ -44,6 +44,8 @@ public:
   // 7 bottom-left, 8 bottom-right.
   int resizeZoneAt() const { return resizeZone; }
 
+  void setVisible(bool visible) override;
+
 protected slots:
   void maximizeWindow();
   void closeWindow();

@@ -570,6 +570,16 @@ void LineDockLayout::setGeometry(const QRect& r)
   bool leading = true, needScroll = false;
   int newOffset = scrollOffset;
   const int sbAlong = along(scrollBar->sizeHint());
+  // The run of pinned items at the line's end stays there past an item
+  // longer than the view, as long as the line keeps room for the scroll bar
+  // between the pins: a tall panel scrolls between them and the headers at
+  // the end stay in view.
+  size_t trailStart = records.size();
+  int trailRun = 0;
+  while (trailStart > 1 && records[trailStart - 1].pinned) {
+    --trailStart;
+    trailRun += along(records[trailStart].hint) + space;
+  }
   for (size_t k = 0; k < records.size(); ++k) {
     LineItemInfo& info = records[k];
     if (auto* item = dynamic_cast<LineDockLayoutItem*>(items.at(info.index)); item && item->scrollTo) {
@@ -590,7 +600,8 @@ void LineDockLayout::setGeometry(const QRect& r)
     }
     if (k + 1 < records.size())
       len += resizable(info, len) ? gap : space;
-    if (info.pinned && !needScroll) {
+    const bool keepsEnd = !leading && k >= trailStart && leadLen + trailRun + sbAlong <= rLen;
+    if (info.pinned && (!needScroll || keepsEnd)) {
       (leading ? leadLen : trailLen) += len;
       continue;
     }

@@ -83,6 +83,12 @@ public:
   void applyPanelMode(bool express, bool setMode, bool arrange);
   // The Advanced arrangement used when none was saved.
   void arrangeDefaultPanels();
+  // Where a column cannot hold its panels at their size hints: the Hints
+  // are kept at the foot of theirs, so that their header stays in view
+  // below a panel taller than the window, and, with fold, panels are
+  // folded (the Navigator, then the Effects panel on the left, the Hints on
+  // the right).
+  void fitPanelsToColumns(bool fold);
   // The product and version, then the document's name, model, depth and
   // size.
   void updateTitle();

@@ -12,8 +12,13 @@
 #include "plugin/PluginUIPrivate.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -75,6 +80,8 @@ void PluginUI::initSetFilter()
       qWarning("iSF.6");
       restoreDocking(QStringLiteral("Panels"), panels.data(), int(panels.size()), palettes, paletteCount);
       restored = allInLines(panels, m_toolPalette);
+      if (restored)
+        fitPanelsToColumns(false);
       // A damaged, partial or foreign arrangement would leave panels out of
       // the window for good: the default one instead.
       if (!restored)
@@ -88,6 +95,7 @@ void PluginUI::initSetFilter()
         m_toolPalette->show();
       for (DockPanel* panel : panels)
         panel->show();
+      fitPanelsToColumns(true);
       saveDocking(QStringLiteral("Panels"));
     }
   }
@@ -159,6 +167,52 @@ void PluginUI::arrangeDefaultPanels()
   if (toolOptions && properties && properties->group())
     properties->group()->addPanel(toolOptions);
   addDockPanel(Orbel::GUI::DockRight, m_hintsPanel);
+}
+
+namespace {
+
+// The height a column's groups ask for at their size hints, separators
+// included: what its line must hold to show every group whole.
+int heightAsked(const QWidget* line)
+{
+  int asked = 0, groups = 0;
+  for (const QObject* child : line->children()) {
+    auto* group = qobject_cast<const Orbel::GUI::DockPanelGroup*>(child);
+    if (!group || group->isHidden())
+      continue;
+    asked += group->sizeHint().height();
+    ++groups;
+  }
+  const int gap = line->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, line);
+  return asked + std::max(groups - 1, 0) * std::max(gap, 1);
+}
+
+} // namespace
+
+void PluginUI::fitPanelsToColumns(bool fold)
+{
+  // The lines' heights come from the window's layout, which runs later.
+  const auto layOut = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (layout())
+      layout()->activate();
+  };
+  const auto lineOf = [](DockPanel* panel) -> QWidget* {
+    QWidget* line = panel && panel->group() ? panel->group()->parentWidget() : nullptr;
+    return qobject_cast<Orbel::GUI::LineDock*>(line) && line->height() > 0 ? line : nullptr;
+  };
+  const auto overfull = [](const QWidget* line) { return heightAsked(line) > line->height(); };
+  layOut();
+  if (QWidget* line = lineOf(m_hintsPanel); line && overfull(line))
+    m_hintsPanel->setPinned(true);
+  if (!fold)
+    return;
+  for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects"), m_hintsPanel}) {
+    if (QWidget* line = lineOf(panel); line && overfull(line)) {
+      panel->group()->setMinimized(true);
+      layOut();
+    }
+  }
 }
 
 void PluginUI::applyPanelMode(bool express, bool setMode, bool arrange)

@@ -300,7 +300,28 @@ QSize ModernStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
     if (!qstyleoption_cast<const QStyleOptionComboBox*>(option))
       break;
     const QSize base = QCommonStyle::sizeFromContents(type, option, contentsSize, widget);
-    const int width = boolProperty(widget, "fixedWidthTwinCombo") ? int(base.width() + 20 * s) : base.width();
+    // The label's field (SC_ComboBoxEditField) leaves out the frame at the
+    // left and the arrow at the right, and the label sits inset in it (one
+    // pixel each side of a centred text, five before a left-aligned one): a
+    // box at this size shows its longest item whole at every scale.
+    // The box measures its items by their glyphs' bounding boxes; the label
+    // elides by their advance, which a bold text exceeds by a few pixels.
+    int advanceSlack = 0;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+      const QFontMetricsF metrics(combo->font());
+      const QFontMetrics rounded(combo->font());
+      for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        const int slack = int(std::ceil(metrics.horizontalAdvance(text))) - rounded.boundingRect(text).width();
+        advanceSlack = std::max(advanceSlack, slack);
+      }
+    }
+    const int frame = proxy()->pixelMetric(PM_DefaultFrameWidth, nullptr, widget);
+    const int inset = boolProperty(widget, "leftTextAlign") ? 5 : 2;
+    const int labelled = contentsSize.width() + advanceSlack + frame + roundAway(16 * s) + inset;
+    int width = std::max(base.width(), labelled);
+    if (boolProperty(widget, "fixedWidthTwinCombo"))
+      width = int(width + 20 * s);
     return QSize(width, S(23) | 1);
   }
   case CT_MenuItem: {

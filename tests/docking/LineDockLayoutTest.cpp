@@ -257,6 +257,30 @@ TEST_F(LineDockLayoutTest, TrailingPinnedItemsFollowShortContent)
   EXPECT_TRUE(line->lineScrollBar()->isHidden());
 }
 
+TEST_F(LineDockLayoutTest, TrailingPinnedItemStaysAtTheEndPastAnItemLongerThanTheView)
+{
+  // A panel taller than the whole line scrolls between the ends; the pinned
+  // one after it keeps its place at the foot, where its header shows.
+  makeLine(DockLeft);
+  Block* g1 = add(100, 100, 100);
+  Block* tall = add(500, 500, 500);
+  Block* bottom = add(30, 30, 30, true);
+  DockTest::showAt(parent, QRect(100, 100, 40, 250));
+  place(QRect(0, 0, 40, 250));
+  ASSERT_FALSE(line->lineScrollBar()->isHidden());
+  EXPECT_EQ(bottom->geometry().bottom(), 249);
+  EXPECT_EQ(line->separatorRect2().top(), bottom->geometry().top() - kSeparator);
+  const QRect bottomBefore = bottom->geometry();
+  const int tallBefore = tall->geometry().top();
+  line->lineScrollBar()->setValue(line->lineScrollBar()->maximum());
+  line->setGeometry(QRect(0, 0, 40, 250));
+  EXPECT_EQ(bottom->geometry(), bottomBefore);
+  EXPECT_LT(tall->geometry().top(), tallBefore);
+  // Scrolled to the end, the tall panel's foot meets the pinned one.
+  EXPECT_EQ(tall->geometry().bottom() + 1 + 5 + kSeparator, bottom->geometry().top());
+  Q_UNUSED(g1);
+}
+
 TEST_F(LineDockLayoutTest, PinnedItemBetweenScrollingOnesScrollsWithThem)
 {
   makeLine(DockLeft);

@@ -1,7 +1,9 @@
 // The first window at every interface scale the Options dialog offers, in
 // Advanced and Express mode: every shown panel gets at least its minimum
-// size and no text is cut where its widget could show it whole. The tab
-// check itself is read on a bar of our own, whole and elided.
+// size and no text is cut where its widget could show it whole, every combo
+// box of the window and the Options dialog paints its text whole in both
+// themes, and neither a tab nor a tool's options move the right column. The
+// tab check itself is read on a bar of our own, whole and elided.
 
 #include "ScreenHarness.h"
 
@@ -9,6 +11,7 @@
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
 #include "gui/TabBar.h"
+#include "plugin/OptionsUI.h"
 #include "plugin/PluginUI.h"
 #include "style/StyleScale.h"
 
@@ -16,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QTest>
 #include <QFont>
 #include <QToolButton>
@@ -121,6 +126,39 @@ TEST_F(InterfaceScales, EveryOfferedScaleShowsPanelsAndTextsWhole)
   }
 }
 
+TEST_F(InterfaceScales, EveryComboShowsItsTextWholeInBothThemes)
+{
+  for (const char* theme : {"ModernStyle", "ModernGray"}) {
+    for (double scale : offeredScales()) {
+      SCOPED_TRACE(std::string(theme) + " " + std::to_string(scale));
+      useTheme(theme, scale);
+      PluginUI w(nullptr, &result);
+      openWindow(w, QSize(1280, 800));
+      for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
+        SCOPED_TRACE(mode->objectName().toStdString());
+        mode->click();
+        settle();
+        EXPECT_EQ(comboTextsCut(&w).join(QLatin1Char('\n')).toStdString(), std::string());
+      }
+      QStringList inOptions;
+      bool seen = false;
+      QTimer::singleShot(0, [&] {
+        waitUntil([] { return qobject_cast<OptionsUI*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+          return;
+        seen = waitUntil([&] { return dialog->isVisible(); });
+        settle();
+        inOptions = comboTextsCut(dialog);
+        dialog->reject();
+      });
+      w.showOption();
+      EXPECT_TRUE(seen);
+      EXPECT_EQ(inOptions.join(QLatin1Char('\n')).toStdString(), std::string());
+    }
+  }
+}
+
 TEST_F(InterfaceScales, ChoosingATabKeepsTheColumnWhereItIs)
 {
   for (double scale : offeredScales()) {
@@ -150,6 +188,54 @@ TEST_F(InterfaceScales, ChoosingATabKeepsTheColumnWhereItIs)
       ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
       settle();
       EXPECT_EQ(header->mapTo(&w, QPoint(0, 0)).y(), before) << bar->tabText(tab).toStdString();
+    }
+  }
+}
+
+TEST_F(InterfaceScales, ChoosingTheMaskBrushKeepsTheColumnWhereItIs)
+{
+  for (double scale : offeredScales()) {
+    SCOPED_TRACE(scale);
+    useTheme("ModernGray", scale);
+    PluginUI w(nullptr, &result);
+    openWindow(w, QSize(1280, 800));
+    Orbel::GUI::DockPanel* elements = nullptr;
+    Orbel::GUI::DockPanel* toolOptions = nullptr;
+    for (Orbel::GUI::DockPanel* panel : w.filterPanels()) {
+      if (panel->idString() == "Elements")
+        elements = panel;
+      if (panel->idString() == "Tool Options")
+        toolOptions = panel;
+    }
+    ASSERT_TRUE(elements && toolOptions && elements->group() && toolOptions->widget());
+    // Tool Options in front, as a user has it to see the brush's options.
+    Orbel::GUI::TabBar* bar = toolOptions->group()->groupLayout()->tabBar();
+    int tab = 0;
+    while (tab < bar->count() && bar->tabText(tab) != toolOptions->title())
+      ++tab;
+    ASSERT_LT(tab, bar->count());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    ASSERT_TRUE(waitUntil([&] { return bar->currentIndex() == tab; }));
+    settle();
+    QWidget* header = elements->group();
+    const int before = header->mapTo(&w, QPoint(0, 0)).y();
+    QWidget* content = toolOptions->widget();
+    for (const char* tool : {"Mask Brush", "Lights Tool"}) {
+      SCOPED_TRACE(tool);
+      QToolButton* button = nullptr;
+      for (QToolButton* b : w.toolPalette()->findChildren<QToolButton*>())
+        if (b->isVisible() && b->toolTip().contains(QLatin1String(tool)))
+          button = b;
+      ASSERT_TRUE(button);
+      const QSize was = content->sizeHint();
+      ASSERT_TRUE(clickOnScreen(button));
+      ASSERT_TRUE(waitUntil([&] { return button->isChecked(); }));
+      settle();
+      // The brush's options are rows more than the lights': the content
+      // the column holds did change, in view.
+      EXPECT_NE(content->sizeHint().height(), was.height());
+      EXPECT_FALSE(content->visibleRegion().isEmpty());
+      EXPECT_EQ(header->mapTo(&w, QPoint(0, 0)).y(), before);
     }
   }
 }

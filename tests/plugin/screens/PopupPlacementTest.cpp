@@ -1,6 +1,7 @@
-// A combo box's pop-up opens at its box, read from where its window is
-// mapped on the screen: in the Options dialog the first time it opens and
-// the times after, and in the main window's panels.
+// A combo box's pop-up opens at its box, read from where the X server shows
+// both windows: in the Options dialog (opened by a click on its button) the
+// first time it opens and the times after, and in the main window's panels.
+// CTest runs the cases on the bare server and again under a window manager.
 
 #include "ScreenHarness.h"
 
@@ -38,8 +39,9 @@ QStringList misplacedPopups(QWidget* root)
       out << combo->objectName() + QStringLiteral(": no pop-up");
       continue;
     }
-    const QRect box(combo->mapToGlobal(QPoint(0, 0)), combo->size());
-    const QRect shown = popup->frameGeometry();
+    // Both from the server: where the user sees them.
+    const QRect box(mappedOrigin(combo), combo->size());
+    const QRect shown(mappedOrigin(popup), popup->size());
     const bool level = shown.top() <= box.bottom() + kReach && shown.bottom() >= box.top() - kReach;
     const bool aligned = shown.left() <= box.right() && shown.right() >= box.left();
     if (!level || !aligned)
@@ -80,17 +82,23 @@ TEST_F(PopupPlacement, ComboPopupsOpenAtTheirBoxFirstTimeAndLater)
     for (int time = 1; time <= 2; ++time) {
       SCOPED_TRACE(time);
       QStringList found;
-      bool seen = false;
-      QTimer::singleShot(0, [&] {
-        waitUntil([] { return qobject_cast<OptionsUI*>(QApplication::activeModalWidget()) != nullptr; });
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+      bool seen = false, handled = false;
+      // The click's dialog runs its own event loop: the checks run from a
+      // timer inside it.
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<OptionsUI*>(QApplication::activeModalWidget());
+        if (!dialog || handled)
           return;
+        handled = true;
+        poll.stop();
         seen = waitUntil([&] { return dialog->isVisible(); });
         found = misplacedPopups(dialog);
         dialog->reject();
       });
-      w.showOption();
+      poll.start(50);
+      ASSERT_TRUE(clickOnScreen(w.btnOption));
+      EXPECT_TRUE(waitUntil([&] { return handled && !QApplication::activeModalWidget(); }, 20000));
       EXPECT_TRUE(seen);
       EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), std::string());
     }

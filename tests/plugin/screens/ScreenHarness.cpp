@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,9 +39,13 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <qpa/qplatformnativeinterface.h>
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 namespace ScreenHarness {
 
@@ -175,7 +180,9 @@ bool shown(const QWidget* w)
   if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
     return false;
   const QRegion visible = w->visibleRegion();
-  if (visible.isEmpty())
+  // Covered whole by a widget stacked above it (a pinned dock group) is
+  // not shown either.
+  if (visible.isEmpty() || seenRegion(w).isEmpty())
     return false;
   const QWidget* top = w->window();
   const QRect inTop = visible.boundingRect().translated(w->mapTo(top, QPoint(0, 0)));
@@ -391,6 +398,74 @@ QImage grabScreen(const QWidget* widget)
   return screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height()).toImage();
 }
 
+QPoint mappedOrigin(const QWidget* widget)
+{
+  const QWidget* top = widget->window();
+  const QPoint inTop = widget->mapTo(top, QPoint(0, 0));
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  auto* connection =
+      native ? static_cast<xcb_connection_t*>(native->nativeResourceForIntegration("connection")) : nullptr;
+  // Asking for the window id of a window not made yet would make it.
+  if (!connection || !top->testAttribute(Qt::WA_WState_Created) || !top->internalWinId())
+    return top->mapToGlobal(inTop);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_translate_coordinates_cookie_t cookie =
+      xcb_translate_coordinates(connection, xcb_window_t(top->internalWinId()), root, int16_t(inTop.x()), int16_t(inTop.y()));
+  const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+      xcb_translate_coordinates_reply(connection, cookie, nullptr), &std::free);
+  if (!reply)
+    return top->mapToGlobal(inTop);
+  return QPoint(reply->dst_x, reply->dst_y);
+}
+
+namespace {
+
+bool comboCutsItsText(QComboBox* combo, QString* painted = nullptr)
+{
+  const QString text = combo->currentText();
+  // Narrower than its hint a box may elide; at its hint or wider, the style
+  // promised the room for its longest item.
+  if (text.isEmpty() || combo->isEditable() || combo->width() < combo->sizeHint().width())
+    return false;
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.editable = false;
+  option.currentText = text;
+  const QRect field =
+      combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  // What the box paints: the runs spell the text (an etched disabled text
+  // twice) and stay inside the label's field, which clips them.
+  QString drawn;
+  QRectF extent;
+  for (const PaintedText& run : paintedTexts(combo)) {
+    drawn += run.text;
+    extent |= run.rect;
+  }
+  const QString whole = text.simplified();
+  drawn = drawn.simplified();
+  if (painted)
+    *painted = drawn;
+  if (drawn != whole && drawn != whole + whole && drawn != whole + QLatin1Char(' ') + whole)
+    return true;
+  return extent.left() < field.left() - 1 || extent.right() > field.right() + 2;
+}
+
+} // namespace
+
+QStringList comboTextsCut(QWidget* root)
+{
+  QStringList out;
+  for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+    QString painted;
+    if (shown(combo) && comboCutsItsText(combo, &painted))
+      out << QStringLiteral("%1 at %2 px painted \"%3\"")
+                 .arg(describe(combo, combo->currentText()))
+                 .arg(combo->width())
+                 .arg(painted);
+  }
+  return out;
+}
+
 QStringList clippedTexts(QWidget* root)
 {
   QStringList out;
@@ -476,18 +551,8 @@ QStringList clippedTexts(QWidget* root)
       continue;
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      const QString text = combo->currentText();
-      if (text.isEmpty() || combo->isEditable())
-        continue;
-      QStyleOptionComboBox option;
-      option.initFrom(combo);
-      option.editable = false;
-      option.currentText = text;
-      int room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
-      if (!combo->itemIcon(combo->currentIndex()).isNull())
-        room -= combo->iconSize().width() + 4;
-      if (fm.horizontalAdvance(text) > room + 1)
-        out << describe(w, text);
+      if (comboCutsItsText(combo))
+        out << describe(w, combo->currentText());
       continue;
     }
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
@@ -532,6 +597,35 @@ QStringList clippedTextsInLanguage(PluginUI& window, const QString& code)
 bool waitUntil(const std::function<bool()>& condition, int limitMs)
 {
   return HalvaneTest::waitFor(condition, limitMs);
+}
+
+QRegion seenRegion(const QWidget* widget)
+{
+  if (!widget->isVisible())
+    return QRegion();
+  // From geometry alone: the widget's own children draw inside it and count
+  // as seen.
+  QRegion seen(widget->rect());
+  for (const QWidget* w = widget; w && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    seen &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+    const QObjectList& siblings = parent->children();
+    for (int i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+      auto* above = qobject_cast<QWidget*>(siblings.at(i));
+      if (!above || above->isWindow() || !above->isVisible())
+        continue;
+      seen -= QRect(widget->mapFrom(parent, above->pos()), above->size());
+    }
+  }
+  return seen;
+}
+
+bool clickOnScreen(const QWidget* widget)
+{
+  const QPoint at = mappedOrigin(widget) + widget->rect().center();
+  return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                       QString::number(at.y()), QStringLiteral("click"),
+                                                       QStringLiteral("1")}) == 0;
 }
 
 bool hover(QWidget* widget)

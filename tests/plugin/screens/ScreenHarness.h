@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -71,14 +72,34 @@ std::vector<RowReading> renderedRows(QWidget* itemView);
 // The screen's pixels under the widget, in widget pixels.
 QImage grabScreen(const QWidget* widget);
 
+// Where the X server shows the widget's top-left corner on the screen, read
+// from the server: Qt's own mapping holds what Qt was last told, which a
+// window manager's move can leave behind.
+QPoint mappedOrigin(const QWidget* widget);
+
 // Texts of shown widgets under root that are cut where their widget could
 // show them whole: labels, buttons, tabs, combo boxes, item rows. Each entry
 // names the widget's class, object name and text. Runs for whatever
 // language and scale the window has at the time.
 QStringList clippedTexts(QWidget* root);
+// The shown combo boxes under root at or above their size hint whose
+// current text is not painted whole inside the label's field: the exact
+// reading of what clippedTexts reports for combo boxes.
+QStringList comboTextsCut(QWidget* root);
 // The same after the window switched to the language (its code, "en",
 // "de", ...), for the window and each dialog open at the time.
 QStringList clippedTextsInLanguage(PluginUI& window, const QString& code);
+
+// The part of the widget a user sees, in its own pixels, from geometry: its
+// rectangle within each parent's, less what widgets stacked above it on the
+// way up to its window cover (a dock line's pinned groups over the ones
+// scrolling below them).
+QRegion seenRegion(const QWidget* widget);
+
+// A left click of the real pointer through the X server (xdotool) on the
+// widget's centre, where the server shows it: the events come as a user's
+// do, window manager included. False when xdotool could not be run.
+bool clickOnScreen(const QWidget* widget);
 
 // Processes events until the condition holds; false when the limit passed.
 bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000);

@@ -1,7 +1,9 @@
 // The plug-in window as a user sees it on an X server: the top bar and the
 // tool palette show their pictures without overlapping texts, a whole
 // session logs no failed icon look-up, and a screenshot of the dark and of
-// the light theme goes to the test output ("screens").
+// the light theme goes to the test output ("screens"); a first run shows a
+// whole parameter row and every panel's header (CTest runs it again on a
+// 1280 x 800 screen under a window manager).
 
 #include "ScreenHarness.h"
 
@@ -162,4 +164,54 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
   EXPECT_EQ(s_failures.join(QLatin1Char('\n')), QString());
 }
 
-}  // namespace file_WindowScreensTest
+TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
+{
+  // A first run: no style or scale chosen, the window at its own first size.
+  Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
+  root.remove(QStringLiteral("UIScale"));
+  root.remove(QStringLiteral("Style"));
+  Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
+  PluginUI w(nullptr, &result);
+  openWindow(w);
+  const QRect screen = w.windowHandle()->screen()->geometry();
+  // Whole on the screen and not covered or scrolled away.
+  const auto seenWhole = [&](const QWidget* widget, const QRect& rect) {
+    const QRect global(ScreenHarness::mappedOrigin(widget) + rect.topLeft(), rect.size());
+    return screen.contains(global) && (ScreenHarness::seenRegion(widget) & rect) == QRegion(rect);
+  };
+
+  QWidget* parameters = nullptr;
+  QStringList hiddenHeaders;
+  for (Orbel::GUI::DockPanel* panel : w.allPanels()) {
+    if (!panel || !panel->widget() || !panel->group() || !panel->group()->isVisible())
+      continue;
+    if (panel->idString() == "Effect Parameters")
+      parameters = panel->widget();
+    // The header: the group above its current panel's content (all of a
+    // folded group).
+    QWidget* group = panel->group();
+    QWidget* shownContent = nullptr;
+    for (Orbel::GUI::DockPanel* other : w.allPanels())
+      if (other && other->group() == group && other->widget() && other->widget()->isVisible())
+        shownContent = other->widget();
+    const int top = shownContent ? shownContent->mapTo(group, QPoint(0, 0)).y() : group->height();
+    if (top <= 0 || !seenWhole(group, QRect(0, 0, group->width(), top)))
+      hiddenHeaders << QString::fromLatin1(panel->idString());
+  }
+  EXPECT_EQ(hiddenHeaders.join(QLatin1String(", ")).toStdString(), std::string());
+
+  ASSERT_TRUE(parameters);
+  QStringList rows;
+  bool wholeRow = false;
+  for (QWidget* row : parameters->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (row->isWindow() || !row->isVisible() || row->height() <= 0)
+      continue;
+    const QRegion seen = ScreenHarness::seenRegion(row);
+    rows << QStringLiteral("%1 %2 px of %3").arg(row->objectName()).arg(seen.boundingRect().height()).arg(row->height());
+    wholeRow = wholeRow || seenWhole(row, row->rect());
+  }
+  EXPECT_TRUE(wholeRow) << "on a " << screen.width() << "x" << screen.height() << " screen, rows seen: "
+                        << rows.join(QLatin1String(", ")).toStdString();
+}
+
+} // namespace file_WindowScreensTest
