@@ -164,7 +164,8 @@ fi
 wait "$hostpid" 2>/dev/null || true
 hostpid=""
 
-count() { grep -c -- "$1" "$2" 2>/dev/null || true; }
+# A session that logged nothing leaves no file: count 0 there, not nothing.
+count() { [ -e "$2" ] || { echo 0; return; }; grep -c -- "$1" "$2" || true; }
 echo "actions:              $actions in $seconds s (window still open at the end: $alive)"
 echo "application log:      $(stat -c %s "$applog" 2>/dev/null || echo 0) bytes ($applog)"
 echo "  warning lines:      $(count '] \[wrn\] \[' "$applog")"
@@ -175,4 +176,4 @@ echo "terminal:             $(stat -c %s "$terminal") bytes ($terminal)"
 echo "  limit notes:        $(count 'limit of .* bytes reached' "$terminal")"
 echo "  X errors:           $(count 'XCB error' "$terminal")"
 echo "categories in the log (lines):"
-[ -e "$applog" ] && sed -n 's/^\[[0-9]*\] \[[0-9:]*\] \[[^]]*\] \[[a-z#0-9]*\] \[\([^]]*\)\].*/\1/p' "$applog" | sort | uniq -c | sort -rn | head -15
+[ ! -e "$applog" ] || sed -n 's/^\[[0-9]*\] \[[0-9:]*\] \[[^]]*\] \[[a-z#0-9]*\] \[\([^]]*\)\].*/\1/p' "$applog" | sort | uniq -c | sort -rn | head -15
