@@ -75,6 +75,14 @@ QStringList squeezedPanels(PluginUI& w)
   return out;
 }
 
+Orbel::GUI::DockPanel* filterPanel(PluginUI& w, const char* id)
+{
+  for (Orbel::GUI::DockPanel* panel : w.filterPanels())
+    if (panel->idString() == id)
+      return panel;
+  return nullptr;
+}
+
 } // namespace
 
 TEST_F(InterfaceScales, TabCheckReportsOnlyTabsThatCutTheirText)
@@ -166,14 +174,8 @@ TEST_F(InterfaceScales, ChoosingATabKeepsTheColumnWhereItIs)
     useTheme("ModernGray", scale);
     PluginUI w(nullptr, &result);
     openWindow(w, QSize(1280, 800));
-    Orbel::GUI::DockPanel* elements = nullptr;
-    Orbel::GUI::DockPanel* toolOptions = nullptr;
-    for (Orbel::GUI::DockPanel* panel : w.filterPanels()) {
-      if (panel->idString() == "Elements")
-        elements = panel;
-      if (panel->idString() == "Tool Options")
-        toolOptions = panel;
-    }
+    Orbel::GUI::DockPanel* elements = filterPanel(w, "Elements");
+    Orbel::GUI::DockPanel* toolOptions = filterPanel(w, "Tool Options");
     ASSERT_TRUE(elements && toolOptions && elements->group() && toolOptions->group());
     // The first window shows the right column from its top.
     QWidget* header = elements->group();
@@ -199,14 +201,8 @@ TEST_F(InterfaceScales, ChoosingTheMaskBrushKeepsTheColumnWhereItIs)
     useTheme("ModernGray", scale);
     PluginUI w(nullptr, &result);
     openWindow(w, QSize(1280, 800));
-    Orbel::GUI::DockPanel* elements = nullptr;
-    Orbel::GUI::DockPanel* toolOptions = nullptr;
-    for (Orbel::GUI::DockPanel* panel : w.filterPanels()) {
-      if (panel->idString() == "Elements")
-        elements = panel;
-      if (panel->idString() == "Tool Options")
-        toolOptions = panel;
-    }
+    Orbel::GUI::DockPanel* elements = filterPanel(w, "Elements");
+    Orbel::GUI::DockPanel* toolOptions = filterPanel(w, "Tool Options");
     ASSERT_TRUE(elements && toolOptions && elements->group() && toolOptions->widget());
     // Tool Options in front, as a user has it to see the brush's options.
     Orbel::GUI::TabBar* bar = toolOptions->group()->groupLayout()->tabBar();
