@@ -215,6 +215,24 @@ inline float LensPower(float t, float e) {
   return powf(t, e);
 }
 
+// LensPower of four values at one exponent, lane by lane the same steps.
+inline __m128 LensPower4(__m128 t, float e) {
+  if (e >= 1.0f && e <= 64.0f && e == std::floor(e)) {
+    __m128 tp = _mm_set1_ps(1.0f);
+    for (int k = static_cast<int>(e); k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, t);
+      t = _mm_mul_ps(t, t);
+    }
+    return tp;
+  }
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, t);
+  for (float& l : lanes)
+    l = powf(l, e);
+  return _mm_load_ps(lanes);
+}
+
 // exp(-t^p), the power taken as raiseForFalloff does.
 inline float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raiseForFalloff(t)); }
 

@@ -4,6 +4,7 @@
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/LensHaloElement.h"
+#include "filters/halvane/LensWalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,36 @@ float LensSpotValue(float d, float rr, float r, float E, float E1) {
     return LensPower(t, E) * (E1 - E * t) * 1.4f;
   }
   return -1.0f;
+}
+
+__m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
+  const __m128 zw = _mm_mul_ps(rr, _mm_set1_ps(0.05f));
+  const __m128 a = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-5.0f)), rr);
+  const __m128 b = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-4.2f)), rr);
+  const __m128 c = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-3.0f)), rr);
+  const __m128 r2 = _mm_set1_ps(r + r);
+  const __m128 inA = _mm_cmplt_ps(d, a), inB = _mm_cmplt_ps(d, b), inC = _mm_cmplt_ps(d, c);
+  const auto pick = [](__m128 mask, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(mask, x), _mm_andnot_ps(mask, y)); };
+  // The zone's t: body, dip, rim, then the outer edge.
+  const __m128 t = pick(inA, _mm_div_ps(_mm_sub_ps(a, d), a),
+                        pick(inB, _mm_div_ps(_mm_sub_ps(b, d), _mm_sub_ps(b, a)),
+                             pick(inC, _mm_div_ps(_mm_sub_ps(c, d), _mm_sub_ps(c, b)),
+                                  _mm_div_ps(_mm_sub_ps(r2, d), _mm_sub_ps(r2, c)))));
+  // The powers lane by lane: t^2.3 inside the rim, t^E on the edge.
+  alignas(16) float ts[4], powers[4];
+  _mm_store_ps(ts, t);
+  const int edge = ~_mm_movemask_ps(inC);
+  for (int i = 0; i < 4; ++i)
+    powers[i] = (edge & (1 << i)) ? LensPower(ts[i], E) : std::pow(ts[i], 2.3f);
+  const __m128 p = _mm_load_ps(powers);
+  const __m128 zone = _mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(3.3f), _mm_mul_ps(_mm_set1_ps(2.3f), t)));
+  const __m128 outer =
+      _mm_mul_ps(_mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t))), _mm_set1_ps(1.4f));
+  const __m128 v =
+      pick(inA, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kBodyDip)), _mm_set1_ps(1.2f)),
+           pick(inB, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(kBodyDip)), _mm_set1_ps(1.0f)),
+                pick(inC, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kRimRise)), _mm_set1_ps(1.4f)), outer)));
+  return pick(_mm_cmplt_ps(d, r2), v, _mm_set1_ps(-1.0f));
 }
 
 LensColour DrawLensColour(ElementRng& rng) {
@@ -177,24 +208,39 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
     if (BoxOutsideSquare(MapRectBounds(*tileRect, T), r2))
       continue;
     const bool octagon = record->octagonal[i] != 0;
-    WithBlend(frame.blendFn, [&](auto blend) {
-      WalkWithin(*tileRect, T, r2 * r2, [&](int x, int y, Orbel::Detail::PointT<float> q) {
-        const float d2 = q.x * q.x + q.y * q.y;
-        if (!(d2 < r2 * r2))
-          return;
-        const float d = std::sqrt(d2);
-        const float rr = octagon ? octagonShape.radius(q, d, r) : r;
-        const float v = LensSpotValue(d, rr, r, E, E1);
-        if (!(v >= kMinContribution))
-          return;
-        const float rel = d / rr;
-        SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + record->hue[i]), record->saturation[i],
-                       record->intensity[i], ctx->baseColour);
-        blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
-              v * record->strength[i]);
-        drew = true;
-      });
-    });
+    const float hue = record->hue[i], S = record->saturation[i], I = record->intensity[i];
+    const float strength = record->strength[i];
+    const auto shade = [&](Orbel::Detail::PointT<float> q, float& value, float rgb[3]) {
+      const float d2 = q.x * q.x + q.y * q.y;
+      if (!(d2 < r2 * r2))
+        return false;
+      const float d = std::sqrt(d2);
+      const float rr = octagon ? octagonShape.radius(q, d, r) : r;
+      const float v = LensSpotValue(d, rr, r, E, E1);
+      if (!(v >= kMinContribution))
+        return false;
+      const float rel = d / rr;
+      SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + hue), S, I, rgb);
+      value = v * strength;
+      return true;
+    };
+    const __m128 vr = _mm_set1_ps(r), vr2 = _mm_set1_ps(r2);
+    const auto shade4 = [&](__m128 u, __m128 w, __m128& value, __m128 rgb[3]) {
+      const __m128 d2 = _mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(w, w));
+      const __m128 d = _mm_sqrt_ps(d2);
+      const __m128 rr = octagon ? octagonShape.radius4(u, w, d, vr) : vr;
+      const __m128 v = LensSpotValue4(d, rr, r, E, E1);
+      const __m128 lit = _mm_and_ps(_mm_cmplt_ps(d2, _mm_mul_ps(vr2, vr2)),
+                                    _mm_cmpge_ps(v, _mm_set1_ps(kMinContribution)));
+      const __m128 rel = _mm_div_ps(d, rr);
+      const __m128 turn =
+          _mm_add_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(rel, rel), rel), _mm_set1_ps(cf)), _mm_set1_ps(hue));
+      SpectrumColour4(SpectrumTurnOf4(turn), S, I, rgb);
+      value = _mm_mul_ps(v, _mm_set1_ps(strength));
+      return lit;
+    };
+    if (LensWalk(*tileRect, ctx, T, r2 * r2, shade, shade4))
+      drew = true;
   }
   return drew;
 }
