@@ -92,11 +92,11 @@ __m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
   const __m128 r2 = _mm_set1_ps(r + r);
   const __m128 inA = _mm_cmplt_ps(d, a), inB = _mm_cmplt_ps(d, b), inC = _mm_cmplt_ps(d, c);
   const auto pick = [](__m128 mask, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(mask, x), _mm_andnot_ps(mask, y)); };
-  // The zone's t: body, dip, rim, then the outer edge.
-  const __m128 t = pick(inA, _mm_div_ps(_mm_sub_ps(a, d), a),
-                        pick(inB, _mm_div_ps(_mm_sub_ps(b, d), _mm_sub_ps(b, a)),
-                             pick(inC, _mm_div_ps(_mm_sub_ps(c, d), _mm_sub_ps(c, b)),
-                                  _mm_div_ps(_mm_sub_ps(r2, d), _mm_sub_ps(r2, c)))));
+  // The zone's t: body, dip, rim, then the outer edge; one division for the
+  // lane's own zone.
+  const __m128 from = pick(inA, a, pick(inB, b, pick(inC, c, r2)));
+  const __m128 span = pick(inA, a, pick(inB, _mm_sub_ps(b, a), pick(inC, _mm_sub_ps(c, b), _mm_sub_ps(r2, c))));
+  const __m128 t = _mm_div_ps(_mm_sub_ps(from, d), span);
   // The powers lane by lane: t^2.3 inside the rim, t^E on the edge.
   alignas(16) float ts[4], powers[4];
   _mm_store_ps(ts, t);
