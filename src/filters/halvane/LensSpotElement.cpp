@@ -3,6 +3,7 @@
 #include "filters/halvane/Angles.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/FastExp.h"
 #include "filters/halvane/LensHaloElement.h"
 #include "filters/halvane/LensWalk.h"
 
@@ -22,8 +23,9 @@ constexpr float kBodyDip = 0.20000005f;
 constexpr float kRimRise = 0.39999998f;
 
 // 3.3 t^2.3 - 2.3 t^3.3: 0 at 0, 1 at 1, flat at both ends. Taken as
-// t^2.3 (3.3 - 2.3 t): one power per pixel instead of two.
-float zoneCurve(float t) { return std::pow(t, 2.3f) * (3.3f - 2.3f * t); }
+// t^2.3 (3.3 - 2.3 t): one power per pixel instead of two, and that one as
+// exp(2.3 ln t) by polynomials, which the pixel groups take four at a time.
+float zoneCurve(float t) { return FastPow(t, 2.3f) * (3.3f - 2.3f * t); }
 
 // cos x for |x| <= pi / 8 in double precision: the Taylor series to x^12,
 // whose remainder lies below 3e-17 there. The octagon's radius needs the
@@ -97,13 +99,8 @@ __m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
   const __m128 from = pick(inA, a, pick(inB, b, pick(inC, c, r2)));
   const __m128 span = pick(inA, a, pick(inB, _mm_sub_ps(b, a), pick(inC, _mm_sub_ps(c, b), _mm_sub_ps(r2, c))));
   const __m128 t = _mm_div_ps(_mm_sub_ps(from, d), span);
-  // The powers lane by lane: t^2.3 inside the rim, t^E on the edge.
-  alignas(16) float ts[4], powers[4];
-  _mm_store_ps(ts, t);
-  const int edge = ~_mm_movemask_ps(inC);
-  for (int i = 0; i < 4; ++i)
-    powers[i] = (edge & (1 << i)) ? LensPower(ts[i], E) : std::pow(ts[i], 2.3f);
-  const __m128 p = _mm_load_ps(powers);
+  // t^2.3 inside the rim (lanes on the edge take 1 there), t^E on the edge.
+  const __m128 p = pick(inC, FastPow4(pick(inC, t, _mm_set1_ps(1.0f)), 2.3f), LensPower4(t, E));
   const __m128 zone = _mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(3.3f), _mm_mul_ps(_mm_set1_ps(2.3f), t)));
   const __m128 outer =
       _mm_mul_ps(_mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t))), _mm_set1_ps(1.4f));

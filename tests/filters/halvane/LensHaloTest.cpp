@@ -142,8 +142,6 @@ TEST(SpectrumColour, PolynomialQuotientAgreesWithTheLibraryCosines) {
   // third's channel order is off by far more.
   EXPECT_LE(worstDouble, 8e-7);
   EXPECT_LE(worstCosf, 1.5e-6);
-  RecordProperty("worstFromDouble", std::to_string(worstDouble));
-  RecordProperty("worstFromCosf", std::to_string(worstCosf));
 }
 
 TEST(SpectrumColour, FourLanesGiveTheScalarBits) {
