@@ -233,6 +233,15 @@ inline __m128 LensPower4(__m128 t, float e) {
   return _mm_load_ps(lanes);
 }
 
+// The lens kinds' edge curve scale (e1 t^e - e t^e1) rises from 0 at t = 0
+// to scale at t = 1. A t at or below which it lies below half the cut
+// (kMinContribution / 2), so that no rounding of the float curve brings a
+// pixel there back above the cut: the pixels beyond that distance can be
+// left out of a walk without changing one. 0 when e is not a positive
+// finite number (nothing is left out). Remembered per thread for the last
+// exponent and scale asked for.
+float LensEdgeCut(float e, float scale);
+
 // exp(-t^p), the power taken as raiseForFalloff does.
 inline float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raiseForFalloff(t)); }
 

@@ -89,7 +89,9 @@ bool RenderLensHalo(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
     value = v;
     return lit;
   };
-  const bool drew = LensWalk(*tileRect, ctx, frame.toLocal, R * R, shade, shade4);
+  // Beyond the edge curve's cut the ring draws nothing.
+  const float reach = std::min(R, R - LensEdgeCut(e, 1.0f) * (R - r0));
+  const bool drew = LensWalk(*tileRect, ctx, frame.toLocal, reach * reach, shade, shade4);
   if (oneHue)
     std::copy(hueColour, hueColour + 3, ctx->baseColour);
   return drew;

@@ -196,6 +196,7 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   const float E = static_cast<float>(SE) * 100.0f / 100.0f;
   const float E1 = E + 1.0f;
   const LensOctagon octagonShape(record->rotation);
+  const float edgeCut = LensEdgeCut(E, 1.4f);
 
   bool drew = false;
   for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
@@ -236,7 +237,12 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
       value = _mm_mul_ps(v, _mm_set1_ps(strength));
       return lit;
     };
-    if (LensWalk(*tileRect, ctx, T, r2 * r2, shade, shade4))
+    // Beyond the edge curve's cut nothing is drawn: with the largest
+    // shape radius (r) the edge zone starts farthest out, so its t is
+    // largest there.
+    const float cMax = r * 0.05f * -3.0f + r;
+    const float reach = std::min(r2, r2 - edgeCut * (r2 - cMax));
+    if (LensWalk(*tileRect, ctx, T, reach * reach, shade, shade4))
       drew = true;
   }
   return drew;

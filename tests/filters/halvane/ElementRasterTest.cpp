@@ -468,6 +468,29 @@ TEST(FastPow, GroupsEqualTheScalarTwinAndStayNearTheDoublePower) {
   EXPECT_LE(worstFromPowf, 1.2e-7);
 }
 
+// The lens edge curve's cut: at the cut the curve lies at or below half the
+// drawing cut, and a little above it (1e-6 in t) above half the cut, for
+// the exponents the settings give; nothing is cut for exponents or scales
+// that are not positive.
+TEST(LensEdgeCut, IsTheLastTBelowHalfTheCut) {
+  const auto curve = [](double t, double e, double scale) {
+    return scale * std::pow(t, e) * (e + 1.0 - e * t);
+  };
+  for (float scale : {1.0f, 1.4f})
+    for (float e : {0.2f, 1.0f, 2.0f, 5.0f, 5.5f, 9.0f, 12.0f, 25.0f, 100.0f}) {
+      const float cut = LensEdgeCut(e, scale);
+      ASSERT_GT(cut, 0.0f) << e;
+      ASSERT_LT(cut, 1.0f) << e;
+      EXPECT_LE(curve(cut, e, scale), 0.5e-4) << e << " " << scale;
+      EXPECT_GT(curve(double(cut) + 1e-6, e, scale), 0.5e-4) << e << " " << scale;
+      // The float curve as the kinds take it stays below the drawing cut.
+      EXPECT_LT(LensPower(cut, e) * ((e + 1.0f) - e * cut) * scale, 1e-4f) << e;
+    }
+  for (float e : {0.0f, -1.0f, kNaNf, std::numeric_limits<float>::infinity()})
+    EXPECT_EQ(LensEdgeCut(e, 1.0f), 0.0f) << e;
+  EXPECT_EQ(LensEdgeCut(5.0f, 0.0f), 0.0f);
+}
+
 // Powers of n + 1/2 in the falloff are t^n sqrt(t); raise() keeps powf
 // for them, and every other power takes the same path in both.
 TEST(AureoleFalloff, HalfPowersTakeTheSquareRootWithinTwoUlpsOfPowf) {

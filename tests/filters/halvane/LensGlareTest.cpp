@@ -299,7 +299,9 @@ TEST(LensItems, StoredCountsAreCut) {
 // each lens kind at its defaults and with the settings that take the other
 // branches: whole and fractional edge exponents, one colour per item or
 // element, all octagons or all discs, and the modes blended lane by lane
-// (Multiply, Overlay) beside those blended four at a time.
+// (Multiply, Overlay) beside those blended four at a time. The groups leave
+// out pixels beyond the edge curve's cut (LensEdgeCut), the scalar walk
+// shades every pixel: equal images also show that the cut drops no light.
 struct GroupRow {
   const char* name;
   int kind;
@@ -315,6 +317,9 @@ TEST(LensItems, PixelGroupsEqualTheScalarWalk) {
       {"SpotDefaults", 11, {}, kBlendNormal},
       {"SpotAllOctagonsFullChrome", 11, {{"Round Part", 100}, {"Spot Chrome", 100}, {"Spot Edge", 1}}, kBlendNormal},
       {"SpotAllDiscsNoChromeMultiply", 11, {{"Round Part", 0}, {"Spot Chrome", 0}}, 3},
+      {"SpotSharpestEdge", 11, {{"Spot Edge", 100}, {"Spot Count", 30}}, kBlendNormal},
+      {"HaloSteepEdge", 10, {{"Halo Expand", 10}}, kBlendNormal},
+      {"HaloFlatEdge", 10, {{"Halo Expand", 90}}, kBlendNormal},
       {"BlickDefaults", kBlick, {}, kBlendNormal},
       {"BlickFractionalEdgeOverlay", kBlick, {{"Glare Edge", 33}, {"Glare Chrome", 100}}, 5},
       {"EllipseDefaults", kEllipse, {}, kBlendNormal},
