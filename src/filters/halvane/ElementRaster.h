@@ -128,6 +128,50 @@ private:
   __m128d uy = _mm_setzero_pd(), vy = _mm_setzero_pd();
 };
 
+// WalkTile with four pixels of a row lit together where the transform is
+// affine and SSE2 is not switched off: light4(u, v, x) takes four local
+// points (LocalPoint's operations on each) and returns the lit lanes as a
+// mask, with their intensities in x, each lane's the bits light gives that
+// pixel. Otherwise WalkTile with light.
+template <class Light, class Light4>
+bool WalkTileGroups(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light,
+                    Light4 light4) {
+  const ElementFrame& f = *ctx->frame;
+  if (!f.toLocal.isAffine() || DataStorage::cpuSimdLevel() == 0)
+    return WalkTile(tileRect, ctx, light);
+  return WithBlend(f.blendFn, [&](auto blend) {
+    bool drew = false;
+    // A row's last group may reach three lanes past it.
+    alignas(16) float xs[kElementTileSize + 4];
+    alignas(16) int32_t lit[kElementTileSize + 4];
+    const int width = tileRect.right - tileRect.left;
+    LocalPoints4 points(f.toLocal);
+    for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+      points.startRow(y);
+      int any = 0;
+      for (int i = 0; i < width; i += 4) {
+        __m128 u, v, x;
+        points.map(tileRect.left + i, u, v);
+        const __m128 on = light4(u, v, x);
+        _mm_store_ps(xs + i, _mm_and_ps(on, x)); // unlit lanes 0, as WalkTile leaves them
+        _mm_store_si128(reinterpret_cast<__m128i*>(lit + i), _mm_castps_si128(on));
+        any |= _mm_movemask_ps(on);
+      }
+      if (any == 0)
+        continue;
+      // Lanes past the row are not blended: run() takes width pixels.
+      bool rowLit = false;
+      for (int i = 0; i < width && !rowLit; ++i)
+        rowLit = lit[i] != 0;
+      if (!rowLit)
+        continue;
+      blend.run(ctx, (y - tileRect.top) * kElementTileSize, width, false, xs, lit);
+      drew = true;
+    }
+    return drew;
+  });
+}
+
 // The walk of the kinds whose pixels lie within a distance of their local
 // origin: rows top to bottom, each left to right, visit(x, y, q) with the
 // pixel's local point q, as LocalPoint gives it. Where the transform is
