@@ -189,7 +189,8 @@ inline void SpectrumColour(float h, float S, float I, float rgb[3]) {
 
 // SpectrumColour of four hues at one saturation and intensity, lane by
 // lane its operations in its order: rgb gets the red, green and blue lanes.
-inline void SpectrumColour4(__m128 h, float S, float I, __m128 rgb[3]) {
+// Inlined into the pixel groups: its lanes stay in registers.
+__attribute__((always_inline)) inline void SpectrumColour4(__m128 h, float S, float I, __m128 rgb[3]) {
   const __m128 vI = _mm_set1_ps(I);
   const __m128 m = _mm_set1_ps((1.0f - S) * I);
   const __m128 I3 = _mm_set1_ps(3.0f * I);
