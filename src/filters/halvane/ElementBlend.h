@@ -131,8 +131,12 @@ inline void blendPixel(ElementRenderContext* ctx, int index, bool keepBaseColour
 // blendPixel on four neighbouring pixels index .. index + 3 of a tile row,
 // the lanes set in `lit` only: its operations lane by lane, in its order,
 // so that each pixel gets the bits its own call would give.
+// With `colours` (red, green and blue, one per lane) each lane takes its
+// own light colour in place of baseColour, as a call after setting
+// baseColour to it with keepBaseColour would.
 template <class Op>
-inline void blendLanes(ElementRenderContext* ctx, int index, bool keepBaseColour, __m128 x, __m128 lit) {
+inline void blendLanes(ElementRenderContext* ctx, int index, bool keepBaseColour, __m128 x, __m128 lit,
+                       const __m128* colours = nullptr) {
   const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), half = _mm_set1_ps(0.5f);
   // A NaN or negative intensity is 0, above 1 is 1.
   x = _mm_and_ps(_mm_cmpge_ps(x, zero), x);
@@ -143,12 +147,12 @@ inline void blendLanes(ElementRenderContext* ctx, int index, bool keepBaseColour
   const __m128 Da = _mm_loadu_ps(ctx->alpha + index);
   const __m128 N = _mm_sub_ps(_mm_add_ps(Da, Sa), _mm_mul_ps(Sa, Da));
   const __m128 write = _mm_and_ps(lit, _mm_cmpneq_ps(N, zero));
-  const __m128 hot = keepBaseColour ? zero : _mm_cmpgt_ps(x, half);
+  const __m128 hot = keepBaseColour || colours ? zero : _mm_cmpgt_ps(x, half);
   const __m128 s = _mm_mul_ps(_mm_sub_ps(x, half), _mm_set1_ps(2.0f));
   const __m128 t = _mm_mul_ps(s, s);
   float* const channels[3] = {ctx->red, ctx->green, ctx->blue};
   for (int c = 0; c < 3; ++c) {
-    const __m128 base = _mm_set1_ps(ctx->baseColour[c]);
+    const __m128 base = colours ? colours[c] : _mm_set1_ps(ctx->baseColour[c]);
     const __m128 turned =
         _mm_add_ps(_mm_mul_ps(base, _mm_sub_ps(one, t)), _mm_mul_ps(_mm_set1_ps(ctx->hotColour[c]), t));
     const __m128 Cs = _mm_or_ps(_mm_and_ps(hot, turned), _mm_andnot_ps(hot, base));
@@ -191,6 +195,28 @@ struct Inline {
       if (lit[i] != 0)
         blendPixel<Op>(ctx, index + i, keepBaseColour, x[i]);
   }
+  // Four pixels index .. index + 3 (the lanes set in lit), each in its own
+  // colour (keepBaseColour), as four calls after setting baseColour would
+  // blend them; baseColour is left as it was where the mode has lanes.
+  void colourLanes(ElementRenderContext* ctx, int index, __m128 x, const __m128 colours[3], __m128 lit) const {
+    if constexpr (Op::kLanes) {
+      blendLanes<Op>(ctx, index, true, x, lit, colours);
+    } else {
+      alignas(16) float xs[4], rgb[3][4];
+      _mm_store_ps(xs, x);
+      for (int c = 0; c < 3; ++c)
+        _mm_store_ps(rgb[c], colours[c]);
+      const int mask = _mm_movemask_ps(lit);
+      for (int i = 0; i < 4; ++i) {
+        if (!(mask & (1 << i)))
+          continue;
+        ctx->baseColour[0] = rgb[0][i];
+        ctx->baseColour[1] = rgb[1][i];
+        ctx->baseColour[2] = rgb[2][i];
+        blendPixel<Op>(ctx, index + i, true, xs[i]);
+      }
+    }
+  }
 };
 
 // Any other blend function (a test's recorder) through its pointer.
@@ -204,6 +230,21 @@ struct ThroughPointer {
     for (int i = 0; i < n; ++i)
       if (lit[i] != 0)
         fn(ctx, index + i, keepBaseColour, x[i]);
+  }
+  void colourLanes(ElementRenderContext* ctx, int index, __m128 x, const __m128 colours[3], __m128 lit) const {
+    alignas(16) float xs[4], rgb[3][4];
+    _mm_store_ps(xs, x);
+    for (int c = 0; c < 3; ++c)
+      _mm_store_ps(rgb[c], colours[c]);
+    const int mask = _mm_movemask_ps(lit);
+    for (int i = 0; i < 4; ++i) {
+      if (!(mask & (1 << i)))
+        continue;
+      ctx->baseColour[0] = rgb[0][i];
+      ctx->baseColour[1] = rgb[1][i];
+      ctx->baseColour[2] = rgb[2][i];
+      fn(ctx, index + i, true, xs[i]);
+    }
   }
 };
 

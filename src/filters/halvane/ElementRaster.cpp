@@ -69,6 +69,34 @@ float AureolePower::farBeyondCut() const {
                                      1.0 / static_cast<double>(p)));
 }
 
+float LensEdgeCut(float e, float scale) {
+  thread_local float lastE = -1.0f, lastScale = 0.0f, lastCut = 0.0f;
+  if (e == lastE && scale == lastScale)
+    return lastCut;
+  float cut = 0.0f;
+  if (e > 0.0f && std::isfinite(e) && scale > 0.0f && std::isfinite(scale)) {
+    const double E = e;
+    const auto curve = [E, scale](double t) { return scale * std::pow(t, E) * (E + 1.0 - E * t); };
+    const double limit = 0.5 * static_cast<double>(kMinContribution);
+    // The curve rises monotonically over 0..1: bisect for where it meets
+    // the limit, keeping the lower end.
+    double lo = 0.0, hi = 1.0;
+    if (curve(hi) > limit) {
+      for (int i = 0; i < 160; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (curve(mid) <= limit ? lo : hi) = mid;
+      }
+      cut = static_cast<float>(lo);
+      if (static_cast<double>(cut) > lo)
+        cut = std::nextafter(cut, 0.0f);
+    }
+  }
+  lastE = e;
+  lastScale = scale;
+  lastCut = cut;
+  return cut;
+}
+
 float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) {
   // A zero width (a map without the key) would never step outwards.
   if (!(S > 0.0f))

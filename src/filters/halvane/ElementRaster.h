@@ -128,6 +128,50 @@ private:
   __m128d uy = _mm_setzero_pd(), vy = _mm_setzero_pd();
 };
 
+// WalkTile with four pixels of a row lit together where the transform is
+// affine and SSE2 is not switched off: light4(u, v, x) takes four local
+// points (LocalPoint's operations on each) and returns the lit lanes as a
+// mask, with their intensities in x, each lane's the bits light gives that
+// pixel. Otherwise WalkTile with light.
+template <class Light, class Light4>
+bool WalkTileGroups(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* ctx, Light light,
+                    Light4 light4) {
+  const ElementFrame& f = *ctx->frame;
+  if (!f.toLocal.isAffine() || DataStorage::cpuSimdLevel() == 0)
+    return WalkTile(tileRect, ctx, light);
+  return WithBlend(f.blendFn, [&](auto blend) {
+    bool drew = false;
+    // A row's last group may reach three lanes past it.
+    alignas(16) float xs[kElementTileSize + 4];
+    alignas(16) int32_t lit[kElementTileSize + 4];
+    const int width = tileRect.right - tileRect.left;
+    LocalPoints4 points(f.toLocal);
+    for (int y = tileRect.top; y < tileRect.bottom; ++y) {
+      points.startRow(y);
+      int any = 0;
+      for (int i = 0; i < width; i += 4) {
+        __m128 u, v, x;
+        points.map(tileRect.left + i, u, v);
+        const __m128 on = light4(u, v, x);
+        _mm_store_ps(xs + i, _mm_and_ps(on, x)); // unlit lanes 0, as WalkTile leaves them
+        _mm_store_si128(reinterpret_cast<__m128i*>(lit + i), _mm_castps_si128(on));
+        any |= _mm_movemask_ps(on);
+      }
+      if (any == 0)
+        continue;
+      // Lanes past the row are not blended: run() takes width pixels.
+      bool rowLit = false;
+      for (int i = 0; i < width && !rowLit; ++i)
+        rowLit = lit[i] != 0;
+      if (!rowLit)
+        continue;
+      blend.run(ctx, (y - tileRect.top) * kElementTileSize, width, false, xs, lit);
+      drew = true;
+    }
+    return drew;
+  });
+}
+
 // The walk of the kinds whose pixels lie within a distance of their local
 // origin: rows top to bottom, each left to right, visit(x, y, q) with the
 // pixel's local point q, as LocalPoint gives it. Where the transform is
@@ -214,6 +258,33 @@ inline float LensPower(float t, float e) {
     return AureolePower::integerPower(t, static_cast<int>(e));
   return powf(t, e);
 }
+
+// LensPower of four values at one exponent, lane by lane the same steps.
+inline __m128 LensPower4(__m128 t, float e) {
+  if (e >= 1.0f && e <= 64.0f && e == std::floor(e)) {
+    __m128 tp = _mm_set1_ps(1.0f);
+    for (int k = static_cast<int>(e); k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, t);
+      t = _mm_mul_ps(t, t);
+    }
+    return tp;
+  }
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, t);
+  for (float& l : lanes)
+    l = powf(l, e);
+  return _mm_load_ps(lanes);
+}
+
+// The lens kinds' edge curve scale (e1 t^e - e t^e1) rises from 0 at t = 0
+// to scale at t = 1. A t at or below which it lies below half the cut
+// (kMinContribution / 2), so that no rounding of the float curve brings a
+// pixel there back above the cut: the pixels beyond that distance can be
+// left out of a walk without changing one. 0 when e is not a positive
+// finite number (nothing is left out). Remembered per thread for the last
+// exponent and scale asked for.
+float LensEdgeCut(float e, float scale);
 
 // exp(-t^p), the power taken as raiseForFalloff does.
 inline float AureoleFalloff(float t, const AureolePower& power) { return expf(-power.raiseForFalloff(t)); }

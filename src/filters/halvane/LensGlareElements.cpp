@@ -4,6 +4,9 @@
 #include "filters/halvane/ElementRaster.h"
 #include "filters/halvane/LensHaloElement.h"
 #include "filters/halvane/LensSpotElement.h"
+#include "filters/halvane/LensWalk.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -15,6 +18,16 @@ namespace {
 constexpr float kGlareDip = -0.100000024f;
 
 float clampUnit(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// clampUnit of four values, NaN kept as clampUnit keeps it.
+__m128 clampUnit4(__m128 v) {
+  const __m128 one = _mm_set1_ps(1.0f);
+  v = _mm_andnot_ps(_mm_cmplt_ps(v, _mm_setzero_ps()), v);
+  const __m128 above = _mm_cmpgt_ps(v, one);
+  return _mm_or_ps(_mm_and_ps(above, one), _mm_andnot_ps(above, v));
+}
+
+__m128 select4(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
 
 // Where the two kinds differ.
 struct BlickKind {
@@ -38,6 +51,18 @@ struct BlickKind {
     return (static_cast<float>(CR) / 100.0f + static_cast<float>(CR) / 100.0f) * 0.2f;
   }
   static float profile(float d, float r, float E, float E1) { return LensBlickProfile(d, r, E, E1); }
+  // LensBlickProfile for four distances below 3r.
+  static __m128 profile4(__m128 d, __m128 r, __m128 r3, float E, float E1) {
+    const __m128 t = _mm_div_ps(_mm_sub_ps(r, d), r);
+    const __m128 dip = _mm_add_ps(
+        _mm_mul_ps(_mm_mul_ps(LensPower4(t, E), _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t))),
+                   _mm_set1_ps(kGlareDip)),
+        _mm_set1_ps(1.0f));
+    const __m128 fall = _mm_mul_ps(
+        _mm_div_ps(_mm_sub_ps(r3, d), _mm_add_ps(_mm_mul_ps(_mm_sub_ps(d, r), _mm_set1_ps(E)), _mm_add_ps(r, r))),
+        _mm_set1_ps(1.0f));
+    return select4(_mm_cmplt_ps(d, r), dip, fall);
+  }
 };
 
 struct EllipseKind {
@@ -52,6 +77,11 @@ struct EllipseKind {
   static float exponent(int ED) { return static_cast<float>(ED) / 100.0f * 10.0f; }
   static float chroma(int CR) { return static_cast<float>(CR) / 100.0f * 0.5f; }
   static float profile(float d, float r, float E, float E1) { return LensEllipseProfile(d, r, E, E1); }
+  // LensEllipseProfile for four distances below 3r.
+  static __m128 profile4(__m128 d, __m128, __m128 r3, float E, float E1) {
+    const __m128 t = _mm_div_ps(_mm_sub_ps(r3, d), r3);
+    return _mm_mul_ps(LensPower4(t, E), _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t)));
+  }
 };
 
 template <class Kind>
@@ -109,30 +139,54 @@ bool renderItems(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext
     const float r3 = 3.0f * r;
     if (BoxOutsideSquare(MapRectBounds(*tileRect, T), r3))
       continue;
+    const float hue = record->hue[i], S = record->saturation[i], I = record->intensity[i];
+    float itemColour[3];
     if (CR == 0)
-      SpectrumColour(record->hue[i], record->saturation[i], record->intensity[i], ctx->baseColour);
-    WithBlend(frame.blendFn, [&](auto blend) {
-      // An oval item tests d < r3 alone; its group test keeps a margin for that.
-      WalkWithin(*tileRect, T, Kind::kOval ? r3 * r3 * 1.001f : r3 * r3,
-                 [&](int x, int y, Orbel::Detail::PointT<float> q) {
-                   const float d2 = q.x * q.x + q.y * q.y;
-                   if (!Kind::kOval && !(d2 < r3 * r3))
-                     return;
-                   const float d = std::sqrt(d2);
-                   if (!(d < r3))
-                     return;
-                   const float v = clampUnit(Kind::profile(d, r, E, E1));
-                   if (v < kMinContribution)
-                     return;
-                   if (CR != 0) {
-                     const float rel = d / r;
-                     SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + record->hue[i]),
-                                    record->saturation[i], record->intensity[i], ctx->baseColour);
-                   }
-                   blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true, v);
-                   drew = true;
-                 });
-    });
+      SpectrumColour(hue, S, I, itemColour);
+    const auto shade = [&](Orbel::Detail::PointT<float> q, float& value, float rgb[3]) {
+      const float d2 = q.x * q.x + q.y * q.y;
+      if (!Kind::kOval && !(d2 < r3 * r3))
+        return false;
+      const float d = std::sqrt(d2);
+      if (!(d < r3))
+        return false;
+      const float v = clampUnit(Kind::profile(d, r, E, E1));
+      if (v < kMinContribution)
+        return false;
+      if (CR != 0) {
+        const float rel = d / r;
+        SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + hue), S, I, rgb);
+      } else {
+        std::copy(itemColour, itemColour + 3, rgb);
+      }
+      value = v;
+      return true;
+    };
+    const __m128 vr = _mm_set1_ps(r), vr3 = _mm_set1_ps(r3);
+    const auto shade4 = [&](__m128 u, __m128 w, __m128& value, __m128 rgb[3]) {
+      const __m128 d2 = _mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(w, w));
+      const __m128 d = _mm_sqrt_ps(d2);
+      __m128 lit = _mm_cmplt_ps(d, vr3);
+      if (!Kind::kOval)
+        lit = _mm_and_ps(lit, _mm_cmplt_ps(d2, _mm_mul_ps(vr3, vr3)));
+      const __m128 v = clampUnit4(Kind::profile4(d, vr, vr3, E, E1));
+      lit = _mm_and_ps(lit, _mm_cmpnlt_ps(v, _mm_set1_ps(kMinContribution)));
+      if (CR != 0) {
+        const __m128 rel = _mm_div_ps(d, vr);
+        const __m128 turn = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(rel, rel), rel), _mm_set1_ps(cf)),
+                                       _mm_set1_ps(hue));
+        SpectrumColour4(SpectrumTurnOf4(turn), S, I, rgb);
+      } else {
+        LensFixedColour4(itemColour, rgb);
+      }
+      value = v;
+      return lit;
+    };
+    // An oval item tests d < r3 alone; its group test keeps a margin for that.
+    if (LensWalk(*tileRect, ctx, T, Kind::kOval ? r3 * r3 * 1.001f : r3 * r3, shade, shade4))
+      drew = true;
+    if (CR == 0)
+      std::copy(itemColour, itemColour + 3, ctx->baseColour);
   }
   return drew;
 }

@@ -3,7 +3,9 @@
 #include "filters/halvane/Angles.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/FastExp.h"
 #include "filters/halvane/LensHaloElement.h"
+#include "filters/halvane/LensWalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +23,9 @@ constexpr float kBodyDip = 0.20000005f;
 constexpr float kRimRise = 0.39999998f;
 
 // 3.3 t^2.3 - 2.3 t^3.3: 0 at 0, 1 at 1, flat at both ends. Taken as
-// t^2.3 (3.3 - 2.3 t): one power per pixel instead of two.
-float zoneCurve(float t) { return std::pow(t, 2.3f) * (3.3f - 2.3f * t); }
+// t^2.3 (3.3 - 2.3 t): one power per pixel instead of two, and that one as
+// exp(2.3 ln t) by polynomials, which the pixel groups take four at a time.
+float zoneCurve(float t) { return FastPow(t, 2.3f) * (3.3f - 2.3f * t); }
 
 // cos x for |x| <= pi / 8 in double precision: the Taylor series to x^12,
 // whose remainder lies below 3e-17 there. The octagon's radius needs the
@@ -81,6 +84,31 @@ float LensSpotValue(float d, float rr, float r, float E, float E1) {
     return LensPower(t, E) * (E1 - E * t) * 1.4f;
   }
   return -1.0f;
+}
+
+__m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
+  const __m128 zw = _mm_mul_ps(rr, _mm_set1_ps(0.05f));
+  const __m128 a = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-5.0f)), rr);
+  const __m128 b = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-4.2f)), rr);
+  const __m128 c = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-3.0f)), rr);
+  const __m128 r2 = _mm_set1_ps(r + r);
+  const __m128 inA = _mm_cmplt_ps(d, a), inB = _mm_cmplt_ps(d, b), inC = _mm_cmplt_ps(d, c);
+  const auto pick = [](__m128 mask, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(mask, x), _mm_andnot_ps(mask, y)); };
+  // The zone's t: body, dip, rim, then the outer edge; one division for the
+  // lane's own zone.
+  const __m128 from = pick(inA, a, pick(inB, b, pick(inC, c, r2)));
+  const __m128 span = pick(inA, a, pick(inB, _mm_sub_ps(b, a), pick(inC, _mm_sub_ps(c, b), _mm_sub_ps(r2, c))));
+  const __m128 t = _mm_div_ps(_mm_sub_ps(from, d), span);
+  // t^2.3 inside the rim (lanes on the edge take 1 there), t^E on the edge.
+  const __m128 p = pick(inC, FastPow4(pick(inC, t, _mm_set1_ps(1.0f)), 2.3f), LensPower4(t, E));
+  const __m128 zone = _mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(3.3f), _mm_mul_ps(_mm_set1_ps(2.3f), t)));
+  const __m128 outer =
+      _mm_mul_ps(_mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t))), _mm_set1_ps(1.4f));
+  const __m128 v =
+      pick(inA, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kBodyDip)), _mm_set1_ps(1.2f)),
+           pick(inB, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(kBodyDip)), _mm_set1_ps(1.0f)),
+                pick(inC, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kRimRise)), _mm_set1_ps(1.4f)), outer)));
+  return pick(_mm_cmplt_ps(d, r2), v, _mm_set1_ps(-1.0f));
 }
 
 LensColour DrawLensColour(ElementRng& rng) {
@@ -168,6 +196,7 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
   const float E = static_cast<float>(SE) * 100.0f / 100.0f;
   const float E1 = E + 1.0f;
   const LensOctagon octagonShape(record->rotation);
+  const float edgeCut = LensEdgeCut(E, 1.4f);
 
   bool drew = false;
   for (size_t i = 0; i < static_cast<size_t>(N); ++i) {
@@ -177,24 +206,44 @@ bool RenderLensSpot(const Orbel::Detail::RectT<int>* tileRect, ElementRenderCont
     if (BoxOutsideSquare(MapRectBounds(*tileRect, T), r2))
       continue;
     const bool octagon = record->octagonal[i] != 0;
-    WithBlend(frame.blendFn, [&](auto blend) {
-      WalkWithin(*tileRect, T, r2 * r2, [&](int x, int y, Orbel::Detail::PointT<float> q) {
-        const float d2 = q.x * q.x + q.y * q.y;
-        if (!(d2 < r2 * r2))
-          return;
-        const float d = std::sqrt(d2);
-        const float rr = octagon ? octagonShape.radius(q, d, r) : r;
-        const float v = LensSpotValue(d, rr, r, E, E1);
-        if (!(v >= kMinContribution))
-          return;
-        const float rel = d / rr;
-        SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + record->hue[i]), record->saturation[i],
-                       record->intensity[i], ctx->baseColour);
-        blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), true,
-              v * record->strength[i]);
-        drew = true;
-      });
-    });
+    const float hue = record->hue[i], S = record->saturation[i], I = record->intensity[i];
+    const float strength = record->strength[i];
+    const auto shade = [&](Orbel::Detail::PointT<float> q, float& value, float rgb[3]) {
+      const float d2 = q.x * q.x + q.y * q.y;
+      if (!(d2 < r2 * r2))
+        return false;
+      const float d = std::sqrt(d2);
+      const float rr = octagon ? octagonShape.radius(q, d, r) : r;
+      const float v = LensSpotValue(d, rr, r, E, E1);
+      if (!(v >= kMinContribution))
+        return false;
+      const float rel = d / rr;
+      SpectrumColour(SpectrumTurnOf(rel * rel * rel * cf + hue), S, I, rgb);
+      value = v * strength;
+      return true;
+    };
+    const __m128 vr = _mm_set1_ps(r), vr2 = _mm_set1_ps(r2);
+    const auto shade4 = [&](__m128 u, __m128 w, __m128& value, __m128 rgb[3]) {
+      const __m128 d2 = _mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(w, w));
+      const __m128 d = _mm_sqrt_ps(d2);
+      const __m128 rr = octagon ? octagonShape.radius4(u, w, d, vr) : vr;
+      const __m128 v = LensSpotValue4(d, rr, r, E, E1);
+      const __m128 lit = _mm_and_ps(_mm_cmplt_ps(d2, _mm_mul_ps(vr2, vr2)),
+                                    _mm_cmpge_ps(v, _mm_set1_ps(kMinContribution)));
+      const __m128 rel = _mm_div_ps(d, rr);
+      const __m128 turn =
+          _mm_add_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(rel, rel), rel), _mm_set1_ps(cf)), _mm_set1_ps(hue));
+      SpectrumColour4(SpectrumTurnOf4(turn), S, I, rgb);
+      value = _mm_mul_ps(v, _mm_set1_ps(strength));
+      return lit;
+    };
+    // Beyond the edge curve's cut nothing is drawn: with the largest
+    // shape radius (r) the edge zone starts farthest out, so its t is
+    // largest there.
+    const float cMax = r * 0.05f * -3.0f + r;
+    const float reach = std::min(r2, r2 - edgeCut * (r2 - cMax));
+    if (LensWalk(*tileRect, ctx, T, reach * reach, shade, shade4))
+      drew = true;
   }
   return drew;
 }

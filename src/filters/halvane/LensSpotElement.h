@@ -10,6 +10,8 @@
 
 #include <QVariantMap>
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +42,8 @@ float LensOctagonRadius(Orbel::Detail::PointT<float> q, float rot, float r);
 // for a disc): body, dip, rim and the outer edge that ends on the circle of
 // radius 2r; below 0 where nothing is drawn.
 float LensSpotValue(float d, float rr, float r, float E, float E1);
+// LensSpotValue of four distances and shape radii, the same steps.
+__m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1);
 
 // LensOctagonRadius without the arctangent, for the pixel loop: the cosine
 // of a point's angle from the middle of its octagon side is its dot
@@ -58,6 +62,17 @@ struct LensOctagon {
     if (!(best > 0.0f))
       return r;
     return kCosEighth * r * (d / best);
+  }
+  // radius for four points (u, v) at distances d, the same steps.
+  __m128 radius4(__m128 u, __m128 v, __m128 d, __m128 r) const {
+    __m128 best = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(midX[0])), _mm_mul_ps(v, _mm_set1_ps(midY[0])));
+    for (int k = 1; k < 8; ++k) {
+      const __m128 dot = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(midX[k])), _mm_mul_ps(v, _mm_set1_ps(midY[k])));
+      best = _mm_max_ps(dot, best); // dot > best ? dot : best
+    }
+    const __m128 positive = _mm_cmpgt_ps(best, _mm_setzero_ps());
+    const __m128 rr = _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(kCosEighth), r), _mm_div_ps(d, best));
+    return _mm_or_ps(_mm_and_ps(positive, rr), _mm_andnot_ps(positive, r));
   }
 
   static constexpr float kCosEighth = 0.9238795325112867f;

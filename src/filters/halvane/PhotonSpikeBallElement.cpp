@@ -106,7 +106,7 @@ bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRen
     return false;
   const std::set<int>& beams = *listed;
 
-  return WalkTile(*tileRect, ctx, [&](float u, float v, float& value) {
+  const auto light = [&](float u, float v, float& value) {
     const Point p(u, v);
     float acc = 0.0f;
     for (const int i : beams) {
@@ -143,7 +143,52 @@ bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRen
     }
     value = acc;
     return acc >= kMinContribution;
-  });
+  };
+  // The same steps on four pixels, lane by lane; a beam that no lane lies
+  // along is passed over.
+  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
+  const __m128 vg = _mm_set1_ps(g), vb = _mm_set1_ps(b);
+  const auto pick = [](__m128 m, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(m, x), _mm_andnot_ps(m, y)); };
+  const auto light4 = [&](__m128 u, __m128 v, __m128& value) {
+    __m128 acc = zero;
+    for (const int i : beams) {
+      const size_t k = static_cast<size_t>(i);
+      const __m128 c = _mm_set1_ps(record->dirCos[k]), s = _mm_set1_ps(record->dirSin[k]);
+      const __m128 len = _mm_set1_ps(record->length[k]);
+      const __m128 e = _mm_add_ps(_mm_mul_ps(u, c), _mm_mul_ps(v, s));
+      // Not (e < 0 or e >= len): a NaN goes on, as in the pixel's steps.
+      const __m128 along = _mm_andnot_ps(_mm_or_ps(_mm_cmplt_ps(e, zero), _mm_cmpge_ps(e, len)),
+                                         _mm_castsi128_ps(_mm_set1_epi32(-1)));
+      if (_mm_movemask_ps(along) == 0)
+        continue;
+      const __m128 t = _mm_div_ps(e, len);
+      const __m128 a = _mm_sub_ps(_mm_mul_ps(c, v), _mm_mul_ps(s, u));
+      const __m128 absA = _mm_andnot_ps(_mm_set1_ps(-0.0f), a);
+      const __m128 point = _mm_and_ps(_mm_cmplt_ps(absA, cut), one);
+      const __m128 Np = _mm_mul_ps(t, _mm_set1_ps(record->widthPos[k] - g));
+      const __m128 op = _mm_div_ps(_mm_sub_ps(a, vg), Np);
+      const __m128 Mp = _mm_and_ps(_mm_cmple_ps(op, one),
+                                   _mm_div_ps(_mm_sub_ps(one, op), _mm_add_ps(_mm_div_ps(vg, Np), one)));
+      __m128 M = _mm_and_ps(_mm_cmpge_ps(a, zero), Mp);
+      const __m128 Nn = _mm_mul_ps(t, _mm_set1_ps(record->widthNeg[k] - g));
+      const __m128 on = _mm_div_ps(_mm_add_ps(a, vg), Nn);
+      const __m128 Mn = _mm_div_ps(_mm_add_ps(on, one), _mm_add_ps(_mm_div_ps(vg, Nn), one));
+      M = pick(_mm_and_ps(_mm_cmple_ps(a, zero), _mm_cmpge_ps(on, _mm_set1_ps(-1.0f))), Mn, M);
+      M = pick(_mm_cmplt_ps(e, cut), point, M);
+      const __m128 adds = _mm_and_ps(along, _mm_cmpge_ps(M, cut));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      const __m128 fade = _mm_sub_ps(one, t);
+      __m128 q = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(fade, fade), M), vb);
+      // ScreenUnion: q below 0 is 0, above 1 is 1.
+      q = _mm_andnot_ps(_mm_cmplt_ps(q, zero), q);
+      q = pick(_mm_cmpgt_ps(q, one), one, q);
+      acc = pick(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q), acc);
+    }
+    value = acc;
+    return _mm_cmpge_ps(acc, cut);
+  };
+  return WalkTileGroups(*tileRect, ctx, light, light4);
 }
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -411,6 +412,83 @@ TEST(FastExp, GroupsEqualTheScalarTwinAndStayWithinTwoUlps) {
   EXPECT_GT(FastExp(-87.0f), std::numeric_limits<float>::min());
   EXPECT_EQ(bitsOf(FastExp(inf)), bitsOf(FastExp(88.0f)));
   EXPECT_EQ(FastExp(0.0f), 1.0f);
+}
+
+// ln t and t^p by polynomials: the groups give the scalar twin's bits, ln t
+// stays within two ulps of the double logarithm (absolute near t = 1,
+// where it passes 0), and t^p within a few ulps of the double power where
+// it is large enough to be drawn; 0, subnormals, negatives, infinities and
+// NaN go to powf. The spot's zone curve takes t^2.3 over 0..1.
+TEST(FastPow, GroupsEqualTheScalarTwinAndStayNearTheDoublePower) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> ts = {0.0f, -0.0f, 1e-45f, 1e-39f, 1.17549435e-38f, 1e-30f, 1e-7f, 0.5f, 0.70710677f,
+                           0.7071068f, 1.0f, std::nextafter(1.0f, 0.0f), std::nextafter(1.0f, 2.0f), 2.0f,
+                           1e30f, inf, -1.0f, kNaNf};
+  std::mt19937 rng(20261229);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  for (int i = 0; i < 100000; ++i)
+    ts.push_back(unit(rng));
+  for (float t = 1e-6f; t < 100.0f; t *= 1.0007f)
+    ts.push_back(t);
+  while (ts.size() % 4 != 0)
+    ts.push_back(1.0f);
+  double worstLog = 0.0, worstPow = 0.0, worstFromPowf = 0.0;
+  for (float p : {2.3f, 1.5f, 0.37f, 7.25f}) {
+    for (size_t i = 0; i < ts.size(); i += 4) {
+      alignas(16) float logs[4], pows[4];
+      const __m128 t4 = _mm_loadu_ps(&ts[i]);
+      _mm_store_ps(pows, FastPow4(t4, p));
+      _mm_store_ps(logs, FastLog4(_mm_max_ps(t4, _mm_set1_ps(1e-30f))));
+      for (size_t k = 0; k < 4; ++k) {
+        const float t = ts[i + k];
+        ASSERT_EQ(bitsOf(pows[k]), bitsOf(FastPow(t, p))) << t << " " << p;
+        if (!(t >= 1.17549435e-38f) || t == inf) {
+          ASSERT_EQ(bitsOf(FastPow(t, p)), bitsOf(powf(t, p))) << t << " " << p;
+          continue;
+        }
+        const float lt = std::max(t, 1e-30f);
+        ASSERT_EQ(bitsOf(logs[k]), bitsOf(FastLog(lt))) << t;
+        const double wantLog = std::log(static_cast<double>(lt));
+        worstLog = std::max(worstLog, std::fabs(logs[k] - wantLog) / std::max(1.0, std::fabs(wantLog)));
+        const double want = std::pow(static_cast<double>(t), static_cast<double>(p));
+        // exp of a float exponent y carries |y| 2^-24 of relative error
+        // from y's own rounding: the bound grows with it.
+        const double y = std::fabs(static_cast<double>(p) * wantLog);
+        if (t <= 1.0f && want > 1e-30)
+          worstPow = std::max(worstPow, std::fabs(pows[k] - want) / want / ((4.0 + y) * 1.1920929e-7));
+        if (t <= 1.0f && p == 2.3f)
+          worstFromPowf = std::max(worstFromPowf, std::fabs(double(pows[k]) - double(powf(t, p))));
+      }
+    }
+  }
+  // Measured: 7.9e-8 for ln t; t^p at most 0.87 of (4 + |p ln t|) ulps; the
+  // zone curve's t^2.3 at most 6.0e-8 from powf's over 0..1.
+  EXPECT_LE(worstLog, 2.0 * 1.1920929e-7);
+  EXPECT_LE(worstPow, 1.0);
+  EXPECT_LE(worstFromPowf, 1.2e-7);
+}
+
+// The lens edge curve's cut: at the cut the curve lies at or below half the
+// drawing cut, and a little above it (1e-6 in t) above half the cut, for
+// the exponents the settings give; nothing is cut for exponents or scales
+// that are not positive.
+TEST(LensEdgeCut, IsTheLastTBelowHalfTheCut) {
+  const auto curve = [](double t, double e, double scale) {
+    return scale * std::pow(t, e) * (e + 1.0 - e * t);
+  };
+  for (float scale : {1.0f, 1.4f})
+    for (float e : {0.2f, 1.0f, 2.0f, 5.0f, 5.5f, 9.0f, 12.0f, 25.0f, 100.0f}) {
+      const float cut = LensEdgeCut(e, scale);
+      ASSERT_GT(cut, 0.0f) << e;
+      ASSERT_LT(cut, 1.0f) << e;
+      EXPECT_LE(curve(cut, e, scale), 0.5e-4) << e << " " << scale;
+      EXPECT_GT(curve(double(cut) + 1e-6, e, scale), 0.5e-4) << e << " " << scale;
+      // The float curve as the kinds take it stays below the drawing cut.
+      EXPECT_LT(LensPower(cut, e) * ((e + 1.0f) - e * cut) * scale, 1e-4f) << e;
+    }
+  for (float e : {0.0f, -1.0f, kNaNf, std::numeric_limits<float>::infinity()})
+    EXPECT_EQ(LensEdgeCut(e, 1.0f), 0.0f) << e;
+  EXPECT_EQ(LensEdgeCut(5.0f, 0.0f), 0.0f);
 }
 
 // Powers of n + 1/2 in the falloff are t^n sqrt(t); raise() keeps powf

@@ -295,25 +295,58 @@ TEST(LensItems, StoredCountsAreCut) {
 // their reach before the pixel test; with SSE2 switched off every pixel
 // takes the test. Both give the same bits, also with a run whose rows end
 // inside a group and with the items' chrome on.
+// The four-pixel groups against the pixel-by-pixel walk, bit for bit, for
+// each lens kind at its defaults and with the settings that take the other
+// branches: whole and fractional edge exponents, one colour per item or
+// element, all octagons or all discs, and the modes blended lane by lane
+// (Multiply, Overlay) beside those blended four at a time. The groups leave
+// out pixels beyond the edge curve's cut (LensEdgeCut), the scalar walk
+// shades every pixel: equal images also show that the cut drops no light.
+struct GroupRow {
+  const char* name;
+  int kind;
+  std::vector<std::pair<const char*, int>> params;
+  int blendMode;
+};
+
 TEST(LensItems, PixelGroupsEqualTheScalarWalk) {
+  const std::vector<GroupRow> rows = {
+      {"HaloDefaults", 10, {}, kBlendNormal},
+      {"HaloFractionalExpandOneHue", 10, {{"Halo Expand", 45}, {"Chrome Width", 100}}, kBlendNormal},
+      {"HaloWideTurnScreen", 10, {{"Chrome Width", 1}, {"Chrome Shift", 97}}, 4},
+      {"SpotDefaults", 11, {}, kBlendNormal},
+      {"SpotAllOctagonsFullChrome", 11, {{"Round Part", 100}, {"Spot Chrome", 100}, {"Spot Edge", 1}}, kBlendNormal},
+      {"SpotAllDiscsNoChromeMultiply", 11, {{"Round Part", 0}, {"Spot Chrome", 0}}, 3},
+      {"SpotSharpestEdge", 11, {{"Spot Edge", 100}, {"Spot Count", 30}}, kBlendNormal},
+      {"HaloSteepEdge", 10, {{"Halo Expand", 10}}, kBlendNormal},
+      {"HaloFlatEdge", 10, {{"Halo Expand", 90}}, kBlendNormal},
+      {"BlickDefaults", kBlick, {}, kBlendNormal},
+      {"BlickFractionalEdgeOverlay", kBlick, {{"Glare Edge", 33}, {"Glare Chrome", 100}}, 5},
+      {"EllipseDefaults", kEllipse, {}, kBlendNormal},
+      {"EllipseFractionalEdgeNoChrome", kEllipse, {{"Ellipse Edge", 25}, {"Ellipse Chrome", 0}}, kBlendNormal},
+      {"EllipseFullChromeLighten", kEllipse, {{"Ellipse Chrome", 100}, {"Seed", 7}}, 6},
+  };
   const Rect run(3, 5, 997, 990);
-  for (int kind : {10, 11, kBlick, kEllipse}) {
+  for (const GroupRow& row : rows) {
     const auto renderWith = [&](bool scalar) {
       const bool previous = Orbel::DataStorage::isScalarPathForced();
       Orbel::DataStorage::setScalarPathForced(scalar);
       RenderHarness h;
-      h.addElement(kind);
+      LightElement& e = h.addElement(row.kind);
+      for (const auto& [key, value] : row.params)
+        e.params[QLatin1String(key)] = value;
+      e.blendMode = row.blendMode;
       h.fill(0.2f, 0.4f, 0.6f, 0.5f);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << kind;
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << row.name;
       Orbel::DataStorage::setScalarPathForced(previous);
       return h.read();
     };
     const FloatImage grouped = renderWith(false);
     const FloatImage scalar = renderWith(true);
-    EXPECT_TRUE(grouped == scalar) << kind;
+    EXPECT_TRUE(grouped == scalar) << row.name;
     const size_t lit = static_cast<size_t>(
         std::count_if(grouped.a.begin(), grouped.a.end(), [](float a) { return a != 0.5f; }));
-    EXPECT_GT(lit, 1000u) << kind; // the element drew
+    EXPECT_GT(lit, 1000u) << row.name; // the element drew
   }
 }
 

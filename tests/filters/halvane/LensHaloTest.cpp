@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <emmintrin.h>
+
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +75,136 @@ TEST(SpectrumColour, AgreesWithTheDoubleRuleAcrossTheThirds) {
         EXPECT_NEAR(rgb[1], want.g, 1e-6) << h << " " << S << " " << I;
         EXPECT_NEAR(rgb[2], want.b, 1e-6) << h << " " << S << " " << I;
       }
+}
+
+// The rule written with the library's single-precision cosines, as the
+// quotient was taken before the polynomials replaced it.
+Colour spectrumWithCosf(float h, float S, float I) {
+  const float m = (1.0f - S) * I;
+  const auto a = [S, I](float x) { return (S * std::cos(x) / std::cos(kSpectrumSixth - x) + 1.0f) * I; };
+  Colour c{I, I, I};
+  if (h >= 0.0f && h <= kSpectrumThird) {
+    const float x = a(h);
+    c = {x, (3.0f * I - x) - m, m};
+  } else if (h >= kSpectrumThird && h <= kSpectrumTwoThirds) {
+    const float x = a(h - kSpectrumThird);
+    c = {m, x, (3.0f * I - m) - x};
+  } else if (h >= kSpectrumTwoThirds && h <= kSpectrumTurn) {
+    const float x = a(h - kSpectrumTwoThirds);
+    c = {(3.0f * I - m) - x, m, x};
+  }
+  const auto unit = [](double v) { return std::min(1.0, std::max(0.0, v)); };
+  return {unit(c.r), unit(c.g), unit(c.b)};
+}
+
+// Hues across the whole circle, densest where the quotient's argument
+// reaches the ends of its range: a few ulps either side of each third's
+// ends and middle, and a fine sweep between.
+std::vector<float> sweepHues() {
+  std::vector<float> hues;
+  for (int i = 0; i <= 200000; ++i)
+    hues.push_back(float(i) * (kSpectrumTurn / 200000.0f));
+  for (float edge : {0.0f, kSpectrumSixth, kSpectrumThird, 3.1415927f, kSpectrumTwoThirds, 5.2359877f,
+                     kSpectrumTurn}) {
+    float up = edge, down = edge;
+    for (int k = 0; k < 8; ++k) {
+      hues.push_back(up);
+      hues.push_back(down);
+      up = std::nextafter(up, 10.0f);
+      down = std::nextafter(down, -10.0f);
+    }
+  }
+  return hues;
+}
+
+TEST(SpectrumColour, PolynomialQuotientAgreesWithTheLibraryCosines) {
+  const std::vector<float> hues = sweepHues();
+  double worstDouble = 0.0, worstCosf = 0.0;
+  for (float S : {0.0f, 0.25f, 0.5f, 1.0f})
+    for (float I : {0.5f, 0.75f, 1.0f})
+      for (float h : hues) {
+        if (!(h >= 0.0f && h <= kSpectrumTurn))
+          continue; // no hue beyond the circle reaches the rule
+        float rgb[3];
+        SpectrumColour(h, S, I, rgb);
+        const Colour exact = spectrum(double(h), S, I);
+        const Colour library = spectrumWithCosf(h, S, I);
+        const double wantExact[3] = {exact.r, exact.g, exact.b};
+        const double wantLibrary[3] = {library.r, library.g, library.b};
+        for (int c = 0; c < 3; ++c) {
+          worstDouble = std::max(worstDouble, std::fabs(rgb[c] - wantExact[c]));
+          worstCosf = std::max(worstCosf, std::fabs(rgb[c] - wantLibrary[c]));
+        }
+      }
+  // Measured: 5.5e-7 from the double rule and 9.5e-7 from the cosf
+  // writing, both where a channel is the small difference of two values
+  // near 3I (a few ulps of 3). A fault in a coefficient, a centre or a
+  // third's channel order is off by far more.
+  EXPECT_LE(worstDouble, 8e-7);
+  EXPECT_LE(worstCosf, 1.5e-6);
+}
+
+TEST(SpectrumColour, FourLanesGiveTheScalarBits) {
+  std::vector<float> hues = sweepHues();
+  for (float odd : {-2.0f, -0.0f, -1e-30f, std::nextafter(kSpectrumTurn, 10.0f), 7.0f, 1e9f,
+                    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    hues.push_back(odd);
+  while (hues.size() % 4)
+    hues.push_back(1.0f);
+  for (float S : {0.0f, 0.3f, 1.0f})
+    for (float I : {0.5f, 0.9f})
+      for (size_t i = 0; i < hues.size(); i += 4) {
+        __m128 lanes[3];
+        SpectrumColour4(_mm_loadu_ps(&hues[i]), S, I, lanes);
+        alignas(16) float got[3][4];
+        for (int c = 0; c < 3; ++c)
+          _mm_store_ps(got[c], lanes[c]);
+        for (int k = 0; k < 4; ++k) {
+          float want[3];
+          SpectrumColour(hues[i + k], S, I, want);
+          for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(std::memcmp(&got[c][k], &want[c], sizeof(float)), 0)
+                << hues[i + k] << " " << S << " " << I << " channel " << c;
+        }
+      }
+}
+
+// The hue turn is fmodf's remainder exactly, in both forms: near every
+// multiple of 2 pi (where the quotient's truncation can land one off),
+// across the range the lens kinds reach, at signed zeros, far out and at
+// values that are not numbers.
+TEST(SpectrumTurn, IsTheLibraryRemainderExactly) {
+  std::vector<float> xs;
+  for (int n = -20; n <= 20; ++n) {
+    float up = float(n) * kSpectrumTurn, down = up;
+    for (int k = 0; k < 40; ++k) {
+      xs.push_back(up);
+      xs.push_back(down);
+      up = std::nextafter(up, 1e9f);
+      down = std::nextafter(down, -1e9f);
+    }
+  }
+  uint32_t state = 12345u;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    xs.push_back((float(state >> 8) / 16777216.0f - 0.5f) * 300.0f);
+  }
+  for (float odd : {0.0f, -0.0f, -2.0f, 1048575.9f, 1048576.0f, -3e6f, 1e30f,
+                    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    xs.push_back(odd);
+  while (xs.size() % 4)
+    xs.push_back(0.5f);
+  const auto sameBits = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (size_t i = 0; i < xs.size(); i += 4) {
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, SpectrumTurnOf4(_mm_loadu_ps(&xs[i])));
+    for (int k = 0; k < 4; ++k) {
+      const float x = xs[i + k];
+      const float want = std::fmod(x, kSpectrumTurn);
+      ASSERT_TRUE(sameBits(SpectrumTurnOf(x), want) || (std::isnan(want) && std::isnan(SpectrumTurnOf(x)))) << x;
+      ASSERT_TRUE(sameBits(lanes[k], SpectrumTurnOf(x)) || (std::isnan(want) && std::isnan(lanes[k]))) << x;
+    }
+  }
 }
 
 // The halo as its formulas define it, at its element's centre.

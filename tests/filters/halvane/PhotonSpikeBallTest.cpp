@@ -1,5 +1,6 @@
 #include "RenderHarness.h"
 
+#include "datastorage/CpuSimdLevel.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace file_PhotonSpikeBallTest {
@@ -118,6 +120,46 @@ ElementFrame testFrame(double unit) {
 std::unique_ptr<s_preparePhotonSpikeBall> prepare(const ElementFrame& frame, const QVariantMap& params) {
   return std::unique_ptr<s_preparePhotonSpikeBall>(
       static_cast<s_preparePhotonSpikeBall*>(PreparePhotonSpikeBall(&frame, &params)));
+}
+
+// Four pixels lit together against the pixel-by-pixel walk, bit for bit:
+// the defaults, a point centre (the start's own rule), wide and narrow
+// beams, a turned and squeezed element, and a mode blended lane by lane.
+TEST(PhotonSpikeBall, PixelGroupsEqualTheScalarWalk) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<const char*, int>> params;
+    double angle, scaleY;
+    int blendMode;
+  };
+  const std::vector<Row> rows = {
+      {"Defaults", {}, 0.0, 1.0, kBlendNormal},
+      {"PointCentre", {{"Center", 0}}, 0.0, 1.0, kBlendNormal},
+      {"WideCentreSeed5", {{"Center", 5}, {"Seed", 5}}, 0.0, 1.0, kBlendNormal},
+      {"TurnedSqueezedMultiply", {}, 33.0, 0.4, 3},
+  };
+  const Rect run(3, 5, 997, 990);
+  for (const Row& row : rows) {
+    const auto renderWith = [&](bool scalar) {
+      const bool previous = Orbel::DataStorage::isScalarPathForced();
+      Orbel::DataStorage::setScalarPathForced(scalar);
+      RenderHarness h;
+      LightElement& e = h.addElement(kKind);
+      for (const auto& [key, value] : row.params)
+        e.params[QLatin1String(key)] = value;
+      e.angle = row.angle;
+      e.scaleY = row.scaleY;
+      e.blendMode = row.blendMode;
+      h.fill(0.2f, 0.4f, 0.6f, 0.5f);
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << row.name;
+      Orbel::DataStorage::setScalarPathForced(previous);
+      return h.read();
+    };
+    const FloatImage grouped = renderWith(false);
+    EXPECT_TRUE(grouped == renderWith(true)) << row.name;
+    EXPECT_GT(std::count_if(grouped.a.begin(), grouped.a.end(), [](float a) { return a != 0.5f; }), 1000)
+        << row.name;
+  }
 }
 
 TEST(PhotonSpikeBall, BeamDirectionsLengthsAndWidths) {
