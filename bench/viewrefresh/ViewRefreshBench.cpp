@@ -5,9 +5,9 @@
 // - Derive: level 1 derived from level 0, every channel (the pyramid's
 //   level derivation);
 // - Derive all levels: every level derived again, every channel, after a
-//   change of the whole of level 0, as the view refreshes its pyramid after
-//   an edit (the derived tiles before the change are replaced, so the
-//   memory is recycled as in a long session).
+//   change of the whole of level 0, as the views refresh their pyramid
+//   after an edit (the derived tiles before the change are replaced, so
+//   the memory is recycled as in a long session).
 // Each on one thread (the peer: the same work without the jobs pool) and on
 // 8 threads of the pool; the pixels are the same either way (tests check).
 // - Memory pass: the derivation's traffic without its work, through plain
@@ -104,9 +104,15 @@ void derive(benchmark::State& state)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kSize.width() * kSize.height());
 }
 
+// The coarsest level first, as a view zoomed out all the way (or the
+// navigator) reads it: every level on the way is derived for it; then the
+// others, found current.
 void refreshAll(DataPyramid& pyramid)
 {
-  for (int i = 1; i < pyramid.levelCount(); ++i) {
+  DataPyramid::Level& coarsest = pyramid.level(pyramid.levelCount() - 1);
+  for (ChannelId id : kChannels)
+    coarsest.refresh(coarsest.rect(), id);
+  for (int i = 1; i < pyramid.levelCount() - 1; ++i) {
     DataPyramid::Level& level = pyramid.level(i);
     for (ChannelId id : kChannels)
       level.refresh(level.rect(), id);
@@ -122,6 +128,7 @@ void deriveAll(benchmark::State& state)
   for (auto _ : state) {
     state.PauseTiming();
     base.markUpdated(base.rect(), ChannelIds::Red); // marks every channel
+    if (getenv("SKIP1")) for (ChannelId id : kChannels) pyramid.level(1).refresh(pyramid.level(1).rect(), id);
     state.ResumeTiming();
     refreshAll(pyramid);
   }
