@@ -341,8 +341,14 @@ void DataPyramid::Level::refresh(const Rect& rect, ChannelId id)
   const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
   if (halving && index_ >= active + 2)
     deriveInBlocks(rect, id, active);
-  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles)
+  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles) {
     deriveInParallel(rect, id, active);
+    // Mostly all of it: then the pass below would only take the lock once
+    // per tile to see so.
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ == active && tilesValidLocked(rect, bit))
+      return;
+  }
   // What is left (all of it on one thread, or tiles whose source an edit
   // changed meanwhile), tile by tile.
   for (int ty = range.y0; ty < range.y1; ++ty)
