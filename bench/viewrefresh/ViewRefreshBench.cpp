@@ -3,7 +3,11 @@
 // - Convert: the texture source converts every tile of level 0 into the
 //   screen's B, G, R, A through its cache (the view's tile conversion);
 // - Derive: level 1 derived from level 0, every channel (the pyramid's
-//   level derivation).
+//   level derivation);
+// - Derive all levels: every level derived again, every channel, after a
+//   change of the whole of level 0, as the views refresh their pyramid
+//   after an edit (the derived tiles before the change are replaced, so
+//   the memory is recycled as in a long session).
 // Each on one thread (the peer: the same work without the jobs pool) and on
 // 8 threads of the pool; the pixels are the same either way (tests check).
 // - Memory pass: the derivation's traffic without its work, through plain
@@ -40,6 +44,7 @@ using Rect = Orbel::Detail::RectT<int>;
 using Entry = Orbel::GPU::cTextureGrid::sCacheEntry;
 
 const QSize kSize(6000, 4000);
+const ChannelId kChannels[] = {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha};
 
 const PixelPlane& image()
 {
@@ -92,8 +97,40 @@ void derive(benchmark::State& state)
     pyramid.reset(new DataPyramid(image())); // shares level 0; nothing derived
     DataPyramid::Level& level = pyramid->level(1);
     state.ResumeTiming();
-    for (ChannelId id : {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha})
+    for (ChannelId id : kChannels)
       level.refresh(level.rect(), id);
+  }
+  setTileWorkers(0);
+  state.SetItemsProcessed(std::int64_t(state.iterations()) * kSize.width() * kSize.height());
+}
+
+// The coarsest level first, as a view zoomed out all the way (or the
+// navigator) reads it: every level on the way is derived for it; then the
+// others, found current.
+void refreshAll(DataPyramid& pyramid)
+{
+  DataPyramid::Level& coarsest = pyramid.level(pyramid.levelCount() - 1);
+  for (ChannelId id : kChannels)
+    coarsest.refresh(coarsest.rect(), id);
+  for (int i = 1; i < pyramid.levelCount() - 1; ++i) {
+    DataPyramid::Level& level = pyramid.level(i);
+    for (ChannelId id : kChannels)
+      level.refresh(level.rect(), id);
+  }
+}
+
+void deriveAll(benchmark::State& state)
+{
+  setTileWorkers(unsigned(state.range(0)));
+  DataPyramid pyramid(image());
+  refreshAll(pyramid);
+  DataPyramid::Level& base = pyramid.level(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    base.markUpdated(base.rect(), ChannelIds::Red); // marks every channel
+    if (getenv("SKIP1")) for (ChannelId id : kChannels) pyramid.level(1).refresh(pyramid.level(1).rect(), id);
+    state.ResumeTiming();
+    refreshAll(pyramid);
   }
   setTileWorkers(0);
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kSize.width() * kSize.height());
@@ -134,6 +171,12 @@ void memoryPass(benchmark::State& state)
 
 BENCHMARK(convert)->Name("ViewRefresh24MP/Convert/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(derive)->Name("ViewRefresh24MP/Derive/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(deriveAll)
+  ->Name("ViewRefresh24MP/DeriveAllLevels/threads")
+  ->Arg(1)
+  ->Arg(8)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime();
 BENCHMARK(memoryPass)
   ->Name("ViewRefresh24MP/MemoryPass/threads")
   ->Arg(1)
@@ -148,6 +191,9 @@ int main(int argc, char** argv)
                                        "ViewRefresh24MP/Convert/threads/1/real_time", true},
                                       {"derive, 8 threads / 1 thread", "ViewRefresh24MP/Derive/threads/8/real_time",
                                        "ViewRefresh24MP/Derive/threads/1/real_time", true},
+                                      {"derive all levels, 8 threads / 1 thread",
+                                       "ViewRefresh24MP/DeriveAllLevels/threads/8/real_time",
+                                       "ViewRefresh24MP/DeriveAllLevels/threads/1/real_time", true},
                                       {"memory pass, 8 threads / 1 thread",
                                        "ViewRefresh24MP/MemoryPass/threads/8/real_time",
                                        "ViewRefresh24MP/MemoryPass/threads/1/real_time", true},

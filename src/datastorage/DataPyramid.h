@@ -284,6 +284,11 @@ private:
   // not held by the caller); leaves what it could not do to the tile by
   // tile pass.
   void deriveInParallel(const Rect& rect, ChannelId id, int active);
+  // A refresh reaching several levels coarser than the active one: the
+  // levels on the way derived block by block, each block of the active
+  // level halved through all of them while it is in the cache (on the jobs
+  // pool); blocks not wholly stale are left to the level by level pass.
+  void deriveInBlocks(const Rect& rect, ChannelId id, int active);
   // getData's interleaving of four 8-bit channels; false when it does not
   // apply.
   bool getFourBytes(const Rect& clipped, const Rect& rect, unsigned char* out, std::ptrdiff_t stride,

@@ -81,6 +81,10 @@ void deriveTile(DataChannel& target, const DataChannel& from, const Rect& dst, c
 // thread: the hand-over would cost more than it saves.
 constexpr int kParallelTiles = 16;
 
+// Levels a block takes from the active level at once: a block of 2^d x 2^d
+// tiles of the first level derived, 4^d of the active one.
+constexpr int kBlockDepth = 3;
+
 // Tiles per channel that getData derives before reading them: 1 MiB of
 // 8-bit tiles for four channels, enough to share out on the jobs pool.
 constexpr int kBandTiles = 64;
@@ -319,19 +323,32 @@ void DataPyramid::Level::refresh(const Rect& rect, ChannelId id)
 {
   DataPyramid& pyramid = *owner_;
   int active;
+  const std::uint32_t bit = id >= 0 && id < SlotCount ? 1u << id : 0u;
   {
     std::lock_guard<std::mutex> lock(pyramid.mutex_);
     staleRegion_.subtract(widened(rect));
     active = pyramid.activeLevel_;
+    // Current already (a coarser level's refresh asks again for every level
+    // on its way): one look at the words instead of a lock per tile on each
+    // level down to the active one.
+    if (index_ != active && bit != 0 && tilesValidLocked(rect, bit))
+      return;
   }
-  if (index_ == active || id < 0 || id >= SlotCount)
+  if (index_ == active || bit == 0)
     return;
-  const std::uint32_t bit = 1u << id;
   const bool halving = index_ > active;
   Level& source = pyramid.levels_[std::size_t(halving ? index_ - 1 : index_ + 1)];
   const TileRange range(rect, tilesPerRow_, tilesPerColumn_);
-  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles)
+  if (halving && index_ >= active + 2)
+    deriveInBlocks(rect, id, active);
+  if ((range.x1 - range.x0) * (range.y1 - range.y0) >= kParallelTiles) {
     deriveInParallel(rect, id, active);
+    // Mostly all of it: then the pass below would only take the lock once
+    // per tile to see so.
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ == active && tilesValidLocked(rect, bit))
+      return;
+  }
   // What is left (all of it on one thread, or tiles whose source an edit
   // changed meanwhile), tile by tile.
   for (int ty = range.y0; ty < range.y1; ++ty)
@@ -564,6 +581,180 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     }
   }
   unlockSlots();
+}
+
+// Each block is one tile of the coarsest level it reaches and every tile
+// under it on the levels between, halved level after level into channels of
+// the block's own. A block of the active level (8 x 8 tiles at depth 3, a
+// quarter of a megabyte of 8-bit tiles) stays in a core's cache while its
+// coarser levels are made from it, where the level by level pass would read
+// each level back from memory for the next. Block edges lie on even
+// coordinates of every level, so the halves are the ones the tile by tile
+// pass makes. As in deriveInParallel, the tiles go into the levels under
+// the lock only when nothing was marked meanwhile.
+void DataPyramid::Level::deriveInBlocks(const Rect& rect, ChannelId id, int active)
+{
+  DataPyramid& pyramid = *owner_;
+  const std::uint32_t bit = 1u << id;
+  const int top = std::min(index_, active + kBlockDepth);
+  const int shift = index_ - top;
+  Level& coarsest = pyramid.levels_[std::size_t(top)];
+  const Rect atTop = Rect(int(std::min<std::int64_t>(std::int64_t(rect.left) << shift, coarsest.width())),
+                          int(std::min<std::int64_t>(std::int64_t(rect.top) << shift, coarsest.height())),
+                          int(std::min<std::int64_t>(std::int64_t(rect.right) << shift, coarsest.width())),
+                          int(std::min<std::int64_t>(std::int64_t(rect.bottom) << shift, coarsest.height())));
+  if (atTop.isEmpty())
+    return;
+  const TileRange blockRange(atTop, coarsest.tilesPerRow_, coarsest.tilesPerColumn_);
+  const int levels = top - active; // derived per block: active + 1 .. top
+  // The active level is read as it is, but no longer counts as stale there,
+  // so that the next edit of it spreads to the levels derived here again.
+  Level& base = pyramid.levels_[std::size_t(active)];
+  const int depth = top - active + 6; // block tiles are 64 pixels of the top
+  base.refresh(Rect(int(std::min<std::int64_t>(std::int64_t(blockRange.x0) << depth, base.width())),
+                    int(std::min<std::int64_t>(std::int64_t(blockRange.y0) << depth, base.height())),
+                    int(std::min<std::int64_t>(std::int64_t(blockRange.x1) << depth, base.width())),
+                    int(std::min<std::int64_t>(std::int64_t(blockRange.y1) << depth, base.height()))),
+               id);
+
+  // One block's tiles on level active + 1 + k: columns x0.., rows y0.., nx
+  // by ny of them (cut to the level).
+  struct Span
+  {
+    int x0, y0, nx, ny;
+  };
+  const auto spanOf = [&](int tx, int ty, int k) {
+    const Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
+    const int s = top - (active + 1 + k);
+    const int x0 = tx << s, y0 = ty << s;
+    return Span{x0, y0, std::min(x0 + (1 << s), l.tilesPerRow_) - x0, std::min(y0 + (1 << s), l.tilesPerColumn_) - y0};
+  };
+  struct Block
+  {
+    int tx, ty;
+  };
+  std::vector<Block> blocks;
+  DataChannel::ptr_t from;
+  std::uint64_t marks;
+  bool average;
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ != active)
+      return;
+    marks = pyramid.marks_;
+    average = !pyramid.palette_ && pyramid.smoothing_;
+    from = pyramid.levels_[std::size_t(active)].slot(id);
+    if (!from)
+      return;
+    for (int k = 0; k < levels; ++k)
+      if (!pyramid.levels_[std::size_t(active + 1 + k)].slot(id))
+        return;
+    std::int64_t firstLevelTiles = 0;
+    for (int ty = blockRange.y0; ty < blockRange.y1; ++ty)
+      for (int tx = blockRange.x0; tx < blockRange.x1; ++tx) {
+        bool stale = true;
+        for (int k = 0; k < levels && stale; ++k) {
+          const Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
+          const Span sp = spanOf(tx, ty, k);
+          for (int y = sp.y0; y < sp.y0 + sp.ny && stale; ++y)
+            for (int x = sp.x0; x < sp.x0 + sp.nx && stale; ++x)
+              stale = !(l.validTiles_[std::size_t(y) * std::size_t(l.tilesPerRow_) + std::size_t(x)] & bit);
+        }
+        if (stale) {
+          blocks.push_back({tx, ty});
+          const Span sp = spanOf(tx, ty, 0);
+          firstLevelTiles += std::int64_t(sp.nx) * sp.ny;
+        }
+      }
+    // Small work is quicker tile by tile than through channels of its own.
+    if (blocks.empty() || firstLevelTiles < kParallelTiles)
+      return;
+  }
+
+  // parts[b * levels + k]: block b's tiles of level active + 1 + k.
+  std::vector<DataChannel::ptr_t> parts(blocks.size() * std::size_t(levels));
+  const unsigned threads = takesThreads(unsigned(blocks.size()), 1, tileWorkerCount());
+  ParallelTakes(unsigned(blocks.size()), 1, threads, [&](unsigned, Takes& takes) {
+    for (unsigned b, end; takes.next(b, end);) {
+      const Block& block = blocks[b];
+      for (int k = 0; k < levels; ++k) {
+        const Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
+        const Level& s = pyramid.levels_[std::size_t(active + k)];
+        const Span sp = spanOf(block.tx, block.ty, k);
+        const Rect dst = Rect(64 * sp.x0, 64 * sp.y0, 64 * (sp.x0 + sp.nx), 64 * (sp.y0 + sp.ny)).intersected(l.rect());
+        const Rect src = sourceRectOf(dst, true).intersected(s.rect());
+        const DataChannel::ptr_t part(new DataChannel(QSize(64 * sp.nx, 64 * sp.ny), from->type()));
+        const Rect partDst = dst.translated(-64 * sp.x0, -64 * sp.y0);
+        if (k > 0) {
+          // From the block's finer level, just made on this thread.
+          const Span fine = spanOf(block.tx, block.ty, k - 1);
+          downsampleIntoPart(*part, *parts[b * std::size_t(levels) + std::size_t(k - 1)], partDst,
+                             src.translated(-64 * fine.x0, -64 * fine.y0), average, 0, 0);
+        } else if (threads == 1) {
+          downsampleIntoPart(*part, *from, dst, src, average, sp.x0, sp.y0);
+        } else {
+          // The block's source tile rows through a channel of just those
+          // tiles: threads reading the active level's channel itself would
+          // take turns on its slot lock for every tile.
+          const int sx0 = 2 * sp.x0, sy0 = 2 * sp.y0;
+          const Rect local = src.translated(-64 * sx0, -64 * sy0);
+          DataChannel read(QSize(local.right, local.bottom), from->type());
+          for (int row = 0; row < read.tilesPerColumn(); ++row)
+            read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
+          downsampleIntoPart(*part, read, partDst, local, average, 0, 0);
+        }
+        parts[b * std::size_t(levels) + std::size_t(k)] = part;
+      }
+    }
+  });
+
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)
+      return;
+    for (int k = 0; k < levels; ++k) {
+      Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
+      l.lockSlots();
+      DataChannel::ptr_t& target = l.slots_[id];
+      if (target && target->refCount() >= 2)
+        target = new DataChannel(*target);
+      if (!target) {
+        l.unlockSlots();
+        continue;
+      }
+      for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const Span sp = spanOf(blocks[b].tx, blocks[b].ty, k);
+        DataChannel& part = *parts[b * std::size_t(levels) + std::size_t(k)];
+        for (int y = 0; y < sp.ny; ++y) {
+          const std::size_t row = std::size_t(sp.y0 + y) * std::size_t(l.tilesPerRow_) + std::size_t(sp.x0);
+          // Runs of tiles nobody derived meanwhile, moved in by exchanging
+          // slots.
+          for (int x = 0; x < sp.nx;) {
+            if (l.validTiles_[row + std::size_t(x)] & bit) {
+              ++x;
+              continue;
+            }
+            int e = x + 1;
+            while (e < sp.nx && !(l.validTiles_[row + std::size_t(e)] & bit))
+              ++e;
+            target->swapTiles(int(row) + x, part, part.tileNumber(x, y), e - x);
+            for (; x < e; ++x)
+              l.validTiles_[row + std::size_t(x)] |= bit;
+          }
+        }
+        // Every tile of the block is current now, whoever derived it.
+        l.staleRegion_.subtract(
+          Rect(64 * sp.x0, 64 * sp.y0, 64 * (sp.x0 + sp.nx), 64 * (sp.y0 + sp.ny)).intersected(l.rect()));
+      }
+      l.unlockSlots();
+    }
+  }
+  // The parts hold the tiles the levels had before: freed on the tile
+  // workers, not one after another on the caller.
+  forEachOnTileWorkers(unsigned(blocks.size()), threads > 1, [&](unsigned b) {
+    for (int k = 0; k < levels; ++k)
+      parts[b * std::size_t(levels) + std::size_t(k)].reset();
+  });
 }
 
 DataChannel::ptr_t DataPyramid::Level::channel(const Rect& rect, ChannelId id)

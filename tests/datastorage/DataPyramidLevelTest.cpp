@@ -191,6 +191,90 @@ TEST_P(PyramidChain, DerivedLevelsEqualThePlainArrayChain)
 INSTANTIATE_TEST_SUITE_P(Chains, PyramidChain, ::testing::ValuesIn(kChains),
                          [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
 
+// A read of the coarsest level first derives every level on its way in one
+// go (blocks of the active level halved through several levels). Checked
+// against the plain-array chain, then again after an edit of the whole
+// active level (which must reach every derived level again) and after a
+// small one (only some blocks stale).
+struct CoarsestFirstCase
+{
+  const char* name;
+  int width, height;
+  ElementType type;
+  int active;
+};
+
+void PrintTo(const CoarsestFirstCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+const CoarsestFirstCase kCoarsestFirst[] = {
+  // Edges through the middle of blocks and tiles on every level.
+  {"8bitOddSizes", 1301, 1111, -1, 0},
+  {"16bitWide", 2049, 700, -2, 0},
+  {"floatTall", 517, 1500, -3, 0},
+  {"8bitFromLevel1", 2600, 1800, -1, 1},
+  // Two levels below the active one only.
+  {"8bitShortChain", 520, 260, -1, 0},
+};
+
+class PyramidCoarsestFirst : public ::testing::TestWithParam<CoarsestFirstCase>
+{
+};
+
+template<class T>
+void checkCoarsestFirst(const CoarsestFirstCase& c)
+{
+  DataPyramid pyramid(ChannelSets::GrayModel, c.type, QSize(c.width, c.height));
+  pyramid.setActiveLevel(c.active, false);
+  DataPyramid::Level& active = pyramid.level(c.active);
+  Image<T> source = randomImage<T>(active.width(), active.height(), 61);
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    DataPyramid::Level& coarsest = pyramid.level(pyramid.levelCount() - 1);
+    coarsest.refresh(coarsest.rect(), ChannelIds::Gray);
+    Image<T> expected = source;
+    for (int i = c.active + 1; i < pyramid.levelCount(); ++i) {
+      expected = halve(expected, true);
+      DataPyramid::Level& level = pyramid.level(i);
+      EXPECT_EQ(0u, level.staleRegion().rects.size()) << "level " << i;
+      const DataChannel::ptr_t channel = level.channel(level.rect(), ChannelIds::Gray);
+      EXPECT_TRUE(sameImage(expected, imageOf<T>(*channel))) << "level " << i;
+    }
+  };
+  pyramid.updateFromPlane(PixelPlane(*channelOf(source), ChannelIds::Gray), regionOf(active.rect()));
+  check("first derivation");
+
+  source = randomImage<T>(active.width(), active.height(), 62);
+  pyramid.updateFromPlane(PixelPlane(*channelOf(source), ChannelIds::Gray), regionOf(active.rect()));
+  check("after an edit of everything");
+
+  const Rect edit(active.width() / 3, active.height() / 4, active.width() / 3 + 70, active.height() / 4 + 90);
+  const T value = T(7);
+  for (int y = edit.top; y < edit.bottom; ++y)
+    for (int x = edit.left; x < edit.right; ++x)
+      source.at(x, y) = value;
+  pyramid.fillRegions(regionOf(edit), &value, PixelFormat(ChannelSets::GrayModel, c.type));
+  check("after a small edit");
+}
+
+TEST_P(PyramidCoarsestFirst, EveryLevelEqualsThePlainArrayChain)
+{
+  const CoarsestFirstCase& c = GetParam();
+  if (c.type == -1)
+    checkCoarsestFirst<std::uint8_t>(c);
+  else if (c.type == -2)
+    checkCoarsestFirst<std::uint16_t>(c);
+  else
+    checkCoarsestFirst<float>(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, PyramidCoarsestFirst, ::testing::ValuesIn(kCoarsestFirst),
+                         [](const ::testing::TestParamInfo<CoarsestFirstCase>& i) {
+                           return std::string(i.param.name);
+                         });
+
 TEST(PyramidChainPalette, IndexedLevelsPickInsteadOfAveraging)
 {
   // The second size derives its levels whole tile rows at a time.

@@ -181,6 +181,58 @@ TEST(PyramidThreads, PoolDerivationEqualsOneThread)
   }
 }
 
+// The coarsest level refreshed first, so that every level on the way is
+// derived in blocks through several levels at once: on the pool and on one
+// thread the same bytes on every level, for sizes that cut blocks and tiles
+// at the edges of every level, every element type and both filters; and
+// again after an edit of the whole image has replaced the derived tiles.
+TEST(PyramidThreads, LevelsDerivedInBlocksOnThePoolEqualOneThread)
+{
+  struct Row
+  {
+    const char* name;
+    QSize size;
+    ChannelSet set;
+    ElementType type;
+    bool palette;
+  };
+  const Row rows[] = {
+    {"8-bit, odd sizes", QSize(1301, 1111), ChannelSets::RGBA, ElementTypes::UInt8, false},
+    {"16-bit, wide", QSize(2049, 700), ChannelSets::RGBA, ElementTypes::UInt16, false},
+    {"float, tall", QSize(777, 1999), ChannelSet(1u << ChannelIds::Red), ElementTypes::Float32, false},
+    {"indices picked", QSize(1500, 1029), ChannelSet(1u << ChannelIds::Indexed), ElementTypes::UInt8, true},
+  };
+  const auto deriveAll = [](DataPyramid& pyramid, unsigned workers) {
+    const unsigned previous = tileWorkers();
+    setTileWorkers(workers);
+    DataPyramid::Level& coarsest = pyramid.level(pyramid.levelCount() - 1);
+    const ChannelSet set = pyramid.level(0).channels(ChannelSets::ColorAndExtra);
+    for (ChannelId id = set.first(); id != -1; id = set.next(id))
+      coarsest.refresh(coarsest.rect(), id);
+    setTileWorkers(previous);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PixelPlane plane = randomPlane(row.size, row.set, row.type, 93);
+    PixelPlane edited = randomPlane(row.size, row.set, row.type, 94);
+    if (row.palette) {
+      plane.setPalette(DataPyramid::PalettePtr(new DataPalette));
+      edited.setPalette(plane.palette());
+    }
+    const PixelFormat format = plane.pixelFormat();
+    DataPyramid pooled(plane), alone(plane);
+    for (const char* step : {"first derivation", "after an edit of everything"}) {
+      SCOPED_TRACE(step);
+      deriveAll(pooled, 8);
+      deriveAll(alone, 1);
+      for (int i = 1; i < pooled.levelCount(); ++i)
+        EXPECT_TRUE(sameBytes(readLevel(alone, i, format), readLevel(pooled, i, format))) << "level " << i;
+      pooled.setPlane(edited);
+      alone.setPlane(edited);
+    }
+  }
+}
+
 // A level too large to be read from the cache soon (its tiles are stored
 // past it) against the rule over plain arrays, on one thread and on the
 // pool: odd edges and constant tiles.
