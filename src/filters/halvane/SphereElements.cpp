@@ -201,6 +201,17 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
     mx[i] = vx[i] + vx[i1];
     my[i] = vy[i] + vy[i1];
   }
+  // Per side for the pixel groups: its first and second corner, then its
+  // vector and length.
+  struct alignas(16) Side {
+    float corners[4];
+    float vector[4];
+  };
+  Side sideData[kMaxSides];
+  for (int i = 0; i < n; ++i) {
+    const int i1 = i + 1 < n ? i + 1 : 0;
+    sideData[i] = Side{{vx[i], vy[i], vx[i1], vy[i1]}, {ex[i], ey[i], length[i], 0.0f}};
+  }
   // Distance outside the side the pixel's angle points at; round at the
   // corners, 0 inside.
   const auto distance = [&](float u, float v) {
@@ -242,22 +253,24 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
                          distance(us[3], vs[3]));
     }
     const auto select = [](__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); };
+    // The side of each lane by its index alone; its corners, vector and
+    // length are then fetched per lane and turned into four-lane values.
     __m128 best = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[0])), _mm_mul_ps(v, _mm_set1_ps(my[0])));
-    __m128 ax = _mm_set1_ps(vx[0]), ay = _mm_set1_ps(vy[0]), bx = _mm_set1_ps(vx[1]), by = _mm_set1_ps(vy[1]);
-    __m128 sx = _mm_set1_ps(ex[0]), sy = _mm_set1_ps(ey[0]), len = _mm_set1_ps(length[0]);
+    __m128i index = _mm_setzero_si128();
     for (int i = 1; i < n; ++i) {
-      const int i1 = i + 1 < n ? i + 1 : 0;
       const __m128 dot = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[i])), _mm_mul_ps(v, _mm_set1_ps(my[i])));
       const __m128 m = _mm_cmpgt_ps(dot, best);
       best = select(m, dot, best);
-      ax = select(m, _mm_set1_ps(vx[i]), ax);
-      ay = select(m, _mm_set1_ps(vy[i]), ay);
-      bx = select(m, _mm_set1_ps(vx[i1]), bx);
-      by = select(m, _mm_set1_ps(vy[i1]), by);
-      sx = select(m, _mm_set1_ps(ex[i]), sx);
-      sy = select(m, _mm_set1_ps(ey[i]), sy);
-      len = select(m, _mm_set1_ps(length[i]), len);
+      index = _mm_castps_si128(select(m, _mm_castsi128_ps(_mm_set1_epi32(i)), _mm_castsi128_ps(index)));
     }
+    alignas(16) int32_t sides[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sides), index);
+    __m128 ax = _mm_load_ps(sideData[sides[0]].corners), ay = _mm_load_ps(sideData[sides[1]].corners);
+    __m128 bx = _mm_load_ps(sideData[sides[2]].corners), by = _mm_load_ps(sideData[sides[3]].corners);
+    _MM_TRANSPOSE4_PS(ax, ay, bx, by);
+    __m128 sx = _mm_load_ps(sideData[sides[0]].vector), sy = _mm_load_ps(sideData[sides[1]].vector);
+    __m128 len = _mm_load_ps(sideData[sides[2]].vector), spare = _mm_load_ps(sideData[sides[3]].vector);
+    _MM_TRANSPOSE4_PS(sx, sy, len, spare);
     const __m128 zero = _mm_setzero_ps();
     const __m128 px = _mm_sub_ps(u, ax), py = _mm_sub_ps(v, ay);
     const __m128 before = _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(px, sx), _mm_mul_ps(py, sy)), zero);
