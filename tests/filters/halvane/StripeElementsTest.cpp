@@ -2,6 +2,7 @@
 
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/FastExp.h"
 #include "filters/halvane/StripeElements.h"
 
 #include "datastorage/CpuSimdLevel.h"
@@ -364,6 +365,13 @@ TEST(StripeElements, StreakFalloffGroupsEqualTheScalarAndStayNearTheDoubleFallof
           EXPECT_EQ(FalloffDraws(f), FalloffDraws(libm)) << "t " << t << " p " << p;
         }
       }
+    }
+    // Just beyond the far bound no form of the falloff draws: the streaks',
+    // the round kinds' (FastExp of raiseForFalloff) and libm's.
+    for (float t = std::nextafter(far, 100.0f), k = 0; k < 64; ++k, t = std::nextafter(t, 100.0f)) {
+      EXPECT_FALSE(FalloffDraws(StreakFalloff(t, power))) << "t " << t << " p " << p;
+      EXPECT_FALSE(FalloffDraws(FastExp(-power.raiseForFalloff(t)))) << "t " << t << " p " << p;
+      EXPECT_FALSE(FalloffDraws(AureoleFalloff(t, power))) << "t " << t << " p " << p;
     }
   }
   // Measured: 1.4e-7 from the double falloff, 1.5e-7 from expf(-powf(t, p))
