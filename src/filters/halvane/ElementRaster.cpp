@@ -65,7 +65,7 @@ AureolePower::AureolePower(double power) : p(static_cast<float>(power)) {
 float AureolePower::farBeyondCut() const {
   if (!(p > 0.0f))
     return std::numeric_limits<float>::infinity();
-  return static_cast<float>(std::pow(2.0 * std::log(1.0 / static_cast<double>(kMinContribution)),
+  return static_cast<float>(std::pow(std::log(1.0 / static_cast<double>(kMinContribution)) + 1.0,
                                      1.0 / static_cast<double>(p)));
 }
 

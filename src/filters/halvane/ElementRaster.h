@@ -233,9 +233,10 @@ struct AureolePower {
       return integerPower(t, half) * std::sqrt(t);
     return raise(t);
   }
-  // A t beyond which exp(-t^p) lies far below the cut (t^p above twice
-  // ln 1e4, a factor 1e4 below it, so no rounding brings it back): a
-  // distance test there can skip the falloff without changing a pixel.
+  // A t beyond which exp(-t^p) lies well below the cut (t^p above ln 1e4
+  // + 1, a factor e below it, where the few ulps of the power and the
+  // exponential cannot bring it back): a distance test there can skip the
+  // falloff without changing a pixel.
   // Infinite when the falloff never drops (p not above 0).
   float farBeyondCut() const;
 

@@ -100,7 +100,16 @@ __m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
   const __m128 span = pick(inA, a, pick(inB, _mm_sub_ps(b, a), pick(inC, _mm_sub_ps(c, b), _mm_sub_ps(r2, c))));
   const __m128 t = _mm_div_ps(_mm_sub_ps(from, d), span);
   // t^2.3 inside the rim (lanes on the edge take 1 there), t^E on the edge.
-  const __m128 p = pick(inC, FastPow4(pick(inC, t, _mm_set1_ps(1.0f)), 2.3f), LensPower4(t, E));
+  // Four lanes all on the edge (most of a spot's area) or all inside the
+  // rim take only their own power.
+  const int rim = _mm_movemask_ps(inC);
+  __m128 p;
+  if (rim == 0)
+    p = LensPower4(t, E);
+  else if (rim == 0xf)
+    p = FastPow4(t, 2.3f);
+  else
+    p = pick(inC, FastPow4(pick(inC, t, _mm_set1_ps(1.0f)), 2.3f), LensPower4(t, E));
   const __m128 zone = _mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(3.3f), _mm_mul_ps(_mm_set1_ps(2.3f), t)));
   const __m128 outer =
       _mm_mul_ps(_mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t))), _mm_set1_ps(1.4f));

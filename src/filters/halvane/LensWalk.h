@@ -37,9 +37,16 @@ bool LensWalk(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* c
     LocalPoints4 points(T);
     const __m128 limit = _mm_set1_ps(limit2);
     const __m128i lane = _mm_setr_epi32(0, 1, 2, 3);
+    // A row's groups are shaded first and then blended, so that the
+    // groups' long chains of divisions, roots and colour polynomials
+    // overlap instead of waiting on each group's blend.
+    constexpr int kGroups = kElementTileSize / 4 + 1;
+    __m128 values[kGroups], colours[kGroups][3], lits[kGroups];
+    int starts[kGroups];
     for (int y = tileRect.top; y < tileRect.bottom; ++y) {
       points.startRow(y);
       const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
+      int groups = 0;
       for (int x = tileRect.left; x < tileRect.right; x += 4) {
         __m128 u, v;
         points.map(x, u, v);
@@ -50,13 +57,16 @@ bool LensWalk(const Orbel::Detail::RectT<int>& tileRect, ElementRenderContext* c
         const __m128 near = _mm_and_ps(_mm_cmplt_ps(d2, limit), inRect);
         if (_mm_movemask_ps(near) == 0)
           continue;
-        __m128 value, rgb[3];
-        const __m128 lit = _mm_and_ps(near, shade4(u, v, value, rgb));
+        const __m128 lit = _mm_and_ps(near, shade4(u, v, values[groups], colours[groups]));
         if (_mm_movemask_ps(lit) == 0)
           continue;
-        blend.colourLanes(ctx, row + x, value, rgb, lit);
-        drew = true;
+        lits[groups] = lit;
+        starts[groups++] = x;
       }
+      for (int g = 0; g < groups; ++g)
+        blend.colourLanes(ctx, row + starts[g], values[g], colours[g], lits[g]);
+      if (groups != 0)
+        drew = true;
     }
     return drew;
   });

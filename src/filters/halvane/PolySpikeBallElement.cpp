@@ -59,6 +59,15 @@ float SpikeEdgeProfile(float x) {
   return 0.0f;
 }
 
+__m128 SpikeEdgeProfile4(__m128 x) {
+  const __m128 curve = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(x, _mm_set1_ps(0.3536f)), x),
+                                  _mm_add_ps(_mm_mul_ps(x, _mm_set1_ps(0.9664f)), _mm_set1_ps(1.0f)));
+  const __m128 line = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.2592f), x), _mm_set1_ps(0.6464f));
+  const __m128 onCurve = _mm_cmpgt_ps(x, _mm_set1_ps(-1.0f));
+  const __m128 onLine = _mm_andnot_ps(onCurve, _mm_cmpgt_ps(x, _mm_set1_ps(-2.4938f)));
+  return _mm_or_ps(_mm_and_ps(onCurve, curve), _mm_and_ps(onLine, line));
+}
+
 s_prepareData* PreparePolySpikeBall(const ElementFrame* frame, const QVariantMap* params) {
   const int n = PolySpikeCount(*params);
   auto* spikes = new s_preparePolySpikeBall(n);
@@ -140,7 +149,7 @@ bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const 
   if (count == 0)
     return false;
 
-  return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
+  const auto light = [&](float u, float v, float& x) {
     float acc = 0.0f;
     for (size_t i = 0; i < count; ++i) {
       const size_t j = near[i];
@@ -172,6 +181,50 @@ bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const 
     }
     x = acc;
     return acc >= kMinContribution;
+  };
+  // Four pixels take the spikes together, each lane light's steps: a spike
+  // adds to a lane only where light would add it, and a spike that adds to
+  // no lane is passed over.
+  const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
+  const __m128 b4 = _mm_set1_ps(b), minusK = _mm_set1_ps(-k);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 sign = _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(0x80000000u)));
+  const auto select = [](__m128 m, __m128 p, __m128 q) { return _mm_or_ps(_mm_and_ps(m, p), _mm_andnot_ps(m, q)); };
+  return WalkTileGroups(*tileRect, ctx, light, [&](__m128 u, __m128 v, __m128& x) {
+    __m128 acc = zero;
+    for (size_t i = 0; i < count; ++i) {
+      const size_t j = near[i];
+      const float len = spikes->length[j];
+      const __m128 c = _mm_set1_ps(spikes->dirCos[j]), s = _mm_set1_ps(spikes->dirSin[j]), len4 = _mm_set1_ps(len);
+      const __m128 e = _mm_add_ps(_mm_mul_ps(u, c), _mm_mul_ps(v, s));
+      const __m128 a = _mm_sub_ps(_mm_mul_ps(v, c), _mm_mul_ps(u, s));
+      const __m128 absA = _mm_and_ps(a, magnitude);
+      const float limit = acrossLimit * std::max(spikes->widthPrev[j], -spikes->widthNext[j]);
+      __m128 adds = _mm_and_ps(_mm_cmplt_ps(e, len4), _mm_cmpngt_ps(absA, _mm_set1_ps(limit)));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      const __m128 centre = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(e, magnitude), cut), _mm_cmplt_ps(absA, cut));
+      adds = _mm_and_ps(adds, _mm_or_ps(centre, _mm_cmpnlt_ps(e, cut)));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      const __m128 width = select(_mm_cmpge_ps(a, zero), _mm_set1_ps(spikes->widthNext[j]),
+                                  _mm_set1_ps(spikes->widthPrev[j]));
+      const __m128 minusALen = _mm_mul_ps(_mm_xor_ps(a, sign), len4);
+      const __m128 nearBase = _mm_cmplt_ps(e, _mm_set1_ps(0.15f * len));
+      const __m128 ratio =
+          select(nearBase, _mm_div_ps(_mm_mul_ps(minusALen, _mm_set1_ps(0.15f)), _mm_mul_ps(width, e)),
+                 _mm_div_ps(_mm_mul_ps(minusALen, _mm_set1_ps(0.85f)), _mm_mul_ps(width, _mm_sub_ps(len4, e))));
+      __m128 d = _mm_andnot_ps(_mm_cmplt_ps(ratio, zero), SpikeEdgeProfile4(_mm_mul_ps(ratio, minusK)));
+      d = select(centre, one, d);
+      adds = _mm_and_ps(adds, _mm_cmpge_ps(d, cut));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      __m128 q = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_div_ps(e, len4)), d), b4);
+      q = _mm_max_ps(zero, _mm_min_ps(one, q)); // ScreenUnion's clamp, a NaN kept
+      acc = select(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q), acc);
+    }
+    x = acc;
+    return _mm_cmpge_ps(acc, cut);
   });
 }
 

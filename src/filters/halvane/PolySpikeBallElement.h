@@ -6,6 +6,8 @@
 
 #include "filters/halvane/ElementFrame.h"
 
+#include <emmintrin.h>
+
 #include <QVariantMap>
 
 #include <vector>
@@ -41,6 +43,8 @@ float SpikeWidthNext(float theta, float nextMid, float len);
 // The soft edge across a spike: 1 at x = 0, a parabola to x = -1, a line to
 // 0 at x = -2.4938 (value and slope meet at -1), 0 beyond.
 float SpikeEdgeProfile(float x);
+// SpikeEdgeProfile of four values, lane by lane the same steps.
+__m128 SpikeEdgeProfile4(__m128 x);
 
 bool RenderPolySpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                          const QVariantMap* params);

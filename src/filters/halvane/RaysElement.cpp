@@ -5,6 +5,8 @@
 #include "filters/halvane/ElementRaster.h"
 #include "worker/QuadMapper.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -113,43 +115,87 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
     return false;
 
   const float b = static_cast<float>(frame.brightness);
-  bool drew = false;
-  WithBlend(frame.blendFn, [&](auto blend) {
-    for (int y = tileRect->top; y < tileRect->bottom; ++y) {
-      for (int x = tileRect->left; x < tileRect->right; ++x) {
-        const Orbel::Detail::PointT<float> q = LocalPoint(frame.toLocal, x, y);
-        const float d = std::sqrt(q.x * q.x + q.y * q.y);
-        const float fall = 1.0f - d / L;
-        float v = 0.0f;
-        for (const RayEnd& r : rays) {
-          float dist;
-          const float dx = q.x - r.x, dy = q.y - r.y;
-          if (q.x * r.x + q.y * r.y <= 0.0f)
-            dist = d; // behind the centre
-          else if (dx * r.x + dy * r.y >= 0.0f)
-            dist = std::sqrt(dx * dx + dy * dy); // beyond the tip
-          else
-            dist = std::fabs(r.y * q.x - r.x * q.y) / L; // beside the ray
-          if (!(dist < aw))
-            continue;
-          float f = power.raise(dist / aw);
-          if (!(f < 1.0f))
-            continue;
-          f = 1.0f - 3.0f * (f * f) + 2.0f * (f * f * f);
-          if (f < kMinContribution)
-            continue;
-          float g = f * fall * b;
-          g = g < 0.0f ? 0.0f : std::min(g, 1.0f);
-          v = (1.0f - g) * v + g;
-        }
-        if (v >= kMinContribution) {
-          blend(ctx, (y - tileRect->top) * kElementTileSize + (x - tileRect->left), false, v);
-          drew = true;
-        }
-      }
+  const auto light = [&](float u, float w, float& x) {
+    const float d = std::sqrt(u * u + w * w);
+    const float fall = 1.0f - d / L;
+    float v = 0.0f;
+    for (const RayEnd& r : rays) {
+      float dist;
+      const float dx = u - r.x, dy = w - r.y;
+      if (u * r.x + w * r.y <= 0.0f)
+        dist = d; // behind the centre
+      else if (dx * r.x + dy * r.y >= 0.0f)
+        dist = std::sqrt(dx * dx + dy * dy); // beyond the tip
+      else
+        dist = std::fabs(r.y * u - r.x * w) / L; // beside the ray
+      if (!(dist < aw))
+        continue;
+      float f = power.raise(dist / aw);
+      if (!(f < 1.0f))
+        continue;
+      f = 1.0f - 3.0f * (f * f) + 2.0f * (f * f * f);
+      if (f < kMinContribution)
+        continue;
+      float g = f * fall * b;
+      g = g < 0.0f ? 0.0f : std::min(g, 1.0f);
+      v = (1.0f - g) * v + g;
     }
+    x = v;
+    return v >= kMinContribution;
+  };
+  // Four pixels take the rays together, each lane light's steps: a ray adds
+  // to a lane only where light would add it, and a ray that adds to no lane
+  // is passed over.
+  const __m128 L4 = _mm_set1_ps(L), aw4 = _mm_set1_ps(aw), b4 = _mm_set1_ps(b), zero = _mm_setzero_ps();
+  const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), three = _mm_set1_ps(3.0f);
+  const __m128 cut = _mm_set1_ps(kMinContribution);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const auto select = [](__m128 m, __m128 a, __m128 c) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, c)); };
+  const auto raise4 = [&power](__m128 t) {
+    if (!power.isInteger()) {
+      alignas(16) float lanes[4];
+      _mm_store_ps(lanes, t);
+      for (float& l : lanes)
+        l = power.raise(l);
+      return _mm_load_ps(lanes);
+    }
+    __m128 tp = _mm_set1_ps(1.0f);
+    for (int k = power.n; k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, t);
+      t = _mm_mul_ps(t, t);
+    }
+    return tp;
+  };
+  return WalkTileGroups(*tileRect, ctx, light, [&](__m128 u, __m128 w, __m128& x) {
+    const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(w, w)));
+    const __m128 fall = _mm_sub_ps(one, _mm_div_ps(d, L4));
+    __m128 v = zero;
+    for (const RayEnd& r : rays) {
+      const __m128 rx = _mm_set1_ps(r.x), ry = _mm_set1_ps(r.y);
+      const __m128 dx = _mm_sub_ps(u, rx), dy = _mm_sub_ps(w, ry);
+      const __m128 behind = _mm_cmple_ps(_mm_add_ps(_mm_mul_ps(u, rx), _mm_mul_ps(w, ry)), zero);
+      const __m128 beyond = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(dx, rx), _mm_mul_ps(dy, ry)), zero);
+      const __m128 beside = _mm_div_ps(_mm_and_ps(_mm_sub_ps(_mm_mul_ps(ry, u), _mm_mul_ps(rx, w)), magnitude), L4);
+      const __m128 tip = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+      const __m128 dist = select(behind, d, select(beyond, tip, beside));
+      __m128 adds = _mm_cmplt_ps(dist, aw4);
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      __m128 f = raise4(_mm_div_ps(dist, aw4));
+      adds = _mm_and_ps(adds, _mm_cmplt_ps(f, one));
+      const __m128 f2 = _mm_mul_ps(f, f);
+      f = _mm_add_ps(_mm_sub_ps(one, _mm_mul_ps(three, f2)), _mm_mul_ps(two, _mm_mul_ps(f2, f)));
+      adds = _mm_and_ps(adds, _mm_cmpnlt_ps(f, cut));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      // g < 0 ? 0 : min(g, 1), a NaN kept.
+      const __m128 g = _mm_max_ps(zero, _mm_min_ps(one, _mm_mul_ps(_mm_mul_ps(f, fall), b4)));
+      v = select(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, g), v), g), v);
+    }
+    x = v;
+    return _mm_cmpge_ps(v, cut);
   });
-  return drew;
 }
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -38,7 +37,7 @@ struct RoundSizes {
 // the same way, so both give the same bits.
 float roundFalloff(float t, const AureolePower& power) { return FastExp(-power.raiseForFalloff(t)); }
 
-__m128 roundFalloff4(__m128 t, const AureolePower& power) {
+inline __m128 roundFalloff4(__m128 t, const AureolePower& power) {
   __m128 tp;
   if (power.half >= 1 || power.isInteger()) {
     // raiseForFalloff's square-and-multiply, lane by lane the same steps.
@@ -61,20 +60,12 @@ __m128 roundFalloff4(__m128 t, const AureolePower& power) {
   return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
 }
 
-// Whether a blend object is a mode with a four-lane form, and its formula.
-template <class Blend>
-struct HasLanes : std::false_type {};
-template <class O>
-struct HasLanes<BlendOps::Inline<O>> : std::bool_constant<O::kLanes> {
-  using Op = O;
-};
-
 // The shared scheme: skip a tile outside the reach square, then give every
 // pixel 1 in the core (coreDistance <= 0) and the falloff of its distance
 // outside it. Four pixels of a row go together (coreDistance4 gives their
 // distances) while the transform is affine and SSE2 is not switched off,
-// and are blended together where the mode has a four-lane form; every
-// pixel gets the bits of its own blend call.
+// and a row is blended in one run; every pixel gets the bits of its own
+// blend call.
 template <class CoreDistance, class CoreDistance4>
 bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSizes& s, float coreExtent,
                  CoreDistance coreDistance, CoreDistance4 coreDistance4) {
@@ -101,49 +92,51 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
   const __m128 S = _mm_set1_ps(s.S), b = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
   const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
   const __m128 far = _mm_set1_ps(s.power.farBeyondCut());
+  const int width = tileRect.right - tileRect.left;
   return WithBlend(f.blendFn, [&](auto blend) {
     bool drew = false;
+    // A row's intensities first, then the row blended in one run: the
+    // groups' long chains of square roots, divisions and exponentials then
+    // overlap instead of waiting on each group's blend. A row's last group
+    // may reach three lanes past it.
+    alignas(16) float xs[kElementTileSize + 4];
+    alignas(16) int32_t lit[kElementTileSize + 4];
     for (int y = tileRect.top; y < tileRect.bottom; ++y) {
-      const int row = (y - tileRect.top) * kElementTileSize - tileRect.left;
       points.startRow(y);
-      for (int x = tileRect.left; x < tileRect.right; x += 4) {
+      int any = 0;
+      for (int i = 0; i < width; i += 4) {
         __m128 u, v;
-        points.map(x, u, v);
+        points.map(tileRect.left + i, u, v);
         const __m128 e = coreDistance4(u, v);
         const __m128 outside = _mm_cmpgt_ps(e, zero);
         __m128 value = one;
-        __m128 lit = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        __m128 on = _mm_castsi128_ps(_mm_set1_epi32(-1));
         if (_mm_movemask_ps(outside) != 0) {
           const __m128 t = _mm_div_ps(e, S);
           // Four pixels all outside the core and far beyond the cut (the
           // corners of the reach square) would all be left out.
-          if (_mm_movemask_ps(_mm_and_ps(outside, _mm_cmpgt_ps(t, far))) == 0xf)
-            continue;
-          const __m128 falloff = roundFalloff4(t, s.power);
-          value = _mm_or_ps(_mm_and_ps(outside, falloff), _mm_andnot_ps(outside, one));
-          lit = _mm_or_ps(_mm_andnot_ps(outside, lit), _mm_cmpge_ps(falloff, cut));
-        }
-        int mask = _mm_movemask_ps(lit);
-        if (mask == 0)
-          continue;
-        if constexpr (HasLanes<decltype(blend)>::value) {
-          if (x + 4 <= tileRect.right) {
-            BlendOps::blendLanes<typename HasLanes<decltype(blend)>::Op>(ctx, row + x, false, _mm_mul_ps(value, b),
-                                                                         lit);
-            drew = true;
-            continue;
+          if (_mm_movemask_ps(_mm_and_ps(outside, _mm_cmpgt_ps(t, far))) == 0xf) {
+            on = zero;
+          } else {
+            const __m128 falloff = roundFalloff4(t, s.power);
+            value = _mm_or_ps(_mm_and_ps(outside, falloff), _mm_andnot_ps(outside, one));
+            on = _mm_or_ps(_mm_andnot_ps(outside, on), _mm_cmpge_ps(falloff, cut));
           }
         }
-        alignas(16) float xs[4];
-        _mm_store_ps(xs, _mm_mul_ps(value, b));
-        const int lanes = std::min(4, tileRect.right - x);
-        for (int i = 0; i < lanes; ++i) {
-          if (!(mask & (1 << i)))
-            continue;
-          blend(ctx, row + x + i, false, xs[i]);
-          drew = true;
-        }
+        _mm_store_ps(xs + i, _mm_and_ps(on, _mm_mul_ps(value, b)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lit + i), _mm_castps_si128(on));
+        any |= _mm_movemask_ps(on);
       }
+      if (any == 0)
+        continue;
+      // Lanes past the row are not blended: run() takes width pixels.
+      bool rowLit = false;
+      for (int i = 0; i < width && !rowLit; ++i)
+        rowLit = lit[i] != 0;
+      if (!rowLit)
+        continue;
+      blend.run(ctx, (y - tileRect.top) * kElementTileSize, width, false, xs, lit);
+      drew = true;
     }
     return drew;
   });
@@ -208,6 +201,17 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
     mx[i] = vx[i] + vx[i1];
     my[i] = vy[i] + vy[i1];
   }
+  // Per side for the pixel groups: its first and second corner, then its
+  // vector and length.
+  struct alignas(16) Side {
+    float corners[4];
+    float vector[4];
+  };
+  Side sideData[kMaxSides];
+  for (int i = 0; i < n; ++i) {
+    const int i1 = i + 1 < n ? i + 1 : 0;
+    sideData[i] = Side{{vx[i], vy[i], vx[i1], vy[i1]}, {ex[i], ey[i], length[i], 0.0f}};
+  }
   // Distance outside the side the pixel's angle points at; round at the
   // corners, 0 inside.
   const auto distance = [&](float u, float v) {
@@ -249,22 +253,24 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
                          distance(us[3], vs[3]));
     }
     const auto select = [](__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); };
+    // The side of each lane by its index alone; its corners, vector and
+    // length are then fetched per lane and turned into four-lane values.
     __m128 best = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[0])), _mm_mul_ps(v, _mm_set1_ps(my[0])));
-    __m128 ax = _mm_set1_ps(vx[0]), ay = _mm_set1_ps(vy[0]), bx = _mm_set1_ps(vx[1]), by = _mm_set1_ps(vy[1]);
-    __m128 sx = _mm_set1_ps(ex[0]), sy = _mm_set1_ps(ey[0]), len = _mm_set1_ps(length[0]);
+    __m128i index = _mm_setzero_si128();
     for (int i = 1; i < n; ++i) {
-      const int i1 = i + 1 < n ? i + 1 : 0;
       const __m128 dot = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[i])), _mm_mul_ps(v, _mm_set1_ps(my[i])));
       const __m128 m = _mm_cmpgt_ps(dot, best);
       best = select(m, dot, best);
-      ax = select(m, _mm_set1_ps(vx[i]), ax);
-      ay = select(m, _mm_set1_ps(vy[i]), ay);
-      bx = select(m, _mm_set1_ps(vx[i1]), bx);
-      by = select(m, _mm_set1_ps(vy[i1]), by);
-      sx = select(m, _mm_set1_ps(ex[i]), sx);
-      sy = select(m, _mm_set1_ps(ey[i]), sy);
-      len = select(m, _mm_set1_ps(length[i]), len);
+      index = _mm_castps_si128(select(m, _mm_castsi128_ps(_mm_set1_epi32(i)), _mm_castsi128_ps(index)));
     }
+    alignas(16) int32_t sides[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sides), index);
+    __m128 ax = _mm_load_ps(sideData[sides[0]].corners), ay = _mm_load_ps(sideData[sides[1]].corners);
+    __m128 bx = _mm_load_ps(sideData[sides[2]].corners), by = _mm_load_ps(sideData[sides[3]].corners);
+    _MM_TRANSPOSE4_PS(ax, ay, bx, by);
+    __m128 sx = _mm_load_ps(sideData[sides[0]].vector), sy = _mm_load_ps(sideData[sides[1]].vector);
+    __m128 len = _mm_load_ps(sideData[sides[2]].vector), spare = _mm_load_ps(sideData[sides[3]].vector);
+    _MM_TRANSPOSE4_PS(sx, sy, len, spare);
     const __m128 zero = _mm_setzero_ps();
     const __m128 px = _mm_sub_ps(u, ax), py = _mm_sub_ps(v, ay);
     const __m128 before = _mm_cmplt_ps(_mm_add_ps(_mm_mul_ps(px, sx), _mm_mul_ps(py, sy)), zero);

@@ -2,6 +2,7 @@
 
 #include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/FastExp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,34 @@ struct StreakSizes {
         power(params.value(QStringLiteral("Aureole Power")).toDouble()), farT(power.farBeyondCut()) {}
 };
 
+__m128 select(__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); }
+
 } // namespace
+
+float StreakFalloff(float t, const AureolePower& power) {
+  if (power.half >= 1 || power.isInteger())
+    return FastExp(-power.raiseForFalloff(t));
+  return FastExp(-FastPow(t, power.p));
+}
+
+__m128 StreakFalloff4(__m128 t, const AureolePower& power) {
+  __m128 tp;
+  if (power.half >= 1 || power.isInteger()) {
+    // raiseForFalloff's square-and-multiply, lane by lane the same steps.
+    __m128 base = t;
+    tp = _mm_set1_ps(1.0f);
+    for (int k = power.half >= 1 ? power.half : power.n; k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, base);
+      base = _mm_mul_ps(base, base);
+    }
+    if (power.half >= 1)
+      tp = _mm_mul_ps(tp, _mm_sqrt_ps(t));
+  } else {
+    tp = FastPow4(t, power.p);
+  }
+  return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
+}
 
 int PolyStripeCount(const QVariantMap& params) {
   static const int maxStripes = DescriptorIntMax(PolyStripeParams, "Stripe Count");
@@ -72,18 +100,41 @@ bool RenderStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVarian
   if (nearestV / s.S > s.farT)
     return false;
   const bool half = params->value(QStringLiteral("Half")).toBool();
-  return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
+  const auto light = [&](float u, float v, float& x) {
     const float m = u / Ls;
     const float N = 1.0f - m * m; // parabolic taper to the ends
     if (N <= 0.0f)
       return false;
     // "Half" folds the negative half into a round spot at the centre.
     const float d = half && u < 0.0f ? std::sqrt(u * u + v * v) : std::fabs(v);
-    const float falloff = AureoleFalloff(d / s.S, s.power);
+    const float falloff = StreakFalloff(d / s.S, s.power);
     if (!FalloffDraws(falloff))
       return false;
     x = N * falloff * s.b;
     return true;
+  };
+  const __m128 L4 = _mm_set1_ps(Ls), S4 = _mm_set1_ps(s.S), b4 = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
+  const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution), far = _mm_set1_ps(s.farT);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  const __m128 halfMask = half ? _mm_castsi128_ps(_mm_set1_epi32(-1)) : zero;
+  return WalkTileGroups(*tileRect, ctx, light, [&](__m128 u, __m128 v, __m128& x) {
+    const __m128 m = _mm_div_ps(u, L4);
+    const __m128 N = _mm_sub_ps(one, _mm_mul_ps(m, m));
+    __m128 on = _mm_cmpnle_ps(N, zero); // a NaN taper goes on, as in the pixel walk
+    const __m128 round = _mm_and_ps(halfMask, _mm_cmplt_ps(u, zero));
+    const __m128 d = select(round, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v))),
+                            _mm_and_ps(v, magnitude));
+    const __m128 t = _mm_div_ps(d, S4);
+    // Lanes far beyond the cut would not be drawn: four of them skip the
+    // exponential.
+    if (_mm_movemask_ps(_mm_and_ps(on, _mm_cmpngt_ps(t, far))) == 0) {
+      x = zero;
+      return zero;
+    }
+    const __m128 falloff = StreakFalloff4(t, s.power);
+    on = _mm_and_ps(on, _mm_cmpge_ps(falloff, cut));
+    x = _mm_mul_ps(_mm_mul_ps(N, falloff), b4);
+    return on;
   });
 }
 
@@ -96,7 +147,7 @@ bool RenderPolyStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVa
   if (!near)
     return false;
   const StreakSizes s(f, *params, static_cast<float>(f.unit));
-  return WalkTile(*tileRect, ctx, [&](float u, float v, float& x) {
+  const auto light = [&](float u, float v, float& x) {
     float acc = 0.0f;
     for (const int i : *near) {
       const size_t k = static_cast<size_t>(i);
@@ -113,13 +164,46 @@ bool RenderPolyStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVa
       const float across = std::fabs(u * sn - v * c) / s.S;
       if (across > s.farT)
         continue;
-      const float falloff = AureoleFalloff(across, s.power);
+      const float falloff = StreakFalloff(across, s.power);
       if (!FalloffDraws(falloff))
         continue;
       acc = ScreenUnion(acc, (1.0f - tau) * falloff * s.b * beams->weight[k]);
     }
     x = acc;
     return acc >= kMinContribution;
+  };
+  // Four pixels take the beams together, each lane the scalar steps: a beam
+  // adds to a lane only where the pixel walk would add it, and a beam that
+  // adds to no lane is passed over.
+  const __m128 S4 = _mm_set1_ps(s.S), b4 = _mm_set1_ps(s.b), zero = _mm_setzero_ps();
+  const __m128 one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution), far = _mm_set1_ps(s.farT);
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+  return WalkTileGroups(*tileRect, ctx, light, [&](__m128 u, __m128 v, __m128& x) {
+    __m128 acc = zero;
+    for (const int i : *near) {
+      const size_t k = static_cast<size_t>(i);
+      const __m128 c = _mm_set1_ps(beams->dirCos[k]), sn = _mm_set1_ps(beams->dirSin[k]);
+      const __m128 lp = _mm_set1_ps(beams->lengthPos[k]), ln = _mm_set1_ps(beams->lengthNeg[k]);
+      const __m128 t = _mm_add_ps(_mm_mul_ps(u, c), _mm_mul_ps(v, sn));
+      const __m128 onPos = _mm_cmpgt_ps(_mm_mul_ps(t, lp), zero);
+      const __m128 onNeg = _mm_andnot_ps(onPos, _mm_cmpgt_ps(_mm_mul_ps(t, ln), zero));
+      const __m128 tau = _mm_or_ps(_mm_and_ps(onPos, _mm_div_ps(t, lp)), _mm_and_ps(onNeg, _mm_div_ps(t, ln)));
+      const __m128 across = _mm_div_ps(_mm_and_ps(_mm_sub_ps(_mm_mul_ps(u, sn), _mm_mul_ps(v, c)), magnitude), S4);
+      __m128 adds = _mm_and_ps(_mm_cmpnge_ps(tau, one), _mm_cmpngt_ps(across, far));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      const __m128 falloff = StreakFalloff4(across, s.power);
+      adds = _mm_and_ps(adds, _mm_cmpge_ps(falloff, cut));
+      if (_mm_movemask_ps(adds) == 0)
+        continue;
+      __m128 q = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_sub_ps(one, tau), falloff), b4),
+                            _mm_set1_ps(beams->weight[k]));
+      q = _mm_max_ps(zero, _mm_min_ps(one, q)); // ScreenUnion's clamp, a NaN kept
+      const __m128 united = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q);
+      acc = select(adds, united, acc);
+    }
+    x = acc;
+    return _mm_cmpge_ps(acc, cut);
   });
 }
 

@@ -9,6 +9,8 @@
 
 #include <QVariantMap>
 
+#include <emmintrin.h>
+
 #include <vector>
 
 namespace Orbel::Document::Filters::ns_Halvane {
@@ -38,6 +40,14 @@ float StripeAureoleWidth(const QVariantMap& params, float U);
 // from S until the falloff drops below the cut or the element's extent in
 // localBounds is covered.
 float PolyStripeReach(const BoxF& localBounds, float S, float power);
+
+// The streaks' falloff exp(-t^p), the power taken as raiseForFalloff does
+// except that a power the integer and half paths do not take is FastPow's
+// exp(p ln t) instead of powf, and the exponential FastExp's: a few ulps
+// from expf(-powf(t, p)), at a fraction of the cost. StreakFalloff4 makes
+// the same operations lane by lane, so a lane gets the scalar bits.
+float StreakFalloff(float t, const AureolePower& power);
+__m128 StreakFalloff4(__m128 t, const AureolePower& power);
 
 bool RenderStripe(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext* ctx,
                   const QVariantMap* params);

@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -229,6 +234,44 @@ TEST(LensSpot, OctagonShapesBodyAndRimButTheEdgeEndsOnTheCircle) {
   // Between the two rims the disc is already past its peak.
   EXPECT_NEAR(LensSpotValue(0.85f * r, r, r, 25, 26), 1.4f, 1e-5);
   EXPECT_LT(LensSpotValue(0.85f * r, rr, r, 25, 26), 1.0f);
+}
+
+// The zone value of four pixels: each lane the scalar bits, for groups all
+// in the body, all on the rim, all on the edge (the usual group, which
+// leaves out the rim's power), across every zone, beyond 2r, at the zone
+// borders, for a disc and an octagon radius and whole and broken edge
+// exponents.
+TEST(LensSpot, ZoneValueGroupsEqualTheScalar) {
+  const auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+  };
+  const float r = 40.0f;
+  const float rr = r * float(std::cos(kLensPi / 8));
+  const float zw = rr * 0.05f;
+  struct Group {
+    const char* name;
+    float d[4];
+  };
+  const Group groups[] = {
+      {"body", {0.0f, 1.0f, 10.0f, 20.0f}},
+      {"rim", {0.8f * rr, 0.82f * rr, 0.84f * rr, 0.849f * rr}},
+      {"edge", {0.9f * rr, 40.0f, 60.0f, 79.9f}},
+      {"mixed", {5.0f, 0.81f * rr, 50.0f, 90.0f}},
+      {"borders", {zw * -5.0f + rr, zw * -4.2f + rr, zw * -3.0f + rr, 2 * r}},
+      {"beyond", {80.0f, 100.0f, 1e30f, std::numeric_limits<float>::quiet_NaN()}},
+  };
+  for (float shape : {r, rr})
+    for (float E : {25.0f, 1.0f, 64.0f, 2.5f}) {
+      for (const Group& g : groups) {
+        alignas(16) float got[4];
+        _mm_store_ps(got, LensSpotValue4(_mm_loadu_ps(g.d), _mm_set1_ps(shape), r, E, E + 1.0f));
+        for (int k = 0; k < 4; ++k)
+          EXPECT_EQ(bits(got[k]), bits(LensSpotValue(g.d[k], shape, r, E, E + 1.0f)))
+              << g.name << " lane " << k << " E " << E << " shape " << shape;
+      }
+    }
 }
 
 TEST(LensSpot, StoredCountIsCutToThirty) {

@@ -1,5 +1,7 @@
 #include "RenderHarness.h"
 
+#include "datastorage/CpuSimdLevel.h"
+
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
@@ -7,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +241,76 @@ TEST(PolySpikeBallElement, EdgeProfile) {
   EXPECT_EQ(SpikeEdgeProfile(-7.0f), 0.0f);
   for (float x = -2.4f; x < 0.0f; x += 0.1f)
     EXPECT_LT(SpikeEdgeProfile(x - 0.1f), SpikeEdgeProfile(x)) << x;
+}
+
+// The edge profile of four values gives each lane the scalar bits: on
+// both pieces, at their borders, beyond the end and for NaN.
+TEST(PolySpikeBallElement, EdgeProfileGroupsEqualTheScalar) {
+  const auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+  };
+  std::vector<float> xs = {0.0f, -0.0f, 0.5f, -0.3f, -1.0f, std::nextafter(-1.0f, 0.0f), -2.4938f,
+                           std::nextafter(-2.4938f, 0.0f), -2.5f, -7.0f, -1e30f,
+                           std::numeric_limits<float>::quiet_NaN()};
+  for (float x = -3.0f; x < 0.2f; x += 0.00137f)
+    xs.push_back(x);
+  while (xs.size() % 4 != 0)
+    xs.push_back(-1.5f);
+  for (size_t i = 0; i < xs.size(); i += 4) {
+    alignas(16) float got[4];
+    _mm_store_ps(got, SpikeEdgeProfile4(_mm_loadu_ps(&xs[i])));
+    for (size_t k = 0; k < 4; ++k)
+      ASSERT_EQ(bits(got[k]), bits(SpikeEdgeProfile(xs[i + k]))) << xs[i + k];
+  }
+}
+
+// Where SSE2 is on, four pixels take the spikes together: every pixel gets
+// the bits of the pixel walk, over soft and sharp edges, many spikes, the
+// modes with and without a four-lane form, a turned and squeezed element
+// and an opacity of 0 on a clear background.
+TEST(PolySpikeBallElement, PixelGroupsEqualTheScalarWalk) {
+  struct Case {
+    const char* name;
+    int thick;
+    int count;
+    int blendMode;
+    double opacity;
+    float backgroundAlpha;
+  };
+  const Case cases[] = {{"Default", 60, 23, 1, 1.0, 0.5f},          {"SoftScreen", 10, 23, 4, 1.0, 0.5f},
+                        {"SharpManyPlus", 100, 128, 2, 0.7, 0.5f}, {"FewMultiply", 40, 3, 3, 1.0, 0.5f},
+                        {"OverlayOnClear", 60, 23, 5, 1.0, 0.0f},  {"NoOpacityOnClear", 60, 23, 1, 0.0, 0.0f}};
+  const Rect run(3, 5, 997, 990);
+  for (const Case& c : cases) {
+    const auto renderWith = [&](bool scalar) {
+      const bool previous = Orbel::DataStorage::isScalarPathForced();
+      Orbel::DataStorage::setScalarPathForced(scalar);
+      RenderHarness h;
+      LightElement& e = h.addElement(kPolySpikeBall);
+      e.params["Thick"] = c.thick;
+      e.params["Spike Count"] = c.count;
+      e.angle = 20;
+      e.scaleY = 0.7;
+      e.brightness = 0.9;
+      e.blendMode = c.blendMode;
+      e.opacity = c.opacity;
+      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
+      Orbel::DataStorage::setScalarPathForced(previous);
+      return h.read();
+    };
+    const FloatImage grouped = renderWith(false);
+    const FloatImage scalar = renderWith(true);
+    EXPECT_TRUE(grouped == scalar) << c.name;
+    const size_t lit = static_cast<size_t>(
+        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
+    if (c.opacity > 0.0)
+      EXPECT_GT(lit, 5000u) << c.name; // the element drew
+    else
+      EXPECT_EQ(lit, 0u) << c.name;
+  }
 }
 
 // One spike by hand along the local +x axis, length 400, half-width 20 on

@@ -1,5 +1,7 @@
 #include "RenderHarness.h"
 
+#include "datastorage/CpuSimdLevel.h"
+
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
@@ -247,6 +249,53 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{"PassesTheCorner", -5, 9, 9, 25, false},
                       SegmentCase{"ShortOfTheTile", -30, 5, -1, 5, false}),
     [](const ::testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
+
+// Where SSE2 is on, four pixels take the rays together: every pixel gets
+// the bits of the pixel walk, over the integer power and powf's, the modes
+// with and without a four-lane form, rays of no width, a turned and
+// squeezed element and an opacity of 0 on a clear background.
+TEST(Rays, PixelGroupsEqualTheScalarWalk) {
+  struct Case {
+    const char* name;
+    double power;
+    int blendMode;
+    double opacity;
+    float backgroundAlpha;
+    int rayWidth;
+  };
+  const Case cases[] = {{"Default", 1.0, 1, 1.0, 0.5f, 60},   {"SquareScreen", 2.0, 4, 1.0, 0.5f, 60},
+                        {"PowfPlus", 1.37, 2, 0.7, 0.5f, 60}, {"ShallowMultiply", 0.5, 3, 1.0, 0.5f, 100},
+                        {"NoWidthLighten", 3.0, 6, 1.0, 0.5f, 0}, {"NoOpacityOnClear", 1.0, 1, 0.0, 0.0f, 60}};
+  const Rect run(3, 5, 997, 990);
+  for (const Case& c : cases) {
+    const auto renderWith = [&](bool scalar) {
+      const bool previous = Orbel::DataStorage::isScalarPathForced();
+      Orbel::DataStorage::setScalarPathForced(scalar);
+      RenderHarness h;
+      LightElement& e = h.addElement(kKind);
+      e.params["Aureole Power"] = c.power;
+      e.params["Ray Width"] = c.rayWidth;
+      e.angle = 20;
+      e.scaleY = 0.7;
+      e.brightness = 0.9;
+      e.blendMode = c.blendMode;
+      e.opacity = c.opacity;
+      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
+      Orbel::DataStorage::setScalarPathForced(previous);
+      return h.read();
+    };
+    const FloatImage grouped = renderWith(false);
+    const FloatImage scalar = renderWith(true);
+    EXPECT_TRUE(grouped == scalar) << c.name;
+    const size_t lit = static_cast<size_t>(
+        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
+    if (c.opacity > 0.0)
+      EXPECT_GT(lit, 5000u) << c.name; // the element drew
+    else
+      EXPECT_EQ(lit, 0u) << c.name;
+  }
+}
 
 TEST(Rays, StoredCountsAreCutToTheirMaximum) {
   EXPECT_EQ(RayGroupCount({{"Ray Count", 100000}}), 48);

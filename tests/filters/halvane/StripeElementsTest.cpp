@@ -2,14 +2,23 @@
 
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/FastExp.h"
 #include "filters/halvane/StripeElements.h"
+
+#include "datastorage/CpuSimdLevel.h"
 
 #include <gtest/gtest.h>
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -305,6 +314,139 @@ TEST(StripeElements, StripeCountsOutsideTheRange) {
   EXPECT_TRUE(huge.read() == hundred.read());
   DirectRender direct(huge);
   EXPECT_EQ(dynamic_cast<const s_preparePolyStripe*>(direct.frame().prepared)->weight.size(), 100u);
+}
+
+uint32_t bitsOf(float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+// The streaks' falloff by polynomials: the groups give the scalar bits,
+// the value stays near the double exp(-t^p) over the whole drawn range and
+// beyond the far bound, and it draws exactly where expf(-powf(t, p))
+// draws, except within rounding of the cut. Powers: powf's (the default
+// 1.8, the extremes of the slider 0.5 and 7.5, an odd one), the integer
+// path (2.0005) and the half path (2.5).
+TEST(StripeElements, StreakFalloffGroupsEqualTheScalarAndStayNearTheDoubleFalloff) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<float> ts = {0.0f, 1e-45f, 1e-38f, 1e-20f, 1e-6f, 0.5f, 1.0f, std::nextafter(1.0f, 2.0f), 3.0f,
+                           100.0f, 1e30f, std::numeric_limits<float>::infinity(), nan};
+  for (float t = 1e-5f; t < 40.0f; t *= 1.0003f)
+    ts.push_back(t);
+  std::mt19937 rng(20261229);
+  std::uniform_real_distribution<float> any(0.0f, 8.0f);
+  for (int i = 0; i < 20000; ++i)
+    ts.push_back(any(rng));
+  while (ts.size() % 4 != 0)
+    ts.push_back(0.25f);
+  double worst = 0.0, worstFromLibm = 0.0;
+  for (double p : {1.8, 0.5, 7.5, 1.37, 2.0005, 2.5}) {
+    const AureolePower power(p);
+    const float far = power.farBeyondCut();
+    for (size_t i = 0; i < ts.size(); i += 4) {
+      alignas(16) float got[4];
+      _mm_store_ps(got, StreakFalloff4(_mm_loadu_ps(&ts[i]), power));
+      for (size_t k = 0; k < 4; ++k) {
+        const float t = ts[i + k];
+        const float f = StreakFalloff(t, power);
+        ASSERT_EQ(bitsOf(got[k]), bitsOf(f)) << "t " << t << " p " << p;
+        if (!(t <= far)) { // also NaN: never drawn
+          EXPECT_FALSE(FalloffDraws(f)) << "t " << t << " p " << p;
+          continue;
+        }
+        // The integer path takes the whole power n, as the definition does.
+        const double exponent = power.isInteger() ? power.n : static_cast<double>(power.p);
+        const double want = std::exp(-std::pow(static_cast<double>(t), exponent));
+        worst = std::max(worst, std::fabs(f - want));
+        const float libm = expf(-power.raise(t));
+        worstFromLibm = std::max(worstFromLibm, std::fabs(static_cast<double>(f) - libm));
+        if (std::fabs(want - kMinContribution) > 1e-9) {
+          EXPECT_EQ(FalloffDraws(f), FalloffDraws(libm)) << "t " << t << " p " << p;
+        }
+      }
+    }
+    // Just beyond the far bound no form of the falloff draws: the streaks',
+    // the round kinds' (FastExp of raiseForFalloff) and libm's.
+    for (float t = std::nextafter(far, 100.0f), k = 0; k < 64; ++k, t = std::nextafter(t, 100.0f)) {
+      EXPECT_FALSE(FalloffDraws(StreakFalloff(t, power))) << "t " << t << " p " << p;
+      EXPECT_FALSE(FalloffDraws(FastExp(-power.raiseForFalloff(t)))) << "t " << t << " p " << p;
+      EXPECT_FALSE(FalloffDraws(AureoleFalloff(t, power))) << "t " << t << " p " << p;
+    }
+  }
+  // Measured: 1.4e-7 from the double falloff, 1.5e-7 from expf(-powf(t, p))
+  // (absolute, on values up to 1).
+  EXPECT_LE(worst, 3e-7);
+  EXPECT_LE(worstFromLibm, 3e-7);
+}
+
+// Where SSE2 is on, four pixels take the streaks' steps together: every
+// pixel gets the bits of the pixel walk, over the half spot, the powers'
+// paths, the modes with and without a four-lane form, and an opacity of 0
+// on a clear background.
+TEST(StripeElements, PixelGroupsEqualTheScalarWalk) {
+  struct Case {
+    const char* name;
+    int kind;
+    double power;
+    int blendMode;
+    double opacity;
+    float backgroundAlpha;
+    std::function<void(LightElement&)> setup;
+  };
+  const Case cases[] = {
+      {"Stripe", kStripe, 1.8, 1, 1.0, 0.5f, {}},
+      {"StripeHalfScreen", kStripe, 1.8, 4, 1.0, 0.5f, [](LightElement& e) { e.params["Half"] = true; }},
+      {"StripeIntegerPlus", kStripe, 2.0, 2, 0.7, 0.5f, {}},
+      {"StripeHalfPowerLightenTurned", kStripe, 2.5, 6, 1.0, 0.5f,
+       [](LightElement& e) {
+         e.angle = 30;
+         e.scaleY = 1.5;
+         e.params["Half"] = true;
+       }},
+      {"StripeSteepOverlay", kStripe, 7.5, 5, 1.0, 0.5f, {}},
+      {"StripeNoOpacityOnClear", kStripe, 1.8, 1, 0.0, 0.0f, {}},
+      {"PolyStripe", kPolyStripe, 1.8, 1, 1.0, 0.5f, {}},
+      {"PolyStripeShallowScreen", kPolyStripe, 0.5, 4, 1.0, 0.0f, {}},
+      {"PolyStripeMultiply", kPolyStripe, 1.8, 3, 0.8, 0.5f, [](LightElement& e) { e.params["Seed"] = 7; }},
+      {"PolyStripeTurnedWide", kPolyStripe, 1.0, 1, 1.0, 0.5f,
+       [](LightElement& e) {
+         e.angle = 30;
+         e.scaleX = 0.7;
+         e.scaleY = 1.3;
+         e.params["Stripe Count"] = 25;
+         e.params["Aureole Width"] = 100;
+       }},
+      {"PolyStripeEvenHalfPowerPlus", kPolyStripe, 1.5, 2, 1.0, 0.5f,
+       [](LightElement& e) { e.params["Angle Randomize"] = false; }},
+  };
+  const Rect run(3, 5, 997, 990);
+  for (const Case& c : cases) {
+    const auto renderWith = [&](bool scalar) {
+      const bool previous = Orbel::DataStorage::isScalarPathForced();
+      Orbel::DataStorage::setScalarPathForced(scalar);
+      RenderHarness h;
+      LightElement& e = h.addElement(c.kind);
+      e.params["Aureole Power"] = c.power;
+      if (c.setup)
+        c.setup(e);
+      e.blendMode = c.blendMode;
+      e.opacity = c.opacity;
+      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
+      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
+      Orbel::DataStorage::setScalarPathForced(previous);
+      return h.read();
+    };
+    const FloatImage grouped = renderWith(false);
+    const FloatImage scalar = renderWith(true);
+    EXPECT_TRUE(grouped == scalar) << c.name;
+    const size_t lit = static_cast<size_t>(
+        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
+    if (c.opacity > 0.0)
+      EXPECT_GT(lit, 5000u) << c.name; // the element drew
+    else
+      EXPECT_EQ(lit, 0u) << c.name;
+  }
 }
 
 TEST(StripeElements, ReachSearchEnds) {
