@@ -128,6 +128,20 @@ private:
   __m128d uy = _mm_setzero_pd(), vy = _mm_setzero_pd();
 };
 
+// Blends one row of a tile whose intensities and lit lanes came in groups
+// of four, in one run; false, and nothing blended, when no pixel of the row
+// itself is lit (lanes past the row do not count: run() takes width pixels).
+template <class Blend>
+bool BlendLitRow(Blend& blend, ElementRenderContext* ctx, int row, int width, const float* xs, const int32_t* lit) {
+  bool rowLit = false;
+  for (int i = 0; i < width && !rowLit; ++i)
+    rowLit = lit[i] != 0;
+  if (!rowLit)
+    return false;
+  blend.run(ctx, row * kElementTileSize, width, false, xs, lit);
+  return true;
+}
+
 // WalkTile with four pixels of a row lit together where the transform is
 // affine and SSE2 is not switched off: light4(u, v, x) takes four local
 // points (LocalPoint's operations on each) and returns the lit lanes as a
@@ -157,16 +171,8 @@ bool WalkTileGroups(const Orbel::Detail::RectT<int>& tileRect, ElementRenderCont
         _mm_store_si128(reinterpret_cast<__m128i*>(lit + i), _mm_castps_si128(on));
         any |= _mm_movemask_ps(on);
       }
-      if (any == 0)
-        continue;
-      // Lanes past the row are not blended: run() takes width pixels.
-      bool rowLit = false;
-      for (int i = 0; i < width && !rowLit; ++i)
-        rowLit = lit[i] != 0;
-      if (!rowLit)
-        continue;
-      blend.run(ctx, (y - tileRect.top) * kElementTileSize, width, false, xs, lit);
-      drew = true;
+      if (any != 0 && BlendLitRow(blend, ctx, y - tileRect.top, width, xs, lit))
+        drew = true;
     }
     return drew;
   });
@@ -239,6 +245,19 @@ struct AureolePower {
   // falloff without changing a pixel.
   // Infinite when the falloff never drops (p not above 0).
   float farBeyondCut() const;
+
+  // raiseForFalloff's power where it is whole or n + 1/2, four lanes, each
+  // by the scalar's steps (the same bits).
+  bool byMultiplication() const { return half >= 1 || isInteger(); }
+  __m128 raiseByMultiplication4(__m128 t) const {
+    __m128 base = t, tp = _mm_set1_ps(1.0f);
+    for (int k = half >= 1 ? half : n; k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, base);
+      base = _mm_mul_ps(base, base);
+    }
+    return half >= 1 ? _mm_mul_ps(tp, _mm_sqrt_ps(t)) : tp;
+  }
 
   static float integerPower(float t, int k) {
     float tp = 1.0f;

@@ -39,17 +39,8 @@ float roundFalloff(float t, const AureolePower& power) { return FastExp(-power.r
 
 inline __m128 roundFalloff4(__m128 t, const AureolePower& power) {
   __m128 tp;
-  if (power.half >= 1 || power.isInteger()) {
-    // raiseForFalloff's square-and-multiply, lane by lane the same steps.
-    __m128 base = t;
-    tp = _mm_set1_ps(1.0f);
-    for (int k = power.half >= 1 ? power.half : power.n; k > 0; k /= 2) {
-      if (k & 1)
-        tp = _mm_mul_ps(tp, base);
-      base = _mm_mul_ps(base, base);
-    }
-    if (power.half >= 1)
-      tp = _mm_mul_ps(tp, _mm_sqrt_ps(t));
+  if (power.byMultiplication()) {
+    tp = power.raiseByMultiplication4(t);
   } else {
     alignas(16) float lanes[4];
     _mm_store_ps(lanes, t);
@@ -127,16 +118,8 @@ bool renderRound(const Rect& tileRect, ElementRenderContext* ctx, const RoundSiz
         _mm_store_si128(reinterpret_cast<__m128i*>(lit + i), _mm_castps_si128(on));
         any |= _mm_movemask_ps(on);
       }
-      if (any == 0)
-        continue;
-      // Lanes past the row are not blended: run() takes width pixels.
-      bool rowLit = false;
-      for (int i = 0; i < width && !rowLit; ++i)
-        rowLit = lit[i] != 0;
-      if (!rowLit)
-        continue;
-      blend.run(ctx, (y - tileRect.top) * kElementTileSize, width, false, xs, lit);
-      drew = true;
+      if (any != 0 && BlendLitRow(blend, ctx, y - tileRect.top, width, xs, lit))
+        drew = true;
     }
     return drew;
   });

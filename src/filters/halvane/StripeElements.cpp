@@ -41,17 +41,8 @@ float StreakFalloff(float t, const AureolePower& power) {
 
 __m128 StreakFalloff4(__m128 t, const AureolePower& power) {
   __m128 tp;
-  if (power.half >= 1 || power.isInteger()) {
-    // raiseForFalloff's square-and-multiply, lane by lane the same steps.
-    __m128 base = t;
-    tp = _mm_set1_ps(1.0f);
-    for (int k = power.half >= 1 ? power.half : power.n; k > 0; k /= 2) {
-      if (k & 1)
-        tp = _mm_mul_ps(tp, base);
-      base = _mm_mul_ps(base, base);
-    }
-    if (power.half >= 1)
-      tp = _mm_mul_ps(tp, _mm_sqrt_ps(t));
+  if (power.byMultiplication()) {
+    tp = power.raiseByMultiplication4(t);
   } else {
     tp = FastPow4(t, power.p);
   }
