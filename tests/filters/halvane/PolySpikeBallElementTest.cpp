@@ -282,12 +282,8 @@ TEST(PolySpikeBallElement, PixelGroupsEqualTheScalarWalk) {
   const Case cases[] = {{"Default", 60, 23, 1, 1.0, 0.5f},          {"SoftScreen", 10, 23, 4, 1.0, 0.5f},
                         {"SharpManyPlus", 100, 128, 2, 0.7, 0.5f}, {"FewMultiply", 40, 3, 3, 1.0, 0.5f},
                         {"OverlayOnClear", 60, 23, 5, 1.0, 0.0f},  {"NoOpacityOnClear", 60, 23, 1, 0.0, 0.0f}};
-  const Rect run(3, 5, 997, 990);
-  for (const Case& c : cases) {
-    const auto renderWith = [&](bool scalar) {
-      const bool previous = Orbel::DataStorage::isScalarPathForced();
-      Orbel::DataStorage::setScalarPathForced(scalar);
-      RenderHarness h;
+  for (const Case& c : cases)
+    ExpectGroupsEqualTheScalarWalk(c.name, c.backgroundAlpha, 5000u, [&](RenderHarness& h) -> LightElement& {
       LightElement& e = h.addElement(kPolySpikeBall);
       e.params["Thick"] = c.thick;
       e.params["Spike Count"] = c.count;
@@ -296,21 +292,8 @@ TEST(PolySpikeBallElement, PixelGroupsEqualTheScalarWalk) {
       e.brightness = 0.9;
       e.blendMode = c.blendMode;
       e.opacity = c.opacity;
-      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
-      Orbel::DataStorage::setScalarPathForced(previous);
-      return h.read();
-    };
-    const FloatImage grouped = renderWith(false);
-    const FloatImage scalar = renderWith(true);
-    EXPECT_TRUE(grouped == scalar) << c.name;
-    const size_t lit = static_cast<size_t>(
-        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
-    if (c.opacity > 0.0)
-      EXPECT_GT(lit, 5000u) << c.name; // the element drew
-    else
-      EXPECT_EQ(lit, 0u) << c.name;
-  }
+      return e;
+    });
 }
 
 // One spike by hand along the local +x axis, length 400, half-width 20 on

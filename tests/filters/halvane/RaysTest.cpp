@@ -266,12 +266,8 @@ TEST(Rays, PixelGroupsEqualTheScalarWalk) {
   const Case cases[] = {{"Default", 1.0, 1, 1.0, 0.5f, 60},   {"SquareScreen", 2.0, 4, 1.0, 0.5f, 60},
                         {"PowfPlus", 1.37, 2, 0.7, 0.5f, 60}, {"ShallowMultiply", 0.5, 3, 1.0, 0.5f, 100},
                         {"NoWidthLighten", 3.0, 6, 1.0, 0.5f, 0}, {"NoOpacityOnClear", 1.0, 1, 0.0, 0.0f, 60}};
-  const Rect run(3, 5, 997, 990);
-  for (const Case& c : cases) {
-    const auto renderWith = [&](bool scalar) {
-      const bool previous = Orbel::DataStorage::isScalarPathForced();
-      Orbel::DataStorage::setScalarPathForced(scalar);
-      RenderHarness h;
+  for (const Case& c : cases)
+    ExpectGroupsEqualTheScalarWalk(c.name, c.backgroundAlpha, 5000u, [&](RenderHarness& h) -> LightElement& {
       LightElement& e = h.addElement(kKind);
       e.params["Aureole Power"] = c.power;
       e.params["Ray Width"] = c.rayWidth;
@@ -280,21 +276,8 @@ TEST(Rays, PixelGroupsEqualTheScalarWalk) {
       e.brightness = 0.9;
       e.blendMode = c.blendMode;
       e.opacity = c.opacity;
-      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
-      Orbel::DataStorage::setScalarPathForced(previous);
-      return h.read();
-    };
-    const FloatImage grouped = renderWith(false);
-    const FloatImage scalar = renderWith(true);
-    EXPECT_TRUE(grouped == scalar) << c.name;
-    const size_t lit = static_cast<size_t>(
-        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
-    if (c.opacity > 0.0)
-      EXPECT_GT(lit, 5000u) << c.name; // the element drew
-    else
-      EXPECT_EQ(lit, 0u) << c.name;
-  }
+      return e;
+    });
 }
 
 TEST(Rays, StoredCountsAreCutToTheirMaximum) {

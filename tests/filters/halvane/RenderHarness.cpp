@@ -1,6 +1,7 @@
 #include "RenderHarness.h"
 
 #include "datastorage/ChannelSet.h"
+#include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
@@ -285,6 +286,31 @@ ReferenceImage paintLocal(const RenderHarness& h, const LightElement& e,
       }
     }
   return ref;
+}
+
+void ExpectGroupsEqualTheScalarWalk(const char* name, float backgroundAlpha, size_t minimumLit,
+                                    const std::function<LightElement&(RenderHarness&)>& make) {
+  const Orbel::Detail::RectT<int> run(3, 5, 997, 990);
+  double opacity = 0.0;
+  const auto renderWith = [&](bool scalar) {
+    const bool previous = Orbel::DataStorage::isScalarPathForced();
+    Orbel::DataStorage::setScalarPathForced(scalar);
+    RenderHarness h;
+    opacity = make(h).opacity;
+    h.fill(0.2f, 0.4f, 0.6f, backgroundAlpha);
+    EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << name;
+    Orbel::DataStorage::setScalarPathForced(previous);
+    return h.read();
+  };
+  const FloatImage grouped = renderWith(false);
+  const FloatImage scalar = renderWith(true);
+  EXPECT_TRUE(grouped == scalar) << name;
+  const size_t lit = static_cast<size_t>(
+      std::count_if(grouped.a.begin(), grouped.a.end(), [&](float a) { return a != backgroundAlpha; }));
+  if (opacity > 0.0)
+    EXPECT_GT(lit, minimumLit) << name; // the element drew
+  else
+    EXPECT_EQ(lit, 0u) << name;
 }
 
 } // namespace HalvaneRenderTest

@@ -155,6 +155,14 @@ private:
   Orbel::Detail::RectT<int> lastTile_;
 };
 
+// The element make adds (and returns) rendered on a fresh harness filled
+// with (0.2, 0.4, 0.6, backgroundAlpha) over a run whose edges cut tiles,
+// once on the four-pixel group path and once with the scalar path forced:
+// expects the same floats from both, and at least minimumLit changed pixels
+// (none when the element's opacity is 0).
+void ExpectGroupsEqualTheScalarWalk(const char* name, float backgroundAlpha, size_t minimumLit,
+                                    const std::function<LightElement&(RenderHarness&)>& make);
+
 // colour x alpha over black, 8 bits, as <name>.png in build/test-output/halvane.
 void savePng(const QString& name, const FloatImage& image);
 void savePng(const QString& name, const ReferenceImage& image);

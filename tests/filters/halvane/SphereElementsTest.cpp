@@ -269,33 +269,16 @@ TEST(SphereElements, PixelGroupsEqualTheScalarWalk) {
                         {"BlobNoOpacityOnClear", 0, 1.5, kBlendNormal, 0.0, 0.0f},
                         {"TriangleScreen", 2, 1.5, kBlendScreen, 1.0, 0.5f, 3},
                         {"DecagonMultiply", 2, 2.0, kBlendMultiply, 0.8, 0.5f, 10}};
-  const Rect run(3, 5, 997, 990);
-  for (const Case& c : cases) {
-    const auto renderWith = [&](bool scalar) {
-      const bool previous = Orbel::DataStorage::isScalarPathForced();
-      Orbel::DataStorage::setScalarPathForced(scalar);
-      RenderHarness h;
+  for (const Case& c : cases)
+    ExpectGroupsEqualTheScalarWalk(c.name, c.backgroundAlpha, 10000u, [&](RenderHarness& h) -> LightElement& {
       LightElement& e = h.addElement(c.kind);
       e.params["Aureole Power"] = c.power;
       if (c.sides != 0)
         e.params["Side Count"] = c.sides;
       e.blendMode = c.blendMode;
       e.opacity = c.opacity;
-      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
-      Orbel::DataStorage::setScalarPathForced(previous);
-      return h.read();
-    };
-    const FloatImage grouped = renderWith(false);
-    const FloatImage scalar = renderWith(true);
-    EXPECT_TRUE(grouped == scalar) << c.name;
-    const size_t lit = static_cast<size_t>(
-        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
-    if (c.opacity > 0.0)
-      EXPECT_GT(lit, 10000u) << c.name; // the element drew
-    else
-      EXPECT_EQ(lit, 0u) << c.name;
-  }
+      return e;
+    });
 }
 
 } // namespace

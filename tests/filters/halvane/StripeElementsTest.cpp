@@ -420,33 +420,16 @@ TEST(StripeElements, PixelGroupsEqualTheScalarWalk) {
       {"PolyStripeEvenHalfPowerPlus", kPolyStripe, 1.5, 2, 1.0, 0.5f,
        [](LightElement& e) { e.params["Angle Randomize"] = false; }},
   };
-  const Rect run(3, 5, 997, 990);
-  for (const Case& c : cases) {
-    const auto renderWith = [&](bool scalar) {
-      const bool previous = Orbel::DataStorage::isScalarPathForced();
-      Orbel::DataStorage::setScalarPathForced(scalar);
-      RenderHarness h;
+  for (const Case& c : cases)
+    ExpectGroupsEqualTheScalarWalk(c.name, c.backgroundAlpha, 5000u, [&](RenderHarness& h) -> LightElement& {
       LightElement& e = h.addElement(c.kind);
       e.params["Aureole Power"] = c.power;
       if (c.setup)
         c.setup(e);
       e.blendMode = c.blendMode;
       e.opacity = c.opacity;
-      h.fill(0.2f, 0.4f, 0.6f, c.backgroundAlpha);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << c.name;
-      Orbel::DataStorage::setScalarPathForced(previous);
-      return h.read();
-    };
-    const FloatImage grouped = renderWith(false);
-    const FloatImage scalar = renderWith(true);
-    EXPECT_TRUE(grouped == scalar) << c.name;
-    const size_t lit = static_cast<size_t>(
-        std::count_if(grouped.a.begin(), grouped.a.end(), [&c](float a) { return a != c.backgroundAlpha; }));
-    if (c.opacity > 0.0)
-      EXPECT_GT(lit, 5000u) << c.name; // the element drew
-    else
-      EXPECT_EQ(lit, 0u) << c.name;
-  }
+      return e;
+    });
 }
 
 TEST(StripeElements, ReachSearchEnds) {
