@@ -472,12 +472,17 @@ std::size_t infoNestingDepth(const std::string& text)
   std::size_t depth = 0;
   std::size_t deepest = 0;
   std::size_t begin = 0;
+  // The next NUL at or after the line's start, looked for again only once a
+  // line has passed it: a search per line would read the rest of the text
+  // for every line.
+  std::size_t nul = text.find('\0');
   while (begin <= text.size()) {
     std::size_t end = text.find('\n', begin);
     if (end == std::string::npos)
       end = text.size();
     // The reader works on the line as a C string.
-    const std::size_t nul = text.find('\0', begin);
+    if (nul < begin)
+      nul = text.find('\0', begin);
     const char* p = text.data() + begin;
     const char* const stop = text.data() + (nul < end ? nul : end);
     begin = end + 1;

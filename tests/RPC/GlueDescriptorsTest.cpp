@@ -528,18 +528,21 @@ TEST_F(Parameters, TextsNestedTooDeepAreRefusedBeforeTheReaderSeesThem)
     bool refused;
   };
   const Row rows[] = {
-      {"300,000 balanced blocks", "a\n" + repeat("{ b\n", 300000) + repeat("}\n", 300000), true},
-      {"300,000 unclosed blocks", "a\n" + repeat("{ b\n", 300000), true},
+      {"a million balanced blocks", "a\n" + repeat("{ b\n", 1000000) + repeat("}\n", 1000000), true},
+      {"a million unclosed blocks", "a\n" + repeat("{ b\n", 1000000), true},
       {"words with braces hide no block", "a\n" + repeat("{ b}x\n{ c\n", 60) + repeat("}\n", 120), true},
       {"101 blocks", z + "a\n" + repeat("{ b\n", 101) + repeat("}\n", 101), true},
       {"100 blocks", z + "a\n" + repeat("{ b\n", 100) + repeat("}\n", 100), false},
+      // The reader stops a line at a NUL: braces after it open nothing, on
+      // the first such line and on a later one.
+      {"braces after a NUL on their line",
+       z + "a\n" + repeat("{ b\n", 99) + std::string("{ c\0{\nd\0{\n", 10) + repeat("}\n", 100), false},
       {"braces in strings, words and comments",
        z + "q \"" + repeat("{", 300) + "\" ; " + repeat("{", 300) + "\nw" + repeat("{", 300) + "\n", false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     InProcessMaster master;
-    master.options.waitLimitMs = 120000; // megabytes of text through the pad on a loaded machine
     ScriptingHost scripting;
     scripting.setParametersTextOverride(row.text);
     scripting.install(master.session());
