@@ -171,6 +171,25 @@ inline void blendLanes(ElementRenderContext* ctx, int index, bool keepBaseColour
 // where lit[i] is not 0, in one call: four at a time where the mode has a
 // four-lane form and SSE2 is on, each pixel getting the bits of its own
 // call.
+// The lanes set in lit one at a time, lowest first: the lane's colour put
+// into baseColour, then pixel(lane, its x).
+template <class Pixel>
+inline void eachColourLane(ElementRenderContext* ctx, __m128 x, const __m128 colours[3], __m128 lit, Pixel pixel) {
+  alignas(16) float xs[4], rgb[3][4];
+  _mm_store_ps(xs, x);
+  for (int c = 0; c < 3; ++c)
+    _mm_store_ps(rgb[c], colours[c]);
+  const int mask = _mm_movemask_ps(lit);
+  for (int i = 0; i < 4; ++i) {
+    if (!(mask & (1 << i)))
+      continue;
+    ctx->baseColour[0] = rgb[0][i];
+    ctx->baseColour[1] = rgb[1][i];
+    ctx->baseColour[2] = rgb[2][i];
+    pixel(i, xs[i]);
+  }
+}
+
 template <class Op>
 struct Inline {
   void operator()(ElementRenderContext* ctx, int index, bool keepBaseColour, float x) const {
@@ -202,19 +221,7 @@ struct Inline {
     if constexpr (Op::kLanes) {
       blendLanes<Op>(ctx, index, true, x, lit, colours);
     } else {
-      alignas(16) float xs[4], rgb[3][4];
-      _mm_store_ps(xs, x);
-      for (int c = 0; c < 3; ++c)
-        _mm_store_ps(rgb[c], colours[c]);
-      const int mask = _mm_movemask_ps(lit);
-      for (int i = 0; i < 4; ++i) {
-        if (!(mask & (1 << i)))
-          continue;
-        ctx->baseColour[0] = rgb[0][i];
-        ctx->baseColour[1] = rgb[1][i];
-        ctx->baseColour[2] = rgb[2][i];
-        blendPixel<Op>(ctx, index + i, true, xs[i]);
-      }
+      eachColourLane(ctx, x, colours, lit, [&](int i, float xi) { blendPixel<Op>(ctx, index + i, true, xi); });
     }
   }
 };
@@ -232,19 +239,7 @@ struct ThroughPointer {
         fn(ctx, index + i, keepBaseColour, x[i]);
   }
   void colourLanes(ElementRenderContext* ctx, int index, __m128 x, const __m128 colours[3], __m128 lit) const {
-    alignas(16) float xs[4], rgb[3][4];
-    _mm_store_ps(xs, x);
-    for (int c = 0; c < 3; ++c)
-      _mm_store_ps(rgb[c], colours[c]);
-    const int mask = _mm_movemask_ps(lit);
-    for (int i = 0; i < 4; ++i) {
-      if (!(mask & (1 << i)))
-        continue;
-      ctx->baseColour[0] = rgb[0][i];
-      ctx->baseColour[1] = rgb[1][i];
-      ctx->baseColour[2] = rgb[2][i];
-      fn(ctx, index + i, true, xs[i]);
-    }
+    eachColourLane(ctx, x, colours, lit, [&](int i, float xi) { fn(ctx, index + i, true, xi); });
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/Lanes4.h"
 #include "filters/halvane/LensHaloElement.h"
 #include "filters/halvane/LensSpotElement.h"
 #include "filters/halvane/LensWalk.h"
@@ -26,8 +27,6 @@ __m128 clampUnit4(__m128 v) {
   const __m128 above = _mm_cmpgt_ps(v, one);
   return _mm_or_ps(_mm_and_ps(above, one), _mm_andnot_ps(above, v));
 }
-
-__m128 select4(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
 
 // Where the two kinds differ.
 struct BlickKind {
@@ -61,7 +60,7 @@ struct BlickKind {
     const __m128 fall = _mm_mul_ps(
         _mm_div_ps(_mm_sub_ps(r3, d), _mm_add_ps(_mm_mul_ps(_mm_sub_ps(d, r), _mm_set1_ps(E)), _mm_add_ps(r, r))),
         _mm_set1_ps(1.0f));
-    return select4(_mm_cmplt_ps(d, r), dip, fall);
+    return SelectLanes(_mm_cmplt_ps(d, r), dip, fall);
   }
 };
 

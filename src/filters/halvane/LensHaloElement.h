@@ -6,6 +6,7 @@
 // and glow colours take no part.
 
 #include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/Lanes4.h"
 
 #include <QVariantMap>
 
@@ -200,25 +201,24 @@ __attribute__((always_inline)) inline void SpectrumColour4(__m128 h, float S, fl
   const __m128 in3 = _mm_andnot_ps(_mm_or_ps(in1, in2), _mm_and_ps(_mm_cmpge_ps(h, twoThirds),
                                                                     _mm_cmple_ps(h, _mm_set1_ps(kSpectrumTurn))));
   const __m128 grey = _mm_andnot_ps(_mm_or_ps(_mm_or_ps(in1, in2), in3), _mm_castsi128_ps(_mm_set1_epi32(-1)));
-  const auto pick = [](__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); };
-  const __m128 centre = pick(in1, _mm_set1_ps(kSpectrumCentre1),
-                             pick(in2, _mm_set1_ps(kSpectrumCentre2), _mm_set1_ps(kSpectrumCentre3)));
-  const __m128 centreLow = pick(in1, _mm_set1_ps(kSpectrumCentre1Low),
-                                pick(in2, _mm_set1_ps(kSpectrumCentre2Low), _mm_set1_ps(kSpectrumCentre3Low)));
+  const __m128 centre = SelectLanes(in1, _mm_set1_ps(kSpectrumCentre1),
+                             SelectLanes(in2, _mm_set1_ps(kSpectrumCentre2), _mm_set1_ps(kSpectrumCentre3)));
+  const __m128 centreLow = SelectLanes(in1, _mm_set1_ps(kSpectrumCentre1Low),
+                                SelectLanes(in2, _mm_set1_ps(kSpectrumCentre2Low), _mm_set1_ps(kSpectrumCentre3Low)));
   const __m128 offset = _mm_sub_ps(_mm_sub_ps(h, centre), centreLow);
   const __m128 a = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(S), SpectrumRatio4(offset)), _mm_set1_ps(1.0f)), vI);
   const __m128 firstRest = _mm_sub_ps(_mm_sub_ps(I3, a), m); // (3I - a) - m
   const __m128 otherRest = _mm_sub_ps(_mm_sub_ps(I3, m), a); // (3I - m) - a
   __m128 c[3];
-  c[0] = pick(in1, a, pick(in2, m, otherRest));
-  c[1] = pick(in1, firstRest, pick(in2, a, m));
-  c[2] = pick(in1, m, pick(in2, otherRest, a));
+  c[0] = SelectLanes(in1, a, SelectLanes(in2, m, otherRest));
+  c[1] = SelectLanes(in1, firstRest, SelectLanes(in2, a, m));
+  c[2] = SelectLanes(in1, m, SelectLanes(in2, otherRest, a));
   const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
   for (int k = 0; k < 3; ++k) {
-    __m128 v = pick(grey, vI, c[k]);
+    __m128 v = SelectLanes(grey, vI, c[k]);
     // SpectrumUnit's tests: below 0 is 0, above 1 is 1, NaN stays.
     v = _mm_andnot_ps(_mm_cmplt_ps(v, zero), v);
-    rgb[k] = pick(_mm_cmpgt_ps(v, one), one, v);
+    rgb[k] = SelectLanes(_mm_cmpgt_ps(v, one), one, v);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "filters/halvane/CoreRender.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/FastExp.h"
+#include "filters/halvane/Lanes4.h"
 #include "filters/halvane/LensHaloElement.h"
 #include "filters/halvane/LensWalk.h"
 
@@ -93,11 +94,10 @@ __m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
   const __m128 c = _mm_add_ps(_mm_mul_ps(zw, _mm_set1_ps(-3.0f)), rr);
   const __m128 r2 = _mm_set1_ps(r + r);
   const __m128 inA = _mm_cmplt_ps(d, a), inB = _mm_cmplt_ps(d, b), inC = _mm_cmplt_ps(d, c);
-  const auto pick = [](__m128 mask, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(mask, x), _mm_andnot_ps(mask, y)); };
   // The zone's t: body, dip, rim, then the outer edge; one division for the
   // lane's own zone.
-  const __m128 from = pick(inA, a, pick(inB, b, pick(inC, c, r2)));
-  const __m128 span = pick(inA, a, pick(inB, _mm_sub_ps(b, a), pick(inC, _mm_sub_ps(c, b), _mm_sub_ps(r2, c))));
+  const __m128 from = SelectLanes(inA, a, SelectLanes(inB, b, SelectLanes(inC, c, r2)));
+  const __m128 span = SelectLanes(inA, a, SelectLanes(inB, _mm_sub_ps(b, a), SelectLanes(inC, _mm_sub_ps(c, b), _mm_sub_ps(r2, c))));
   const __m128 t = _mm_div_ps(_mm_sub_ps(from, d), span);
   // t^2.3 inside the rim (lanes on the edge take 1 there), t^E on the edge.
   // Four lanes all on the edge (most of a spot's area) or all inside the
@@ -109,15 +109,15 @@ __m128 LensSpotValue4(__m128 d, __m128 rr, float r, float E, float E1) {
   else if (rim == 0xf)
     p = FastPow4(t, 2.3f);
   else
-    p = pick(inC, FastPow4(pick(inC, t, _mm_set1_ps(1.0f)), 2.3f), LensPower4(t, E));
+    p = SelectLanes(inC, FastPow4(SelectLanes(inC, t, _mm_set1_ps(1.0f)), 2.3f), LensPower4(t, E));
   const __m128 zone = _mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(3.3f), _mm_mul_ps(_mm_set1_ps(2.3f), t)));
   const __m128 outer =
       _mm_mul_ps(_mm_mul_ps(p, _mm_sub_ps(_mm_set1_ps(E1), _mm_mul_ps(_mm_set1_ps(E), t))), _mm_set1_ps(1.4f));
   const __m128 v =
-      pick(inA, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kBodyDip)), _mm_set1_ps(1.2f)),
-           pick(inB, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(kBodyDip)), _mm_set1_ps(1.0f)),
-                pick(inC, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kRimRise)), _mm_set1_ps(1.4f)), outer)));
-  return pick(_mm_cmplt_ps(d, r2), v, _mm_set1_ps(-1.0f));
+      SelectLanes(inA, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kBodyDip)), _mm_set1_ps(1.2f)),
+           SelectLanes(inB, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(kBodyDip)), _mm_set1_ps(1.0f)),
+                SelectLanes(inC, _mm_add_ps(_mm_mul_ps(zone, _mm_set1_ps(-kRimRise)), _mm_set1_ps(1.4f)), outer)));
+  return SelectLanes(_mm_cmplt_ps(d, r2), v, _mm_set1_ps(-1.0f));
 }
 
 LensColour DrawLensColour(ElementRng& rng) {

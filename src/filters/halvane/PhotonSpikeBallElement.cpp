@@ -1,6 +1,7 @@
 #include "filters/halvane/PhotonSpikeBallElement.h"
 
 #include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/Lanes4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +149,6 @@ bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRen
   // along is passed over.
   const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), cut = _mm_set1_ps(kMinContribution);
   const __m128 vg = _mm_set1_ps(g), vb = _mm_set1_ps(b);
-  const auto pick = [](__m128 m, __m128 x, __m128 y) { return _mm_or_ps(_mm_and_ps(m, x), _mm_andnot_ps(m, y)); };
   const auto light4 = [&](__m128 u, __m128 v, __m128& value) {
     __m128 acc = zero;
     for (const int i : beams) {
@@ -173,8 +173,8 @@ bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRen
       const __m128 Nn = _mm_mul_ps(t, _mm_set1_ps(record->widthNeg[k] - g));
       const __m128 on = _mm_div_ps(_mm_add_ps(a, vg), Nn);
       const __m128 Mn = _mm_div_ps(_mm_add_ps(on, one), _mm_add_ps(_mm_div_ps(vg, Nn), one));
-      M = pick(_mm_and_ps(_mm_cmple_ps(a, zero), _mm_cmpge_ps(on, _mm_set1_ps(-1.0f))), Mn, M);
-      M = pick(_mm_cmplt_ps(e, cut), point, M);
+      M = SelectLanes(_mm_and_ps(_mm_cmple_ps(a, zero), _mm_cmpge_ps(on, _mm_set1_ps(-1.0f))), Mn, M);
+      M = SelectLanes(_mm_cmplt_ps(e, cut), point, M);
       const __m128 adds = _mm_and_ps(along, _mm_cmpge_ps(M, cut));
       if (_mm_movemask_ps(adds) == 0)
         continue;
@@ -182,8 +182,8 @@ bool RenderPhotonSpikeBall(const Orbel::Detail::RectT<int>* tileRect, ElementRen
       __m128 q = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(fade, fade), M), vb);
       // ScreenUnion: q below 0 is 0, above 1 is 1.
       q = _mm_andnot_ps(_mm_cmplt_ps(q, zero), q);
-      q = pick(_mm_cmpgt_ps(q, one), one, q);
-      acc = pick(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q), acc);
+      q = SelectLanes(_mm_cmpgt_ps(q, one), one, q);
+      acc = SelectLanes(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q), acc);
     }
     value = acc;
     return _mm_cmpge_ps(acc, cut);

@@ -3,6 +3,7 @@
 #include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/Lanes4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +190,6 @@ bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const 
   const __m128 b4 = _mm_set1_ps(b), minusK = _mm_set1_ps(-k);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
   const __m128 sign = _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(0x80000000u)));
-  const auto select = [](__m128 m, __m128 p, __m128 q) { return _mm_or_ps(_mm_and_ps(m, p), _mm_andnot_ps(m, q)); };
   return WalkTileGroups(*tileRect, ctx, light, [&](__m128 u, __m128 v, __m128& x) {
     __m128 acc = zero;
     for (size_t i = 0; i < count; ++i) {
@@ -207,21 +207,21 @@ bool RenderPolySpikeBall(const Rect* tileRect, ElementRenderContext* ctx, const 
       adds = _mm_and_ps(adds, _mm_or_ps(centre, _mm_cmpnlt_ps(e, cut)));
       if (_mm_movemask_ps(adds) == 0)
         continue;
-      const __m128 width = select(_mm_cmpge_ps(a, zero), _mm_set1_ps(spikes->widthNext[j]),
+      const __m128 width = SelectLanes(_mm_cmpge_ps(a, zero), _mm_set1_ps(spikes->widthNext[j]),
                                   _mm_set1_ps(spikes->widthPrev[j]));
       const __m128 minusALen = _mm_mul_ps(_mm_xor_ps(a, sign), len4);
       const __m128 nearBase = _mm_cmplt_ps(e, _mm_set1_ps(0.15f * len));
       const __m128 ratio =
-          select(nearBase, _mm_div_ps(_mm_mul_ps(minusALen, _mm_set1_ps(0.15f)), _mm_mul_ps(width, e)),
+          SelectLanes(nearBase, _mm_div_ps(_mm_mul_ps(minusALen, _mm_set1_ps(0.15f)), _mm_mul_ps(width, e)),
                  _mm_div_ps(_mm_mul_ps(minusALen, _mm_set1_ps(0.85f)), _mm_mul_ps(width, _mm_sub_ps(len4, e))));
       __m128 d = _mm_andnot_ps(_mm_cmplt_ps(ratio, zero), SpikeEdgeProfile4(_mm_mul_ps(ratio, minusK)));
-      d = select(centre, one, d);
+      d = SelectLanes(centre, one, d);
       adds = _mm_and_ps(adds, _mm_cmpge_ps(d, cut));
       if (_mm_movemask_ps(adds) == 0)
         continue;
       __m128 q = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_div_ps(e, len4)), d), b4);
       q = _mm_max_ps(zero, _mm_min_ps(one, q)); // ScreenUnion's clamp, a NaN kept
-      acc = select(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q), acc);
+      acc = SelectLanes(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q), acc);
     }
     x = acc;
     return _mm_cmpge_ps(acc, cut);

@@ -3,6 +3,7 @@
 #include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/Lanes4.h"
 #include "worker/QuadMapper.h"
 
 #include <emmintrin.h>
@@ -150,7 +151,6 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
   const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), three = _mm_set1_ps(3.0f);
   const __m128 cut = _mm_set1_ps(kMinContribution);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const auto select = [](__m128 m, __m128 a, __m128 c) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, c)); };
   const auto raise4 = [&power](__m128 t) {
     if (!power.isInteger()) {
       alignas(16) float lanes[4];
@@ -178,7 +178,7 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
       const __m128 beyond = _mm_cmpge_ps(_mm_add_ps(_mm_mul_ps(dx, rx), _mm_mul_ps(dy, ry)), zero);
       const __m128 beside = _mm_div_ps(_mm_and_ps(_mm_sub_ps(_mm_mul_ps(ry, u), _mm_mul_ps(rx, w)), magnitude), L4);
       const __m128 tip = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
-      const __m128 dist = select(behind, d, select(beyond, tip, beside));
+      const __m128 dist = SelectLanes(behind, d, SelectLanes(beyond, tip, beside));
       __m128 adds = _mm_cmplt_ps(dist, aw4);
       if (_mm_movemask_ps(adds) == 0)
         continue;
@@ -191,7 +191,7 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
         continue;
       // g < 0 ? 0 : min(g, 1), a NaN kept.
       const __m128 g = _mm_max_ps(zero, _mm_min_ps(one, _mm_mul_ps(_mm_mul_ps(f, fall), b4)));
-      v = select(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, g), v), g), v);
+      v = SelectLanes(adds, _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, g), v), g), v);
     }
     x = v;
     return _mm_cmpge_ps(v, cut);

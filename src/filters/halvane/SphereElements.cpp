@@ -5,6 +5,7 @@
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/ElementRaster.h"
 #include "filters/halvane/FastExp.h"
+#include "filters/halvane/Lanes4.h"
 
 #include <emmintrin.h>
 
@@ -235,7 +236,6 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
       return _mm_setr_ps(distance(us[0], vs[0]), distance(us[1], vs[1]), distance(us[2], vs[2]),
                          distance(us[3], vs[3]));
     }
-    const auto select = [](__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); };
     // The side of each lane by its index alone; its corners, vector and
     // length are then fetched per lane and turned into four-lane values.
     __m128 best = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[0])), _mm_mul_ps(v, _mm_set1_ps(my[0])));
@@ -243,8 +243,8 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
     for (int i = 1; i < n; ++i) {
       const __m128 dot = _mm_add_ps(_mm_mul_ps(u, _mm_set1_ps(mx[i])), _mm_mul_ps(v, _mm_set1_ps(my[i])));
       const __m128 m = _mm_cmpgt_ps(dot, best);
-      best = select(m, dot, best);
-      index = _mm_castps_si128(select(m, _mm_castsi128_ps(_mm_set1_epi32(i)), _mm_castsi128_ps(index)));
+      best = SelectLanes(m, dot, best);
+      index = _mm_castps_si128(SelectLanes(m, _mm_castsi128_ps(_mm_set1_epi32(i)), _mm_castsi128_ps(index)));
     }
     alignas(16) int32_t sides[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(sides), index);
@@ -263,7 +263,7 @@ bool RenderPolygon(const Rect* tileRect, ElementRenderContext* ctx, const QVaria
     const __m128 side = _mm_and_ps(_mm_cmpgt_ps(c, zero), _mm_div_ps(c, len));
     const __m128 toB = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(qx, qx), _mm_mul_ps(qy, qy)));
     const __m128 toA = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(px, px), _mm_mul_ps(py, py)));
-    return select(before, toA, select(after, toB, side));
+    return SelectLanes(before, toA, SelectLanes(after, toB, side));
   };
   return renderRound(*tileRect, ctx, s, s.R0, distance, distance4);
 }

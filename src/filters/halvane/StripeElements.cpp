@@ -3,6 +3,7 @@
 #include "filters/halvane/Angles.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/FastExp.h"
+#include "filters/halvane/Lanes4.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,23 +30,16 @@ struct StreakSizes {
         power(params.value(QStringLiteral("Aureole Power")).toDouble()), farT(power.farBeyondCut()) {}
 };
 
-__m128 select(__m128 m, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b)); }
-
 } // namespace
 
 float StreakFalloff(float t, const AureolePower& power) {
-  if (power.half >= 1 || power.isInteger())
+  if (power.byMultiplication())
     return FastExp(-power.raiseForFalloff(t));
   return FastExp(-FastPow(t, power.p));
 }
 
 __m128 StreakFalloff4(__m128 t, const AureolePower& power) {
-  __m128 tp;
-  if (power.byMultiplication()) {
-    tp = power.raiseByMultiplication4(t);
-  } else {
-    tp = FastPow4(t, power.p);
-  }
+  const __m128 tp = power.byMultiplication() ? power.raiseByMultiplication4(t) : FastPow4(t, power.p);
   return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
 }
 
@@ -113,7 +107,7 @@ bool RenderStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVarian
     const __m128 N = _mm_sub_ps(one, _mm_mul_ps(m, m));
     __m128 on = _mm_cmpnle_ps(N, zero); // a NaN taper goes on, as in the pixel walk
     const __m128 round = _mm_and_ps(halfMask, _mm_cmplt_ps(u, zero));
-    const __m128 d = select(round, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v))),
+    const __m128 d = SelectLanes(round, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(v, v))),
                             _mm_and_ps(v, magnitude));
     const __m128 t = _mm_div_ps(d, S4);
     // Lanes far beyond the cut would not be drawn: four of them skip the
@@ -191,7 +185,7 @@ bool RenderPolyStripe(const Rect* tileRect, ElementRenderContext* ctx, const QVa
                             _mm_set1_ps(beams->weight[k]));
       q = _mm_max_ps(zero, _mm_min_ps(one, q)); // ScreenUnion's clamp, a NaN kept
       const __m128 united = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(one, q), acc), q);
-      acc = select(adds, united, acc);
+      acc = SelectLanes(adds, united, acc);
     }
     x = acc;
     return _mm_cmpge_ps(acc, cut);
