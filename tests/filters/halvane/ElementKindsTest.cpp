@@ -315,29 +315,19 @@ TEST(ElementKinds, InitElementReplacesStaleValuesAndIgnoresUnknownKinds) {
 // without a four-lane form, over a background, on a run whose rows end
 // inside a group of four.
 TEST(ElementKinds, RowBlendsEqualOneCallPerPixel) {
-  using HalvaneRenderTest::FloatImage;
   using HalvaneRenderTest::RenderHarness;
   const int kinds[] = {3, 4, 5, 6, 7, 8}; // Stripe, PolyStripe, Particles, SpikeBall, PolySpikeBall, PhotonSpikeBall
   const int modes[] = {kBlendNormal, kBlendScreen, kBlendPlus, kBlendMultiply, kBlendLighten, kBlendOverlay};
-  const Orbel::Detail::RectT<int> run(3, 5, 997, 990);
   for (const int kind : kinds)
     for (const int mode : modes) {
-      const auto renderWith = [&](bool scalar) {
-        const bool previous = Orbel::DataStorage::isScalarPathForced();
-        Orbel::DataStorage::setScalarPathForced(scalar);
-        RenderHarness h;
-        LightElement& e = h.addElement(kind);
-        e.blendMode = mode;
-        e.opacity = 0.8;
-        h.fill(0.2f, 0.4f, 0.6f, 0.5f);
-        EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << kind << " " << mode;
-        Orbel::DataStorage::setScalarPathForced(previous);
-        return h.read();
-      };
-      const FloatImage rows = renderWith(false);
-      EXPECT_TRUE(rows == renderWith(true)) << "kind " << kind << " mode " << mode;
-      EXPECT_GT(std::count_if(rows.a.begin(), rows.a.end(), [](float a) { return a != 0.5f; }), 1000)
-          << "kind " << kind << " drew";
+      const std::string name = "kind " + std::to_string(kind) + " mode " + std::to_string(mode);
+      HalvaneRenderTest::ExpectGroupsEqualTheScalarWalk(
+          name.c_str(), 0.5f, 1000u, [&](RenderHarness& h) -> LightElement& {
+            LightElement& e = h.addElement(kind);
+            e.blendMode = mode;
+            e.opacity = 0.8;
+            return e;
+          });
     }
 }
 

@@ -326,28 +326,14 @@ TEST(LensItems, PixelGroupsEqualTheScalarWalk) {
       {"EllipseFractionalEdgeNoChrome", kEllipse, {{"Ellipse Edge", 25}, {"Ellipse Chrome", 0}}, kBlendNormal},
       {"EllipseFullChromeLighten", kEllipse, {{"Ellipse Chrome", 100}, {"Seed", 7}}, 6},
   };
-  const Rect run(3, 5, 997, 990);
-  for (const GroupRow& row : rows) {
-    const auto renderWith = [&](bool scalar) {
-      const bool previous = Orbel::DataStorage::isScalarPathForced();
-      Orbel::DataStorage::setScalarPathForced(scalar);
-      RenderHarness h;
+  for (const GroupRow& row : rows)
+    ExpectGroupsEqualTheScalarWalk(row.name, 0.5f, 1000u, [&](RenderHarness& h) -> LightElement& {
       LightElement& e = h.addElement(row.kind);
       for (const auto& [key, value] : row.params)
         e.params[QLatin1String(key)] = value;
       e.blendMode = row.blendMode;
-      h.fill(0.2f, 0.4f, 0.6f, 0.5f);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << row.name;
-      Orbel::DataStorage::setScalarPathForced(previous);
-      return h.read();
-    };
-    const FloatImage grouped = renderWith(false);
-    const FloatImage scalar = renderWith(true);
-    EXPECT_TRUE(grouped == scalar) << row.name;
-    const size_t lit = static_cast<size_t>(
-        std::count_if(grouped.a.begin(), grouped.a.end(), [](float a) { return a != 0.5f; }));
-    EXPECT_GT(lit, 1000u) << row.name; // the element drew
-  }
+      return e;
+    });
 }
 
 } // namespace

@@ -138,28 +138,16 @@ TEST(PhotonSpikeBall, PixelGroupsEqualTheScalarWalk) {
       {"WideCentreSeed5", {{"Center", 5}, {"Seed", 5}}, 0.0, 1.0, kBlendNormal},
       {"TurnedSqueezedMultiply", {}, 33.0, 0.4, 3},
   };
-  const Rect run(3, 5, 997, 990);
-  for (const Row& row : rows) {
-    const auto renderWith = [&](bool scalar) {
-      const bool previous = Orbel::DataStorage::isScalarPathForced();
-      Orbel::DataStorage::setScalarPathForced(scalar);
-      RenderHarness h;
+  for (const Row& row : rows)
+    ExpectGroupsEqualTheScalarWalk(row.name, 0.5f, 1000u, [&](RenderHarness& h) -> LightElement& {
       LightElement& e = h.addElement(kKind);
       for (const auto& [key, value] : row.params)
         e.params[QLatin1String(key)] = value;
       e.angle = row.angle;
       e.scaleY = row.scaleY;
       e.blendMode = row.blendMode;
-      h.fill(0.2f, 0.4f, 0.6f, 0.5f);
-      EXPECT_TRUE(h.render(false, run, nullptr, nullptr, true)) << row.name;
-      Orbel::DataStorage::setScalarPathForced(previous);
-      return h.read();
-    };
-    const FloatImage grouped = renderWith(false);
-    EXPECT_TRUE(grouped == renderWith(true)) << row.name;
-    EXPECT_GT(std::count_if(grouped.a.begin(), grouped.a.end(), [](float a) { return a != 0.5f; }), 1000)
-        << row.name;
-  }
+      return e;
+    });
 }
 
 TEST(PhotonSpikeBall, BeamDirectionsLengthsAndWidths) {
