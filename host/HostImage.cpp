@@ -142,6 +142,24 @@ void copySamples(unsigned char* to, std::size_t toStep, const unsigned char* fro
     std::memcpy(to, from, B);
 }
 
+// One row of n bytes. A long memcpy is a string move, and on some processors
+// (measured: 9 times slower on an EPYC) a string move whose destination lies
+// 1 to 31 bytes ahead of its source modulo 4 KiB crawls; the document's strips
+// and the pad's odd payload offset put every row of a band there. Such a row
+// goes in pieces short enough for memcpy's vector moves.
+void copyRow(unsigned char* to, const unsigned char* from, std::size_t n)
+{
+  constexpr std::size_t kPiece = 256, kWindow = 64;
+  if ((reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from)) % 4096 >= kWindow) {
+    std::memcpy(to, from, n);
+    return;
+  }
+  std::size_t i = 0;
+  for (; i + kPiece <= n; i += kPiece)
+    std::memcpy(to + i, from + i, kPiece);
+  std::memcpy(to + i, from + i, n - i);
+}
+
 } // namespace
 
 void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuffer)
@@ -169,7 +187,7 @@ void HostImage::copyRect(const Transfer& t, unsigned char* buffer, bool intoBuff
       const unsigned char* from = intoBuffer ? strip : b;
       const std::size_t toStep = intoBuffer ? pixel : sample, fromStep = intoBuffer ? sample : pixel;
       if (planes == 1)
-        std::memcpy(to, from, n * sample);
+        copyRow(to, from, n * sample);
       else if (sample == 1)
         copySamples<1>(to, toStep, from, fromStep, n);
       else if (sample == 2)

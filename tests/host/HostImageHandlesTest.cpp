@@ -17,6 +17,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace file_HostImageHandlesTest {
 
@@ -142,6 +143,46 @@ TEST(HostImage, RectanglesArePixelInterleavedAndZeroOutsideTheImage)
   EXPECT_EQ(h.image.sample(9, 6, 1), 1 + 9 + 60 + 100u) << "other planes untouched";
   ASSERT_EQ(h.image.written().size(), 1u);
   EXPECT_EQ(h.image.written()[0].bytes, 12u);
+}
+
+// Long one-plane rows from every start from 0 to 40 samples: their bytes
+// then lie at many distances from the pad's, some copied in pieces. Every
+// sample arrives, and goes back, where it belongs, the last short piece too;
+// each band read checks what the band before it wrote.
+TEST(HostImage, LongRowsArriveAndGoBackWholeFromEveryStart)
+{
+  constexpr int kW = 1100, kH = 130;
+  Host h(kW, kH, 10);
+  std::vector<std::uint32_t> want(std::size_t(kW) * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      want[std::size_t(y) * kW + std::size_t(x)] = std::uint32_t(x * 31 + y * 1009) % 32769u;
+  h.image.fill([&](int x, int y, int) { return want[std::size_t(y) * kW + std::size_t(x)]; });
+  std::vector<std::uint16_t> band;
+  for (int left = 0; left <= 40; ++left) {
+    const int w = kW - left;
+    band.assign(std::size_t(w) * kH, 0);
+    send_msg(S2M_GetRectData, rectRequest(left, 0, kW, kH, 0, 0, 0));
+    ASSERT_EQ(message_code(), M2S_DataStream);
+    ASSERT_TRUE(receive_data_block(band.data(), std::uint32_t(band.size() * 2)));
+    for (int y = 0; y < kH; ++y)
+      for (int x = left; x < kW; ++x) {
+        std::uint16_t& s = band[std::size_t(y) * std::size_t(w) + std::size_t(x - left)];
+        std::uint32_t& wanted = want[std::size_t(y) * kW + std::size_t(x)];
+        ASSERT_EQ(s, wanted) << "from " << left << ": " << x << "," << y;
+        wanted = (wanted * 7 + std::uint32_t(left)) % 32769u;
+        s = std::uint16_t(wanted);
+      }
+    send_msg(S2M_SetRectData, rectRequest(left, 0, kW, kH, 0, 0, 1));
+    ASSERT_EQ(message_code(), M2S_ClearToSend);
+    ASSERT_TRUE(send_data_block(band.data(), std::uint32_t(band.size() * 2)));
+    ASSERT_EQ(message_code(), M2S_Void);
+  }
+  h.finish();
+  EXPECT_TRUE(h.clean) << (h.session->errors().empty() ? "" : h.session->errors().front());
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
+      ASSERT_EQ(h.image.sample(x, y, 0), want[std::size_t(y) * kW + std::size_t(x)]) << x << "," << y;
 }
 
 TEST(HostImage, SamplesTravelInTheHostsByteOrder)
