@@ -149,6 +149,11 @@ bool higherFirst(const void* a, const void* b)
   return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
 }
 
+bool lowerFirst(const void* a, const void* b)
+{
+  return higherFirst(b, a);
+}
+
 // Puts the shelf's items of class c in address order, highest first, so
 // that the blocks handed out next are the lowest (its lock held). Blocks
 // come back in the order their tiles were dropped, from every thread's
@@ -166,7 +171,12 @@ void orderShelf(Shelf& s, int c)
   if (added == 0 || added * 8 < items.size())
     return;
   const auto sorted = items.begin() + std::ptrdiff_t(s.sorted[c]);
-  std::sort(sorted, items.end(), higherFirst);
+  // A channel handed out lowest first and dropped in tile order comes back
+  // lowest first: turned round, it needs no sort.
+  if (std::is_sorted(sorted, items.end(), lowerFirst))
+    std::reverse(sorted, items.end());
+  else
+    std::sort(sorted, items.end(), higherFirst);
   std::inplace_merge(items.begin(), sorted, items.end(), higherFirst);
   s.sorted[c] = items.size();
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -156,36 +158,49 @@ TEST(TileMemory, RecycledBlocksAndRecordsComeBackInAddressOrder)
     GTEST_SKIP() << "freed blocks go to the heap in this build";
   releaseKeptTileMemory();
   constexpr int kCount = 1024;
-  for (std::size_t bytes : {std::size_t(4096), std::size_t(0)}) {
-    std::vector<void*> items(kCount);
-    std::thread([&] {
-      for (void*& item : items)
-        item = takeItem(bytes);
-    }).join();
-    // Dropped in a scrambled order on a thread that then ends, so that all
-    // of them reach the shelf.
-    std::vector<void*> scrambled;
-    for (int i = 0; i < kCount; ++i)
-      scrambled.push_back(items[std::size_t((i * 389) % kCount)]);
-    std::thread([&] {
-      for (void* item : scrambled)
+  const auto address = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  for (std::size_t bytes : {std::size_t(4096), std::size_t(0)})
+    for (const char* order : {"scrambled", "lowest first", "highest first"}) {
+      std::vector<void*> items(kCount);
+      std::thread([&] {
+        for (void*& item : items)
+          item = takeItem(bytes);
+      }).join();
+      // Dropped on a thread that then ends, so that all of them reach the
+      // shelf: scrambled, or in address order either way (a channel handed
+      // out in order and dropped tile by tile comes back lowest first).
+      std::vector<void*> dropped;
+      if (order[0] == 's') {
+        for (int i = 0; i < kCount; ++i)
+          dropped.push_back(items[std::size_t((i * 389) % kCount)]);
+      } else {
+        dropped = items;
+        std::sort(dropped.begin(), dropped.end(), [&](void* a, void* b) { return address(a) < address(b); });
+        if (order[0] == 'h')
+          std::reverse(dropped.begin(), dropped.end());
+      }
+      std::thread([&] {
+        for (void* item : dropped)
+          giveItem(item, bytes);
+      }).join();
+      std::vector<void*> again(kCount);
+      std::thread([&] {
+        for (void*& item : again)
+          item = takeItem(bytes);
+      }).join();
+      int descents = 0;
+      for (int i = 1; i < kCount; ++i)
+        descents += address(again[std::size_t(i)]) < address(again[std::size_t(i - 1)]);
+      // One step back at most where one batch from the shelf ends and the
+      // next begins (batches of 64 here); scattered, about half the steps.
+      EXPECT_LE(descents, kCount / 32) << "class of " << bytes << " bytes, dropped " << order;
+      std::vector<void*> sortedAgain = again, sortedItems = items;
+      std::sort(sortedAgain.begin(), sortedAgain.end());
+      std::sort(sortedItems.begin(), sortedItems.end());
+      EXPECT_EQ(sortedAgain, sortedItems) << "the same items come back, dropped " << order;
+      for (void* item : again)
         giveItem(item, bytes);
-    }).join();
-    std::vector<void*> again(kCount);
-    std::thread([&] {
-      for (void*& item : again)
-        item = takeItem(bytes);
-    }).join();
-    int descents = 0;
-    for (int i = 1; i < kCount; ++i)
-      descents += reinterpret_cast<std::uintptr_t>(again[std::size_t(i)]) <
-                  reinterpret_cast<std::uintptr_t>(again[std::size_t(i - 1)]);
-    // One step back at most where one batch from the shelf ends and the
-    // next begins (batches of 64 here); scattered, about half the steps.
-    EXPECT_LE(descents, kCount / 32) << "class of " << bytes << " bytes";
-    for (void* item : again)
-      giveItem(item, bytes);
-  }
+    }
 }
 
 // Threads take items, pass them to each other through a shared list and
