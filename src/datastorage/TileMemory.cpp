@@ -144,15 +144,16 @@ void shelve(int c, void* const* items, int n)
     toHeap(items[i]);
 }
 
-bool higherFirst(const void* a, const void* b)
+// A function object, not a function: the sorts and the merge then compare
+// inline instead of through a pointer.
+struct HigherFirst
 {
-  return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
-}
-
-bool lowerFirst(const void* a, const void* b)
-{
-  return higherFirst(b, a);
-}
+  bool operator()(const void* a, const void* b) const
+  {
+    return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
+  }
+};
+constexpr HigherFirst higherFirst{};
 
 // Puts the shelf's items of class c in address order, highest first, so
 // that the blocks handed out next are the lowest (its lock held). Blocks
@@ -171,12 +172,7 @@ void orderShelf(Shelf& s, int c)
   if (added == 0 || added * 8 < items.size())
     return;
   const auto sorted = items.begin() + std::ptrdiff_t(s.sorted[c]);
-  // A channel handed out lowest first and dropped in tile order comes back
-  // lowest first: turned round, it needs no sort.
-  if (std::is_sorted(sorted, items.end(), lowerFirst))
-    std::reverse(sorted, items.end());
-  else
-    std::sort(sorted, items.end(), higherFirst);
+  sortHighestFirst(&*sorted, items.data() + items.size());
   std::inplace_merge(items.begin(), sorted, items.end(), higherFirst);
   s.sorted[c] = items.size();
 }
@@ -305,6 +301,52 @@ void give(int c, void* item)
 }
 
 } // namespace
+
+void sortHighestFirst(void** first, void** last)
+{
+  const std::size_t n = std::size_t(last - first);
+  // A channel handed out lowest first and dropped in tile order comes back
+  // lowest first: turned round, it needs no sort.
+  if (std::is_sorted(first, last, [](const void* a, const void* b) { return higherFirst(b, a); })) {
+    std::reverse(first, last);
+    return;
+  }
+  if (n < 256) {
+    std::sort(first, last, higherFirst);
+    return;
+  }
+  // Stable passes of 11 bits from the lowest, keyed by the distance below
+  // the highest address, over the bits in which the addresses differ.
+  std::uintptr_t low = ~std::uintptr_t(0), high = 0;
+  for (void** p = first; p != last; ++p) {
+    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(*p);
+    low = std::min(low, a);
+    high = std::max(high, a);
+  }
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t(1) << kDigitBits;
+  std::vector<void*> scratch(n);
+  void** from = first;
+  void** to = scratch.data();
+  std::vector<std::size_t> at(kDigits);
+  const std::uintptr_t span = high - low;
+  for (int shift = 0; shift < int(8 * sizeof(std::uintptr_t)) && (span >> shift) != 0; shift += kDigitBits) {
+    std::fill(at.begin(), at.end(), 0);
+    for (std::size_t i = 0; i < n; ++i)
+      ++at[((high - reinterpret_cast<std::uintptr_t>(from[i])) >> shift) & (kDigits - 1)];
+    std::size_t sum = 0;
+    for (std::size_t& k : at) {
+      const std::size_t count = k;
+      k = sum;
+      sum += count;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+      to[at[((high - reinterpret_cast<std::uintptr_t>(from[i])) >> shift) & (kDigits - 1)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != first)
+    std::copy(from, from + n, first);
+}
 
 unsigned char* allocateTileBlock(std::size_t bytes)
 {

@@ -50,6 +50,12 @@ struct KeptTileMemory
 KeptTileMemory keptTileMemory();
 // Whether freed blocks are kept at all (not under AddressSanitizer).
 bool keepsFreedTileMemory();
+// Puts pointers in address order, highest first, as the shelf keeps its
+// items: a shelf takes back a plane's worth of blocks at once (16384 for an
+// 8-bit 4096 x 4096 RGBA plane) and is ordered while a new plane's first
+// tile waits, so in linear time, not by comparisons that mispredict half
+// the time. Exposed for tests.
+void sortHighestFirst(void** first, void** last);
 // Hands the shelf's blocks and records, and the calling thread's own, back
 // to the heap (for tests that need a known start).
 void releaseKeptTileMemory();

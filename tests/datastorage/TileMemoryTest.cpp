@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -201,6 +200,48 @@ TEST(TileMemory, RecycledBlocksAndRecordsComeBackInAddressOrder)
       for (void* item : again)
         giveItem(item, bytes);
     }
+}
+
+// The shelf's linear-time ordering against a comparison sort, on address
+// sets that exercise each pass: short lists, addresses that differ only in
+// their low bits, in one 11-bit digit, across the top bits of the address
+// space, with repeats, and already in either order.
+TEST(TileMemory, SortHighestFirstMatchesAComparisonSort)
+{
+  struct Case
+  {
+    const char* name;
+    std::size_t count;
+    std::uintptr_t base;
+    std::uintptr_t step;  // multiplier of the scrambled index
+    std::uintptr_t modulo; // 0: none
+  };
+  const Case cases[] = {
+    {"below the radix threshold", 255, 0x7f0000001000u, 4368, 0},
+    {"at the threshold", 256, 0x7f0000001000u, 4368, 0},
+    {"tile blocks of a plane", 16512, 0x7f3a00000000u, 4368, 0},
+    {"low bits only", 1000, 0x10000u, 1, 0},
+    {"one digit boundary", 3000, 0x7ff800u, 3, 0},
+    {"across the top bits", 5000, 0x1000u, std::uintptr_t(0x0123456789abcdefull), 0},
+    {"repeated addresses", 4000, 0x55550000u, 64, 37},
+  };
+  for (const Case& c : cases) {
+    for (int start = 0; start < 3; ++start) {
+      std::vector<void*> items;
+      for (std::size_t i = 0; i < c.count; ++i) {
+        // 0: scrambled, 1: ascending, 2: descending.
+        const std::size_t k = start == 0 ? (i * 7919) % c.count : start == 1 ? i : c.count - 1 - i;
+        const std::uintptr_t offset = c.modulo ? (k % c.modulo) * c.step : k * c.step;
+        items.push_back(reinterpret_cast<void*>(c.base + offset));
+      }
+      std::vector<void*> expected = items;
+      std::sort(expected.begin(), expected.end(), [](const void* a, const void* b) {
+        return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
+      });
+      sortHighestFirst(items.data(), items.data() + items.size());
+      EXPECT_EQ(items, expected) << c.name << ", start order " << start;
+    }
+  }
 }
 
 // Threads take items, pass them to each other through a shared list and
