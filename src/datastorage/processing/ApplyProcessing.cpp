@@ -497,9 +497,11 @@ public:
     // rectangle); otherwise it follows the colours' walk.
     joined_ = alpha_ && first.work().rects.size() == 1 && alpha_->work().rects == first.work().rects;
     for (const Rect& rect : first.work().rects)
-      for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty)
+      for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty) {
+        touchRow(rect, ty);
         for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx)
           visitTile(rect, tx, ty);
+      }
     for (int c = 0; c < count_; ++c)
       drivers_[c]->finish();
     if (alpha_ && !joined_)
@@ -509,6 +511,31 @@ public:
   }
 
 private:
+  // Floor division by the tile size (origins may be negative).
+  static int tileOf(int v) { return v >= 0 ? v / kTile : -((kTile - 1 - v) / kTile); }
+
+  // Reads the tile records one destination tile row of the walk will open,
+  // of every channel it reads and writes, all together: one tile after the
+  // other each open would wait on memory in turn.
+  void touchRow(const Rect& rect, int ty)
+  {
+    const int top = std::max(rect.top, ty * kTile), bottom = std::min(rect.bottom, ty * kTile + kTile);
+    auto touch = [&](const DataChannel* channel, int x, int y) {
+      const int tx0 = tileOf(rect.left - x), tx1 = tileOf(rect.right - 1 - x);
+      const int ty0 = tileOf(top - y), ty1 = tileOf(bottom - 1 - y);
+      channel->touchTiles(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
+    };
+    for (int c = 0; c < count_; ++c) {
+      const Driver<4>& d = *drivers_[c];
+      touch(d.destination(), 0, 0);
+      for (int i = 0; i < 4; ++i)
+        if ((i != 1 && i != 3) || c == 0)
+          touch(d.input(i).channel, d.input(i).x, d.input(i).y);
+    }
+    if (joined_)
+      touch(alpha_->destination(), 0, 0);
+  }
+
   void visitTile(const Rect& rect, int tx, int ty)
   {
     const int tileNumber = drivers_[0]->destination()->tileNumber(tx, ty);

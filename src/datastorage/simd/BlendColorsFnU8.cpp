@@ -28,14 +28,8 @@ void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, cons
     s2[c] = x2[c];
   }
   for (int row = rows; row > 0; --row) {
-    for (int i = 0; i < width; i += kGroup) {
-      V8 r[kColors + 1];
-      ByteOver::colorsGroup<Mode, Union, M>(pl, r, i, s1, a1, s2, a2);
-      for (int c = 0; c < kColors; ++c)
-        Mem<false>::store(d[c] + i, r[c]);
-      if constexpr (Union)
-        Mem<false>::store(alpha + i, r[kColors]);
-    }
+    for (int i = 0; i < width; i += kGroup)
+      ByteOver::colorsGroup<Mode, Union, M>(pl, i, d, s1, a1, s2, a2, alpha);
     for (int c = 0; c < kColors; ++c) {
       d[c] += kRowStep;
       s1[c] += kRowStep;

@@ -264,11 +264,15 @@ template<class M>
 // float steps' integer; a channel with a lane nearer a half takes the float
 // steps, as in group, so no tie reaches the integer sum. The 16 elements are
 // widened in order (elements 4k to 4k + 3 in quarter k).
-// One channel's group with the pixels' weights; false where a lane lies
-// nearer a half than kBand (out is then left to the float steps).
+// One channel's group with the pixels' weights, each w x 2^-16: x2 - x1
+// enters float from the high half of a 32-bit lane (one unpack, no shift),
+// so it is 65536 (x2 - x1), and the product is (x2 - x1) w exactly as it
+// rounds unscaled (both factors are exact powers of two away from theirs).
+// Returns the lanes' distances from their rounded values, for the caller's
+// one test of all channels against kBand.
 template<class M>
-[[gnu::always_inline]] inline bool colorGroup(const __m128 (&w)[4], const std::uint8_t* px1,
-                                              const std::uint8_t* px2, V8& out)
+[[gnu::always_inline]] inline __m128 colorGroup(const __m128 (&w)[4], const std::uint8_t* px1,
+                                                const std::uint8_t* px2, V8& out)
 {
   const __m128i zero = _mm_setzero_si128();
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
@@ -281,39 +285,73 @@ template<class M>
   __m128i r[4];
   __m128 off = _mm_setzero_ps();
   Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
-    // x2 - x1 in 32-bit lanes, its sign kept
+    // 65536 (x2 - x1) in 32-bit lanes, its sign kept
     const __m128i half = k < 2 ? dlo : dhi;
-    const __m128i d = _mm_srai_epi32(k % 2 == 0 ? _mm_unpacklo_epi16(half, half) : _mm_unpackhi_epi16(half, half), 16);
+    const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(zero, half) : _mm_unpackhi_epi16(zero, half);
     const __m128 y = _mm_mul_ps(_mm_cvtepi32_ps(d), w[k]);
     r[k] = _mm_cvtps_epi32(y);
     off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(y, _mm_cvtepi32_ps(r[k])), magnitude));
   });
   out = {_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
                           _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
-  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) == 0;
+  return off;
 }
 
-// With Union, out[3] is also the alphas' union at the same opacity, as the
-// alpha union kernels store it (AlphaUnionFn at 1, AlphaUnionOpacityFn
-// otherwise: the float steps' own f).
-template<TopAlpha Mode, bool Union, class M>
-[[gnu::always_inline]] inline void colorsGroup(const VF& pl, V8* out, int i, const std::uint8_t* const* px1,
-                                               const std::uint8_t* pa1, const std::uint8_t* const* px2,
-                                               const std::uint8_t* pa2)
+// Whether any lane of off lies nearer a half than kBand.
+inline bool nearHalf(__m128 off)
 {
+  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0;
+}
+
+// The rare path of colorsGroup, out of line: the channels with a lane nearer
+// a half than kBand take the float steps, the others keep the values
+// computed; then every result is stored. The values come in registers, so
+// the common path keeps them there and stores them itself. Nothing of the
+// group is stored before, so x1 is still intact where the pass is in place.
+template<TopAlpha Mode, class M>
+[[gnu::noinline]] void nearHalfColors(const VF& pl, std::uint8_t* d0, std::uint8_t* d1, std::uint8_t* d2,
+                                      const std::uint8_t* x10, const std::uint8_t* x11, const std::uint8_t* x12,
+                                      const std::uint8_t* pa1, const std::uint8_t* x20, const std::uint8_t* x21,
+                                      const std::uint8_t* x22, const std::uint8_t* pa2, __m128i r0, __m128i r1,
+                                      __m128i r2, __m128 off0, __m128 off1, __m128 off2)
+{
+  std::uint8_t* const d[] = {d0, d1, d2};
+  const std::uint8_t* const x1[] = {x10, x11, x12};
+  const std::uint8_t* const x2[] = {x20, x21, x22};
+  const V8 r[] = {{r0}, {r1}, {r2}};
+  const __m128 off[] = {off0, off1, off2};
+  V8 out[3];
+  for (int c = 0; c < 3; ++c)
+    out[c] = nearHalf(off[c]) ? nearHalfGroup<Mode, M>(pl, x1[c], pa1, x2[c], pa2) : r[c];
+  for (int c = 0; c < 3; ++c)
+    Mem<false>::store(d[c], out[c]);
+}
+
+// With Union, the alphas' union at the same opacity also goes to alpha, as
+// the alpha union kernels store it (AlphaUnionFn at 1, AlphaUnionOpacityFn
+// otherwise: the float steps' own f). The group stores its results (the
+// union after the colours: alpha may be a1).
+template<TopAlpha Mode, bool Union, class M>
+[[gnu::always_inline]] inline void colorsGroup(const VF& pl, int i, std::uint8_t* const* dst,
+                                               const std::uint8_t* const* px1, const std::uint8_t* pa1,
+                                               const std::uint8_t* const* px2, const std::uint8_t* pa2,
+                                               std::uint8_t* alpha)
+{
+  V8 out[4];
   const __m128i a1 = M::load(pa1 + i).v;
   const __m128i a2 = M::load(pa2 + i).v;
   const __m128i zero = _mm_setzero_si128();
   const __m128i none = _mm_cmpeq_epi8(_mm_or_si128(a1, a2), zero);
   if (_mm_movemask_epi8(none) == 0xFFFF) {
-    out[0] = M::load(px1[0] + i);
-    out[1] = M::load(px1[1] + i);
-    out[2] = M::load(px1[2] + i);
+    for (int c = 0; c < 3; ++c)
+      Mem<false>::store(dst[c] + i, M::load(px1[c] + i));
     if constexpr (Union)
-      out[3] = {zero};
+      Mem<false>::store(alpha + i, V8{zero});
     return;
   }
   const __m128 tiny = _mm_set1_ps(1e-30f);
+  // colorGroup's scale of the weights (exact: they stay normal numbers)
+  const __m128 unscale = _mm_set1_ps(1.0f / 65536.0f);
   const __m128i lo1 = _mm_unpacklo_epi8(a1, zero);
   const __m128i hi1 = _mm_unpackhi_epi8(a1, zero);
   const __m128i lo2 = _mm_unpacklo_epi8(a2, zero);
@@ -336,7 +374,7 @@ template<TopAlpha Mode, bool Union, class M>
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
       const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
       const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
-      w[k] = _mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d));
+      w[k] = _mm_mul_ps(_mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)), unscale);
     });
     if constexpr (Union)
       out[3] = ElementArith<V8>::unite(V8{a1}, V8{a2});
@@ -351,26 +389,30 @@ template<TopAlpha Mode, bool Union, class M>
     const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(q1), k8);
     const __m128 T = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q2), k8), pl.q[0]);
     const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
-    w[k] = _mm_div_ps(T, _mm_max_ps(f, tiny));
+    w[k] = _mm_mul_ps(_mm_div_ps(T, _mm_max_ps(f, tiny)), unscale);
     if constexpr (Union)
       unions.q[k] = f;
     });
     if constexpr (Union)
       out[3] = ElementArith<V8>::from(unions);
   }
-  const bool far0 = colorGroup<M>(w, px1[0] + i, px2[0] + i, out[0]);
-  const bool far1 = colorGroup<M>(w, px1[1] + i, px2[1] + i, out[1]);
-  const bool far2 = colorGroup<M>(w, px1[2] + i, px2[2] + i, out[2]);
-  // The float steps only after every channel's weights are used: the calls
-  // would otherwise keep them in memory.
-  if (__builtin_expect(!(far0 && far1 && far2), 0)) {
-    if (!far0)
-      out[0] = nearHalfGroup<Mode, M>(pl, px1[0] + i, pa1 + i, px2[0] + i, pa2 + i);
-    if (!far1)
-      out[1] = nearHalfGroup<Mode, M>(pl, px1[1] + i, pa1 + i, px2[1] + i, pa2 + i);
-    if (!far2)
-      out[2] = nearHalfGroup<Mode, M>(pl, px1[2] + i, pa1 + i, px2[2] + i, pa2 + i);
+  const __m128 off0 = colorGroup<M>(w, px1[0] + i, px2[0] + i, out[0]);
+  const __m128 off1 = colorGroup<M>(w, px1[1] + i, px2[1] + i, out[1]);
+  const __m128 off2 = colorGroup<M>(w, px1[2] + i, px2[2] + i, out[2]);
+  // One test for the three channels; the float steps only after every
+  // channel's weights are used, out of line.
+  if (__builtin_expect(nearHalf(_mm_max_ps(_mm_max_ps(off0, off1), off2)), 0)) {
+    // The pointers go by value: the arrays' addresses stay in this loop, so
+    // the compiler keeps the pointers in registers across the stores.
+    nearHalfColors<Mode, M>(pl, dst[0] + i, dst[1] + i, dst[2] + i, px1[0] + i, px1[1] + i, px1[2] + i, pa1 + i,
+                            px2[0] + i, px2[1] + i, px2[2] + i, pa2 + i, out[0].v, out[1].v, out[2].v, off0, off1,
+                            off2);
+  } else {
+    for (int c = 0; c < 3; ++c)
+      Mem<false>::store(dst[c] + i, out[c]);
   }
+  if constexpr (Union)
+    Mem<false>::store(alpha + i, out[3]);
 }
 
 } // namespace ByteOver

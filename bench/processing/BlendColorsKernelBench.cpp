@@ -1,0 +1,59 @@
+// The three-colour pass of the 8-bit normal blend (Simd::BlendColorsFn) on
+// one set of tiles that stays in the first-level cache, as the walk hands it
+// a whole tile (one row of 4096 elements): its own pace, without memory
+// traffic or tile bookkeeping, beside which the walk's row shows what
+// feeding it costs. The twelve blocks (three x1, a1, three x2, a2, three
+// destinations and the union) lie at chosen offsets in their 4 KiB pages:
+// blocks at one offset share the first-level cache's sets.
+
+#include "datastorage/TileBlock.h"
+#include "datastorage/simd/BlendColorsFn.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace Orbel::DataStorage;
+
+constexpr int kTileElements = 4096;
+
+void blendColorsKernel(benchmark::State& state)
+{
+  // Planes: x1 (3), a1, x2 (3), a2, then the destinations (3) and the union.
+  constexpr int kPlanes = 12;
+  const std::size_t stagger = std::size_t(state.range(0));
+  const std::size_t outShift = std::size_t(state.range(1));
+  const std::size_t pitch = kTileElements * 2 + stagger;
+  std::vector<std::uint8_t> arena(pitch * kPlanes + 16384);
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(arena.data()) + 4095) &
+                                                       ~std::uintptr_t(4095));
+  std::uint8_t* p[kPlanes];
+  std::mt19937 rng(7);
+  for (int k = 0; k < kPlanes; ++k) {
+    p[k] = base + std::size_t(k) * pitch + (k >= 8 ? outShift : 0);
+    for (int i = 0; i < kTileElements; ++i)
+      p[k][i] = std::uint8_t(rng());
+  }
+  std::uint8_t* const dst[] = {p[8], p[9], p[10]};
+  const std::uint8_t* const x1[] = {p[0], p[1], p[2]};
+  const std::uint8_t* const x2[] = {p[4], p[5], p[6]};
+  const TileBlock block{kTileElements, 1};
+  for (auto _ : state) {
+    Simd::BlendColorsFn::apply(&block, 1.0f, dst, x1, p[3], x2, p[7], p[11]);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kTileElements);
+}
+
+} // namespace
+
+BENCHMARK(blendColorsKernel)->Name("BM_BlendColorsKernelInCache")
+    ->ArgNames({"stagger", "outShift"})
+    ->Args({64, 0})    // every block a line further than the one before
+    ->Args({0, 2048})  // the inputs at one page offset, the outputs half a page away
+    ->Args({0, 0})     // all twelve at one page offset: one cache set for all
+    ->Args({0, 16});   // outputs a group ahead: each load meets the last store's page offset
