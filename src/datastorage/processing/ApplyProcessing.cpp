@@ -511,23 +511,24 @@ public:
   }
 
 private:
-  // Floor division by the tile size (origins may be negative).
-  static int tileOf(int v) { return v >= 0 ? v / kTile : -((kTile - 1 - v) / kTile); }
-
   // Reads the tile records one destination tile row of the walk will open,
   // of every channel it reads and writes, all together: one tile after the
   // other each open would wait on memory in turn.
   void touchRow(const Rect& rect, int ty)
   {
     const int top = std::max(rect.top, ty * kTile), bottom = std::min(rect.bottom, ty * kTile + kTile);
+    // A source's tile of a point (its origin may lie anywhere): the shift
+    // rounds down for negative coordinates too.
     auto touch = [&](const DataChannel* channel, int x, int y) {
-      const int tx0 = tileOf(rect.left - x), tx1 = tileOf(rect.right - 1 - x);
-      const int ty0 = tileOf(top - y), ty1 = tileOf(bottom - 1 - y);
+      constexpr int kShift = DataChannel::TileShift;
+      const int tx0 = (rect.left - x) >> kShift, tx1 = (rect.right - 1 - x) >> kShift;
+      const int ty0 = (top - y) >> kShift, ty1 = (bottom - 1 - y) >> kShift;
       channel->touchTiles(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
     };
     for (int c = 0; c < count_; ++c) {
       const Driver<4>& d = *drivers_[c];
       touch(d.destination(), 0, 0);
+      // Inputs x1, a1, x2, a2: the alphas are every channel's, touched once.
       for (int i = 0; i < 4; ++i)
         if ((i != 1 && i != 3) || c == 0)
           touch(d.input(i).channel, d.input(i).x, d.input(i).y);

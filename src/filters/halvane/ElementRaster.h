@@ -246,17 +246,13 @@ struct AureolePower {
   // Infinite when the falloff never drops (p not above 0).
   float farBeyondCut() const;
 
+  // raise of four values, lane by lane the same steps.
+  __m128 raise4(__m128 t) const { return isInteger() ? integerPower4(t, n) : powf4(t, p); }
   // raiseForFalloff's power where it is whole or n + 1/2, four lanes, each
   // by the scalar's steps (the same bits).
   bool byMultiplication() const { return half >= 1 || isInteger(); }
   __m128 raiseByMultiplication4(__m128 t) const {
-    __m128 base = t, tp = _mm_set1_ps(1.0f);
-    for (int k = half >= 1 ? half : n; k > 0; k /= 2) {
-      if (k & 1)
-        tp = _mm_mul_ps(tp, base);
-      base = _mm_mul_ps(base, base);
-    }
-    return half >= 1 ? _mm_mul_ps(tp, _mm_sqrt_ps(t)) : tp;
+    return half >= 1 ? _mm_mul_ps(integerPower4(t, half), _mm_sqrt_ps(t)) : integerPower4(t, n);
   }
 
   static float integerPower(float t, int k) {
@@ -267,6 +263,24 @@ struct AureolePower {
       t *= t;
     }
     return tp;
+  }
+  // integerPower of four values, lane by lane the same steps.
+  static __m128 integerPower4(__m128 t, int k) {
+    __m128 tp = _mm_set1_ps(1.0f);
+    for (; k > 0; k /= 2) {
+      if (k & 1)
+        tp = _mm_mul_ps(tp, t);
+      t = _mm_mul_ps(t, t);
+    }
+    return tp;
+  }
+  // powf of four values at one exponent, lane by lane.
+  static __m128 powf4(__m128 t, float e) {
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, t);
+    for (float& l : lanes)
+      l = powf(l, e);
+    return _mm_load_ps(lanes);
   }
 };
 
@@ -281,20 +295,9 @@ inline float LensPower(float t, float e) {
 
 // LensPower of four values at one exponent, lane by lane the same steps.
 inline __m128 LensPower4(__m128 t, float e) {
-  if (e >= 1.0f && e <= 64.0f && e == std::floor(e)) {
-    __m128 tp = _mm_set1_ps(1.0f);
-    for (int k = static_cast<int>(e); k > 0; k /= 2) {
-      if (k & 1)
-        tp = _mm_mul_ps(tp, t);
-      t = _mm_mul_ps(t, t);
-    }
-    return tp;
-  }
-  alignas(16) float lanes[4];
-  _mm_store_ps(lanes, t);
-  for (float& l : lanes)
-    l = powf(l, e);
-  return _mm_load_ps(lanes);
+  if (e >= 1.0f && e <= 64.0f && e == std::floor(e))
+    return AureolePower::integerPower4(t, static_cast<int>(e));
+  return AureolePower::powf4(t, e);
 }
 
 // The lens kinds' edge curve scale (e1 t^e - e t^e1) rises from 0 at t = 0

@@ -151,22 +151,6 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
   const __m128 one = _mm_set1_ps(1.0f), two = _mm_set1_ps(2.0f), three = _mm_set1_ps(3.0f);
   const __m128 cut = _mm_set1_ps(kMinContribution);
   const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-  const auto raise4 = [&power](__m128 t) {
-    if (!power.isInteger()) {
-      alignas(16) float lanes[4];
-      _mm_store_ps(lanes, t);
-      for (float& l : lanes)
-        l = power.raise(l);
-      return _mm_load_ps(lanes);
-    }
-    __m128 tp = _mm_set1_ps(1.0f);
-    for (int k = power.n; k > 0; k /= 2) {
-      if (k & 1)
-        tp = _mm_mul_ps(tp, t);
-      t = _mm_mul_ps(t, t);
-    }
-    return tp;
-  };
   return WalkTileGroups(*tileRect, ctx, light, [&](__m128 u, __m128 w, __m128& x) {
     const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(u, u), _mm_mul_ps(w, w)));
     const __m128 fall = _mm_sub_ps(one, _mm_div_ps(d, L4));
@@ -182,7 +166,7 @@ bool RenderRays(const Orbel::Detail::RectT<int>* tileRect, ElementRenderContext*
       __m128 adds = _mm_cmplt_ps(dist, aw4);
       if (_mm_movemask_ps(adds) == 0)
         continue;
-      __m128 f = raise4(_mm_div_ps(dist, aw4));
+      __m128 f = power.raise4(_mm_div_ps(dist, aw4));
       adds = _mm_and_ps(adds, _mm_cmplt_ps(f, one));
       const __m128 f2 = _mm_mul_ps(f, f);
       f = _mm_add_ps(_mm_sub_ps(one, _mm_mul_ps(three, f2)), _mm_mul_ps(two, _mm_mul_ps(f2, f)));

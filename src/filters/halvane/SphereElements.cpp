@@ -39,16 +39,7 @@ struct RoundSizes {
 float roundFalloff(float t, const AureolePower& power) { return FastExp(-power.raiseForFalloff(t)); }
 
 inline __m128 roundFalloff4(__m128 t, const AureolePower& power) {
-  __m128 tp;
-  if (power.byMultiplication()) {
-    tp = power.raiseByMultiplication4(t);
-  } else {
-    alignas(16) float lanes[4];
-    _mm_store_ps(lanes, t);
-    for (float& l : lanes)
-      l = powf(l, power.p);
-    tp = _mm_load_ps(lanes);
-  }
+  const __m128 tp = power.byMultiplication() ? power.raiseByMultiplication4(t) : AureolePower::powf4(t, power.p);
   return FastExp4(_mm_sub_ps(_mm_setzero_ps(), tp));
 }
 
