@@ -150,7 +150,8 @@ void copySamples(unsigned char* to, std::size_t toStep, const unsigned char* fro
 void copyRow(unsigned char* to, const unsigned char* from, std::size_t n)
 {
   constexpr std::size_t kPiece = 256, kWindow = 64;
-  if ((reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from)) % 4096 >= kWindow) {
+  const std::uintptr_t ahead = (reinterpret_cast<std::uintptr_t>(to) - reinterpret_cast<std::uintptr_t>(from)) % 4096;
+  if (ahead == 0 || ahead >= kWindow) {
     std::memcpy(to, from, n);
     return;
   }
