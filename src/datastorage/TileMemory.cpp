@@ -1,13 +1,17 @@
 #include "datastorage/TileMemory.h"
 
+#include "platform/PageMemory.h"
 #include "platform/SystemInfo.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 namespace Orbel {
@@ -105,6 +109,155 @@ void toHeap(void* item)
   ::operator delete(item, std::align_val_t(kAlignment));
 }
 
+// A function object, not a function: the sorts and the merge then compare
+// inline instead of through a pointer.
+struct HigherFirst
+{
+  bool operator()(const void* a, const void* b) const
+  {
+    return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
+  }
+};
+constexpr HigherFirst higherFirst{};
+
+// ---- Slabs: where kept blocks come from ----
+//
+// Blocks are carved in address order from regions of 2 MiB of their own,
+// aligned to 2 MiB, rather than taken from the heap: a channel's tiles then
+// lie on consecutive pages, each block on whole pages of its own, and where
+// the system hands out huge pages on request, a region is one page of the
+// address translation cache instead of 512 (the heap's aligned blocks each
+// straddle two pages). A block the shelf has no room for goes back to its
+// slab, its memory discarded; a slab none of whose blocks is out any more
+// goes back to the system.
+constexpr std::size_t kSlabBytes = std::size_t(2) << 20;
+
+struct Slab
+{
+  unsigned char* base = nullptr;
+  int carved = 0; // blocks handed out from the front, in address order
+  int out = 0;    // blocks not back in the slab: in use, on the shelf or a thread's
+  // Blocks given back since they were carved, their memory discarded.
+  std::vector<void*> given;
+};
+
+struct Slabs
+{
+  std::mutex mutex;
+  // Every slab, by its base address.
+  std::unordered_map<std::uintptr_t, Slab*> all;
+  // The slab each class carves from next.
+  Slab* front[kRecords] = {};
+  // The slabs holding given-back blocks, lowest first: those are used before
+  // anything new is carved.
+  std::map<std::uintptr_t, Slab*> reusable[kRecords];
+  std::size_t bytes = 0;
+};
+
+// Never destroyed, like the shelf.
+Slabs& slabs()
+{
+  static Slabs* s = new Slabs;
+  return *s;
+}
+
+std::uintptr_t slabBase(const void* block)
+{
+  return reinterpret_cast<std::uintptr_t>(block) & ~std::uintptr_t(kSlabBytes - 1);
+}
+
+// A block of class c from the slabs: a given-back one of the lowest slab
+// holding any, else the front slab's next; null only when the system has
+// no memory left.
+void* carve(int c)
+{
+  Slabs& s = slabs();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::map<std::uintptr_t, Slab*>& reusable = s.reusable[c];
+  if (!reusable.empty()) {
+    Slab* slab = reusable.begin()->second;
+    void* block = slab->given.back();
+    slab->given.pop_back();
+    ++slab->out;
+    if (slab->given.empty())
+      reusable.erase(reusable.begin());
+    return block;
+  }
+  Slab* slab = s.front[c];
+  if (!slab || slab->carved == int(kSlabBytes / kBytes[c])) {
+    auto fresh = std::make_unique<Slab>();
+    fresh->base = static_cast<unsigned char*>(Platform::mapAlignedPages(kSlabBytes, kSlabBytes));
+    if (!fresh->base)
+      return nullptr;
+    try {
+      s.all.emplace(reinterpret_cast<std::uintptr_t>(fresh->base), fresh.get());
+    } catch (...) {
+      Platform::unmapPages(fresh->base, kSlabBytes);
+      throw;
+    }
+    s.bytes += kSlabBytes;
+    slab = s.front[c] = fresh.release();
+  }
+  ++slab->out;
+  return slab->base + std::size_t(slab->carved++) * kBytes[c];
+}
+
+// Gives blocks [0, n) of class c back to their slabs (the shelf had no room
+// for them), and slabs with nothing left out back to the system.
+void uncarve(int c, void* const* items, int n)
+{
+  if (n <= 0)
+    return;
+  std::vector<void*> blocks(items, items + n);
+  std::sort(blocks.begin(), blocks.end(), higherFirst);
+  // Discarded before they are the slabs' again: once there, another thread
+  // may carve and fill them.
+  for (std::size_t i = 0; i < blocks.size();) {
+    std::size_t j = i + 1;
+    while (j < blocks.size() &&
+           static_cast<unsigned char*>(blocks[j]) + kBytes[c] == static_cast<unsigned char*>(blocks[j - 1]))
+      ++j;
+    Platform::discardPages(blocks[j - 1], (j - i) * kBytes[c]);
+    i = j;
+  }
+  std::vector<Slab*> empty;
+  {
+    Slabs& s = slabs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (std::size_t i = 0; i < blocks.size();) {
+      const std::uintptr_t base = slabBase(blocks[i]);
+      Slab* slab = s.all.at(base);
+      for (; i < blocks.size() && slabBase(blocks[i]) == base; ++i, --slab->out)
+        slab->given.push_back(blocks[i]);
+      if (slab->out > 0) {
+        s.reusable[c].emplace(base, slab);
+        continue;
+      }
+      s.reusable[c].erase(base);
+      s.all.erase(base);
+      s.bytes -= kSlabBytes;
+      if (s.front[c] == slab)
+        s.front[c] = nullptr;
+      empty.push_back(slab);
+    }
+  }
+  for (Slab* slab : empty) {
+    Platform::unmapPages(slab->base, kSlabBytes);
+    delete slab;
+  }
+}
+
+// Where an item of class c goes when nothing keeps it.
+void release(int c, void* const* items, int n)
+{
+  if (c == kRecords) {
+    for (int i = 0; i < n; ++i)
+      toHeap(items[i]);
+    return;
+  }
+  uncarve(c, items, n);
+}
+
 std::size_t machineBound()
 {
   const std::uint64_t sixteenth = Platform::physicalMemoryBytes() / 16;
@@ -126,7 +279,8 @@ void account(Shelf& s, int c, std::size_t n, bool added)
   kept = added ? kept + amount : kept - amount;
 }
 
-// Puts items[0, n) on the shelf, or back on the heap when the shelf is full.
+// Puts items[0, n) on the shelf, or back where they came from when the shelf
+// is full.
 void shelve(int c, void* const* items, int n)
 {
   if (n <= 0)
@@ -140,25 +294,13 @@ void shelve(int c, void* const* items, int n)
       return;
     }
   }
-  for (int i = 0; i < n; ++i)
-    toHeap(items[i]);
+  release(c, items, n);
 }
-
-// A function object, not a function: the sorts and the merge then compare
-// inline instead of through a pointer.
-struct HigherFirst
-{
-  bool operator()(const void* a, const void* b) const
-  {
-    return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
-  }
-};
-constexpr HigherFirst higherFirst{};
 
 // Puts the shelf's items of class c in address order, highest first, so
 // that the blocks handed out next are the lowest (its lock held). Blocks
-// come back in the order their tiles were dropped, from every thread's
-// heap; a new channel made of them in that order lies scattered over the
+// come back in the order their tiles were dropped, from every thread; a
+// new channel made of them in that order lies scattered over the
 // pages of the planes before it, and a walk over it pays a page-table miss
 // and a closed memory row per tile. What was added since the last time is
 // sorted and merged in once it is an eighth of the shelf: a pass that drops
@@ -275,7 +417,13 @@ void* take(int c)
       return item;
     }
   }
-  return fromHeap(c);
+  if (c == kRecords)
+    return fromHeap(c);
+  // One at a time: what a thread holds stays what it was given back.
+  void* block = carve(c);
+  if (!block)
+    throw std::bad_alloc();
+  return block;
 }
 
 void give(int c, void* item)
@@ -401,6 +549,9 @@ KeptTileMemory keptTileMemory()
     kept.records += std::size_t(own->count[kRecords].load(std::memory_order_relaxed));
     ++kept.threads;
   }
+  Slabs& slab = slabs();
+  std::lock_guard<std::mutex> slabLock(slab.mutex);
+  kept.slabBytes = slab.bytes;
   return kept;
 }
 
@@ -425,9 +576,7 @@ void releaseKeptTileMemory()
 {
   Own& own = t_own;
   for (int c = 0; c < kClasses; ++c) {
-    const int n = own.count[c].load(std::memory_order_relaxed);
-    for (int i = 0; i < n; ++i)
-      toHeap(own.items[kOwnOffset[c] + i]);
+    release(c, own.items + kOwnOffset[c], own.count[c].load(std::memory_order_relaxed));
     own.count[c].store(0, std::memory_order_relaxed);
   }
   Shelf& s = shelf();
@@ -441,9 +590,8 @@ void releaseKeptTileMemory()
     s.blockBytes = 0;
     s.records = 0;
   }
-  for (const std::vector<void*>& list : items)
-    for (void* item : list)
-      toHeap(item);
+  for (int c = 0; c < kClasses; ++c)
+    release(c, items[c].data(), int(items[c].size()));
 }
 
 } // namespace DataStorage

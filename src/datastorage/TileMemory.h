@@ -1,11 +1,12 @@
 #pragma once
-// Data blocks of tiles. A freed block of 4096 elements of 1, 2, 4 or 8 bytes
-// is kept for the next tile of its size instead of going back to the heap: a
-// level derived again after its tiles were dropped then takes warm, already
-// mapped memory, without the heap's aligned allocation or a page fault per
-// block. Other sizes, and all sizes under AddressSanitizer (which must see
-// every block freed), go to the heap. Blocks are 64-byte aligned; their
-// contents are undefined. Any thread.
+// Data blocks of tiles. A block of 4096 elements of 1, 2, 4 or 8 bytes is
+// carved from regions of our own, in address order and on whole pages (with
+// huge pages where the system offers them on request), and once freed is
+// kept for the next tile of its size: a level derived again after its tiles
+// were dropped then takes warm, already mapped memory, without a page fault
+// per block. Other sizes, and all sizes under AddressSanitizer (which must
+// see every block freed), come from the heap. Blocks are 64-byte aligned;
+// their contents are undefined. Any thread.
 //
 // Each thread keeps a few freed blocks of each size of its own and trades
 // them with one shared shelf in batches, so that threads making and dropping
@@ -31,9 +32,8 @@ constexpr std::size_t keptRecords = 65536;
 // The most bytes of freed blocks kept on the shelf: a sixteenth of the
 // machine's memory, from 128 MiB to 1 GiB. That holds a few full-size
 // planes, so that a pass which drops its planes and makes new ones of the
-// same size takes warm memory: blocks the heap took back would cost a page
-// fault each again, and the heap hands a block freed on one thread to
-// another only slowly. Each thread holds at most threadBlockBytes more.
+// same size takes warm memory: blocks given back to the system would cost a
+// page fault each again. Each thread holds at most threadBlockBytes more.
 std::size_t keptBlockBytes();
 constexpr std::size_t threadBlockBytes = std::size_t(2) << 20;
 // For tests: another bound for the shelf (0: the machine's again).
@@ -46,6 +46,10 @@ struct KeptTileMemory
   std::size_t records = 0;
   // Threads holding items of their own (each at most threadBlockBytes).
   std::size_t threads = 0;
+  // The regions blocks are carved from, mapped right now: those of blocks
+  // in use or kept. A region none of whose blocks is either goes back to
+  // the system.
+  std::size_t slabBytes = 0;
 };
 KeptTileMemory keptTileMemory();
 // Whether freed blocks are kept at all (not under AddressSanitizer).
@@ -57,7 +61,7 @@ bool keepsFreedTileMemory();
 // the time. Exposed for tests.
 void sortHighestFirst(void** first, void** last);
 // Hands the shelf's blocks and records, and the calling thread's own, back
-// to the heap (for tests that need a known start).
+// to where they came from (for tests that need a known start).
 void releaseKeptTileMemory();
 
 } // namespace DataStorage

@@ -70,7 +70,7 @@ TEST(TileMemory, BlocksAndRecordsHaveOneOwnerAcrossThreadsAndTheKeptBytesStayBou
     th.join();
   EXPECT_EQ(wrong.load(), 0);
 
-  // More blocks freed than may be kept: the rest go back to the heap. (A
+  // More blocks freed than may be kept: the rest go back to the system. (A
   // smaller bound than the machine's, which may be a gigabyte.)
   releaseKeptTileMemory();
   setKeptBlockBytes(std::size_t(16) << 20);
@@ -84,6 +84,55 @@ TEST(TileMemory, BlocksAndRecordsHaveOneOwnerAcrossThreadsAndTheKeptBytesStayBou
   EXPECT_LE(kept.blockBytes, keptBlockBytes() + kept.threads * threadBlockBytes);
   setKeptBlockBytes(0);
   EXPECT_LE(kept.records, keptRecords + kept.threads * 128);
+}
+
+// Blocks are carved from regions of their own, a run of them on consecutive
+// pages; what the shelf cannot keep goes back, and a region none of whose
+// blocks is in use or kept any more is given back to the system, also when
+// some of its blocks were given back and carved again in between.
+TEST(TileMemory, CarvedRegionsGoBackToTheSystemOnceNothingOfThemIsKept)
+{
+  if (!keepsFreedTileMemory())
+    GTEST_SKIP() << "blocks come from the heap in this build";
+  releaseKeptTileMemory();
+  const std::size_t before = keptTileMemory().slabBytes;
+  setKeptBlockBytes(std::size_t(4) << 20);
+  for (std::size_t bytes : {std::size_t(4096), std::size_t(32768)}) {
+    // 24 MiB: twelve regions, six times what the shelf may keep.
+    const std::size_t count = (std::size_t(24) << 20) / bytes;
+    std::vector<unsigned char*> blocks;
+    std::thread([&] {
+      for (std::size_t i = 0; i < count; ++i)
+        blocks.push_back(allocateTileBlock(bytes));
+    }).join();
+    std::size_t consecutive = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[i]) % 4096, 0u) << bytes << " bytes, block " << i;
+      if (i > 0)
+        consecutive += blocks[i] == blocks[i - 1] + bytes;
+    }
+    EXPECT_GE(consecutive, count - count / 32) << bytes << " bytes";
+    EXPECT_GE(keptTileMemory().slabBytes, count * bytes) << bytes << " bytes";
+    // Every other block back first (the regions stay: half of each is out),
+    // taken again, then everything back.
+    std::thread([&] {
+      for (std::size_t i = 0; i < count; i += 2)
+        freeTileBlock(blocks[i], bytes);
+    }).join();
+    std::thread([&] {
+      for (std::size_t i = 0; i < count; i += 2)
+        blocks[i] = allocateTileBlock(bytes);
+      std::memset(blocks[0], 7, bytes);
+    }).join();
+    EXPECT_LE(keptTileMemory().slabBytes, before + count * bytes + (std::size_t(2) << 20)) << bytes << " bytes";
+    std::thread([&] {
+      for (unsigned char* b : blocks)
+        freeTileBlock(b, bytes);
+    }).join();
+    releaseKeptTileMemory();
+    EXPECT_LE(keptTileMemory().slabBytes, before) << bytes << " bytes";
+  }
+  setKeptBlockBytes(0);
 }
 
 // An item of one class: a block size, or 0 for a tile record.
