@@ -128,7 +128,6 @@ void deriveAll(benchmark::State& state)
   for (auto _ : state) {
     state.PauseTiming();
     base.markUpdated(base.rect(), ChannelIds::Red); // marks every channel
-    if (getenv("SKIP1")) for (ChannelId id : kChannels) pyramid.level(1).refresh(pyramid.level(1).rect(), id);
     state.ResumeTiming();
     refreshAll(pyramid);
   }
