@@ -203,18 +203,20 @@ void* carve(int c)
 }
 
 // Gives blocks [0, n) of class c back to their slabs (the shelf had no room
-// for them), and slabs with nothing left out back to the system.
-void uncarve(int c, void* const* items, int n)
+// for them), and slabs with nothing left out back to the system. The list
+// is put in address order in place: the caller is done with it, and a free
+// allocates nothing for it.
+void uncarve(int c, void** blocks, int n)
 {
   if (n <= 0)
     return;
-  std::vector<void*> blocks(items, items + n);
-  std::sort(blocks.begin(), blocks.end(), higherFirst);
+  const std::size_t count = std::size_t(n);
+  std::sort(blocks, blocks + count, higherFirst);
   // Discarded before they are the slabs' again: once there, another thread
   // may carve and fill them.
-  for (std::size_t i = 0; i < blocks.size();) {
+  for (std::size_t i = 0; i < count;) {
     std::size_t j = i + 1;
-    while (j < blocks.size() &&
+    while (j < count &&
            static_cast<unsigned char*>(blocks[j]) + kBytes[c] == static_cast<unsigned char*>(blocks[j - 1]))
       ++j;
     Platform::discardPages(blocks[j - 1], (j - i) * kBytes[c]);
@@ -224,10 +226,10 @@ void uncarve(int c, void* const* items, int n)
   {
     Slabs& s = slabs();
     std::lock_guard<std::mutex> lock(s.mutex);
-    for (std::size_t i = 0; i < blocks.size();) {
+    for (std::size_t i = 0; i < count;) {
       const std::uintptr_t base = slabBase(blocks[i]);
       Slab* slab = s.all.at(base);
-      for (; i < blocks.size() && slabBase(blocks[i]) == base; ++i, --slab->out)
+      for (; i < count && slabBase(blocks[i]) == base; ++i, --slab->out)
         slab->given.push_back(blocks[i]);
       if (slab->out > 0) {
         s.reusable[c].emplace(base, slab);
@@ -247,8 +249,9 @@ void uncarve(int c, void* const* items, int n)
   }
 }
 
-// Where an item of class c goes when nothing keeps it.
-void release(int c, void* const* items, int n)
+// Where items [0, n) of class c go when nothing keeps them (the list may be
+// reordered).
+void release(int c, void** items, int n)
 {
   if (c == kRecords) {
     for (int i = 0; i < n; ++i)
@@ -280,8 +283,8 @@ void account(Shelf& s, int c, std::size_t n, bool added)
 }
 
 // Puts items[0, n) on the shelf, or back where they came from when the shelf
-// is full.
-void shelve(int c, void* const* items, int n)
+// is full (the list may then be reordered).
+void shelve(int c, void** items, int n)
 {
   if (n <= 0)
     return;
