@@ -11,8 +11,9 @@
 // Each on one thread (the peer: the same work without the jobs pool) and on
 // 8 threads of the pool; the pixels are the same either way (tests check).
 // - Memory pass: the derivation's traffic without its work, through plain
-//   buffers on the same pool (read the four source channels' bytes, write a
-//   quarter of them): how far memory lets a pass of these bytes scale here.
+//   buffers on the same pool and the same kind of pages as the tiles (read
+//   the four source channels' bytes, write a quarter of them): how far
+//   memory lets a pass of these bytes scale here.
 
 #include "cmm/BuiltinProfiles.h"
 #include "cmm/cProfile.h"
@@ -20,6 +21,7 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
 #include "gpu/TextureGrid.h"
+#include "platform/PageMemory.h"
 #include "worker/ParallelFor.h"
 
 #include "../support/NoisePlane.h"
@@ -31,7 +33,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>
 #include <memory>
@@ -135,17 +136,28 @@ void deriveAll(benchmark::State& state)
   state.SetItemsProcessed(std::int64_t(state.iterations()) * kSize.width() * kSize.height());
 }
 
+constexpr std::size_t kRegion = std::size_t(2) << 20;
+
+std::size_t hugeRegion(std::size_t bytes)
+{
+  return (bytes + kRegion - 1) & ~(kRegion - 1);
+}
+
 void memoryPass(benchmark::State& state)
 {
   const std::size_t read = std::size_t(kSize.width()) * std::size_t(kSize.height()) * 4;
   const std::size_t chunk = 1 << 16; // a tile row of one channel, roughly
+  // On the same kind of pages as the tiles (2 MiB regions that ask for huge
+  // pages): a pass over heap pages would also measure the address
+  // translation misses that the derivation does not have, and they hide
+  // better on 8 threads than on one.
   static unsigned char* const source = [&] {
-    auto* p = static_cast<unsigned char*>(std::aligned_alloc(64, read));
+    auto* p = static_cast<unsigned char*>(Platform::mapAlignedPages(hugeRegion(read), kRegion));
     std::memset(p, 0x5a, read);
     return p;
   }();
   static unsigned char* const target = [&] {
-    auto* p = static_cast<unsigned char*>(std::aligned_alloc(64, read / 4));
+    auto* p = static_cast<unsigned char*>(Platform::mapAlignedPages(hugeRegion(read / 4), kRegion));
     std::memset(p, 0, read / 4);
     return p;
   }();
