@@ -91,47 +91,39 @@ void DataChannel::Tile::freeData()
 
 void DataChannel::Tile::addReference()
 {
-  holds_.fetch_add(1, std::memory_order_relaxed);
-  references_.fetch_add(1, std::memory_order_relaxed);
+  counts_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void DataChannel::Tile::dropReference()
 {
-  references_.fetch_sub(1, std::memory_order_acq_rel);
-  dropHold();
+  drop(1);
 }
 
 void DataChannel::Tile::addReferences(int count)
 {
-  holds_.fetch_add(count, std::memory_order_relaxed);
-  references_.fetch_add(count, std::memory_order_relaxed);
+  counts_.fetch_add(std::uint64_t(count), std::memory_order_relaxed);
 }
 
 void DataChannel::Tile::dropReferences(int count)
 {
-  references_.fetch_sub(count, std::memory_order_acq_rel);
-  // As dropHold: the one whose decrement takes the sum to 0 frees.
-  if (holds_.fetch_sub(count, std::memory_order_acq_rel) == count)
-    delete this;
+  drop(std::uint64_t(count));
 }
 
 void DataChannel::Tile::lock(int mode)
 {
-  holds_.fetch_add(1, std::memory_order_relaxed);
-  (mode == 1 ? writers_ : readers_).fetch_add(1, std::memory_order_acq_rel);
+  counts_.fetch_add(mode == 1 ? kWriter : kReader, std::memory_order_acq_rel);
 }
 
 void DataChannel::Tile::unlock(int mode)
 {
-  (mode == 1 ? writers_ : readers_).fetch_sub(1, std::memory_order_acq_rel);
-  dropHold();
+  drop(mode == 1 ? kWriter : kReader);
 }
 
-void DataChannel::Tile::dropHold()
+void DataChannel::Tile::drop(std::uint64_t delta)
 {
-  // Two holders dropping at once could each see the other's count at 0;
-  // the one sum is decremented by each exactly once, so one of them frees.
-  if (holds_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+  // Two holders dropping at once each see the word before their own
+  // change: only the last change finds exactly its own delta there.
+  if (counts_.fetch_sub(delta, std::memory_order_acq_rel) == delta)
     delete this;
 }
 

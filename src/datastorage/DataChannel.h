@@ -220,9 +220,9 @@ private:
   mutable std::atomic<unsigned char> lock_{0};
 };
 
-// A tile: 4096 elements with three atomic counts (references, read pins,
-// write pins), a state and the cached uniform value. Whoever drops the last
-// of its references and pins frees it.
+// A tile: 4096 elements with three counts (references, read pins, write
+// pins) in one atomic word, a state and the cached uniform value. Whoever
+// drops the last of its references and pins frees it.
 class DataChannel::Tile
 {
 public:
@@ -236,9 +236,9 @@ public:
   unsigned char* data() const { return data_; }
   int elementSize() const { return elementSize_; }
 
-  int references() const { return references_.load(std::memory_order_acquire); }
-  int readers() const { return readers_.load(std::memory_order_acquire); }
-  int writers() const { return writers_.load(std::memory_order_acquire); }
+  int references() const { return int(counts_.load(std::memory_order_acquire) & (kReader - 1)); }
+  int readers() const { return int((counts_.load(std::memory_order_acquire) & (kWriter - 1)) / kReader); }
+  int writers() const { return int(counts_.load(std::memory_order_acquire) / kWriter); }
 
   void addReference();
   // Frees the tile when this was its last reference and no pin is left.
@@ -273,20 +273,23 @@ public:
   void freeData();
 
 private:
+  // The counts' places in the word: references in the low 32 bits, read
+  // pins in the next 20 and write pins (at most one per thread) in the top
+  // 12. Every change is one locked instruction on the record, and the one
+  // whose change leaves the word at zero is the one that frees.
+  static constexpr std::uint64_t kReader = std::uint64_t(1) << 32;
+  static constexpr std::uint64_t kWriter = std::uint64_t(1) << 52;
+
   ~Tile();
-  void dropHold();
+  // Takes the counts down by delta; frees the tile when nothing is left.
+  void drop(std::uint64_t delta);
   bool fullTest() const;
 
-  std::atomic<int> references_{0};
-  std::atomic<int> readers_{0};
-  std::atomic<int> writers_{0};
+  std::atomic<std::uint64_t> counts_{0};
   std::atomic<std::uint32_t> cachedValue_{0};
   unsigned char* data_ = nullptr;
   std::atomic<int> state_{StateData};
   std::uint8_t elementSize_ = 0;
-  // References and pins together: the three counts are changed one at a time,
-  // so only this sum tells exactly one dropper that nothing holds the tile.
-  std::atomic<std::int64_t> holds_{0};
 };
 
 // A counted reference to a tile (a channel slot, a pool entry, a temporary).

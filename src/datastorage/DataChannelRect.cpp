@@ -648,6 +648,8 @@ private:
     for (int c = c0; c <= c1; ++c) {
       const int m = source_.tileNumber(c, sy);
       source_.lockSlots();
+      if (c + int(RecordsAhead) <= c1)
+        source_.prefetchRecord(std::size_t(m) + RecordsAhead);
       source_.resolvePending(m);
       held[std::size_t(c - c0)] = source_.slots_[std::size_t(m)];
       source_.unlockSlots();

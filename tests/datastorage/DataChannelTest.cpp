@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace file_DataChannelTest {
 
@@ -501,6 +502,32 @@ TEST(DataChannel, OnlyTheLastWriterTests)
   EXPECT_EQ(a.tile(), b.tile()); // pins exclude nobody
   b = a;
   EXPECT_EQ(a.tile()->writers(), 2);
+}
+
+// The counts share one word: more references than either pin count holds
+// must not spill into the pins, nor pins into each other or the references.
+TEST(DataChannel, ATileCountsItsReferencesAndPinsApartWhenTheyAreMany)
+{
+  Channel c(QSize(8192, 8192), -1); // every slot holds the zero tile
+  ReadCursor zero(&c, 0);
+  DataChannel::Tile* t = zero.tile();
+  const int references = t->references();
+  const int readers = t->readers();
+  std::vector<Channel> copies(80, c); // 80 x 16384 references, past 2^20
+  EXPECT_EQ(t->references(), references + 80 * c.tileCount());
+  EXPECT_EQ(t->readers(), readers);
+  EXPECT_EQ(t->writers(), 0);
+  std::vector<ReadCursor> pins;
+  pins.reserve(5000); // past 2^12
+  for (int i = 0; i < 5000; ++i)
+    pins.emplace_back(&copies[std::size_t(i % 80)], i % c.tileCount());
+  EXPECT_EQ(t->readers(), readers + 5000);
+  EXPECT_EQ(t->references(), references + 80 * c.tileCount());
+  EXPECT_EQ(t->writers(), 0);
+  pins.clear();
+  copies.clear();
+  EXPECT_EQ(t->references(), references);
+  EXPECT_EQ(t->readers(), readers);
 }
 
 TEST(DataChannel, FinishAfterTheChannelChangedUnderTheCursor)
