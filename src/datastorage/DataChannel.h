@@ -206,8 +206,8 @@ private:
   // Whether slot n exists and holds the tile (the slot lock is held).
   bool holdsTile(int n, const Tile* tile) const;
   // Asks for the record of slot n's tile, when there is one, ahead of a
-  // change of its counts: a locked change waits for its miss, and records
-  // lie a page apart (the slot lock is held).
+  // change of its counts: a locked change waits for its miss, and a
+  // channel's records need not lie in slot order (the slot lock is held).
   void prefetchRecord(std::size_t n) const;
   static constexpr std::size_t RecordsAhead = 8;
 
@@ -274,9 +274,9 @@ public:
 
 private:
   // The counts' places in the word: references in the low 32 bits, read
-  // pins in the next 20 and write pins (at most one per thread) in the top
-  // 12. Every change is one locked instruction on the record, and the one
-  // whose change leaves the word at zero is the one that frees.
+  // pins in the next 20 and write pins in the top 12 (pins are cursors, a
+  // few per walk on each thread). Every change is one locked instruction on
+  // the record, and the one whose change leaves the word at zero frees.
   static constexpr std::uint64_t kReader = std::uint64_t(1) << 32;
   static constexpr std::uint64_t kWriter = std::uint64_t(1) << 52;
 
