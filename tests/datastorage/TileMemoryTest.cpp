@@ -111,7 +111,11 @@ TEST(TileMemory, CarvedRegionsGoBackToTheSystemOnceNothingOfThemIsKept)
       if (i > 0)
         consecutive += blocks[i] == blocks[i - 1] + bytes;
     }
-    EXPECT_GE(consecutive, count - count / 32) << bytes << " bytes";
+    // Regions that earlier work left mapped hand out their holes first
+    // (lowest first, scattered): each such block may break a run on both
+    // sides. New regions break a run only where one ends.
+    const std::size_t holes = 2 * (before / bytes);
+    EXPECT_GE(consecutive + holes, count - count / 32) << bytes << " bytes, " << before << " bytes mapped before";
     EXPECT_GE(keptTileMemory().slabBytes, count * bytes) << bytes << " bytes";
     // Every other block back first (the regions stay: half of each is out),
     // taken again, then everything back.
