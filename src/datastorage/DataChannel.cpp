@@ -539,6 +539,19 @@ void DataChannel::touchTiles(int tileX, int tileY, int across, int down) const
   unlockSlots();
 }
 
+void DataChannel::prefetchTiles(int tileX, int tileY, int across, int down) const
+{
+  const int x0 = std::max(tileX, 0), x1 = std::min(tileX + across, tilesPerRow_);
+  const int y0 = std::max(tileY, 0), y1 = std::min(tileY + down, tilesPerColumn_);
+  if (x0 >= x1 || y0 >= y1)
+    return;
+  lockSlots();
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      __builtin_prefetch(slots_[std::size_t(y) * std::size_t(tilesPerRow_) + std::size_t(x)].get());
+  unlockSlots();
+}
+
 void DataChannel::tileUniformValue(int n, void* out) const
 {
   lockSlots();

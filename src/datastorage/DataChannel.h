@@ -124,6 +124,11 @@ public:
   // follows finds them in the cache: these reads are independent and wait
   // on memory together, the walk's would each wait in turn.
   void touchTiles(int tileX, int tileY, int across, int down) const;
+  // The same without waiting: asks for the records and returns, for a walk
+  // that asks a few tiles ahead of itself while it works on the tiles
+  // before (a row's worth read at its start would be out of the cache again
+  // by its end).
+  void prefetchTiles(int tileX, int tileY, int across, int down) const;
   // The uniform value of tile n (elementSize() bytes); meaningful only when
   // isTileUniform(n).
   void tileUniformValue(int n, void* out) const;

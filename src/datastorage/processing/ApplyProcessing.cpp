@@ -35,7 +35,8 @@ int tileEnd(int edge)
 }
 
 // Per input: its placement, and the read cursor on the input tile the
-// current destination tile uses.
+// current destination tile uses: its own, or that of the same input of
+// another driver walking alongside (one pin per tile instead of one each).
 struct InputState
 {
   const DataChannel* channel = nullptr;
@@ -43,7 +44,9 @@ struct InputState
   int y = 0;
   ElementType type = 0;
   int elementSize = 0;
-  std::optional<DataChannel::TileReadOnly> cursor;
+  std::optional<DataChannel::TileReadOnly> held;
+  const DataChannel::TileReadOnly* cursor = nullptr;
+  int tile = -1; // the input tile the last piece used
   const unsigned char* data = nullptr; // the piece's first element in the input tile
   const void* uniform = nullptr;       // data when the input tile is uniform, else null
 };
@@ -211,16 +214,42 @@ public:
     return count;
   }
 
-  void openInputs()
+  // Inputs read as one of the leader's (same channel, same place) use its
+  // cursors wherever openInputs is told to share. The leader opens and
+  // loads each piece before this driver does.
+  template<int M>
+  void shareInputsOf(const Driver<M>& leader)
   {
-    for (InputState& in : in_)
-      in.cursor.emplace(in.channel);
+    for (int i = 0; i < N; ++i)
+      for (int j = 0; j < M; ++j) {
+        const InputState& from = leader.input(j);
+        if (from.channel == in_[i].channel && from.x == in_[i].x && from.y == in_[i].y) {
+          sharedFrom_[i] = &from;
+          break;
+        }
+      }
+  }
+
+  void openInputs(bool share = false)
+  {
+    for (int i = 0; i < N; ++i) {
+      InputState& in = in_[i];
+      if (share && sharedFrom_[i]) {
+        in.cursor = &*sharedFrom_[i]->held;
+      } else {
+        in.held.emplace(in.channel);
+        in.cursor = &*in.held;
+      }
+      in.tile = -1;
+    }
   }
 
   void closeInputs()
   {
-    for (InputState& in : in_)
-      in.cursor.reset();
+    for (InputState& in : in_) {
+      in.held.reset();
+      in.cursor = nullptr;
+    }
   }
 
   // Points every input at the piece; true when one of them is uniform there.
@@ -232,12 +261,15 @@ public:
       const int lx = px - in.x, ly = py - in.y;
       const int n = in.channel->tileNumber(lx / kTile, ly / kTile);
       bool uniform;
-      if (in.cursor->tileNumber() == n && n != -1) {
+      if (in.tile == n && n != -1) {
         // An earlier piece of this tile used it. The destination may have
         // been written since, so its own tiles are never taken as uniform.
         uniform = in.uniform != nullptr && in.channel != dst_;
       } else {
-        in.cursor->switchTo(n);
+        if (in.held)
+          in.held->switchTo(n);
+        Q_ASSERT(in.cursor->tileNumber() == n);
+        in.tile = n;
         uniform = in.cursor->tile() && in.cursor->tile()->state() != DataChannel::StateData;
       }
       in.data = in.cursor->data() + in.channel->elementOffset(lx, ly);
@@ -368,6 +400,7 @@ private:
   DataChannel* dst_;
   BaseProgressData* progress_;
   InputState in_[N];
+  const InputState* sharedFrom_[N] = {};
   // The destination as it was before the call, for inputs that read it at
   // another place.
   std::optional<DataChannel> before_;
@@ -473,10 +506,13 @@ public:
     for (int c = 0; c < count; ++c) {
       const DataChannelSource* sources[] = {&x1[c], &a1, &x2[c], &a2};
       drivers_[c].emplace(op, targets[c], sources, nullptr);
+      if (c > 0)
+        drivers_[c]->shareInputsOf(*drivers_[0]);
     }
     if (alphaOp) {
       const DataChannelSource* sources[] = {&a1, &a2};
       alpha_.emplace(alphaOp, *alpha, sources, nullptr);
+      alpha_->shareInputsOf(*drivers_[0]);
     }
   }
 
@@ -498,9 +534,13 @@ public:
     joined_ = alpha_ && first.work().rects.size() == 1 && alpha_->work().rects == first.work().rects;
     for (const Rect& rect : first.work().rects)
       for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty) {
-        touchRow(rect, ty);
-        for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx)
+        const int tx0 = rect.left / kTile;
+        prefetchRecords(rect, tx0, ty, kAhead);
+        for (int tx = tx0; tx < tileEnd(rect.right); ++tx) {
+          if ((tx - tx0) % kAhead == 0)
+            prefetchRecords(rect, tx + kAhead, ty, kAhead);
           visitTile(rect, tx, ty);
+        }
       }
     for (int c = 0; c < count_; ++c)
       drivers_[c]->finish();
@@ -511,30 +551,35 @@ public:
   }
 
 private:
-  // Reads the tile records one destination tile row of the walk will open,
-  // of every channel it reads and writes, all together: one tile after the
-  // other each open would wait on memory in turn.
-  void touchRow(const Rect& rect, int ty)
+  // Asks for the tile records that destination tiles [tx, tx + count) of
+  // row ty will open, of every channel it reads and writes, all together:
+  // one tile after the other each open would wait on memory in turn. A few
+  // tiles ahead of the walk, not a whole row: the pixels the walk streams
+  // through the caches meanwhile would push a row's records out again.
+  void prefetchRecords(const Rect& rect, int tx, int ty, int count)
   {
+    const int left = std::max(rect.left, tx * kTile), right = std::min(rect.right, (tx + count) * kTile);
     const int top = std::max(rect.top, ty * kTile), bottom = std::min(rect.bottom, ty * kTile + kTile);
+    if (left >= right)
+      return;
     // A source's tile of a point (its origin may lie anywhere): the shift
     // rounds down for negative coordinates too.
-    auto touch = [&](const DataChannel* channel, int x, int y) {
+    auto ask = [&](const DataChannel* channel, int x, int y) {
       constexpr int kShift = DataChannel::TileShift;
-      const int tx0 = (rect.left - x) >> kShift, tx1 = (rect.right - 1 - x) >> kShift;
+      const int tx0 = (left - x) >> kShift, tx1 = (right - 1 - x) >> kShift;
       const int ty0 = (top - y) >> kShift, ty1 = (bottom - 1 - y) >> kShift;
-      channel->touchTiles(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
+      channel->prefetchTiles(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
     };
     for (int c = 0; c < count_; ++c) {
       const Driver<4>& d = *drivers_[c];
-      touch(d.destination(), 0, 0);
-      // Inputs x1, a1, x2, a2: the alphas are every channel's, touched once.
+      ask(d.destination(), 0, 0);
+      // Inputs x1, a1, x2, a2: the alphas are every channel's, asked once.
       for (int i = 0; i < 4; ++i)
         if ((i != 1 && i != 3) || c == 0)
-          touch(d.input(i).channel, d.input(i).x, d.input(i).y);
+          ask(d.input(i).channel, d.input(i).x, d.input(i).y);
     }
     if (joined_)
-      touch(alpha_->destination(), 0, 0);
+      ask(alpha_->destination(), 0, 0);
   }
 
   void visitTile(const Rect& rect, int tx, int ty)
@@ -549,10 +594,12 @@ private:
     bool joined = joined_ && alphaCount == count;
     for (int k = 0; joined && k < count; ++k)
       joined = alphaPieces[k] == pieces[k];
+    // Every channel reads the alphas of the first; so does the union where
+    // it loads the same pieces right after the colours.
     for (int c = 0; c < count_; ++c)
-      drivers_[c]->openInputs();
+      drivers_[c]->openInputs(c > 0);
     if (joined_)
-      alpha_->openInputs();
+      alpha_->openInputs(joined);
     for (int k = 0; k < count; ++k) {
       const Rect piece = pieces[k].intersected(rect);
       if (!piece.isEmpty())
@@ -626,6 +673,8 @@ private:
   }
 
   static constexpr int kMaxColors = 4;
+  // Tiles whose records are asked for at a time, that far ahead.
+  static constexpr int kAhead = 4;
   Blend8* op_;
   AlphaBlend8* alphaOp_;
   int count_;

@@ -137,6 +137,13 @@ namespace ByteOver {
 // k, k + 4, k + 8, k + 12), taken out by shifts and masks and put back by
 // shifts and ORs: no lane shuffles.
 constexpr float kBand = 5e-4f;
+// At opacity 1 the quotient comes from exact integers with one rounded
+// division (wholeGroup: within 7.7e-6, colorsGroup: within 3.1e-5 of its
+// exact value), so with the float steps' 1.6e-4 the two lie at most 1.91e-4
+// apart: a narrower band sends fewer groups (about one in forty of
+// colorsGroup's on random pixels, against one in twenty) down the float
+// steps.
+constexpr float kPlaneBand = 2.5e-4f;
 
 // The opacities this route takes: in them T never underflows to 0, so the
 // unions of a group are all 0 exactly where every a1 and a2 is 0.
@@ -204,7 +211,7 @@ template<TopAlpha Mode, class M>
 // 255 n / f is exactly (x1 P + x2 S) / (P + S): both parts are integers
 // below 2^24, so they enter float exactly, and the one rounded division
 // leaves the value within 7.7e-6 of its exact value. With the float steps'
-// 1.6e-4 that is well inside kBand, so the band test decides as above. The
+// 1.6e-4 that is inside kPlaneBand, so the band test decides as above. The
 // integer steps run in 16-bit lanes, eight elements to an instruction.
 // Where both alphas are 0, P is taken as 1 and S is 0, so the quotient is
 // x1, as the float steps keep it.
@@ -248,7 +255,7 @@ template<class M>
               _mm_unpacklo_epi8(x2, zero), _mm_unpacklo_epi8(none, none));
   r[1] = half(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(x1, zero),
               _mm_unpackhi_epi8(x2, zero), _mm_unpackhi_epi8(none, none));
-  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0, 0))
+  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kPlaneBand))) != 0, 0))
     return nearHalfGroup<TopAlpha::Plane, M>(pl, px1, pa1, px2, pa2);
   return {_mm_packus_epi16(r[0], r[1])};
 }
@@ -260,16 +267,17 @@ template<class M>
 // fewer: the sum with x1 is exact). At opacity 1, w = S / (P + S) from
 // wholeGroup's exact integers with one rounded division, and (x2 - x1) w is
 // within 3.1e-5 of its exact value. Either way, where it lies further than
-// kBand from a half, it rounds as the float steps do, and x1 plus it is the
-// float steps' integer; a channel with a lane nearer a half takes the float
-// steps, as in group, so no tie reaches the integer sum. The 16 elements are
-// widened in order (elements 4k to 4k + 3 in quarter k).
+// the mode's band (kBand, at 1 kPlaneBand) from a half, it rounds as the
+// float steps do, and x1 plus it is the float steps' integer; a channel with
+// a lane nearer a half takes the float steps, as in group, so no tie
+// reaches the integer sum. The 16 elements are widened in order (elements
+// 4k to 4k + 3 in quarter k).
 // One channel's group with the pixels' weights, each w x 2^-16: x2 - x1
 // enters float from the high half of a 32-bit lane (one unpack, no shift),
 // so it is 65536 (x2 - x1), and the product is (x2 - x1) w exactly as it
 // rounds unscaled (both factors are exact powers of two away from theirs).
 // Returns the lanes' distances from their rounded values, for the caller's
-// one test of all channels against kBand.
+// one test of all channels against the band.
 template<class M>
 [[gnu::always_inline]] inline __m128 colorGroup(const __m128 (&w)[4], const std::uint8_t* px1,
                                                 const std::uint8_t* px2, V8& out)
@@ -297,14 +305,16 @@ template<class M>
   return off;
 }
 
-// Whether any lane of off lies nearer a half than kBand.
+// Whether any lane of off lies nearer a half than the band of the mode.
+template<TopAlpha Mode>
 inline bool nearHalf(__m128 off)
 {
-  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0;
+  constexpr float band = Mode == TopAlpha::Plane ? kPlaneBand : kBand;
+  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - band))) != 0;
 }
 
 // The rare path of colorsGroup, out of line: the channels with a lane nearer
-// a half than kBand take the float steps, the others keep the values
+// a half than the band take the float steps, the others keep the values
 // computed; then every result is stored. The values come in registers, so
 // the common path keeps them there and stores them itself. Nothing of the
 // group is stored before, so x1 is still intact where the pass is in place.
@@ -322,7 +332,7 @@ template<TopAlpha Mode, class M>
   const __m128 off[] = {off0, off1, off2};
   V8 out[3];
   for (int c = 0; c < 3; ++c)
-    out[c] = nearHalf(off[c]) ? nearHalfGroup<Mode, M>(pl, x1[c], pa1, x2[c], pa2) : r[c];
+    out[c] = nearHalf<Mode>(off[c]) ? nearHalfGroup<Mode, M>(pl, x1[c], pa1, x2[c], pa2) : r[c];
   for (int c = 0; c < 3; ++c)
     Mem<false>::store(d[c], out[c]);
 }
@@ -401,7 +411,7 @@ template<TopAlpha Mode, bool Union, class M>
   const __m128 off2 = colorGroup<M>(w, px1[2] + i, px2[2] + i, out[2]);
   // One test for the three channels; the float steps only after every
   // channel's weights are used, out of line.
-  if (__builtin_expect(nearHalf(_mm_max_ps(_mm_max_ps(off0, off1), off2)), 0)) {
+  if (__builtin_expect(nearHalf<Mode>(_mm_max_ps(_mm_max_ps(off0, off1), off2)), 0)) {
     // The pointers go by value: the arrays' addresses stay in this loop, so
     // the compiler keeps the pointers in registers across the stores.
     nearHalfColors<Mode, M>(pl, dst[0] + i, dst[1] + i, dst[2] + i, px1[0] + i, px1[1] + i, px1[2] + i, pa1 + i,
