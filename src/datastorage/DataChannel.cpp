@@ -528,18 +528,8 @@ bool DataChannel::isTileUniform(int n) const
   return uniform;
 }
 
-void DataChannel::touchTiles(int tileX, int tileY, int across, int down) const
-{
-  const int x0 = std::max(tileX, 0), x1 = std::min(tileX + across, tilesPerRow_);
-  const int y0 = std::max(tileY, 0), y1 = std::min(tileY + down, tilesPerColumn_);
-  lockSlots();
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      (void)slots_[std::size_t(y) * std::size_t(tilesPerRow_) + std::size_t(x)]->storedState();
-  unlockSlots();
-}
-
-void DataChannel::prefetchTiles(int tileX, int tileY, int across, int down) const
+template<class F>
+void DataChannel::forTileRecords(int tileX, int tileY, int across, int down, F f) const
 {
   const int x0 = std::max(tileX, 0), x1 = std::min(tileX + across, tilesPerRow_);
   const int y0 = std::max(tileY, 0), y1 = std::min(tileY + down, tilesPerColumn_);
@@ -548,8 +538,18 @@ void DataChannel::prefetchTiles(int tileX, int tileY, int across, int down) cons
   lockSlots();
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x)
-      __builtin_prefetch(slots_[std::size_t(y) * std::size_t(tilesPerRow_) + std::size_t(x)].get());
+      f(slots_[std::size_t(y) * std::size_t(tilesPerRow_) + std::size_t(x)].get());
   unlockSlots();
+}
+
+void DataChannel::touchTiles(int tileX, int tileY, int across, int down) const
+{
+  forTileRecords(tileX, tileY, across, down, [](const Tile* t) { (void)t->storedState(); });
+}
+
+void DataChannel::prefetchTiles(int tileX, int tileY, int across, int down) const
+{
+  forTileRecords(tileX, tileY, across, down, [](const Tile* t) { __builtin_prefetch(t); });
 }
 
 void DataChannel::tileUniformValue(int n, void* out) const

@@ -201,6 +201,10 @@ private:
   void init(const QSize& size, ElementType type);
   void lockSlots() const;
   void unlockSlots() const;
+  // f(record) for the tiles of columns tileX.. and rows tileY.. (across x
+  // down, cut to the channel), under the slot lock.
+  template<class F>
+  void forTileRecords(int tileX, int tileY, int across, int down, F f) const;
   // Both locks without deadlock, whatever order two threads ask in.
   void lockPair(const DataChannel& other) const;
   void unlockPair(const DataChannel& other) const;

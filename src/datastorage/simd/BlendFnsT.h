@@ -206,6 +206,15 @@ template<TopAlpha Mode, class M>
                        _mm_or_si128(_mm_slli_epi32(r[2], 16), _mm_slli_epi32(r[3], 24)))};
 }
 
+// Whether any lane of off lies nearer a half than the band of the exact-
+// integer paths' mode (wholeGroup, colorsGroup; group keeps kBand).
+template<TopAlpha Mode>
+inline bool nearHalf(__m128 off)
+{
+  constexpr float band = Mode == TopAlpha::Plane ? kPlaneBand : kBand;
+  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - band))) != 0;
+}
+
 // The top alpha a2 itself (opacity 1): the weighted mean in integers. With
 //   P = a1 (255 - a2), S = 255 a2 (each at most 65,025),
 // 255 n / f is exactly (x1 P + x2 S) / (P + S): both parts are integers
@@ -255,7 +264,7 @@ template<class M>
               _mm_unpacklo_epi8(x2, zero), _mm_unpacklo_epi8(none, none));
   r[1] = half(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(x1, zero),
               _mm_unpackhi_epi8(x2, zero), _mm_unpackhi_epi8(none, none));
-  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kPlaneBand))) != 0, 0))
+  if (__builtin_expect(nearHalf<TopAlpha::Plane>(off), 0))
     return nearHalfGroup<TopAlpha::Plane, M>(pl, px1, pa1, px2, pa2);
   return {_mm_packus_epi16(r[0], r[1])};
 }
@@ -303,14 +312,6 @@ template<class M>
   out = {_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
                           _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
   return off;
-}
-
-// Whether any lane of off lies nearer a half than the band of the mode.
-template<TopAlpha Mode>
-inline bool nearHalf(__m128 off)
-{
-  constexpr float band = Mode == TopAlpha::Plane ? kPlaneBand : kBand;
-  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - band))) != 0;
 }
 
 // The rare path of colorsGroup, out of line: the channels with a lane nearer
