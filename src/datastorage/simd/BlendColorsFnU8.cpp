@@ -4,6 +4,8 @@
 
 #include "datastorage/simd/BlendFnsT.h"
 
+#include <cstddef>
+
 namespace Orbel {
 namespace DataStorage {
 namespace Simd {
@@ -12,34 +14,73 @@ namespace {
 
 constexpr int kColors = BlendColorsFn::kColors;
 
-// Ordinary stores: the pass usually writes in place on x1, into lines it
-// has just read.
+// A block holds at most one tile's elements (TileBlock).
+constexpr int kBlockElements = kRowStep * kRowStep;
+
+// Calls f(offset, slot) for the block's groups in order, slot counting them
+// from 0.
+template<class F>
+[[gnu::always_inline]] inline void forGroups(int width, int rows, F f)
+{
+  int slot = 0;
+  for (int r = 0; r < rows; ++r)
+    for (int i = 0; i < width; i += kGroup)
+      f(std::ptrdiff_t(r) * kRowStep + i, slot++);
+}
+
+// The channels' passes over the block's weights, then the union's; with
+// Sparse, a group whose alphas are all 0 keeps x1 (live[slot] false:
+// colorWeights wrote no weights for it).
+template<bool Sparse, class M, TopAlpha Mode, bool Union>
+void colorPasses(int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
+                 const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
+                 std::uint8_t* alpha, const float* w, const std::uint8_t* u, const bool* live)
+{
+  for (int c = 0; c < kColors; ++c) {
+    std::uint8_t* const d = dst[c];
+    const std::uint8_t* const s1 = x1[c];
+    const std::uint8_t* const s2 = x2[c];
+    forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+      if (Sparse && !live[slot])
+        Mem<false>::store(d + at, M::load(s1 + at));
+      else
+        ByteOver::colorChannel<Mode, M>(pl, w + slot * kGroup, d + at, s1 + at, a1 + at, s2 + at, a2 + at);
+    });
+  }
+  // After the colours: alpha may be a1, which their float steps read.
+  if constexpr (Union)
+    forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+      Mem<false>::store(alpha + at, V8{_mm_load_si128(reinterpret_cast<const __m128i*>(u + slot * kGroup))});
+    });
+}
+
+// The weights of the whole block first, into buffers that stay in the L1
+// cache while each channel's pass reads them back: a pass then holds only
+// its own channel's planes in registers. Ordinary stores: the pass usually
+// writes in place on x1, into lines it has just read.
 template<bool Aligned, TopAlpha Mode, bool Union>
 void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2, std::uint8_t* alpha)
 {
   using M = Mem<Aligned>;
-  std::uint8_t* d[kColors];
-  const std::uint8_t* s1[kColors];
-  const std::uint8_t* s2[kColors];
-  for (int c = 0; c < kColors; ++c) {
-    d[c] = dst[c];
-    s1[c] = x1[c];
-    s2[c] = x2[c];
+  alignas(16) float w[kBlockElements];
+  alignas(16) std::uint8_t u[Union ? kBlockElements : kGroup];
+  bool live[kBlockElements / kGroup];
+  // Whole tile rows are one run of elements.
+  if (width == kRowStep) {
+    width *= rows;
+    rows = 1;
   }
-  for (int row = rows; row > 0; --row) {
-    for (int i = 0; i < width; i += kGroup)
-      ByteOver::colorsGroup<Mode, Union, M>(pl, i, d, s1, a1, s2, a2, alpha);
-    for (int c = 0; c < kColors; ++c) {
-      d[c] += kRowStep;
-      s1[c] += kRowStep;
-      s2[c] += kRowStep;
-    }
-    a1 += kRowStep;
-    a2 += kRowStep;
-    if constexpr (Union)
-      alpha += kRowStep;
-  }
+  bool sparse = false;
+  forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+    live[slot] =
+        ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup, u + (Union ? slot * kGroup : 0));
+    sparse |= !live[slot];
+  });
+  if (sparse)
+    colorPasses<true, M, Mode, Union>(width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
+  else
+    colorPasses<false, M, Mode, Union>(width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
 }
 
 template<TopAlpha Mode, bool Union>

@@ -129,20 +129,19 @@ namespace ByteOver {
 // within 1.6e-4 of it (both bounds from the rounding of each step, and
 // from 255 x k8 = 1 + 6e-8). Where the value lies further than kBand from
 // the nearest half, both round to the same integer; a group with a lane
-// nearer a half is computed by the float steps (about one group in
-// sixty on random pixels). Every stored value is therefore the float
-// steps' own. Where f is 0 (both alphas 0) w is 0 and x1 is kept, as there.
+// nearer a half is computed by the float steps (about one group in fifty
+// on random pixels, as HalfGrid tests the band). Every stored value is
+// therefore the float steps' own. Where f is 0 (both alphas 0) w is 0 and x1 is kept, as there.
 //
 // The elements of quarter k are bytes k of the four 32-bit lanes (elements
 // k, k + 4, k + 8, k + 12), taken out by shifts and masks and put back by
 // shifts and ORs: no lane shuffles.
 constexpr float kBand = 5e-4f;
 // At opacity 1 the quotient comes from exact integers with one rounded
-// division (wholeGroup: within 7.7e-6, colorsGroup: within 3.1e-5 of its
+// division (wholeGroup: within 7.7e-6, colorChannel: within 3.1e-5 of its
 // exact value), so with the float steps' 1.6e-4 the two lie at most 1.91e-4
-// apart: a narrower band sends fewer groups (about one in forty of
-// colorsGroup's on random pixels, against one in twenty) down the float
-// steps.
+// apart: a narrower band sends fewer groups (about one in eighty-five on
+// random pixels, against one in fifty) down the float steps.
 constexpr float kPlaneBand = 2.5e-4f;
 
 // The opacities this route takes: in them T never underflows to 0, so the
@@ -162,6 +161,40 @@ inline __m128i quarterBytes(__m128i v)
   else
     return _mm_and_si128(_mm_srli_epi32(v, 8 * K), _mm_set1_epi32(0xFF));
 }
+
+// The band test, in integers: v + kShift lies in [2048, 4096), where floats
+// are 2^-12 apart, so the sum's low 12 bits are 4096 v rounded, plus an
+// offset (2048 + Reach). A lane within a band of a half has 4096 v within
+// band x 4096 of an odd multiple of 2048, so its rounded value within
+// band x 4096 + 1/2 of it: at most Reach steps either side (reachOf), which
+// the offset carries to low bits 0 to 2 Reach. Every lane whose low bits lie
+// above that is outside the band. (A few lanes up to half a step further
+// out count as near, which only sends them down the float steps too.) v is
+// any value in [-255, 255].
+constexpr int kGridUnit = 4096;
+
+constexpr int reachOf(float band)
+{
+  return int(band * kGridUnit + 0.5f);
+}
+
+template<int Reach>
+struct HalfGrid
+{
+  static constexpr float kShift = 3072.0f + float(kGridUnit / 2 + Reach) / kGridUnit;
+  static_assert(kShift - 255.0f >= 2048.0f && kShift + 255.0f < 4096.0f);
+
+  __m128i clear = _mm_set1_epi32(-1);
+
+  [[gnu::always_inline]] void add(__m128 v)
+  {
+    const __m128i low = _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, _mm_set1_ps(kShift))),
+                                      _mm_set1_epi32(kGridUnit - 1));
+    clear = _mm_and_si128(clear, _mm_cmpgt_epi32(low, _mm_set1_epi32(2 * Reach)));
+  }
+  // Whether any lane added lies within the band
+  bool near() const { return _mm_movemask_epi8(clear) != 0xFFFF; }
+};
 
 template<TopAlpha Mode, class M>
 [[gnu::noinline]] V8 nearHalfGroup(const VF& pl, const std::uint8_t* x1, const std::uint8_t* a1,
@@ -184,9 +217,8 @@ template<TopAlpha Mode, class M>
   const __m128i x2 = M::load(px2).v;
   const __m128 k8 = _mm_set1_ps(Arith::f255);
   const __m128 tiny = _mm_set1_ps(1e-30f);
-  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
   __m128i r[4];
-  __m128 off = _mm_setzero_ps();
+  HalfGrid<reachOf(kBand)> grid;
   Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
     const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(quarterBytes<k>(a1)), k8);
     __m128 T = _mm_mul_ps(_mm_cvtepi32_ps(quarterBytes<k>(a2)), k8);
@@ -198,21 +230,12 @@ template<TopAlpha Mode, class M>
     const __m128 d = _mm_cvtepi32_ps(_mm_sub_epi32(quarterBytes<k>(x2), c1));
     const __m128 v = _mm_add_ps(_mm_cvtepi32_ps(c1), _mm_mul_ps(d, w));
     r[k] = _mm_cvtps_epi32(v);
-    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(v, _mm_cvtepi32_ps(r[k])), magnitude));
+    grid.add(v);
   });
-  if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - kBand))) != 0, 0))
+  if (__builtin_expect(grid.near(), 0))
     return nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
   return {_mm_or_si128(_mm_or_si128(r[0], _mm_slli_epi32(r[1], 8)),
                        _mm_or_si128(_mm_slli_epi32(r[2], 16), _mm_slli_epi32(r[3], 24)))};
-}
-
-// Whether any lane of off lies nearer a half than the band of the exact-
-// integer paths' mode (wholeGroup, colorsGroup; group keeps kBand).
-template<TopAlpha Mode>
-inline bool nearHalf(__m128 off)
-{
-  constexpr float band = Mode == TopAlpha::Plane ? kPlaneBand : kBand;
-  return _mm_movemask_ps(_mm_cmpgt_ps(off, _mm_set1_ps(0.5f - band))) != 0;
 }
 
 // The top alpha a2 itself (opacity 1): the weighted mean in integers. With
@@ -237,8 +260,7 @@ template<class M>
     return {x1};
   const __m128i x2 = M::load(px2).v;
   const __m128i full = _mm_set1_epi16(255);
-  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  __m128 off = _mm_setzero_ps();
+  HalfGrid<reachOf(kPlaneBand)> grid;
   __m128i r[2];
   auto half = [&](__m128i alpha1, __m128i alpha2, __m128i c1, __m128i c2, __m128i empty)
                   __attribute__((always_inline)) {
@@ -256,118 +278,61 @@ template<class M>
     const __m128 v1 = _mm_div_ps(_mm_cvtepi32_ps(n1), _mm_cvtepi32_ps(_mm_unpackhi_epi16(D, zero)));
     const __m128i r0 = _mm_cvtps_epi32(v0);
     const __m128i r1 = _mm_cvtps_epi32(v1);
-    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(v0, _mm_cvtepi32_ps(r0)), magnitude));
-    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(v1, _mm_cvtepi32_ps(r1)), magnitude));
+    grid.add(v0);
+    grid.add(v1);
     return _mm_packs_epi32(r0, r1);
   };
   r[0] = half(_mm_unpacklo_epi8(a1, zero), _mm_unpacklo_epi8(a2, zero), _mm_unpacklo_epi8(x1, zero),
               _mm_unpacklo_epi8(x2, zero), _mm_unpacklo_epi8(none, none));
   r[1] = half(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(x1, zero),
               _mm_unpackhi_epi8(x2, zero), _mm_unpackhi_epi8(none, none));
-  if (__builtin_expect(nearHalf<TopAlpha::Plane>(off), 0))
+  if (__builtin_expect(grid.near(), 0))
     return nearHalfGroup<TopAlpha::Plane, M>(pl, px1, pa1, px2, pa2);
   return {_mm_packus_epi16(r[0], r[1])};
 }
 
 // Three colour channels over one pair of alphas (BlendColorsFn): the weight
-// w = T / f once per pixel, then per channel the rounded (x2 - x1) w with x1
-// added as an integer. Other opacities take w by group's float steps, so
-// (x2 - x1) w is within group's bound of its exact value (one rounding
-// fewer: the sum with x1 is exact). At opacity 1, w = S / (P + S) from
-// wholeGroup's exact integers with one rounded division, and (x2 - x1) w is
-// within 3.1e-5 of its exact value. Either way, where it lies further than
-// the mode's band (kBand, at 1 kPlaneBand) from a half, it rounds as the
-// float steps do, and x1 plus it is the float steps' integer; a channel with
-// a lane nearer a half takes the float steps, as in group, so no tie
-// reaches the integer sum. The 16 elements are widened in order (elements
-// 4k to 4k + 3 in quarter k).
-// One channel's group with the pixels' weights, each w x 2^-16: x2 - x1
-// enters float from the high half of a 32-bit lane (one unpack, no shift),
-// so it is 65536 (x2 - x1), and the product is (x2 - x1) w exactly as it
-// rounds unscaled (both factors are exact powers of two away from theirs).
-// Returns the lanes' distances from their rounded values, for the caller's
-// one test of all channels against the band.
-template<class M>
-[[gnu::always_inline]] inline __m128 colorGroup(const __m128 (&w)[4], const std::uint8_t* px1,
-                                                const std::uint8_t* px2, V8& out)
-{
-  const __m128i zero = _mm_setzero_si128();
-  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  const __m128i x1 = M::load(px1).v;
-  const __m128i x2 = M::load(px2).v;
-  const __m128i lo1 = _mm_unpacklo_epi8(x1, zero);
-  const __m128i hi1 = _mm_unpackhi_epi8(x1, zero);
-  const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(x2, zero), lo1);
-  const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, zero), hi1);
-  __m128i r[4];
-  __m128 off = _mm_setzero_ps();
-  Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
-    // 65536 (x2 - x1) in 32-bit lanes, its sign kept
-    const __m128i half = k < 2 ? dlo : dhi;
-    const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(zero, half) : _mm_unpackhi_epi16(zero, half);
-    const __m128 y = _mm_mul_ps(_mm_cvtepi32_ps(d), w[k]);
-    r[k] = _mm_cvtps_epi32(y);
-    off = _mm_max_ps(off, _mm_and_ps(_mm_sub_ps(y, _mm_cvtepi32_ps(r[k])), magnitude));
-  });
-  out = {_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
-                          _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
-  return off;
-}
+// w = T / f once per pixel (colorWeights), then per channel the rounded
+// (x2 - x1) w with x1 added as an integer (colorChannel). Other opacities
+// take w by group's float steps, so (x2 - x1) w is within group's bound of
+// its exact value (one rounding fewer: the sum with x1 is exact). At
+// opacity 1, w = S / (P + S) from wholeGroup's exact integers with one
+// rounded division, and (x2 - x1) w is within 3.1e-5 of its exact value.
+// Either way, where it lies further than the mode's band (kBand, at 1
+// kPlaneBand) from a half, it rounds as the float steps do, and x1 plus it
+// is the float steps' integer; a channel's group with a lane nearer a half
+// takes the float steps, as in group, so no tie reaches the integer sum.
+// The 16 elements are widened in order (elements 4k to 4k + 3 in quarter
+// k). The weights of a block go through a buffer first, so that each
+// channel's pass holds only its own planes in registers.
 
-// The rare path of colorsGroup, out of line: the channels with a lane nearer
-// a half than the band take the float steps, the others keep the values
-// computed; then every result is stored. The values come in registers, so
-// the common path keeps them there and stores them itself. Nothing of the
-// group is stored before, so x1 is still intact where the pass is in place.
-template<TopAlpha Mode, class M>
-[[gnu::noinline]] void nearHalfColors(const VF& pl, std::uint8_t* d0, std::uint8_t* d1, std::uint8_t* d2,
-                                      const std::uint8_t* x10, const std::uint8_t* x11, const std::uint8_t* x12,
-                                      const std::uint8_t* pa1, const std::uint8_t* x20, const std::uint8_t* x21,
-                                      const std::uint8_t* x22, const std::uint8_t* pa2, __m128i r0, __m128i r1,
-                                      __m128i r2, __m128 off0, __m128 off1, __m128 off2)
-{
-  std::uint8_t* const d[] = {d0, d1, d2};
-  const std::uint8_t* const x1[] = {x10, x11, x12};
-  const std::uint8_t* const x2[] = {x20, x21, x22};
-  const V8 r[] = {{r0}, {r1}, {r2}};
-  const __m128 off[] = {off0, off1, off2};
-  V8 out[3];
-  for (int c = 0; c < 3; ++c)
-    out[c] = nearHalf<Mode>(off[c]) ? nearHalfGroup<Mode, M>(pl, x1[c], pa1, x2[c], pa2) : r[c];
-  for (int c = 0; c < 3; ++c)
-    Mem<false>::store(d[c], out[c]);
-}
-
-// With Union, the alphas' union at the same opacity also goes to alpha, as
-// the alpha union kernels store it (AlphaUnionFn at 1, AlphaUnionOpacityFn
-// otherwise: the float steps' own f). The group stores its results (the
-// union after the colours: alpha may be a1).
+// The group's weights, each w x 2^-16 (colorChannel's scale), into w (16
+// floats, aligned), and with Union the alphas' union at the same opacity
+// into u (16 bytes, aligned), as the alpha union kernels store it
+// (AlphaUnionFn at 1, AlphaUnionOpacityFn otherwise: the float steps' own
+// f). Returns false, writing no weights, where every a1 and a2 is 0: each
+// channel is then its x1, and the union 0.
 template<TopAlpha Mode, bool Union, class M>
-[[gnu::always_inline]] inline void colorsGroup(const VF& pl, int i, std::uint8_t* const* dst,
-                                               const std::uint8_t* const* px1, const std::uint8_t* pa1,
-                                               const std::uint8_t* const* px2, const std::uint8_t* pa2,
-                                               std::uint8_t* alpha)
+[[gnu::always_inline]] inline bool colorWeights(const VF& pl, const std::uint8_t* pa1, const std::uint8_t* pa2,
+                                                float* w, std::uint8_t* u)
 {
-  V8 out[4];
-  const __m128i a1 = M::load(pa1 + i).v;
-  const __m128i a2 = M::load(pa2 + i).v;
+  const __m128i a1 = M::load(pa1).v;
+  const __m128i a2 = M::load(pa2).v;
   const __m128i zero = _mm_setzero_si128();
   const __m128i none = _mm_cmpeq_epi8(_mm_or_si128(a1, a2), zero);
   if (_mm_movemask_epi8(none) == 0xFFFF) {
-    for (int c = 0; c < 3; ++c)
-      Mem<false>::store(dst[c] + i, M::load(px1[c] + i));
     if constexpr (Union)
-      Mem<false>::store(alpha + i, V8{zero});
-    return;
+      _mm_store_si128(reinterpret_cast<__m128i*>(u), zero);
+    return false;
   }
   const __m128 tiny = _mm_set1_ps(1e-30f);
-  // colorGroup's scale of the weights (exact: they stay normal numbers)
+  // colorChannel's scale of the weights (exact: they stay normal numbers)
   const __m128 unscale = _mm_set1_ps(1.0f / 65536.0f);
   const __m128i lo1 = _mm_unpacklo_epi8(a1, zero);
   const __m128i hi1 = _mm_unpackhi_epi8(a1, zero);
   const __m128i lo2 = _mm_unpacklo_epi8(a2, zero);
   const __m128i hi2 = _mm_unpackhi_epi8(a2, zero);
-  __m128 w[4];
+  V8 united;
   if constexpr (Mode == TopAlpha::Plane) {
     // Opacity 1: w = S / (P + S) with wholeGroup's integer weights, one
     // rounded division from exact integers. Where both alphas are 0, P is
@@ -385,45 +350,66 @@ template<TopAlpha Mode, bool Union, class M>
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
       const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
       const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
-      w[k] = _mm_mul_ps(_mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)), unscale);
+      _mm_store_ps(w + 4 * k, _mm_mul_ps(_mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)), unscale));
     });
     if constexpr (Union)
-      out[3] = ElementArith<V8>::unite(V8{a1}, V8{a2});
+      united = ElementArith<V8>::unite(V8{a1}, V8{a2});
   } else {
     const __m128 k8 = _mm_set1_ps(Arith::f255);
     VF unions;
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
-    const __m128i h1 = k < 2 ? lo1 : hi1;
-    const __m128i h2 = k < 2 ? lo2 : hi2;
-    const __m128i q1 = k % 2 == 0 ? _mm_unpacklo_epi16(h1, zero) : _mm_unpackhi_epi16(h1, zero);
-    const __m128i q2 = k % 2 == 0 ? _mm_unpacklo_epi16(h2, zero) : _mm_unpackhi_epi16(h2, zero);
-    const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(q1), k8);
-    const __m128 T = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q2), k8), pl.q[0]);
-    const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
-    w[k] = _mm_mul_ps(_mm_div_ps(T, _mm_max_ps(f, tiny)), unscale);
-    if constexpr (Union)
-      unions.q[k] = f;
+      const __m128i h1 = k < 2 ? lo1 : hi1;
+      const __m128i h2 = k < 2 ? lo2 : hi2;
+      const __m128i q1 = k % 2 == 0 ? _mm_unpacklo_epi16(h1, zero) : _mm_unpackhi_epi16(h1, zero);
+      const __m128i q2 = k % 2 == 0 ? _mm_unpacklo_epi16(h2, zero) : _mm_unpackhi_epi16(h2, zero);
+      const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(q1), k8);
+      const __m128 T = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q2), k8), pl.q[0]);
+      const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
+      _mm_store_ps(w + 4 * k, _mm_mul_ps(_mm_div_ps(T, _mm_max_ps(f, tiny)), unscale));
+      if constexpr (Union)
+        unions.q[k] = f;
     });
     if constexpr (Union)
-      out[3] = ElementArith<V8>::from(unions);
-  }
-  const __m128 off0 = colorGroup<M>(w, px1[0] + i, px2[0] + i, out[0]);
-  const __m128 off1 = colorGroup<M>(w, px1[1] + i, px2[1] + i, out[1]);
-  const __m128 off2 = colorGroup<M>(w, px1[2] + i, px2[2] + i, out[2]);
-  // One test for the three channels; the float steps only after every
-  // channel's weights are used, out of line.
-  if (__builtin_expect(nearHalf<Mode>(_mm_max_ps(_mm_max_ps(off0, off1), off2)), 0)) {
-    // The pointers go by value: the arrays' addresses stay in this loop, so
-    // the compiler keeps the pointers in registers across the stores.
-    nearHalfColors<Mode, M>(pl, dst[0] + i, dst[1] + i, dst[2] + i, px1[0] + i, px1[1] + i, px1[2] + i, pa1 + i,
-                            px2[0] + i, px2[1] + i, px2[2] + i, pa2 + i, out[0].v, out[1].v, out[2].v, off0, off1,
-                            off2);
-  } else {
-    for (int c = 0; c < 3; ++c)
-      Mem<false>::store(dst[c] + i, out[c]);
+      united = ElementArith<V8>::from(unions);
   }
   if constexpr (Union)
-    Mem<false>::store(alpha + i, out[3]);
+    _mm_store_si128(reinterpret_cast<__m128i*>(u), united.v);
+  return true;
+}
+
+// One channel's group over colorWeights' weights: x2 - x1 enters float from
+// the high half of a 32-bit lane (one unpack, no shift), so it is 65536
+// (x2 - x1), and the product is (x2 - x1) w exactly as it rounds unscaled
+// (both factors are exact powers of two away from theirs). A group with a
+// lane nearer a half than the band takes the float steps, out of line. The
+// result goes to d only after x1 is read: d may be x1.
+template<TopAlpha Mode, class M>
+[[gnu::always_inline]] inline void colorChannel(const VF& pl, const float* w, std::uint8_t* d,
+                                                const std::uint8_t* px1, const std::uint8_t* pa1,
+                                                const std::uint8_t* px2, const std::uint8_t* pa2)
+{
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i x1 = M::load(px1).v;
+  const __m128i x2 = M::load(px2).v;
+  const __m128i lo1 = _mm_unpacklo_epi8(x1, zero);
+  const __m128i hi1 = _mm_unpackhi_epi8(x1, zero);
+  const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(x2, zero), lo1);
+  const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, zero), hi1);
+  __m128i r[4];
+  HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)> grid;
+  Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
+    // 65536 (x2 - x1) in 32-bit lanes, its sign kept
+    const __m128i half = k < 2 ? dlo : dhi;
+    const __m128i dk = k % 2 == 0 ? _mm_unpacklo_epi16(zero, half) : _mm_unpackhi_epi16(zero, half);
+    const __m128 y = _mm_mul_ps(_mm_cvtepi32_ps(dk), _mm_load_ps(w + 4 * k));
+    r[k] = _mm_cvtps_epi32(y);
+    grid.add(y);
+  });
+  V8 out{_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
+                          _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
+  if (__builtin_expect(grid.near(), 0))
+    out = nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
+  Mem<false>::store(d, out);
 }
 
 } // namespace ByteOver
