@@ -4,7 +4,7 @@
 // as the one-channel kernels do), with the channels' colours differing and
 // the alphas shared, and the union it stores beside them is the alpha union
 // kernels' (on random pixels in half the runs); aligned and unaligned, in
-// place on x1 and a1 and in the loop's tail.
+// place on x1 and a1, in the loop's tail and in blocks narrower than a tile.
 
 #include "datastorage/simd/AlphaUnionFn.h"
 #include "datastorage/simd/AlphaUnionOpacityFn.h"
@@ -61,11 +61,12 @@ Planes threadPlanes()
   return planes;
 }
 
-// The pass over kLanes pixels in one of four layouts: rows of 4096 (one
+// The pass over kLanes pixels in one of five layouts: rows of 4096 (one
 // whole tile each), aligned; 64 x 64 blocks into destinations one byte off
 // alignment (the unaligned loop); rows of 4080 and a last of 256 (the
 // loop's tail, lines not whole); rows of 4096 in place on x1 and a1,
-// aligned. In place, x1 and a1 are first copied to out and alpha, which
+// aligned; each tile as blocks of 48 and 16 columns by 64 rows (blocks
+// narrower than a tile), aligned. In place, x1 and a1 are first copied to out and alpha, which
 // take their parts. The union is stored where union is set.
 void runPass(float opacity, int layout, Planes& p, bool withUnion)
 {
@@ -99,6 +100,11 @@ void runPass(float opacity, int layout, Planes& p, bool withUnion)
     BlendColorsFn::apply(&b, opacity, d, s1, a1 + at, s2, p.a2 + at, withUnion ? p.alpha + at : nullptr);
   };
   int at = 0;
+  if (layout == 4)
+    for (; at < kLanes; at += 4096) {
+      piece(TileBlock{48, 64}, at);
+      piece(TileBlock{16, 64}, at + 48);
+    }
   for (; at + 4096 <= kLanes; at += block.width * block.rows)
     piece(block, at);
   if (at < kLanes)
@@ -217,7 +223,7 @@ void expectEveryInputAsTheFloatSteps(float opacity)
     laidOut = true;
     std::fill(p.a1, p.a1 + kLanes, u8(i >> 8));
     std::fill(p.a2, p.a2 + kLanes, u8(i));
-    runPass(opacity, i % 4, p, true);
+    runPass(opacity, i % 5, p, true);
     return firstMismatchOverEveryPair(opacity, p);
   });
 }
@@ -263,7 +269,7 @@ TEST(BlendColors, OtherOpacitiesStoreTheFloatStepsValue)
       std::fill(p.a1 + g + 32, p.a1 + g + 48, u8(0));
       std::fill(p.a2 + g + 32, p.a2 + g + 48, u8(0));
     }
-    runPass(opacity, i % 4, p, i % 8 < 4);
+    runPass(opacity, i % 5, p, i % 8 < 4);
     return firstMismatch(opacity, p, i % 8 < 4);
   });
 }
