@@ -162,39 +162,8 @@ inline __m128i quarterBytes(__m128i v)
     return _mm_and_si128(_mm_srli_epi32(v, 8 * K), _mm_set1_epi32(0xFF));
 }
 
-// The band test, in integers: v + kShift lies in [2048, 4096), where floats
-// are 2^-12 apart, so the sum's low 12 bits are 4096 v rounded, plus an
-// offset (2048 + Reach). A lane within a band of a half has 4096 v within
-// band x 4096 of an odd multiple of 2048, so its rounded value within
-// band x 4096 + 1/2 of it: at most Reach steps either side (reachOf), which
-// the offset carries to low bits 0 to 2 Reach. Every lane whose low bits lie
-// above that is outside the band. (A few lanes up to half a step further
-// out count as near, which only sends them down the float steps too.) v is
-// any value in [-255, 255].
-constexpr int kGridUnit = 4096;
-
-constexpr int reachOf(float band)
-{
-  return int(band * kGridUnit + 0.5f);
-}
-
-template<int Reach>
-struct HalfGrid
-{
-  static constexpr float kShift = 3072.0f + float(kGridUnit / 2 + Reach) / kGridUnit;
-  static_assert(kShift - 255.0f >= 2048.0f && kShift + 255.0f < 4096.0f);
-
-  __m128i clear = _mm_set1_epi32(-1);
-
-  [[gnu::always_inline]] void add(__m128 v)
-  {
-    const __m128i low = _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, _mm_set1_ps(kShift))),
-                                      _mm_set1_epi32(kGridUnit - 1));
-    clear = _mm_and_si128(clear, _mm_cmpgt_epi32(low, _mm_set1_epi32(2 * Reach)));
-  }
-  // Whether any lane added lies within the band
-  bool near() const { return _mm_movemask_epi8(clear) != 0xFFFF; }
-};
+using Separable::HalfGrid;
+using Separable::reachOf;
 
 template<TopAlpha Mode, class M>
 [[gnu::noinline]] V8 nearHalfGroup(const VF& pl, const std::uint8_t* x1, const std::uint8_t* a1,

@@ -553,6 +553,41 @@ void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
   }
 }
 
+// The band test, in integers: v + kShift lies in [2048, 4096), where floats
+// are 2^-12 apart, so the sum's low 12 bits are 4096 v rounded, plus an
+// offset (2048 + Reach). A lane within a band of a half has 4096 v within
+// band x 4096 of an odd multiple of 2048, so its rounded value within
+// band x 4096 + 1/2 of it: at most Reach steps either side (reachOf), which
+// the offset carries to low bits 0 to 2 Reach. Every lane whose low bits lie
+// above that is outside the band. (A few lanes up to half a step further
+// out count as near, which only sends them down the float steps too.) v is
+// any value in [-255, 255]. Every 8-bit kernel that rounds a fast value
+// proven close to the float steps' own tests its band this way.
+constexpr int kGridUnit = 4096;
+
+constexpr int reachOf(float band)
+{
+  return int(band * kGridUnit + 0.5f);
+}
+
+template<int Reach>
+struct HalfGrid
+{
+  static constexpr float kShift = 3072.0f + float(kGridUnit / 2 + Reach) / kGridUnit;
+  static_assert(kShift - 255.0f >= 2048.0f && kShift + 255.0f < 4096.0f);
+
+  __m128i clear = _mm_set1_epi32(-1);
+
+  [[gnu::always_inline]] void add(__m128 v)
+  {
+    const __m128i low = _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, _mm_set1_ps(kShift))),
+                                      _mm_set1_epi32(kGridUnit - 1));
+    clear = _mm_and_si128(clear, _mm_cmpgt_epi32(low, _mm_set1_epi32(2 * Reach)));
+  }
+  // Whether any lane added lies within the band
+  bool near() const { return _mm_movemask_epi8(clear) != 0xFFFF; }
+};
+
 // ---- 8-bit planes at opacity 1 ----
 //
 // There the mode's byteRatio gives 255 x N / F from the integers, with fewer
@@ -560,9 +595,9 @@ void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
 // steps above stay within 1e-4 of it (both measured over every input). So
 // where the ratio lies further than kByteRatioBand from the nearest half,
 // both round to the same integer, and the kernel stores that; a group with a
-// lane nearer to a half is computed the float way (about one group in a
-// hundred on random pixels). Every stored value is therefore the float
-// steps' own.
+// lane nearer to a half is computed the float way (about one group in
+// eighty-five on random pixels, as HalfGrid tests the band). Every stored
+// value is therefore the float steps' own.
 constexpr float kByteRatioBand = 2e-4f;
 
 template<class Mode, bool Inverted>
@@ -588,8 +623,6 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
   using u8 = std::uint8_t;
   using M = Loads;
   const __m128i zero = _mm_setzero_si128();
-  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  const __m128 nearHalf = _mm_set1_ps(0.5f - kByteRatioBand);
 
   // Read only once a group waits (at >= 0); zeroed so that no compiler has
   // to prove that.
@@ -597,14 +630,13 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
   std::ptrdiff_t at = -1; // the waiting group's offset, -1 for none
   const auto finish = [&]() __attribute__((always_inline)) {
     __m128i r[4];
-    __m128 off[4];
+    HalfGrid<reachOf(kByteRatioBand)> grid;
     forQuarters([&](auto k) __attribute__((always_inline)) {
       r[k] = _mm_cvtps_epi32(waiting[k]);
-      off[k] = _mm_and_ps(_mm_sub_ps(waiting[k], _mm_cvtepi32_ps(r[k])), magnitude);
+      grid.add(waiting[k]);
     });
-    const __m128 most = _mm_max_ps(_mm_max_ps(off[0], off[1]), _mm_max_ps(off[2], off[3]));
     V8 v;
-    if (__builtin_expect(_mm_movemask_ps(_mm_cmpgt_ps(most, nearHalf)) != 0, 0))
+    if (__builtin_expect(grid.near(), 0))
       v = nearHalfGroup<Mode, Inverted>(x1 + at, a1 + at, x2 + at, a2 + at);
     else
       v = underFlag<Inverted>(V8{_mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]))});
