@@ -73,8 +73,8 @@ void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, cons
   }
   bool sparse = false;
   forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
-    live[slot] =
-        ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup, u + (Union ? slot * kGroup : 0));
+    live[slot] = ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup,
+                                                        u + (Union ? slot * kGroup : 0));
     sparse |= !live[slot];
   });
   if (sparse)

@@ -131,7 +131,8 @@ namespace ByteOver {
 // the nearest half, both round to the same integer; a group with a lane
 // nearer a half is computed by the float steps (about one group in fifty
 // on random pixels, as HalfGrid tests the band). Every stored value is
-// therefore the float steps' own. Where f is 0 (both alphas 0) w is 0 and x1 is kept, as there.
+// therefore the float steps' own. Where f is 0 (both alphas 0) w is 0 and
+// x1 is kept, as there.
 //
 // The elements of quarter k are bytes k of the four 32-bit lanes (elements
 // k, k + 4, k + 8, k + 12), taken out by shifts and masks and put back by

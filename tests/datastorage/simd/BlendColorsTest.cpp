@@ -66,8 +66,9 @@ Planes threadPlanes()
 // alignment (the unaligned loop); rows of 4080 and a last of 256 (the
 // loop's tail, lines not whole); rows of 4096 in place on x1 and a1,
 // aligned; each tile as blocks of 48 and 16 columns by 64 rows (blocks
-// narrower than a tile), aligned. In place, x1 and a1 are first copied to out and alpha, which
-// take their parts. The union is stored where union is set.
+// narrower than a tile), aligned. In place, x1 and a1 are first copied to
+// out and alpha, which take their parts. The union is stored where union is
+// set.
 void runPass(float opacity, int layout, Planes& p, bool withUnion)
 {
   const u8* x1[kColors];
