@@ -142,7 +142,8 @@ TEST(ProgressRecord, LongStepListsPublishAtEachThousandthAndAtTheEnd)
 }
 
 // A count set back (a nested stage, a new step list) publishes on its first
-// step, whatever mark the longer list before it had reached.
+// step, whatever mark the list before it had reached, with the same total or
+// another.
 TEST(ProgressRecord, TheFirstStepAfterTheCountIsSetBackPublishes)
 {
   ProgressData p;
@@ -153,11 +154,11 @@ TEST(ProgressRecord, TheFirstStepAfterTheCountIsSetBackPublishes)
   {
     ProgressStage stage(&p);
     QMutexLocker lock(&p.mutex);
-    p.total = 200000;
+    p.total = 100000; // the same total: only the count tells
     p.count = 0;
     lock.unlock();
     p.step();
-    EXPECT_DOUBLE_EQ(p.value.load(), 0.505 + 1.0 / 200000);
+    EXPECT_DOUBLE_EQ(p.value.load(), 0.505 + 1.0 / 100000);
   }
   p.step();
   EXPECT_DOUBLE_EQ(p.value.load(), 1.0);
