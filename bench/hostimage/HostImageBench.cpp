@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -58,8 +59,15 @@ class Exchange
 public:
   Exchange()
   {
-    char templ[] = "/tmp/halvane-hostimage-bench-XXXXXX";
-    m_dir = ::mkdtemp(templ) ? templ : "/tmp";
+    // Where a host keeps its shared file, in memory: on the disk, the
+    // writeback of the pad's pages adds a write-protect fault to every
+    // page each turn dirties again.
+    struct stat shm{};
+    const std::string base =
+      ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) && ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string templ = base + "/halvane-hostimage-bench-XXXXXX";
+    m_ownDir = ::mkdtemp(templ.data()) != nullptr;
+    m_dir = m_ownDir ? templ : base;
     const std::string log = m_dir + "/rpc.log";
     rpcLogPaths(log.c_str(), (m_dir + "/app.log").c_str());
     Orbel::HostSim::SessionOptions options;
@@ -96,8 +104,10 @@ public:
     m_master.join();
     doneBroker();
     m_session.reset();
+    // Only a folder of its own: never the shared temporary folder itself.
     std::error_code ec;
-    std::filesystem::remove_all(m_dir, ec);
+    if (m_ownDir)
+      std::filesystem::remove_all(m_dir, ec);
   }
 
   bool connected() const { return m_connected; }
@@ -115,6 +125,7 @@ public:
 
 private:
   std::string m_dir;
+  bool m_ownDir = false;
   std::unique_ptr<HostSession> m_session;
   std::thread m_master;
   bool m_connected = false;

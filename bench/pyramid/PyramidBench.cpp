@@ -4,10 +4,16 @@
 // and warm (derived already, only interleaved), beside pixman scaling the
 // same image, interleaved as a8r8g8b8, by 1/2 and 1/8 with its bilinear
 // filter. One thread on both sides.
+//
+// Level 1 derived from level 0 on one thread at 1 to 64 megapixels, beside a
+// memory pass of the same bytes (read the four channels, write a quarter of
+// them) on the same kind of pages: the derivation should cost the same per
+// megapixel at every size, whatever the caches hold.
 
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
+#include "platform/PageMemory.h"
 
 #include "../support/NoisePlane.h"
 #include "../support/RatioReporter.h"
@@ -17,6 +23,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <emmintrin.h>
 #include <memory>
 #include <vector>
 
@@ -105,6 +113,90 @@ void pixmanScale(benchmark::State& state, int level)
 void BM_PixmanBilinearHalf(benchmark::State& state) { pixmanScale(state, 1); }
 void BM_PixmanBilinearEighth(benchmark::State& state) { pixmanScale(state, 3); }
 
+// Width and height of the image of a size in megapixels (1, 4, 16, 32, 64):
+// square, or twice as wide.
+QSize sizeOf(int megapixels)
+{
+  int side = 1024;
+  while (4 * std::int64_t(side) * side <= std::int64_t(megapixels) << 20)
+    side *= 2;
+  return std::int64_t(side) * side == std::int64_t(megapixels) << 20 ? QSize(side, side) : QSize(2 * side, side);
+}
+
+const PixelPlane& imageOf(int megapixels)
+{
+  // One image at a time: 64 megapixels of four channels is 256 MiB.
+  static std::unique_ptr<PixelPlane> plane;
+  static int held = 0;
+  if (held != megapixels) {
+    plane.reset();
+    plane.reset(new PixelPlane(ChannelSets::RGBA, ElementTypes::UInt8, sizeOf(megapixels)));
+    HalvaneBench::fillWithNoise(*plane, 0x9E3779B97F4A7C15ull + std::uint64_t(megapixels));
+    held = megapixels;
+  }
+  return *plane;
+}
+
+const ChannelId kRgba[] = {ChannelIds::Red, ChannelIds::Green, ChannelIds::Blue, ChannelIds::Alpha};
+
+// Each pass a new pyramid over the same level 0, the last one's tiles freed
+// before (untimed): the derived tiles land on recycled memory.
+void BM_DeriveLevel1(benchmark::State& state)
+{
+  const OneThread alone;
+  const int megapixels = int(state.range(0));
+  const PixelPlane& plane = imageOf(megapixels);
+  std::unique_ptr<DataPyramid> pyramid;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pyramid.reset();
+    pyramid.reset(new DataPyramid(plane));
+    DataPyramid::Level& level = pyramid->level(1);
+    state.ResumeTiming();
+    for (ChannelId id : kRgba)
+      level.refresh(level.rect(), id);
+  }
+  state.counters["msPerMP"] =
+    benchmark::Counter(double(megapixels) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
+                                                    benchmark::Counter::kInvert);
+}
+
+constexpr std::size_t kRegion = std::size_t(2) << 20;
+
+// The derivation's traffic without its work, through buffers on 2 MiB
+// regions that ask for huge pages, as the tiles' are.
+void BM_MemoryPassOfLevel1(benchmark::State& state)
+{
+  const int megapixels = int(state.range(0));
+  const std::size_t read = (std::size_t(megapixels) << 20) * 4;
+  const auto mapped = [](std::size_t bytes) { return (bytes + kRegion - 1) & ~(kRegion - 1); };
+  auto* source = static_cast<unsigned char*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
+  auto* target = static_cast<unsigned char*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
+  std::memset(source, 0x5a, read);
+  std::memset(target, 0, read / 4);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < read; i += 64) {
+      const auto* in = reinterpret_cast<const __m128i*>(source + i);
+      const __m128i m = _mm_avg_epu8(_mm_avg_epu8(_mm_load_si128(in), _mm_load_si128(in + 1)),
+                                     _mm_avg_epu8(_mm_load_si128(in + 2), _mm_load_si128(in + 3)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(target + i / 4), m);
+    }
+    benchmark::ClobberMemory();
+  }
+  Orbel::Platform::unmapPages(source, mapped(read));
+  Orbel::Platform::unmapPages(target, mapped(read / 4));
+  state.counters["msPerMP"] =
+    benchmark::Counter(double(megapixels) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
+                                                    benchmark::Counter::kInvert);
+}
+
+void megapixelArgs(benchmark::internal::Benchmark* b)
+{
+  for (int mp : {1, 4, 16, 32, 64})
+    b->Arg(mp);
+  b->ArgName("mp")->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_PyramidLevel1Cold)->Unit(benchmark::kMillisecond);
@@ -113,6 +205,8 @@ BENCHMARK(BM_PixmanBilinearHalf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidLevel3Cold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidLevel3Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanBilinearEighth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeriveLevel1)->Apply(megapixelArgs);
+BENCHMARK(BM_MemoryPassOfLevel1)->Apply(megapixelArgs);
 
 int main(int argc, char** argv)
 {
@@ -122,5 +216,13 @@ int main(int argc, char** argv)
                                       {"level 3 cold / pixman bilinear 1/8", "BM_PyramidLevel3Cold",
                                        "BM_PixmanBilinearEighth"},
                                       {"level 3 warm / pixman bilinear 1/8", "BM_PyramidLevel3Warm",
-                                       "BM_PixmanBilinearEighth"}});
+                                       "BM_PixmanBilinearEighth"},
+                                      {"level 1, 1 MP / memory pass", "BM_DeriveLevel1/mp:1", "BM_MemoryPassOfLevel1/mp:1"},
+                                      {"level 1, 4 MP / memory pass", "BM_DeriveLevel1/mp:4", "BM_MemoryPassOfLevel1/mp:4"},
+                                      {"level 1, 16 MP / memory pass", "BM_DeriveLevel1/mp:16",
+                                       "BM_MemoryPassOfLevel1/mp:16"},
+                                      {"level 1, 32 MP / memory pass", "BM_DeriveLevel1/mp:32",
+                                       "BM_MemoryPassOfLevel1/mp:32"},
+                                      {"level 1, 64 MP / memory pass", "BM_DeriveLevel1/mp:64",
+                                       "BM_MemoryPassOfLevel1/mp:64"}});
 }

@@ -280,10 +280,29 @@ private:
   // Rebuilds the tile dst of channel c from src of the source level (both
   // spin locks are taken here).
   void rebuildTileLocked(ChannelId c, Level& source, const Rect& dst, const Rect& src);
+  // What a derivation on the jobs pool reads, taken under the pyramid's
+  // lock; false (nothing to derive this way) when the levels' roles changed
+  // or the source or this level lacks the channel.
+  struct DeriveStart
+  {
+    DataChannel::ptr_t from;
+    std::uint64_t marks = 0;
+    bool average = false;
+  };
+  bool startDeriveLocked(const Level& source, ChannelId id, int active, DeriveStart& start) const;
+  // Under the lock, on the way back: whether nothing was marked since the
+  // start, so that what was derived is still current.
+  bool stillCurrentLocked(int active, const DeriveStart& start) const;
+  // The level's channel of the id, made its own first where others hold it
+  // too (spin lock held); null when absent.
+  DataChannel* ownSlotLocked(ChannelId id);
   // The stale tiles of the rectangle derived on the jobs pool (the lock is
   // not held by the caller); leaves what it could not do to the tile by
   // tile pass.
   void deriveInParallel(const Rect& rect, ChannelId id, int active);
+  // deriveInBlocks' steps: the stale blocks, one block's tiles, the tiles
+  // installed.
+  class BlockPass;
   // A refresh reaching several levels coarser than the active one: the
   // levels on the way derived block by block, each block of the active
   // level halved through all of them while it is in the cache (on the jobs

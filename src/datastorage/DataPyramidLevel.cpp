@@ -412,6 +412,30 @@ void DataPyramid::Level::rebuildTileLocked(ChannelId c, Level& source, const Rec
   unlockSlots();
 }
 
+bool DataPyramid::Level::startDeriveLocked(const Level& source, ChannelId id, int active, DeriveStart& start) const
+{
+  const DataPyramid& pyramid = *owner_;
+  if (pyramid.activeLevel_ != active)
+    return false;
+  start.marks = pyramid.marks_;
+  start.average = !pyramid.palette_ && pyramid.smoothing_;
+  start.from = source.slot(id);
+  return start.from && slot(id);
+}
+
+bool DataPyramid::Level::stillCurrentLocked(int active, const DeriveStart& start) const
+{
+  return owner_->activeLevel_ == active && owner_->marks_ == start.marks;
+}
+
+DataChannel* DataPyramid::Level::ownSlotLocked(ChannelId id)
+{
+  DataChannel::ptr_t& target = slots_[id];
+  if (target && target->refCount() >= 2)
+    target = new DataChannel(*target);
+  return target.get();
+}
+
 // The tiles are derived on the jobs pool into a channel of their own,
 // without the pyramid's lock, from a counted reference to the source channel
 // (an edit meanwhile writes into a copy of it); then, under the lock, the
@@ -435,17 +459,10 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     Rect dst, src;
   };
   std::vector<Job> jobs;
-  DataChannel::ptr_t from;
-  std::uint64_t marks;
-  bool average;
+  DeriveStart start;
   {
     std::lock_guard<std::mutex> lock(pyramid.mutex_);
-    if (pyramid.activeLevel_ != active)
-      return;
-    marks = pyramid.marks_;
-    average = !pyramid.palette_ && pyramid.smoothing_;
-    from = source.slot(id);
-    if (!from || !slot(id))
+    if (!startDeriveLocked(source, id, active, start))
       return;
     for (int ty = range.y0; ty < range.y1; ++ty)
       for (int tx = range.x0; tx < range.x1; ++tx) {
@@ -464,6 +481,8 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   }
   if (jobs.size() < 2)
     return;
+  const DataChannel::ptr_t& from = start.from;
+  const bool average = start.average;
 
   // Neighbouring tiles of a tile row are halved in one pass, so that the
   // walk reads ahead across their edges; enlarged tiles go one by one. On
@@ -500,12 +519,10 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   };
   std::vector<Derived> derived(jobs.size());
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
-  // Tiles derived far beyond what the caches keep are stored past them: they
-  // would be gone before anybody read them, and the stores need not read the
-  // lines they fill first. getData's bands stay small enough to be read from
-  // the cache.
-  const bool streaming =
-    std::int64_t(jobs.size()) * DataChannel::TileElements * from->elementSize() >= (std::int64_t(8) << 20);
+  // The derived tiles are stored through the cache, however many: stores
+  // past it made every tile switch's locked instruction (pin, slot lock)
+  // wait for the tile's streamed rows to reach memory, which doubled the
+  // cost per megapixel from 32 megapixels on.
   // Enlarging threads each read through a sharing copy of their own, made
   // here: readers of one channel object take turns on its slot lock for
   // every tile, and so would copies made on the threads at once. On several
@@ -529,7 +546,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
         if (threads == 1) {
           // Alone, the thread reads the source itself: nobody takes turns
           // with it on the slot lock.
-          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0, streaming);
+          downsampleIntoPart(*part, *from, run.dst, run.src, average, x0, y0);
         } else {
           // The run's source tile rows from column 2 x0 on, that tile at
           // the origin of both channels: same tiles, same offsets in them.
@@ -538,7 +555,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
           DataChannel read(QSize(src.right, src.bottom), from->type());
           for (int row = 0; row < read.tilesPerColumn(); ++row)
             read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
-          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0, streaming);
+          downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
         }
         for (std::size_t i = run.first; i < run.end; ++i)
           derived[i] = {part, int(i - run.first)};
@@ -552,12 +569,10 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   });
 
   std::lock_guard<std::mutex> lock(pyramid.mutex_);
-  if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)
+  if (!stillCurrentLocked(active, start))
     return;
   lockSlots();
-  DataChannel::ptr_t& target = slots_[id];
-  if (target && target->refCount() >= 2)
-    target = new DataChannel(*target);
+  DataChannel* target = ownSlotLocked(id);
   if (!target) {
     unlockSlots();
     return;
@@ -592,169 +607,212 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
 // coordinates of every level, so the halves are the ones the tile by tile
 // pass makes. As in deriveInParallel, the tiles go into the levels under
 // the lock only when nothing was marked meanwhile.
-void DataPyramid::Level::deriveInBlocks(const Rect& rect, ChannelId id, int active)
+class DataPyramid::Level::BlockPass
 {
-  DataPyramid& pyramid = *owner_;
-  const std::uint32_t bit = 1u << id;
-  const int top = std::min(index_, active + kBlockDepth);
-  const int shift = index_ - top;
-  Level& coarsest = pyramid.levels_[std::size_t(top)];
-  const Rect atTop = Rect(int(std::min<std::int64_t>(std::int64_t(rect.left) << shift, coarsest.width())),
-                          int(std::min<std::int64_t>(std::int64_t(rect.top) << shift, coarsest.height())),
-                          int(std::min<std::int64_t>(std::int64_t(rect.right) << shift, coarsest.width())),
-                          int(std::min<std::int64_t>(std::int64_t(rect.bottom) << shift, coarsest.height())));
-  if (atTop.isEmpty())
-    return;
-  const TileRange blockRange(atTop, coarsest.tilesPerRow_, coarsest.tilesPerColumn_);
-  const int levels = top - active; // derived per block: active + 1 .. top
-  // The active level is read as it is, but no longer counts as stale there,
-  // so that the next edit of it spreads to the levels derived here again.
-  Level& base = pyramid.levels_[std::size_t(active)];
-  const int depth = top - active + 6; // block tiles are 64 pixels of the top
-  base.refresh(Rect(int(std::min<std::int64_t>(std::int64_t(blockRange.x0) << depth, base.width())),
-                    int(std::min<std::int64_t>(std::int64_t(blockRange.y0) << depth, base.height())),
-                    int(std::min<std::int64_t>(std::int64_t(blockRange.x1) << depth, base.width())),
-                    int(std::min<std::int64_t>(std::int64_t(blockRange.y1) << depth, base.height()))),
-               id);
+public:
+  // Levels active + 1 .. top of one channel.
+  BlockPass(DataPyramid& pyramid, ChannelId id, int active, int top)
+    : pyramid_(pyramid), id_(id), bit_(1u << id), active_(active), top_(top), levels_(top - active)
+  {
+  }
 
+  // Under the pyramid's lock: the blocks (tiles of level top) whose tiles
+  // are stale on every level between. False when there is nothing to do
+  // this way: the roles changed, a channel is missing, or the work is
+  // small enough to be quicker tile by tile.
+  bool collectLocked(const TileRange& range)
+  {
+    if (!level(0).startDeriveLocked(pyramid_.levels_[std::size_t(active_)], id_, active_, start_))
+      return false;
+    for (int k = 1; k < levels_; ++k)
+      if (!level(k).slot(id_))
+        return false;
+    std::int64_t firstLevelTiles = 0;
+    for (int ty = range.y0; ty < range.y1; ++ty)
+      for (int tx = range.x0; tx < range.x1; ++tx)
+        if (wholeBlockStale(tx, ty)) {
+          blocks_.push_back({tx, ty});
+          const Span sp = spanOf(tx, ty, 0);
+          firstLevelTiles += std::int64_t(sp.nx) * sp.ny;
+        }
+    if (blocks_.empty() || firstLevelTiles < kParallelTiles)
+      return false;
+    parts_.resize(blocks_.size() * std::size_t(levels_));
+    return true;
+  }
+
+  unsigned blockCount() const { return unsigned(blocks_.size()); }
+
+  // Block b's tiles, level after level, into channels of its own; threads
+  // is the number of threads deriving blocks at once.
+  void derive(unsigned b, unsigned threads)
+  {
+    const Block& block = blocks_[b];
+    const DataChannel& from = *start_.from;
+    for (int k = 0; k < levels_; ++k) {
+      const Level& l = level(k);
+      const Level& s = pyramid_.levels_[std::size_t(active_ + k)];
+      const Span sp = spanOf(block.tx, block.ty, k);
+      const Rect dst = Rect(64 * sp.x0, 64 * sp.y0, 64 * (sp.x0 + sp.nx), 64 * (sp.y0 + sp.ny)).intersected(l.rect());
+      const Rect src = sourceRectOf(dst, true).intersected(s.rect());
+      const DataChannel::ptr_t part(new DataChannel(QSize(64 * sp.nx, 64 * sp.ny), from.type()));
+      const Rect partDst = dst.translated(-64 * sp.x0, -64 * sp.y0);
+      if (k > 0) {
+        // From the block's finer level, just made on this thread.
+        const Span fine = spanOf(block.tx, block.ty, k - 1);
+        downsampleIntoPart(*part, *partOf(b, k - 1), partDst, src.translated(-64 * fine.x0, -64 * fine.y0),
+                           start_.average, 0, 0);
+      } else if (threads == 1) {
+        downsampleIntoPart(*part, from, dst, src, start_.average, sp.x0, sp.y0);
+      } else {
+        // The block's source tile rows through a channel of just those
+        // tiles: threads reading the active level's channel itself would
+        // take turns on its slot lock for every tile.
+        const int sx0 = 2 * sp.x0, sy0 = 2 * sp.y0;
+        const Rect local = src.translated(-64 * sx0, -64 * sy0);
+        DataChannel read(QSize(local.right, local.bottom), from.type());
+        for (int row = 0; row < read.tilesPerColumn(); ++row)
+          read.shareTiles(row * read.tilesPerRow(), from, from.tileNumber(sx0, sy0 + row), read.tilesPerRow());
+        downsampleIntoPart(*part, read, partDst, local, start_.average, 0, 0);
+      }
+      partOf(b, k) = part;
+    }
+  }
+
+  // Under the pyramid's lock, when nothing was marked since the start: the
+  // tiles nobody derived meanwhile into the levels, by exchanging slots
+  // (the parts then hold the levels' old tiles).
+  void installLocked()
+  {
+    if (!level(0).stillCurrentLocked(active_, start_))
+      return;
+    for (int k = 0; k < levels_; ++k) {
+      Level& l = level(k);
+      l.lockSlots();
+      if (DataChannel* target = l.ownSlotLocked(id_))
+        for (std::size_t b = 0; b < blocks_.size(); ++b)
+          installBlock(l, *target, b, k);
+      l.unlockSlots();
+    }
+  }
+
+  // The parts hold the tiles the levels had before: freed on the tile
+  // workers, not one after another on the caller.
+  void release(bool parallel)
+  {
+    forEachOnTileWorkers(unsigned(blocks_.size()), parallel, [&](unsigned b) {
+      for (int k = 0; k < levels_; ++k)
+        partOf(b, k).reset();
+    });
+  }
+
+private:
   // One block's tiles on level active + 1 + k: columns x0.., rows y0.., nx
   // by ny of them (cut to the level).
   struct Span
   {
     int x0, y0, nx, ny;
   };
-  const auto spanOf = [&](int tx, int ty, int k) {
-    const Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
-    const int s = top - (active + 1 + k);
-    const int x0 = tx << s, y0 = ty << s;
-    return Span{x0, y0, std::min(x0 + (1 << s), l.tilesPerRow_) - x0, std::min(y0 + (1 << s), l.tilesPerColumn_) - y0};
-  };
   struct Block
   {
     int tx, ty;
   };
-  std::vector<Block> blocks;
-  DataChannel::ptr_t from;
-  std::uint64_t marks;
-  bool average;
+
+  Level& level(int k) const { return pyramid_.levels_[std::size_t(active_ + 1 + k)]; }
+  DataChannel::ptr_t& partOf(unsigned b, int k) { return parts_[b * std::size_t(levels_) + std::size_t(k)]; }
+
+  Span spanOf(int tx, int ty, int k) const
   {
-    std::lock_guard<std::mutex> lock(pyramid.mutex_);
-    if (pyramid.activeLevel_ != active)
-      return;
-    marks = pyramid.marks_;
-    average = !pyramid.palette_ && pyramid.smoothing_;
-    from = pyramid.levels_[std::size_t(active)].slot(id);
-    if (!from)
-      return;
-    for (int k = 0; k < levels; ++k)
-      if (!pyramid.levels_[std::size_t(active + 1 + k)].slot(id))
-        return;
-    std::int64_t firstLevelTiles = 0;
-    for (int ty = blockRange.y0; ty < blockRange.y1; ++ty)
-      for (int tx = blockRange.x0; tx < blockRange.x1; ++tx) {
-        bool stale = true;
-        for (int k = 0; k < levels && stale; ++k) {
-          const Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
-          const Span sp = spanOf(tx, ty, k);
-          for (int y = sp.y0; y < sp.y0 + sp.ny && stale; ++y)
-            for (int x = sp.x0; x < sp.x0 + sp.nx && stale; ++x)
-              stale = !(l.validTiles_[std::size_t(y) * std::size_t(l.tilesPerRow_) + std::size_t(x)] & bit);
-        }
-        if (stale) {
-          blocks.push_back({tx, ty});
-          const Span sp = spanOf(tx, ty, 0);
-          firstLevelTiles += std::int64_t(sp.nx) * sp.ny;
-        }
-      }
-    // Small work is quicker tile by tile than through channels of its own.
-    if (blocks.empty() || firstLevelTiles < kParallelTiles)
-      return;
+    const Level& l = level(k);
+    const int s = top_ - (active_ + 1 + k);
+    const int x0 = tx << s, y0 = ty << s;
+    return Span{x0, y0, std::min(x0 + (1 << s), l.tilesPerRow_) - x0, std::min(y0 + (1 << s), l.tilesPerColumn_) - y0};
   }
 
-  // parts[b * levels + k]: block b's tiles of level active + 1 + k.
-  std::vector<DataChannel::ptr_t> parts(blocks.size() * std::size_t(levels));
-  const unsigned threads = takesThreads(unsigned(blocks.size()), 1, tileWorkerCount());
-  ParallelTakes(unsigned(blocks.size()), 1, threads, [&](unsigned, Takes& takes) {
-    for (unsigned b, end; takes.next(b, end);) {
-      const Block& block = blocks[b];
-      for (int k = 0; k < levels; ++k) {
-        const Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
-        const Level& s = pyramid.levels_[std::size_t(active + k)];
-        const Span sp = spanOf(block.tx, block.ty, k);
-        const Rect dst = Rect(64 * sp.x0, 64 * sp.y0, 64 * (sp.x0 + sp.nx), 64 * (sp.y0 + sp.ny)).intersected(l.rect());
-        const Rect src = sourceRectOf(dst, true).intersected(s.rect());
-        const DataChannel::ptr_t part(new DataChannel(QSize(64 * sp.nx, 64 * sp.ny), from->type()));
-        const Rect partDst = dst.translated(-64 * sp.x0, -64 * sp.y0);
-        if (k > 0) {
-          // From the block's finer level, just made on this thread.
-          const Span fine = spanOf(block.tx, block.ty, k - 1);
-          downsampleIntoPart(*part, *parts[b * std::size_t(levels) + std::size_t(k - 1)], partDst,
-                             src.translated(-64 * fine.x0, -64 * fine.y0), average, 0, 0);
-        } else if (threads == 1) {
-          downsampleIntoPart(*part, *from, dst, src, average, sp.x0, sp.y0);
-        } else {
-          // The block's source tile rows through a channel of just those
-          // tiles: threads reading the active level's channel itself would
-          // take turns on its slot lock for every tile.
-          const int sx0 = 2 * sp.x0, sy0 = 2 * sp.y0;
-          const Rect local = src.translated(-64 * sx0, -64 * sy0);
-          DataChannel read(QSize(local.right, local.bottom), from->type());
-          for (int row = 0; row < read.tilesPerColumn(); ++row)
-            read.shareTiles(row * read.tilesPerRow(), *from, from->tileNumber(sx0, sy0 + row), read.tilesPerRow());
-          downsampleIntoPart(*part, read, partDst, local, average, 0, 0);
+  bool wholeBlockStale(int tx, int ty) const
+  {
+    for (int k = 0; k < levels_; ++k) {
+      const Level& l = level(k);
+      const Span sp = spanOf(tx, ty, k);
+      for (int y = sp.y0; y < sp.y0 + sp.ny; ++y)
+        for (int x = sp.x0; x < sp.x0 + sp.nx; ++x)
+          if (l.validTiles_[std::size_t(y) * std::size_t(l.tilesPerRow_) + std::size_t(x)] & bit_)
+            return false;
+    }
+    return true;
+  }
+
+  void installBlock(Level& l, DataChannel& target, std::size_t b, int k)
+  {
+    const Span sp = spanOf(blocks_[b].tx, blocks_[b].ty, k);
+    DataChannel& part = *partOf(unsigned(b), k);
+    for (int y = 0; y < sp.ny; ++y) {
+      const std::size_t row = std::size_t(sp.y0 + y) * std::size_t(l.tilesPerRow_) + std::size_t(sp.x0);
+      // Runs of tiles nobody derived meanwhile.
+      for (int x = 0; x < sp.nx;) {
+        if (l.validTiles_[row + std::size_t(x)] & bit_) {
+          ++x;
+          continue;
         }
-        parts[b * std::size_t(levels) + std::size_t(k)] = part;
+        int e = x + 1;
+        while (e < sp.nx && !(l.validTiles_[row + std::size_t(e)] & bit_))
+          ++e;
+        target.swapTiles(int(row) + x, part, part.tileNumber(x, y), e - x);
+        for (; x < e; ++x)
+          l.validTiles_[row + std::size_t(x)] |= bit_;
       }
     }
-  });
+    // Every tile of the block is current now, whoever derived it.
+    l.staleRegion_.subtract(
+      Rect(64 * sp.x0, 64 * sp.y0, 64 * (sp.x0 + sp.nx), 64 * (sp.y0 + sp.ny)).intersected(l.rect()));
+  }
 
+  DataPyramid& pyramid_;
+  const ChannelId id_;
+  const std::uint32_t bit_;
+  const int active_, top_, levels_;
+  DeriveStart start_;
+  std::vector<Block> blocks_;
+  // parts_[b * levels_ + k]: block b's tiles of level active + 1 + k.
+  std::vector<DataChannel::ptr_t> parts_;
+};
+
+void DataPyramid::Level::deriveInBlocks(const Rect& rect, ChannelId id, int active)
+{
+  DataPyramid& pyramid = *owner_;
+  const int top = std::min(index_, active + kBlockDepth);
+  const int shift = index_ - top;
+  Level& coarsest = pyramid.levels_[std::size_t(top)];
+  const auto scaled = [](int v, int by, int limit) { return int(std::min<std::int64_t>(std::int64_t(v) << by, limit)); };
+  const Rect atTop(scaled(rect.left, shift, coarsest.width()), scaled(rect.top, shift, coarsest.height()),
+                   scaled(rect.right, shift, coarsest.width()), scaled(rect.bottom, shift, coarsest.height()));
+  if (atTop.isEmpty())
+    return;
+  const TileRange blockRange(atTop, coarsest.tilesPerRow_, coarsest.tilesPerColumn_);
+  // The active level is read as it is, but no longer counts as stale there,
+  // so that the next edit of it spreads to the levels derived here again.
+  Level& base = pyramid.levels_[std::size_t(active)];
+  const int depth = top - active + 6; // block tiles are 64 pixels of the top
+  base.refresh(Rect(scaled(blockRange.x0, depth, base.width()), scaled(blockRange.y0, depth, base.height()),
+                    scaled(blockRange.x1, depth, base.width()), scaled(blockRange.y1, depth, base.height())),
+               id);
+
+  BlockPass pass(pyramid, id, active, top);
   {
     std::lock_guard<std::mutex> lock(pyramid.mutex_);
-    if (pyramid.activeLevel_ != active || pyramid.marks_ != marks)
+    if (!pass.collectLocked(blockRange))
       return;
-    for (int k = 0; k < levels; ++k) {
-      Level& l = pyramid.levels_[std::size_t(active + 1 + k)];
-      l.lockSlots();
-      DataChannel::ptr_t& target = l.slots_[id];
-      if (target && target->refCount() >= 2)
-        target = new DataChannel(*target);
-      if (!target) {
-        l.unlockSlots();
-        continue;
-      }
-      for (std::size_t b = 0; b < blocks.size(); ++b) {
-        const Span sp = spanOf(blocks[b].tx, blocks[b].ty, k);
-        DataChannel& part = *parts[b * std::size_t(levels) + std::size_t(k)];
-        for (int y = 0; y < sp.ny; ++y) {
-          const std::size_t row = std::size_t(sp.y0 + y) * std::size_t(l.tilesPerRow_) + std::size_t(sp.x0);
-          // Runs of tiles nobody derived meanwhile, moved in by exchanging
-          // slots.
-          for (int x = 0; x < sp.nx;) {
-            if (l.validTiles_[row + std::size_t(x)] & bit) {
-              ++x;
-              continue;
-            }
-            int e = x + 1;
-            while (e < sp.nx && !(l.validTiles_[row + std::size_t(e)] & bit))
-              ++e;
-            target->swapTiles(int(row) + x, part, part.tileNumber(x, y), e - x);
-            for (; x < e; ++x)
-              l.validTiles_[row + std::size_t(x)] |= bit;
-          }
-        }
-        // Every tile of the block is current now, whoever derived it.
-        l.staleRegion_.subtract(
-          Rect(64 * sp.x0, 64 * sp.y0, 64 * (sp.x0 + sp.nx), 64 * (sp.y0 + sp.ny)).intersected(l.rect()));
-      }
-      l.unlockSlots();
-    }
   }
-  // The parts hold the tiles the levels had before: freed on the tile
-  // workers, not one after another on the caller.
-  forEachOnTileWorkers(unsigned(blocks.size()), threads > 1, [&](unsigned b) {
-    for (int k = 0; k < levels; ++k)
-      parts[b * std::size_t(levels) + std::size_t(k)].reset();
+  const unsigned threads = takesThreads(pass.blockCount(), 1, tileWorkerCount());
+  ParallelTakes(pass.blockCount(), 1, threads, [&](unsigned, Takes& takes) {
+    for (unsigned b, end; takes.next(b, end);)
+      pass.derive(b, threads);
   });
+  {
+    std::lock_guard<std::mutex> lock(pyramid.mutex_);
+    pass.installLocked();
+  }
+  pass.release(threads > 1);
 }
 
 DataChannel::ptr_t DataPyramid::Level::channel(const Rect& rect, ChannelId id)

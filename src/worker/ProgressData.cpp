@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Orbel::DataStorage {
 
@@ -22,14 +24,29 @@ BaseProgressData::~BaseProgressData() = default;
 
 void ProgressData::step()
 {
-  count.fetch_add(1);
-  publish();
+  const int counted = count.fetch_add(1) + 1;
+  if (due(counted))
+    publish();
 }
 
 void ProgressData::advance(int n)
 {
-  count.fetch_add(n);
-  publish();
+  const int counted = count.fetch_add(n) + n;
+  if (due(counted))
+    publish();
+}
+
+// A step publishes only where the value moves by a thousandth of its stage
+// or the stage ends: the display cannot show finer steps, and a publish per
+// step made every tile of every pixel loop pay for a division and a
+// contended exchange. A count at or below the one last published means it
+// was set back (a new stage or run), and a new total a new step list: both
+// publish at once.
+bool ProgressData::due(int counted) const
+{
+  const int t = total;
+  return counted >= nextMark_.load(std::memory_order_relaxed) || counted >= t ||
+         counted <= markedCount_.load(std::memory_order_relaxed) || t != markedTotal_.load(std::memory_order_relaxed);
 }
 
 void ProgressData::publish()
@@ -41,10 +58,19 @@ void ProgressData::publish()
   double before = value.load();
   for (;;) {
     const int counted = count.load();
-    const double fraction = total > 0 ? double(counted) / double(total) : 0.0;
+    const int t = total;
+    const double fraction = t > 0 ? double(counted) / double(t) : 0.0;
     const double v = simpleMode ? fraction : std::min(1.0, stageBase + stageScale * fraction) * scale + offset;
-    if (value.compare_exchange_weak(before, v))
+    if (value.compare_exchange_weak(before, v)) {
+      // The first count past the next thousandth of the total. Racing
+      // publishers may leave an earlier mark: that only publishes sooner.
+      const std::int64_t next =
+        t > 0 ? ((std::int64_t(counted) * 1000 / t + 1) * t + 999) / 1000 : std::int64_t(counted) + 1;
+      markedTotal_.store(t, std::memory_order_relaxed);
+      markedCount_.store(counted, std::memory_order_relaxed);
+      nextMark_.store(int(std::min<std::int64_t>(next, std::numeric_limits<int>::max())), std::memory_order_relaxed);
       return;
+    }
   }
 }
 

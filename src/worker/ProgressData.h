@@ -26,9 +26,10 @@ public:
 
   ProgressData() = default;
 
-  // count + 1 (or + n), then publish
+  // count + 1 (or + n); publishes
   // min(1, stageBase + stageScale x count / total) x scale + offset
-  // (count / total in simple mode; the fraction is 0 while total <= 0).
+  // (count / total in simple mode; the fraction is 0 while total <= 0)
+  // when the count reaches the next thousandth of the total or the total.
   void step() override;
   void advance(int n) override;
 
@@ -64,7 +65,12 @@ public:
   std::atomic<bool> indeterminate{false};
 
 private:
+  bool due(int counted) const;
   void publish();
+  // Where the next step publishes, and what the last publish saw.
+  std::atomic<int> nextMark_{0};
+  std::atomic<int> markedCount_{0};
+  std::atomic<int> markedTotal_{0};
 };
 
 } // namespace Orbel::DataStorage

@@ -304,7 +304,7 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
     if (index_)
       return !index_->hasEmptyMembers() && index_->forEachNear(r, f);
     scanned_ += n0;
-    // By position and by value: f appends (into reserved room).
+    // By position and by value: f appends, and the storage may move.
     for (std::size_t i = 0; i < n0; ++i) {
       const Rect m = rects[i];
       if (m.isEmpty() || !f(m))
@@ -313,52 +313,50 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
     return true;
   };
 
-  // Checked and counted first: most adds that try the sweep stop at a
-  // member soon, and the list's storage then grows once. The gaps are
-  // counted as though the columns came in order along r.
-  std::size_t columns = 0, gaps = 0;
-  bool inOrder = true; // along r, not overlapping
-  std::int64_t lastRight = std::numeric_limits<std::int64_t>::min();
+  const auto append = [this](const Rect& g) {
+    if (rects.size() == rects.capacity())
+      Detail::SpareBuffers::reserve(rects, 2 * rects.size() + 1);
+    rects.push_back(g);
+  };
+
+  // One walk that checks each member and, while the columns come in order
+  // along r, writes the gap before each column straight behind the
+  // members; a member that stops the sweep takes the gaps back out.
   int gapLeft = r.left;
+  std::int64_t lastRight = std::numeric_limits<std::int64_t>::min();
+  bool inOrder = true; // along r, not overlapping
   if (!forEachNear([&](const Rect& m) {
         if (!admits(m))
           return false;
         if (isColumn(m)) {
-          ++columns;
-          inOrder = inOrder && m.left >= lastRight;
+          if (m.left < lastRight) {
+            inOrder = false;
+            return false;
+          }
           lastRight = m.right;
-          gaps += m.left > gapLeft;
+          if (m.left > gapLeft)
+            append(Rect(gapLeft, r.top, m.left, r.bottom));
           gapLeft = m.right;
         }
         return true;
-      }))
-    return false;
-
-  if (inOrder) {
-    // The gaps straight away, each into its slot.
-    Detail::SpareBuffers::reserve(rects, n0 + gaps + 1);
-    rects.resize(n0 + gaps);
-    Rect* out = rects.data() + n0;
-    gapLeft = r.left;
-    forEachNear([&](const Rect& m) {
-      if (isColumn(m)) {
-        if (m.left > gapLeft)
-          *out++ = Rect(gapLeft, r.top, m.left, r.bottom);
-        gapLeft = m.right;
-      }
-      return true;
-    });
-  } else {
-    // Gathered past the members' end instead, sorted, and rewritten into
-    // the gaps in place: the gaps before a column never need more slots
-    // than the columns before it, plus one.
-    Detail::SpareBuffers::reserve(rects, n0 + columns + 1);
-    rects.push_back(r);
-    forEachNear([&](const Rect& m) {
-      if (isColumn(m))
-        rects.push_back(m);
-      return true;
-    });
+      })) {
+    rects.resize(n0);
+    if (inOrder)
+      return false;
+    // Columns out of order: gathered past the members' end instead, sorted,
+    // and rewritten into the gaps in place: the gaps before a column never
+    // need more slots than the columns before it, plus one.
+    append(r);
+    if (!forEachNear([&](const Rect& m) {
+          if (!admits(m))
+            return false;
+          if (isColumn(m))
+            append(m);
+          return true;
+        })) {
+      rects.resize(n0);
+      return false;
+    }
     std::sort(rects.begin() + std::ptrdiff_t(n0 + 1), rects.end(),
               [](const Rect& a, const Rect& b) { return a.left < b.left; });
     std::size_t out = n0;
@@ -377,7 +375,7 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
     rects.resize(out);
   }
   if (gapLeft < r.right)
-    rects.push_back(Rect(gapLeft, r.top, r.right, r.bottom));
+    append(Rect(gapLeft, r.top, r.right, r.bottom));
   if (index_)
     index_->appendRun(rects.data() + n0, rects.size() - n0);
   changed = rects.size() > n0;

@@ -10,7 +10,10 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace file_ProgressRecordTest {
 
@@ -110,6 +113,82 @@ TEST(ProgressRecord, TheNestedStageExampleEndsAtSevenEighths)
   }
   p.step();
   EXPECT_DOUBLE_EQ(p.value.load(), 0.875);
+}
+
+// Long step lists publish on their first step, where the count reaches the
+// next thousandth of the total and at the total, the formula's value there;
+// in between the value stays where it was. Totals that do and do not divide
+// by 1000.
+TEST(ProgressRecord, LongStepListsPublishAtEachThousandthAndAtTheEnd)
+{
+  for (const int total : {1000, 4096, 123457}) {
+    ProgressData p;
+    p.total = total;
+    p.stageScale = 0.5;
+    p.offset = 0.25;
+    double shown = p.value.load();
+    int published = 0;
+    for (int c = 1; c <= total; ++c) {
+      p.step();
+      const bool crossed = std::int64_t(c) * 1000 / total > std::int64_t(c - 1) * 1000 / total;
+      if (c == 1 || crossed || c == total) {
+        shown = std::min(1.0, 0.5 * double(c) / double(total)) + 0.25;
+        ++published;
+      }
+      ASSERT_EQ(p.value.load(), shown) << "total " << total << ", step " << c;
+    }
+    EXPECT_EQ(published, total == 1000 ? 1000 : 1001) << "total " << total;
+  }
+}
+
+// A count set back (a nested stage, a new step list) publishes on its first
+// step, whatever mark the list before it had reached, with the same total or
+// another.
+TEST(ProgressRecord, TheFirstStepAfterTheCountIsSetBackPublishes)
+{
+  ProgressData p;
+  p.total = 100000;
+  for (int i = 0; i < 50500; ++i)
+    p.step();
+  EXPECT_DOUBLE_EQ(p.value.load(), 0.505);
+  {
+    ProgressStage stage(&p);
+    QMutexLocker lock(&p.mutex);
+    p.total = 100000; // the same total: only the count tells
+    p.count = 0;
+    lock.unlock();
+    p.step();
+    EXPECT_DOUBLE_EQ(p.value.load(), 0.505 + 1.0 / 100000);
+  }
+  p.step();
+  EXPECT_DOUBLE_EQ(p.value.load(), 1.0);
+  QMutexLocker lock(&p.mutex);
+  p.total = 300000;
+  p.count = 0;
+  p.stageBase = 0.0;
+  lock.unlock();
+  p.advance(3);
+  EXPECT_DOUBLE_EQ(p.value.load(), 0.00001);
+}
+
+// Steps from several threads at once end at the end, every one counted.
+TEST(ProgressRecord, StepsFromManyThreadsEndAtTheEnd)
+{
+  constexpr int kThreads = 8, kSteps = 40000;
+  ProgressData p;
+  p.total = kThreads * kSteps;
+  p.offset = 0.125;
+  p.scale = 0.75;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&p] {
+      for (int i = 0; i < kSteps; ++i)
+        p.step();
+    });
+  for (std::thread& t : threads)
+    t.join();
+  EXPECT_EQ(p.count.load(), kThreads * kSteps);
+  EXPECT_EQ(p.value.load(), 0.875);
 }
 
 TEST(ProgressRecord, ResetStartsARunAndKeepsTheDisplaySettings)
