@@ -87,6 +87,12 @@ struct Call
 
 Scale measureScale(const DAffineTransform& t, const DAffineTransform& inverse);
 
+// Process-wide switch for tests: while set, the filtered samplings take
+// their per-pixel general path on every tile they sample for its alpha or
+// border, the reference their interior loop for such tiles must equal.
+void setWeightedInteriorOff(bool off);
+bool weightedInteriorOff();
+
 // The source bounds grown by (mx, my) and, when the source is reduced,
 // snapped outward to the block grid; in 64 bits, so that a huge factor
 // cannot overflow, and kept within the range the bounds use.
