@@ -11,6 +11,9 @@
 // a document's are filled): the same four channels read and written, alpha
 // included, one thread each.
 //
+// The FourColours rows: an ink plane's four colours and its alpha in one
+// walk, beside OVER of the same bytes (5/4 as many pixels).
+//
 // Two layers: alphas varying everywhere (the general case in every piece),
 // and mostly uniform tiles (an opaque base, the top's alpha uniform in seven
 // tiles of eight and varying in the eighth), where whole pieces are settled
@@ -168,6 +171,87 @@ void pixmanOver(benchmark::State& state, int base, int top, float opacity = kOpa
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
 }
 
+// Four colour channels (an ink plane's) over one pair of alphas, all in one
+// walk, at opacity 1, in place on the base. Its peer is pixman's OVER of
+// the same bytes read and written: a layer of 5/4 as many a8r8g8b8 pixels
+// (kSide x kSide x 5 / 4), random colours over random alphas.
+const std::vector<std::uint8_t>& extraColour(int which)
+{
+  static const std::vector<std::uint8_t> planes[2] = {randomLayer(5, false, false)[0],
+                                                      randomLayer(6, false, false)[0]};
+  return planes[which];
+}
+
+void normalBlendFourColours(benchmark::State& state, float opacity)
+{
+  std::array<DataChannel::ptr_t, 5> b, t;
+  auto bytes = [](int which, int k) -> const std::vector<std::uint8_t>& {
+    // colours 0-2 and the alpha of the varying layers, colour 3 apart
+    return k < 3 ? layer(which)[std::size_t(k)] : k == 3 ? extraColour(which) : layer(which)[3];
+  };
+  for (int k = 0; k < 5; ++k)
+    t[std::size_t(k)] = channelOf(bytes(1, k));
+  BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
+  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
+  colour->setParameter(opacity);
+  alpha->setParameter(opacity);
+  const Rect all(0, 0, kSide, kSide);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int k = 0; k < 5; ++k)
+      b[std::size_t(k)] = channelOf(bytes(0, k));
+    std::array<DataChannelTarget, 5> targets;
+    std::array<DataChannelSource, 4> x1, x2;
+    for (int k = 0; k < 5; ++k) {
+      targets[std::size_t(k)].channel = b[std::size_t(k)].get();
+      targets[std::size_t(k)].region.add(all);
+    }
+    for (int k = 0; k < 4; ++k) {
+      x1[std::size_t(k)] = {b[std::size_t(k)].get(), 0, 0};
+      x2[std::size_t(k)] = {t[std::size_t(k)].get(), 0, 0};
+    }
+    const DataChannelSource a1{b[4].get(), 0, 0}, a2{t[4].get(), 0, 0};
+    state.ResumeTiming();
+    applyNormalBlendColors(colour.get(), 4, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(), &targets[4]);
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 5);
+}
+
+void pixmanOverFiveFourths(benchmark::State& state)
+{
+  const int rows = kSide * 5 / 4;
+  const std::size_t count = std::size_t(kSide) * std::size_t(rows);
+  const std::vector<std::uint32_t> basePixels = premultiplied(HalvaneBench::randomLayer(count, 7));
+  std::vector<std::uint32_t> topPixels = premultiplied(HalvaneBench::randomLayer(count, 8));
+  std::vector<std::uint32_t> dstPixels(count);
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, rows, topPixels.data(), kSide * 4);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, rows, dstPixels.data(), kSide * 4);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dstPixels.data(), basePixels.data(), count * 4);
+    state.ResumeTiming();
+    pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, rows);
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(count) * 4);
+}
+
+void BM_NormalBlendU8FourColoursOpacity1(benchmark::State& state)
+{
+  normalBlendFourColours(state, 1.0f);
+}
+
+void BM_NormalBlendU8FourColoursOpacity07(benchmark::State& state)
+{
+  normalBlendFourColours(state, kOpacity);
+}
+
+void BM_PixmanOverFiveFourths(benchmark::State& state)
+{
+  pixmanOverFiveFourths(state);
+}
+
 void BM_NormalBlendU8VaryingAlphas(benchmark::State& state)
 {
   normalBlend(state, 0, 1);
@@ -230,3 +314,6 @@ BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1PerChannel)->Unit(benchmark::kMil
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05PerChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8UniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8FourColoursOpacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8FourColoursOpacity07)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverFiveFourths)->Unit(benchmark::kMillisecond);
