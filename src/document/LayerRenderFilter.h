@@ -387,14 +387,20 @@ struct FilterSampler
     if (kCubic ? (A < kWeightFloor || (!interior && c == 0.0f)) : (A <= kWeightFloor || (!interior && c <= 0.0f)))
       return;
     const float a = kCubic ? std::min(1.0f, A) * c : c * A;
-    const int at = (y - s.part.top) * kTile + (x - s.part.left);
+    store(plane, (y - s.part.top) * kTile + (x - s.part.left), n, accumulators.data(), A, a);
+  }
+
+  // A pixel's colours from their weighted sums over the weights' sum A,
+  // with its alpha a: into the destination alpha, or over the background.
+  void store(const PlaneCall<E>& plane, int at, std::size_t n, const float* sums, float A, float a) const
+  {
     if (plane.alphaDst) {
       plane.alphaDst[at] = outB(a * float(kFull));
       for (std::size_t k = 0; k < n; ++k)
-        plane.dst[k][at] = outB(accumulators[k] / A);
+        plane.dst[k][at] = outB(sums[k] / A);
     } else {
       for (std::size_t k = 0; k < n; ++k)
-        plane.dst[k][at] = outB(accumulators[k] / A * a + float(plane.background[k]) * (1.0f - a));
+        plane.dst[k][at] = outB(sums[k] / A * a + float(plane.background[k]) * (1.0f - a));
     }
   }
 
@@ -528,7 +534,6 @@ struct FilterSampler
           continue;
         // The coverage of an interior pixel is 1.
         const float a = kCubic ? std::min(1.0f, A) * 1.0f : 1.0f * A;
-        const int at = (y - s.part.top) * kTile + (x - s.part.left);
         float acc[kWeightedChannels];
         for (std::size_t c = 0; c < n; ++c) {
           float v = 0.0f;
@@ -536,14 +541,7 @@ struct FilterSampler
             v += float(kCubic ? colour[tap[m] * n + c] : chans[c][tap[m]]) * wt[m];
           acc[c] = v;
         }
-        if (plane.alphaDst) {
-          plane.alphaDst[at] = outB(a * float(kFull));
-          for (std::size_t k = 0; k < n; ++k)
-            plane.dst[k][at] = outB(acc[k] / A);
-        } else {
-          for (std::size_t k = 0; k < n; ++k)
-            plane.dst[k][at] = outB(acc[k] / A * a + float(plane.background[k]) * (1.0f - a));
-        }
+        store(plane, (y - s.part.top) * kTile + (x - s.part.left), n, acc, A, a);
       }
   }
 

@@ -8,6 +8,7 @@
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/DataChannelRead.h"
 #include "datastorage/PixelPlane.h"
 #include "document/LayerRenderKernels.h"
 #include "worker/BaseProgressData.h"
@@ -409,12 +410,13 @@ void forEachPosition(const Call& call, const Rect& part, Fn fn)
   }
 }
 
-// Reads a single channel over the sample's read rectangle, rows packed.
+// Reads a single channel over the sample's read rectangle, rows packed, on
+// the calling thread (a rectangle of a few tiles, read once per tile).
 template<class E>
 void readChannel(const DataChannel& channel, const Rect& r, std::vector<E>& buffer)
 {
   buffer.resize(std::size_t(r.width()) * std::size_t(r.height()));
-  DataStorage::getData(channel, r, buffer.data(), std::uint32_t(r.width() * sizeof(E)));
+  DataStorage::getDataHere(channel, r, buffer.data(), std::uint32_t(r.width() * sizeof(E)));
 }
 
 // A double in single precision; values beyond float's range (a projective
