@@ -23,6 +23,7 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 
+#include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
 
 #include <benchmark/benchmark.h>
@@ -112,11 +113,16 @@ enum class Walk
   PerChannel
 };
 
-void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity, Walk walk = Walk::Together)
+// colours colour channels and their alpha, in place on the base: planeOf(0,
+// k) the base's bytes of channel k (the alpha at k = colours), planeOf(1, k)
+// the top's.
+template<class PlaneOf>
+void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opacity, Walk walk)
 {
-  std::array<DataChannel::ptr_t, 4> b, t;
-  for (int k = 0; k < 4; ++k)
-    t[k] = channelOf(layer(top)[std::size_t(k)]);
+  const std::size_t n = std::size_t(colours);
+  std::vector<DataChannel::ptr_t> b(n + 1), t(n + 1);
+  for (std::size_t k = 0; k <= n; ++k)
+    t[k] = channelOf(planeOf(1, int(k)));
   BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
   BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
   colour->setParameter(opacity);
@@ -124,29 +130,39 @@ void normalBlend(benchmark::State& state, int base, int top, float opacity = kOp
   const Rect all(0, 0, kSide, kSide);
   for (auto _ : state) {
     state.PauseTiming();
-    for (int k = 0; k < 4; ++k)
-      b[k] = channelOf(layer(base)[std::size_t(k)]);
-    std::array<DataChannelTarget, 4> targets;
-    std::array<DataChannelSource, 3> x1, x2;
-    for (int k = 0; k < 4; ++k) {
-      targets[std::size_t(k)].channel = b[std::size_t(k)].get();
-      targets[std::size_t(k)].region.add(all);
+    for (std::size_t k = 0; k <= n; ++k)
+      b[k] = channelOf(planeOf(0, int(k)));
+    std::vector<DataChannelTarget> targets(n + 1);
+    std::vector<DataChannelSource> x1(n), x2(n);
+    for (std::size_t k = 0; k <= n; ++k) {
+      targets[k].channel = b[k].get();
+      targets[k].region.add(all);
     }
-    for (int k = 0; k < 3; ++k) {
-      x1[std::size_t(k)] = {b[std::size_t(k)].get(), 0, 0};
-      x2[std::size_t(k)] = {t[std::size_t(k)].get(), 0, 0};
+    for (std::size_t k = 0; k < n; ++k) {
+      x1[k] = {b[k].get(), 0, 0};
+      x2[k] = {t[k].get(), 0, 0};
     }
-    const DataChannelSource a1{b[3].get(), 0, 0}, a2{t[3].get(), 0, 0};
+    const DataChannelSource a1{b[n].get(), 0, 0}, a2{t[n].get(), 0, 0};
     state.ResumeTiming();
     if (walk == Walk::Together) {
-      applyNormalBlendColors(colour.get(), 3, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(), &targets[3]);
+      applyNormalBlendColors(colour.get(), colours, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(),
+                             &targets[n]);
     } else {
-      for (int k = 0; k < 3; ++k)
-        applyProcessing5(colour.get(), targets[std::size_t(k)], x1[std::size_t(k)], a1, x2[std::size_t(k)], a2);
-      applyProcessing3(alpha.get(), targets[3], a1, a2);
+      for (std::size_t k = 0; k < n; ++k)
+        applyProcessing5(colour.get(), targets[k], x1[k], a1, x2[k], a2);
+      applyProcessing3(alpha.get(), targets[n], a1, a2);
     }
   }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * std::int64_t(n + 1));
+}
+
+void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity, Walk walk = Walk::Together)
+{
+  walkBlend(
+    state, 3, [base, top](int which, int k) -> const std::vector<std::uint8_t>& {
+      return layer(which == 0 ? base : top)[std::size_t(k)];
+    },
+    opacity, walk);
 }
 
 void pixmanOver(benchmark::State& state, int base, int top, float opacity = kOpacity)
@@ -184,57 +200,20 @@ const std::vector<std::uint8_t>& extraColour(int which)
 
 void normalBlendFourColours(benchmark::State& state, float opacity)
 {
-  std::array<DataChannel::ptr_t, 5> b, t;
-  auto bytes = [](int which, int k) -> const std::vector<std::uint8_t>& {
-    // colours 0-2 and the alpha of the varying layers, colour 3 apart
-    return k < 3 ? layer(which)[std::size_t(k)] : k == 3 ? extraColour(which) : layer(which)[3];
-  };
-  for (int k = 0; k < 5; ++k)
-    t[std::size_t(k)] = channelOf(bytes(1, k));
-  BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
-  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
-  colour->setParameter(opacity);
-  alpha->setParameter(opacity);
-  const Rect all(0, 0, kSide, kSide);
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (int k = 0; k < 5; ++k)
-      b[std::size_t(k)] = channelOf(bytes(0, k));
-    std::array<DataChannelTarget, 5> targets;
-    std::array<DataChannelSource, 4> x1, x2;
-    for (int k = 0; k < 5; ++k) {
-      targets[std::size_t(k)].channel = b[std::size_t(k)].get();
-      targets[std::size_t(k)].region.add(all);
-    }
-    for (int k = 0; k < 4; ++k) {
-      x1[std::size_t(k)] = {b[std::size_t(k)].get(), 0, 0};
-      x2[std::size_t(k)] = {t[std::size_t(k)].get(), 0, 0};
-    }
-    const DataChannelSource a1{b[4].get(), 0, 0}, a2{t[4].get(), 0, 0};
-    state.ResumeTiming();
-    applyNormalBlendColors(colour.get(), 4, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(), &targets[4]);
-  }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 5);
+  // colours 0-2 and the alpha of the varying layers, colour 3 apart
+  walkBlend(
+    state, 4, [](int which, int k) -> const std::vector<std::uint8_t>& {
+      return k < 3 ? layer(which)[std::size_t(k)] : k == 3 ? extraColour(which) : layer(which)[3];
+    },
+    opacity, Walk::Together);
 }
 
 void pixmanOverFiveFourths(benchmark::State& state)
 {
   const int rows = kSide * 5 / 4;
   const std::size_t count = std::size_t(kSide) * std::size_t(rows);
-  const std::vector<std::uint32_t> basePixels = premultiplied(HalvaneBench::randomLayer(count, 7));
-  std::vector<std::uint32_t> topPixels = premultiplied(HalvaneBench::randomLayer(count, 8));
-  std::vector<std::uint32_t> dstPixels(count);
-  pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, rows, topPixels.data(), kSide * 4);
-  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kSide, rows, dstPixels.data(), kSide * 4);
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::memcpy(dstPixels.data(), basePixels.data(), count * 4);
-    state.ResumeTiming();
-    pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kSide, rows);
-  }
-  pixman_image_unref(src);
-  pixman_image_unref(dst);
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(count) * 4);
+  HalvaneBench::pixmanComposite(state, PIXMAN_OP_OVER, HalvaneBench::randomLayer(count, 7),
+                                HalvaneBench::randomLayer(count, 8), kSide, rows);
 }
 
 void BM_NormalBlendU8FourColoursOpacity1(benchmark::State& state)
