@@ -11,6 +11,9 @@
 // a document's are filled): the same four channels read and written, alpha
 // included, one thread each.
 //
+// The FourColours rows: an ink plane's four colours and its alpha in one
+// walk, beside OVER of the same bytes (5/4 as many pixels).
+//
 // Two layers: alphas varying everywhere (the general case in every piece),
 // and mostly uniform tiles (an opaque base, the top's alpha uniform in seven
 // tiles of eight and varying in the eighth), where whole pieces are settled
@@ -20,6 +23,7 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 
+#include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
 
 #include <benchmark/benchmark.h>
@@ -109,11 +113,16 @@ enum class Walk
   PerChannel
 };
 
-void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity, Walk walk = Walk::Together)
+// colours colour channels and their alpha, in place on the base: planeOf(0,
+// k) the base's bytes of channel k (the alpha at k = colours), planeOf(1, k)
+// the top's.
+template<class PlaneOf>
+void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opacity, Walk walk)
 {
-  std::array<DataChannel::ptr_t, 4> b, t;
-  for (int k = 0; k < 4; ++k)
-    t[k] = channelOf(layer(top)[std::size_t(k)]);
+  const std::size_t n = std::size_t(colours);
+  std::vector<DataChannel::ptr_t> b(n + 1), t(n + 1);
+  for (std::size_t k = 0; k <= n; ++k)
+    t[k] = channelOf(planeOf(1, int(k)));
   BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
   BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
   colour->setParameter(opacity);
@@ -121,29 +130,39 @@ void normalBlend(benchmark::State& state, int base, int top, float opacity = kOp
   const Rect all(0, 0, kSide, kSide);
   for (auto _ : state) {
     state.PauseTiming();
-    for (int k = 0; k < 4; ++k)
-      b[k] = channelOf(layer(base)[std::size_t(k)]);
-    std::array<DataChannelTarget, 4> targets;
-    std::array<DataChannelSource, 3> x1, x2;
-    for (int k = 0; k < 4; ++k) {
-      targets[std::size_t(k)].channel = b[std::size_t(k)].get();
-      targets[std::size_t(k)].region.add(all);
+    for (std::size_t k = 0; k <= n; ++k)
+      b[k] = channelOf(planeOf(0, int(k)));
+    std::vector<DataChannelTarget> targets(n + 1);
+    std::vector<DataChannelSource> x1(n), x2(n);
+    for (std::size_t k = 0; k <= n; ++k) {
+      targets[k].channel = b[k].get();
+      targets[k].region.add(all);
     }
-    for (int k = 0; k < 3; ++k) {
-      x1[std::size_t(k)] = {b[std::size_t(k)].get(), 0, 0};
-      x2[std::size_t(k)] = {t[std::size_t(k)].get(), 0, 0};
+    for (std::size_t k = 0; k < n; ++k) {
+      x1[k] = {b[k].get(), 0, 0};
+      x2[k] = {t[k].get(), 0, 0};
     }
-    const DataChannelSource a1{b[3].get(), 0, 0}, a2{t[3].get(), 0, 0};
+    const DataChannelSource a1{b[n].get(), 0, 0}, a2{t[n].get(), 0, 0};
     state.ResumeTiming();
     if (walk == Walk::Together) {
-      applyNormalBlendColors(colour.get(), 3, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(), &targets[3]);
+      applyNormalBlendColors(colour.get(), colours, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(),
+                             &targets[n]);
     } else {
-      for (int k = 0; k < 3; ++k)
-        applyProcessing5(colour.get(), targets[std::size_t(k)], x1[std::size_t(k)], a1, x2[std::size_t(k)], a2);
-      applyProcessing3(alpha.get(), targets[3], a1, a2);
+      for (std::size_t k = 0; k < n; ++k)
+        applyProcessing5(colour.get(), targets[k], x1[k], a1, x2[k], a2);
+      applyProcessing3(alpha.get(), targets[n], a1, a2);
     }
   }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * std::int64_t(n + 1));
+}
+
+void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity, Walk walk = Walk::Together)
+{
+  walkBlend(
+    state, 3, [base, top](int which, int k) -> const std::vector<std::uint8_t>& {
+      return layer(which == 0 ? base : top)[std::size_t(k)];
+    },
+    opacity, walk);
 }
 
 void pixmanOver(benchmark::State& state, int base, int top, float opacity = kOpacity)
@@ -166,6 +185,50 @@ void pixmanOver(benchmark::State& state, int base, int top, float opacity = kOpa
   pixman_image_unref(src);
   pixman_image_unref(dst);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * 4);
+}
+
+// Four colour channels (an ink plane's) over one pair of alphas, all in one
+// walk, at opacity 1, in place on the base. Its peer is pixman's OVER of
+// the same bytes read and written: a layer of 5/4 as many a8r8g8b8 pixels
+// (kSide x kSide x 5 / 4), random colours over random alphas.
+const std::vector<std::uint8_t>& extraColour(int which)
+{
+  static const std::vector<std::uint8_t> planes[2] = {randomLayer(5, false, false)[0],
+                                                      randomLayer(6, false, false)[0]};
+  return planes[which];
+}
+
+void normalBlendFourColours(benchmark::State& state, float opacity)
+{
+  // colours 0-2 and the alpha of the varying layers, colour 3 apart
+  walkBlend(
+    state, 4, [](int which, int k) -> const std::vector<std::uint8_t>& {
+      return k < 3 ? layer(which)[std::size_t(k)] : k == 3 ? extraColour(which) : layer(which)[3];
+    },
+    opacity, Walk::Together);
+}
+
+void pixmanOverFiveFourths(benchmark::State& state)
+{
+  const int rows = kSide * 5 / 4;
+  const std::size_t count = std::size_t(kSide) * std::size_t(rows);
+  HalvaneBench::pixmanComposite(state, PIXMAN_OP_OVER, HalvaneBench::randomLayer(count, 7),
+                                HalvaneBench::randomLayer(count, 8), kSide, rows);
+}
+
+void BM_NormalBlendU8FourColoursOpacity1(benchmark::State& state)
+{
+  normalBlendFourColours(state, 1.0f);
+}
+
+void BM_NormalBlendU8FourColoursOpacity07(benchmark::State& state)
+{
+  normalBlendFourColours(state, kOpacity);
+}
+
+void BM_PixmanOverFiveFourths(benchmark::State& state)
+{
+  pixmanOverFiveFourths(state);
 }
 
 void BM_NormalBlendU8VaryingAlphas(benchmark::State& state)
@@ -230,3 +293,6 @@ BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1PerChannel)->Unit(benchmark::kMil
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05PerChannel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8UniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8FourColoursOpacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8FourColoursOpacity07)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverFiveFourths)->Unit(benchmark::kMillisecond);

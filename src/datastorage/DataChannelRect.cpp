@@ -1,7 +1,9 @@
 // Rectangle operations of DataChannel: fill, uniform test, copy, region
-// copy, difference regions, and the parallel read into a buffer.
+// copy, difference regions, and the read into a buffer (on the jobs pool or
+// on the calling thread).
 
 #include "datastorage/DataChannel.h"
+#include "datastorage/DataChannelRead.h"
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/CpuSimdLevel.h"
@@ -786,7 +788,10 @@ void DataChannel::collectDifferences(const DataChannel& other, RectList& regions
   unlockPair(other);
 }
 
-void getData(const DataChannel& channel, const Rect& rect, void* buffer, std::uint32_t stride)
+namespace {
+
+// getData's copy on up to maxWorkers threads.
+void readRect(const DataChannel& channel, const Rect& rect, void* buffer, std::uint32_t stride, unsigned maxWorkers)
 {
   // The rectangle should lie inside the channel; whatever lies outside is
   // not read (the buffer stays addressed from the rectangle as passed).
@@ -818,7 +823,19 @@ void getData(const DataChannel& channel, const Rect& rect, void* buffer, std::ui
                       reader.data() + channel.elementOffset(x0, y), bytes);
       }
     },
-    1, 3);
+    1, maxWorkers);
+}
+
+} // namespace
+
+void getData(const DataChannel& channel, const Rect& rect, void* buffer, std::uint32_t stride)
+{
+  readRect(channel, rect, buffer, stride, 3);
+}
+
+void getDataHere(const DataChannel& channel, const Rect& rect, void* buffer, std::uint32_t stride)
+{
+  readRect(channel, rect, buffer, stride, 1);
 }
 
 } // namespace DataStorage

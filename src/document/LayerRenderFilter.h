@@ -11,6 +11,7 @@
 #include "document/LayerRenderFrame.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Orbel::Document::RenderFrame {
 
@@ -183,8 +184,10 @@ struct FilterSampler
     if (!(p.x <= double(call.sourceWidth) + fx && p.y <= double(call.sourceHeight) + fy && p.x >= -double(fx) &&
           p.y >= -double(fy)))
       return false;
-    const float u = float((p.x - 0.5 - g.left) / fx);
-    const float v = float((p.y - 0.5 - g.top) / fy);
+    // A quotient by 1 is its dividend: no division for unreduced axes.
+    const double du = p.x - 0.5 - g.left, dv = p.y - 0.5 - g.top;
+    const float u = float(fx == 1 ? du : du / fx);
+    const float v = float(fy == 1 ? dv : dv / fy);
     q.i = int(u);
     q.t = u - float(q.i);
     if (q.t < 0) {
@@ -308,6 +311,8 @@ struct FilterSampler
     const bool interiorPath = !s.alphaReason && s.part.width() >= smallest && s.part.height() >= smallest;
     if (interiorPath)
       interiorTile(call, plane, s, g);
+    else if (n <= kWeightedChannels && !weightedInteriorOff())
+      weightedTile(call, plane, s, g);
     else
       for (int y = s.part.top; y < s.part.bottom; ++y)
         for (int x = s.part.left; x < s.part.right; ++x)
@@ -382,14 +387,20 @@ struct FilterSampler
     if (kCubic ? (A < kWeightFloor || (!interior && c == 0.0f)) : (A <= kWeightFloor || (!interior && c <= 0.0f)))
       return;
     const float a = kCubic ? std::min(1.0f, A) * c : c * A;
-    const int at = (y - s.part.top) * kTile + (x - s.part.left);
+    store(plane, (y - s.part.top) * kTile + (x - s.part.left), n, accumulators.data(), A, a);
+  }
+
+  // A pixel's colours from their weighted sums over the weights' sum A,
+  // with its alpha a: into the destination alpha, or over the background.
+  void store(const PlaneCall<E>& plane, int at, std::size_t n, const float* sums, float A, float a) const
+  {
     if (plane.alphaDst) {
       plane.alphaDst[at] = outB(a * float(kFull));
       for (std::size_t k = 0; k < n; ++k)
-        plane.dst[k][at] = outB(accumulators[k] / A);
+        plane.dst[k][at] = outB(sums[k] / A);
     } else {
       for (std::size_t k = 0; k < n; ++k)
-        plane.dst[k][at] = outB(accumulators[k] / A * a + float(plane.background[k]) * (1.0f - a));
+        plane.dst[k][at] = outB(sums[k] / A * a + float(plane.background[k]) * (1.0f - a));
     }
   }
 
@@ -442,6 +453,102 @@ struct FilterSampler
     });
   }
 
+  // Tiles sampled for their alpha (or at the border): a pixel whose taps
+  // all lie inside the grid takes generalPixel's steps without its clamps,
+  // coverage and accumulator vector, and with the alphas' weights formed
+  // once per tile; every other pixel takes generalPixel itself. The
+  // position, the weights, the sums and the quotients are generalPixel's,
+  // in its order, so every stored value is the same.
+  void weightedTile(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g)
+  {
+    if (s.alphaRead) {
+      tapAlphas.resize(alpha.size());
+      if constexpr (std::is_same_v<E, std::uint8_t>) {
+        static const std::array<float, 256> byByte = [] {
+          std::array<float, 256> t{};
+          for (int v = 0; v < 256; ++v)
+            t[std::size_t(v)] = alphaWeight(std::uint8_t(v));
+          return t;
+        }();
+        for (std::size_t k = 0; k < alpha.size(); ++k)
+          tapAlphas[k] = byByte[alpha[k]];
+      } else {
+        for (std::size_t k = 0; k < alpha.size(); ++k)
+          tapAlphas[k] = alphaWeight(alpha[k]);
+      }
+      weightedChannels<true>(call, plane, s, g);
+    } else {
+      weightedChannels<false>(call, plane, s, g);
+    }
+  }
+
+  // The usual three colour channels with their count fixed, so that their
+  // sums stay in registers; other counts as given.
+  template<bool AlphaRead>
+  void weightedChannels(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g)
+  {
+    if (plane.sources.size() == 3)
+      weightedPixels<AlphaRead, 3>(call, plane, s, g);
+    else
+      weightedPixels<AlphaRead, 0>(call, plane, s, g);
+  }
+
+  template<bool AlphaRead, std::size_t Fixed>
+  void weightedPixels(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g)
+  {
+    const std::size_t n = Fixed ? Fixed : plane.sources.size();
+    const std::size_t stride = std::size_t(g.stride);
+    const E* chans[kWeightedChannels] = {};
+    if constexpr (!kCubic)
+      for (std::size_t c = 0; c < n; ++c)
+        chans[c] = channels[c].data();
+    for (int y = s.part.top; y < s.part.bottom; ++y)
+      for (int x = s.part.left; x < s.part.right; ++x) {
+        const Orbel::Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
+        Position q;
+        if (!generalPosition(call, g, p, q))
+          continue;
+        if (!interiorTaps(g, q)) {
+          generalPixel(call, plane, s, g, x, y);
+          continue;
+        }
+        float wx[Taps], wy[Taps];
+        weights(q.t, wx);
+        weights(q.s, wy);
+        // generalPixel's tap weights and their sum, in its order
+        float wt[Taps * Taps];
+        std::size_t tap[Taps * Taps];
+        float sum = 0.0f;
+        for (int l = 0; l < Taps; ++l)
+          for (int k = 0; k < Taps; ++k) {
+            const std::size_t t = std::size_t(q.j - kBefore + l) * stride + std::size_t(q.i - kBefore + k);
+            float w = wx[k] * wy[l];
+            if constexpr (AlphaRead)
+              w = w * tapAlphas[t];
+            sum += w;
+            wt[l * Taps + k] = w;
+            tap[l * Taps + k] = t;
+          }
+        const float A = AlphaRead ? sum : 1.0f;
+        if (kCubic ? A < kWeightFloor : A <= kWeightFloor)
+          continue;
+        // The coverage of an interior pixel is 1.
+        const float a = kCubic ? std::min(1.0f, A) * 1.0f : 1.0f * A;
+        float acc[kWeightedChannels];
+        for (std::size_t c = 0; c < n; ++c) {
+          float v = 0.0f;
+          for (int m = 0; m < Taps * Taps; ++m)
+            v += float(kCubic ? colour[tap[m] * n + c] : chans[c][tap[m]]) * wt[m];
+          acc[c] = v;
+        }
+        store(plane, (y - s.part.top) * kTile + (x - s.part.left), n, acc, A, a);
+      }
+  }
+
+  // The drawn channels weightedTile sums on the stack; planes with more
+  // take generalPixel.
+  static constexpr std::size_t kWeightedChannels = 16;
+
   bool clampFloat;
   E background{};                       // family A
   std::vector<E> colour;                // bicubic: the drawn channels interleaved
@@ -450,6 +557,7 @@ struct FilterSampler
   std::vector<BlockSum<E>> sums;
   std::vector<float> colourSums, alphaSums;
   std::vector<float> accumulators;
+  std::vector<float> tapAlphas; // weightedTile: the alpha buffer's weights
 };
 
 // One channel or a plane's colour channels drawn through the filtered

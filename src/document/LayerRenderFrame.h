@@ -8,6 +8,7 @@
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/DataChannelRead.h"
 #include "datastorage/PixelPlane.h"
 #include "document/LayerRenderKernels.h"
 #include "worker/BaseProgressData.h"
@@ -86,6 +87,12 @@ struct Call
 };
 
 Scale measureScale(const DAffineTransform& t, const DAffineTransform& inverse);
+
+// Process-wide switch for tests: while set, the filtered samplings take
+// their per-pixel general path on every tile they sample for its alpha or
+// border, the reference their interior loop for such tiles must equal.
+void setWeightedInteriorOff(bool off);
+bool weightedInteriorOff();
 
 // The source bounds grown by (mx, my) and, when the source is reduced,
 // snapped outward to the block grid; in 64 bits, so that a huge factor
@@ -403,12 +410,13 @@ void forEachPosition(const Call& call, const Rect& part, Fn fn)
   }
 }
 
-// Reads a single channel over the sample's read rectangle, rows packed.
+// Reads a single channel over the sample's read rectangle, rows packed, on
+// the calling thread (a rectangle of a few tiles, read once per tile).
 template<class E>
 void readChannel(const DataChannel& channel, const Rect& r, std::vector<E>& buffer)
 {
   buffer.resize(std::size_t(r.width()) * std::size_t(r.height()));
-  DataStorage::getData(channel, r, buffer.data(), std::uint32_t(r.width() * sizeof(E)));
+  DataStorage::getDataHere(channel, r, buffer.data(), std::uint32_t(r.width() * sizeof(E)));
 }
 
 // A double in single precision; values beyond float's range (a projective

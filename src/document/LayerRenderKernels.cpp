@@ -7,6 +7,7 @@
 #include "worker/RectList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace Orbel::Document {
@@ -79,6 +80,20 @@ Rect transformedRectBounds(const Rect& rect, const Rect& sourceBounds, const DAf
 }
 
 namespace RenderFrame {
+
+namespace {
+std::atomic<bool> weightedInteriorSwitch{false};
+} // namespace
+
+void setWeightedInteriorOff(bool off)
+{
+  weightedInteriorSwitch.store(off, std::memory_order_relaxed);
+}
+
+bool weightedInteriorOff()
+{
+  return weightedInteriorSwitch.load(std::memory_order_relaxed);
+}
 
 Scale measureScale(const DAffineTransform& t, const DAffineTransform& inverse)
 {

@@ -167,8 +167,8 @@ public:
 
   // The opacity Simd::BlendColorsFn's pass takes for count channels of the
   // block in the case the classify before it chose: the all-8-bit member's
-  // alpha cases, three channels, where the kernel rule and the opacity admit
-  // it. NaN where the channels go one by one.
+  // alpha cases, two to four channels, where the kernel rule and the opacity
+  // admit it. NaN where the channels go one by one.
   float colorsPassOpacity(int count, const TileBlock* block) const
   {
     constexpr ElementType U8 = ElementTypes::UInt8;
@@ -176,7 +176,7 @@ public:
       const int kase = case_;
       const bool alphaCase = kase != ConstantAlpha && kase != Mask && kase != Constant && kase != MaskOpacity;
       const float p = kase == Alpha ? 1.0f : clampedOpacity_;
-      if (count == Simd::BlendColorsFn::kColors && alphaCase && Simd::kernelAdmits(block) &&
+      if (count >= 2 && count <= Simd::BlendColorsFn::kMaxColors && alphaCase && Simd::kernelAdmits(block) &&
           Simd::BlendColorsFn::admits(p))
         return p;
     }
@@ -186,7 +186,7 @@ public:
   // Several colour channels of one plane over those of another, sharing a1
   // and a2 (d, x1 and x2 one pointer per channel), in the case the
   // classify before it chose, as process would compute each channel; the
-  // case is reset as there. Where colorsPassOpacity is a number, three
+  // case is reset as there. Where colorsPassOpacity is a number, the
   // channels take Simd::BlendColorsFn's pass, which stores the same values
   // (and, with alpha, the union of a1 and a2 at that opacity).
   void processColors(int count, void* const* d, const void* const* px1, const void* pa1,
@@ -198,13 +198,16 @@ public:
     if constexpr (Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
       if (!std::isnan(p)) {
         case_ = AlphaOpacity;
-        std::uint8_t* dst[] = {static_cast<TD*>(d[0]), static_cast<TD*>(d[1]), static_cast<TD*>(d[2])};
-        const TX1* x1[] = {static_cast<const TX1*>(px1[0]), static_cast<const TX1*>(px1[1]),
-                           static_cast<const TX1*>(px1[2])};
-        const TX2* x2[] = {static_cast<const TX2*>(px2[0]), static_cast<const TX2*>(px2[1]),
-                           static_cast<const TX2*>(px2[2])};
-        Simd::BlendColorsFn::apply(block, p, dst, x1, static_cast<const TA1*>(pa1), x2, static_cast<const TA2*>(pa2),
-                                   static_cast<std::uint8_t*>(alpha));
+        std::uint8_t* dst[Simd::BlendColorsFn::kMaxColors];
+        const TX1* x1[Simd::BlendColorsFn::kMaxColors];
+        const TX2* x2[Simd::BlendColorsFn::kMaxColors];
+        for (int c = 0; c < count; ++c) {
+          dst[c] = static_cast<TD*>(d[c]);
+          x1[c] = static_cast<const TX1*>(px1[c]);
+          x2[c] = static_cast<const TX2*>(px2[c]);
+        }
+        Simd::BlendColorsFn::apply(block, p, count, dst, x1, static_cast<const TA1*>(pa1), x2,
+                                   static_cast<const TA2*>(pa2), static_cast<std::uint8_t*>(alpha));
         return;
       }
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The normal blend of three 8-bit colour channels of one plane in one pass:
+// The normal blend of three (or two to four) 8-bit colour channels of one
+// plane in one pass:
 // each channel's top colour x2[c] laid over its base colour x1[c], all three
 // with the same alphas a1 and a2 (the top alpha a2, or a2 times an opacity).
 // Each channel's destination gets exactly what BlendAlphaFn (opacity 1) or
@@ -20,6 +21,8 @@ namespace Simd {
 struct BlendColorsFn
 {
   static constexpr int kColors = 3;
+  // The most channels one pass takes (an ink plane's four).
+  static constexpr int kMaxColors = 4;
 
   // The opacities the pass takes (for the others the kernels run channel by
   // channel).
@@ -31,6 +34,10 @@ struct BlendColorsFn
   static void apply(const TileBlock* block, float opacity, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                     const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
                     std::uint8_t* alpha = nullptr);
+  // The same for count channels, 1 to kMaxColors.
+  static void apply(const TileBlock* block, float opacity, int count, std::uint8_t* const* dst,
+                    const std::uint8_t* const* x1, const std::uint8_t* a1, const std::uint8_t* const* x2,
+                    const std::uint8_t* a2, std::uint8_t* alpha = nullptr);
 };
 
 } // namespace Simd

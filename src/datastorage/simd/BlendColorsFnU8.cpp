@@ -12,8 +12,6 @@ namespace Simd {
 
 namespace {
 
-constexpr int kColors = BlendColorsFn::kColors;
-
 // A block holds at most one tile's elements (TileBlock).
 constexpr int kBlockElements = kRowStep * kRowStep;
 
@@ -32,11 +30,11 @@ template<class F>
 // Sparse, a group whose alphas are all 0 keeps x1 (live[slot] false:
 // colorWeights wrote no weights for it).
 template<bool Sparse, class M, TopAlpha Mode, bool Union>
-void colorPasses(int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
+void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                  const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
                  std::uint8_t* alpha, const float* w, const std::uint8_t* u, const bool* live)
 {
-  for (int c = 0; c < kColors; ++c) {
+  for (int c = 0; c < count; ++c) {
     std::uint8_t* const d = dst[c];
     const std::uint8_t* const s1 = x1[c];
     const std::uint8_t* const s2 = x2[c];
@@ -59,7 +57,7 @@ void colorPasses(int width, int rows, const VF& pl, std::uint8_t* const* dst, co
 // its own channel's planes in registers. Ordinary stores: the pass usually
 // writes in place on x1, into lines it has just read.
 template<bool Aligned, TopAlpha Mode, bool Union>
-void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
+void colorRows(int count, int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2, std::uint8_t* alpha)
 {
   using M = Mem<Aligned>;
@@ -78,29 +76,34 @@ void colorRows(int width, int rows, const VF& pl, std::uint8_t* const* dst, cons
     sparse |= !live[slot];
   });
   if (sparse)
-    colorPasses<true, M, Mode, Union>(width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
+    colorPasses<true, M, Mode, Union>(count, width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
   else
-    colorPasses<false, M, Mode, Union>(width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
+    colorPasses<false, M, Mode, Union>(count, width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
 }
 
 template<TopAlpha Mode, bool Union>
-void colorBlock(const TileBlock* block, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
-                const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2, std::uint8_t* alpha)
+void colorBlock(const TileBlock* block, const VF& pl, int count, std::uint8_t* const* dst,
+                const std::uint8_t* const* x1, const std::uint8_t* a1, const std::uint8_t* const* x2,
+                const std::uint8_t* a2, std::uint8_t* alpha)
 {
-  if (allAligned16(x1[0], x1[1], x1[2], a1, x2[0], x2[1], x2[2], a2))
-    colorRows<true, Mode, Union>(block->width, block->rows, pl, dst, x1, a1, x2, a2, alpha);
+  bool aligned = allAligned16(a1, a2);
+  for (int c = 0; c < count; ++c)
+    aligned = aligned && allAligned16(x1[c], x2[c]);
+  if (aligned)
+    colorRows<true, Mode, Union>(count, block->width, block->rows, pl, dst, x1, a1, x2, a2, alpha);
   else
-    colorRows<false, Mode, Union>(block->width, block->rows, pl, dst, x1, a1, x2, a2, alpha);
+    colorRows<false, Mode, Union>(count, block->width, block->rows, pl, dst, x1, a1, x2, a2, alpha);
 }
 
 template<TopAlpha Mode>
-void colorBlock(const TileBlock* block, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
-                const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2, std::uint8_t* alpha)
+void colorBlock(const TileBlock* block, const VF& pl, int count, std::uint8_t* const* dst,
+                const std::uint8_t* const* x1, const std::uint8_t* a1, const std::uint8_t* const* x2,
+                const std::uint8_t* a2, std::uint8_t* alpha)
 {
   if (alpha)
-    colorBlock<Mode, true>(block, pl, dst, x1, a1, x2, a2, alpha);
+    colorBlock<Mode, true>(block, pl, count, dst, x1, a1, x2, a2, alpha);
   else
-    colorBlock<Mode, false>(block, pl, dst, x1, a1, x2, a2, alpha);
+    colorBlock<Mode, false>(block, pl, count, dst, x1, a1, x2, a2, alpha);
 }
 
 } // namespace
@@ -114,14 +117,21 @@ void BlendColorsFn::apply(const TileBlock* block, float opacity, std::uint8_t* c
                           const std::uint8_t* const* x1, const std::uint8_t* a1, const std::uint8_t* const* x2,
                           const std::uint8_t* a2, std::uint8_t* alpha)
 {
-  if (block->width <= 0 || block->rows <= 0)
+  apply(block, opacity, kColors, dst, x1, a1, x2, a2, alpha);
+}
+
+void BlendColorsFn::apply(const TileBlock* block, float opacity, int count, std::uint8_t* const* dst,
+                          const std::uint8_t* const* x1, const std::uint8_t* a1, const std::uint8_t* const* x2,
+                          const std::uint8_t* a2, std::uint8_t* alpha)
+{
+  if (block->width <= 0 || block->rows <= 0 || count < 1 || count > kMaxColors)
     return;
   const VF pl = splat(opacity);
   // At 1 the product with the opacity changes nothing: leave it out.
   if (opacity == 1.0f)
-    colorBlock<TopAlpha::Plane>(block, pl, dst, x1, a1, x2, a2, alpha);
+    colorBlock<TopAlpha::Plane>(block, pl, count, dst, x1, a1, x2, a2, alpha);
   else
-    colorBlock<TopAlpha::PlaneTimesOpacity>(block, pl, dst, x1, a1, x2, a2, alpha);
+    colorBlock<TopAlpha::PlaneTimesOpacity>(block, pl, count, dst, x1, a1, x2, a2, alpha);
 }
 
 } // namespace Simd

@@ -1,4 +1,4 @@
-// The normal blend of several colour channels in one walk, the alphas'
+// The normal blend of two, three and four colour channels in one walk, the alphas'
 // union with them (applyNormalBlendColors), against applyProcessing5 on each
 // channel in turn and applyProcessing3 for the union: the same elements and
 // the same uniform tiles, over channels whose
@@ -27,7 +27,9 @@ using DataStorageTest::ScalarForced;
 
 namespace {
 
-constexpr int kColors = 3;
+// The most colour channels one walk takes (an ink plane's); the rows run
+// with two, three and four.
+constexpr int kColors = 4;
 
 // An 8-bit channel whose tiles are, by a seeded draw, random elements, a
 // random mix of 0, full and other values (alphas), or one value.
@@ -103,9 +105,8 @@ std::string firstDifference(const DataChannel& want, const DataChannel& got, int
   return {};
 }
 
-TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
+void expectEachChannelAlone(const Row& r, int count)
 {
-  const Row& r = GetParam();
   const ScalarForced scalar(r.scalar);
   const QSize size(600, 400);
   const Layer base = mixedLayer(size, 1);
@@ -131,14 +132,14 @@ TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
     t.region = region;
     return t;
   };
-  for (int c = 0; c < kColors; ++c) {
+  for (int c = 0; c < count; ++c) {
     want[c] = r.inPlace ? *base.colour[c] : DataChannel(size, ElementTypes::UInt8);
     got[c] = r.inPlace ? *base.colour[c] : DataChannel(size, ElementTypes::UInt8);
     wantTargets[c] = regionTarget(&want[c]);
     gotTargets[c] = regionTarget(&got[c]);
     wantX1[c] = {r.inPlace ? &want[c] : base.colour[c].get(), 0, 0};
     gotX1[c] = {r.inPlace ? &got[c] : base.colour[c].get(), 0, 0};
-    const bool moved = r.splitTop && c == kColors - 1;
+    const bool moved = r.splitTop && c == count - 1;
     x2[c] = {top.colour[c].get(), r.topX + (moved ? 64 : 0), r.topY};
   }
   DataChannel wantAlpha = r.inPlace ? *base.alpha : DataChannel(size, ElementTypes::UInt8);
@@ -149,16 +150,24 @@ TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
   const DataChannelSource gotA1{r.inPlace ? &gotAlpha : base.alpha.get(), 0, 0};
   const DataChannelSource a2{top.alpha.get(), r.alphaX, r.alphaY};
 
-  for (int c = 0; c < kColors; ++c)
+  for (int c = 0; c < count; ++c)
     applyProcessing5(op.get(), wantTargets[c], wantX1[c], wantA1, x2[c], a2);
   if (r.union_)
     applyProcessing3(alphaOp.get(), wantAlphaTarget, wantA1, a2);
-  applyNormalBlendColors(op.get(), kColors, gotTargets.data(), gotX1.data(), gotA1, x2.data(), a2,
+  applyNormalBlendColors(op.get(), count, gotTargets.data(), gotX1.data(), gotA1, x2.data(), a2,
                          r.union_ ? alphaOp.get() : nullptr, r.union_ ? &gotAlphaTarget : nullptr);
 
-  for (int c = 0; c < kColors; ++c)
+  for (int c = 0; c < count; ++c)
     EXPECT_EQ(firstDifference(want[c], got[c], c), "");
-  EXPECT_EQ(firstDifference(wantAlpha, gotAlpha, kColors), "");
+  EXPECT_EQ(firstDifference(wantAlpha, gotAlpha, count), "");
+}
+
+TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
+{
+  for (int count = 2; count <= kColors; ++count) {
+    SCOPED_TRACE(std::to_string(count) + " colours");
+    expectEachChannelAlone(GetParam(), count);
+  }
 }
 
 const Row kRows[] = {
@@ -194,7 +203,7 @@ TEST(NormalBlendColorsOtherTypes, SixteenBitDestinationStoresWhatEachChannelAlon
   std::array<DataChannel, kColors> want, got;
   std::array<DataChannelTarget, kColors> wantTargets, gotTargets;
   std::array<DataChannelSource, kColors> x1, x2;
-  for (int c = 0; c < kColors; ++c) {
+  for (int c = 0; c < 3; ++c) {
     want[c] = DataChannel(size, ElementTypes::UInt16);
     got[c] = DataChannel(size, ElementTypes::UInt16);
     wantTargets[c] = target(&want[c], {Rect(0, 0, 130, 70)});
@@ -204,10 +213,10 @@ TEST(NormalBlendColorsOtherTypes, SixteenBitDestinationStoresWhatEachChannelAlon
   }
   const DataChannelSource a1{base.alpha.get(), 0, 0};
   const DataChannelSource a2{top.alpha.get(), 3, 1};
-  for (int c = 0; c < kColors; ++c)
+  for (int c = 0; c < 3; ++c)
     applyProcessing5(op.get(), wantTargets[c], x1[c], a1, x2[c], a2);
-  applyNormalBlendColors(op.get(), kColors, gotTargets.data(), x1.data(), a1, x2.data(), a2);
-  for (int c = 0; c < kColors; ++c)
+  applyNormalBlendColors(op.get(), 3, gotTargets.data(), x1.data(), a1, x2.data(), a2);
+  for (int c = 0; c < 3; ++c)
     EXPECT_EQ(firstDifference(want[c], got[c], c), "");
 }
 
