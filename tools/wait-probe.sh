@@ -8,22 +8,27 @@
 # each run), apply (Apply to the last band sent).
 #
 #   tools/wait-probe.sh [--build DIR] [--runs N] [--cpus LIST] [--size WxH]
+#                       [--probe PATH]
+#
+# --probe PATH  another probe binary (an older commit's, copied beside
+#               halvane-wait-probe so that it finds the same resources)
 #
 # A developer's measurement, not a test. The image is made once in /dev/shm.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$here/build" runs=5 cpus=4-11 size=6000x4000
+build="$here/build" runs=5 cpus=4-11 size=6000x4000 probe=""
 while [ $# -gt 0 ]; do
   case "$1" in
   --build) build="$(cd "$2" && pwd)"; shift 2 ;;
   --runs) runs="$2"; shift 2 ;;
   --cpus) cpus="$2"; shift 2 ;;
   --size) size="$2"; shift 2 ;;
+  --probe) probe="$2"; shift 2 ;;
   *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
 host="$build/host/halvane-host"
-probe="$build/src/halvane-wait-probe"
+[ -n "$probe" ] || probe="$build/src/halvane-wait-probe"
 [ -x "$probe" ] || probe="$(dirname "$(find "$build" -name halvane-worker -type f -perm -u+x | head -1)")/halvane-wait-probe"
 [ -x "$host" ] && [ -x "$probe" ] || { echo "build halvane-host and halvane-wait-probe first" >&2; exit 2; }
 w="${size%x*}" h="${size#*x}"
