@@ -539,6 +539,42 @@ void freeTileRecord(void* record)
   toHeap(record);
 }
 
+std::size_t prefaultTileBlocks(std::size_t bytes, std::size_t count)
+{
+  const int c = classOf(bytes);
+  if (!kKeepBlocks || c < 0 || c == kRecords)
+    return 0;
+  std::size_t room = 0;
+  {
+    Shelf& s = shelf();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const std::size_t bound = keptBlockBytes();
+    room = s.blockBytes < bound ? (bound - s.blockBytes) / kBytes[c] : 0;
+  }
+  count = std::min(count, room);
+  // A batch at a time: carved, each page written once, then shelved, so
+  // that other threads take warm blocks while the rest are still faulted.
+  void* batch[64];
+  constexpr std::size_t kPage = 4096;
+  std::size_t done = 0;
+  while (done < count) {
+    const int n = int(std::min<std::size_t>(64, count - done));
+    int got = 0;
+    for (; got < n; ++got) {
+      batch[got] = carve(c);
+      if (!batch[got])
+        break;
+      for (std::size_t at = 0; at < kBytes[c]; at += kPage)
+        static_cast<volatile unsigned char*>(batch[got])[at] = 0;
+    }
+    shelve(c, batch, got);
+    done += std::size_t(got);
+    if (got < n)
+      break;
+  }
+  return done;
+}
+
 KeptTileMemory keptTileMemory()
 {
   Shelf& s = shelf();
