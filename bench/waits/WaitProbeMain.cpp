@@ -226,15 +226,25 @@ private:
     return n > 0 ? n : 5;
   }
 
+  // The shown widget of that name and class; without one the run ends with
+  // `missing` in the report.
+  template <class W>
+  W* shownOrEnd(const char* name, const char* missing)
+  {
+    auto* w = qobject_cast<W*>(namedWidget(name));
+    if (!w) {
+      report_ += QLatin1String(missing) + QLatin1Char('\n');
+      finish(true);
+    }
+    return w;
+  }
+
   // The brightness moves between two values, so that every change renders.
   void nextChange()
   {
-    auto* param = qobject_cast<OrbelParam*>(namedWidget("rootBright"));
-    if (!param) {
-      report_ += QStringLiteral("nobrightness\n");
-      finish(true);
+    auto* param = shownOrEnd<OrbelParam>("rootBright", "nobrightness");
+    if (!param)
       return;
-    }
     QSpinBox* box = param->spinBox();
     const int target = box->value() == box->minimum() + 40 ? box->minimum() + 60 : box->minimum() + 40;
     changeAt_ = Clock::now();
@@ -244,12 +254,9 @@ private:
 
   void apply()
   {
-    auto* ok = qobject_cast<QAbstractButton*>(namedWidget("btnOK"));
-    if (!ok) {
-      report_ += QStringLiteral("noapply\n");
-      finish(true);
+    auto* ok = shownOrEnd<QAbstractButton>("btnOK", "noapply");
+    if (!ok)
       return;
-    }
     step_ = Apply;
     applyAt_ = Clock::now();
     // The click runs the whole write-back before it returns; the timer's
