@@ -283,21 +283,22 @@ void account(Shelf& s, int c, std::size_t n, bool added)
 }
 
 // Puts items[0, n) on the shelf, or back where they came from when the shelf
-// is full (the list may then be reordered).
-void shelve(int c, void** items, int n)
+// is full (the list may then be reordered); whether they are on the shelf.
+bool shelve(int c, void** items, int n)
 {
   if (n <= 0)
-    return;
+    return true;
   Shelf& s = shelf();
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (roomFor(s, c, std::size_t(n))) {
       s.items[c].insert(s.items[c].end(), items, items + n);
       account(s, c, std::size_t(n), true);
-      return;
+      return true;
     }
   }
   release(c, items, n);
+  return false;
 }
 
 // Puts the shelf's items of class c in address order, highest first, so
@@ -567,7 +568,9 @@ std::size_t prefaultTileBlocks(std::size_t bytes, std::size_t count)
       for (std::size_t at = 0; at < kBytes[c]; at += kPage)
         static_cast<volatile unsigned char*>(batch[got])[at] = 0;
     }
-    shelve(c, batch, got);
+    // Another thread may have filled the shelf meanwhile.
+    if (!shelve(c, batch, got))
+      break;
     done += std::size_t(got);
     if (got < n)
       break;

@@ -182,6 +182,18 @@ TEST(TileMemory, PrefaultedBlocksAreShelvedWarmUpToTheBoundAndServeTheNextTiles)
     for (unsigned char* b : blocks)
       freeTileBlock(b, 16384);
   }).join();
+
+  // Several threads at once fill the shelf to its bound and say so.
+  releaseKeptTileMemory();
+  std::atomic<std::size_t> shelved{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] { shelved += prefaultTileBlocks(16384, 200); });
+  for (std::thread& t : threads)
+    t.join();
+  EXPECT_LE(shelved.load(), made);
+  EXPECT_GT(shelved.load(), made - 64) << "full to within a batch";
+  EXPECT_EQ(keptTileMemory().blockBytes, shelved.load() * 16384);
   releaseKeptTileMemory();
   setKeptBlockBytes(0);
 }
