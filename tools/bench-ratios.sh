@@ -15,7 +15,10 @@
 # --threads     only the thread-scaling rows (cores 8 in the table)
 # --only REGEX  only the areas that match
 # One-thread rows run pinned to --one-core (default 13), thread-scaling rows
-# to --eight-cores (default 4-11). The binaries take turns within a pass, and
+# to --eight-cores (default 4-11), and so do the three waits (bench_waits:
+# a whole session each through the real window, on a private Xvfb display
+# when there is no DISPLAY, so xvfb-run must be installed; about half a
+# minute a pass; --only wait runs them alone). The binaries take turns within a pass, and
 # the pass starts one binary further on each time, so that a burst of load
 # does not land on one row's every repetition.
 set -euo pipefail

@@ -4,6 +4,7 @@
 #include "plugin/PluginUI.h"
 
 #include "RPC/FilterRecord.h"
+#include "RPC/GlueImage.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
@@ -26,6 +27,7 @@
 #include "plugin/Notifications.h"
 #include "plugin/PluginUIPrivate.h"
 #include "plugin/THalvaneActionSet.h"
+#include "plugin/WarmTileMemory.h"
 #include "plugin/WorkSpacesMenu.h"
 #include "style/ExtendedPalette.h"
 #include "style/StyleCatalog.h"
@@ -119,6 +121,10 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   m_news = new Orbel::GUI::Notifications;
   *m_result = userCanceledErr;
   qWarning("PU.1");
+  // Done on the pool while the window is built and the bands arrive; waited
+  // for when the constructor ends, before the first pass can start.
+  const Orbel::Detail::RectT<int> hostArea = Orbel::Glue::hostImageRect();
+  const Orbel::Plugin::WarmTileMemory warmTiles(hostArea.width(), hostArea.height());
 
   Orbel::SettingsGroupRW settings = rootSettings();
   QString styleName = settings.valueAs<QString>(QStringLiteral("Style"), QString());

@@ -1,6 +1,7 @@
 // What a user meets on a fresh build and after `cmake --install`: Start
 // through the host simulator shows no critical box, and the Effects panel's
-// tree holds the twelve groups with their presets and pictures.
+// tree holds the twelve groups with their presets and pictures, and draws
+// them.
 
 #include "ShippedPresets.h"
 
@@ -69,9 +70,18 @@ void expectTwelveGroupsWithTheirPresets(const QStringList& lines, const QString&
   ASSERT_EQ(sources.size(), 12);
   int g = -1;
   int presetsSeen = 0;
+  bool drawn = false;
   for (const QString& line : lines) {
     const QStringList f = line.split(QLatin1Char('\t'));
-    if (f[0] == QLatin1String("group")) {
+    if (f[0] == QLatin1String("drawn")) {
+      // The first preset's row as the tree painted it, before the model was
+      // asked for any picture: a light on black, where the row's ground
+      // alone is grey.
+      ASSERT_EQ(f.size(), 4) << line.toStdString();
+      EXPECT_GE(f[2].toDouble(), 0.1) << f[1].toStdString() << ": no black picture ground in the row";
+      EXPECT_GE(f[3].toDouble(), 0.02) << f[1].toStdString() << ": no light in the row's picture";
+      drawn = true;
+    } else if (f[0] == QLatin1String("group")) {
       ASSERT_EQ(f.size(), 5);
       ++g;
       ASSERT_LT(g, 12) << line.toStdString();
@@ -92,6 +102,7 @@ void expectTwelveGroupsWithTheirPresets(const QStringList& lines, const QString&
       EXPECT_GE(f[5].toDouble(), 0.02) << f[2].toStdString() << ": a picture without light";
     }
   }
+  EXPECT_TRUE(drawn);
   EXPECT_EQ(g, 11);
   EXPECT_GE(presetsSeen, 48);
 }

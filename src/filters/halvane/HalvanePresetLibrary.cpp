@@ -127,7 +127,7 @@ void Halvane::LoadPresetLibrary()
         QString error;
         if (PresetXml::openAndCheck(path, &error) != QLatin1String("2.0"))
           continue;
-        groups[g]->appendRow(NewBuiltInPresetItem(entry, presetPicture(path), path));
+        groups[g]->appendRow(NewBuiltInPresetItem(entry, path));
       }
     }
   }

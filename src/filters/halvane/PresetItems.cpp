@@ -1,6 +1,8 @@
 #include "filters/halvane/PresetItems.h"
 
+#include "filters/halvane/PresetFile.h"
 #include "filters/halvane/PresetItemRoles.h"
+#include "filters/halvane/PresetServices.h"
 
 #include <QFileInfo>
 #include <QQueue>
@@ -21,6 +23,45 @@ QStandardItem* newItem(const QString& text, int kind, Qt::ItemFlags flags)
   return item;
 }
 
+// A built-in preset whose picture is decoded the first time someone asks for
+// it (a row being painted, mostly): the library ships dozens, and decoding
+// them all before the window shows kept the user waiting for the pictures of
+// groups that are still closed. The picture is kept in the item itself, not
+// set as data, so that a paint asking for it emits no change into the view.
+class BuiltInPresetItem : public QStandardItem
+{
+public:
+  BuiltInPresetItem(const QString& fileName, const QString& path) : QStandardItem(fileName), path_(path) {}
+
+  QVariant data(int role) const override
+  {
+    if (role != Qt::DecorationRole || state_ == Picture::Set)
+      return QStandardItem::data(role);
+    if (state_ == Picture::Unread) {
+      QPixmap picture;
+      QString error;
+      picture_ = ReadPresetThumbnail(path_, &picture, &error) ? picture : BlankPresetPicture();
+      state_ = Picture::Read;
+    }
+    return picture_;
+  }
+
+  void setData(const QVariant& value, int role) override
+  {
+    if (role == Qt::DecorationRole) {
+      state_ = Picture::Set;
+      picture_ = QPixmap();
+    }
+    QStandardItem::setData(value, role);
+  }
+
+private:
+  enum class Picture { Unread, Read, Set };
+  QString path_;
+  mutable Picture state_ = Picture::Unread;
+  mutable QPixmap picture_;
+};
+
 } // namespace
 
 QStandardItem* NewBuiltInGroupItem(const QString& name, const QString& tag, const QIcon& icon)
@@ -38,10 +79,11 @@ QStandardItem* NewUserGroupItem(const QString& name, const QIcon& icon)
   return item;
 }
 
-QStandardItem* NewBuiltInPresetItem(const QString& fileName, const QPixmap& picture, const QString& path)
+QStandardItem* NewBuiltInPresetItem(const QString& fileName, const QString& path)
 {
-  QStandardItem* item = newItem(fileName, 2, Qt::NoItemFlags);
-  item->setData(picture, Qt::DecorationRole);
+  auto* item = new BuiltInPresetItem(fileName, path);
+  item->setData(2, PresetItemKindRole);
+  item->setFlags(kBase);
   item->setData(path, PresetItemDataRole);
   return item;
 }

@@ -16,9 +16,10 @@ namespace Orbel::Document::Filters::ns_Halvane {
 QStandardItem* NewBuiltInGroupItem(const QString& name, const QString& tag, const QIcon& icon);
 // A group of the user's: editable, draggable, accepts drops.
 QStandardItem* NewUserGroupItem(const QString& name, const QIcon& icon);
-// A built-in preset: the file name, the picture and the path; neither
-// editable nor draggable.
-QStandardItem* NewBuiltInPresetItem(const QString& fileName, const QPixmap& picture, const QString& path);
+// A built-in preset: the file name and the path; neither editable nor
+// draggable. Its picture is the file's thumbnail (the blank picture when the
+// file has none), read when the decoration is first asked for.
+QStandardItem* NewBuiltInPresetItem(const QString& fileName, const QString& path);
 // A preset of the user's: with a path, shown by its file name with the path
 // as tool tip; without one, shown by `name`. Editable and draggable.
 QStandardItem* NewUserPresetItem(const QString& path, const QPixmap& picture, const QString& name = QString());

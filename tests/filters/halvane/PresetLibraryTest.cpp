@@ -73,6 +73,40 @@ TEST(PresetLibrary, FirstStartListsTheValidFilesOfTheTwelveGroupsOnly)
   EXPECT_EQ(topItem(filter, 11)->child(0)->data(PresetItemDataRole).toString(), picture);
 }
 
+// Building the library reads each built-in file's header only; its picture
+// is read when first asked for (a row being painted), once, and a picture
+// set on the item afterwards replaces it.
+TEST(PresetLibrary, ABuiltInPictureIsReadWhenFirstAskedForAndKept)
+{
+  PresetEnvironment env;
+  Prompts prompts;
+  const QString path = writePreset(env.group(1) + QStringLiteral("/later.xml"), Qt::green);
+  writeBytes(env.group(1) + QStringLiteral("/nopicture.xml"),
+             "<?xml version=\"1.0\"?><!DOCTYPE Halvane_Preset><Halvane_Preset version=\"2.0\"/>");
+  Halvane filter;
+  QStandardItem* group = topItem(filter, 0);
+  ASSERT_EQ(group->rowCount(), 2);
+  QStandardItem* later = group->child(0)->text() == QLatin1String("later.xml") ? group->child(0) : group->child(1);
+  QStandardItem* without = later == group->child(0) ? group->child(1) : group->child(0);
+  const auto colourOf = [](const QStandardItem* item) {
+    return item->data(Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(1, 1);
+  };
+
+  writePreset(path, Qt::blue); // after the build, before the first look
+  EXPECT_EQ(colourOf(later), QColor(Qt::blue));
+  writePreset(path, Qt::yellow); // read once: later reads keep the picture
+  EXPECT_EQ(colourOf(later), QColor(Qt::blue));
+  EXPECT_EQ(without->data(Qt::DecorationRole).value<QPixmap>().size(), Presets::BlankPresetPicture().size());
+  EXPECT_TRUE(prompts.boxes.empty());
+
+  QPixmap set(4, 4);
+  set.fill(Qt::magenta);
+  filter.PresetModel()->setData(later->index(), set, Qt::DecorationRole);
+  EXPECT_EQ(colourOf(later), QColor(Qt::magenta));
+  filter.PresetModel()->setData(without->index(), QVariant(), Qt::DecorationRole);
+  EXPECT_FALSE(without->data(Qt::DecorationRole).isValid());
+}
+
 TEST(PresetLibrary, AMissingFolderIsReportedAndLeavesTwelveEmptyGroups)
 {
   PresetEnvironment env;

@@ -2,9 +2,10 @@
 // makes. Once the filter's window shows its preset tree, the watcher writes
 // the tree to the file HALVANE_PROBE_REPORT names and closes the window, so
 // a test sees what a user would see after Start without anyone clicking.
-// Every message box that opens meanwhile is noted and dismissed. It sits
-// beside halvane-worker in the build tree and so finds the resources by the
-// same rule.
+// Before that it draws the first preset's row and notes what its picture
+// shows. Every message box that opens meanwhile is noted and dismissed. It
+// sits beside halvane-worker in the build tree and so finds the resources by
+// the same rule.
 
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
@@ -30,20 +31,26 @@ using Orbel::Document::Filters::PresetItemKindRole;
 
 constexpr qint64 kGiveUpMs = 60000;
 
-// The share of a picture's pixels that are not near black.
-double litShare(const QPixmap& pixmap)
+// The share of a picture's pixels whose brightest channel lies in
+// [low, high].
+double shareBetween(const QPixmap& pixmap, int low, int high)
 {
   const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
   if (image.isNull())
     return 0.0;
-  qint64 lit = 0;
+  qint64 inside = 0;
   for (int y = 0; y < image.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      lit += std::max({qRed(row[x]), qGreen(row[x]), qBlue(row[x])}) > 16;
+    for (int x = 0; x < image.width(); ++x) {
+      const int v = std::max({qRed(row[x]), qGreen(row[x]), qBlue(row[x])});
+      inside += v >= low && v <= high;
+    }
   }
-  return double(lit) / (double(image.width()) * image.height());
+  return double(inside) / (double(image.width()) * image.height());
 }
+
+// The share of a picture's pixels that are not near black.
+double litShare(const QPixmap& pixmap) { return shareBetween(pixmap, 17, 255); }
 
 QString treeReport(const QAbstractItemModel* model)
 {
@@ -66,6 +73,34 @@ QString treeReport(const QAbstractItemModel* model)
     }
   }
   return text;
+}
+
+// The first preset of the first group as the tree draws it: the group
+// opened, the row scrolled to and the view's pixels taken, before anything
+// has asked the model for the pictures. The picture is in the square at the
+// row's left, on the row's grey ground: the report gives the square's
+// shares of near-black pixels and of bright ones (a light on black has
+// both, the ground alone neither).
+QString drawnReport(QTreeView* tree)
+{
+  const QModelIndex group = tree->model()->index(0, 0);
+  const QModelIndex preset = tree->model()->index(0, 0, group);
+  if (!preset.isValid())
+    return QStringLiteral("drawn\tnone\n");
+  // Opened at once: an animated opening still paints the closed tree.
+  const bool animated = tree->isAnimated();
+  tree->setAnimated(false);
+  tree->expand(group);
+  tree->setAnimated(animated);
+  tree->scrollTo(preset);
+  const QRect row = tree->visualRect(preset);
+  const QImage shown = tree->viewport()->grab().toImage();
+  const QRect square = QRect(row.topLeft(), QSize(row.height(), row.height())) & shown.rect();
+  const QPixmap picture = QPixmap::fromImage(shown.copy(square));
+  return QStringLiteral("drawn\t%1\t%2\t%3\n")
+      .arg(preset.data().toString())
+      .arg(shareBetween(picture, 0, 16), 0, 'f', 4)
+      .arg(shareBetween(picture, 129, 255), 0, 'f', 4);
 }
 
 QTreeView* shownPresetTree()
@@ -106,7 +141,7 @@ void watch()
     const bool late = clock->elapsed() > kGiveUpMs;
     if (!tree && !late)
       return;
-    *report += tree ? treeReport(tree->model()) : QStringLiteral("timeout\n");
+    *report += tree ? drawnReport(tree) + treeReport(tree->model()) : QStringLiteral("timeout\n");
     QFile file(QString::fromLocal8Bit(qgetenv("HALVANE_PROBE_REPORT")));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
       file.write(report->toUtf8());
