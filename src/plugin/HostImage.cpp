@@ -154,7 +154,15 @@ int runsOfRow(std::uint64_t bits, int rowStart, KeptRun* runs)
 
 using KeptPair = std::pair<DataChannel*, const DataChannel*>;
 
-void keepTile(int n, const DataChannel& untouched, const std::vector<KeptPair>& kept, std::vector<KeptRun>& runs)
+// What a tile of marks asks for.
+enum class TileKeep : unsigned char
+{
+  None,
+  Whole, // every valid mark set: the original's tile is shared
+  Copied // runs copied here
+};
+
+TileKeep keepTile(int n, const DataChannel& untouched, const std::vector<KeptPair>& kept, std::vector<KeptRun>& runs)
 {
   const Detail::RectT<int> valid = untouched.tileValidRect(n);
   const int width = valid.width();
@@ -172,12 +180,10 @@ void keepTile(int n, const DataChannel& untouched, const std::vector<KeptPair>& 
     runs.insert(runs.end(), row, row + runsOfRow(bits, start, row));
   }
   if (runs.empty())
-    return;
+    return TileKeep::None;
+  if (whole)
+    return TileKeep::Whole;
   for (const auto& pair : kept) {
-    if (whole) {
-      pair.first->shareTile(n, *pair.second, n);
-      continue;
-    }
     DataChannel::TileReadOnly from(pair.second, n);
     DataChannel::TileReadWrite to(pair.first, n);
     const std::size_t bytes = std::size_t(pair.first->elementSize());
@@ -185,6 +191,7 @@ void keepTile(int n, const DataChannel& untouched, const std::vector<KeptPair>& 
       std::memcpy(to.data() + std::size_t(r.at) * bytes, from.data() + std::size_t(r.at) * bytes,
                   std::size_t(r.length) * bytes);
   }
+  return TileKeep::Copied;
 }
 
 } // namespace
@@ -204,17 +211,32 @@ void keepUntouchedSamples(PixelPlane& converted, const PixelPlane& original, con
   }
 
   // The channels were made writable above, on this thread: the tiles are
-  // independent then, each written by the thread that takes it.
+  // independent then, each copied by the thread that takes it. Whole tiles
+  // are shared afterwards in runs, one hold of the slot locks per run
+  // instead of one per tile and thread.
   constexpr unsigned kTilesPerTake = 8;
   const unsigned tiles = unsigned(untouched.tileCount());
+  std::vector<TileKeep> what(tiles, TileKeep::None);
   const unsigned threads = takesThreads(tiles, kTilesPerTake, DataStorage::tileWorkerCount());
   ParallelTakes(tiles, kTilesPerTake, threads, [&](unsigned, Takes& takes) {
     std::vector<KeptRun> runs;
     runs.reserve(std::size_t(DataChannel::TileElements) / 2);
     for (unsigned n, end; takes.next(n, end);)
       for (; n < end; ++n)
-        keepTile(int(n), untouched, kept, runs);
+        what[n] = keepTile(int(n), untouched, kept, runs);
   });
+  for (unsigned n = 0; n < tiles;) {
+    unsigned end = n;
+    while (end < tiles && what[end] == TileKeep::Whole)
+      ++end;
+    if (end == n) {
+      ++n;
+      continue;
+    }
+    for (const auto& pair : kept)
+      pair.first->shareTiles(int(n), *pair.second, int(n), int(end - n));
+    n = end;
+  }
 }
 
 bool writeResultToHost(DataStorage::DataPyramid& result, const UntouchedPixels& untouched)
