@@ -253,11 +253,12 @@ Orbel::HostSim::HostImage& hostPixels()
   return image;
 }
 
-void hostEndRaw(benchmark::State& state)
+// The read-out and the file, its format by the name's ending.
+void hostEnd(benchmark::State& state, const char* name)
 {
   Orbel::HostSim::HostImageData file;
   file.allocate(kW, kH, 3, false, false);
-  const std::string path = memoryFolder() + "/out.raw";
+  const std::string path = memoryFolder() + "/" + name;
   for (auto _ : state) {
     HalvaneBench::hostReadOut(hostPixels(), file);
     std::string error;
@@ -278,20 +279,6 @@ void hostEndRawPeer(benchmark::State& state)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         f.write(reinterpret_cast<const char*>(to), qint64(bytes)) != qint64(bytes))
       state.SkipWithError("write");
-  }
-  ::unlink(path.c_str());
-}
-
-void hostEndPng(benchmark::State& state)
-{
-  Orbel::HostSim::HostImageData file;
-  file.allocate(kW, kH, 3, false, false);
-  const std::string path = memoryFolder() + "/out.png";
-  for (auto _ : state) {
-    HalvaneBench::hostReadOut(hostPixels(), file);
-    std::string error;
-    if (!Orbel::HostSim::writeImageFile(path, file, error))
-      state.SkipWithError(error.c_str());
   }
   ::unlink(path.c_str());
 }
@@ -323,7 +310,7 @@ BENCHMARK(untouched)->Name("WriteBack24MP/Untouched/threads")->Arg(1)->Arg(8)->U
 BENCHMARK(memcmpPeer)->Name("WriteBack24MP/MemcmpPeer")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(keep)->Name("WriteBack24MP/Keep/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(keepPeer)->Name("WriteBack24MP/KeepMemcpyPeer")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(hostEndRaw)->Name("HostEnd24MP/Raw")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(hostEnd, raw, "out.raw")->Name("HostEnd24MP/Raw")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(hostEndRawPeer)->Name("HostEnd24MP/RawPeer")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(hostEndPng)->Name("HostEnd24MP/Png")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(hostEnd, png, "out.png")->Name("HostEnd24MP/Png")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(hostEndPngPeer)->Name("HostEnd24MP/PngPeer")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
