@@ -126,6 +126,27 @@ void HostImage::setSample(int x, int y, int plane, std::uint32_t value)
   store(at(x, y, plane, true), value);
 }
 
+void HostImage::readPlane(int plane, unsigned char* out) const
+{
+  const std::size_t row = std::size_t(m_width) * std::size_t(m_bytes);
+  for (int top = 0; top < m_height; top += kStrip) {
+    const std::size_t bytes = std::size_t(std::min(kStrip, m_height - top)) * row;
+    unsigned char* to = out + std::size_t(top) * row;
+    if (const unsigned char* strip = at(0, top, plane))
+      std::memcpy(to, strip, bytes);
+    else
+      std::memset(to, 0, bytes);
+  }
+}
+
+void HostImage::writePlane(int plane, const unsigned char* in)
+{
+  const std::size_t row = std::size_t(m_width) * std::size_t(m_bytes);
+  for (int top = 0; top < m_height; top += kStrip)
+    std::memcpy(at(0, top, plane, true), in + std::size_t(top) * row,
+                std::size_t(std::min(kStrip, m_height - top)) * row);
+}
+
 void HostImage::setSelectionMask(std::vector<std::uint8_t> mask)
 {
   if (mask.size() == std::size_t(m_width) * std::size_t(m_height))

@@ -69,6 +69,12 @@ public:
         }
   }
 
+  // A whole plane as rows of width samples, top to bottom, in this
+  // process's byte order: read into `out` (zero where never written) or
+  // written from `in`, a strip's rows at a time.
+  void readPlane(int plane, unsigned char* out) const;
+  void writePlane(int plane, const unsigned char* in);
+
   // The selection mask, one byte per pixel; without one the host refuses
   // mask requests.
   void setSelectionMask(std::vector<std::uint8_t> mask);

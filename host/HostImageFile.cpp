@@ -129,12 +129,18 @@ bool writeRaw(const std::string& path, const HostImageData& image, std::string& 
   putLE32(header + 16, std::uint32_t(image.mode));
   putLE32(header + 20, (image.transparency ? RawTransparency : 0u) | (image.layerMask ? RawLayerMask : 0u));
   bool ok = f.write(reinterpret_cast<const char*>(header), kRawHeaderSize) == qint64(kRawHeaderSize);
+  const bool swapped = image.sampleBytes() > 1 && QSysInfo::ByteOrder != QSysInfo::LittleEndian;
   for (const auto& plane : image.planes) {
     if (!ok)
       break;
-    std::vector<unsigned char> bytes = plane;
-    planeToFile(bytes, image.sampleBytes());
-    ok = f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+    const std::vector<unsigned char>* bytes = &plane;
+    std::vector<unsigned char> copy;
+    if (swapped) {
+      copy = plane;
+      planeToFile(copy, image.sampleBytes());
+      bytes = &copy;
+    }
+    ok = f.write(reinterpret_cast<const char*>(bytes->data()), qint64(bytes->size())) == qint64(bytes->size());
   }
   if (!ok || !f.flush()) {
     error = f.errorString().toStdString();
@@ -224,33 +230,53 @@ bool writePng(const std::string& path, const HostImageData& image, std::string& 
     error = "out of memory";
     return false;
   }
+  // Row by row from the planes: a sample's lookup per pixel cost more than
+  // the compression.
+  const std::size_t w = std::size_t(image.width);
   const int colour = gray ? 1 : 3;
+  const auto row = [&image, w](int plane, int y) {
+    return image.planes[std::size_t(plane)].data() + std::size_t(y) * w * std::size_t(image.sampleBytes());
+  };
+  const auto deepAt = [](const unsigned char* p, std::size_t x) {
+    std::uint16_t v;
+    std::memcpy(&v, p + 2 * x, 2);
+    return hostToPng16(v);
+  };
   for (int y = 0; y < image.height; ++y) {
     uchar* line = img.scanLine(y);
-    for (int x = 0; x < image.width; ++x) {
-      if (gray && !alpha) {
-        if (deep) {
-          const std::uint16_t v = hostToPng16(image.sample(x, y, 0));
-          std::memcpy(line + 2 * x, &v, 2);
-        } else {
-          line[x] = uchar(image.sample(x, y, 0));
-        }
+    if (gray && !alpha) {
+      const unsigned char* g = row(0, y);
+      if (!deep) {
+        std::memcpy(line, g, w);
         continue;
       }
-      // Grey with transparency goes out as RGBA: Qt writes no grey-alpha PNG.
-      std::uint32_t c[4];
-      for (int p = 0; p < 3; ++p)
-        c[p] = image.sample(x, y, gray ? 0 : p);
-      c[3] = alpha ? image.sample(x, y, colour) : (deep ? 32768u : 255u);
-      if (deep) {
-        std::uint16_t v[4];
-        for (int p = 0; p < 4; ++p)
-          v[p] = hostToPng16(c[p]);
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::uint16_t v = deepAt(g, x);
+        std::memcpy(line + 2 * x, &v, 2);
+      }
+      continue;
+    }
+    // Grey with transparency goes out as RGBA: Qt writes no grey-alpha PNG.
+    const unsigned char* c[4] = {row(0, y), row(gray ? 0 : 1, y), row(gray ? 0 : 2, y),
+                                 alpha ? row(colour, y) : nullptr};
+    if (deep) {
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::uint16_t v[4] = {deepAt(c[0], x), deepAt(c[1], x), deepAt(c[2], x),
+                                    c[3] ? deepAt(c[3], x) : std::uint16_t(65535)};
         std::memcpy(line + 8 * x, v, 8);
-      } else {
-        const int step = alpha ? 4 : 3;
-        for (int p = 0; p < step; ++p)
-          line[step * x + p] = uchar(c[p]);
+      }
+    } else if (alpha) {
+      for (std::size_t x = 0; x < w; ++x, line += 4) {
+        line[0] = c[0][x];
+        line[1] = c[1][x];
+        line[2] = c[2][x];
+        line[3] = c[3][x];
+      }
+    } else {
+      for (std::size_t x = 0; x < w; ++x, line += 3) {
+        line[0] = c[0][x];
+        line[1] = c[1][x];
+        line[2] = c[2][x];
       }
     }
   }

@@ -272,7 +272,8 @@ int main(int argc, char** argv)
   // offers every suite it serves.
   HostImage pixels(document.width, document.height, document.imageMode, std::max(file.planeCount(), 1));
   if (file.valid())
-    pixels.fill([&file](int x, int y, int p) { return file.sample(x, y, p); });
+    for (int p = 0; p < file.planeCount(); ++p)
+      pixels.writePlane(p, file.planes[std::size_t(p)].data());
   pixels.install(session);
   handles.setDocumentTitle(image.substr(image.find_last_of('/') + 1));
   handles.install(session);
@@ -321,9 +322,7 @@ int main(int argc, char** argv)
   bool written = true;
   if (clean && !output.empty()) {
     for (int p = 0; p < file.planeCount(); ++p)
-      for (int y = 0; y < file.height; ++y)
-        for (int x = 0; x < file.width; ++x)
-          file.setSample(x, y, p, pixels.sample(x, y, p));
+      pixels.readPlane(p, file.planes[std::size_t(p)].data());
     std::string error;
     written = writeImageFile(output, file, error);
     if (!written)

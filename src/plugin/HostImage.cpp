@@ -5,11 +5,15 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
+#include "datastorage/TileWorkers.h"
 #include "platform/SystemInfo.h"
+#include "worker/ParallelFor.h"
 #include "worker/ProductInfo.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <emmintrin.h>
 
 #include <cstdio>
 #include <cstring>
@@ -110,6 +114,88 @@ bool putImageToHost(const PixelPlane& plane, const Detail::RectT<int>& rect)
   return true;
 }
 
+namespace {
+
+constexpr int kTileSide = DataChannel::TileSize;
+
+// One bit per element of a tile row of marks, set where the mark is not 0,
+// from the row's first `width` marks.
+std::uint64_t markedBits(const unsigned char* row, int width)
+{
+  const __m128i zero = _mm_setzero_si128();
+  std::uint64_t clear = 0;
+  for (int g = 0; g < kTileSide / 16; ++g) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 16 * g));
+    clear |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << (16 * g);
+  }
+  const std::uint64_t inside = width >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << width) - 1;
+  return ~clear & inside;
+}
+
+// A run of kept elements inside a tile: its first element and its length.
+struct KeptRun
+{
+  int at, length;
+};
+
+// The runs of set bits of a tile row's marks, in order.
+int runsOfRow(std::uint64_t bits, int rowStart, KeptRun* runs)
+{
+  int count = 0;
+  while (bits) {
+    const int first = __builtin_ctzll(bits);
+    const std::uint64_t rest = ~(bits >> first);
+    const int length = rest ? __builtin_ctzll(rest) : 64 - first;
+    runs[count++] = KeptRun{rowStart + first, length};
+    bits = length + first >= 64 ? 0 : bits & (~std::uint64_t(0) << (first + length));
+  }
+  return count;
+}
+
+using KeptPair = std::pair<DataChannel*, const DataChannel*>;
+
+// What a tile of marks asks for.
+enum class TileKeep : unsigned char
+{
+  None,
+  Whole, // every valid mark set: the original's tile is shared
+  Copied // runs copied here
+};
+
+TileKeep keepTile(int n, const DataChannel& untouched, const std::vector<KeptPair>& kept, std::vector<KeptRun>& runs)
+{
+  const Detail::RectT<int> valid = untouched.tileValidRect(n);
+  const int width = valid.width();
+  const std::uint64_t all = width >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << width) - 1;
+  DataChannel::TileReadOnly marks(&untouched, n);
+  const unsigned char* own = marks.data();
+  runs.clear();
+  bool whole = true;
+  KeptRun row[32];
+  // Valid areas start at a tile's left edge.
+  for (int y = valid.top; y < valid.bottom; ++y) {
+    const int start = (y & (kTileSide - 1)) * kTileSide;
+    const std::uint64_t bits = markedBits(own + start, width);
+    whole = whole && bits == all;
+    runs.insert(runs.end(), row, row + runsOfRow(bits, start, row));
+  }
+  if (runs.empty())
+    return TileKeep::None;
+  if (whole)
+    return TileKeep::Whole;
+  for (const auto& pair : kept) {
+    DataChannel::TileReadOnly from(pair.second, n);
+    DataChannel::TileReadWrite to(pair.first, n);
+    const std::size_t bytes = std::size_t(pair.first->elementSize());
+    for (const KeptRun& r : runs)
+      std::memcpy(to.data() + std::size_t(r.at) * bytes, from.data() + std::size_t(r.at) * bytes,
+                  std::size_t(r.length) * bytes);
+  }
+  return TileKeep::Copied;
+}
+
+} // namespace
+
 void keepUntouchedSamples(PixelPlane& converted, const PixelPlane& original, const DataChannel& untouched)
 {
   const QSize size = converted.size();
@@ -117,39 +203,39 @@ void keepUntouchedSamples(PixelPlane& converted, const PixelPlane& original, con
   if (size.isEmpty() || original.size() != size || untouched.size() != size ||
       untouched.type() != DataStorage::ElementTypes::UInt8 || original.channels() != host || host == 0)
     return;
-  std::vector<std::pair<DataChannel*, const DataChannel*>> kept;
+  std::vector<KeptPair> kept;
   for (ChannelId id = host.first(); id >= 0; id = host.next(id)) {
     if (converted.channelType(id) != original.channelType(id))
       return;
     kept.emplace_back(converted.writableChannel(id), original.channel(id));
   }
 
-  for (int n = 0; n < untouched.tileCount(); ++n) {
-    const Detail::RectT<int> valid = untouched.tileValidRect(n);
-    DataChannel::TileReadOnly marks(&untouched, n);
-    const unsigned char* own = marks.data();
-    int count = 0;
-    for (int y = valid.top; y < valid.bottom; ++y)
-      for (int x = valid.left; x < valid.right; ++x)
-        count += own[untouched.elementOffset(x, y)] != 0 ? 1 : 0;
-    if (count == 0)
+  // The channels were made writable above, on this thread: the tiles are
+  // independent then, each copied by the thread that takes it. Whole tiles
+  // are shared afterwards in runs, one hold of the slot locks per run
+  // instead of one per tile and thread.
+  constexpr unsigned kTilesPerTake = 8;
+  const unsigned tiles = unsigned(untouched.tileCount());
+  std::vector<TileKeep> what(tiles, TileKeep::None);
+  const unsigned threads = takesThreads(tiles, kTilesPerTake, DataStorage::tileWorkerCount());
+  ParallelTakes(tiles, kTilesPerTake, threads, [&](unsigned, Takes& takes) {
+    std::vector<KeptRun> runs;
+    runs.reserve(std::size_t(DataChannel::TileElements) / 2);
+    for (unsigned n, end; takes.next(n, end);)
+      for (; n < end; ++n)
+        what[n] = keepTile(int(n), untouched, kept, runs);
+  });
+  for (unsigned n = 0; n < tiles;) {
+    unsigned end = n;
+    while (end < tiles && what[end] == TileKeep::Whole)
+      ++end;
+    if (end == n) {
+      ++n;
       continue;
-    for (const auto& pair : kept) {
-      if (count == valid.width() * valid.height()) {
-        pair.first->shareTile(n, *pair.second, n);
-        continue;
-      }
-      DataChannel::TileReadOnly from(pair.second, n);
-      DataChannel::TileReadWrite to(pair.first, n);
-      const int bytes = pair.first->elementSize();
-      for (int y = valid.top; y < valid.bottom; ++y)
-        for (int x = valid.left; x < valid.right; ++x) {
-          if (own[untouched.elementOffset(x, y)] == 0)
-            continue;
-          const int at = pair.first->elementOffset(x, y);
-          std::memcpy(to.data() + at, from.data() + at, std::size_t(bytes));
-        }
     }
+    for (const auto& pair : kept)
+      pair.first->shareTiles(int(n), *pair.second, int(n), int(end - n));
+    n = end;
   }
 }
 

@@ -180,6 +180,33 @@ TEST(HostImageFile, PngRoundTripsGrayAndRgbAtBothDepths)
   }
 }
 
+// Host images written as PNG read back to the same samples in every layout
+// the writer has (Gray with transparency comes back as RGB, each colour the
+// grey), at widths that are no multiple of anything.
+TEST(HostImageFile, PngWritesReadBackToTheSameSamples)
+{
+  HalvaneTest::ScratchDir dir;
+  for (int mode : {1, 3, 10, 11})
+    for (bool transparency : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << (transparency ? " with" : " without") << " transparency");
+      const HostImageData img = randomImage(67, 5, mode, transparency, false, unsigned(mode * 2 + transparency));
+      std::string error;
+      ASSERT_TRUE(writeImageFile(path(dir, "w.png"), img, error)) << error;
+      HostImageData back;
+      ASSERT_TRUE(readImageFile(path(dir, "w.png"), back, error)) << error;
+      const bool grayAlpha = (mode == 1 || mode == 10) && transparency;
+      EXPECT_EQ(back.mode, grayAlpha ? (mode == 1 ? 3 : 11) : mode);
+      EXPECT_EQ(back.transparency, transparency);
+      const int colour = HostImageData::colorPlanes(mode);
+      for (int p = 0; p < back.planeCount(); ++p) {
+        const int from = grayAlpha ? (p < 3 ? 0 : colour) : p;
+        for (int y = 0; y < img.height; ++y)
+          for (int x = 0; x < img.width; ++x)
+            ASSERT_EQ(back.sample(x, y, p), img.sample(x, y, from)) << "plane " << p << " at " << x << "," << y;
+      }
+    }
+}
+
 TEST(HostImageFile, PngRefusesWhatItCannotHold)
 {
   HalvaneTest::ScratchDir dir;

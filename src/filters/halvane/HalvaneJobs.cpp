@@ -14,6 +14,7 @@
 #include "document/WorkSpace.h"
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/TileRowStrips.h"
 
 #include <QAction>
 
@@ -360,8 +361,8 @@ void Halvane::CommitStrokeRegion(const void* data)
     return;
   const int id = SourceLayerId();
   if (DataStorage::PixelPlane* layer = workSpace->RasterLayerPlaneForWrite(id, 0))
-    layer->convertRegionsFrom(fields.resultPlane, dirtyRegion,
-                              DataStorage::PixelPlane::Point(-sourceX, -sourceY));
+    ns_Halvane::ConvertRegionsInTileRows(*layer, fields.resultPlane, dirtyRegion,
+                                         DataStorage::PixelPlane::Point(-sourceX, -sourceY));
   const auto* job = static_cast<const ToolJob*>(data);
   if (job && IsMaskTool(job->toolKind) && maskPyramid.levelCount() > 0) {
     maskPyramid.setChannelRegions(fields.maskChannel, DataStorage::ChannelIds::Mask, dirtyRegion,

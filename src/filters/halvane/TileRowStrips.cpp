@@ -1,13 +1,17 @@
 #include "filters/halvane/TileRowStrips.h"
 
+#include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
 #include "worker/ParallelFor.h"
 #include "worker/ProgressData.h"
+#include "worker/RectList.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <vector>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -41,6 +45,39 @@ void RunInTileRowStrips(const Rect& rect, DataStorage::ProgressData* progress,
       if (progress)
         progress->step();
     }
+  });
+}
+
+void ConvertRegionsInTileRows(DataStorage::PixelPlane& destination, const DataStorage::PixelPlane& source,
+                              const RectList& regions, const Orbel::Detail::PointT<int>& offset)
+{
+  if (regions.isEmpty())
+    return;
+  const Rect bounds = regions.bounds();
+  // The destination's tile rows under the regions, in source coordinates:
+  // every destination tile lies in one of them, whatever the offset.
+  const int first = floorTile(bounds.top + offset.y);
+  const unsigned rows = unsigned(floorTile(bounds.bottom - 1 + offset.y) - first + 1);
+  const unsigned workers = std::min(DataStorage::tileWorkerCount(), rows);
+  if (workers < 2) {
+    destination.convertRegionsFrom(source, regions, offset);
+    return;
+  }
+  // A channel the destination shares with another plane is copied here,
+  // once, not by whichever job writes it first.
+  const DataStorage::ChannelSet ids = source.channels(DataStorage::ChannelSets::All);
+  for (int id = ids.first(); id >= 0; id = ids.next(id))
+    destination.writableChannel(id);
+  std::vector<RectList> strips(rows);
+  for (unsigned i = 0; i < rows; ++i) {
+    const int top = (first + int(i)) * kTile - offset.y;
+    strips[i] = regions;
+    strips[i].clip(Rect(bounds.left, std::max(bounds.top, top), bounds.right, std::min(bounds.bottom, top + kTile)));
+  }
+  ParallelTakes(rows, 1, workers, [&](unsigned, Takes& takes) {
+    for (unsigned i, end; takes.next(i, end);)
+      if (!strips[i].isEmpty())
+        destination.convertRegionsFrom(source, strips[i], offset);
   });
 }
 

@@ -8,9 +8,14 @@
 
 #include <functional>
 
-namespace Orbel::DataStorage {
-class ProgressData;
+namespace Orbel {
+class RectList;
 }
+
+namespace Orbel::DataStorage {
+class PixelPlane;
+class ProgressData;
+} // namespace Orbel::DataStorage
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -22,5 +27,11 @@ namespace Orbel::Document::Filters::ns_Halvane {
 // before each strip.
 void RunInTileRowStrips(const Orbel::Detail::RectT<int>& rect, DataStorage::ProgressData* progress,
                         const std::function<void(const Orbel::Detail::RectT<int>& strip)>& pass);
+
+// destination.convertRegionsFrom(source, regions, offset), one tile row of
+// the destination per job on the tile workers: the same calls on the same
+// tile pieces, so the same bytes as the conversion in one piece.
+void ConvertRegionsInTileRows(DataStorage::PixelPlane& destination, const DataStorage::PixelPlane& source,
+                              const RectList& regions, const Orbel::Detail::PointT<int>& offset);
 
 } // namespace Orbel::Document::Filters::ns_Halvane
