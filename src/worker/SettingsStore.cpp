@@ -5,11 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -92,12 +90,78 @@ QString damageText(const QList<SettingsText::Damage>& damage)
   return lines.join(QStringLiteral(", "));
 }
 
-QSettings::SettingsMap contents(const QSettings& settings)
+// A key as QSettings takes it: no empty components, no '/' at either end.
+QString normalizedKey(const QString& key)
 {
-  QSettings::SettingsMap map;
-  for (const QString& key : settings.allKeys())
-    map.insert(key, settings.value(key));
-  return map;
+  return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// Ignored only while nobody else handles it: a write past the file-size
+// limit then fails instead of ending the process.
+void ignoreFileSizeSignal()
+{
+  struct sigaction current{};
+  if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+    signal(SIGXFSZ, SIG_IGN);
+}
+
+// The file a name stands for: through every link, to the final target.
+QString linkTarget(const QString& fileName)
+{
+  QFileInfo info(fileName);
+  for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+    info.setFile(info.symLinkTarget());
+  return info.filePath();
+}
+
+// Replaces `fileName` (through its links) by `text`: a new file of our own
+// name beside it, written whole, flushed and read back, then renamed over
+// it, so a failure or a kill at any moment leaves the old file or the new
+// one. Empty when it worked, else why not.
+QString replaceFile(const QString& fileName, const QByteArray& text)
+{
+  ignoreFileSizeSignal();
+  const QString target = linkTarget(fileName);
+  const QByteArray path = QFile::encodeName(target);
+  struct stat old{};
+  const bool existed = ::stat(path.constData(), &old) == 0;
+  QByteArray temporary;
+  int fd = -1;
+  for (int n = 0; n < 100 && fd < 0; ++n) {
+    temporary = path + ".new-" + QByteArray::number(qint64(getpid())) + '-' + QByteArray::number(n);
+    fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST)
+      break;
+  }
+  if (fd < 0)
+    return QStringLiteral("no new file could be made beside it (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+  // The old file's permissions; a new one readable by others, as Qt makes it.
+  fchmod(fd, existed ? (old.st_mode & 07777) : 0644);
+  QFile file;
+  bool whole = file.open(fd, QIODevice::ReadWrite, QFileDevice::DontCloseHandle);
+  const int error = errno;
+  whole = whole && SettingsText::writeWhole(file, text);
+  const int writeError = errno;
+  file.close();
+  ::close(fd);
+  if (!whole) {
+    ::unlink(temporary.constData());
+    return QStringLiteral("the new file could not be written whole (%1); the file keeps its earlier contents")
+        .arg(QString::fromLocal8Bit(strerror(writeError ? writeError : error)));
+  }
+  if (::rename(temporary.constData(), path.constData()) != 0) {
+    const int renameError = errno;
+    ::unlink(temporary.constData());
+    return QStringLiteral("the new file could not replace it (%1)").arg(QString::fromLocal8Bit(strerror(renameError)));
+  }
+  // The rename itself made durable.
+  const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    ::close(dir);
+  }
+  return QString();
 }
 
 bool processIsGone(qint64 pid)
@@ -106,27 +170,6 @@ bool processIsGone(qint64 pid)
 }
 
 } // namespace
-
-// The Qt store behind the view. Its saves from the event loop are the
-// store's saves, logged as every other.
-class SettingsStore::Backing : public QSettings
-{
-public:
-  Backing(const QString& fileName, SettingsStore* owner) : QSettings(fileName, SettingsText::format()), m_owner(owner)
-  {}
-
-protected:
-  bool event(QEvent* event) override
-  {
-    if (event->type() != QEvent::UpdateRequest)
-      return QSettings::event(event);
-    m_owner->save();
-    return true;
-  }
-
-private:
-  SettingsStore* m_owner;
-};
 
 QString SettingsStore::userFileName(const QString& organisation, const QString& application)
 {
@@ -151,6 +194,7 @@ SettingsStore::SettingsStore(const QString& fileName) : m_fileName(fileName)
 
 SettingsStore::~SettingsStore()
 {
+  // Only what no save has tried yet: a failed save was logged already.
   if (m_unsaved)
     save();
 }
@@ -163,8 +207,6 @@ void SettingsStore::open()
     m_found = Found::NotRegular;
     qCCritical(kernelLog, "The settings file \"%s\" is not a regular file: the settings start from their defaults "
                           "and are not saved", qUtf8Printable(m_fileName));
-    // A name under a device: nothing can be read from it or created there.
-    m_settings = std::make_unique<Backing>(QStringLiteral("/dev/null/settings.conf"), this);
     return;
   }
   if (read == ReadResult::Failed)
@@ -181,26 +223,24 @@ void SettingsStore::open()
       m_found = Found::Damaged;
       // What could be read replaces the damage at once, so the next start
       // neither finds it again nor keeps a second copy of the same file.
-      QSaveFile file(m_fileName);
-      const bool rewritten = file.open(QIODevice::WriteOnly) &&
-                             SettingsText::writeWhole(file, SettingsText::write(parsed.values)) && file.commit();
+      const bool rewritten = replaceFile(m_fileName, SettingsText::write(parsed.values)).isEmpty();
       qCCritical(kernelLog, "The settings file \"%s\" was damaged (%s): those lines were left out%s, and the file as "
                             "it was is kept as \"%s\"",
                  qUtf8Printable(m_fileName), qUtf8Printable(damageText(parsed.damage)),
                  rewritten ? "" : " (the next save writes the file without them)", qUtf8Printable(m_copyName));
     }
   }
-  m_settings = std::make_unique<Backing>(m_fileName, this);
+  m_values = parsed.values;
 }
 
-// Our own earlier helper files, left by a process that was killed during a
-// save: <file>.previous-<pid>-<n>, .check-<pid>-<n>, .repaired-<pid>-<n> of a
-// process that is gone. Nothing else is touched.
+// Our own helper files, left by a process that was killed during a save:
+// <file>.new-<pid>-<n> (and the .previous-, .check-, .repaired- of earlier
+// versions) of a process that is gone. Nothing else is touched.
 void SettingsStore::removeLeftovers() const
 {
   const QFileInfo info(m_fileName);
   const QRegularExpression ours(QStringLiteral("^") + QRegularExpression::escape(info.fileName()) +
-                                QStringLiteral("\\.(previous|check|repaired)-([0-9]{1,10})-[0-9]{1,10}$"));
+                                QStringLiteral("\\.(new|previous|check|repaired)-([0-9]{1,10})-[0-9]{1,10}$"));
   const QDir folder = info.dir();
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     const QRegularExpressionMatch match = ours.match(name);
@@ -278,17 +318,7 @@ bool SettingsStore::save()
   } else if (m_found == Found::DamagedNoCopy) {
     failure = QStringLiteral("the damaged file is kept as it was, no copy of it could be made");
   } else {
-    m_settings->sync();
-    // The verdict is the file's: it must read back to what the store holds.
-    QByteArray text;
-    const ReadResult read = readRegularFile(m_fileName, text);
-    const QSettings::SettingsMap held = contents(*m_settings);
-    if (read == ReadResult::NotRegular)
-      failure = QStringLiteral("it is no longer a regular file");
-    else if ((read == ReadResult::Absent && !held.isEmpty()) || read == ReadResult::Failed)
-      failure = QStringLiteral("the file could not be written");
-    else if (SettingsText::write(SettingsText::parse(text).values) != SettingsText::write(held))
-      failure = QStringLiteral("the new file could not be written whole; the file keeps its earlier contents");
+    failure = replaceFile(m_fileName, SettingsText::write(m_values));
   }
   if (failure.isEmpty()) {
     m_failure.clear();
@@ -311,7 +341,7 @@ bool SettingsStore::takeTellingOfFailure()
 void SettingsStore::clear()
 {
   m_unsaved = true;
-  m_settings->clear();
+  m_values.clear();
 }
 
 void SettingsStore::sync()
@@ -326,44 +356,56 @@ int SettingsStore::status() const
 
 bool SettingsStore::isWritable() const
 {
-  return m_found != Found::NotRegular && m_found != Found::DamagedNoCopy && m_settings->isWritable();
+  return m_found != Found::NotRegular && m_found != Found::DamagedNoCopy;
 }
 
 QString SettingsStore::group() const
 {
-  return m_settings->group();
+  return QString();
 }
 
 bool SettingsStore::hasKeys() const
 {
-  return !m_settings->allKeys().isEmpty();
+  return !m_values.isEmpty();
 }
 
 QStringList SettingsStore::allKeys() const
 {
-  return m_settings->allKeys();
+  return m_values.keys();
 }
 
 void SettingsStore::setValue(const QString& key, const QVariant& value)
 {
+  const QString k = normalizedKey(key);
+  if (k.isEmpty())
+    return;
   m_unsaved = true;
-  m_settings->setValue(key, value);
+  m_values.insert(k, value);
 }
 
 QVariant SettingsStore::value(const QString& key, const QVariant& defaultValue) const
 {
-  return m_settings->value(key, defaultValue);
+  return m_values.value(normalizedKey(key), defaultValue);
 }
 
+// As QSettings removes: the key and every key below it; an empty key, all.
 void SettingsStore::remove(const QString& key)
 {
+  const QString k = normalizedKey(key);
   m_unsaved = true;
-  m_settings->remove(key);
+  if (k.isEmpty()) {
+    m_values.clear();
+    return;
+  }
+  m_values.remove(k);
+  const QString below = k + QLatin1Char('/');
+  for (auto it = m_values.lowerBound(below); it != m_values.end() && it.key().startsWith(below);)
+    it = m_values.erase(it);
 }
 
 bool SettingsStore::contains(const QString& key) const
 {
-  return m_settings->contains(key);
+  return m_values.contains(normalizedKey(key));
 }
 
 } // namespace Orbel

@@ -4,17 +4,18 @@
 // the file (a regular file only, without blocking), checks it with the
 // settings text reader, keeps a numbered copy of a damaged file and writes
 // the readable part back, and clears what an earlier process of ours left
-// beside it. Every save, whoever starts it (a component, Qt's event loop,
-// the destructor), goes through the registered format's writer, which lets
-// Qt replace the old file only by a complete, flushed and read-back new one.
+// beside it. The keys live here, with QSettings' rules for keys, groups and
+// removal; a save writes the settings text to a new file beside the old one
+// (through a link, beside its target), flushed and read back, then renamed
+// over it. Qt's own save is not used: it takes a lock file that a full disk
+// leaves empty (and then waits for it forever), and its temporary files
+// stay behind when the process is killed.
 
 #include "worker/Settings.h"
 
 #include <QSettings>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 namespace Orbel {
 
@@ -57,7 +58,6 @@ public:
   bool contains(const QString& key) const override;
 
 private:
-  class Backing;
   enum class Found { Sound, Damaged, DamagedNoCopy, NotRegular };
 
   void open();
@@ -65,7 +65,7 @@ private:
   bool keepDamagedCopy(const QByteArray& text);
 
   QString m_fileName;
-  std::unique_ptr<QSettings> m_settings;
+  QSettings::SettingsMap m_values;
   Found m_found = Found::Sound;
   QString m_copyName;
   QString m_failure;

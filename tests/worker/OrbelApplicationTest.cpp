@@ -336,13 +336,13 @@ TEST_F(ApplicationTest, SwitchLoadsCataloguesStoresAndAnnounces)
   EXPECT_EQ(app->currentLanguage(), "de");
   EXPECT_EQ(MacMenuTexts::apply(), "Anwenden");
   EXPECT_EQ(MacMenuTexts::quit(), "Beenden ORBEL Halvane");
-  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "de");
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "de");
 
   // The German wording goes with its catalogue.
   app->switchLanguage(QStringLiteral("fr"));
   EXPECT_EQ(announced, (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
   EXPECT_EQ(MacMenuTexts::apply(), "Appliquer");
-  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "fr");
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "fr");
 
   app->switchLanguage(QStringLiteral("xx"));
   EXPECT_EQ(announced.last(), "en");
@@ -416,7 +416,7 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
   EXPECT_TRUE(warnings.list().contains(QStringLiteral("No catalogue for the language nl in this build: "
                                                       "English instead")))
       << warnings.list().join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "en");
   QComboBox combo;
   app->fillLanguageCombo(&combo);
   ASSERT_EQ(combo.count(), 1);
