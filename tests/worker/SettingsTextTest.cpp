@@ -116,6 +116,32 @@ TEST(SettingsText, ReadsAndWritesWhatQtsIniFormatDoes)
             qtWrites(dir.file(QStringLiteral("again.conf")), read).toStdString());
 }
 
+// A QSettings opened with the registered format reads through our reader
+// (a data-stream value is not decoded) and saves our writer's bytes.
+TEST(SettingsText, TheRegisteredFormatReadsAndWritesThroughOurText)
+{
+  HalvaneTest::ScratchDir dir;
+  const QByteArray qtText = qtWrites(dir.file(QStringLiteral("qt.conf")), workerValues());
+  const QString fileName = dir.file(QStringLiteral("ours.conf"));
+  {
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(qtText + "probe=@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)\n");
+  }
+  QSettings::SettingsMap expected = SettingsText::parse(qtText).values;
+  {
+    QSettings settings(fileName, SettingsText::format());
+    EXPECT_EQ(settings.status(), QSettings::NoError);
+    EXPECT_FALSE(settings.contains(QStringLiteral("probe")));
+    EXPECT_EQ(settings.allKeys(), QStringList(expected.keys()));
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+      EXPECT_EQ(settings.value(it.key()), it.value()) << qPrintable(it.key());
+    settings.setValue(QStringLiteral("Added"), 1);
+  }
+  expected.insert(QStringLiteral("Added"), 1);
+  EXPECT_EQ(HalvaneTest::readFile(fileName).toStdString(), SettingsText::write(expected).toStdString());
+}
+
 // Texts Qt's reader accepts that its writer never makes: line ends, comments,
 // escapes, quotes and lists, each read as Qt reads it.
 TEST(SettingsText, ReadsHandWrittenTextsAsQtDoes)
