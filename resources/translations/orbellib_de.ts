@@ -566,6 +566,18 @@
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translation>Ihre Einstellungsdatei &quot;%1&quot; war beschädigt: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translation>die Zeilen, die nicht gelesen werden konnten, wurden ausgelassen, und die Datei in ihrem vorherigen Zustand ist als &quot;%1&quot; aufbewahrt</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translation>es konnte keine Kopie davon angelegt werden, daher bleibt sie unverändert, und die Änderungen dieser Sitzung gehen verloren</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translation>Ihre Einstellungsdatei &quot;%1&quot; ist keine reguläre Datei: Die Einstellungen beginnen mit ihren Standardwerten, und die Änderungen daran gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

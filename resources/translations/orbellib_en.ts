@@ -566,6 +566,18 @@
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translation>Your settings file &quot;%1&quot; was damaged: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translation>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translation>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translation>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

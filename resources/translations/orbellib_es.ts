@@ -566,6 +566,18 @@
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translation>Su archivo de ajustes &quot;%1&quot; estaba dañado: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translation>se han omitido las líneas que no se podían leer y el archivo tal como estaba se conserva como &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translation>no se ha podido hacer una copia, así que se deja como estaba y los cambios de esta sesión no se conservarán</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translation>Su archivo de ajustes &quot;%1&quot; no es un archivo normal: los ajustes empiezan con sus valores predeterminados y los cambios realizados no se conservarán.</translation>
+    </message>
 </context>
 <context>
     <name>QApplication</name>

@@ -20,8 +20,6 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <atomic>
-
 // The resource trees live in this static library; naming their init
 // functions also keeps the linker from dropping them. Q_INIT_RESOURCE has to
 // be used outside any namespace.
@@ -115,23 +113,6 @@ QString organisationDomain()
 
 char g_preferredLanguage[3] = {'e', 'n', '\0'};
 
-// What the check of the user's settings file found before Qt read it.
-QString g_settingsRepair;
-
-// The native format, once the user's file has been checked: Qt reads the
-// file as soon as the store is made.
-QSettings::Format checkedUserFormat(const QString& organisation, const QString& application)
-{
-  // Qt has no getter for its search path; a store's file name is
-  // <path>/<organisation>/<application>.conf.
-  const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("\x01"), QStringLiteral("\x01"));
-  const QString folder = QFileInfo(QFileInfo(probe.fileName()).path()).path();
-  g_settingsRepair =
-      CheckedSettings::repairFile(folder + QLatin1Char('/') + organisation + QLatin1Char('/') + application +
-                                  QStringLiteral(".conf"));
-  return QSettings::NativeFormat;
-}
-
 bool isAsciiLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 bool isAsciiUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
@@ -140,14 +121,13 @@ bool isAsciiUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z
 OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applicationName)
   : QApplication(argc, argv)
   , m_languageList(QStringLiteral("en de fr es ru it pt jp"))
-  , m_settings(checkedUserFormat(makerName(), applicationName), QSettings::UserScope, makerName(), applicationName)
-  , m_settingsView(&m_settings)
 {
   qCDebug(kernelLog, "OrbelApplication ctor");
 
   qCDebug(kernelLog, "OrbelApplication ctor: init logger");
   Logger::init();
   qCDebug(kernelLog, "OrbelApplication ctor: logger done");
+  m_settings = std::make_unique<SettingsStore>(makerName(), applicationName);
 
   qCDebug(kernelLog, "OrbelApplication ctor: init qrc");
   registerSharedResources();
@@ -161,11 +141,6 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
   installTranslator(&m_appTranslator);
   qCDebug(kernelLog, "OrbelApplication ctor: translations done");
 
-  if (!g_settingsRepair.isEmpty()) {
-    qCCritical(kernelLog, "The settings file \"%s\" was damaged (%s)", qUtf8Printable(m_settings.fileName()),
-               qUtf8Printable(g_settingsRepair));
-  }
-
   qCDebug(kernelLog, "OrbelApplication ctor: set lang");
   initLanguage();
   QString language = settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString());
@@ -173,13 +148,11 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
     language = QString::fromLatin1(preferredSystemLanguage());
   switchLanguage(language.toLower());
   qCDebug(kernelLog, "OrbelApplication ctor: lang done");
-  if (!g_settingsRepair.isEmpty()) {
-    // Told once, in the user's language, then forgotten: the next start reads the repaired file.
-    const QString text = QCoreApplication::translate("OrbelApplication", "Your settings file \"%1\" was damaged: %2.")
-                             .arg(m_settings.fileName(), g_settingsRepair);
-    showWarningAlert(productName().toUtf8().constData(), text.toUtf8().constData());
-    g_settingsRepair.clear();
-  }
+  // Told in the user's language; the store has written back what it could
+  // read, so the next start does not find the damage again.
+  const QString found = m_settings->readReport();
+  if (!found.isEmpty())
+    showWarningAlert(productName().toUtf8().constData(), found.toUtf8().constData());
 
   setOrganizationName(makerName());
   setOrganizationDomain(organisationDomain());
@@ -206,7 +179,7 @@ OrbelApplication::~OrbelApplication()
 {
   qCDebug(kernelLog, "OrbelApplication dtor.0");
   // While the catalogues are loaded: a failure is told in the user's language.
-  syncSettings(&m_settingsView);
+  syncSettings(m_settings.get());
   removeTranslator(&m_appTranslator);
   removeTranslator(&m_libTranslator);
   removeTranslator(&m_qtTranslator);
@@ -216,18 +189,21 @@ OrbelApplication::~OrbelApplication()
 
 bool OrbelApplication::syncSettings(ISettings* settings)
 {
-  settings->sync();
-  const int status = settings->status();
-  if (status == QSettings::NoError)
-    return true;
-  const auto* store = dynamic_cast<const TSettings<CheckedSettings>*>(settings);
-  QString cause = store ? store->settings()->failure() : QString();
-  if (cause.isEmpty())
-    cause = status == QSettings::AccessError ? QStringLiteral("access error") : QStringLiteral("format error");
-  qCCritical(kernelLog, "The settings could not be saved to \"%s\" (%s)",
-            store ? qUtf8Printable(store->settings()->fileName()) : "", qUtf8Printable(cause));
-  static std::atomic<bool> told{false};
-  if (!told.exchange(true)) {
+  bool tell = true;
+  if (auto* store = dynamic_cast<SettingsStore*>(settings)) {
+    // The store logs its own failures, with the file and the cause.
+    if (store->save())
+      return true;
+    tell = store->takeTellingOfFailure();
+  } else {
+    settings->sync();
+    const int status = settings->status();
+    if (status == QSettings::NoError)
+      return true;
+    qCCritical(kernelLog, "The settings could not be saved (%s)",
+               status == QSettings::AccessError ? "access error" : "format error");
+  }
+  if (tell) {
     const QString text = QCoreApplication::translate(
         "OrbelApplication", "Your settings could not be saved. The changes made to them will not be kept.");
     showWarningAlert(productName().toUtf8().constData(), text.toUtf8().constData());
@@ -271,7 +247,7 @@ SettingsGroupRW OrbelApplication::settingsGroup(const QString& name)
   QString path = name;
   if (!m_settingsBaseGroup.isEmpty())
     path = name.isEmpty() ? m_settingsBaseGroup : m_settingsBaseGroup + QLatin1Char('/') + name;
-  return SettingsGroupRW(&m_settingsView, path);
+  return SettingsGroupRW(m_settings.get(), path);
 }
 
 void OrbelApplication::switchLanguage(QString requested)

@@ -3,8 +3,8 @@
 // selector runs; the worker may make several, one after the other, so nothing
 // here may outlive it or assume it is the first.
 
-#include "worker/CheckedSettings.h"
 #include "worker/Settings.h"
+#include "worker/SettingsStore.h"
 #include "worker/SettingsGroup.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ public:
 
   // Writes a store's pending changes to its file. When they cannot be kept
   // (a file or folder that cannot be written, a full disk) logs a critical
-  // message and tells the user, once per process; false then.
+  // message and tells the user, once per store; false then.
   static bool syncSettings(ISettings* settings);
 
   double styleScale() const { return m_styleScale; }
@@ -111,8 +111,8 @@ private:
   QTranslator m_libTranslator;
   QTranslator m_qtTranslator;
   QString m_settingsBaseGroup;
-  CheckedSettings m_settings;
-  TSettings<CheckedSettings> m_settingsView;
+  // Made once the logger runs, so that what its read finds is in the log.
+  std::unique_ptr<SettingsStore> m_settings;
   QString m_currentLanguage;
   QStringList m_arguments;
   QIcon m_icon;

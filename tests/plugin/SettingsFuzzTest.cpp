@@ -32,6 +32,8 @@ const char* const kValues[] = {
     "\"\\\"",        "\"cut inside a quote", "@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "1.1e29", "-1.1e29", "inf",
     "nan",           "-1",                   "2000000000",                          "",       "abc\\",   "true",
     "@ByteArray(x)", "@Rect(0 0 -5 2000000000)", "\"a\", \"b\"",                    "0x7fffffff",
+    "\\x40Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "@\"Vari\"ant(\\0\\0\\0\\t\\x10\\0\\0\\0)",
+    "a, @Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "\"a,b\", @@c, d", "x\rk=\"y",
 };
 
 QByteArray mineSection()
@@ -51,7 +53,7 @@ QByteArray mutate(const QByteArray& head, const QByteArray& mine, std::mt19937& 
   bool cut = false;
   for (int c = 0; c < changes; ++c) {
     const int at = pick(lines.size());
-    switch (pick(6)) {
+    switch (pick(9)) {
     case 0: { // a value replaced
       const int equals = lines[at].indexOf('=');
       if (equals > 0)
@@ -69,6 +71,15 @@ QByteArray mutate(const QByteArray& head, const QByteArray& mine, std::mt19937& 
       break;
     case 4: // a key that is a variant
       lines.insert(at, QByteArray("probe=") + kValues[2]);
+      break;
+    case 5: // a line of another INI dialect's comments
+      lines.insert(at, pick(2) ? QByteArray("#note=\"x") : QByteArray("# a note"));
+      break;
+    case 6: // a lone carriage return inside a line
+      lines[at].insert(pick(lines[at].size() + 1), '\r');
+      break;
+    case 7: // a comment ended by a carriage return, a quote opened after it
+      lines.insert(at, QByteArray(";c\rshowPresets=\"x"));
       break;
     default:
       cut = true;
@@ -110,6 +121,19 @@ TEST(SettingsFuzz, MutatedFilesOpenTheFilterAndSaveWithoutLosingTheUsersGroup)
     Orbel::destroyApplication();
     head = HalvaneTest::readFile(fileName);
     ASSERT_FALSE(head.isEmpty());
+  }
+  // That file reads the same through Qt's own reader, and Qt's writer gives
+  // its bytes again.
+  {
+    const QString copy = config.file(QStringLiteral("qt-copy.conf"));
+    {
+      const QSettings read(fileName, QSettings::IniFormat);
+      ASSERT_EQ(read.status(), QSettings::NoError);
+      QSettings qt(copy, QSettings::IniFormat);
+      for (const QString& key : read.allKeys())
+        qt.setValue(key, read.value(key));
+    }
+    EXPECT_EQ(HalvaneTest::readFile(copy), head);
   }
   const QByteArray mine = mineSection();
 

@@ -24,7 +24,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -191,6 +193,9 @@ protected:
       QSettings::setPath(format, QSettings::UserScope, m_scratch->file(QStringLiteral("user-config")));
       QSettings::setPath(format, QSettings::SystemScope, m_scratch->file(QStringLiteral("system-config")));
     }
+    // The preferred language found by an earlier case stays for the process
+    // (a first start without "LangNo" takes it): every case starts from "en".
+    preferredSystemLanguageFrom(QStringLiteral("en_GB"));
     // Tests that want the network warm-up switch it back on. Written as the
     // text a store read back from disk holds.
     QDir().mkpath(m_scratch->file(QStringLiteral("user-config/ORBEL")));
@@ -331,13 +336,13 @@ TEST_F(ApplicationTest, SwitchLoadsCataloguesStoresAndAnnounces)
   EXPECT_EQ(app->currentLanguage(), "de");
   EXPECT_EQ(MacMenuTexts::apply(), "Anwenden");
   EXPECT_EQ(MacMenuTexts::quit(), "Beenden ORBEL Halvane");
-  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "de");
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "de");
 
   // The German wording goes with its catalogue.
   app->switchLanguage(QStringLiteral("fr"));
   EXPECT_EQ(announced, (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
   EXPECT_EQ(MacMenuTexts::apply(), "Appliquer");
-  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "fr");
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "fr");
 
   app->switchLanguage(QStringLiteral("xx"));
   EXPECT_EQ(announced.last(), "en");
@@ -411,7 +416,7 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
   EXPECT_TRUE(warnings.list().contains(QStringLiteral("No catalogue for the language nl in this build: "
                                                       "English instead")))
       << warnings.list().join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(userStore().value(QStringLiteral("LangNo")).toString(), "en");
+  EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "en");
   QComboBox combo;
   app->fillLanguageCombo(&combo);
   ASSERT_EQ(combo.count(), 1);
@@ -695,16 +700,19 @@ const ShortSpaceRow kShortSpaceRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, SettingsSaveShortOfSpace, ::testing::ValuesIn(kShortSpaceRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A damaged line must not cost the user the rest of the file: Qt takes the
-// rest of the file as an unterminated quoted value, decodes a data-stream
-// value that claims 2^28 entries (and throws), and never saves a file it
-// finds malformed. The damaged file is kept beside, the user's own group
-// survives the next save, and the log names the file.
+// A damaged line must not cost the user the rest of the file: Qt's reader
+// takes the rest of the file as an unterminated quoted value (a quote opened
+// after a '#', a lone CR ending a comment or a section line), decodes
+// data-stream values in any spelling (and throws on a list claiming 2^28
+// entries), and never saves a file it finds malformed. The damaged file is
+// kept beside, the user's own group survives the next save, the log names
+// the copy, and the user is told once.
 struct DamagedFileRow
 {
   const char* name;
   const char* damage; // a line of the [General] section, above the user's group
   const char* later;  // the key that the line after it reads as
+  bool damaged;       // false: a text Qt reads as written, nothing to keep
 };
 
 void PrintTo(const DamagedFileRow& row, std::ostream* os)
@@ -715,17 +723,31 @@ void PrintTo(const DamagedFileRow& row, std::ostream* os)
 class DamagedSettingsFile : public ApplicationTest, public ::testing::WithParamInterface<DamagedFileRow>
 {};
 
-TEST_P(DamagedSettingsFile, KeepsTheUsersGroupAndACopyOfTheFile)
+QByteArray mineSection()
 {
-  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
-  QByteArray text = "[General]\nNoInternet=true\n" + QByteArray(GetParam().damage) + "\nlater=1\n\n[Mine]\n";
+  QByteArray text = "\n[Mine]\n";
   for (int i = 0; i < 20; ++i)
     text += "Item" + QByteArray::number(i) + "=mine " + QByteArray::number(i) + "\n";
-  {
-    QFile conf(fileName);
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    ASSERT_EQ(conf.write(text), text.size());
-  }
+  return text;
+}
+
+void writeBytes(const QString& fileName, const QByteArray& text)
+{
+  QFile conf(fileName);
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(conf.write(text), text.size());
+}
+
+TEST_P(DamagedSettingsFile, KeepsTheUsersGroupAndACopyOfTheFile)
+{
+  const DamagedFileRow& row = GetParam();
+  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  QByteArray text = "[General]\nNoInternet=true\n" + QByteArray(row.damage) + "\nlater=1\n" + mineSection();
+  if (QByteArray(row.name) == "CrlfFile")
+    text.replace("\n", "\r\n");
+  if (QByteArray(row.name) == "CutInsideAValueAtTheEnd")
+    text += "cut=\"the start of a na";
+  writeBytes(fileName, text);
 
   MessageCapture capture("lib.kernel");
   testing::internal::CaptureStderr();
@@ -735,35 +757,158 @@ TEST_P(DamagedSettingsFile, KeepsTheUsersGroupAndACopyOfTheFile)
   } catch (const std::exception& e) {
     ADD_FAILURE() << "start failed: " << e.what();
   }
-  const std::string told = testing::internal::GetCapturedStderr();
   ASSERT_NE(app, nullptr);
   Orbel::SettingsGroupRW root = app->settingsGroup(QString());
   root.setValue(QStringLiteral("Probe"), 1);
   EXPECT_TRUE(OrbelApplication::syncSettings(root.settings()));
   destroyApplication();
+  const std::string told = testing::internal::GetCapturedStderr();
 
   QSettings saved(fileName, QSettings::IniFormat);
+  EXPECT_EQ(saved.status(), QSettings::NoError);
   for (int i = 0; i < 20; ++i)
     EXPECT_EQ(saved.value(QStringLiteral("Mine/Item%1").arg(i)).toString(), QStringLiteral("mine %1").arg(i));
-  EXPECT_EQ(saved.value(QLatin1String(GetParam().later)).toString(), "1");
+  EXPECT_EQ(saved.value(QLatin1String(row.later)).toString(), "1");
   EXPECT_EQ(saved.value(QStringLiteral("Probe")).toString(), "1");
-  EXPECT_EQ(HalvaneTest::readFile(fileName + QStringLiteral(".damaged")), text);
+  const QString copy = fileName + QStringLiteral(".damaged");
+  if (!row.damaged) {
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(told.find("was damaged: "), std::string::npos) << told;
+    return;
+  }
+  EXPECT_EQ(HalvaneTest::readFile(copy), text);
   const QStringList logged = capture.criticals();
   ASSERT_FALSE(logged.isEmpty());
   EXPECT_TRUE(logged[0].contains(fileName)) << qPrintable(logged[0]);
-  EXPECT_NE(told.find("was damaged"), std::string::npos) << told;
+  EXPECT_TRUE(logged[0].contains(copy)) << qPrintable(logged[0]);
+  ASSERT_NE(told.find("was damaged: "), std::string::npos) << told;
+  EXPECT_EQ(told.find("was damaged: "), told.rfind("was damaged: ")) << "told once: " << told;
 }
 
 const DamagedFileRow kDamagedFileRows[] = {
-    {"UnterminatedQuotedValue", "showPresets=\"\\\"", "later"},
-    {"CutInsideAQuotedValue", "name=\"the start of a na", "later"},
-    {"VariantClaimingAHugeList", "probe=@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later"},
-    {"SectionWithoutItsEnd", "[Broken", "Broken/later"},
-    {"ValueContinuedPastItsLine", "name=abc\\", "later"},
+    {"UnterminatedQuotedValue", "showPresets=\"\\\"", "later", true},
+    {"CutInsideAQuotedValue", "name=\"the start of a na", "later", true},
+    {"CutInsideAValueAtTheEnd", "ok=1", "later", true},
+    {"VariantClaimingAHugeList", "probe=@Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later", true},
+    {"VariantInAList", "probe=a, @Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later", true},
+    {"VariantSpelledWithAnEscape", "probe=\\x40Variant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later", true},
+    {"VariantSpelledWithQuotes", "probe=@\"Vari\"ant(\\0\\0\\0\\t\\x10\\0\\0\\0)", "later", true},
+    {"SectionWithoutItsEnd", "[Broken", "Broken/later", true},
+    {"ValueContinuedPastItsLine", "name=abc\\", "later", true},
+    {"HashLineWithAQuote", "#note=\"x", "later", true},
+    {"HashLineWithoutAQuote", "# a note", "later", true},
+    {"CarriageReturnInAComment", ";c\rshowPresets=\"x", "later", true},
+    {"CarriageReturnInASectionLine", "[Extra]\rk=\"x", "Extra/later", true},
+    {"CarriageReturnInAKeyLine", "ke\ry=1", "later", true},
+    {"CrlfFile", "other=2", "later", false},
+    {"HexAndOctalEscapes", "esc=\\x41\\102", "later", false},
+    {"QuotedList", "list=\"a,b\", c", "later", false},
+    {"HashKey", "#note=x", "later", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedSettingsFile, ::testing::ValuesIn(kDamagedFileRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each damaged file keeps a copy of its own: a second and a third start on
+// damaged files never overwrite the first copy, and only a few are kept.
+TEST_F(ApplicationTest, EachDamagedFileKeepsACopyOfItsOwn)
+{
+  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  QList<QByteArray> inputs;
+  for (int n = 0; n < 7; ++n) {
+    inputs << "[General]\nNoInternet=true\nbad" + QByteArray::number(n) + "=\"x\n" + mineSection();
+    writeBytes(fileName, inputs.last());
+    testing::internal::CaptureStderr();
+    ASSERT_NE(create(), nullptr);
+    destroyApplication();
+    testing::internal::GetCapturedStderr();
+  }
+  const QString copy = fileName + QStringLiteral(".damaged");
+  EXPECT_FALSE(QFileInfo::exists(copy)) << "the oldest copies go";
+  EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("-2")));
+  for (int n = 3; n <= 7; ++n)
+    EXPECT_EQ(HalvaneTest::readFile(copy + QStringLiteral("-%1").arg(n)), inputs[n - 1]) << n;
+}
+
+// A settings file behind a link (a dot-files set-up) is repaired and saved
+// where the link points; the link stays a link.
+TEST_F(ApplicationTest, ALinkedSettingsFileIsWrittenThroughItsLink)
+{
+  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  QDir().mkpath(m_scratch->file(QStringLiteral("dotfiles")));
+  const QString target = m_scratch->file(QStringLiteral("dotfiles/Halvane.conf"));
+  QFile::remove(fileName);
+  writeBytes(target, "[General]\nNoInternet=true\nbad=\"x\n" + mineSection());
+  ASSERT_TRUE(QFile::link(target, fileName));
+
+  testing::internal::CaptureStderr();
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  app->settingsGroup(QString()).setValue(QStringLiteral("Probe"), 1);
+  EXPECT_TRUE(OrbelApplication::syncSettings(app->settingsGroup(QString()).settings()));
+  destroyApplication();
+  testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(QFileInfo(fileName).symLinkTarget(), target);
+  const QByteArray text = HalvaneTest::readFile(target);
+  EXPECT_FALSE(text.contains("bad=")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Probe=1")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Item19=mine 19")) << text.toStdString();
+}
+
+// A FIFO at the settings file's name is not opened for reading (that would
+// wait for a writer forever): the log names it, the session starts from the
+// defaults, and nothing replaces it.
+TEST_F(ApplicationTest, AFifoAtTheSettingsNameStartsFromDefaults)
+{
+  const QString fileName = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  QFile::remove(fileName);
+  ASSERT_EQ(mkfifo(QFile::encodeName(fileName).constData(), 0600), 0) << strerror(errno);
+
+  MessageCapture capture("lib.kernel");
+  testing::internal::CaptureStderr();
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_FALSE(app->settingsGroup(QString()).valueAs<bool>(QStringLiteral("NoInternet"), false));
+  EXPECT_FALSE(OrbelApplication::syncSettings(app->settingsGroup(QString()).settings()));
+  destroyApplication();
+  const std::string told = testing::internal::GetCapturedStderr();
+
+  struct stat info{};
+  ASSERT_EQ(lstat(QFile::encodeName(fileName).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  const QStringList logged = capture.criticals();
+  ASSERT_FALSE(logged.isEmpty());
+  EXPECT_TRUE(logged[0].contains(fileName) && logged[0].contains("not a regular file")) << qPrintable(logged[0]);
+  EXPECT_NE(told.find("is not a regular file"), std::string::npos) << told;
+}
+
+// What a process of ours that was killed during a save left beside the file
+// goes at the next start, by our own names only; a file of the user's with a
+// name like them stays.
+TEST_F(ApplicationTest, LeftoversOfAKilledSaveGoAtTheNextStart)
+{
+  const pid_t gone = fork();
+  if (gone == 0)
+    _exit(0);
+  ASSERT_GT(gone, 0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const QString folder = m_scratch->file(QStringLiteral("user-config/ORBEL"));
+  const QString pid = QString::number(gone);
+  const QStringList ours = {"Halvane.conf.previous-" + pid + "-1", "Halvane.conf.check-" + pid + "-2",
+                            "Halvane.conf.repaired-" + pid + "-3"};
+  const QStringList theirs = {"Halvane.conf.previous-" + QString::number(getpid()) + "-1",
+                              "Halvane.conf.backup", "Halvane.conf.check-x-1", "Other.conf.previous-" + pid + "-1"};
+  for (const QString& name : ours + theirs)
+    writeBytes(folder + QLatin1Char('/') + name, "x");
+
+  ASSERT_NE(create(), nullptr);
+  destroyApplication();
+  for (const QString& name : ours)
+    EXPECT_FALSE(QFileInfo::exists(folder + QLatin1Char('/') + name)) << qPrintable(name);
+  for (const QString& name : theirs)
+    EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + name)) << qPrintable(name);
+}
 
 // ---------------------------------------------------------------------------
 // Style scale and quitting

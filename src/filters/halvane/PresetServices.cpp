@@ -1,7 +1,7 @@
 #include "filters/halvane/PresetServices.h"
 
 #include "platform/SystemInfo.h"
-#include "worker/CheckedSettings.h"
+#include "worker/SettingsStore.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
 #include "worker/Settings.h"
@@ -65,9 +65,8 @@ SettingsGroupRW PresetSettingsGroup(const QString& name)
   if (OrbelApplication* app = OrbelApplication::instance())
     return app->settingsGroup(name);
   // The same native store the application object opens.
-  static CheckedSettings store(QSettings::NativeFormat, QSettings::UserScope, makerName(), productName());
-  static TSettings<CheckedSettings> view(&store);
-  return SettingsGroupRW(&view, name);
+  static SettingsStore store(makerName(), productName());
+  return SettingsGroupRW(&store, name);
 }
 
 QPixmap BlankPresetPicture()

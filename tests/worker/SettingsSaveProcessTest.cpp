@@ -1,0 +1,289 @@
+// Saves of the settings store in processes of their own: on a system
+// without hard links (a preloaded shim), and killed at random moments of a
+// save, with room to spare and with 4 KiB left. Each case is the parent; it
+// runs this test program again as the child with HALVANE_SETTINGS_CHILD set.
+#include "support/TestSupport.h"
+#include "worker/SettingsStore.h"
+#include "worker/SettingsText.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+
+namespace file_SettingsSaveProcessTest {
+
+using namespace Orbel;
+
+namespace {
+
+const char* const kChild = "HALVANE_SETTINGS_CHILD";
+
+// The user's file: a group of their own, some 4 KB.
+QByteArray usersFile()
+{
+  QByteArray text = "[General]\nNoInternet=true\n\n[Mine]\n";
+  for (int i = 0; text.size() < 4183; ++i)
+    text += "Item" + QByteArray::number(i) + "=my own value number " + QByteArray::number(i) + "\n";
+  return text;
+}
+
+// Some 13 KB more, so a save needs more room than 4 or 8 KiB.
+void addProbe(SettingsStore& store, int round)
+{
+  for (int i = 0; i < 180; ++i)
+    store.setValue(QStringLiteral("Probe/Key%1").arg(i), QStringLiteral("round %1, a value long enough %2").arg(round).arg(i));
+}
+
+qint64 freeBytes(const QString& folder)
+{
+  struct statvfs info{};
+  if (statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+    return -1;
+  return qint64(info.f_bavail) * qint64(info.f_bsize);
+}
+
+// A tmpfs of `KiB` at `folder` (in this process's own mount namespace).
+bool mountSmallDisk(const QString& folder, int KiB)
+{
+  QDir().mkpath(folder);
+  const QByteArray options = "size=" + QByteArray::number(KiB) + "k";
+  return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+// Leaves `KiB` free on the file system of `folder`.
+bool fillUpTo(const QString& folder, int KiB)
+{
+  const qint64 filler = freeBytes(folder) - qint64(KiB) * 1024;
+  QFile file(folder + QStringLiteral("/filler"));
+  if (filler < 0 || !file.open(QIODevice::WriteOnly) || file.write(QByteArray(int(filler), 'x')) != filler)
+    return false;
+  file.close();
+  return freeBytes(folder) == qint64(KiB) * 1024;
+}
+
+bool privateMounts()
+{
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+void writeBytes(const QString& fileName, const QByteArray& text)
+{
+  QFile file(fileName);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(file.write(text), text.size());
+}
+
+// Runs this test again in a child process with `mode` in its environment;
+// `preload` is put in LD_PRELOAD. Returns the child's pid; its standard
+// output is `out` (read end).
+pid_t startChild(const std::string& filter, const QByteArray& mode, const char* preload, int* out)
+{
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0)
+    return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], 1);
+    close(pipeFds[0]);
+    setenv(kChild, mode.constData(), 1);
+    if (preload)
+      setenv("LD_PRELOAD", preload, 1);
+    const std::string arg = "--gtest_filter=" + filter;
+    execl("/proc/self/exe", "test_worker", arg.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  *out = pipeFds[0];
+  return pid;
+}
+
+std::string readAll(int fd)
+{
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, std::size_t(n));
+  close(fd);
+  return text;
+}
+
+std::string currentTest()
+{
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+// The file holds the user's group whole and reads without damage.
+void expectWhole(const QString& fileName, const QByteArray& users)
+{
+  const QByteArray text = HalvaneTest::readFile(fileName);
+  const SettingsText::Parsed parsed = SettingsText::parse(text);
+  ASSERT_TRUE(parsed.damage.isEmpty()) << text.toStdString();
+  const SettingsText::Parsed original = SettingsText::parse(users);
+  for (auto it = original.values.constBegin(); it != original.values.constEnd(); ++it)
+    ASSERT_EQ(parsed.values.value(it.key()), it.value()) << qPrintable(it.key()) << " in\n" << text.toStdString();
+  const int probes = int(std::count_if(parsed.values.keyBegin(), parsed.values.keyEnd(),
+                                       [](const QString& k) { return k.startsWith(QLatin1String("Probe/")); }));
+  ASSERT_TRUE(probes == 0 || probes == 180) << probes << " of the 180 keys of a save";
+}
+
+} // namespace
+
+// Without hard links and O_TMPFILE a save with room to spare succeeds and
+// leaves nothing beside the file; with 0, 4 and 8 KiB left it fails, says
+// so, and the old file stays whole.
+TEST(SettingsSaveProcess, SavesWithoutHardLinks)
+{
+  const QByteArray child = qgetenv(kChild);
+  if (!child.isEmpty()) {
+    ASSERT_NE(link("/proc/self/exe", "/proc/self/nowhere"), 0);
+    ASSERT_EQ(errno, EPERM) << "the shim is not in place";
+    ASSERT_TRUE(privateMounts()) << strerror(errno);
+    const QString folder = QFile::decodeName(child);
+    for (int leftKiB : {-1, 0, 4, 8}) {
+      SCOPED_TRACE("KiB left " + std::to_string(leftKiB));
+      const QString disk = folder + QStringLiteral("/disk%1").arg(leftKiB + 1);
+      ASSERT_TRUE(mountSmallDisk(disk, leftKiB < 0 ? 1024 : 64)) << strerror(errno);
+      const QString file = disk + QStringLiteral("/Halvane.conf");
+      writeBytes(file, usersFile());
+      if (leftKiB >= 0) {
+        ASSERT_TRUE(fillUpTo(disk, leftKiB)) << freeBytes(disk);
+      }
+      {
+        SettingsStore store(file);
+        addProbe(store, 1);
+        EXPECT_EQ(store.save(), leftKiB < 0) << qPrintable(store.failure());
+        if (leftKiB >= 0) {
+          EXPECT_EQ(HalvaneTest::readFile(file), usersFile());
+          EXPECT_FALSE(store.failure().isEmpty());
+        }
+      }
+      if (leftKiB < 0)
+        expectWhole(file, usersFile());
+      else
+        EXPECT_EQ(HalvaneTest::readFile(file), usersFile()) << "after the store's last save";
+      EXPECT_EQ(QDir(disk).entryList(QStringList{QStringLiteral("Halvane.conf?*")}, QDir::Files | QDir::Hidden),
+                QStringList())
+          << "nothing is left beside the file";
+      umount2(QFile::encodeName(disk).constData(), MNT_DETACH);
+    }
+    return;
+  }
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a preloaded library cannot go before the sanitizer's runtime";
+#endif
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root for small tmpfs mounts in a private mount namespace";
+  HalvaneTest::ScratchDir dir;
+  int out = -1;
+  const pid_t pid = startChild(currentTest(), QFile::encodeName(dir.path()), HALVANE_NOLINKS_SHIM, &out);
+  ASSERT_GT(pid, 0);
+  const std::string output = readAll(out);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+// A worker killed at any moment of its saves leaves the old file or a
+// complete new one, never an empty, short or damaged one, with room to
+// spare and with 4 KiB left; the next start leaves nothing beside the file.
+TEST(SettingsSaveProcess, AKillDuringASaveLeavesAWholeFile)
+{
+  const QByteArray child = qgetenv(kChild);
+  if (!child.isEmpty()) {
+    const QString fileName = QFile::decodeName(child);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (int round = 0;; ++round) {
+      SettingsStore store(fileName);
+      addProbe(store, round);
+      store.save();
+    }
+  }
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs root for small tmpfs mounts in a private mount namespace";
+  HalvaneTest::ScratchDir dir;
+  ASSERT_TRUE(privateMounts()) << strerror(errno);
+  const QString roomy = dir.file(QStringLiteral("roomy"));
+  const QString tight = dir.file(QStringLiteral("tight"));
+  ASSERT_TRUE(mountSmallDisk(roomy, 1024)) << strerror(errno);
+  ASSERT_TRUE(mountSmallDisk(tight, 64)) << strerror(errno);
+  const QByteArray users = usersFile();
+  for (const QString& folder : {roomy, tight})
+    writeBytes(folder + QStringLiteral("/Halvane.conf"), users);
+  ASSERT_TRUE(fillUpTo(tight, 4)) << freeBytes(tight);
+
+  QByteArray before[2] = {users, users};
+  int replaced[2] = {0, 0};
+  int cutShort = 0;
+  std::mt19937 random(101);
+  const int kills = 120;
+  for (int n = 0; n < kills; ++n) {
+    const QString folder = n % 2 ? tight : roomy;
+    const QString fileName = folder + QStringLiteral("/Halvane.conf");
+    SCOPED_TRACE("kill " + std::to_string(n) + " in " + folder.toStdString());
+    int out = -1;
+    const pid_t pid = startChild(currentTest(), QFile::encodeName(fileName), nullptr, &out);
+    ASSERT_GT(pid, 0);
+    // The test framework's own lines come first.
+    std::string said;
+    char c = 0;
+    while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
+      said += c;
+    ASSERT_NE(said.find("ready\n"), std::string::npos) << said;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(out);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    expectWhole(fileName, users);
+    const QByteArray now = HalvaneTest::readFile(fileName);
+    replaced[n % 2] += now != before[n % 2];
+    before[n % 2] = now;
+    cutShort += !QDir(folder).entryList(QStringList{QStringLiteral("Halvane.conf.new-*")}, QDir::Files).isEmpty();
+  }
+  // The kills fell inside saves (a new file left half made) and between
+  // them (the file replaced), and the full disk replaced nothing.
+  EXPECT_GT(cutShort, 0);
+  EXPECT_GT(replaced[0], 0);
+  EXPECT_EQ(replaced[1], 0);
+  for (const QString& folder : {roomy, tight}) {
+    const QString fileName = folder + QStringLiteral("/Halvane.conf");
+    {
+      SettingsStore next(fileName);
+      next.setValue(QStringLiteral("Next"), 1);
+      next.save();
+    }
+    expectWhole(fileName, users);
+    EXPECT_EQ(QDir(folder).entryList(QStringList{QStringLiteral("Halvane.conf?*")}, QDir::Files | QDir::Hidden),
+              QStringList())
+        << "nothing is left beside the file";
+  }
+  umount2(QFile::encodeName(roomy).constData(), MNT_DETACH);
+  umount2(QFile::encodeName(tight).constData(), MNT_DETACH);
+}
+
+} // namespace file_SettingsSaveProcessTest
