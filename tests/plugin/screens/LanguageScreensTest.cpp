@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <string>
@@ -69,6 +71,53 @@ TEST_P(LanguageScreens, NoTextIsCutWhereTheEnglishOneShowsWhole)
       cut << entry;
   EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
+
+class CutTexts : public MainWindowScreens, public testing::WithParamInterface<std::string>
+{
+};
+
+// Two buttons side by side in a panel whose width is fixed: these
+// translations are longer than the room, whatever the layout; each waits
+// for a shorter wording (language, then the button's object name).
+const char* const kAwaitingShorterWording[] = {"de rootReset_2 ", "fr rootReset_1 ", "it rootReset_2 ",
+                                               "pt rootReset_2 "};
+
+// The first window, at its own first size, at every scale the Options
+// dialog offers, in Advanced and in Express: no text is cut where its
+// widget could show it whole, and a name cut in a list has its whole text
+// as the row's tool tip.
+TEST_P(CutTexts, NoTextIsCutAtTheFirstSizeAtAnyScaleInEitherMode)
+{
+  const QString code = QString::fromStdString(GetParam());
+  for (double scale : offeredScales()) {
+    SCOPED_TRACE(scale);
+    useTheme("ModernGray", scale);
+    PluginUI w(nullptr, &result);
+    openWindow(w);
+    for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
+      SCOPED_TRACE(mode->objectName().toStdString());
+      mode->click();
+      QStringList cut = clippedTextsInLanguage(w, code);
+      for (const char* known : kAwaitingShorterWording)
+        if (code == QLatin1String(known, 2))
+          cut = cut.filter(QRegularExpression(QStringLiteral("^(?!.* %1)").arg(QLatin1String(known + 3))));
+      EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << " at " << w.width() << "x" << w.height() << ":\n"
+                                 << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    Orbel::OrbelApplication::instance()->switchLanguage(QStringLiteral("en"));
+  }
+}
+
+std::vector<std::string> everyLanguage()
+{
+  std::vector<std::string> codes{"en"};
+  for (const QString& code : QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    codes.push_back(code.toStdString());
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CutTexts, testing::ValuesIn(everyLanguage()),
+                         [](const auto& info) { return info.param; });
 
 std::vector<std::string> shippedLanguages()
 {
