@@ -160,8 +160,19 @@ void LineDock::saveItems(Orbel::SettingsGroupRW& array)
 void LineDock::saveState(Orbel::SettingsGroupRW& group)
 {
   Orbel::SettingsArrayRW array(group, QStringLiteral("LineDock"));
-  array.setValue(QStringLiteral("SavedWidth"), sizeHint().width());
-  array.setValue(QStringLiteral("SavedHeight"), sizeHint().height());
+  // The user's own thickness, not the hint a longer language widened.
+  QSize saved = sizeHint();
+  const int thickness = lineLayout()->userThickness();
+  if (thickness >= 0) {
+    const QMargins m = contentsMargins();
+    if (lineLayout()->isHorizontal())
+      saved.setHeight(thickness + m.top() + m.bottom());
+    else
+      saved.setWidth(thickness + m.left() + m.right());
+  }
+  array.setValue(QStringLiteral("SavedWidth"), saved.width());
+  array.setValue(QStringLiteral("SavedHeight"), saved.height());
+  array.setValue(QStringLiteral("SizedByUser"), thickness >= 0);
   saveItems(array);
 }
 
@@ -217,8 +228,13 @@ void LineDock::restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& 
   const int savedWidth = array.valueAs<int>(QStringLiteral("SavedWidth"), 0);
   const int savedHeight = array.valueAs<int>(QStringLiteral("SavedHeight"), 0);
   const QMargins m = contentsMargins();
-  if (savedWidth > 0 && savedHeight > 0)
-    lineLayout()->setHint(QSize(savedWidth - m.left() - m.right(), savedHeight - m.top() - m.bottom()));
+  // A state saved before the flag existed cannot tell; its size is kept.
+  const bool byUser = array.valueAs<bool>(QStringLiteral("SizedByUser"), true);
+  if (byUser && savedWidth > 0 && savedHeight > 0) {
+    const QSize hint(savedWidth - m.left() - m.right(), savedHeight - m.top() - m.bottom());
+    lineLayout()->setHint(hint);
+    lineLayout()->setUserThickness(lineLayout()->isHorizontal() ? hint.height() : hint.width());
+  }
   setUpdatesEnabled(false);
   restoreItems(array, panels, palettes, nullptr);
   showWhenNotEmpty();

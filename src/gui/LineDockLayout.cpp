@@ -398,10 +398,16 @@ void LineDockLayout::updateSizeCache() const
     maxAcross = std::min(across(info.maximum), std::max(maxAcross, minAcrossSoFar));
     hintAcrossLargest = std::max(hintAcrossLargest, across(info.hint));
   }
-  // The across hint is sticky: reused until the user resizes the dock.
-  const int hintAcross = resizeFlags == 0 && hint.width() >= 0 && hint.height() >= 0
-                             ? across(hint)
-                             : std::max(across(geometry().size()), hintAcrossLargest);
+  // The across hint the user gave the dock is sticky; until then it is the
+  // items' widest hint now.
+  int hintAcross = hintAcrossLargest;
+  if (resizeFlags != 0) {
+    hintAcross = std::max(across(geometry().size()), hintAcrossLargest);
+    if (sizedByUser)
+      userAcross = hintAcross;
+  } else if (sizedByUser && userAcross >= 0) {
+    hintAcross = userAcross;
+  }
 
   minimum = lineSize(capped(sumMin), capped(minAcross));
   maximum = lineSize(capped(std::max(sumMax, sumMin)), capped(std::max(maxAcross, minAcross)));
@@ -769,6 +775,8 @@ fDockArea LineDockLayout::allowedAreas() const
 
 void LineDockLayout::addResizeFlags(int flags)
 {
+  if (flags & (isHorizontal() ? 2 : 1))
+    sizedByUser = true;
   resizeFlags |= flags;
   if (resizeFlags != 0)
     invalidate();

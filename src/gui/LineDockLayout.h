@@ -87,6 +87,19 @@ public:
   void updateStyleMetrics();
   const PDockSideData& sideData() const { return side; }
   void setHint(const QSize& size) { hint = size; }
+  // Whether the user gave the line its thickness (a drag of its edge, or a
+  // restored width the user had given it). Until then the thickness follows
+  // the items' hints in the current language, so a longer language does not
+  // keep the line wide after it.
+  bool isSizedByUser() const { return sizedByUser; }
+  // The thickness the user gave the line (its across hint), -1 when none.
+  int userThickness() const { return sizedByUser ? userAcross : -1; }
+  void setUserThickness(int thickness)
+  {
+    sizedByUser = true;
+    userAcross = thickness;
+    invalidate();
+  }
 
   // Splitter handles and the split cursor (global positions).
   bool hitSplitter(const QPoint& global);
@@ -177,6 +190,9 @@ private:
   mutable QSize maximum{-1, -1};
   mutable QSize otherMinimum{-1, -1};
   int resizeFlags = 0;
+  bool sizedByUser = false;
+  // Kept apart from the hint, which a longer language's minimum widens.
+  mutable int userAcross = -1;
   bool splitCursorShown = false;
   bool inSetGeometry = false;
   PDockSideData side;

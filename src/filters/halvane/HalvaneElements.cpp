@@ -31,6 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Orbel::Document::Filters {
 
 using namespace ns_Halvane;
@@ -73,6 +76,83 @@ private:
 void showData(QComboBox* box, int value)
 {
   quietly(box, [value](QComboBox* b) { b->setCurrentIndex(b->findData(value)); });
+}
+
+QVariant paramValue(const QWidget* widget, int type);
+
+// An angle as a 0..359 control shows it: turned into one revolution, so
+// -30 shows as 330 and 359.7 as 0, never clamped to an end.
+double shownAngle(double degrees)
+{
+  double a = std::fmod(degrees, 360.0);
+  if (a < 0)
+    a += 360.0;
+  return a >= 359.5 ? a - 360.0 : a;
+}
+
+// What a control shows for a stored value is a position of its range: a
+// value outside the range, between two steps or turned into one revolution
+// shows as another. The stored value is rewritten only when the control has
+// left the position it showed it at, so editing one value never changes
+// another the user did not touch.
+int positionOf(const Orbel::GUI::SkinnedSlider* slider, double value)
+{
+  return std::clamp(slider->positionFromDouble(value), slider->minimum(), slider->maximum());
+}
+
+void takeMoved(double& stored, const OrbelParam* w, double shownAs)
+{
+  if (w->value() != positionOf(w->slider(), shownAs))
+    stored = w->doubleValue();
+}
+
+void takeMoved(double& stored, const OrbelParam* w)
+{
+  takeMoved(stored, w, stored);
+}
+
+void takeMoved(int& stored, const QComboBox* box, int value)
+{
+  if (box->currentIndex() != box->findData(stored))
+    stored = value;
+}
+
+void takeMoved(QColor& stored, const colorButton* button)
+{
+  if (button->color() != stored)
+    stored = button->color();
+}
+
+// The stored parameter value, or the widget's when the user moved it off
+// the one it showed.
+QVariant movedParamValue(const QWidget* widget, int type, const QVariant& stored)
+{
+  bool moved = true;
+  switch (type) {
+  case kParamInt: {
+    auto* w = static_cast<const OrbelParam*>(widget);
+    moved = w->value() != std::clamp(stored.toInt(), w->spinBox()->minimum(), w->spinBox()->maximum());
+    break;
+  }
+  case kParamFraction: {
+    auto* w = static_cast<const OrbelParamDouble*>(widget);
+    moved = w->sliderValue() != positionOf(w->slider(), stored.toDouble());
+    break;
+  }
+  case kParamReal: {
+    auto* w = static_cast<const OrbelParam*>(widget);
+    moved = w->value() != positionOf(w->slider(), stored.toDouble());
+    break;
+  }
+  case kParamChoice: {
+    auto* box = static_cast<const QComboBox*>(widget);
+    moved = box->currentIndex() != box->findData(stored.toInt());
+    break;
+  }
+  default:
+    break;
+  }
+  return moved || !stored.isValid() ? paramValue(widget, type) : stored;
 }
 
 int elementBlendModeOf(const QComboBox* box)
@@ -209,33 +289,37 @@ void Halvane::PanelsToEffect(LightEffect& effect) const
   if (!mainPanel)
     return;
   const Ui::HalvaneUIClass& f = *ui;
-  effect.layerOpacity = f.rootOpacity->doubleValue();
-  effect.layerMode = f.rootMode->currentData().toInt();
-  effect.dustOpacity = f.dustOpacity->doubleValue();
-  effect.dustMode = f.dustMode->currentData().toInt();
+  takeMoved(effect.layerOpacity, f.rootOpacity);
+  takeMoved(effect.layerMode, f.rootMode, f.rootMode->currentData().toInt());
+  takeMoved(effect.dustOpacity, f.dustOpacity);
+  takeMoved(effect.dustMode, f.dustMode, f.dustMode->currentData().toInt());
   if (const LightLineTool* tool = LineTool())
     ApplyLightLineParams(tool->Params(), effect);
-  effect.rootBright = f.rootBright->doubleValue();
-  effect.globHeat = f.globHeatColor->color();
-  effect.globGlow = f.globGlowColor->color();
+  takeMoved(effect.rootBright, f.rootBright);
+  takeMoved(effect.globHeat, f.globHeatColor);
+  takeMoved(effect.globGlow, f.globGlowColor);
 
   const int i = CurrentElementIndex();
   if (i < 0 || i >= effect.elements.size() || effect.elements[i].kind != panelKind.code)
     return;
   LightElement& e = effect.elements[i];
-  e.position = f.itemOffset->doubleValue();
-  e.scaleX = e.scaleY = f.itemScale->value() / 100.0;
-  e.angle = f.itemAngle->doubleValue();
-  e.opacity = f.itemOpacity->doubleValue();
-  e.blendMode = elementBlendModeOf(f.itemMode);
-  e.brightness = f.itemBright->doubleValue();
-  e.heatColor = f.itemHeatColor->color();
-  e.glowColor = f.itemGlowColor->color();
+  takeMoved(e.position, f.itemOffset);
+  int scaleMin = 0, scaleMax = 0, pivot = 0;
+  f.itemScale->range(scaleMin, scaleMax, pivot);
+  if (f.itemScale->value() != std::clamp(GUI::roundHalfUp(e.scaleX * 100.0), scaleMin, scaleMax))
+    e.scaleX = e.scaleY = f.itemScale->value() / 100.0;
+  takeMoved(e.angle, f.itemAngle, shownAngle(e.angle));
+  takeMoved(e.opacity, f.itemOpacity);
+  takeMoved(e.blendMode, f.itemMode, elementBlendModeOf(f.itemMode));
+  takeMoved(e.brightness, f.itemBright);
+  takeMoved(e.heatColor, f.itemHeatColor);
+  takeMoved(e.glowColor, f.itemGlowColor);
   for (int k = 0; k < panelKind.params.size() && k < paramWidgets.size(); ++k) {
     const LightElementParam& p = panelKind.params[k];
     const QWidget* widget = paramWidgets[k];
+    const QString name = QString::fromUtf8(p.name);
     if (widget && p.type >= kParamInt && p.type <= kParamReal)
-      e.params.insert(QString::fromUtf8(p.name), paramValue(widget, p.type));
+      e.params.insert(name, movedParamValue(widget, p.type, e.params.value(name)));
   }
 }
 
@@ -249,7 +333,7 @@ void Halvane::ShowElement(const LightElement& element, int index)
   }
   quietly(f.itemOffset, [&](OrbelParam* w) { w->setDoubleValue(element.position); });
   quietly(f.itemScale, [&](PowerParam* w) { w->setIntValue(GUI::roundHalfUp(element.scaleX * 100.0)); });
-  quietly(f.itemAngle, [&](OrbelParam* w) { w->setDoubleValue(element.angle); });
+  quietly(f.itemAngle, [&](OrbelParam* w) { w->setDoubleValue(shownAngle(element.angle)); });
   quietly(f.itemOpacity, [&](OrbelParam* w) { w->setDoubleValue(element.opacity); });
   showData(f.itemMode, element.blendMode);
   quietly(f.itemHeatColor, [&](colorButton* w) { w->setColor(element.heatColor); });

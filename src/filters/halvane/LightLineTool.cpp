@@ -274,6 +274,27 @@ void LightLineTool::SetViewCursor(const QCursor& cursor)
     GPU::SetWidgetCursor(widget, cursor);
 }
 
+bool LightLineTool::HitLineHandle(const DPoint& v)
+{
+  auto onHandle = [&](double x) {
+    const DPoint p = m_line.map(x, 0.0);
+    return within(v.x, p.x - kReach, p.x + kReach) && within(v.y, p.y - kReach, p.y + kReach);
+  };
+  if (onHandle(1)) {
+    m_hit = LightLineHit::LineEnd;
+    SetViewCursor(QCursor(Qt::PointingHandCursor));
+    return true;
+  }
+  // The focus's handle carries the line; the light point's lies on the
+  // frame's centre, whose drag already moves the light point alone.
+  if (onHandle(0)) {
+    m_hit = LightLineHit::Line;
+    SetViewCursor(QCursor(Qt::SizeAllCursor));
+    return true;
+  }
+  return false;
+}
+
 void LightLineTool::HitTest(const QPoint& pos)
 {
   double w, h;
@@ -303,6 +324,10 @@ void LightLineTool::HitTest(const QPoint& pos)
         SetViewCursor(QCursor(m_rotatePixmap, m_rotatePixmap.width() / 2, m_rotatePixmap.height() / 2));
         return;
       }
+    // The line's handles before the frame's inside: a large effect's frame
+    // covers the whole view, and its inside would take every press.
+    if (HitLineHandle(v))
+      return;
     bool rim = false;
     if (q.x * q.x + q.y * q.y < r * r) {
       const double ix = r - tx, iy = r - ty;
@@ -329,12 +354,8 @@ void LightLineTool::HitTest(const QPoint& pos)
     }
   }
 
-  const DPoint e = m_line.map(1, 0);
-  if (within(v.x, e.x - kReach, e.x + kReach) && within(v.y, e.y - kReach, e.y + kReach)) {
-    m_hit = LightLineHit::LineEnd;
-    SetViewCursor(QCursor(Qt::PointingHandCursor));
+  if (HitLineHandle(v))
     return;
-  }
   if (m_line.invert(inverse)) {
     const DPoint p = inverse.map(v);
     const double lx = unitLength(m_line, 1, 0), ly = unitLength(m_line, 0, 1);

@@ -101,6 +101,8 @@ private:
   void UpdateFrameGeometry();
   void UpdateDecorations();
   void HitTest(const QPoint& pos);
+  // A press on the focus's or the mirrored end's handle; sets the hit.
+  bool HitLineHandle(const DPoint& v);
   void Drag(const QPoint& pos, Qt::KeyboardModifiers modifiers);
   void KeyEvent(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, quint8* handled);
   bool HasImage(double& w, double& h) const;

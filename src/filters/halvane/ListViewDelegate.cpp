@@ -5,11 +5,16 @@
 #include "style/StyleScale.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QBrush>
 #include <QColor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -179,6 +184,12 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
       displayRect.setRight(displayRect.right() + 5 - markerPixmap.width());
   }
 
+  // drawDisplay elides within its text margins.
+  const QWidget* widget = opt.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  cutNames.insert(index, textOpt.fontMetrics.horizontalAdvance(text) > displayRect.width() - 2 * margin);
+
   paintBackground(painter, opt, index);
   drawCheck(painter, opt, checkRect, Qt::CheckState(checkState));
   drawDecoration(painter, opt, decorationRect, pixmap);
@@ -346,4 +357,18 @@ void ListViewDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
     r.setBottom(r.bottom() - 2);
   }
   editor->setGeometry(r);
+}
+
+bool ListViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index)
+{
+  if (event && event->type() == QEvent::ToolTip && index.isValid() && cutNames.value(index, false)) {
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const QString own = index.data(Qt::ToolTipRole).toString();
+    QToolTip::showText(event->globalPos(), own.isEmpty() || own.contains(name) ? (own.isEmpty() ? name : own)
+                                                                               : name + QLatin1Char('\n') + own,
+                       view, option.rect);
+    return true;
+  }
+  return QItemDelegate::helpEvent(event, view, option, index);
 }

@@ -9,8 +9,10 @@
 //
 // Lengths follow the interface scale. GUI thread only.
 
+#include <QHash>
 #include <QIcon>
 #include <QItemDelegate>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 
 class ListViewDelegate : public QItemDelegate
@@ -53,6 +55,12 @@ public:
 signals:
   void expandClicked(const QModelIndex& index);
 
+public slots:
+  // A row whose name the last paint cut shows the whole name as its tool
+  // tip (before the item's own tip, if it has one).
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
+
 protected:
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
@@ -67,4 +75,7 @@ private:
   // option's decoration size.
   QPixmap rowPixmap(const QStyleOptionViewItem& option, const QModelIndex& index) const;
   void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+  // Whether each row's name was cut where it was last painted.
+  mutable QHash<QPersistentModelIndex, bool> cutNames;
 };

@@ -38,17 +38,6 @@ class InterfaceScales : public MainWindowScreens
 {
 };
 
-std::vector<double> offeredScales()
-{
-  QComboBox combo;
-  Orbel::Style::fillScaleCombo(&combo);
-  std::vector<double> out;
-  for (int i = 0; i < combo.count(); ++i)
-    if (combo.itemData(i).toDouble() > 0)
-      out.push_back(combo.itemData(i).toDouble());
-  return out;
-}
-
 void settle()
 {
   for (int i = 0; i < 20; ++i)

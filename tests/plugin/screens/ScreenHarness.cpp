@@ -37,6 +37,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QWindow>
 
 #include <qpa/qplatformnativeinterface.h>
@@ -466,6 +468,47 @@ QStringList comboTextsCut(QWidget* root)
   return out;
 }
 
+namespace {
+
+// The rows of an item view that lie in its viewport, expanded children
+// included, walked without recursion.
+std::vector<QModelIndex> shownRows(const QAbstractItemView* view)
+{
+  std::vector<QModelIndex> out;
+  const QAbstractItemModel* model = view->model();
+  const QRect port = view->viewport()->rect();
+  std::vector<QModelIndex> parents{view->rootIndex()};
+  while (!parents.empty()) {
+    const QModelIndex parent = parents.back();
+    parents.pop_back();
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+      const QModelIndex index = model->index(r, columnOf(view), parent);
+      const QRect rect = view->visualRect(index);
+      if (!rect.isValid() || rect.isEmpty())
+        continue;
+      if (rect.intersects(port))
+        out.push_back(index);
+      if (model->hasChildren(index))
+        parents.push_back(index);
+    }
+  }
+  return out;
+}
+
+// The tool tip the view shows over the row, as a help event there gets it.
+QString rowToolTip(QAbstractItemView* view, const QModelIndex& index)
+{
+  const QPoint at = (view->visualRect(index) & view->viewport()->rect()).center();
+  QToolTip::hideText();
+  QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &help);
+  const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return text;
+}
+
+} // namespace
+
 QStringList clippedTexts(QWidget* root)
 {
   QStringList out;
@@ -558,23 +601,23 @@ QStringList clippedTexts(QWidget* root)
     if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
       if (view->textElideMode() == Qt::ElideNone || !view->model())
         continue;
-      QAbstractItemModel* model = view->model();
-      for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
-        const QModelIndex index = model->index(r, columnOf(view), view->rootIndex());
+      // What the delegate paints in each shown row: the whole text, or a
+      // tool tip over the row that gives it.
+      const std::vector<PaintedText> painted = paintedTexts(view->viewport());
+      const QRect port = view->viewport()->rect();
+      for (const QModelIndex& index : shownRows(view)) {
         const QRect rect = view->visualRect(index);
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty() || !rect.intersects(view->viewport()->rect()))
+        // A row half scrolled out shows the rest when scrolled to.
+        if (text.trimmed().isEmpty() || rect.top() < port.top() || rect.bottom() > port.bottom())
           continue;
-        // The tool tip shows what a row could not.
-        if (index.data(Qt::ToolTipRole).toString().contains(text))
+        QString drawn;
+        for (const PaintedText& run : painted)
+          if (rect.contains(run.rect.center().toPoint()))
+            drawn += run.text;
+        if (drawn.simplified().contains(text.simplified()) || rowToolTip(view, index).contains(text))
           continue;
-        const QVariant font = index.data(Qt::FontRole);
-        const QFontMetrics rowMetrics(font.isValid() ? font.value<QFont>() : view->font());
-        int room = rect.width() - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-        if (!index.data(Qt::DecorationRole).isNull())
-          room -= view->iconSize().isValid() ? view->iconSize().width() : 16;
-        if (rowMetrics.horizontalAdvance(text) > room + 1)
-          out << describe(w, text);
+        out << describe(w, text);
       }
     }
   }
@@ -591,6 +634,17 @@ QStringList clippedTextsInLanguage(PluginUI& window, const QString& code)
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top != &window && qobject_cast<QDialog*>(top) && top->isVisible())
       out << clippedTexts(top);
+  return out;
+}
+
+std::vector<double> offeredScales()
+{
+  QComboBox combo;
+  Orbel::Style::fillScaleCombo(&combo);
+  std::vector<double> out;
+  for (int i = 0; i < combo.count(); ++i)
+    if (combo.itemData(i).toDouble() > 0)
+      out.push_back(combo.itemData(i).toDouble());
   return out;
 }
 

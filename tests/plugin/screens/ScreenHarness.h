@@ -101,6 +101,9 @@ QRegion seenRegion(const QWidget* widget);
 // do, window manager included. False when xdotool could not be run.
 bool clickOnScreen(const QWidget* widget);
 
+// The interface scales the Options dialog offers.
+std::vector<double> offeredScales();
+
 // Processes events until the condition holds; false when the limit passed.
 bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000);
 // Moves the real pointer over the widget's centre and waits for the enter.

@@ -39,7 +39,17 @@ protected:
       failures << what + QStringLiteral("%1 (%2 on %3)").arg(r.ratio, 0, 'f', 2).arg(r.text.name(), r.background.name());
   }
 
+  // A state the case means to read but could not bring about: reported
+  // and counted, never passed over.
+  void unreached(const char* state, QWidget* w)
+  {
+    missed << QStringLiteral("%1 %2 %3 \"%4\"")
+                  .arg(QLatin1String(state), QLatin1String(w->metaObject()->className()), w->objectName(),
+                       w->property("text").toString());
+  }
+
   QStringList failures;
+  QStringList missed;
 };
 
 std::vector<QWidget*> textWidgets(QWidget* root)
@@ -56,6 +66,7 @@ TEST_F(ThemeContrast, EveryTextReadsInEveryState)
   for (const char* style : {"ModernGray", "ModernStyle"}) {
     SCOPED_TRACE(style);
     failures.clear();
+    missed.clear();
     useTheme(style, 1.0);
     PluginUI w(nullptr, &result);
     openWindow(w, QSize(1280, 800));
@@ -67,11 +78,15 @@ TEST_F(ThemeContrast, EveryTextReadsInEveryState)
       if (qobject_cast<QAbstractButton*>(t) || qobject_cast<QComboBox*>(t)) {
         if (hover(t))
           expectReadable("hover", t, renderedText(t));
+        else
+          unreached("hover", t);
       }
       if (t->focusPolicy() & Qt::TabFocus) {
         t->setFocus(Qt::TabFocusReason);
         if (waitUntil([&] { return t->hasFocus(); }, 2000))
           expectReadable("focus", t, renderedText(t));
+        else
+          unreached("focus", t);
       }
       if (auto* b = qobject_cast<QAbstractButton*>(t)) {
         b->setDown(true);
@@ -116,15 +131,24 @@ TEST_F(ThemeContrast, EveryTextReadsInEveryState)
             expectReadable(state, view, row.reading);
       };
       readRows("pop-up current");
-      const int other = combo->currentIndex() == 0 ? 1 : 0;
+      // Another row the pointer can make current: a separator cannot be.
+      int other = -1;
+      for (int r = 0; r < combo->count() && other < 0; ++r)
+        if (r != combo->currentIndex() && (view->model()->index(r, combo->modelColumn()).flags() & Qt::ItemIsEnabled))
+          other = r;
+      ASSERT_GE(other, 0);
       const QRect rect = view->visualRect(view->model()->index(other, combo->modelColumn()));
       QTest::mouseMove(view->viewport(), rect.center());
       if (waitUntil([&] { return view->currentIndex().row() == other; }, 3000))
         readRows("pop-up hovered");
+      else
+        unreached("pop-up hovered", combo);
       combo->hidePopup();
       waitUntil([&] { return !view->isVisible(); });
     }
     EXPECT_EQ(failures.join(QLatin1Char('\n')).toStdString(), std::string());
+    std::printf("%s: %d states not reached\n", style, int(missed.size()));
+    EXPECT_EQ(missed.join(QLatin1Char('\n')).toStdString(), std::string()) << "states not reached";
   }
 }
 
