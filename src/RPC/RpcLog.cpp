@@ -143,27 +143,49 @@ std::string rpcErrorHeader()
   return rpcErrorHeader(&Orbel::Platform::pluginBundleValue);
 }
 
-void rpc_error(const char* format, ...)
+namespace {
+
+// The error line with its header into buf (NUL-terminated, ending with a
+// newline); its length.
+std::size_t formatErrorLine(char (&buf)[kLineBuffer], const char* format, va_list args)
 {
   const std::string header = rpcErrorHeader();
-  char buf[kLineBuffer];
   int n = std::snprintf(buf, sizeof buf, "%s\n", header.c_str());
   if (n < 0)
     n = 0;
   if (std::size_t(n) < sizeof buf) {
-    va_list args;
-    va_start(args, format);
     const int m = std::vsnprintf(buf + n, sizeof buf - std::size_t(n), format, args);
-    va_end(args);
     if (m > 0)
       n += m;
   }
   std::size_t len = std::min<std::size_t>(std::size_t(n), sizeof buf - 2);
   buf[len++] = '\n';
   buf[len] = '\0';
+  return len;
+}
+
+} // namespace
+
+void rpc_error(const char* format, ...)
+{
+  char buf[kLineBuffer];
+  va_list args;
+  va_start(args, format);
+  const std::size_t len = formatErrorLine(buf, format, args);
+  va_end(args);
   writeText(buf, len);
   buf[len - 1] = '\0'; // the alert shows the text without its final newline
   show_rpc_error(buf);
+}
+
+void rpc_error_unshown(const char* format, ...)
+{
+  char buf[kLineBuffer];
+  va_list args;
+  va_start(args, format);
+  const std::size_t len = formatErrorLine(buf, format, args);
+  va_end(args);
+  writeText(buf, len);
 }
 
 std::string codeLogText(std::uint32_t code)
