@@ -145,11 +145,12 @@ std::string rpcErrorHeader()
 
 namespace {
 
-// The error line with its header into buf (NUL-terminated, ending with a
-// newline); its length.
-std::size_t formatErrorLine(char (&buf)[kLineBuffer], const char* format, va_list args)
+// Writes the error line with its header and, when `shown`, shows it in the
+// alert.
+void errorLine(bool shown, const char* format, va_list args)
 {
   const std::string header = rpcErrorHeader();
+  char buf[kLineBuffer];
   int n = std::snprintf(buf, sizeof buf, "%s\n", header.c_str());
   if (n < 0)
     n = 0;
@@ -161,31 +162,29 @@ std::size_t formatErrorLine(char (&buf)[kLineBuffer], const char* format, va_lis
   std::size_t len = std::min<std::size_t>(std::size_t(n), sizeof buf - 2);
   buf[len++] = '\n';
   buf[len] = '\0';
-  return len;
+  writeText(buf, len);
+  if (!shown)
+    return;
+  buf[len - 1] = '\0'; // the alert shows the text without its final newline
+  show_rpc_error(buf);
 }
 
 } // namespace
 
 void rpc_error(const char* format, ...)
 {
-  char buf[kLineBuffer];
   va_list args;
   va_start(args, format);
-  const std::size_t len = formatErrorLine(buf, format, args);
+  errorLine(true, format, args);
   va_end(args);
-  writeText(buf, len);
-  buf[len - 1] = '\0'; // the alert shows the text without its final newline
-  show_rpc_error(buf);
 }
 
 void rpc_error_unshown(const char* format, ...)
 {
-  char buf[kLineBuffer];
   va_list args;
   va_start(args, format);
-  const std::size_t len = formatErrorLine(buf, format, args);
+  errorLine(false, format, args);
   va_end(args);
-  writeText(buf, len);
 }
 
 std::string codeLogText(std::uint32_t code)
