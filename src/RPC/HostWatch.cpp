@@ -17,7 +17,10 @@ HostWatch::HostWatch()
 
 void HostWatch::start()
 {
-  m_timer.start();
+  // No host is known before the handshake: the entry point called in the
+  // caller's own process has nothing to watch.
+  if (host_id != 0)
+    m_timer.start();
 }
 
 void HostWatch::check()

@@ -14,7 +14,8 @@ public:
   static constexpr int kIntervalMs = 500;
 
   HostWatch();
-  // Asks every kIntervalMs while this thread's event loops run. Once the
+  // Asks every kIntervalMs while this thread's event loops run, once a
+  // host is known (the handshake has given its process id). Once the
   // host is gone the watch stops, lost() holds and every event loop of the
   // thread (modal dialogs' too) is told to end; the loops that open later
   // end at once.
