@@ -57,12 +57,14 @@ function(halvane_default_timeouts)
   endforeach()
 endfunction()
 
-# halvane_test(<subsystem> LIBS lib... [ENV var=value...] [TIMEOUT seconds])
+# halvane_test(<subsystem> LIBS lib... [ENV var=value...] [TIMEOUT seconds]
+#              [SLOW case seconds...])
 # One GoogleTest executable per subsystem folder of tests/, every test case
 # registered with CTest. ENV takes one "NAME=value" for the whole executable;
-# TIMEOUT (unscaled seconds) replaces the default bound of its cases.
+# TIMEOUT (unscaled seconds) replaces the default bound of its cases, SLOW
+# that of the named cases (say beside it why each needs it).
 function(halvane_test name)
-  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "LIBS;ENV;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "LIBS;ENV;DIRS;SLOW" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(d ${ARG_DIRS})
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
@@ -116,4 +118,21 @@ function(halvane_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     ${props}
   )
+  # The cases are known only when CTest lists them: their own bounds go in
+  # a script CTest reads after the listing's.
+  if(ARG_SLOW)
+    set(script "")
+    list(LENGTH ARG_SLOW count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+      math(EXPR j "${i} + 1")
+      list(GET ARG_SLOW ${i} case)
+      list(GET ARG_SLOW ${j} seconds)
+      halvane_test_timeout(${seconds} seconds)
+      string(APPEND script "set_tests_properties([==[${case}]==] PROPERTIES TIMEOUT ${seconds})\n")
+    endforeach()
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_timeouts.cmake)
+    file(WRITE ${file} "${script}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+  endif()
 endfunction()
