@@ -24,11 +24,47 @@ function(halvane_subsystem target)
   target_link_libraries(halvane_all INTERFACE ${target})
 endfunction()
 
-# halvane_test(<subsystem> LIBS lib... [ENV var=value...] [LABELS ...])
+# Every CTest test has a bound, so a test that hangs fails as itself instead
+# of stalling the suite: seconds per test case (or per add_test command), the
+# sanitizer trees three times as long (their code runs several times
+# slower). A longer bound is given where a test needs it, with the reason.
+set(HALVANE_TEST_TIMEOUT 300 CACHE STRING "Seconds a CTest test may run before it fails as timed out")
+if(HALVANE_SANITIZE)
+  math(EXPR HALVANE_TEST_TIMEOUT_SCALED "${HALVANE_TEST_TIMEOUT} * 3")
+else()
+  set(HALVANE_TEST_TIMEOUT_SCALED ${HALVANE_TEST_TIMEOUT})
+endif()
+
+# halvane_test_timeout(<seconds>): a bound scaled like the default one.
+function(halvane_test_timeout seconds out)
+  if(HALVANE_SANITIZE)
+    math(EXPR seconds "${seconds} * 3")
+  endif()
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# halvane_default_timeouts(): the default bound on every test that the
+# calling folder's list added with add_test and that sets none of its own.
+# Called at the end of such a list: CMake sets a test's properties only in
+# the folder that added it.
+function(halvane_default_timeouts)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t ${tests})
+    get_test_property(${t} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${t} PROPERTIES TIMEOUT ${HALVANE_TEST_TIMEOUT_SCALED})
+    endif()
+  endforeach()
+endfunction()
+
+# halvane_test(<subsystem> LIBS lib... [ENV var=value...] [TIMEOUT seconds]
+#              [SLOW case seconds...])
 # One GoogleTest executable per subsystem folder of tests/, every test case
-# registered with CTest. ENV takes one "NAME=value" for the whole executable.
+# registered with CTest. ENV takes one "NAME=value" for the whole executable;
+# TIMEOUT (unscaled seconds) replaces the default bound of its cases, SLOW
+# that of the named cases (say beside it why each needs it).
 function(halvane_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "LIBS;ENV;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "LIBS;ENV;DIRS;SLOW" ${ARGN})
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(d ${ARG_DIRS})
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
@@ -59,7 +95,11 @@ function(halvane_test name)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} halvane_testsupport GTest::gtest GTest::gmock)
   # The test main points HOME and XDG_* at build/test-home/test_<name>.
-  set(props)
+  set(timeout ${HALVANE_TEST_TIMEOUT_SCALED})
+  if(ARG_TIMEOUT)
+    halvane_test_timeout(${ARG_TIMEOUT} timeout)
+  endif()
+  set(props TIMEOUT ${timeout})
   if(ARG_ENV)
     list(APPEND props ENVIRONMENT "${ARG_ENV}")
   endif()
@@ -69,9 +109,7 @@ function(halvane_test name)
   if(ARG_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
-  if(props)
-    set(props PROPERTIES ${props})
-  endif()
+  set(props PROPERTIES ${props})
   # Listing the tests runs the executable's static set-up, which under the
   # sanitizers on a loaded machine takes longer than CMake's 5 s default.
   gtest_discover_tests(${target}
@@ -80,4 +118,21 @@ function(halvane_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     ${props}
   )
+  # The cases are known only when CTest lists them: their own bounds go in
+  # a script CTest reads after the listing's.
+  if(ARG_SLOW)
+    set(script "")
+    list(LENGTH ARG_SLOW count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+      math(EXPR j "${i} + 1")
+      list(GET ARG_SLOW ${i} case)
+      list(GET ARG_SLOW ${j} seconds)
+      halvane_test_timeout(${seconds} seconds)
+      string(APPEND script "set_tests_properties([==[${case}]==] PROPERTIES TIMEOUT ${seconds})\n")
+    endforeach()
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_timeouts.cmake)
+    file(WRITE ${file} "${script}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+  endif()
 endfunction()

@@ -143,7 +143,11 @@ std::string rpcErrorHeader()
   return rpcErrorHeader(&Orbel::Platform::pluginBundleValue);
 }
 
-void rpc_error(const char* format, ...)
+namespace {
+
+// Writes the error line with its header and, when `shown`, shows it in the
+// alert.
+void errorLine(bool shown, const char* format, va_list args)
 {
   const std::string header = rpcErrorHeader();
   char buf[kLineBuffer];
@@ -151,10 +155,7 @@ void rpc_error(const char* format, ...)
   if (n < 0)
     n = 0;
   if (std::size_t(n) < sizeof buf) {
-    va_list args;
-    va_start(args, format);
     const int m = std::vsnprintf(buf + n, sizeof buf - std::size_t(n), format, args);
-    va_end(args);
     if (m > 0)
       n += m;
   }
@@ -162,8 +163,28 @@ void rpc_error(const char* format, ...)
   buf[len++] = '\n';
   buf[len] = '\0';
   writeText(buf, len);
+  if (!shown)
+    return;
   buf[len - 1] = '\0'; // the alert shows the text without its final newline
   show_rpc_error(buf);
+}
+
+} // namespace
+
+void rpc_error(const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  errorLine(true, format, args);
+  va_end(args);
+}
+
+void rpc_error_unshown(const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  errorLine(false, format, args);
+  va_end(args);
 }
 
 std::string codeLogText(std::uint32_t code)

@@ -19,6 +19,9 @@ void rpc_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void rpc_log_always(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Always written, with the error header, then shown in the "RPC Error" alert.
 void rpc_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Written as rpc_error writes it, without the alert: for an error nobody is
+// left to answer.
+void rpc_error_unshown(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Whether a value of ORBEL_RPC_LOG switches the debug lines on; null means unset.
 bool rpcLogSwitchFromValue(const char* value);

@@ -110,6 +110,10 @@ void WorkJobContext::WaitIdle(QEventLoop::ProcessEventsFlags flags)
   QPointer<WorkThread> guard(thread);
   while (guard && thread && guard->isRunning() && waitPredicate())
     pollEvents(flags);
+  // A wait that ends because the thread has ended orders its last writes
+  // before what the caller does next, as StopThread's does.
+  if (guard && !guard->isRunning())
+    guard->busy.load(std::memory_order_acquire);
 }
 
 std::mutex* WorkJobContext::ThreadMutex() const

@@ -72,7 +72,8 @@ void WorkSpace::NotifyChanges(int flags)
       UpdateLayerBounds(LayerSelection());
   }
   RefreshView(changes);
-  // No tool has a change hook yet; the tool's step comes with the first one.
+  // Only the filter hears of the changes: a work-space tool has no change
+  // hook (and none is ever attached here).
   if (m_filter) {
     // The filter may replace itself from its hook.
     const WorkSpaceFilter::ptr_t filter = m_filter;

@@ -340,7 +340,8 @@ void WorkSpace::ImageWindowSetBaseImage()
   if (!m_imageWindow || (!m_tool && !m_filter))
     return;
   const ISize size = m_imageWindow->BaseImageSize();
-  // No tool has a base-image hook yet.
+  // Only the filter is told of the base image's size: a work-space tool
+  // has no hook for it.
   if (m_filter) {
     const WorkSpaceFilter::ptr_t filter = m_filter;
     filter->OnViewportSized(size);

@@ -19,9 +19,10 @@ constexpr ChannelSet kMaskBit = 0x4000;
 constexpr ChannelSet kAlphaBit = 0x2000;
 constexpr quint32 kEffectsOffFlag = 0x4;
 
-// An effect entry as the graph sees it. No effect kind exists yet, so the
-// operations that would reach, draw or composite do nothing; the entries
-// are still followed, matched and counted.
+// An effect entry as the graph sees it. This system renders no layer
+// effect: an entry reaches nothing, draws nothing and has no renderer, but
+// the entries are still followed, matched and counted, so a layer's list
+// of effects decides what its node caches as it does for any other change.
 int effectGroup(const LayerEffect& e)
 {
   return e.Kind();

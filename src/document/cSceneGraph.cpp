@@ -207,10 +207,7 @@ void cSceneGraph::ViewportZoomed(double zoom)
     return;
   }
   async.store(true);
-  // PostJob holds the thread's mutex while PutJob runs: enabled first, as
-  // in Validate.
-  SetEnabled(true);
-  PostJob(nullptr);
+  StartBackgroundJob();
 }
 
 void cSceneGraph::ViewportPanned()
@@ -334,10 +331,7 @@ void cSceneGraph::Validate(int mode)
   if (background) {
     if (mode == eSGFullResolution && requestedLevel < 0)
       requestedLevel = 0;
-    // The base's enabling takes the thread's mutex, which PostJob holds
-    // while PutJob runs: the thread is enabled first.
-    SetEnabled(true);
-    PostJob(nullptr);
+    StartBackgroundJob();
     return;
   }
   jobLevel = 0;
@@ -348,6 +342,22 @@ void cSceneGraph::Validate(int mode)
   backgroundPass.store(false);
   passes.store(cache.levelCount() && !cache.level(0).dirty.dirty.isEmpty() ? 1 : 0);
   RunJobs();
+}
+
+void cSceneGraph::StartBackgroundJob()
+{
+  // An enabled thread fetches whatever job is pending at its next wake-up,
+  // and PrepareJob rewrites the level, rectangle and passes that job reads
+  // unlocked. A job left pending by a disable would be fetched the moment
+  // the thread is enabled: the new job is prepared while the thread cannot
+  // fetch (disabled, no job running), and only then is it enabled.
+  if (IsEnabled())
+    SetEnabled(false);
+  // Disabling returns at once when already disabled, with a job still
+  // running inside an outer disable's wait.
+  WaitIdle(QEventLoop::ExcludeUserInputEvents);
+  PostJob(nullptr);
+  SetEnabled(true);
 }
 
 void cSceneGraph::PutJob(const void*)

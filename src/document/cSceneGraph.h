@@ -287,6 +287,9 @@ private:
   void ScheduleValidation();
   // The job's level, priority rectangle and pass count.
   void PrepareJob();
+  // Posts a job for the work thread and enables it, never with an earlier
+  // job running or about to be fetched.
+  void StartBackgroundJob();
   // A report to the main thread: queued from the work thread, a direct
   // call when synchronous.
   void Report(int code, const void* data);

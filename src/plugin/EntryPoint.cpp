@@ -1,5 +1,6 @@
 #include "plugin/EntryPoint.h"
 
+#include "RPC/HostWatch.h"
 #include "RPC/PISuites.h"
 #include "platform/SystemInfo.h"
 #include "plugin/AboutBox.h"
@@ -54,22 +55,32 @@ std::int16_t about()
 // The window's run: built on the host image, shown and its event loop run
 // until it closes. Where no user could see it (no interactive display) the
 // window is built but neither shown nor waited for: the result stays
-// "cancelled" and nothing is written back.
-void runWindow(std::int16_t* result)
+// "cancelled" and nothing is written back. True when the host went away
+// while the window was open: its loop ended there, and nothing that was
+// still queued for it is delivered.
+bool runWindow(std::int16_t* result)
 {
   PluginUI window(nullptr, result);
+  Orbel::Glue::HostWatch watch;
   if (Orbel::Platform::hasInteractiveDisplay()) {
+    watch.start();
     window.show();
     QApplication::exec();
+  }
+  if (watch.lost()) {
+    qWarning("UI9, the host has gone");
+    return true;
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   qWarning("UI9");
   qWarning("UI10");
+  return false;
 }
 
 void start(FilterRecord* record, std::int16_t* result)
 {
   bool ready = false;
+  bool hostLost = false;
   try {
     if (Orbel::createApplication()) {
       Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
@@ -92,7 +103,7 @@ void start(FilterRecord* record, std::int16_t* result)
     *result = memFullErr;
   } else {
     try {
-      runWindow(result);
+      hostLost = runWindow(result);
     } catch (const Orbel::OrbelOperationCanceled&) {
       qWarning("UI10-a, OrbelOperationCanceled");
       *result = userCanceledErr;
@@ -110,6 +121,9 @@ void start(FilterRecord* record, std::int16_t* result)
   // Also after a failure before the window: no application object may
   // outlive the selector.
   Orbel::destroyApplication();
+  // The selector's Return would go to a host that is no longer there.
+  if (hostLost)
+    Orbel::Glue::HostWatch::endForLostHost();
   clearRects(record);
   qWarning("UI17");
 }

@@ -70,6 +70,18 @@ struct OutputBudget
   bool softNoted = false;
   bool hardNoted = false;
 
+  // An output that already holds `held` bytes (a log appended to from an
+  // earlier session): the limits are the output's, not this process's. One
+  // without room even for a note takes nothing more, silently: its note was
+  // written by an earlier session.
+  void startFrom(qint64 held)
+  {
+    written = held;
+    if (held >= hard - room)
+      hardNoted = true;
+  }
+  bool full() const { return written >= hard - room; }
+
   // The bytes to write for a line of this type: the line, a note, or nothing.
   QByteArray admit(QtMsgType type, const QByteArray& line, const QByteArray& prefix)
   {
@@ -108,8 +120,11 @@ struct LoggerState
   QFile* logFile = nullptr;
   bool fileOpened = false;
   // Room for the notes and, in the file, the closing line.
-  OutputBudget fileBudget{Logger::kLogFileLimit, Logger::kLogFileHardLimit, 512, "Log file"};
+  OutputBudget fileBudget{Logger::kLogFileLimit, Logger::kLogFileHardLimit, Logger::kLogFileRoom, "Log file"};
   OutputBudget stderrBudget{Logger::kStandardErrorLimit, Logger::kStandardErrorHardLimit, 256, "Standard error"};
+  // The file had no room left when this session opened it: not even the
+  // closing line goes in.
+  bool fileFullAtStart = false;
   bool shutDown = false;
   Qt::HANDLE mainThreadId = nullptr;
   QLoggingCategory::CategoryFilter previousFilter = nullptr;
@@ -208,6 +223,8 @@ void initLogFile(LoggerState& s)
   s.logFile = new QFile(s.logFilePath);
   s.fileOpened = Logger::openLogFile(*s.logFile, QDateTime::currentDateTime());
   if (s.fileOpened) {
+    s.fileBudget.startFrom(s.logFile->size());
+    s.fileFullAtStart = s.fileBudget.full();
     writeToLogFile(s, s.fileBudget.admit(QtCriticalMsg, s.header, s.linePrefix));
     return;
   }
@@ -397,7 +414,8 @@ bool Logger::openLogFile(QFile& file, const QDateTime& now)
     ::close(fd);
     return false;
   }
-  if (append)
+  // A file without room for another session gets no separator either.
+  if (append && info.st_size < kLogFileHardLimit - kLogFileRoom)
     file.write("\n\n\n");
   return true;
 }
@@ -481,7 +499,7 @@ void Logger::shutdown()
   s.shutDown = true;
   if (!s.logFile)
     return;
-  if (s.fileOpened)
+  if (s.fileOpened && !s.fileFullAtStart)
     s.logFile->write(s.linePrefix + "*** Logger shutdown ***\n");
   s.logFile->close();
   delete s.logFile;

@@ -23,12 +23,15 @@ class Logger
 public:
   // Only effective before the first message opens the file.
   static void setLogFilePath(const QString& path);
-  // What one process may write into the file and to standard error: every
-  // level up to the first limit, then warnings and critical messages up to
-  // the second, then nothing; a line in the output says when each is reached.
-  // The file also takes the header and the closing line.
+  // What the file may hold and what one process may write to standard
+  // error: every level up to the first limit, then warnings and critical
+  // messages up to the second, then nothing; a line in the output says when
+  // each is reached. The file's limits count what earlier sessions left in
+  // a file this one appends to; the last kLogFileRoom bytes below its second
+  // limit are kept for the notes and the closing line.
   static constexpr qint64 kLogFileLimit = 16 << 20;
   static constexpr qint64 kLogFileHardLimit = 32 << 20;
+  static constexpr qint64 kLogFileRoom = 512;
   static constexpr qint64 kStandardErrorLimit = 256 << 10;
   static constexpr qint64 kStandardErrorHardLimit = 768 << 10;
   // The path set, or "ORBEL.log" in the writable log folder.

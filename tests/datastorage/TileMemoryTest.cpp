@@ -302,9 +302,11 @@ TEST(TileMemory, RecycledBlocksAndRecordsComeBackInAddressOrder)
       int descents = 0;
       for (int i = 1; i < kCount; ++i)
         descents += address(again[std::size_t(i)]) < address(again[std::size_t(i - 1)]);
-      // One step back at most where one batch from the shelf ends and the
-      // next begins (batches of 64 here); scattered, about half the steps.
-      EXPECT_LE(descents, kCount / 32) << "class of " << bytes << " bytes, dropped " << order;
+      // None: the shelf is ordered as a whole before each batch leaves it.
+      // Each batch alone in order, with the shelf not, steps back once where
+      // one batch ends and the next begins (15 times here); scattered, about
+      // half the steps.
+      EXPECT_EQ(descents, 0) << "class of " << bytes << " bytes, dropped " << order;
       std::vector<void*> sortedAgain = again, sortedItems = items;
       std::sort(sortedAgain.begin(), sortedAgain.end());
       std::sort(sortedItems.begin(), sortedItems.end());

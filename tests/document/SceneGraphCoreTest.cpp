@@ -22,6 +22,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -70,6 +73,69 @@ public:
   }
   std::vector<SeenReport> reports;
   std::size_t validatedCount = 0;
+
+  // While holdNextFetch is set, the next job the work thread fetches waits
+  // before its RunJobs until letRun, and enabling returns only once a pending
+  // job has been fetched: the order a thread that wins the mutex race takes.
+  // A job prepared while a fetched one has not ended is counted.
+  void SetEnabled(bool on) override
+  {
+    cSceneGraph::SetEnabled(on);
+    if (!on || !holdNextFetch.load() || passes.load() == -1)
+      return;
+    std::unique_lock<std::mutex> lock(holdMutex);
+    EXPECT_TRUE(holdChanged.wait_for(lock, std::chrono::seconds(20), [this] { return fetched; }))
+      << "the enabled thread fetched no job";
+  }
+  void PutJob(const void* job) override
+  {
+    if (fetchedRunning.load())
+      preparedOverFetched.fetch_add(1);
+    cSceneGraph::PutJob(job);
+  }
+  bool FetchJobs() override
+  {
+    const bool some = cSceneGraph::FetchJobs();
+    // The main thread asks too, without the mutex, whether a job is left.
+    if (some && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+      fetchedRunning.store(true);
+      if (holdNextFetch.exchange(false)) {
+        holding = true;
+        std::lock_guard<std::mutex> lock(holdMutex);
+        fetched = true;
+        holdChanged.notify_all();
+      }
+    }
+    return some;
+  }
+  void RunJobs() override
+  {
+    if (holding) {
+      holding = false;
+      std::unique_lock<std::mutex> lock(holdMutex);
+      EXPECT_TRUE(holdChanged.wait_for(lock, std::chrono::seconds(20), [this] { return letRun; }))
+        << "the held job was never let run";
+    }
+    cSceneGraph::RunJobs();
+    fetchedRunning.store(false);
+  }
+  void letHeldJobRun()
+  {
+    std::lock_guard<std::mutex> lock(holdMutex);
+    letRun = true;
+    holdChanged.notify_all();
+  }
+
+  std::atomic<bool> holdNextFetch{false};
+  std::atomic<int> preparedOverFetched{0};
+
+private:
+  std::atomic<bool> fetchedRunning{false};
+  bool holding = false; // work thread only
+  std::mutex holdMutex;
+  std::condition_variable holdChanged;
+  bool fetched = false;
+  bool letRun = false;
 };
 
 // A root that draws nothing and, on its n-th render, waits until released
@@ -372,6 +438,30 @@ TEST_F(SceneGraphJob, ARestartDuringTheSecondPassEndsTheJobAndValidatesAgain)
   EXPECT_EQ(graph.reports[2].validatedBefore, 0u);
   EXPECT_TRUE(graph.cache.level(0).dirty.isEmpty());
   expectSamePlanes(graph.cache.level(0).plane, expectedComposite({layer}), "cache level 0");
+}
+
+TEST_F(SceneGraphJob, AJobLeftPendingIsReplacedBeforeTheThreadMayFetchIt)
+{
+  RasterLayer::ptr_t layer = makeLayer(2, kSize, QPoint(0, 0), 5);
+  setUp(graph, {nodeOf(layer)}, doc);
+  attachView();
+  primeDisplay();
+  ASSERT_FALSE(graph.IsEnabled());
+  // A job of level 1 posted to the disabled thread stays pending, as one
+  // does that a SetEnabled(false) overtook before the thread fetched it.
+  graph.requestedLevel = 1;
+  graph.PostJob(nullptr);
+  ASSERT_EQ(graph.jobLevel, 1);
+  ASSERT_NE(graph.passes.load(), -1);
+
+  graph.holdNextFetch = true;
+  graph.Validate(eSGViewResolution);
+  EXPECT_EQ(graph.preparedOverFetched.load(), 0) << "a job was prepared over one the work thread had fetched";
+  graph.letHeldJobRun();
+  ASSERT_TRUE(waitFor([&] { return !validated.empty(); }));
+  EXPECT_EQ(graph.reports.back().k, 2) << "the job of the validation, two passes at level 0";
+  EXPECT_TRUE(graph.cache.level(0).dirty.isEmpty());
+  expectDisplayShows(expectedComposite({layer}));
 }
 
 TEST_F(SceneGraphJob, JobsWithoutPassesMoveTheDisplayToTheirLevel)

@@ -19,7 +19,11 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <QThread>
+
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -146,75 +150,99 @@ struct Outcome
   HostImageData image;
 };
 
-// Ends a run that went wrong: the worker the host started first (it would
-// otherwise keep its window on the display), then the host.
-void stop(QProcess& host)
+// One session of halvane-host on an image, with settings of its own, up to
+// the window's first render. `failure` says what stopped it early.
+class WindowSession
 {
-  const QString pid = QString::number(host.processId());
-  const QByteArray children = readFile(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-  for (const QByteArray& child : children.split(' '))
-    if (const int id = child.trimmed().toInt(); id > 0)
-      ::kill(id, SIGKILL);
-  host.kill();
-  host.waitForFinished(10000);
-}
-
-Outcome applyThroughWindow(const QString& name, const HostImageData& input)
-{
-  Outcome out;
-  ScratchDir dir;
-  const QString imagePath = dir.file(name);
-  const QString outputPath = dir.file(QStringLiteral("returned.raw"));
-  const QString appLog = dir.file(QStringLiteral("app.log"));
-  std::string error;
-  if (!Orbel::HostSim::writeImageFile(imagePath.toStdString(), input, error)) {
-    out.failure = "cannot write the input: " + error;
-    return out;
-  }
-
-  // Settings of a run of its own, so a saved effect or layout from an
-  // earlier run changes nothing; Qt on the X display, not offscreen.
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  const QString home = dir.file(QStringLiteral("home"));
-  for (const char* sub : {"", "/config", "/data", "/state", "/cache", "/run"})
-    QDir().mkpath(home + QLatin1String(sub));
-  QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  env.insert(QStringLiteral("HOME"), home);
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-  env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
-  env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
-  // The build tree has no bundle folder: an empty presets folder of the
-  // run's own keeps the worker from asking about a missing one before its
-  // window shows. The filter's traces in the application log say when the
-  // first render is done.
-  QDir().mkpath(dir.file(QStringLiteral("resources/Presets")));
-  env.insert(QStringLiteral("HALVANE_RESOURCES_DIR"), dir.file(QStringLiteral("resources")));
-  env.insert(QStringLiteral("ORBEL_LOG_RULES"), QStringLiteral("default=warning"));
-  // Tests stay off the network: no news feed.
-  QDir().mkpath(home + QStringLiteral("/config/ORBEL"));
-  QFile settings(home + QStringLiteral("/config/ORBEL/Halvane.conf"));
-  if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nNoInternet=true\n") < 0) {
-    out.failure = "cannot write the run's settings";
-    return out;
-  }
-  settings.close();
-
-  QProcess host;
-  host.setProcessEnvironment(env);
-  host.setProcessChannelMode(QProcess::MergedChannels);
-  host.start(QStringLiteral(HALVANE_HOST_PATH),
-             {imagePath, QStringLiteral("--output"), outputPath, QStringLiteral("--app-log"), appLog});
-  if (!host.waitForStarted(30000)) {
-    out.failure = "halvane-host did not start";
-    return out;
-  }
-  const auto ended = [&host] { return host.state() == QProcess::NotRunning; };
+public:
   // Polls the condition until it holds, the host ends or the limit passes.
   enum class Wait { Holds, Ended, TimedOut };
-  const auto waitUntil = [&](int limitMs, const std::function<bool()>& condition) {
+
+  WindowSession(const QString& name, const HostImageData& input, const QStringList& extraArguments = {},
+                const QProcessEnvironment& extraEnvironment = {})
+  {
+    imagePath = dir.file(name);
+    outputPath = dir.file(QStringLiteral("returned.raw"));
+    appLog = dir.file(QStringLiteral("app.log"));
+    std::string error;
+    if (!Orbel::HostSim::writeImageFile(imagePath.toStdString(), input, error)) {
+      failure = "cannot write the input: " + error;
+      return;
+    }
+    // Settings of a run of its own, so a saved effect or layout from an
+    // earlier run changes nothing; Qt on the X display, not offscreen.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString home = dir.file(QStringLiteral("home"));
+    for (const char* sub : {"", "/config", "/data", "/state", "/cache", "/run"})
+      QDir().mkpath(home + QLatin1String(sub));
+    QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+    // The build tree has no bundle folder: an empty presets folder of the
+    // run's own keeps the worker from asking about a missing one before its
+    // window shows. The filter's traces in the application log say when the
+    // first render is done.
+    QDir().mkpath(dir.file(QStringLiteral("resources/Presets")));
+    env.insert(QStringLiteral("HALVANE_RESOURCES_DIR"), dir.file(QStringLiteral("resources")));
+    env.insert(QStringLiteral("ORBEL_LOG_RULES"), QStringLiteral("default=warning"));
+    env.insert(extraEnvironment);
+    // Tests stay off the network: no news feed.
+    QDir().mkpath(home + QStringLiteral("/config/ORBEL"));
+    QFile settings(home + QStringLiteral("/config/ORBEL/Halvane.conf"));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nNoInternet=true\n") < 0) {
+      failure = "cannot write the run's settings";
+      return;
+    }
+    settings.close();
+
+    host.setProcessEnvironment(env);
+    // Into a file, not a pipe: the worker inherits the host's output, and a
+    // pipe closed when the host ends would end a worker that writes a line
+    // after it.
+    printoutPath = dir.file(QStringLiteral("printout.txt"));
+    host.setProcessChannelMode(QProcess::MergedChannels);
+    host.setStandardOutputFile(printoutPath);
+    host.start(QStringLiteral(HALVANE_HOST_PATH),
+               QStringList{imagePath, QStringLiteral("--output"), outputPath, QStringLiteral("--app-log"), appLog} +
+                   extraArguments);
+    if (!host.waitForStarted(30000)) {
+      failure = "halvane-host did not start";
+      return;
+    }
+    // The document's name is in the window's title.
+    const QString title = QRegularExpression::escape(name);
+    Wait w = waitUntil(kWindowLimitMs, [&] {
+      const ProcessResult r =
+          xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+      window = QString::fromLatin1(r.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+      return r.exitCode == 0 && !window.isEmpty();
+    });
+    if (w != Wait::Holds) {
+      failWith(w, "window", kWindowLimitMs);
+      return;
+    }
+    // The filter notes its first finished render in the application log;
+    // Apply before that does nothing.
+    w = waitUntil(kRenderLimitMs, [&] { return readFile(appLog).contains("TransactionCommit( eTaskRun ).-"); });
+    if (w != Wait::Holds)
+      failWith(w, "first render", kRenderLimitMs);
+  }
+
+  ~WindowSession()
+  {
+    if (!ended())
+      stop();
+  }
+
+  bool ended() const { return host.state() == QProcess::NotRunning; }
+
+  Wait waitUntil(int limitMs, const std::function<bool()>& condition)
+  {
     const QDeadlineTimer deadline(limitMs);
     for (;;) {
       if (condition())
@@ -225,55 +253,76 @@ Outcome applyThroughWindow(const QString& name, const HostImageData& input)
       if (deadline.hasExpired())
         return Wait::TimedOut;
     }
-  };
-  const auto failWith = [&](Wait w, const char* what, int limitMs) {
-    out.failure = w == Wait::Ended ? std::string("halvane-host ended while waiting for the ") + what
-                                   : std::string("no ") + what + " within " + std::to_string(limitMs / 1000) + " s";
-  };
-
-  // The document's name is in the window's title.
-  QString window;
-  const QString title = QRegularExpression::escape(name);
-  Wait w = waitUntil(kWindowLimitMs, [&] {
-    const ProcessResult r =
-        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
-    window = QString::fromLatin1(r.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-    return r.exitCode == 0 && !window.isEmpty();
-  });
-  if (w != Wait::Holds) {
-    failWith(w, "window", kWindowLimitMs);
-  } else {
-    // The filter notes its first finished render in the application log;
-    // Apply before that does nothing.
-    w = waitUntil(kRenderLimitMs, [&] { return readFile(appLog).contains("TransactionCommit( eTaskRun ).-"); });
-    if (w != Wait::Holds)
-      failWith(w, "first render", kRenderLimitMs);
   }
+
+  void failWith(Wait w, const char* what, int limitMs)
+  {
+    failure = w == Wait::Ended ? std::string("halvane-host ended while waiting for the ") + what
+                               : std::string("no ") + what + " within " + std::to_string(limitMs / 1000) + " s";
+  }
+
+  // The processes the host started (the worker).
+  std::vector<pid_t> children() const
+  {
+    std::vector<pid_t> ids;
+    const QString pid = QString::number(host.processId());
+    const QByteArray list = readFile(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    for (const QByteArray& child : list.split(' '))
+      if (const int id = child.trimmed().toInt(); id > 0)
+        ids.push_back(pid_t(id));
+    return ids;
+  }
+
+  // Ends a run that went wrong: the worker the host started first (it would
+  // otherwise keep its window on the display), then the host.
+  void stop()
+  {
+    for (pid_t id : children())
+      ::kill(id, SIGKILL);
+    host.kill();
+    host.waitForFinished(10000);
+  }
+
+  ScratchDir dir;
+  QString imagePath, outputPath, appLog, printoutPath;
+  QProcess host;
+  QString window; // the X id of the window
+  std::string failure;
+};
+
+Outcome applyThroughWindow(const QString& name, const HostImageData& input)
+{
+  Outcome out;
+  WindowSession run(name, input);
+  out.failure = run.failure;
+  using Wait = WindowSession::Wait;
   if (out.failure.empty()) {
     // Keys go to the focused window: ask until the window has the focus.
-    w = waitUntil(kWindowLimitMs, [&] {
-      xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    const Wait w = run.waitUntil(kWindowLimitMs, [&] {
+      xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.window});
       const ProcessResult r = xdotool({QStringLiteral("getwindowfocus")});
-      return r.exitCode == 0 && QString::fromLatin1(r.standardOutput).trimmed() == window;
+      return r.exitCode == 0 && QString::fromLatin1(r.standardOutput).trimmed() == run.window;
     });
     if (w != Wait::Holds)
-      failWith(w, "keyboard focus", kWindowLimitMs);
+      run.failWith(w, "keyboard focus", kWindowLimitMs);
+    out.failure = run.failure;
   }
   if (out.failure.empty()) {
     const ProcessResult key =
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+s")});
     if (key.exitCode != 0)
       out.failure = "xdotool could not press Ctrl+S: " + key.standardError.toStdString();
-    else if (waitUntil(kApplyLimitMs, ended) == Wait::TimedOut)
+    else if (run.waitUntil(kApplyLimitMs, [&] { return run.ended(); }) == Wait::TimedOut)
       out.failure = "the session did not end within " + std::to_string(kApplyLimitMs / 1000) + " s of Apply";
   }
-  if (!ended())
-    stop(host);
-  out.printout = host.readAll();
+  if (!run.ended())
+    run.stop();
+  out.printout = readFile(run.printoutPath);
   if (!out.failure.empty())
-    out.printout += "\n-- the end of the application log:\n" + readFile(appLog).right(4000);
-  out.exitCode = host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
-  if (out.failure.empty() && !Orbel::HostSim::readImageFile(outputPath.toStdString(), out.image, error))
+    out.printout += "\n-- the end of the application log:\n" + readFile(run.appLog).right(4000);
+  out.exitCode = run.host.exitStatus() == QProcess::NormalExit ? run.host.exitCode() : -1;
+  std::string error;
+  if (out.failure.empty() && !Orbel::HostSim::readImageFile(run.outputPath.toStdString(), out.image, error))
     out.failure = "no image came back: " + error;
   return out;
 }
@@ -441,21 +490,26 @@ bool displayUsable()
   return xdotool({QStringLiteral("getdisplaygeometry")}).exitCode == 0;
 }
 
-} // namespace
-
-TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
+// A display of the test's own: window tests beside it on a shared display
+// would take the keyboard focus between the focus request and the key
+// press. The variables are the test process's own, so xdotool and the host
+// (and through it the worker) inherit them.
+void useOwnDisplay(OwnDisplay& display)
 {
-  // A display of the test's own: window tests beside it on a shared display
-  // would take the keyboard focus between the focus request and the key
-  // press. The variables are the test process's own, so xdotool and the host
-  // (and through it the worker) inherit them.
-  OwnDisplay display;
   std::string error;
   ASSERT_TRUE(display.start(error)) << error;
   qputenv("DISPLAY", display.name().toLatin1());
   qunsetenv("XAUTHORITY");
   ASSERT_TRUE(displayUsable()) << "no X display can be opened at " << qgetenv("DISPLAY").constData()
                                << " (is xdotool installed?)";
+}
+
+} // namespace
+
+TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
+{
+  OwnDisplay display;
+  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
 
   const QString tag = QString::number(QCoreApplication::applicationPid());
   std::vector<char> footprint;
@@ -497,6 +551,57 @@ TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
     EXPECT_EQ(t.changedOutside, 0) << figures;
     EXPECT_GT(t.changedInside, lit / 2) << "the effect is missing: " << figures;
   }
+}
+
+// A host killed while the window is open: the worker, orphaned, notices
+// within a few seconds, closes its window, sends nothing more and ends with
+// the lost host's exit code. The test adopts the orphan (a subreaper), so it
+// reads the worker's exit status itself.
+TEST(HostLostEndToEnd, AWorkerWhoseHostIsKilledUnderItsWindowEndsWithTheLostHostsCode)
+{
+  OwnDisplay display;
+  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  struct Unadopt
+  {
+    ~Unadopt() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  } unadopt;
+
+  const QString name = QStringLiteral("lost-%1.raw").arg(QCoreApplication::applicationPid());
+  ScratchDir logs;
+  const QString rpcLog = logs.file(QStringLiteral("rpc.log"));
+  QProcessEnvironment rpcLines;
+  rpcLines.insert(QStringLiteral("ORBEL_RPC_LOG"), QStringLiteral("1"));
+  WindowSession run(name, makeImage(3), {QStringLiteral("--rpc-log"), rpcLog}, rpcLines);
+  ASSERT_TRUE(run.failure.empty()) << run.failure << "\n" << readFile(run.appLog).right(4000).constData();
+  const std::vector<pid_t> workers = run.children();
+  ASSERT_EQ(workers.size(), 1u);
+  const pid_t worker = workers[0];
+
+  run.host.kill();
+  ASSERT_TRUE(run.host.waitForFinished(10000));
+  // Generous against a loaded machine: the worker asks every half second.
+  int status = 0;
+  pid_t reaped = 0;
+  const QDeadlineTimer deadline(20000);
+  while ((reaped = ::waitpid(worker, &status, WNOHANG)) == 0 && !deadline.hasExpired())
+    QThread::msleep(50);
+  if (reaped != worker) {
+    ::kill(worker, SIGKILL);
+    ::waitpid(worker, &status, 0);
+    FAIL() << "the worker was still running 20 s after its host was killed";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the lost host's exit code";
+
+  const QByteArray rpc = readFile(rpcLog);
+  const int gone = rpc.indexOf("### Slave: host is not running anymore");
+  ASSERT_GE(gone, 0) << rpc.right(4000).constData();
+  EXPECT_EQ(rpc.indexOf("send_message", gone), -1) << "sent to the gone host:\n" << rpc.mid(gone).constData();
+  EXPECT_TRUE(rpc.indexOf("Slave: host is not running anymore\n", gone + 10) > gone)
+      << "the error line" << rpc.mid(gone).constData();
+  const QByteArray app = readFile(run.appLog);
+  EXPECT_TRUE(app.contains("UI9, the host has gone")) << app.right(4000).constData();
 }
 
 }  // namespace file_ApplyEndToEndTest

@@ -535,6 +535,65 @@ TEST(Logger, AFloodIsCutAtTheLimitButLaterWarningsAreKept)
   EXPECT_TRUE(err.contains("the warning that mattered\n") && err.contains("a critical after the flood\n"));
 }
 
+// A log younger than a day is appended to: its limits count what earlier
+// sessions left there. Each row starts from a file of `held` bytes and runs
+// three sessions on it, each an info flood, a warning and a critical line.
+TEST(Logger, TheLimitsHoldForTheFileAcrossSessions)
+{
+  const QByteArray softNote = "*** Log file limit of 16777216 bytes reached: only warnings and critical messages "
+                              "are written here from now on ***";
+  const QByteArray hardNote = "*** Log file limit of 33554432 bytes reached: later messages are not written here ***";
+  struct Row
+  {
+    const char* name;
+    qint64 held;
+    int softNotes;    // per session
+    bool warningsKept;
+  };
+  const Row rows[] = {
+      {"below the first limit", Logger::kLogFileLimit - 8192, 1, true},
+      {"past the first limit", Logger::kLogFileLimit + 8192, 1, true},
+      // Room for a note, not for a header.
+      {"just below the second limit", Logger::kLogFileHardLimit - 600, 0, false},
+      {"full", Logger::kLogFileHardLimit - 100, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchDir dir;
+    const QString logPath = dir.file("app.log");
+    {
+      QFile held(logPath);
+      ASSERT_TRUE(held.open(QIODevice::WriteOnly) && held.resize(row.held));
+    }
+    qint64 before = row.held;
+    for (int session = 0; session < 3; ++session) {
+      floodInChild(dir, logPath, dir.file("stderr.txt"), [&](const QLoggingCategory& trace) {
+        for (int i = 0; i < 200; ++i)
+          qCInfo(trace).noquote() << QString("Marking widget %1 dirty ").arg(i) + QString(120, 'x');
+        qCWarning(trace).noquote() << "the warning of session" << session;
+        qCCritical(kernelLog()).noquote() << "the critical of session" << session;
+      });
+      const qint64 size = QFileInfo(logPath).size();
+      EXPECT_LE(size, Logger::kLogFileHardLimit) << "session " << session;
+      if (row.held > Logger::kLogFileHardLimit - Logger::kLogFileRoom) {
+        EXPECT_EQ(size, before) << "a full file takes nothing more, session " << session;
+      }
+      QFile log(logPath);
+      ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+      ASSERT_TRUE(log.seek(before));
+      const QByteArray added = log.readAll();
+      EXPECT_EQ(added.count(softNote), row.softNotes) << "session " << session;
+      EXPECT_EQ(added.contains(QByteArray("the warning of session ") + QByteArray::number(session)), row.warningsKept);
+      const int lastInfo = added.lastIndexOf("Marking widget");
+      if (lastInfo >= 0) {
+        EXPECT_LT(before + lastInfo, Logger::kLogFileLimit) << "an info line past the first limit";
+      }
+      EXPECT_LE(added.count(hardNote), 1);
+      before = size;
+    }
+  }
+}
+
 // Past the second limit nothing more is written, warnings included.
 TEST(Logger, AFloodOfWarningsStopsAtTheSecondLimit)
 {
