@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;图层参数&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;这些参数用于设置&lt;b&gt;闪光画笔&lt;/b&gt;所用的图层。图层的不透明度和混合模式可以随时更改，其他参数必须在使用画笔之前调整。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;图层参数&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;这些参数用于设置&lt;b&gt;星尘工具&lt;/b&gt;所用的图层。图层的不透明度和混合模式可以随时更改，其他参数必须在使用画笔之前调整。</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;元素参数&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;该组包含用&lt;b&gt;闪光画笔&lt;/b&gt;添加的元素的选项。请先调整这些设置，然后用画笔在图像上绘制。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;元素参数&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;该组包含用&lt;b&gt;星尘工具&lt;/b&gt;添加的元素的选项。请先调整这些设置，然后用画笔在图像上绘制。</translation>
     </message>
     <message>
         <source>Dust Type</source>

@@ -153,12 +153,12 @@
     <message>
         <source>11_Group</source>
         <translatorcomment>en:65b0291f30</translatorcomment>
-        <translation>Funkeln</translation>
+        <translation>Funken</translation>
     </message>
     <message>
         <source>12_Group</source>
         <translatorcomment>en:62c0cf6936</translatorcomment>
-        <translation>Fremde Lichter</translation>
+        <translation>Außerirdische Lichter</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sternenstaub-Werkzeug&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Malt Funkeln auf das Bild. Stellen Sie zuerst den Pinsel und das Funkeln im Bedienfeld &lt;b&gt;Werkzeugoptionen&lt;/b&gt; ein.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sternenstaub-Werkzeug&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Malt Funken auf das Bild. Stellen Sie zuerst den Pinsel und die Funken im Bedienfeld &lt;b&gt;Werkzeugoptionen&lt;/b&gt; ein.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -191,7 +191,7 @@
     <message>
         <source>btnEraser_HINT</source>
         <translatorcomment>en:f3bfa6f5cf</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Radierer&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Radiert Funkeln aus, das mit dem &lt;b&gt;Sternenstaub-Werkzeug&lt;/b&gt; gemalt wurde.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Radierer&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Radiert Funken aus, die mit dem &lt;b&gt;Sternenstaub-Werkzeug&lt;/b&gt; gemalt wurden.</translation>
     </message>
     <message>
         <source>Mask Brush</source>
@@ -240,7 +240,7 @@
         <source>No</source>
         <comment>Ring Type</comment>
         <translatorcomment>en:7393d4630e</translatorcomment>
-        <translation>Ganz</translation>
+        <translation>Vollständig</translation>
     </message>
     <message>
         <source>Ring 1</source>
@@ -610,7 +610,7 @@
         <source>Kind</source>
         <comment>DustTab</comment>
         <translatorcomment>en:2613fc96b7</translatorcomment>
-        <translation>Zusätzlich</translation>
+        <translation>Weitere</translation>
     </message>
     <message>
         <source>Ring Type</source>
@@ -620,7 +620,7 @@
     <message>
         <source>Creamy</source>
         <translatorcomment>en:900aa998d3</translatorcomment>
-        <translation>Weichzeichnen</translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Center Light</source>
@@ -779,7 +779,7 @@
     <message>
         <source>Seed</source>
         <translatorcomment>en:56beaa19da</translatorcomment>
-        <translation>Zufallswert</translation>
+        <translation>Startwert</translation>
     </message>
     <message>
         <source>Ring Wide</source>
@@ -919,7 +919,7 @@
     <message>
         <source>RelContrast</source>
         <translatorcomment>en:6aab2c5745</translatorcomment>
-        <translation>Ausblenden</translation>
+        <translation>Abklingen</translation>
     </message>
     <message>
         <source>Ellipse Count</source>
@@ -929,7 +929,7 @@
     <message>
         <source>Ellipse Edge</source>
         <translatorcomment>en:6aab2c5745</translatorcomment>
-        <translation>Ausblenden</translation>
+        <translation>Abklingen</translation>
     </message>
     <message>
         <source>Ellipse Chrome</source>
@@ -1111,7 +1111,7 @@
     <message>
         <source>Initial Scale:</source>
         <translatorcomment>en:f3fbb63de6</translatorcomment>
-        <translation>Anfangsgröße:</translation>
+        <translation>Anfangsskalierung:</translation>
     </message>
     <message>
         <source>Fit to view</source>
@@ -1270,7 +1270,7 @@ Inhalt ersetzen?</translation>
     <message>
         <source>btnAdvanced_HINT</source>
         <translatorcomment>en:06d0d4ac3f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Erweitert&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Alle Bedienfelder des Programms: Bearbeiten Sie den Effekt Element für Element, malen Sie Funkeln und Schutzbereiche.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Erweitert&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Alle Bedienfelder des Programms: Bearbeiten Sie den Effekt Element für Element, malen Sie Funken und Schutzbereiche.</translation>
     </message>
     <message>
         <source>Advanced</source>

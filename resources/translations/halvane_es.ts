@@ -108,7 +108,7 @@
     <message>
         <source>02_Group</source>
         <translatorcomment>en:eb2afc930e</translatorcomment>
-        <translation>Destellos y manchas</translation>
+        <translation>Reflejos y manchas</translation>
     </message>
     <message>
         <source>03_Group</source>
@@ -158,7 +158,7 @@
     <message>
         <source>12_Group</source>
         <translatorcomment>en:62c0cf6936</translatorcomment>
-        <translation>Luces extrañas</translation>
+        <translation>Luces alienígenas</translation>
     </message>
 </context>
 <context>
@@ -448,7 +448,7 @@
     <message>
         <source>Defaults</source>
         <translatorcomment>en:428819bf9e</translatorcomment>
-        <translation>Por defecto</translation>
+        <translation>Predeterminados</translation>
     </message>
     <message>
         <source>panelMasterOption_HINT</source>

@@ -45,22 +45,22 @@
     <message>
         <source>Error: presets folder %1 not found</source>
         <translatorcomment>en:05f80aee05</translatorcomment>
-        <translation>Dossier %1 introuvable !</translation>
+        <translation>Dossier %1 introuvable !</translation>
     </message>
     <message>
         <source>The group and its contents will be removed, you are assured?</source>
         <translatorcomment>en:48615d7c74</translatorcomment>
-        <translation>Voulez-vous supprimer le groupe avec tous ses effets ? </translation>
+        <translation>Voulez-vous supprimer le groupe avec tous ses effets ? </translation>
     </message>
     <message>
         <source>The preset will be removed, you are assured?</source>
         <translatorcomment>en:3c6dd61971</translatorcomment>
-        <translation>Voulez-vous supprimer l&apos;effet ? </translation>
+        <translation>Voulez-vous supprimer l&apos;effet ? </translation>
     </message>
     <message>
         <source>Cannot remove a file, remove a preset from the list?</source>
         <translatorcomment>en:bb1814481b</translatorcomment>
-        <translation>Impossible de supprimer le fichier. Retirer l&apos;effet de la liste ?</translation>
+        <translation>Impossible de supprimer le fichier. Retirer l&apos;effet de la liste ?</translation>
     </message>
     <message>
         <source>Import Halvane presets</source>
@@ -75,7 +75,7 @@
     <message>
         <source>It is &apos;blank&apos; preset</source>
         <translatorcomment>en:586cf5c576</translatorcomment>
-        <translation>C&apos;est un effet vide !</translation>
+        <translation>C&apos;est un effet vide !</translation>
     </message>
     <message>
         <source>XML document</source>
@@ -138,7 +138,7 @@
     <message>
         <source>08_Group</source>
         <translatorcomment>en:56409cb75d</translatorcomment>
-        <translation>Disque surréel</translation>
+        <translation>Disque surréaliste</translation>
     </message>
     <message>
         <source>09_Group</source>
@@ -158,7 +158,7 @@
     <message>
         <source>12_Group</source>
         <translatorcomment>en:62c0cf6936</translatorcomment>
-        <translation>Lumières étranges</translation>
+        <translation>Lumières extraterrestres</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@
     <message>
         <source>LightsTool_HINT</source>
         <translatorcomment>en:66b39b40e1</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Outil Lumières&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Faites glisser les extrémités de la ligne de lumière pour placer, mettre à l&apos;échelle et faire pivoter tout l&apos;effet ; faites glisser le point d&apos;un élément pour le déplacer le long de la ligne.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Outil Lumières&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Faites glisser les extrémités de la ligne de lumière pour placer, mettre à l&apos;échelle et faire pivoter tout l&apos;effet ; faites glisser le point d&apos;un élément pour le déplacer le long de la ligne.</translation>
     </message>
     <message>
         <source>Star Dust Tool</source>
@@ -201,7 +201,7 @@
     <message>
         <source>btnMaskBrush_HINT</source>
         <translatorcomment>en:5392ed37ea</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Pinceau de masque&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Peint une zone d&apos;exclusion : l&apos;effet n&apos;atteint pas les parties de l&apos;image qu&apos;elle recouvre.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Pinceau de masque&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Peint une zone d&apos;exclusion : l&apos;effet n&apos;atteint pas les parties de l&apos;image qu&apos;elle recouvre.</translation>
     </message>
     <message>
         <source>Mask Eraser</source>
@@ -368,7 +368,7 @@
     <message>
         <source>panelElementOption_HINT</source>
         <translatorcomment>en:d686827026</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Propriétés de l&apos;élément&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Modifiez les propriétés de l&apos;élément sélectionné. Certains réglages sont communs à la plupart des éléments ; chaque élément possède en outre un groupe de paramètres spécifiques.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Propriétés de l&apos;élément&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Modifiez les propriétés de l&apos;élément sélectionné. Certains réglages sont communs à la plupart des éléments ; chaque élément possède en outre un groupe de paramètres spécifiques.</translation>
     </message>
     <message>
         <source>Geometry</source>
@@ -403,7 +403,7 @@
     <message>
         <source>boxElementColors_HINT</source>
         <translatorcomment>en:e7690cfb87</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce groupe de paramètres permet de changer la couleur et la transparence de l&apos;élément sélectionné, ainsi que sa façon de se fondre avec les éléments situés en dessous.&lt;br&gt;&lt;i&gt;Remarque :&lt;/i&gt; pour les éléments &lt;strong&gt;Halo&lt;/strong&gt;, &lt;strong&gt;Taches lumineuses&lt;/strong&gt; et &lt;strong&gt;Taches lumineuses ovales&lt;/strong&gt;, seuls le &lt;strong&gt;Mode de fusion&lt;/strong&gt; et l&apos;&lt;strong&gt;Opacité&lt;/strong&gt; peuvent être changés. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Couleur&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce groupe de paramètres permet de changer la couleur et la transparence de l&apos;élément sélectionné, ainsi que sa façon de se fondre avec les éléments situés en dessous.&lt;br&gt;&lt;i&gt;Remarque :&lt;/i&gt; pour les éléments &lt;strong&gt;Halo&lt;/strong&gt;, &lt;strong&gt;Taches lumineuses&lt;/strong&gt; et &lt;strong&gt;Taches lumineuses ovales&lt;/strong&gt;, seuls le &lt;strong&gt;Mode de fusion&lt;/strong&gt; et l&apos;&lt;strong&gt;Opacité&lt;/strong&gt; peuvent être changés. </translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Paramètres du calque&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ces paramètres s&apos;appliquent au calque sur lequel peint l&apos;&lt;b&gt;Outil Poussière d&apos;étoiles&lt;/b&gt;. Vous pouvez changer l&apos;opacité et le mode de fusion du calque à tout moment ; les autres paramètres doivent être réglés avant d&apos;utiliser le pinceau.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Paramètres du calque&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ces paramètres s&apos;appliquent au calque sur lequel peint l&apos;&lt;b&gt;Outil Poussière d&apos;étoiles&lt;/b&gt;. Vous pouvez changer l&apos;opacité et le mode de fusion du calque à tout moment ; les autres paramètres doivent être réglés avant d&apos;utiliser le pinceau.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -610,7 +610,7 @@
         <source>Kind</source>
         <comment>DustTab</comment>
         <translatorcomment>en:2613fc96b7</translatorcomment>
-        <translation>Suppléments</translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Ring Type</source>
@@ -663,7 +663,7 @@
     <message>
         <source>PluginStart</source>
         <translatorcomment>en:adab6635a4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Halvane&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ajoutez des effets de lumière à votre image : choisissez un effet dans le panneau &lt;b&gt;Effets&lt;/b&gt;, puis faites glisser la ligne de lumière avec l&apos;&lt;b&gt;Outil Lumières&lt;/b&gt; pour le placer. Laissez le pointeur sur une commande pour lire ici son conseil.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Halvane&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ajoutez des effets de lumière à votre image : choisissez un effet dans le panneau &lt;b&gt;Effets&lt;/b&gt;, puis faites glisser la ligne de lumière avec l&apos;&lt;b&gt;Outil Lumières&lt;/b&gt; pour le placer. Laissez le pointeur sur une commande pour lire ici son conseil.</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -1111,7 +1111,7 @@
     <message>
         <source>Initial Scale:</source>
         <translatorcomment>en:f3fbb63de6</translatorcomment>
-        <translation>Échelle initiale :</translation>
+        <translation>Échelle initiale :</translation>
     </message>
     <message>
         <source>Fit to view</source>
@@ -1175,7 +1175,7 @@
     <message>
         <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
         <translatorcomment>en:7fae2bc158</translatorcomment>
-        <translation>L&apos;image est trop grande pour la mémoire de cet ordinateur : %1 x %2 pixels demandent environ %3 Mo, %4 Mo sont disponibles.</translation>
+        <translation>L&apos;image est trop grande pour la mémoire de cet ordinateur : %1 x %2 pixels demandent environ %3 Mo, %4 Mo sont disponibles.</translation>
     </message>
 </context>
 <context>
@@ -1193,14 +1193,14 @@
     <message>
         <source>To replace file&apos;s content by current state ?</source>
         <translatorcomment>en:8c662e1841</translatorcomment>
-        <translation>Voulez-vous remplacer le fichier ?</translation>
+        <translation>Voulez-vous remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Such workspace already is
 Replace contents?</source>
         <translatorcomment>en:b2808ced23</translatorcomment>
         <translation>Cet espace de travail existe déjà.
-Remplacer son contenu ?</translation>
+Remplacer son contenu ?</translation>
     </message>
     <message>
         <source>Show/Hide Effects Panel</source>
@@ -1245,7 +1245,7 @@ Remplacer son contenu ?</translation>
     <message>
         <source>btnShowProtective_HINT</source>
         <translatorcomment>en:ba90f8e864</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Afficher/masquer la zone d&apos;exclusion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Affiche ou masque les zones de protection peintes avec le &lt;b&gt;Pinceau de masque&lt;/b&gt; : l&apos;effet ne les atteint pas.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Afficher/masquer la zone d&apos;exclusion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Affiche ou masque les zones de protection peintes avec le &lt;b&gt;Pinceau de masque&lt;/b&gt; : l&apos;effet ne les atteint pas.</translation>
     </message>
     <message>
         <source>Show/Hide effect</source>
@@ -1260,7 +1260,7 @@ Remplacer son contenu ?</translation>
     <message>
         <source>btnExpress_HINT</source>
         <translatorcomment>en:72c9707b12</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Express&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Une fenêtre compacte : choisissez un effet prêt à l&apos;emploi, placez-le avec l&apos;&lt;b&gt;Outil Lumières&lt;/b&gt; et appliquez-le.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Express&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Une fenêtre compacte : choisissez un effet prêt à l&apos;emploi, placez-le avec l&apos;&lt;b&gt;Outil Lumières&lt;/b&gt; et appliquez-le.</translation>
     </message>
     <message>
         <source>Express</source>
@@ -1270,7 +1270,7 @@ Remplacer son contenu ?</translation>
     <message>
         <source>btnAdvanced_HINT</source>
         <translatorcomment>en:06d0d4ac3f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Avancé&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tous les panneaux du programme : modifiez l&apos;effet élément par élément, peignez des scintillements et des zones d&apos;exclusion.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Avancé&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Tous les panneaux du programme : modifiez l&apos;effet élément par élément, peignez des scintillements et des zones d&apos;exclusion.</translation>
     </message>
     <message>
         <source>Advanced</source>

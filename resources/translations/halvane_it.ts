@@ -234,7 +234,7 @@
     <message>
         <source>Tool Options</source>
         <translatorcomment>en:cb6e15ce20</translatorcomment>
-        <translation>Strumento</translation>
+        <translation>Opzioni strumento</translation>
     </message>
     <message>
         <source>No</source>
@@ -277,7 +277,7 @@
     <message>
         <source>Screen</source>
         <translatorcomment>en:5cc847f94f</translatorcomment>
-        <translation>Schermo</translation>
+        <translation>Scolora</translation>
     </message>
     <message>
         <source>Overlay</source>
@@ -513,7 +513,7 @@
     <message>
         <source>panelToolOption_HINT</source>
         <translatorcomment>en:d9aae630f1</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strumento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il pannello mostra le opzioni degli strumenti. Sono disponibili anche in un riquadro a comparsa che si apre facendo clic con il tasto destro sull&apos;immagine.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opzioni strumento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il pannello mostra le opzioni degli strumenti. Sono disponibili anche in un riquadro a comparsa che si apre facendo clic con il tasto destro sull&apos;immagine.</translation>
     </message>
     <message>
         <source>Brush Parameters</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri livello&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questi parametri modificano il livello su cui si usa il &lt;b&gt;Pennello scintille&lt;/b&gt;. Opacità e metodo di fusione del livello si possono cambiare in qualsiasi momento; gli altri parametri vanno regolati prima di usare il pennello.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri livello&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questi parametri modificano il livello su cui si usa il &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Opacità e metodo di fusione del livello si possono cambiare in qualsiasi momento; gli altri parametri vanno regolati prima di usare il pennello.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il gruppo contiene le opzioni degli elementi aggiunti con il &lt;b&gt;Pennello scintille&lt;/b&gt;. Regola queste impostazioni, poi dipingi con il pennello sull&apos;immagine.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il gruppo contiene le opzioni degli elementi aggiunti con il &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Regola queste impostazioni, poi dipingi con il pennello sull&apos;immagine.</translation>
     </message>
     <message>
         <source>Dust Type</source>

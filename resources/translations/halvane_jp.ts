@@ -287,7 +287,7 @@
     <message>
         <source>Lighten</source>
         <translatorcomment>en:3b06e60c9a</translatorcomment>
-        <translation>比較 (明)</translation>
+        <translation>比較（明）</translation>
     </message>
     <message>
         <source>Pass Through</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;レイヤーのパラメーター&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;きらめきブラシ&lt;/b&gt;で描くレイヤーを設定します。レイヤーの不透明度と描画モードはいつでも変更できます。その他のパラメーターはブラシを使う前に調整してください。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;レイヤーのパラメーター&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;スターダストツール&lt;/b&gt;で描くレイヤーを設定します。レイヤーの不透明度と描画モードはいつでも変更できます。その他のパラメーターはブラシを使う前に調整してください。</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;要素のパラメーター&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;きらめきブラシ&lt;/b&gt;で追加する要素のオプションです。設定を調整してから、画像の上をブラシでなぞってください。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;要素のパラメーター&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;スターダストツール&lt;/b&gt;で追加する要素のオプションです。設定を調整してから、画像の上をブラシでなぞってください。</translation>
     </message>
     <message>
         <source>Dust Type</source>

@@ -50,12 +50,12 @@
     <message>
         <source>The group and its contents will be removed, you are assured?</source>
         <translatorcomment>en:48615d7c74</translatorcomment>
-        <translation>Quer remover o grupo com todos os seus efeitos? </translation>
+        <translation>Pretende remover o grupo com todos os seus efeitos? </translation>
     </message>
     <message>
         <source>The preset will be removed, you are assured?</source>
         <translatorcomment>en:3c6dd61971</translatorcomment>
-        <translation>Quer remover o efeito? </translation>
+        <translation>Pretende remover o efeito? </translation>
     </message>
     <message>
         <source>Cannot remove a file, remove a preset from the list?</source>
@@ -224,7 +224,7 @@
     <message>
         <source>Element properties</source>
         <translatorcomment>en:ab52f1e8d4</translatorcomment>
-        <translation>Propriedades</translation>
+        <translation>Propriedades do elemento</translation>
     </message>
     <message>
         <source>Effects</source>
@@ -234,7 +234,7 @@
     <message>
         <source>Tool Options</source>
         <translatorcomment>en:cb6e15ce20</translatorcomment>
-        <translation>Ferramenta</translation>
+        <translation>Opções da ferramenta</translation>
     </message>
     <message>
         <source>No</source>
@@ -368,7 +368,7 @@
     <message>
         <source>panelElementOption_HINT</source>
         <translatorcomment>en:d686827026</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Propriedades&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Edite as propriedades do elemento selecionado. Algumas definições são iguais para a maioria dos elementos. Além disso, cada elemento tem um grupo de parâmetros especiais.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Propriedades do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Edite as propriedades do elemento selecionado. Algumas definições são iguais para a maioria dos elementos. Além disso, cada elemento tem um grupo de parâmetros especiais.</translation>
     </message>
     <message>
         <source>Geometry</source>
@@ -513,7 +513,7 @@
     <message>
         <source>panelToolOption_HINT</source>
         <translatorcomment>en:d9aae630f1</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ferramenta&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O painel mostra as opções das ferramentas. Também estão disponíveis numa caixa que surge ao clicar com o botão direito do rato na imagem.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Opções da ferramenta&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O painel mostra as opções das ferramentas. Também estão disponíveis numa caixa que surge ao clicar com o botão direito do rato na imagem.</translation>
     </message>
     <message>
         <source>Brush Parameters</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros da camada&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros alteram a camada em que o &lt;b&gt;Pincel de cintilações&lt;/b&gt; é usado. Pode alterar a opacidade e o modo de mistura da camada a qualquer momento. Os outros parâmetros têm de ser ajustados antes de usar o pincel.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros da camada&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros alteram a camada em que o &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt; é usado. Pode alterar a opacidade e o modo de mistura da camada a qualquer momento. Os outros parâmetros têm de ser ajustados antes de usar o pincel.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O grupo contém as opções dos elementos adicionados com o &lt;b&gt;Pincel de cintilações&lt;/b&gt;. Ajuste estas definições e depois pinte com o pincel sobre a imagem.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O grupo contém as opções dos elementos adicionados com o &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;. Ajuste estas definições e depois pinte com o pincel sobre a imagem.</translation>
     </message>
     <message>
         <source>Dust Type</source>
@@ -1193,7 +1193,7 @@
     <message>
         <source>To replace file&apos;s content by current state ?</source>
         <translatorcomment>en:8c662e1841</translatorcomment>
-        <translation>Quer substituir o ficheiro?</translation>
+        <translation>Pretende substituir o ficheiro?</translation>
     </message>
     <message>
         <source>Such workspace already is

@@ -224,7 +224,7 @@
     <message>
         <source>Element properties</source>
         <translatorcomment>en:ab52f1e8d4</translatorcomment>
-        <translation>Свойства</translation>
+        <translation>Свойства элемента</translation>
     </message>
     <message>
         <source>Effects</source>
@@ -234,7 +234,7 @@
     <message>
         <source>Tool Options</source>
         <translatorcomment>en:cb6e15ce20</translatorcomment>
-        <translation>Инструмент</translation>
+        <translation>Параметры инструмента</translation>
     </message>
     <message>
         <source>No</source>
@@ -292,7 +292,7 @@
     <message>
         <source>Pass Through</source>
         <translatorcomment>en:6207abf94d</translatorcomment>
-        <translation>Сквозной</translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Reset Transform</source>
@@ -368,17 +368,17 @@
     <message>
         <source>panelElementOption_HINT</source>
         <translatorcomment>en:d686827026</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Свойства&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Здесь изменяются свойства выбранного элемента. Некоторые настройки одинаковы для большинства элементов. Кроме того, у каждого элемента есть группа особых параметров.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Свойства элемента&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Здесь изменяются свойства выбранного элемента. Некоторые настройки одинаковы для большинства элементов. Кроме того, у каждого элемента есть группа особых параметров.</translation>
     </message>
     <message>
         <source>Geometry</source>
         <translatorcomment>en:e03f7bc96e</translatorcomment>
-        <translation>Положение &amp;&amp; размер</translation>
+        <translation>Положение и размер</translation>
     </message>
     <message>
         <source>boxElementGeometry_HINT</source>
         <translatorcomment>en:67ebeee87d</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Положение &amp; размер&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эта группа содержит параметры для настройки положения и размера светового элемента.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Положение и размер&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эта группа содержит параметры для настройки положения и размера светового элемента.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -458,7 +458,7 @@
     <message>
         <source>panelPresetList_HINT</source>
         <translatorcomment>en:c38036e155</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Эффекты &lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;На панели собраны готовые световые эффекты (заготовки), которые можно применить как есть или изменить. Сначала можно поупражняться на готовых эффектах, а затем создавать собственные.&lt;br&gt;Каждый световой эффект состоит из простых элементов. Сочетайте несколько элементов и настраивайте их положение и параметры.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Эффекты &lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;На панели собраны готовые световые эффекты (пресеты), которые можно применить как есть или изменить. Сначала можно поупражняться на готовых эффектах, а затем создавать собственные.&lt;br&gt;Каждый световой эффект состоит из простых элементов. Сочетайте несколько элементов и настраивайте их положение и параметры.</translation>
     </message>
     <message>
         <source>Not to load effect position</source>
@@ -513,7 +513,7 @@
     <message>
         <source>panelToolOption_HINT</source>
         <translatorcomment>en:d9aae630f1</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Инструмент&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;На панели показаны параметры инструментов. Они также доступны во всплывающем окне, которое открывается щелчком правой кнопкой мыши по изображению.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры инструмента&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;На панели показаны параметры инструментов. Они также доступны во всплывающем окне, которое открывается щелчком правой кнопкой мыши по изображению.</translation>
     </message>
     <message>
         <source>Brush Parameters</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры слоя&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют слой, на котором рисует &lt;b&gt;Кисть искр&lt;/b&gt;. Непрозрачность и режим наложения слоя можно менять в любой момент. Остальные параметры нужно настроить до начала рисования.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры слоя&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют слой, на котором рисует &lt;b&gt;Инструмент «Звёздная пыль»&lt;/b&gt;. Непрозрачность и режим наложения слоя можно менять в любой момент. Остальные параметры нужно настроить до начала рисования.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры элемента&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Группа содержит настройки элементов, добавляемых &lt;b&gt;Кистью искр&lt;/b&gt;. Задайте эти настройки, а затем рисуйте кистью по изображению.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры элемента&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Группа содержит настройки элементов, добавляемых &lt;b&gt;инструментом «Звёздная пыль»&lt;/b&gt;. Задайте эти настройки, а затем рисуйте кистью по изображению.</translation>
     </message>
     <message>
         <source>Dust Type</source>
@@ -1175,7 +1175,7 @@
     <message>
         <source>The image is too large for the memory of this computer: %1 x %2 pixels need about %3 MB, %4 MB are available.</source>
         <translatorcomment>en:7fae2bc158</translatorcomment>
-        <translation>Изображение слишком велико для памяти этого компьютера: для %1 x %2 пикселей нужно около %3 МБ, доступно %4 МБ.</translation>
+        <translation>Изображение слишком велико для памяти этого компьютера: для %1 × %2 пикс. нужно около %3 МБ, доступно %4 МБ.</translation>
     </message>
 </context>
 <context>

@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>您的设置文件 &quot;%1&quot; 已损坏：%2。</translation>
+        <translation>您的设置文件 “%1” 已损坏：%2。</translation>
     </message>
 </context>
 <context>

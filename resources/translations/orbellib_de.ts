@@ -42,7 +42,7 @@
     <message>
         <source>Blend If</source>
         <translatorcomment>en:5060e75d96</translatorcomment>
-        <translation>Mischen, wenn</translation>
+        <translation>Farbbereich</translation>
     </message>
     <message>
         <source>This Layer</source>
@@ -85,7 +85,7 @@
     <message>
         <source>Dissolve_HINT</source>
         <translatorcomment>en:82a16ac45b</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sprenkeln&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dieser Modus wirkt, wenn die Deckkraft unter 100% liegt. Mit sinkender Deckkraft werden zufällig Pixel der oberen Ebene ausgeblendet, und an ihrer Stelle erscheinen die Pixel der unteren Ebene. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sprenkeln&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dieser Modus wirkt, wenn die Deckkraft unter 100 % liegt. Mit sinkender Deckkraft werden zufällig Pixel der oberen Ebene ausgeblendet, und an ihrer Stelle erscheinen die Pixel der unteren Ebene. </translation>
     </message>
     <message>
         <source>Darken</source>
@@ -205,7 +205,7 @@
     <message>
         <source>SoftLight_HINT</source>
         <translatorcomment>en:59f107de7e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Weiches Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Das Bild wird abhängig von der Helligkeit der oberen Ebene verändert. Sind die Pixel der oberen Ebene heller als neutrales Grau (50%), wird das Bild aufgehellt; sind sie dunkler, wird die untere Ebene abgedunkelt. Ist die obere Ebene genau neutralgrau (50%), ändert sich nichts.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Weiches Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Das Bild wird abhängig von der Helligkeit der oberen Ebene verändert. Sind die Pixel der oberen Ebene heller als neutrales Grau (50 %), wird das Bild aufgehellt; sind sie dunkler, wird die untere Ebene abgedunkelt. Ist die obere Ebene genau neutralgrau (50 %), ändert sich nichts.</translation>
     </message>
     <message>
         <source>Hard Light</source>
@@ -215,7 +215,7 @@
     <message>
         <source>HardLight_HINT</source>
         <translatorcomment>en:c741c415ac</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hartes Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ähnlich wie beim vorigen Modus wird das Bild abgedunkelt (Multiplizieren), wenn die Pixel der oberen Ebene dunkler als neutrales Grau sind, und aufgehellt (Negativ multiplizieren), wenn sie heller sind. Der Farbkontrast ist stärker als bei Weiches Licht. Ist die obere Ebene genau neutralgrau (50%), ändert sich nichts.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Hartes Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ähnlich wie beim vorigen Modus wird das Bild abgedunkelt (Multiplizieren), wenn die Pixel der oberen Ebene dunkler als neutrales Grau sind, und aufgehellt (Negativ multiplizieren), wenn sie heller sind. Der Farbkontrast ist stärker als bei Weiches Licht. Ist die obere Ebene genau neutralgrau (50 %), ändert sich nichts.</translation>
     </message>
     <message>
         <source>Linear Light</source>
@@ -225,7 +225,7 @@
     <message>
         <source>LinearLight_HINT</source>
         <translatorcomment>en:0924c1285f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lineares Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ist die Farbe eines Pixels der oberen Ebene heller als 50% Grau, wird das Bild durch mehr Helligkeit aufgehellt. Ist sie dunkler als 50% Grau, wird das Bild durch weniger Helligkeit abgedunkelt. Ist die obere Ebene 50% grau, ändert sich nichts.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lineares Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ist die Farbe eines Pixels der oberen Ebene heller als 50 % Grau, wird das Bild durch mehr Helligkeit aufgehellt. Ist sie dunkler als 50 % Grau, wird das Bild durch weniger Helligkeit abgedunkelt. Ist die obere Ebene 50 % grau, ändert sich nichts.</translation>
     </message>
     <message>
         <source>Vivid Light</source>
@@ -235,7 +235,7 @@
     <message>
         <source>VividLight_HINT</source>
         <translatorcomment>en:e13ec870cd</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strahlendes Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ist die Farbe eines Pixels der oberen Ebene dunkler als 50% Grau, wird das Bild durch mehr Kontrast abgedunkelt. Ist sie heller als 50% Grau, wird das Bild durch weniger Kontrast aufgehellt. Ist die obere Ebene 50% grau, ändert sich nichts.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strahlendes Licht&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ist die Farbe eines Pixels der oberen Ebene dunkler als 50 % Grau, wird das Bild durch mehr Kontrast abgedunkelt. Ist sie heller als 50 % Grau, wird das Bild durch weniger Kontrast aufgehellt. Ist die obere Ebene 50 % grau, ändert sich nichts.</translation>
     </message>
     <message>
         <source>Pin Light</source>
@@ -245,7 +245,7 @@
     <message>
         <source>PinLight_HINT</source>
         <translatorcomment>en:cc4e2ac3b2</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lichtpunkt&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ist die Farbe eines Pixels der oberen Ebene heller als 50% Grau, werden die dunkleren Pixel der unteren Ebene ersetzt und die helleren bleiben unverändert. Ist sie dunkler als 50% Grau, werden die helleren Pixel der unteren Ebene ersetzt und die dunkleren bleiben unverändert. Der Modus eignet sich für Spezialeffekte.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lichtpunkt&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ist die Farbe eines Pixels der oberen Ebene heller als 50 % Grau, werden die dunkleren Pixel der unteren Ebene ersetzt und die helleren bleiben unverändert. Ist sie dunkler als 50 % Grau, werden die helleren Pixel der unteren Ebene ersetzt und die dunkleren bleiben unverändert. Der Modus eignet sich für Spezialeffekte.</translation>
     </message>
     <message>
         <source>Hard Mix</source>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>Ihre Einstellungsdatei &quot;%1&quot; war beschädigt: %2.</translation>
+        <translation>Ihre Einstellungsdatei „%1“ war beschädigt: %2.</translation>
     </message>
 </context>
 <context>

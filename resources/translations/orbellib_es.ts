@@ -85,7 +85,7 @@
     <message>
         <source>Dissolve_HINT</source>
         <translatorcomment>en:82a16ac45b</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Disolver&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este modo actúa cuando la opacidad es inferior al 100%. Al bajar la opacidad se ocultan al azar píxeles de la capa superior y en su lugar aparecen los píxeles de la capa inferior. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Disolver&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este modo actúa cuando la opacidad es inferior al 100 %. Al bajar la opacidad se ocultan al azar píxeles de la capa superior y en su lugar aparecen los píxeles de la capa inferior. </translation>
     </message>
     <message>
         <source>Darken</source>
@@ -205,7 +205,7 @@
     <message>
         <source>SoftLight_HINT</source>
         <translatorcomment>en:59f107de7e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz suave&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;La imagen cambia según el brillo de la capa superior. Si los píxeles de la capa superior son más claros que el gris neutro (50%), la imagen se aclara; si son más oscuros, la capa inferior se oscurece. Si la capa superior es gris neutro exacto (50%), no hay ningún efecto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz suave&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;La imagen cambia según el brillo de la capa superior. Si los píxeles de la capa superior son más claros que el gris neutro (50 %), la imagen se aclara; si son más oscuros, la capa inferior se oscurece. Si la capa superior es gris neutro exacto (50 %), no hay ningún efecto.</translation>
     </message>
     <message>
         <source>Hard Light</source>
@@ -215,7 +215,7 @@
     <message>
         <source>HardLight_HINT</source>
         <translatorcomment>en:c741c415ac</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz fuerte&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Como en el modo anterior, la imagen se oscurece (Multiplicar) si los píxeles de la capa superior son más oscuros que el gris neutro y se aclara (Trama) si son más claros. El contraste de los colores es mayor que en Luz suave. Si la capa superior es gris neutro exacto (50%), no hay ningún efecto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz fuerte&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Como en el modo anterior, la imagen se oscurece (Multiplicar) si los píxeles de la capa superior son más oscuros que el gris neutro y se aclara (Trama) si son más claros. El contraste de los colores es mayor que en Luz suave. Si la capa superior es gris neutro exacto (50 %), no hay ningún efecto.</translation>
     </message>
     <message>
         <source>Linear Light</source>
@@ -225,7 +225,7 @@
     <message>
         <source>LinearLight_HINT</source>
         <translatorcomment>en:0924c1285f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz lineal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si el color de un píxel de la capa superior es más claro que el gris al 50%, la imagen se aclara al aumentar el brillo. Si es más oscuro que el gris al 50%, la imagen se oscurece al disminuir el brillo. Si la capa superior es gris al 50%, no hay ningún efecto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz lineal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si el color de un píxel de la capa superior es más claro que el gris al 50 %, la imagen se aclara al aumentar el brillo. Si es más oscuro que el gris al 50 %, la imagen se oscurece al disminuir el brillo. Si la capa superior es gris al 50 %, no hay ningún efecto.</translation>
     </message>
     <message>
         <source>Vivid Light</source>
@@ -235,7 +235,7 @@
     <message>
         <source>VividLight_HINT</source>
         <translatorcomment>en:e13ec870cd</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz intensa&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si el color de un píxel de la capa superior es más oscuro que el gris al 50%, la imagen se oscurece al aumentar el contraste. Si es más claro que el gris al 50%, la imagen se aclara al disminuir el contraste. Si la capa superior es gris al 50%, no hay ningún efecto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz intensa&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si el color de un píxel de la capa superior es más oscuro que el gris al 50 %, la imagen se oscurece al aumentar el contraste. Si es más claro que el gris al 50 %, la imagen se aclara al disminuir el contraste. Si la capa superior es gris al 50 %, no hay ningún efecto.</translation>
     </message>
     <message>
         <source>Pin Light</source>
@@ -245,7 +245,7 @@
     <message>
         <source>PinLight_HINT</source>
         <translatorcomment>en:cc4e2ac3b2</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz focal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si el color de un píxel de la capa superior es más claro que el gris al 50%, se sustituyen los píxeles más oscuros de la capa inferior y los más claros no cambian. Si es más oscuro que el gris al 50%, se sustituyen los píxeles más claros de la capa inferior y los más oscuros no cambian. El modo sirve para añadir efectos especiales.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luz focal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si el color de un píxel de la capa superior es más claro que el gris al 50 %, se sustituyen los píxeles más oscuros de la capa inferior y los más claros no cambian. Si es más oscuro que el gris al 50 %, se sustituyen los píxeles más claros de la capa inferior y los más oscuros no cambian. El modo sirve para añadir efectos especiales.</translation>
     </message>
     <message>
         <source>Hard Mix</source>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>Su archivo de ajustes &quot;%1&quot; estaba dañado: %2.</translation>
+        <translation>Su archivo de ajustes «%1» estaba dañado: %2.</translation>
     </message>
 </context>
 <context>

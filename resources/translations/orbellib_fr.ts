@@ -75,7 +75,7 @@
     <message>
         <source>Normal_HINT</source>
         <translatorcomment>en:fca22929eb</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Normal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Le calque actif n&apos;agit pas sur le calque inférieur : tous les pixels du calque supérieur s&apos;affichent normalement. Dans ce mode, seule l&apos;opacité permet un mélange.  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Normal&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Le calque actif n&apos;agit pas sur le calque inférieur : tous les pixels du calque supérieur s&apos;affichent normalement. Dans ce mode, seule l&apos;opacité permet un mélange.  </translation>
     </message>
     <message>
         <source>Dissolve</source>
@@ -85,7 +85,7 @@
     <message>
         <source>Dissolve_HINT</source>
         <translatorcomment>en:82a16ac45b</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fondu&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce mode agit lorsque l&apos;opacité est inférieure à 100%. En baissant l&apos;opacité, des pixels du calque supérieur sont masqués au hasard et les pixels du calque inférieur apparaissent à leur place. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Fondu&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce mode agit lorsque l&apos;opacité est inférieure à 100 %. Lorsque l&apos;opacité baisse, des pixels du calque supérieur sont masqués au hasard et les pixels du calque inférieur apparaissent à leur place. </translation>
     </message>
     <message>
         <source>Darken</source>
@@ -195,7 +195,7 @@
     <message>
         <source>Overlay_HINT</source>
         <translatorcomment>en:d38acae472</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Incrustation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce mode associe les effets des modes Produit et Superposition en mêlant le calque supérieur au calque inférieur. Le résultat dépend de la luminosité des pixels des calques : si les pixels du calque inférieur sont plus sombres que ceux du calque supérieur, l&apos;image s&apos;assombrit (Produit) ; s&apos;ils sont plus clairs, l&apos;image s&apos;éclaircit (Superposition).  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Incrustation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce mode associe les effets des modes Produit et Superposition en mêlant le calque supérieur au calque inférieur. Le résultat dépend de la luminosité des pixels des calques : si les pixels du calque inférieur sont plus sombres que ceux du calque supérieur, l&apos;image s&apos;assombrit (Produit) ; s&apos;ils sont plus clairs, l&apos;image s&apos;éclaircit (Superposition).  </translation>
     </message>
     <message>
         <source>Soft Light</source>
@@ -205,7 +205,7 @@
     <message>
         <source>SoftLight_HINT</source>
         <translatorcomment>en:59f107de7e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière tamisée&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;L&apos;image est modifiée selon la luminosité du calque supérieur. Si les pixels du calque supérieur sont plus clairs qu&apos;un gris neutre (50%), l&apos;image s&apos;éclaircit ; s&apos;ils sont plus sombres, le calque inférieur s&apos;assombrit. Si le calque supérieur est exactement gris neutre (50%), rien ne change.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière tamisée&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;L&apos;image est modifiée selon la luminosité du calque supérieur. Si les pixels du calque supérieur sont plus clairs qu&apos;un gris neutre (50 %), l&apos;image s&apos;éclaircit ; s&apos;ils sont plus sombres, le calque inférieur s&apos;assombrit. Si le calque supérieur est exactement gris neutre (50 %), rien ne change.</translation>
     </message>
     <message>
         <source>Hard Light</source>
@@ -215,7 +215,7 @@
     <message>
         <source>HardLight_HINT</source>
         <translatorcomment>en:c741c415ac</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière crue&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Comme dans le mode précédent, l&apos;image s&apos;assombrit (Produit) si les pixels du calque supérieur sont plus sombres qu&apos;un gris neutre, et s&apos;éclaircit (Superposition) s&apos;ils sont plus clairs. Le contraste des couleurs est plus fort qu&apos;en mode Lumière tamisée. Si le calque supérieur est exactement gris neutre (50%), rien ne change.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière crue&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Comme dans le mode précédent, l&apos;image s&apos;assombrit (Produit) si les pixels du calque supérieur sont plus sombres qu&apos;un gris neutre, et s&apos;éclaircit (Superposition) s&apos;ils sont plus clairs. Le contraste des couleurs est plus fort qu&apos;en mode Lumière tamisée. Si le calque supérieur est exactement gris neutre (50 %), rien ne change.</translation>
     </message>
     <message>
         <source>Linear Light</source>
@@ -225,7 +225,7 @@
     <message>
         <source>LinearLight_HINT</source>
         <translatorcomment>en:0924c1285f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière linéaire&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si la couleur d&apos;un pixel du calque supérieur est plus claire qu&apos;un gris à 50%, l&apos;image s&apos;éclaircit par une hausse de la luminosité. Si elle est plus sombre qu&apos;un gris à 50%, l&apos;image s&apos;assombrit par une baisse de la luminosité. Si le calque supérieur est gris à 50%, rien ne change.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière linéaire&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si la couleur d&apos;un pixel du calque supérieur est plus claire qu&apos;un gris à 50 %, l&apos;image s&apos;éclaircit par une hausse de la luminosité. Si elle est plus sombre qu&apos;un gris à 50 %, l&apos;image s&apos;assombrit par une baisse de la luminosité. Si le calque supérieur est gris à 50 %, rien ne change.</translation>
     </message>
     <message>
         <source>Vivid Light</source>
@@ -235,7 +235,7 @@
     <message>
         <source>VividLight_HINT</source>
         <translatorcomment>en:e13ec870cd</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière vive&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si la couleur d&apos;un pixel du calque supérieur est plus sombre qu&apos;un gris à 50%, l&apos;image s&apos;assombrit par une hausse du contraste. Si elle est plus claire qu&apos;un gris à 50%, l&apos;image s&apos;éclaircit par une baisse du contraste. Si le calque supérieur est gris à 50%, rien ne change.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière vive&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si la couleur d&apos;un pixel du calque supérieur est plus sombre qu&apos;un gris à 50 %, l&apos;image s&apos;assombrit par une hausse du contraste. Si elle est plus claire qu&apos;un gris à 50 %, l&apos;image s&apos;éclaircit par une baisse du contraste. Si le calque supérieur est gris à 50 %, rien ne change.</translation>
     </message>
     <message>
         <source>Pin Light</source>
@@ -245,7 +245,7 @@
     <message>
         <source>PinLight_HINT</source>
         <translatorcomment>en:cc4e2ac3b2</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière ponctuelle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si la couleur d&apos;un pixel du calque supérieur est plus claire qu&apos;un gris à 50%, les pixels plus foncés du calque inférieur sont remplacés et les plus clairs restent inchangés. Si elle est plus sombre qu&apos;un gris à 50%, les pixels plus clairs du calque inférieur sont remplacés et les plus foncés restent inchangés. Ce mode sert à créer des effets spéciaux.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Lumière ponctuelle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Si la couleur d&apos;un pixel du calque supérieur est plus claire qu&apos;un gris à 50 %, les pixels plus foncés du calque inférieur sont remplacés et les plus clairs restent inchangés. Si elle est plus sombre qu&apos;un gris à 50 %, les pixels plus clairs du calque inférieur sont remplacés et les plus foncés restent inchangés. Ce mode sert à créer des effets spéciaux.</translation>
     </message>
     <message>
         <source>Hard Mix</source>
@@ -265,7 +265,7 @@
     <message>
         <source>Difference_HINT</source>
         <translatorcomment>en:636c63979f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Différence&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce mode affiche la différence de tons entre les contenus de deux calques. Les couleurs sont inversées selon la luminosité des pixels des calques supérieur et inférieur. Si le calque supérieur est blanc, les couleurs du calque inférieur sont inversées ; s&apos;il est noir, rien ne change.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Différence&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce mode affiche la différence de tons entre les contenus de deux calques. Les couleurs sont inversées selon la luminosité des pixels des calques supérieur et inférieur. Si le calque supérieur est blanc, les couleurs du calque inférieur sont inversées ; s&apos;il est noir, rien ne change.</translation>
     </message>
     <message>
         <source>Exclusion</source>
@@ -275,7 +275,7 @@
     <message>
         <source>Exclusion_HINT</source>
         <translatorcomment>en:ae11842b5f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Exclusion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Comme dans le mode précédent, l&apos;inversion des couleurs dépend de la luminosité des pixels des calques supérieur et inférieur. Les pixels de couleurs intermédiaires apparaissent en gris, ce qui réduit le contraste. La fusion avec du blanc inverse les couleurs du calque inférieur ; la fusion avec du noir n&apos;a aucun effet.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Exclusion&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Comme dans le mode précédent, l&apos;inversion des couleurs dépend de la luminosité des pixels des calques supérieur et inférieur. Les pixels de couleurs intermédiaires apparaissent en gris, ce qui réduit le contraste. La fusion avec du blanc inverse les couleurs du calque inférieur ; la fusion avec du noir n&apos;a aucun effet.</translation>
     </message>
     <message>
         <source>Subtract</source>
@@ -330,12 +330,12 @@
     <message>
         <source>Luminosity</source>
         <translatorcomment>en:30f4fabb90</translatorcomment>
-        <translation>Luminance</translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Luminosity_HINT</source>
         <translatorcomment>en:6d0f22e7cd</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminance&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dans ce mode, les pixels obtenus prennent la teinte et la saturation du calque inférieur et la luminosité du calque supérieur.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luminosité&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dans ce mode, les pixels obtenus prennent la teinte et la saturation du calque inférieur et la luminosité du calque supérieur.</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@
     <message>
         <source>BTN_OPTION_HINT</source>
         <translatorcomment>en:d6a97ca361</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Préférences&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ouvre les options : langue, thème et échelle de l&apos;interface.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Préférences&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ouvre les options : langue, thème et échelle de l&apos;interface.</translation>
     </message>
     <message>
         <source>Run</source>
@@ -616,7 +616,7 @@
     <message>
         <source>NAVIGATOR_HINT</source>
         <translatorcomment>en:cb715b49ef</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Navigation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Montre l&apos;image entière ; le cadre indique la partie visible dans la fenêtre. Faites glisser le cadre pour vous déplacer, ou changez l&apos;échelle ci-dessous.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Navigation&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Montre l&apos;image entière ; le cadre indique la partie visible dans la fenêtre. Faites glisser le cadre pour vous déplacer, ou changez l&apos;échelle ci-dessous.</translation>
     </message>
     <message>
         <source>Navigator</source>
@@ -650,28 +650,28 @@
         <source>Videocard &lt;%1&gt; not supported required caps:
 </source>
         <translatorcomment>en:75cbd4b030</translatorcomment>
-        <translation>La carte graphique &lt;%1&gt; n&apos;offre pas les capacités requises :
+        <translation>La carte graphique &lt;%1&gt; n&apos;offre pas les capacités requises :
 </translation>
     </message>
     <message>
         <source> Too small texture size: %1x%1
 </source>
         <translatorcomment>en:5f77bd2035</translatorcomment>
-        <translation> Taille de texture trop petite : %1x%1
+        <translation> Taille de texture trop petite : %1x%1
 </translation>
     </message>
     <message>
         <source> Not enough blend stages: %1
 </source>
         <translatorcomment>en:9c91bf67b1</translatorcomment>
-        <translation> Pas assez d&apos;étages de mélange : %1
+        <translation> Pas assez d&apos;étages de mélange : %1
 </translation>
     </message>
     <message>
         <source> Not supported texture format: %1
 </source>
         <translatorcomment>en:0617a25039</translatorcomment>
-        <translation> Format de texture non pris en charge : %1
+        <translation> Format de texture non pris en charge : %1
 </translation>
     </message>
     <message>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>Votre fichier de réglages &quot;%1&quot; était endommagé : %2.</translation>
+        <translation>Votre fichier de réglages « %1 » était endommagé : %2.</translation>
     </message>
 </context>
 <context>
@@ -756,22 +756,22 @@
     <message>
         <source>Do you want to apply the changes?</source>
         <translatorcomment>en:b12c189794</translatorcomment>
-        <translation>Voulez-vous appliquer les modifications ?</translation>
+        <translation>Voulez-vous appliquer les modifications ?</translation>
     </message>
     <message>
         <source>Do you want to save the changes?</source>
         <translatorcomment>en:8bab02accb</translatorcomment>
-        <translation>Voulez-vous enregistrer les modifications ?</translation>
+        <translation>Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Do you want to apply the changes to %1?</source>
         <translatorcomment>en:5eabd88589</translatorcomment>
-        <translation>Voulez-vous appliquer les modifications à %1 ?</translation>
+        <translation>Voulez-vous appliquer les modifications à %1 ?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1?</source>
         <translatorcomment>en:9f6912aa84</translatorcomment>
-        <translation>Voulez-vous enregistrer les modifications de %1 ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -834,7 +834,7 @@
     <message>
         <source>MotionAngle_HINT</source>
         <translatorcomment>en:3479ab156f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle l&apos;inclinaison de la ligne le long de laquelle l&apos;effet s&apos;étend sur l&apos;image. Aux valeurs 0 ou 180, le flou est horizontal ; à la valeur 90, il est vertical.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Angle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ce paramètre règle l&apos;inclinaison de la ligne le long de laquelle l&apos;effet s&apos;étend sur l&apos;image. Aux valeurs 0 ou 180, le flou est horizontal ; à la valeur 90, il est vertical.</translation>
     </message>
     <message>
         <source>Opacity</source>

@@ -150,12 +150,12 @@
     <message>
         <source>Screen</source>
         <translatorcomment>en:5cc847f94f</translatorcomment>
-        <translation>Schermo</translation>
+        <translation>Scolora</translation>
     </message>
     <message>
         <source>Screen_HINT</source>
         <translatorcomment>en:e98aaf2a1a</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Schermo&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il livello superiore schiarisce quello inferiore in base alla propria luminosità. Il nero del livello superiore diventa trasparente.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scolora&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il livello superiore schiarisce quello inferiore in base alla propria luminosità. Il nero del livello superiore diventa trasparente.</translation>
     </message>
     <message>
         <source>Color Dodge</source>
@@ -165,7 +165,7 @@
     <message>
         <source>ColorDodge_HINT</source>
         <translatorcomment>en:d59134c481</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scherma colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;In questo metodo l&apos;immagine del livello inferiore viene schiarita riducendo il contrasto in base al colore del livello superiore. Il nero del livello superiore diventa trasparente. Sulle zone chiare l&apos;effetto è ancora più forte che con Schermo.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Scherma colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;In questo metodo l&apos;immagine del livello inferiore viene schiarita riducendo il contrasto in base al colore del livello superiore. Il nero del livello superiore diventa trasparente. Sulle zone chiare l&apos;effetto è ancora più forte che con Scolora.</translation>
     </message>
     <message>
         <source>Linear Dodge</source>
@@ -195,7 +195,7 @@
     <message>
         <source>Overlay_HINT</source>
         <translatorcomment>en:d38acae472</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sovrapponi&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questo metodo unisce gli effetti di Moltiplica e Schermo, fondendo il livello superiore con quello inferiore. Il risultato dipende dalla luminosità dei pixel dei livelli fusi: se i pixel del livello inferiore sono più scuri di quelli del livello superiore, l&apos;immagine si scurisce (Moltiplica); se sono più chiari, l&apos;immagine si schiarisce (Schermo).  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Sovrapponi&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questo metodo unisce gli effetti di Moltiplica e Scolora, fondendo il livello superiore con quello inferiore. Il risultato dipende dalla luminosità dei pixel dei livelli fusi: se i pixel del livello inferiore sono più scuri di quelli del livello superiore, l&apos;immagine si scurisce (Moltiplica); se sono più chiari, l&apos;immagine si schiarisce (Scolora).  </translation>
     </message>
     <message>
         <source>Soft Light</source>
@@ -215,7 +215,7 @@
     <message>
         <source>HardLight_HINT</source>
         <translatorcomment>en:c741c415ac</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luce intensa&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Come nel metodo precedente, l&apos;immagine si scurisce (Moltiplica) se i pixel del livello superiore sono più scuri del grigio neutro e si schiarisce (Schermo) se sono più chiari. Il contrasto dei colori è maggiore che con Luce soffusa. Se il livello superiore è grigio neutro (esattamente 50%), non c&apos;è alcun effetto.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Luce intensa&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Come nel metodo precedente, l&apos;immagine si scurisce (Moltiplica) se i pixel del livello superiore sono più scuri del grigio neutro e si schiarisce (Scolora) se sono più chiari. Il contrasto dei colori è maggiore che con Luce soffusa. Se il livello superiore è grigio neutro (esattamente 50%), non c&apos;è alcun effetto.</translation>
     </message>
     <message>
         <source>Linear Light</source>
@@ -325,7 +325,7 @@
     <message>
         <source>Color_HINT</source>
         <translatorcomment>en:3441230506</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;In questo metodo i pixel risultanti prendono la luminosità dal livello inferiore e tonalità e saturazione dal livello superiore. È utile per colorare un&apos;immagine.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;In questo metodo i pixel risultanti prendono la luminosità dal livello inferiore e tonalità e saturazione dal livello superiore. È utile per il viraggio dell'immagine.</translation>
     </message>
     <message>
         <source>Luminosity</source>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>Il file delle impostazioni &quot;%1&quot; era danneggiato: %2.</translation>
+        <translation>Il file delle impostazioni «%1» era danneggiato: %2.</translation>
     </message>
 </context>
 <context>

@@ -90,12 +90,12 @@
     <message>
         <source>Darken</source>
         <translatorcomment>en:d7b6ff0543</translatorcomment>
-        <translation>比較 (暗)</translation>
+        <translation>比較（暗）</translation>
     </message>
     <message>
         <source>Darken_HINT</source>
         <translatorcomment>en:0fb67cfdcf</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;比較 (暗)&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、上のレイヤーが下のレイヤーより暗い色で表示されます。上のレイヤーの暗いピクセルはそのまま残り、白は透明になります。  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;比較（暗）&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、上のレイヤーが下のレイヤーより暗い色で表示されます。上のレイヤーの暗いピクセルはそのまま残り、白は透明になります。  </translation>
     </message>
     <message>
         <source>Multiply</source>
@@ -120,32 +120,32 @@
     <message>
         <source>Linear Burn</source>
         <translatorcomment>en:603a5d8a0e</translatorcomment>
-        <translation>焼き込み (リニア)</translation>
+        <translation>焼き込み（リニア）</translation>
     </message>
     <message>
         <source>LinearBurn_HINT</source>
         <translatorcomment>en:569cfe17b0</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;焼き込み (リニア)&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;焼き込みカラー&lt;/b&gt;と同じように働きますが、効果はより穏やかです。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;焼き込み（リニア）&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;&lt;b&gt;焼き込みカラー&lt;/b&gt;と同じように働きますが、効果はより穏やかです。</translation>
     </message>
     <message>
         <source>Darker Color</source>
         <translatorcomment>en:30ba187bdb</translatorcomment>
-        <translation>カラー比較 (暗)</translation>
+        <translation>カラー比較（暗）</translation>
     </message>
     <message>
         <source>DarkerColor_HINT</source>
         <translatorcomment>en:d4f6cb479e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー比較 (暗)&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上下のレイヤーのピクセルを比べて、暗い方を表示します。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー比較（暗）&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上下のレイヤーのピクセルを比べて、暗い方を表示します。</translation>
     </message>
     <message>
         <source>Lighten</source>
         <translatorcomment>en:3b06e60c9a</translatorcomment>
-        <translation>比較 (明)</translation>
+        <translation>比較（明）</translation>
     </message>
     <message>
         <source>Lighten_HINT</source>
         <translatorcomment>en:32482a388b</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;比較 (明)&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、上のレイヤーの明るい部分が下のレイヤーの暗い部分に置き換わります。上のレイヤーの明るいピクセルはそのまま残り、黒いピクセルは透明になります。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;比較（明）&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、上のレイヤーの明るい部分が下のレイヤーの暗い部分に置き換わります。上のレイヤーの明るいピクセルはそのまま残り、黒いピクセルは透明になります。</translation>
     </message>
     <message>
         <source>Screen</source>
@@ -170,22 +170,22 @@
     <message>
         <source>Linear Dodge</source>
         <translatorcomment>en:6216a854cf</translatorcomment>
-        <translation>覆い焼き (リニア)</translation>
+        <translation>覆い焼き（リニア）</translation>
     </message>
     <message>
         <source>LinearDodge_HINT</source>
         <translatorcomment>en:3db8870835</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;覆い焼き (リニア)&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;覆い焼きカラーと同じように働きますが、効果はより弱くなります。 </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;覆い焼き（リニア）&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;覆い焼きカラーと同じように働きますが、効果はより弱くなります。 </translation>
     </message>
     <message>
         <source>Lighter Color</source>
         <translatorcomment>en:bba57b6fef</translatorcomment>
-        <translation>カラー比較 (明)</translation>
+        <translation>カラー比較（明）</translation>
     </message>
     <message>
         <source>LighterColor_HINT</source>
         <translatorcomment>en:0af7f0d467</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー比較 (明)&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上下のレイヤーのピクセルを比べて、明るい方を表示します。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー比較（明）&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上下のレイヤーのピクセルを比べて、明るい方を表示します。</translation>
     </message>
     <message>
         <source>Overlay</source>
@@ -325,7 +325,7 @@
     <message>
         <source>Color_HINT</source>
         <translatorcomment>en:3441230506</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、結果のピクセルは下のレイヤーの輝度と、上のレイヤーのピクセルの色相と彩度を持ちます。画像の色調補正に使えます。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、結果のピクセルは下のレイヤーの輝度と、上のレイヤーのピクセルの色相と彩度を持ちます。画像の色付け（調色）に使えます。</translation>
     </message>
     <message>
         <source>Luminosity</source>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>設定ファイル &quot;%1&quot; が破損していました: %2。</translation>
+        <translation>設定ファイル 「%1」 が破損していました: %2。</translation>
     </message>
 </context>
 <context>

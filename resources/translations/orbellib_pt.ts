@@ -499,7 +499,7 @@
     <message>
         <source>Work Space in transaction</source>
         <translatorcomment>en:f498393c5f</translatorcomment>
-        <translation>Área de trabalho numa transação</translation>
+        <translation>A área de trabalho está a ser alterada</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,7 @@
     <message>
         <source>percent</source>
         <translatorcomment>en:56b2495454</translatorcomment>
-        <translation>percentagem</translation>
+        <translation>por cento</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>O ficheiro de definições &quot;%1&quot; estava danificado: %2.</translation>
+        <translation>O ficheiro de definições «%1» estava danificado: %2.</translation>
     </message>
 </context>
 <context>
@@ -756,22 +756,22 @@
     <message>
         <source>Do you want to apply the changes?</source>
         <translatorcomment>en:b12c189794</translatorcomment>
-        <translation>Quer aplicar as alterações?</translation>
+        <translation>Pretende aplicar as alterações?</translation>
     </message>
     <message>
         <source>Do you want to save the changes?</source>
         <translatorcomment>en:8bab02accb</translatorcomment>
-        <translation>Quer guardar as alterações?</translation>
+        <translation>Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Do you want to apply the changes to %1?</source>
         <translatorcomment>en:5eabd88589</translatorcomment>
-        <translation>Quer aplicar as alterações a %1?</translation>
+        <translation>Pretende aplicar as alterações a %1?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to %1?</source>
         <translatorcomment>en:9f6912aa84</translatorcomment>
-        <translation>Quer guardar as alterações a %1?</translation>
+        <translation>Pretende guardar as alterações a %1?</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -60,12 +60,12 @@
     <message>
         <source>Pass Through</source>
         <translatorcomment>en:6207abf94d</translatorcomment>
-        <translation>Сквозной</translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>PassThrough_HINT</source>
         <translatorcomment>en:66b96667cf</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Сквозной&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Этот режим можно выбрать для группы слоёв. Если в списке режимов наложения выбран режим &lt;b&gt;Сквозной&lt;/b&gt;, слои группы взаимодействуют друг с другом и с нижележащими слоями как обычно, будто они не сгруппированы.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Пропустить&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Этот режим можно выбрать для группы слоёв. Если в списке режимов наложения выбран режим &lt;b&gt;Пропустить&lt;/b&gt;, слои группы взаимодействуют друг с другом и с нижележащими слоями как обычно, будто они не сгруппированы.</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -330,12 +330,12 @@
     <message>
         <source>Luminosity</source>
         <translatorcomment>en:30f4fabb90</translatorcomment>
-        <translation>Светимость</translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Luminosity_HINT</source>
         <translatorcomment>en:6d0f22e7cd</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Светимость&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;В этом режиме итоговые пиксели получают цветовой тон и насыщенность нижнего слоя и яркость верхнего.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркость&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;В этом режиме итоговые пиксели получают цветовой тон и насыщенность нижнего слоя и яркость верхнего.</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>Файл настроек &quot;%1&quot; был повреждён: %2.</translation>
+        <translation>Файл настроек «%1» был повреждён: %2.</translation>
     </message>
 </context>
 <context>
