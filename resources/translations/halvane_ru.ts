@@ -32,7 +32,7 @@
     <message>
         <source>OK</source>
         <translatorcomment>en:9ce3bd4224</translatorcomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1131,7 +1131,7 @@
     <message>
         <source>OK</source>
         <translatorcomment>en:9ce3bd4224</translatorcomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

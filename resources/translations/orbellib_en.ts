@@ -723,6 +723,13 @@
     </message>
 </context>
 <context>
+    <name>StyleScale</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>Tools</name>
     <message>
         <source>A</source>

@@ -886,6 +886,14 @@
     </message>
 </context>
 <context>
+    <name>StyleScale</name>
+    <message>
+        <source>%1%</source>
+        <translatorcomment>en:afedef4092</translatorcomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>Tools</name>
     <message>
         <source>A</source>

@@ -325,7 +325,7 @@
     <message>
         <source>Color_HINT</source>
         <translatorcomment>en:3441230506</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;In questo metodo i pixel risultanti prendono la luminosità dal livello inferiore e tonalità e saturazione dal livello superiore. È utile per il viraggio dell'immagine.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Colore&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;In questo metodo i pixel risultanti prendono la luminosità dal livello inferiore e tonalità e saturazione dal livello superiore. È utile per il viraggio dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Luminosity</source>
@@ -883,6 +883,14 @@
         <source>ModernGray</source>
         <translatorcomment>en:ae1ef01432</translatorcomment>
         <translation>Scuro</translation>
+    </message>
+</context>
+<context>
+    <name>StyleScale</name>
+    <message>
+        <source>%1%</source>
+        <translatorcomment>en:afedef4092</translatorcomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -705,7 +705,7 @@
     <message>
         <source>Ok</source>
         <translatorcomment>en:b0a98216a3</translatorcomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
@@ -883,6 +883,14 @@
         <source>ModernGray</source>
         <translatorcomment>en:ae1ef01432</translatorcomment>
         <translation>Тёмная</translation>
+    </message>
+</context>
+<context>
+    <name>StyleScale</name>
+    <message>
+        <source>%1%</source>
+        <translatorcomment>en:afedef4092</translatorcomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
