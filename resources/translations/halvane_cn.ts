@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;锁定位置&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;勾选此复选框后，所有效果都将以&lt;b&gt;变换&lt;/b&gt;工具确定的同一位置和同一大小应用。 </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;锁定位置&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;勾选此复选框后，所有效果都将以&lt;b&gt;光效工具&lt;/b&gt;确定的同一位置和同一大小应用。 </translation>
     </message>
     <message>
         <source>View mode</source>

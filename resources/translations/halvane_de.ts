@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Position sperren&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Aktivieren Sie dieses Kontrollkästchen, um alle Effekte an derselben Position und in derselben Größe anzuwenden, die Sie mit dem Werkzeug &lt;b&gt;Transformieren&lt;/b&gt; festgelegt haben. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Position sperren&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Aktivieren Sie dieses Kontrollkästchen, um alle Effekte an derselben Position und in derselben Größe anzuwenden, die Sie mit dem &lt;b&gt;Lichtwerkzeug&lt;/b&gt; festgelegt haben. </translation>
     </message>
     <message>
         <source>View mode</source>

@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bloquear posición&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Active esta casilla para aplicar todos los efectos en la misma posición y con el mismo tamaño, definidos con la herramienta &lt;b&gt;Transformar&lt;/b&gt;. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bloquear posición&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Active esta casilla para aplicar todos los efectos en la misma posición y con el mismo tamaño, definidos con la &lt;b&gt;Herramienta Luces&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>View mode</source>

@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Verrouiller la position&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cochez cette case pour appliquer tous les effets à la même position et avec la même taille, définies avec l&apos;outil &lt;b&gt;Transformation&lt;/b&gt;. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Verrouiller la position&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cochez cette case pour appliquer tous les effets à la même position et avec la même taille, définies avec l&apos;&lt;b&gt;Outil Lumières&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>View mode</source>

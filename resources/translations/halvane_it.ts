@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Blocca posizione&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Attiva questa casella per applicare tutti gli effetti nella stessa posizione e con la stessa dimensione, definite con lo strumento &lt;b&gt;Trasforma&lt;/b&gt;. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Blocca posizione&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Attiva questa casella per applicare tutti gli effetti nella stessa posizione e con la stessa dimensione, definite con lo &lt;b&gt;Strumento luci&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>View mode</source>

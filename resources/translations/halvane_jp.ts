@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;位置を固定&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このチェックボックスをオンにすると、すべてのエフェクトが&lt;b&gt;変形&lt;/b&gt;ツールで決めた同じ位置、同じサイズで適用されます。 </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;位置を固定&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このチェックボックスをオンにすると、すべてのエフェクトが&lt;b&gt;ライトツール&lt;/b&gt;で決めた同じ位置、同じサイズで適用されます。 </translation>
     </message>
     <message>
         <source>View mode</source>

@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bloquear posição&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ative esta caixa para aplicar todos os efeitos na mesma posição e com o mesmo tamanho, definidos com a ferramenta &lt;b&gt;Transformar&lt;/b&gt;. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Bloquear posição&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Ative esta caixa para aplicar todos os efeitos na mesma posição e com o mesmo tamanho, definidos com a &lt;b&gt;Ferramenta de luzes&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>View mode</source>

@@ -468,7 +468,7 @@
     <message>
         <source>NoLoadEffPosition_HINT</source>
         <translatorcomment>en:56dc7efe69</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Закрепить положение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Включите этот флажок, чтобы применять все эффекты в одном и том же положении и с одним и тем же размером, заданными инструментом &lt;b&gt;Преобразование&lt;/b&gt;. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Закрепить положение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Включите этот флажок, чтобы применять все эффекты в одном и том же положении и с одним и тем же размером, заданными инструментом &lt;b&gt;Световая линия&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>View mode</source>
