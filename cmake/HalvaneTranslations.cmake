@@ -13,7 +13,10 @@
 #
 # Every halvane_<code>.ts and orbellib_<code>.ts in the folder is compiled in,
 # so a catalogue added there is offered by itself (after the next configure);
-# tools/check-translations.py checks the translated ones against English.
+# tools/check-translations.py checks the translated ones against English. A
+# qtbase_<code>.ts carries Qt's own texts (standard buttons, file dialogs)
+# where the system's Qt catalogue of that language lacks them or words them
+# otherwise; it is searched before Qt's.
 
 find_package(Qt5LinguistTools 5.15 REQUIRED)
 
@@ -21,7 +24,8 @@ set(HALVANE_CATALOGUE_DIR ${CMAKE_SOURCE_DIR}/resources/translations)
 set(HALVANE_APP_CATALOGUE ${HALVANE_CATALOGUE_DIR}/halvane_en.ts)
 set(HALVANE_LIB_CATALOGUE ${HALVANE_CATALOGUE_DIR}/orbellib_en.ts)
 file(GLOB HALVANE_CATALOGUES CONFIGURE_DEPENDS
-  ${HALVANE_CATALOGUE_DIR}/halvane_*.ts ${HALVANE_CATALOGUE_DIR}/orbellib_*.ts)
+  ${HALVANE_CATALOGUE_DIR}/halvane_*.ts ${HALVANE_CATALOGUE_DIR}/orbellib_*.ts
+  ${HALVANE_CATALOGUE_DIR}/qtbase_*.ts)
 list(SORT HALVANE_CATALOGUES)
 # The languages other than English with an application catalogue.
 set(HALVANE_TRANSLATED_LANGUAGES)

@@ -10,13 +10,19 @@ language with a catalogue in FOLDER is checked.
 Each catalogue must be a copy of the English one of the same name (the same
 contexts and messages in the same order) with every translation finished and
 not empty, keep the placeholders, accelerators, tags and entities of the
-English wording, and differ from the English wording unless the glossary's
-"Kept as in English" table lists the source text. Each fault is printed as
+English wording (tags in the English order, "&&" as in English, the same
+leading and trailing blanks and line breaks, no accelerator letter shared in
+one context where the English ones differ), use each glossary term marked
+"checked" where its English term occurs, record the English wording it was
+made from (tools/translation-sync.py stamp) and still match it, and differ
+from the English wording unless the glossary's "Kept as in English" table
+lists the source text. Each fault is printed as
 "catalogue: context / source text: what is wrong"; the exit status is 1 when
 there is any.
 """
 import collections
 import glob
+import hashlib
 import os
 import re
 import sys
@@ -39,6 +45,17 @@ TAG = re.compile(r"<[^<>]+>")
 ENTITY = re.compile(r"&(?:[A-Za-z]+|#[0-9]+|#x[0-9A-Fa-f]+);")
 # "&&" is a literal ampersand; "& " and entities are no accelerator either.
 ACCELERATOR = re.compile(r"&(?!&)(\S)")
+
+
+LONE_AMPERSAND = re.compile(r"&(?=\s|$)")
+STAMP = "en:"
+LEADING = re.compile(r"\A\s*")
+TRAILING = re.compile(r"\s*\Z")
+
+
+def english_hash(text):
+    # The same hash tools/translation-sync.py records.
+    return hashlib.sha1(text.encode("utf-8")).hexdigest()[:10]
 
 
 def accelerators(text):
@@ -77,11 +94,11 @@ def kept_sources(glossary, faults):
     sections = [line[3:].strip() for line in lines if line.startswith("## ")]
     if sections != ["Terms", "Kept as in English"]:
         faults.append("%s: the sections are %s, not Terms and Kept as in English" % (glossary, sections))
-    kept, inside = set(), False
+    kept, inside = set(), None
     for line in lines:
         if line.startswith("## "):
-            inside = line[3:].strip() == "Kept as in English"
-        elif inside and line.startswith("|"):
+            inside = line[3:].strip()
+        elif inside == "Kept as in English" and line.startswith("|"):
             # The first cell, up to the first "|" outside the backticks.
             match = re.match(r"\|\s*`(.*?)`\s*\|", line)
             if match:
@@ -89,7 +106,48 @@ def kept_sources(glossary, faults):
     return kept
 
 
-def compare(code, english_path, path, kept, faults):
+def checked_terms(glossary):
+    """(English term, its translation) of the Terms rows whose note says "checked"."""
+    if not os.path.exists(glossary):
+        return []
+    terms, inside = [], False
+    with open(glossary, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith("## "):
+                inside = line[3:].strip() == "Terms"
+            elif inside and line.startswith("|") and not line.startswith("|---"):
+                cells = [c.strip() for c in line.strip().strip("|").split("|")]
+                if len(cells) >= 3 and re.search(r"\bchecked\b", cells[2]):
+                    terms.append((cells[0], cells[1]))
+    return terms
+
+
+def plain_words(text):
+    """The words of a wording as a reader sees them: no tags, no accelerators."""
+    return TAG.sub(" ", ENTITY.sub(" ", text)).replace("&&", "&").replace("&", "")
+
+
+def term_faults(english, text, terms):
+    """The checked terms whose English occurs in english but not the term in text."""
+    missing = []
+    words = plain_words(english).lower()
+    seen = plain_words(text).lower()
+    for term, wanted in terms:
+        if re.search(r"(?<!\w)%s(?!\w)" % re.escape(term.lower()), words) and wanted.lower() not in seen:
+            missing.append((term, wanted))
+    return missing
+
+
+def accelerator_clashes(name, entries, faults):
+    """Two texts of one context sharing a letter where their English letters differ."""
+    for i, (where_a, english_a, text_a) in enumerate(entries):
+        for where_b, english_b, text_b in entries[i + 1:]:
+            if english_a != english_b and text_a == text_b:
+                faults.append("%s: %s and %s: the same accelerator %r in one context, English %r and %r"
+                              % (name, where_a, where_b, text_a, english_a, english_b))
+
+
+def compare(code, english_path, path, kept, terms, faults):
     name = os.path.basename(path)
     language, plural_count = LANGUAGES[code]
     if not os.path.exists(path):
@@ -114,6 +172,8 @@ def compare(code, english_path, path, kept, faults):
             faults.append("%s: the messages are not in the English catalogue's order" % name)
     used = set()
     english_of = dict(english)
+    letters = collections.defaultdict(list)
+    records = {key: message for key, message in messages_with_records(path)}
     for key, translation in translated:
         if key not in english_of:
             continue
@@ -135,6 +195,26 @@ def compare(code, english_path, path, kept, faults):
                 if sorted(pattern.findall(text)) != sorted(pattern.findall(want)):
                     faults.append("%s: %s %s, English %s" % (where, what, pattern.findall(text),
                                                              pattern.findall(want)))
+                elif what == "tags" and pattern.findall(text) != pattern.findall(want):
+                    faults.append("%s: tags out of the English order %s, English %s"
+                                  % (where, pattern.findall(text), pattern.findall(want)))
+            # "&&" shows one "&" in a widget's text, two in rich text; a lone
+            # "&" before a blank shows nothing. A language may write the word
+            # for "and" instead.
+            literal, english_literal = ENTITY.sub("", text).count("&&"), ENTITY.sub("", want).count("&&")
+            if literal > english_literal:
+                faults.append("%s: %d literal \"&&\", English %d" % (where, literal, english_literal))
+            if len(LONE_AMPERSAND.findall(ENTITY.sub("", text).replace("&&", ""))) > \
+                    len(LONE_AMPERSAND.findall(ENTITY.sub("", want).replace("&&", ""))):
+                faults.append("%s: a lone \"&\" where English writes \"&&\" or none" % where)
+            for edge, pattern in (("leading", LEADING), ("trailing", TRAILING)):
+                found, wanted = pattern.search(text).group(), pattern.search(want).group()
+                if found != wanted:
+                    faults.append("%s: %s blanks %r, English %r" % (where, edge, found, wanted))
+            if text.count("\n") != want.count("\n"):
+                faults.append("%s: %d line break(s), English %d" % (where, text.count("\n"), want.count("\n")))
+            for term, wanted in term_faults(want, text, terms):
+                faults.append("%s: the glossary's %r for %r not used" % (where, wanted, term))
             keys = accelerators(want)
             have = accelerators(text)
             if len(have) != len(keys):
@@ -144,21 +224,43 @@ def compare(code, english_path, path, kept, faults):
                     faults.append("%s: accelerator not written (&%s)" % (where, keys[0].upper()))
             elif keys and not have[0].isalpha():
                 faults.append("%s: accelerator on %r, not a letter" % (where, have[0]))
+            if keys and len(have) == len(keys):
+                letters[key[0]].append((key[1], keys[0].lower(), have[0].lower()))
             if text in (want, key[1]):
                 if key[1] in kept:
                     used.add(key[1])
                 else:
                     faults.append("%s: identical to English and not kept in the glossary" % where)
+        record = records.get(key)
+        wording_now = "\x1f".join(source_text) if source_text else key[1]
+        if not record:
+            faults.append("%s: no record of the English it was made from" % where)
+        elif record != STAMP + english_hash(wording_now):
+            faults.append("%s: made from another English wording (%s); the English is now %r"
+                          % (where, record, wording_now))
+    for context, entries in sorted(letters.items()):
+        accelerator_clashes("%s: %s" % (name, context), entries, faults)
     return used
+
+
+def messages_with_records(path):
+    """(key, the translator comment's record) of each message."""
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            key = (name, message.findtext("source") or "", message.findtext("comment") or "",
+                   message.get("numerus") == "yes")
+            yield key, (message.findtext("translatorcomment") or "").strip()
 
 
 def check(folder, code, faults):
     glossary = os.path.join(folder, "glossary", code + ".md")
     kept = kept_sources(glossary, faults)
+    terms = checked_terms(glossary)
     used = set()
     for stem in STEMS:
         used |= compare(code, os.path.join(folder, stem + "_en.ts"),
-                        os.path.join(folder, "%s_%s.ts" % (stem, code)), kept, faults)
+                        os.path.join(folder, "%s_%s.ts" % (stem, code)), kept, terms, faults)
     for source in sorted(kept - used):
         print("%s: note: kept as in English but translated: %s" % (os.path.basename(glossary), source))
 

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>%1 %2 plugin (64bit)</source>
+        <translation>%1 %2 plugin (64bit)</translation>
+    </message>
+</context>
+<context>
     <name>DocumentTools</name>
     <message>
         <source>HandTool_HINT</source>
@@ -64,6 +71,14 @@
     <message>
         <source>Save path choosing</source>
         <translation>Save Effect</translation>
+    </message>
+    <message>
+        <source>Presets (*.xml)</source>
+        <translation>Presets (*.xml)</translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation>New group</translation>
     </message>
 </context>
 <context>
@@ -741,6 +756,18 @@
         <source>Ellipse Chrome</source>
         <translation>Spectrum</translation>
     </message>
+    <message>
+        <source>Glare Count</source>
+        <translation>Glare Count</translation>
+    </message>
+    <message>
+        <source>Glare Edge</source>
+        <translation>Glare Edge</translation>
+    </message>
+    <message>
+        <source>Glare Chrome</source>
+        <translation>Glare Chrome</translation>
+    </message>
 </context>
 <context>
     <name>LightElements</name>
@@ -1030,6 +1057,65 @@ Replace contents?</translation>
     <message>
         <source>Delete Workspace</source>
         <translation>Delete Workspace</translation>
+    </message>
+</context>
+<context>
+    <name>PresetFile</name>
+    <message>
+        <source>The file is not an &apos;Halvane_Preset&apos;</source>
+        <translation>The file is not an &apos;Halvane_Preset&apos;</translation>
+    </message>
+    <message>
+        <source>Parse error in file &apos;%1&apos;: %2</source>
+        <translation>Parse error in file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Not found &apos;%1&apos;</source>
+        <translation>Not found &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot read file &apos;%1&apos;: %2</source>
+        <translation>Cannot read file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Invalid format</source>
+        <translation>Invalid format</translation>
+    </message>
+    <message>
+        <source>Error: No element type</source>
+        <translation>Error: No element type</translation>
+    </message>
+    <message>
+        <source>Error: Unknown element type</source>
+        <translation>Error: Unknown element type</translation>
+    </message>
+    <message>
+        <source>The file is not an &apos;Halvane_Preset&apos; version 2.0</source>
+        <translation>The file is not an &apos;Halvane_Preset&apos; version 2.0</translation>
+    </message>
+    <message>
+        <source>Too many elements</source>
+        <translation>Too many elements</translation>
+    </message>
+    <message>
+        <source>Not thumbnail in file &apos;%1&apos;</source>
+        <translation>Not thumbnail in file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Invalid preset in file &apos;%1&apos;</source>
+        <translation>Invalid preset in file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot write file &apos;%1&apos;: %2</source>
+        <translation>Cannot write file &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>

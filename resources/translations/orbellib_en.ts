@@ -445,24 +445,24 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>&amp;help...</source>
-        <translation>&amp;help...</translation>
-    </message>
-    <message>
         <source>ORBEL web-site</source>
         <translation>ORBEL web-site</translation>
-    </message>
-    <message>
-        <source>About ORBEL</source>
-        <translation>About ORBEL</translation>
     </message>
     <message>
         <source>Preferences...</source>
         <translation>Preferences...</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
+        <source>%1 &amp;help...</source>
+        <translation>%1 &amp;help...</translation>
+    </message>
+    <message>
+        <source>About %1...</source>
+        <translation>About %1...</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <translation>Quit %1</translation>
     </message>
 </context>
 <context>
@@ -577,6 +577,25 @@
     <message>
         <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
         <translation>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</translation>
+    </message>
+</context>
+<context>
+    <name>PluginErrorMessage</name>
+    <message>
+        <source>RPC Error</source>
+        <translation>RPC Error</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
+        <translation>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
     </message>
 </context>
 <context>
@@ -713,6 +732,13 @@
     <message>
         <source>ModernGray</source>
         <translation>Dark</translation>
+    </message>
+</context>
+<context>
+    <name>StyleScale</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "RPC/RpcSlaveBroker.h"
 #include "platform/CocoaGlue.h"
 #include "platform/SystemInfo.h"
+#include "worker/LanguageSupport.h"
 #include "worker/Logger.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ int GlueMain(int argc, char** argv)
   // a write past the file-size limit as a failed write.
   Orbel::Platform::ignoreFileSizeSignal();
   Orbel::installCocoaApplication();
+  Orbel::installAlertTranslator();
 
   if (argc < 4 || !argv) {
     Orbel::showInstallMessage(argc, argv);

@@ -51,6 +51,14 @@ void installCocoaApplication()
 
 namespace {
 
+AlertTranslator g_alertTranslator = nullptr;
+
+// The literal texts below stay visible to lupdate, in their context.
+QString alertText(const char* context, const char* sourceText)
+{
+  return g_alertTranslator ? g_alertTranslator(context, sourceText) : QString::fromUtf8(sourceText);
+}
+
 // Runs a modal box on a widget application, creating a temporary one when
 // there is none yet. Returns false when no box could be shown, so the caller
 // falls back to standard error.
@@ -80,17 +88,24 @@ bool runModalBox(ShowBox&& show)
 
 } // namespace
 
+void setAlertTranslator(AlertTranslator translator)
+{
+  g_alertTranslator = translator;
+}
+
 void showRpcErrorAlert(const char* utf8Text)
 {
   const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
+  const QString title = alertText("PluginErrorMessage", QT_TRANSLATE_NOOP("PluginErrorMessage", "RPC Error"));
   const bool shown = runModalBox([&] {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("RPC Error"), QStringLiteral("RPC Error"));
+    QMessageBox box(QMessageBox::Critical, title, title);
     box.setInformativeText(text);
-    box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+    box.addButton(alertText("PluginErrorMessage", QT_TRANSLATE_NOOP("PluginErrorMessage", "Ok")),
+                  QMessageBox::AcceptRole);
     box.exec();
   });
   if (!shown)
-    std::fprintf(stderr, "RPC Error\n%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n%s\n", title.toUtf8().constData(), text.toUtf8().constData());
 }
 
 void showWarningAlert(const char* utf8Title, const char* utf8Text)
@@ -110,17 +125,21 @@ void systemLog(const char* text)
 void showInstallMessage(int argc, char** argv)
 {
   const char* context = "PluginErrorMessage";
-  const char* message = "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.";
+  const QString message = alertText(
+      context, QT_TRANSLATE_NOOP("PluginErrorMessage",
+                                 "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements."));
   if (Platform::hasInteractiveDisplay() && !QCoreApplication::instance()) {
     Platform::ensureUsableQtPlatform();
     QApplication app(argc, argv);
     if (Platform::hasInteractiveDisplay()) {
-      QMessageBox::critical(nullptr, QCoreApplication::translate(context, "Installation"),
-                            QCoreApplication::translate(context, message), QMessageBox::Ok);
+      const QString title = alertText(context, QT_TRANSLATE_NOOP("PluginErrorMessage", "Installation"));
+      QMessageBox box(QMessageBox::Critical, title, message);
+      box.addButton(alertText(context, QT_TRANSLATE_NOOP("PluginErrorMessage", "Ok")), QMessageBox::AcceptRole);
+      box.exec();
       return;
     }
   }
-  std::fprintf(stderr, "%s\n", QCoreApplication::translate(context, message).toUtf8().constData());
+  std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
 } // namespace Orbel

@@ -4,6 +4,8 @@
 // a QMessageBox when a display is reachable and to standard error otherwise,
 // so a headless run never blocks.
 
+#include <QString>
+
 namespace Orbel {
 
 // A hook that swallows the next left-mouse-up event and calls a callback
@@ -34,6 +36,13 @@ private:
 
 // Makes NSOrbelApplication the shared application. First call of the process.
 void installCocoaApplication();
+
+// Translates the alerts' own texts (title, button, the installation
+// message); null, the default, leaves them in English. The alerts can show
+// before any catalogue is loaded, so the worker sets one that knows the
+// user's stored language.
+using AlertTranslator = QString (*)(const char* context, const char* sourceText);
+void setAlertTranslator(AlertTranslator translator);
 
 // "RPC Error" alert with one "Ok" button; standard error when headless.
 void showRpcErrorAlert(const char* utf8Text);

@@ -3,6 +3,7 @@
 #include "platform/SystemInfo.h"
 #include "worker/ProductInfo.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -10,7 +11,8 @@
 
 void Orbel::Plugin::showAboutBox(QWidget* parent)
 {
-  const QString text = Orbel::productTitle() + QLatin1Char(' ') + Orbel::productFullVersion();
+  const QString text = QCoreApplication::translate("AboutBox", "%1 %2 plugin (64bit)")
+                           .arg(Orbel::productTitle(), Orbel::productBuild());
   if (!Orbel::Platform::hasInteractiveDisplay()) {
     std::fprintf(stderr, "About: %s\n", text.toUtf8().constData());
     return;

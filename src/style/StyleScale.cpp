@@ -285,7 +285,8 @@ void fillScaleCombo(QComboBox* combo)
   combo->insertSeparator(1);
   const double maximum = screenMaximum();
   const auto addPercent = [combo](double f) {
-    combo->addItem(QString::number(int(f * 100)) + QLatin1Char('%'), f);
+    // Languages set the percent sign their own way ("100 %").
+    combo->addItem(QCoreApplication::translate("StyleScale", "%1%").arg(int(f * 100)), f);
   };
   double f = 1.0;
   for (int i = 0; i < 4 && f <= maximum; ++i, f += 0.25)

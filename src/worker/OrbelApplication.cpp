@@ -2,6 +2,7 @@
 
 #include "platform/CocoaGlue.h"
 #include "platform/SystemInfo.h"
+#include "worker/LanguageSupport.h"
 #include "worker/Logger.h"
 #include "worker/ProductInfo.h"
 
@@ -58,17 +59,6 @@ const KnownLanguage kKnownLanguages[] = {
 };
 
 // Codes stored by older versions: one digit, or "sp" for Spanish.
-QString mapOldLanguageCode(const QString& code)
-{
-  if (code.size() == 1 && code.at(0) >= QLatin1Char('0') && code.at(0) <= QLatin1Char('9')) {
-    static const char* const byDigit[] = {"en", "de", "fr", "es", "ru", "it", "pt", "jp", "en", "en"};
-    return QLatin1String(byDigit[code.at(0).unicode() - '0']);
-  }
-  if (code == QLatin1String("sp"))
-    return QStringLiteral("es");
-  return code;
-}
-
 // A code belongs to the list only as a whole word: a fragment such as "e" or
 // an empty code would otherwise pass and name catalogues and web pages that
 // do not exist.
@@ -116,7 +106,25 @@ char g_preferredLanguage[3] = {'e', 'n', '\0'};
 bool isAsciiLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 bool isAsciiUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
+// The entries that name the product are whole sentences with the name as
+// %1: languages put it where their grammar wants it.
+QString makerProductName()
+{
+  return makerName() + QLatin1Char(' ') + productName();
+}
+
 } // namespace
+
+QString mapOldLanguageCode(const QString& code)
+{
+  if (code.size() == 1 && code.at(0) >= QLatin1Char('0') && code.at(0) <= QLatin1Char('9')) {
+    static const char* const byDigit[] = {"en", "de", "fr", "es", "ru", "it", "pt", "jp", "en", "en"};
+    return QLatin1String(byDigit[code.at(0).unicode() - '0']);
+  }
+  if (code == QLatin1String("sp"))
+    return QStringLiteral("es");
+  return code;
+}
 
 OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applicationName)
   : QApplication(argc, argv)
@@ -137,6 +145,7 @@ OrbelApplication::OrbelApplication(int& argc, char** argv, const QString& applic
   // their catalogues. The last installed is searched first.
   qCDebug(kernelLog, "OrbelApplication ctor: init translations");
   installTranslator(&m_qtTranslator);
+  installTranslator(&m_qtSupplementTranslator);
   installTranslator(&m_libTranslator);
   installTranslator(&m_appTranslator);
   qCDebug(kernelLog, "OrbelApplication ctor: translations done");
@@ -182,6 +191,7 @@ OrbelApplication::~OrbelApplication()
   syncSettings(m_settings.get());
   removeTranslator(&m_appTranslator);
   removeTranslator(&m_libTranslator);
+  removeTranslator(&m_qtSupplementTranslator);
   removeTranslator(&m_qtTranslator);
   unregisterSharedResources();
   qCDebug(kernelLog, "OrbelApplication dtor.+");
@@ -266,12 +276,17 @@ void OrbelApplication::switchLanguage(QString requested)
   const bool english = code == QLatin1String("en");
   loadCatalogue(m_qtTranslator, qtCatalogueName(code),
                 QLibraryInfo::location(QLibraryInfo::TranslationsPath), english);
+  // Qt's texts its own catalogue of the language lacks (the old Portuguese
+  // one has no standard buttons): most languages need none.
+  loadCatalogue(m_qtSupplementTranslator, QStringLiteral("qtbase_") + code, QString::fromLatin1(kTranslationsFolder),
+                true);
   loadCatalogue(m_libTranslator, QStringLiteral("orbellib_") + code, QString::fromLatin1(kTranslationsFolder), false);
   loadCatalogue(m_appTranslator, catalogueStem() + QLatin1Char('_') + code, QString::fromLatin1(kTranslationsFolder),
                 false);
 
   settingsGroup(QString()).setValue(QStringLiteral("LangNo"), code);
   m_currentLanguage = code;
+  applyLanguageFont(code);
   emit languageChanged(code);
 }
 
@@ -450,8 +465,7 @@ QString MacMenuTexts::help()
 
 QString MacMenuTexts::makerHelp()
 {
-  return makerName() + QLatin1Char(' ') + productName() + QLatin1Char(' ') +
-         QCoreApplication::translate("MacMenu", "&help...");
+  return QCoreApplication::translate("MacMenu", "%1 &help...").arg(makerProductName());
 }
 
 QString MacMenuTexts::makerSite()
@@ -461,8 +475,7 @@ QString MacMenuTexts::makerSite()
 
 QString MacMenuTexts::about()
 {
-  return QCoreApplication::translate("MacMenu", "About ORBEL") + QLatin1Char(' ') + productName() +
-         QStringLiteral("...");
+  return QCoreApplication::translate("MacMenu", "About %1...").arg(makerProductName());
 }
 
 QString MacMenuTexts::preferences()
@@ -472,14 +485,12 @@ QString MacMenuTexts::preferences()
 
 QString MacMenuTexts::quit()
 {
-  return QCoreApplication::translate("MacMenu", "Quit") + QLatin1Char(' ') + makerName() + QLatin1Char(' ') +
-         productName();
+  return QCoreApplication::translate("MacMenu", "Quit %1").arg(makerProductName());
 }
 
 QString MacMenuTexts::homePage()
 {
-  return QCoreApplication::translate("MacMenu", "%1 home page...")
-      .arg(makerName() + QLatin1Char(' ') + productName());
+  return QCoreApplication::translate("MacMenu", "%1 home page...").arg(makerProductName());
 }
 
 const char* preferredSystemLanguageFrom(const QString& localeName)

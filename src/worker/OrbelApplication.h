@@ -110,6 +110,7 @@ private:
   QTranslator m_appTranslator;
   QTranslator m_libTranslator;
   QTranslator m_qtTranslator;
+  QTranslator m_qtSupplementTranslator;
   QString m_settingsBaseGroup;
   // Made once the logger runs, so that what its read finds is in the log.
   std::unique_ptr<SettingsStore> m_settings;
@@ -137,6 +138,10 @@ public:
   static QString quit();
   static QString homePage();
 };
+
+// An old stored language code in today's form: a digit by the old numbering,
+// "sp" as "es"; any other code unchanged.
+QString mapOldLanguageCode(const QString& code);
 
 // The two-letter code of the user's first preferred system language, or the
 // last code found before ("en" at first). The buffer is process-wide.

@@ -10,7 +10,8 @@ QString makerName() { return QStringLiteral("ORBEL"); }
 QString productName() { return QStringLiteral("Halvane"); }
 QString productTitle() { return QStringLiteral("Halvane"); }
 QString productVersion() { return QStringLiteral("8.0"); }
-QString productFullVersion() { return QStringLiteral("8.0.1782.25359 plugin (64bit)"); }
+QString productBuild() { return QStringLiteral("8.0.1782.25359"); }
+QString productFullVersion() { return productBuild() + QStringLiteral(" plugin (64bit)"); }
 int productKind() { return 1; }
 
 namespace {

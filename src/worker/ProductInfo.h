@@ -11,6 +11,8 @@ QString makerName();
 QString productName();
 QString productTitle();
 QString productVersion();
+// The version with its build numbers; the full version adds the build kind.
+QString productBuild();
 QString productFullVersion();
 int productKind(); // 1 plug-in build, 2 standalone build
 

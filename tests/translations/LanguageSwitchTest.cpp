@@ -6,8 +6,10 @@
 #include "filters/halvane/PanelTestSupport.h"
 #include "filters/halvane/PresetTestSupport.h"
 
+#include "filters/halvane/PresetFile.h"
 #include "filters/halvane/PresetItemRoles.h"
 #include "gui/OrbelParam.h"
+#include "plugin/AboutBox.h"
 #include "plugin/OptionsUI.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/OrbelApplication.h"
@@ -113,11 +115,13 @@ struct Window
   TextHalvane* filter = new TextHalvane;
   WorkSpaceFilter::ptr_t hold{filter};
 
-  Window()
+  Window() : Window({element(0, 0), element(1, 0), element(1, 1)}) {}
+  // The last element current.
+  explicit Window(const QList<LightElement>& elements)
   {
-    filter->effect().elements = {element(0, 0), element(1, 0), element(1, 1)};
+    filter->effect().elements = elements;
     EXPECT_NE(filter->build(), nullptr);
-    filter->list()->setCurrentRow(2);
+    filter->list()->setCurrentRow(elements.size() - 1);
     HalvaneTest::settle();
   }
   static LightElement element(int kind, int number)
@@ -273,6 +277,60 @@ TEST_P(LanguageSwitch, ReTextsEveryPanelAndIsTheLanguageOfTheNextStart)
   ASSERT_EQ(OrbelApplication::instance()->currentLanguage(), code);
   Window w;
   expectShown(shownTexts(w, catalogue));
+}
+
+// Texts made when they are needed, which a look at the panels cannot see:
+// a new group's name, the import dialog's filter, the preset file errors,
+// the About box, and the rows of the hidden lens kind a built-in preset holds.
+TEST_P(LanguageSwitch, TextsMadeOnDemandAreInTheLanguage)
+{
+  const QString code = QString::fromStdString(GetParam());
+  const CatalogueSource catalogue(code);
+  OrbelApplication::instance()->switchLanguage(code);
+  ASSERT_EQ(OrbelApplication::instance()->currentLanguage(), code);
+  Window w;
+  Ui::HalvaneUIClass& f = w.filter->form();
+
+  f.btnPresetGrp->click();
+  HalvaneTest::settle();
+  QStandardItemModel* model = w.filter->PresetModel();
+  EXPECT_EQ(model->item(model->rowCount() - 1)->text().toStdString(),
+            catalogue.text("Halvane", QStringLiteral("New group")).toStdString());
+
+  QString filter;
+  w.prompts.files = [&](const QString&, const QString&, const QString& shown) {
+    filter = shown;
+    return QStringList();
+  };
+  f.btnPresetImp->click();
+  EXPECT_EQ(filter.toStdString(), catalogue.text("Halvane", QStringLiteral("Presets (*.xml)")).toStdString());
+
+  QString error;
+  HalvaneTest::ScratchDir dir;
+  PresetInfo preset;
+  EXPECT_FALSE(ReadPresetFile(dir.file(QStringLiteral("none.xml")), &preset, &error));
+  EXPECT_EQ(error.toStdString(), (catalogue.text("PresetFile", QStringLiteral("Not found '%1'"))
+                                      .arg(dir.file(QStringLiteral("none.xml"))) + QLatin1Char('\n')).toStdString());
+
+  testing::internal::CaptureStderr();
+  Plugin::showAboutBox(nullptr);
+  const std::string about = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(about.find("plugin (64bit)"), std::string::npos) << about;
+
+  Window lens({Window::element(12, 0)});
+  const QList<LightElementParam>& params = lens.filter->PanelKind().params;
+  const QList<QWidget*> widgets = lens.filter->ParamWidgets();
+  int glareRows = 0;
+  for (int k = 0; k < params.size() && k < widgets.size(); ++k) {
+    const QString name = QString::fromUtf8(params[k].name);
+    if (!name.startsWith(QLatin1String("Glare ")))
+      continue;
+    ++glareRows;
+    EXPECT_EQ(static_cast<OrbelParam*>(widgets[k])->text().toStdString(),
+              catalogue.text("LightElementParams", name).toStdString());
+    EXPECT_NE(static_cast<OrbelParam*>(widgets[k])->text(), name);
+  }
+  EXPECT_EQ(glareRows, 3);
 }
 
 std::vector<std::string> shippedLanguages()

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The translation check finds each kind of fault in a small pair of
 catalogues, and nothing else: the text kept by the glossary, the literal
-"&&" and the Japanese accelerator suffix pass."""
+"&&" (or the language's own word for "and"), the Japanese accelerator suffix,
+a checked glossary term in use and a translation made from today's English
+pass."""
 import os
 import subprocess
 import sys
@@ -23,6 +25,25 @@ EXPECTED = {
     "orbellib_de.ts: Library / Halt: not in the English catalogue",
     "halvane_jp.ts: Probe / &Save: accelerator not written (&S)",
     "orbellib_jp.ts: missing",
+    # One dialog's buttons sharing a letter their English ones do not.
+    "halvane_de.ts: Probe: &Apply and &Don't apply: the same accelerator 'a' in one context, English 'a' and 'd'",
+    "halvane_jp.ts: Probe: &Save and &Apply: the same accelerator 'a' in one context, English 's' and 'a'",
+    # "&&" turned into a lone "&", and "&" (an entity in rich text) into "&&".
+    "halvane_de.ts: Probe / Light && Shade: a lone \"&\" where English writes \"&&\" or none",
+    "halvane_de.ts: Probe / Shade_HINT: entities [], English ['&amp;']",
+    "halvane_de.ts: Probe / Shade_HINT: 1 literal \"&&\", English 0",
+    "halvane_de.ts: Probe / Hand_HINT: tags out of the English order ['</b>', '<b>'], English ['<b>', '</b>']",
+    "halvane_de.ts: Probe / GpuLine: leading blanks '', English ' '",
+    "halvane_de.ts: Probe / GpuLine: trailing blanks '', English '\\n'",
+    "halvane_de.ts: Probe / GpuLine: 0 line break(s), English 1",
+    "halvane_de.ts: Probe / Top layer: the glossary's 'Ebene' for 'layer' not used",
+    # Translations whose English changed after they were made, or that do
+    # not say which English they were made from.
+    "halvane_de.ts: Probe / Reset Angle: made from another English wording (en:eddecc76af); "
+    "the English is now 'Reset Rotation and Tilt'",
+    "halvane_jp.ts: Probe / Reset Angle: made from another English wording (en:eddecc76af); "
+    "the English is now 'Reset Rotation and Tilt'",
+    "halvane_de.ts: Probe / Blob: no record of the English it was made from",
 }
 
 run = subprocess.run([sys.executable, TOOL, FIXTURE], stdout=subprocess.PIPE, universal_newlines=True)

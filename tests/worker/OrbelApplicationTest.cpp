@@ -1,5 +1,7 @@
+#include "platform/CocoaGlue.h"
 #include "support/TestSupport.h"
 #include "worker/ApplicationLifetime.h"
+#include "worker/LanguageSupport.h"
 #include "worker/Logger.h"
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QImage>
+#include <QPainter>
 #include <QMutex>
 #include <QSettings>
 #include <QThread>
@@ -335,7 +339,7 @@ TEST_F(ApplicationTest, SwitchLoadsCataloguesStoresAndAnnounces)
   EXPECT_EQ(announced, QStringList{QStringLiteral("de")});
   EXPECT_EQ(app->currentLanguage(), "de");
   EXPECT_EQ(MacMenuTexts::apply(), "Anwenden");
-  EXPECT_EQ(MacMenuTexts::quit(), "Beenden ORBEL Halvane");
+  EXPECT_EQ(MacMenuTexts::quit(), "ORBEL Halvane beenden");
   EXPECT_EQ(app->settingsGroup(QString()).valueAs<QString>(QStringLiteral("LangNo"), QString()), "de");
 
   // The German wording goes with its catalogue.
@@ -425,25 +429,122 @@ TEST_F(ApplicationTest, LanguageWithoutCatalogueFallsBackToEnglishWithAWarning)
   EXPECT_FALSE(combo.isEnabled());
 }
 
-// Qt's own texts (the progress dialog's Cancel, the standard buttons) come
-// from Qt's catalogue of the language, filed under Qt's locale names.
+// Qt's own texts (the progress dialog's Cancel, the standard buttons of
+// every message box, the file dialogs) come from Qt's catalogue of the
+// language, filed under Qt's locale names, or from ours where Qt's lacks them.
 TEST_F(ApplicationTest, EachLanguageLoadsQtsOwnCatalogue)
 {
   userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
   const KernelWarnings warnings;
   OrbelApplication* app = create();
   ASSERT_NE(app, nullptr);
-  struct Row { const char* code; const char* cancel; };
+  struct Row { const char* code; const char* cancel; const char* button; const char* lookIn; };
   const Row rows[] = {
-      {"de", "Abbrechen"}, {"fr", "Annuler"},  {"es", "Cancelar"}, {"it", "Annulla"},  {"pt", "Cancelar"},
-      {"jp", "キャンセル"}, {"cn", "取消"}, {"ru", "Отменить"},
+      {"de", "Abbrechen", "Abbrechen", "Suchen in:"},     {"fr", "Annuler", "Annuler", "Voir dans :"},
+      {"es", "Cancelar", "Cancelar", "Ver en:"},          {"it", "Annulla", "Annulla", "Cerca in:"},
+      {"pt", "Cancelar", "Cancelar", "Procurar em:"},     {"jp", "キャンセル", "キャンセル", "アドレス:"},
+      {"cn", "取消", "取消", "查找范围："},                {"ru", "Отменить", "Отмена", "Перейти к:"},
   };
   for (const Row& row : rows) {
     app->switchLanguage(QString::fromLatin1(row.code));
     EXPECT_EQ(QCoreApplication::translate("QProgressDialog", "Cancel").toStdString(), row.cancel) << row.code;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), row.button) << row.code;
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), row.lookIn) << row.code;
   }
+  // Portuguese is Portugal's throughout, also where Qt's old catalogue says otherwise.
+  app->switchLanguage(QStringLiteral("pt"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save").toStdString(), "Guardar");
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Files of type:").toStdString(), "Ficheiros do tipo:");
+  EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Computer").toStdString(), "Computador");
   for (const QString& warning : warnings.list())
     EXPECT_FALSE(warning.contains(QLatin1String("/qt_"))) << warning.toStdString();
+}
+
+// The entries that name the product read as whole sentences in each
+// language, the name where its grammar puts it.
+TEST_F(ApplicationTest, MenuTextsNameTheProductWhereTheLanguagePutsIt)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  struct Row { const char* code; const char* quit; const char* about; const char* help; };
+  const Row rows[] = {
+      {"de", "ORBEL Halvane beenden", "Über ORBEL Halvane...", "&Hilfe zu ORBEL Halvane..."},
+      {"fr", "Quitter ORBEL Halvane", "À propos d'ORBEL Halvane...", "&Aide d'ORBEL Halvane..."},
+      {"es", "Salir de ORBEL Halvane", "Acerca de ORBEL Halvane...", "A&yuda de ORBEL Halvane..."},
+      {"it", "Esci da ORBEL Halvane", "Informazioni su ORBEL Halvane...", "&Guida di ORBEL Halvane..."},
+      {"pt", "Sair do ORBEL Halvane", "Acerca do ORBEL Halvane...", "&Ajuda do ORBEL Halvane..."},
+      {"jp", "ORBEL Halvane を終了", "ORBEL Halvane について...", "ORBEL Halvane ヘルプ(&H)..."},
+      {"cn", "退出 ORBEL Halvane", "关于 ORBEL Halvane...", "ORBEL Halvane 帮助(&H)..."},
+      {"ru", "Выход из ORBEL Halvane", "О программе ORBEL Halvane...", "&Справка ORBEL Halvane..."},
+  };
+  for (const Row& row : rows) {
+    app->switchLanguage(QString::fromLatin1(row.code));
+    EXPECT_EQ(MacMenuTexts::quit().toStdString(), row.quit) << row.code;
+    EXPECT_EQ(MacMenuTexts::about().toStdString(), row.about) << row.code;
+    EXPECT_EQ(MacMenuTexts::makerHelp().toStdString(), row.help) << row.code;
+  }
+}
+
+// Chinese and Japanese write many Han characters differently; the
+// application's font draws them in the language's forms whatever the
+// desktop's locale.
+TEST_F(ApplicationTest, HanCharactersTakeTheFormsOfTheLanguage)
+{
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  const QString text = QString::fromUtf8("器 值 直 角 户");
+  const auto drawn = [&](const QFont& font) {
+    QImage image(220, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont sized = font;
+    sized.setPixelSize(32);
+    painter.setFont(sized);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+  };
+  const QImage simplified = drawn(QFont(QStringLiteral("Noto Sans CJK SC")));
+  const QImage japanese = drawn(QFont(QStringLiteral("Noto Sans CJK JP")));
+  if (simplified == japanese)
+    GTEST_SKIP() << "the Noto Sans CJK faces are not installed";
+  struct Row { const char* code; const QImage* forms; };
+  for (const Row& row : {Row{"cn", &simplified}, Row{"jp", &japanese}, Row{"cn", &simplified}}) {
+    app->switchLanguage(QString::fromLatin1(row.code));
+    EXPECT_TRUE(drawn(QApplication::font()) == *row.forms) << row.code;
+  }
+}
+
+// The alerts that can show before the application object has loaded a
+// catalogue speak the language the user chose last.
+TEST_F(ApplicationTest, EarlyAlertsSpeakTheStoredLanguage)
+{
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  installAlertTranslator();
+  struct Row { const char* stored; const char* message; };
+  const Row rows[] = {
+      {"de", "Bitte ziehen Sie diese Datei in den Zusatzmodul-Ordner („Plugins“) von Photoshop oder Photoshop "
+             "Elements.\n"},
+      {"3", "Arrastre este archivo a la carpeta de complementos («Plugins») de Photoshop o Photoshop Elements.\n"},
+      {"", "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.\n"},
+  };
+  for (const Row& row : rows) {
+    userStore().setValue(QStringLiteral("LangNo"), QString::fromLatin1(row.stored));
+    userStore().sync();
+    testing::internal::CaptureStderr();
+    showInstallMessage(0, nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), row.message) << row.stored;
+  }
+  userStore().setValue(QStringLiteral("LangNo"), QStringLiteral("ru"));
+  testing::internal::CaptureStderr();
+  showInstallMessage(0, nullptr);
+  showRpcErrorAlert("broken");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Перетащите этот файл в папку подключаемых модулей («Plugins») Photoshop или Photoshop Elements.\n"
+            "Ошибка RPC\nbroken\n");
+  setAlertTranslator(nullptr);
 }
 
 TEST_F(ApplicationTest, MenuTextsInEnglish)

@@ -179,11 +179,12 @@ void LensBlickParams(ParamList* list, int mode) {
     list->append(percentParam("Opacity", 80));
     return;
   }
-  // The hidden kind's own parameters have no labels in the catalogue.
-  list->append(intParam("Glare Count", 5, 1, 20));
+  // The kind is hidden from the new-element menu, but a built-in preset
+  // holds one, so its rows are shown and their names translated.
+  list->append(intParam(QT_TRANSLATE_NOOP("LightElementParams", "Glare Count"), 5, 1, 20));
   list->append(intParam(QT_TRANSLATE_NOOP("LightElementParams", "Density"), 50, 1, 100));
-  list->append(intParam("Glare Edge", 60, 1, 100));
-  list->append(intParam("Glare Chrome", 25, 0, 100));
+  list->append(intParam(QT_TRANSLATE_NOOP("LightElementParams", "Glare Edge"), 60, 1, 100));
+  list->append(intParam(QT_TRANSLATE_NOOP("LightElementParams", "Glare Chrome"), 25, 0, 100));
   list->append(seedParam());
 }
 

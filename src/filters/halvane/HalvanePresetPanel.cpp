@@ -106,7 +106,7 @@ void Halvane::OnBtnPresetImpClicked()
   const QString last = root.valueAs<QString>(QStringLiteral("importPresetPath"), QString());
   const QString folder = last.isEmpty() ? QString() : QFileInfo(last).absolutePath();
   QStringList chosen = PresetOpenFiles(panel, QCoreApplication::translate("Halvane", "Import Halvane presets"), folder,
-                                       QStringLiteral("Presets (*.xml)"));
+                                       QCoreApplication::translate("Halvane", "Presets (*.xml)"));
   if (chosen.isEmpty())
     return;
   root.setValue(QStringLiteral("importPresetPath"), chosen.first());
@@ -266,7 +266,7 @@ void Halvane::OnBtnPresetSaveClicked()
 
 void Halvane::OnBtnPresetGrpClicked()
 {
-  QStandardItem* group = NewUserGroupItem(QStringLiteral("New group"), groupIcon);
+  QStandardItem* group = NewUserGroupItem(QCoreApplication::translate("Halvane", "New group"), groupIcon);
   presetModel->appendRow(group);
   if (presetSelection)
     presetSelection->setCurrentIndex(group->index(), QItemSelectionModel::ClearAndSelect);

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QStringList>
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <QtDebug>
@@ -25,7 +26,7 @@ namespace {
 
 const QLatin1String kRootName("Halvane_Preset");
 const QLatin1String kVersion("2.0");
-const char* const kNotAPreset = "The file is not an 'Halvane_Preset'";
+const char* const kNotAPreset = QT_TRANSLATE_NOOP("PresetFile", "The file is not an 'Halvane_Preset'");
 
 // Sets the error text and logs it; always false, so callers can return it.
 bool fail(QString* error, const QString& text) {
@@ -37,7 +38,8 @@ bool fail(QString* error, const QString& text) {
 
 bool parseFailure(QString* error, const QString& path, const QXmlStreamReader& reader) {
   return fail(error,
-              QStringLiteral("Parse error in file '%1': %2\n").arg(path, reader.errorString()));
+              QCoreApplication::translate("PresetFile", "Parse error in file '%1': %2")
+                  .arg(path, reader.errorString()) + QLatin1Char('\n'));
 }
 
 // The first steps of every reader. Only regular files are read: a FIFO
@@ -45,18 +47,21 @@ bool parseFailure(QString* error, const QString& path, const QXmlStreamReader& r
 // path swapped after a check by name cannot slip one in.
 bool openForReading(const QString& path, QFile* file, QString* error) {
   if (path.isEmpty())
-    return fail(error, QStringLiteral("Invalid file name\n"));
+    return fail(error, QCoreApplication::translate("PresetFile", "Invalid file name") + QLatin1Char('\n'));
   QString reason;
   if (!Platform::openRegularFile(*file, path, QIODevice::ReadOnly | QIODevice::Text, &reason)) {
     if (!QFileInfo(path).isFile())
-      return fail(error, QStringLiteral("Not found '%1'\n").arg(path));
-    return fail(error, QStringLiteral("Cannot read file '%1': %2\n").arg(path, reason));
+      return fail(error, QCoreApplication::translate("PresetFile", "Not found '%1'").arg(path) + QLatin1Char('\n'));
+    return fail(error, QCoreApplication::translate("PresetFile", "Cannot read file '%1': %2")
+        .arg(path, reason) + QLatin1Char('\n'));
   }
   if (file->size() > PresetXml::kMaxFileBytes) {
     file->close();
     return fail(
         error,
-        QStringLiteral("Cannot read file '%1': %2\n").arg(path, QStringLiteral("File too large")));
+        QCoreApplication::translate("PresetFile", "Cannot read file '%1': %2")
+                .arg(path, QCoreApplication::translate("PresetFile", "File too large")) +
+            QLatin1Char('\n'));
   }
   return true;
 }
@@ -152,19 +157,19 @@ QString PresetXml::checkHeader() {
   while (!r.atEnd()) {
     r.readNext();
     if (r.isDTD() && r.dtdName() != kRootName) {
-      r.raiseError(QString::fromLatin1(kNotAPreset));
+      r.raiseError(QCoreApplication::translate("PresetFile", kNotAPreset));
       return QString();
     }
     if (r.isStartElement() && r.name() == kRootName) {
       const QXmlStreamAttributes attributes = r.attributes();
       if (attributes.hasAttribute(QLatin1String("version")))
         return attributes.value(QLatin1String("version")).toString();
-      r.raiseError(QStringLiteral("Invalid format"));
+      r.raiseError(QCoreApplication::translate("PresetFile", "Invalid format"));
       return QString();
     }
   }
   if (!r.hasError())
-    r.raiseError(QStringLiteral("Invalid format"));
+    r.raiseError(QCoreApplication::translate("PresetFile", "Invalid format"));
   return QString();
 }
 
@@ -222,7 +227,7 @@ bool PresetXml::readThumbnail(QPixmap* thumbnail) {
     r.readNext();
     if (r.isDTD()) {
       if (r.dtdName() != kRootName) {
-        r.raiseError(QString::fromLatin1(kNotAPreset));
+        r.raiseError(QCoreApplication::translate("PresetFile", kNotAPreset));
         return false;
       }
       atHead = true;
@@ -288,12 +293,12 @@ void PresetXml::readElement(LightElement* element) {
   QXmlStreamReader& r = *reader_;
   const QXmlStreamAttributes attributes = r.attributes();
   if (!attributes.hasAttribute(QLatin1String("type"))) {
-    r.raiseError(QStringLiteral("Error: No element type"));
+    r.raiseError(QCoreApplication::translate("PresetFile", "Error: No element type"));
     return;
   }
   const int kind = parseInt(attributes.value(QLatin1String("type")).toString());
   if (kind < 0 || kind >= kElementKindCount) {
-    r.raiseError(QStringLiteral("Error: Unknown element type"));
+    r.raiseError(QCoreApplication::translate("PresetFile", "Error: Unknown element type"));
     return;
   }
   element->kind = kind;
@@ -350,12 +355,12 @@ bool PresetXml::readPreset(PresetInfo* preset) {
   while (!r.atEnd()) {
     r.readNext();
     if (r.isDTD() && r.dtdName() != kRootName) {
-      r.raiseError(QString::fromLatin1(kNotAPreset));
+      r.raiseError(QCoreApplication::translate("PresetFile", kNotAPreset));
       break;
     }
     if (r.isStartElement() && r.name() == kRootName) {
       if (r.attributes().value(QLatin1String("version")) != kVersion)
-        r.raiseError(QStringLiteral("The file is not an 'Halvane_Preset' version 2.0"));
+        r.raiseError(QCoreApplication::translate("PresetFile", "The file is not an 'Halvane_Preset' version 2.0"));
       else
         atRoot = true;
       break;
@@ -368,7 +373,7 @@ bool PresetXml::readPreset(PresetInfo* preset) {
         readInfo(preset);
       } else if (isNamed(r, "element")) {
         if (preset->elements.size() >= kMaxElements) {
-          r.raiseError(QStringLiteral("Too many elements"));
+          r.raiseError(QCoreApplication::translate("PresetFile", "Too many elements"));
           break;
         }
         preset->elements.append(LightElement());
@@ -516,7 +521,8 @@ bool ReadPresetThumbnail(const QString& path, QPixmap* thumbnail, QString* error
   if (reader.hasError())
     return parseFailure(error, path, reader);
   if (!found)
-    return fail(error, QStringLiteral("Not thumbnail in file '%1'\n").arg(path));
+    return fail(error, QCoreApplication::translate("PresetFile", "Not thumbnail in file '%1'")
+        .arg(path) + QLatin1Char('\n'));
   *thumbnail = picture;
   return true;
 }
@@ -536,18 +542,20 @@ bool ReadPresetFile(const QString& path, PresetInfo* preset, QString* error) {
                      read.layerOpacity <= 1.0 && read.layerMode >= 1 && read.layerMode <= 8 &&
                      read.globBright > 0.0 && read.globBright <= 2.0;
   if (!valid)
-    return fail(error, QStringLiteral("Invalid preset in file '%1'\n").arg(path));
+    return fail(error, QCoreApplication::translate("PresetFile", "Invalid preset in file '%1'")
+        .arg(path) + QLatin1Char('\n'));
   *preset = read;
   return true;
 }
 
 bool WritePresetFile(const QString& path, const PresetInfo& preset, QString* error) {
   if (path.isEmpty())
-    return fail(error, QStringLiteral("Invalid file name\n"));
+    return fail(error, QCoreApplication::translate("PresetFile", "Invalid file name") + QLatin1Char('\n'));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
     return fail(error,
-                QStringLiteral("Cannot write file '%1': %2\n").arg(path, file.errorString()));
+                QCoreApplication::translate("PresetFile", "Cannot write file '%1': %2")
+                    .arg(path, file.errorString()) + QLatin1Char('\n'));
   // The document is made in memory (a preset is small) and written in one
   // go, so that a failed write is the last call and its error number the
   // system's reason (disk full, file too large): Qt's own text can be a
@@ -568,11 +576,13 @@ bool WritePresetFile(const QString& path, const PresetInfo& preset, QString* err
       reason = QString::fromLocal8Bit(std::strerror(writeErrno));
     file.cancelWriting();
     file.commit(); // discards the temporary file; the old content stays
-    return fail(error, QStringLiteral("Cannot write file '%1': %2\n").arg(path, reason));
+    return fail(error, QCoreApplication::translate("PresetFile", "Cannot write file '%1': %2")
+        .arg(path, reason) + QLatin1Char('\n'));
   }
   if (!file.commit())
     return fail(error,
-                QStringLiteral("Cannot write file '%1': %2\n").arg(path, file.errorString()));
+                QCoreApplication::translate("PresetFile", "Cannot write file '%1': %2")
+                    .arg(path, file.errorString()) + QLatin1Char('\n'));
   return true;
 }
 

@@ -1,0 +1,327 @@
+// Every window and dialog the filter can show, in each shipped language: no
+// text shown is left in English where the language has its own wording.
+// The English wordings are those of the English catalogues and, for Qt's own
+// dialogs and buttons, the texts Qt's German (or, for German, French)
+// catalogue translates.
+
+#include "filters/halvane/NewPresetUI.h"
+#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/PresetTestSupport.h"
+#include "gui/RoundedShadowdedDialog.h"
+#include "plugin/GetWsNameUI.h"
+#include "plugin/OptionsUI.h"
+#include "worker/ApplicationLifetime.h"
+#include "worker/OrbelApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSet>
+#include <QSettings>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace file_EveryShownTextTest {
+
+namespace {
+
+using namespace Orbel;
+
+QString withoutMnemonic(QString text)
+{
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return text.trimmed();
+}
+
+// The wording of every message of a language's catalogue sources, by
+// context, source text and disambiguation.
+QHash<QString, QString> catalogue(const QString& code)
+{
+  QHash<QString, QString> texts;
+  for (const char* stem : {"halvane_", "orbellib_"}) {
+    QFile file(QStringLiteral(HALVANE_CATALOGUE_DIR "/") + QLatin1String(stem) + code + QStringLiteral(".ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    QString context, source, comment;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement())
+        continue;
+      if (xml.name() == QLatin1String("name"))
+        context = xml.readElementText();
+      else if (xml.name() == QLatin1String("message"))
+        source.clear(), comment.clear();
+      else if (xml.name() == QLatin1String("source"))
+        source = xml.readElementText();
+      else if (xml.name() == QLatin1String("comment"))
+        comment = xml.readElementText();
+      else if (xml.name() == QLatin1String("translation"))
+        texts.insert(context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment, xml.readElementText());
+    }
+  }
+  return texts;
+}
+
+// The source texts a language's glossary keeps as in English.
+QSet<QString> keptSources(const QString& code)
+{
+  QSet<QString> kept;
+  QFile file(QStringLiteral(HALVANE_CATALOGUE_DIR "/glossary/") + code + QStringLiteral(".md"));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  bool inside = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    if (line.startsWith(QLatin1String("## ")))
+      inside = line.mid(3).trimmed() == QLatin1String("Kept as in English");
+    else if (inside && line.startsWith(QLatin1String("| `")))
+      kept.insert(line.mid(3, line.indexOf(QLatin1Char('`'), 3) - 3));
+  }
+  return kept;
+}
+
+// English wordings that show English when a language leaves them so.
+class EnglishTexts
+{
+public:
+  explicit EnglishTexts(const QString& code)
+  {
+    const QHash<QString, QString> english = catalogue(QStringLiteral("en"));
+    const QHash<QString, QString> translated = catalogue(code);
+    const QSet<QString> kept = keptSources(code);
+    for (auto it = english.begin(); it != english.end(); ++it) {
+      const QString wording = withoutMnemonic(it.value());
+      const QString source = it.key().section(QLatin1Char('\x1f'), 1, 1);
+      if (wording.isEmpty() || kept.contains(source))
+        continue;
+      if (withoutMnemonic(translated.value(it.key())) != wording)
+        m_english.insert(wording, it.key());
+      else
+        m_sameInTheLanguage.insert(wording);
+    }
+    // Qt's own texts: those another language's catalogue of Qt words differently.
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QString other = code == QLatin1String("de") ? QStringLiteral("qtbase_fr") : QStringLiteral("qtbase_de");
+    EXPECT_TRUE(m_reference.load(other, folder));
+    // The language's own wording of Qt's texts, where it has one, may be the English one ("No" in Spanish).
+    const QHash<QString, QString> qtNames = {{"jp", "ja"}, {"cn", "zh_CN"}, {"pt", "pt_PT"}};
+    EXPECT_TRUE(m_languageQt[0].load(QStringLiteral("qt_") + qtNames.value(code, code), folder)) << code.toStdString();
+    m_languageQt[1].load(QStringLiteral(":/translate/Translations/qtbase_") + code + QStringLiteral(".qm"));
+  }
+
+  // Why a shown text is English, or empty.
+  QString englishOf(const QString& shown) const
+  {
+    const QString text = withoutMnemonic(shown);
+    if (text.isEmpty())
+      return QString();
+    if (m_english.contains(text) && !m_sameInTheLanguage.contains(text))
+      return QStringLiteral("English of ") + QString(m_english.value(text)).replace(QLatin1Char('\x1f'), QLatin1Char('/'));
+    for (const char* context : {"QPlatformTheme", "QFileDialog", "QFileSystemModel", "QMessageBox", "QDialogButtonBox"}) {
+      const QByteArray source = shown.toUtf8();
+      const QString elsewhere = m_reference.translate(context, source.constData());
+      const bool own = !m_languageQt[0].translate(context, source.constData()).isEmpty() ||
+                       !m_languageQt[1].translate(context, source.constData()).isEmpty();
+      if (!elsewhere.isEmpty() && elsewhere != shown && !own)
+        return QStringLiteral("Qt's English of ") + QLatin1String(context) + QLatin1Char('/') + shown;
+    }
+    return QString();
+  }
+
+private:
+  QHash<QString, QString> m_english;
+  QSet<QString> m_sameInTheLanguage;
+  QTranslator m_reference;
+  QTranslator m_languageQt[2];
+};
+
+// The texts a widget tree shows: labels, buttons, titles, tabs, items,
+// placeholders, tool tips and the actions of its menus.
+std::vector<std::pair<std::string, QString>> shownTexts(QWidget* top)
+{
+  std::vector<std::pair<std::string, QString>> shown;
+  const auto add = [&](const QObject* o, const char* what, const QString& text) {
+    if (!text.trimmed().isEmpty())
+      shown.push_back({o->metaObject()->className() + std::string(" ") + o->objectName().toStdString() + " " + what,
+                       text});
+  };
+  QList<QWidget*> widgets = top->findChildren<QWidget*>();
+  widgets.prepend(top);
+  for (QWidget* w : widgets) {
+    if (w->isWindow())
+      add(w, "title", w->windowTitle());
+    add(w, "tool tip", w->toolTip());
+    if (auto* label = qobject_cast<QLabel*>(w))
+      add(w, "text", label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      add(w, "text", button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(w))
+      add(w, "title", box->title());
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+      add(w, "placeholder", edit->placeholderText());
+    if (auto* tabs = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < tabs->count(); ++i)
+        add(w, "tab", tabs->tabText(i));
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < combo->count(); ++i)
+        add(w, "item", combo->itemText(i));
+    QList<QAction*> actions = w->actions();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->menu())
+        actions += tool->menu()->actions();
+    for (QAction* action : actions) {
+      add(action, "action", action->text());
+      if (action->menu())
+        for (QAction* inner : action->menu()->actions())
+          add(inner, "action", inner->text());
+    }
+  }
+  return shown;
+}
+
+// Runs a call that shows a modal dialog: reads the dialog's texts once it
+// shows, then closes it.
+std::vector<std::pair<std::string, QString>> textsOfModal(const std::function<void()>& show)
+{
+  std::vector<std::pair<std::string, QString>> shown;
+  int polls = 0;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+      // A dialog that never shows fails the test rather than waiting.
+      EXPECT_LT(++polls, 2000) << "no dialog showed";
+      return;
+    }
+    shown = shownTexts(modal);
+    poll.stop();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+  });
+  poll.start();
+  show();
+  EXPECT_FALSE(shown.empty()) << "no dialog showed";
+  return shown;
+}
+
+class Panels : public HalvaneTest::PanelHalvane
+{
+public:
+  QWidget* build() { return BuildPanels(); }
+};
+
+class EveryShownText : public testing::TestWithParam<std::string>
+{
+protected:
+  void SetUp() override
+  {
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+      const QSettings probe(QSettings::NativeFormat, scope, QStringLiteral("o"), QStringLiteral("a"));
+      m_saved.push_back({scope, QFileInfo(QFileInfo(probe.fileName()).path()).path()});
+      QSettings::setPath(QSettings::NativeFormat, scope,
+                         m_scratch.file(scope == QSettings::UserScope ? QStringLiteral("user") : QStringLiteral("system")));
+    }
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"));
+    store.setValue(QStringLiteral("NoInternet"), true);
+    store.setValue(QStringLiteral("LangNo"), QString::fromStdString(GetParam()));
+    store.sync();
+    ASSERT_TRUE(createApplication());
+  }
+  void TearDown() override
+  {
+    destroyApplication();
+    for (const auto& saved : m_saved)
+      QSettings::setPath(QSettings::NativeFormat, saved.first, saved.second);
+  }
+
+  HalvaneTest::ScratchDir m_scratch;
+  std::vector<std::pair<QSettings::Scope, QString>> m_saved;
+};
+
+TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
+{
+  const QString code = QString::fromStdString(GetParam());
+  ASSERT_EQ(OrbelApplication::instance()->currentLanguage(), code);
+  const EnglishTexts english(code);
+
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, QString>>>> windows;
+  {
+    HalvaneTest::PresetEnvironment environment;
+    HalvaneTest::Prompts prompts;
+    auto* filter = new Panels;
+    Document::WorkSpaceFilter::ptr_t hold(filter);
+    QWidget* panels = filter->build();
+    ASSERT_NE(panels, nullptr);
+    HalvaneTest::settle();
+    windows.push_back({"filter panels", shownTexts(panels)});
+  }
+  {
+    OptionsUI dialog(nullptr);
+    windows.push_back({"options dialog", shownTexts(&dialog)});
+  }
+  {
+    Document::Filters::NewPresetUI dialog(nullptr);
+    windows.push_back({"Save Effect dialog", shownTexts(&dialog)});
+  }
+  {
+    GetWsNameUI dialog(QStringList{QStringLiteral("ws1")}, nullptr);
+    windows.push_back({"work-space dialog", shownTexts(&dialog)});
+  }
+  windows.push_back({"quit dialog", textsOfModal([] { GUI::showQuitDialog(nullptr, QStringLiteral("image.png")); })});
+  windows.push_back({"message box", textsOfModal([] {
+                       QMessageBox::question(nullptr, QStringLiteral("Halvane"), QStringLiteral("?"),
+                                             QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+                     })});
+  windows.push_back({"file dialog", textsOfModal([] {
+                       QFileDialog::getOpenFileNames(nullptr, QString(), QString(), QStringLiteral("*.xml"), nullptr,
+                                                     QFileDialog::DontUseNativeDialog);
+                     })});
+
+  for (const auto& window : windows) {
+    EXPECT_FALSE(window.second.empty()) << window.first;
+    for (const auto& text : window.second) {
+      const QString why = english.englishOf(text.second);
+      EXPECT_TRUE(why.isEmpty()) << window.first << ": " << text.first << " \"" << text.second.toStdString()
+                                 << "\": " << why.toStdString();
+    }
+  }
+}
+
+std::vector<std::string> shippedLanguages()
+{
+  std::vector<std::string> codes;
+  for (const QString& code : QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    codes.push_back(code.toStdString());
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryShownText, testing::ValuesIn(shippedLanguages()),
+                         [](const auto& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryShownText);
+
+} // namespace
+
+} // namespace file_EveryShownTextTest
