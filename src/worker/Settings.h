@@ -30,10 +30,10 @@ public:
   virtual bool contains(const QString& key) const = 0;
 };
 
-// Forwards every operation to a settings object it does not own. The user's
-// store is QSettings in the native format: an INI text file on Linux, so
-// values read back after a restart are strings (read them through the typed
-// accessors of the views).
+// Forwards every operation to a settings object it does not own (the
+// system-wide store). The user's store is SettingsStore (SettingsStore.h):
+// an INI text file, so values read back after a restart are strings (read
+// them through the typed accessors of the views).
 template <class S>
 class TSettings final : public ISettings
 {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
 #include <QRegularExpression>
@@ -148,6 +149,18 @@ TEST_F(SavedLayout, DamagedArrangementsKeepEveryFilterPanelInTheWindow)
     saved = storedLayout();
   }
   ASSERT_FALSE(saved.empty());
+
+  // The log's rules are the first case's of the process: whatever they say,
+  // the warning this case reads must be given.
+  QLoggingCategory* const general = QLoggingCategory::defaultCategory();
+  const bool warningsWere = general->isWarningEnabled();
+  general->setEnabled(QtWarningMsg, true);
+  struct Restore
+  {
+    QLoggingCategory* category;
+    bool enabled;
+    ~Restore() { category->setEnabled(QtWarningMsg, enabled); }
+  } restore{general, warningsWere};
 
   for (const Damage& damage : damagesOf(saved)) {
     SCOPED_TRACE(damage.name);
