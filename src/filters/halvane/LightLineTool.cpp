@@ -280,6 +280,10 @@ bool LightLineTool::HitLineHandle(const DPoint& v)
     const DPoint p = m_line.map(x, 0.0);
     return within(v.x, p.x - kReach, p.x + kReach) && within(v.y, p.y - kReach, p.y + kReach);
   };
+  // Where they lie on the light point's handle, the frame's centre keeps
+  // the press: a line without length is pulled out from there with Alt.
+  if (onHandle(-1))
+    return false;
   if (onHandle(1)) {
     m_hit = LightLineHit::LineEnd;
     SetViewCursor(QCursor(Qt::PointingHandCursor));

@@ -160,7 +160,7 @@ TEST_F(ElementPanel, TheScaleGoesIntoBothScales)
   EXPECT_EQ(elements()[0].scaleY, 2.5);
 }
 
-TEST_F(ElementPanel, StoringTakesTheSelectedElementAsTheControlsShowIt)
+TEST_F(ElementPanel, StoringKeepsWhatTheControlsCannotShowUnlessMoved)
 {
   LightElement e = makeElement(0, 0);
   e.position = 0.123;
@@ -172,8 +172,10 @@ TEST_F(ElementPanel, StoringTakesTheSelectedElementAsTheControlsShowIt)
   EXPECT_EQ(f().itemMode->currentIndex(), -1);
   edit(f().itemOpacity, 50);
   EXPECT_EQ(filter->changes, 1);
-  EXPECT_NEAR(elements()[0].position, 0.12, 1e-12);
-  EXPECT_EQ(elements()[0].blendMode, kBlendNormal);
+  // The position between two slider steps and the mode no item offers
+  // stay as stored; only the control the user moved is taken.
+  EXPECT_EQ(elements()[0].position, 0.123);
+  EXPECT_EQ(elements()[0].blendMode, kBlendPlusComposite);
   EXPECT_NEAR(elements()[0].opacity, 0.5, 1e-12);
   // Only the selected element takes the panel's values.
   EXPECT_EQ(elements()[1].position, 0.123);
