@@ -175,7 +175,7 @@ TEST_F(ActionSet, ALanguageChangeSetsEveryTextAgain)
 
   EXPECT_EQ(set.helpMenu()->title(), "MacMenu|&Help");
   EXPECT_EQ(set.applyAction()->text(), "MacMenu|Apply");
-  EXPECT_EQ(set.helpAction()->text(), "ORBEL Halvane MacMenu|&help...");
+  EXPECT_EQ(set.helpAction()->text(), "MacMenu|ORBEL Halvane &help...");
   EXPECT_EQ(set.webSiteAction()->text(), "MacMenu|ORBEL web-site");
   EXPECT_EQ(set.aboutAction()->text(), "MacMenu|About ORBEL Halvane...");
   EXPECT_EQ(set.preferencesAction()->text(), "MacMenu|Preferences...");
