@@ -4,6 +4,7 @@
 #include "worker/OrbelApplication.h"
 #include "worker/ProductInfo.h"
 #include "worker/Settings.h"
+#include "worker/SettingsStore.h"
 #include "worker/SettingsGroup.h"
 
 #include <QApplication>
@@ -30,20 +31,28 @@ namespace Orbel {
 
 namespace {
 
-QString storedValue(QSettings::Scope scope, const char* key)
+// The administrator's system-wide file is read as Qt reads it; the user's
+// file only through our own reader, which never decodes a typed value.
+QString systemValue(const char* key)
 {
-  QSettings store(QSettings::NativeFormat, scope, makerName(), productName());
+  QSettings store(QSettings::NativeFormat, QSettings::SystemScope, makerName(), productName());
   TSettings<QSettings> view(&store);
   return SettingsGroupRO(&view, QString()).valueAs<QString>(QLatin1String(key), QString()).toLower();
+}
+
+QString userValue(const char* key)
+{
+  const QVariant value = SettingsStore::peekValue(makerName(), productName(), QLatin1String(key));
+  return value.type() == QVariant::String ? value.toString().toLower() : QString();
 }
 
 } // namespace
 
 QString storedInterfaceLanguage()
 {
-  QString code = storedValue(QSettings::SystemScope, "ForceLang");
+  QString code = systemValue("ForceLang");
   if (code.isEmpty())
-    code = storedValue(QSettings::UserScope, "LangNo");
+    code = userValue("LangNo");
   return mapOldLanguageCode(code);
 }
 

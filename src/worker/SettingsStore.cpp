@@ -181,6 +181,15 @@ QString SettingsStore::userFileName(const QString& organisation, const QString& 
   return folder + QLatin1Char('/') + organisation + QLatin1Char('/') + application + QStringLiteral(".conf");
 }
 
+QVariant SettingsStore::peekValue(const QString& organisation, const QString& application, const QString& key,
+                                  const QVariant& defaultValue)
+{
+  QByteArray text;
+  if (readRegularFile(userFileName(organisation, application), text) != ReadResult::Read)
+    return defaultValue;
+  return SettingsText::parse(text).values.value(key, defaultValue);
+}
+
 SettingsStore::SettingsStore(const QString& organisation, const QString& application)
   : SettingsStore(userFileName(organisation, application))
 {

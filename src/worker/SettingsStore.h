@@ -32,6 +32,13 @@ public:
 
   static QString userFileName(const QString& organisation, const QString& application);
 
+  // One value of the user's file, read through the settings text reader
+  // with nothing repaired, kept or told: for what must speak before the
+  // store is made (an alert before the application object). A file that is
+  // absent, not regular or unreadable gives the default.
+  static QVariant peekValue(const QString& organisation, const QString& application, const QString& key,
+                            const QVariant& defaultValue = QVariant());
+
   QString fileName() const { return m_fileName; }
 
   // What the read found, in the current language, for telling the user;
