@@ -448,7 +448,7 @@
     <message>
         <source>Defaults</source>
         <translatorcomment>en:428819bf9e</translatorcomment>
-        <translation>Valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>panelMasterOption_HINT</source>

@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>Ihre Einstellungsdatei „%1“ war beschädigt: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>die Zeilen, die nicht gelesen werden konnten, wurden ausgelassen, und die Datei in ihrem vorherigen Zustand ist als „%1“ aufbewahrt</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>es konnte keine Kopie davon angelegt werden, daher bleibt sie unverändert, und die Änderungen dieser Sitzung gehen verloren</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>Ihre Einstellungsdatei „%1“ ist keine reguläre Datei: Die Einstellungen beginnen mit ihren Standardwerten, und die Änderungen daran gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>Installation</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>die Zeilen, die nicht gelesen werden konnten, wurden ausgelassen, und die Datei in ihrem vorherigen Zustand ist als &quot;%1&quot; aufbewahrt</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>es konnte keine Kopie davon angelegt werden, daher bleibt sie unverändert, und die Änderungen dieser Sitzung gehen verloren</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>Ihre Einstellungsdatei &quot;%1&quot; ist keine reguläre Datei: Die Einstellungen beginnen mit ihren Standardwerten, und die Änderungen daran gehen verloren.</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>Su archivo de ajustes «%1» estaba dañado: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>se han omitido las líneas que no se podían leer y el archivo tal como estaba se conserva como «%1»</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>no se ha podido hacer una copia, así que se deja como estaba y los cambios de esta sesión no se conservarán</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>Su archivo de ajustes «%1» no es un archivo normal: los ajustes empiezan con sus valores predeterminados y los cambios realizados no se conservarán.</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>Instalación</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>se han omitido las líneas que no se podían leer y el archivo tal como estaba se conserva como &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>no se ha podido hacer una copia, así que se deja como estaba y los cambios de esta sesión no se conservarán</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>Su archivo de ajustes &quot;%1&quot; no es un archivo normal: los ajustes empiezan con sus valores predeterminados y los cambios realizados no se conservarán.</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>Votre fichier de réglages « %1 » était endommagé : %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>les lignes illisibles ont été écartées et le fichier tel qu&apos;il était est conservé sous « %1 »</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>aucune copie n&apos;a pu en être faite : il reste tel quel et les modifications de cette session ne seront pas conservées</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>Votre fichier de réglages « %1 » n&apos;est pas un fichier ordinaire : les réglages reprennent leurs valeurs par défaut et les modifications apportées ne seront pas conservées.</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>Installation</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>les lignes illisibles ont été écartées et le fichier tel qu&apos;il était est conservé sous &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>aucune copie n&apos;a pu en être faite : il reste tel quel et les modifications de cette session ne seront pas conservées</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>Votre fichier de réglages &quot;%1&quot; n&apos;est pas un fichier ordinaire : les réglages reprennent leurs valeurs par défaut et les modifications apportées ne seront pas conservées.</translation>
     </message>
 </context>
 <context>

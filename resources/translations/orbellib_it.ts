@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>Il file delle impostazioni «%1» era danneggiato: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>le righe illeggibili sono state tralasciate e il file com&apos;era è conservato come «%1»</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>non è stato possibile farne una copia, quindi resta com&apos;era e le modifiche di questa sessione non verranno conservate</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>Il file delle impostazioni «%1» non è un file normale: le impostazioni ripartono dai valori predefiniti e le modifiche apportate non verranno conservate.</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>Installazione</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>le righe illeggibili sono state tralasciate e il file com&apos;era è conservato come &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>non è stato possibile farne una copia, quindi resta com&apos;era e le modifiche di questa sessione non verranno conservate</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>Il file delle impostazioni &quot;%1&quot; non è un file normale: le impostazioni ripartono dai valori predefiniti e le modifiche apportate non verranno conservate.</translation>
     </message>
 </context>
 <context>

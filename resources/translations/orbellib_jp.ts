@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>設定ファイル 「%1」 が破損していました: %2。</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>読み取れなかった行は除外され、元のファイルは 「%1」 として保存されています</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>コピーを作成できなかったため、ファイルはそのまま残され、このセッションでの変更は保持されません</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>設定ファイル 「%1」 は通常のファイルではありません。設定は既定値で開始され、設定への変更は保持されません。</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>インストール</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>読み取れなかった行は除外され、元のファイルは &quot;%1&quot; として保存されています</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>コピーを作成できなかったため、ファイルはそのまま残され、このセッションでの変更は保持されません</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>設定ファイル &quot;%1&quot; は通常のファイルではありません。設定は既定値で開始され、設定への変更は保持されません。</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>O ficheiro de definições «%1» estava danificado: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>as linhas que não puderam ser lidas foram omitidas e o ficheiro tal como estava é guardado como «%1»</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>não foi possível fazer uma cópia, por isso fica como estava e as alterações desta sessão não serão mantidas</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>O ficheiro de definições «%1» não é um ficheiro normal: as definições começam com as predefinições e as alterações feitas não serão mantidas.</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>Instalação</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>as linhas que não puderam ser lidas foram omitidas e o ficheiro tal como estava é guardado como &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>não foi possível fazer uma cópia, por isso fica como estava e as alterações desta sessão não serão mantidas</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>O ficheiro de definições &quot;%1&quot; não é um ficheiro normal: as definições começam com os valores predefinidos e as alterações feitas não serão mantidas.</translation>
     </message>
 </context>
 <context>

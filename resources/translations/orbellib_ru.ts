@@ -694,6 +694,21 @@
         <translatorcomment>en:a4a7902ea6</translatorcomment>
         <translation>Файл настроек «%1» был повреждён: %2.</translation>
     </message>
+    <message>
+        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
+        <translatorcomment>en:ac65dd3cca</translatorcomment>
+        <translation>строки, которые не удалось прочитать, пропущены, а файл в прежнем виде сохранён как «%1»</translation>
+    </message>
+    <message>
+        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
+        <translatorcomment>en:50750731e6</translatorcomment>
+        <translation>сделать его копию не удалось, поэтому он оставлен как есть, а изменения этого сеанса не сохранятся</translation>
+    </message>
+    <message>
+        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
+        <translatorcomment>en:4776b76f8c</translatorcomment>
+        <translation>Файл настроек «%1» не является обычным файлом: настройки начинаются со значений по умолчанию, а внесённые в них изменения не сохранятся.</translation>
+    </message>
 </context>
 <context>
     <name>PluginErrorMessage</name>
@@ -716,18 +731,6 @@
         <source>Installation</source>
         <translatorcomment>en:c81b79df3c</translatorcomment>
         <translation>Установка</translation>
-    </message>
-    <message>
-        <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
-        <translation>строки, которые не удалось прочитать, пропущены, а файл в прежнем виде сохранён как &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
-        <translation>сделать его копию не удалось, поэтому он оставлен как есть, а изменения этого сеанса не сохранятся</translation>
-    </message>
-    <message>
-        <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
-        <translation>Файл настроек &quot;%1&quot; не является обычным файлом: настройки начинаются со значений по умолчанию, а внесённые в них изменения не сохранятся.</translation>
     </message>
 </context>
 <context>

@@ -76,12 +76,6 @@ class CutTexts : public MainWindowScreens, public testing::WithParamInterface<st
 {
 };
 
-// Two buttons side by side in a panel whose width is fixed: these
-// translations are longer than the room, whatever the layout; each waits
-// for a shorter wording (language, then the button's object name).
-const char* const kAwaitingShorterWording[] = {"de rootReset_2 ", "fr rootReset_1 ", "it rootReset_2 ",
-                                               "pt rootReset_2 "};
-
 // The first window, at its own first size, at every scale the Options
 // dialog offers, in Advanced and in Express: no text is cut where its
 // widget could show it whole, and a name cut in a list has its whole text
@@ -98,9 +92,6 @@ TEST_P(CutTexts, NoTextIsCutAtTheFirstSizeAtAnyScaleInEitherMode)
       SCOPED_TRACE(mode->objectName().toStdString());
       mode->click();
       QStringList cut = clippedTextsInLanguage(w, code);
-      for (const char* known : kAwaitingShorterWording)
-        if (code == QLatin1String(known, 2))
-          cut = cut.filter(QRegularExpression(QStringLiteral("^(?!.* %1)").arg(QLatin1String(known + 3))));
       EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << " at " << w.width() << "x" << w.height() << ":\n"
                                  << cut.join(QLatin1Char('\n')).toStdString();
     }
