@@ -7,6 +7,7 @@
 #include "filters/halvane/NewPresetUI.h"
 #include "filters/halvane/PanelTestSupport.h"
 #include "filters/halvane/PresetTestSupport.h"
+#include "translations/LanguageTestSupport.h"
 #include "gui/RoundedShadowdedDialog.h"
 #include "plugin/GetWsNameUI.h"
 #include "plugin/OptionsUI.h"
@@ -233,32 +234,10 @@ public:
   QWidget* build() { return BuildPanels(); }
 };
 
-class EveryShownText : public testing::TestWithParam<std::string>
+class EveryShownText : public LanguageTest::StoredLanguageCase
 {
 protected:
-  void SetUp() override
-  {
-    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-      const QSettings probe(QSettings::NativeFormat, scope, QStringLiteral("o"), QStringLiteral("a"));
-      m_saved.push_back({scope, QFileInfo(QFileInfo(probe.fileName()).path()).path()});
-      QSettings::setPath(QSettings::NativeFormat, scope,
-                         m_scratch.file(scope == QSettings::UserScope ? QStringLiteral("user") : QStringLiteral("system")));
-    }
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"));
-    store.setValue(QStringLiteral("NoInternet"), true);
-    store.setValue(QStringLiteral("LangNo"), QString::fromStdString(GetParam()));
-    store.sync();
-    ASSERT_TRUE(createApplication());
-  }
-  void TearDown() override
-  {
-    destroyApplication();
-    for (const auto& saved : m_saved)
-      QSettings::setPath(QSettings::NativeFormat, saved.first, saved.second);
-  }
-
-  HalvaneTest::ScratchDir m_scratch;
-  std::vector<std::pair<QSettings::Scope, QString>> m_saved;
+  EveryShownText() : StoredLanguageCase(QString::fromStdString(GetParam())) {}
 };
 
 TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
@@ -310,15 +289,7 @@ TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
   }
 }
 
-std::vector<std::string> shippedLanguages()
-{
-  std::vector<std::string> codes;
-  for (const QString& code : QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
-    codes.push_back(code.toStdString());
-  return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryShownText, testing::ValuesIn(shippedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryShownText, testing::ValuesIn(LanguageTest::shippedLanguages()),
                          [](const auto& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryShownText);
 

@@ -5,6 +5,7 @@
 
 #include "filters/halvane/PanelTestSupport.h"
 #include "filters/halvane/PresetTestSupport.h"
+#include "translations/LanguageTestSupport.h"
 
 #include "filters/halvane/PresetFile.h"
 #include "filters/halvane/PresetItemRoles.h"
@@ -223,34 +224,11 @@ QString userLanguage()
       .toString();
 }
 
-// CTest runs the cases side by side: each keeps its settings in a folder of
-// its own, starting in English without the network.
-class LanguageSwitch : public testing::TestWithParam<std::string>
+// Each case starts in English and switches.
+class LanguageSwitch : public LanguageTest::StoredLanguageCase
 {
 protected:
-  void SetUp() override
-  {
-    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-      const QSettings probe(QSettings::NativeFormat, scope, QStringLiteral("o"), QStringLiteral("a"));
-      m_saved.push_back({scope, QFileInfo(QFileInfo(probe.fileName()).path()).path()});
-      QSettings::setPath(QSettings::NativeFormat, scope,
-                         m_scratch.file(scope == QSettings::UserScope ? QStringLiteral("user") : QStringLiteral("system")));
-    }
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ORBEL"), QStringLiteral("Halvane"));
-    store.setValue(QStringLiteral("NoInternet"), true);
-    store.setValue(QStringLiteral("LangNo"), QStringLiteral("en"));
-    store.sync();
-    ASSERT_TRUE(createApplication());
-  }
-  void TearDown() override
-  {
-    destroyApplication();
-    for (const auto& saved : m_saved)
-      QSettings::setPath(QSettings::NativeFormat, saved.first, saved.second);
-  }
-
-  HalvaneTest::ScratchDir m_scratch;
-  std::vector<std::pair<QSettings::Scope, QString>> m_saved;
+  LanguageSwitch() : StoredLanguageCase(QStringLiteral("en")) {}
 };
 
 TEST_P(LanguageSwitch, ReTextsEveryPanelAndIsTheLanguageOfTheNextStart)
@@ -333,15 +311,7 @@ TEST_P(LanguageSwitch, TextsMadeOnDemandAreInTheLanguage)
   EXPECT_EQ(glareRows, 3);
 }
 
-std::vector<std::string> shippedLanguages()
-{
-  std::vector<std::string> codes;
-  for (const QString& code : QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
-    codes.push_back(code.toStdString());
-  return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageSwitch, testing::ValuesIn(shippedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageSwitch, testing::ValuesIn(LanguageTest::shippedLanguages()),
                          [](const auto& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LanguageSwitch);
 
