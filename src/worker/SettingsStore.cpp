@@ -96,15 +96,6 @@ QString normalizedKey(const QString& key)
   return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-// Ignored only while nobody else handles it: a write past the file-size
-// limit then fails instead of ending the process.
-void ignoreFileSizeSignal()
-{
-  struct sigaction current{};
-  if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-    signal(SIGXFSZ, SIG_IGN);
-}
-
 // The file a name stands for: through every link, to the final target.
 QString linkTarget(const QString& fileName)
 {
@@ -120,7 +111,6 @@ QString linkTarget(const QString& fileName)
 // one. Empty when it worked, else why not.
 QString replaceFile(const QString& fileName, const QByteArray& text)
 {
-  ignoreFileSizeSignal();
   const QString target = linkTarget(fileName);
   const QByteArray path = QFile::encodeName(target);
   struct stat old{};
