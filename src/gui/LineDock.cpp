@@ -164,11 +164,10 @@ void LineDock::saveState(Orbel::SettingsGroupRW& group)
   QSize saved = sizeHint();
   const int thickness = lineLayout()->userThickness();
   if (thickness >= 0) {
-    const QMargins m = contentsMargins();
     if (lineLayout()->isHorizontal())
-      saved.setHeight(thickness + m.top() + m.bottom());
+      saved.setHeight(thickness);
     else
-      saved.setWidth(thickness + m.left() + m.right());
+      saved.setWidth(thickness);
   }
   array.setValue(QStringLiteral("SavedWidth"), saved.width());
   array.setValue(QStringLiteral("SavedHeight"), saved.height());
@@ -231,9 +230,8 @@ void LineDock::restoreState(const Orbel::SettingsGroupRO& group, DockPanelList& 
   // A state saved before the flag existed cannot tell; its size is kept.
   const bool byUser = array.valueAs<bool>(QStringLiteral("SizedByUser"), true);
   if (byUser && savedWidth > 0 && savedHeight > 0) {
-    const QSize hint(savedWidth - m.left() - m.right(), savedHeight - m.top() - m.bottom());
-    lineLayout()->setHint(hint);
-    lineLayout()->setUserThickness(lineLayout()->isHorizontal() ? hint.height() : hint.width());
+    lineLayout()->setHint(QSize(savedWidth - m.left() - m.right(), savedHeight - m.top() - m.bottom()));
+    lineLayout()->setUserThickness(lineLayout()->isHorizontal() ? savedHeight : savedWidth);
   }
   setUpdatesEnabled(false);
   restoreItems(array, panels, palettes, nullptr);

@@ -401,12 +401,15 @@ void LineDockLayout::updateSizeCache() const
   // The across hint the user gave the dock is sticky; until then it is the
   // items' widest hint now.
   int hintAcross = hintAcrossLargest;
+  const QWidget* dock = parentWidget();
+  const QMargins margins = dock ? dock->contentsMargins() : QMargins();
+  const int marginsAcross = horizontal ? margins.top() + margins.bottom() : margins.left() + margins.right();
   if (resizeFlags != 0) {
     hintAcross = std::max(across(geometry().size()), hintAcrossLargest);
     if (sizedByUser)
-      userAcross = hintAcross;
-  } else if (sizedByUser && userAcross >= 0) {
-    hintAcross = userAcross;
+      userOuter = hintAcross + marginsAcross;
+  } else if (sizedByUser && userOuter >= 0) {
+    hintAcross = userOuter - marginsAcross;
   }
 
   minimum = lineSize(capped(sumMin), capped(minAcross));

@@ -92,12 +92,15 @@ public:
   // the items' hints in the current language, so a longer language does not
   // keep the line wide after it.
   bool isSizedByUser() const { return sizedByUser; }
-  // The thickness the user gave the line (its across hint), -1 when none.
-  int userThickness() const { return sizedByUser ? userAcross : -1; }
+  // The thickness the user gave the line, the dock's margins included (what
+  // the user sees and the saved state holds), -1 when none. Kept with the
+  // margins because the main window sets them only when it places the dock:
+  // a restored dock has none yet, and its content would take theirs.
+  int userThickness() const { return sizedByUser ? userOuter : -1; }
   void setUserThickness(int thickness)
   {
     sizedByUser = true;
-    userAcross = thickness;
+    userOuter = thickness;
     invalidate();
   }
 
@@ -192,7 +195,7 @@ private:
   int resizeFlags = 0;
   bool sizedByUser = false;
   // Kept apart from the hint, which a longer language's minimum widens.
-  mutable int userAcross = -1;
+  mutable int userOuter = -1;
   bool splitCursorShown = false;
   bool inSetGeometry = false;
   PDockSideData side;

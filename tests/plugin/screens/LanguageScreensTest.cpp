@@ -200,8 +200,7 @@ TEST_F(LanguageWidths, TheViewGetsItsWidthBackInEnglish)
   useTheme("ModernGray", 1.0);
   PluginUI w(nullptr, &result);
   openWindow(w, wide);
-  // The restored window may differ from the first by its frame's pixels.
-  EXPECT_NEAR(widthIn(w, QStringLiteral("en")), dragged, 2) << "the dragged width, after a restart";
+  EXPECT_EQ(widthIn(w, QStringLiteral("en")), dragged) << "the dragged width, after a restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageScreens, testing::ValuesIn(shippedLanguages()),
