@@ -139,7 +139,7 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   qWarning("PU.2");
 
   if (settings.contains(QStringLiteral("geometry")))
-    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    m_geometryRestored = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
   qWarning("PU.2a");
 
   Style::setButtonShape(serviceTopPanel, QStringLiteral("TopBar"));

@@ -89,6 +89,15 @@ public:
   // folded (the Navigator, then the Effects panel on the left, the Hints on
   // the right).
   void fitPanelsToColumns(bool fold);
+  // A first window (no size of the user's) grows from its form size, as far
+  // as the screen allows, until the view is as wide as the columns beside
+  // it together and the column of the effect's parameters holds its panels.
+  void growForTheView();
+  // Runs the layout passes posted so far.
+  void layOutNow();
+  // Connects the Navigator's and the Effects panel's fold buttons to
+  // onEndPanelUnfolded.
+  void watchEndPanels();
   // The product and version, then the document's name, model, depth and
   // size.
   void updateTitle();
@@ -146,6 +155,12 @@ public slots:
   // Presses the button of the progress bar the image window shows.
   void OnStopActionTriggered(bool);
 
+private slots:
+  // The Navigator or the Effects panel unfolded by the user: where its
+  // column can then not hold both beside the effect's parameters, the other
+  // one folds, so that the parameters keep their rows.
+  void onEndPanelUnfolded(bool expanded);
+
 protected:
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -191,6 +206,8 @@ private:
   // arrangement worth keeping.
   bool m_panelsArranged = false;
   bool m_shownOnce = false;
+  // The window took the size the user left it at the last close.
+  bool m_geometryRestored = false;
   // The busy bit last reacted to. Per window, like the first show: the
   // hover count it balances belongs to this window's view.
   bool m_lastBusy = false;

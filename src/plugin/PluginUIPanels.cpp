@@ -7,15 +7,19 @@
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
+#include "gui/DockPanelGroupLayout.h"
 #include "gui/LineDock.h"
 #include "gui/ToolPalette.h"
 #include "plugin/PluginUIPrivate.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <initializer_list>
@@ -95,6 +99,8 @@ void PluginUI::initSetFilter()
         m_toolPalette->show();
       for (DockPanel* panel : panels)
         panel->show();
+      if (!m_geometryRestored)
+        growForTheView();
       fitPanelsToColumns(true);
       saveDocking(QStringLiteral("Panels"));
     }
@@ -189,20 +195,98 @@ int heightAsked(const QWidget* line)
 
 } // namespace
 
+void PluginUI::layOutNow()
+{
+  // The lines' sizes come from the window's layout, which runs later.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (layout())
+    layout()->activate();
+}
+
+void PluginUI::growForTheView()
+{
+  layOutNow();
+  const QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+  if (!screen || !mainView)
+    return;
+  // Everything beside the view, the side columns at their preferred widths
+  // (a narrow window has squeezed them).
+  int beside = width() - mainView->width();
+  for (const QObject* child : children()) {
+    auto* line = qobject_cast<const Orbel::GUI::LineDock*>(child);
+    if (line && line->isVisible() && line->orientation() == Qt::Vertical)
+      beside += std::max(line->sizeHint().width() - line->width(), 0);
+  }
+  int extraHeight = 0;
+  if (m_parametersPanel->group())
+    if (QWidget* line = m_parametersPanel->group()->parentWidget(); qobject_cast<Orbel::GUI::LineDock*>(line))
+      extraHeight = std::max(heightAsked(line) - line->height(), 0);
+  // The window manager's frame around the window; before the manager has
+  // framed it, room for a title bar and thin borders.
+  const QRect inner = geometry();
+  QRect frame = frameGeometry();
+  if (frame == inner) {
+    const int border = 8;
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    frame = inner.adjusted(-border, -title, border, border);
+  }
+  const QRect available = screen->availableGeometry();
+  const int maxWidth = available.width() - (frame.width() - inner.width());
+  const int maxHeight = available.height() - (frame.height() - inner.height());
+  // The view as wide as everything beside it, the parameters' column as
+  // tall as its panels ask.
+  const int w = std::max(std::min(2 * beside, maxWidth), width());
+  const int h = std::max(std::min(height() + extraHeight, maxHeight), height());
+  if (w == width() && h == height())
+    return;
+  resize(w, h);
+  // Whole on the screen: the grown frame moved back inside the available area.
+  const QRect grown(frame.topLeft(), QSize(w + frame.width() - inner.width(), h + frame.height() - inner.height()));
+  const int x = std::max(available.left(), std::min(grown.left(), available.right() - grown.width() + 1));
+  const int y = std::max(available.top(), std::min(grown.top(), available.bottom() - grown.height() + 1));
+  if (x != grown.left() || y != grown.top())
+    move(x, y);
+  layOutNow();
+}
+
+void PluginUI::onEndPanelUnfolded(bool expanded)
+{
+  DockPanel* navigator = m_navigatorPanel;
+  DockPanel* effects = findFilterPanel("Effects");
+  if (!expanded || !effects || !navigator->group() || !effects->group())
+    return;
+  const bool fromNavigator = sender() == navigator->group()->groupLayout()->expanderButton();
+  if (!fromNavigator && sender() != effects->group()->groupLayout()->expanderButton())
+    return;
+  Orbel::GUI::DockPanelGroup* other = (fromNavigator ? effects : navigator)->group();
+  QWidget* line = navigator->group()->parentWidget();
+  if (other == navigator->group() || line != effects->group()->parentWidget() ||
+      !qobject_cast<Orbel::GUI::LineDock*>(line) || !m_parametersPanel->group() ||
+      m_parametersPanel->group()->parentWidget() != line)
+    return;
+  layOutNow();
+  if (heightAsked(line) > line->height())
+    other->setMinimized(true);
+}
+
+void PluginUI::watchEndPanels()
+{
+  // Groups are made anew by every restored arrangement.
+  for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects")})
+    if (panel && panel->group())
+      connect(panel->group()->groupLayout()->expanderButton(), &QToolButton::toggled, this,
+              &PluginUI::onEndPanelUnfolded, Qt::UniqueConnection);
+}
+
 void PluginUI::fitPanelsToColumns(bool fold)
 {
-  // The lines' heights come from the window's layout, which runs later.
-  const auto layOut = [this] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (layout())
-      layout()->activate();
-  };
+  watchEndPanels();
   const auto lineOf = [](DockPanel* panel) -> QWidget* {
     QWidget* line = panel && panel->group() ? panel->group()->parentWidget() : nullptr;
     return qobject_cast<Orbel::GUI::LineDock*>(line) && line->height() > 0 ? line : nullptr;
   };
   const auto overfull = [](const QWidget* line) { return heightAsked(line) > line->height(); };
-  layOut();
+  layOutNow();
   if (QWidget* line = lineOf(m_hintsPanel); line && overfull(line))
     m_hintsPanel->setPinned(true);
   if (!fold)
@@ -210,7 +294,7 @@ void PluginUI::fitPanelsToColumns(bool fold)
   for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects"), m_hintsPanel}) {
     if (QWidget* line = lineOf(panel); line && overfull(line)) {
       panel->group()->setMinimized(true);
-      layOut();
+      layOutNow();
     }
   }
 }
@@ -294,6 +378,7 @@ void PluginUI::applyPanelMode(bool express, bool setMode, bool arrange)
   const QString name = savedDockings().contains(QStringLiteral("AdvancedState")) ? QStringLiteral("AdvancedState")
                                                                                   : QStringLiteral("Panels");
   restoreDocking(name, panels.data(), int(panels.size()), palettes, m_toolPalette ? 1 : 0);
+  watchEndPanels();
 }
 
 void PluginUI::doExpress()

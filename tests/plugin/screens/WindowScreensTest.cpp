@@ -2,11 +2,13 @@
 // tool palette show their pictures without overlapping texts, a whole
 // session logs no failed icon look-up, and a screenshot of the dark and of
 // the light theme goes to the test output ("screens"); a first run shows a
-// whole parameter row and every panel's header (CTest runs it again on a
-// 1280 x 800 screen under a window manager).
+// whole parameter row and every panel's header and leaves the view its
+// share of the window (CTest runs these again on a 1280 x 800 and a
+// 1920 x 1080 screen under a window manager).
 
 #include "ScreenHarness.h"
 
+#include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "filters/halvane/Halvane.h"
 #include "gui/DockPanel.h"
@@ -164,15 +166,10 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
   EXPECT_EQ(s_failures.join(QLatin1Char('\n')), QString());
 }
 
-TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
+// What a first run's arrangement hides that a user needs: a panel header
+// cut or covered, no whole parameter row of the master panel; "" when none.
+std::string firstRunFaults(PluginUI& w)
 {
-  // A first run: no style or scale chosen, the window at its own first size.
-  Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
-  root.remove(QStringLiteral("UIScale"));
-  root.remove(QStringLiteral("Style"));
-  Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
-  PluginUI w(nullptr, &result);
-  openWindow(w);
   const QRect screen = w.windowHandle()->screen()->geometry();
   // Whole on the screen and not covered or scrolled away.
   const auto seenWhole = [&](const QWidget* widget, const QRect& rect) {
@@ -181,7 +178,7 @@ TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
   };
 
   QWidget* parameters = nullptr;
-  QStringList hiddenHeaders;
+  QStringList faults;
   for (Orbel::GUI::DockPanel* panel : w.allPanels()) {
     if (!panel || !panel->widget() || !panel->group() || !panel->group()->isVisible())
       continue;
@@ -196,11 +193,10 @@ TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
         shownContent = other->widget();
     const int top = shownContent ? shownContent->mapTo(group, QPoint(0, 0)).y() : group->height();
     if (top <= 0 || !seenWhole(group, QRect(0, 0, group->width(), top)))
-      hiddenHeaders << QString::fromLatin1(panel->idString());
+      faults << QStringLiteral("header of %1 not seen whole").arg(QString::fromLatin1(panel->idString()));
   }
-  EXPECT_EQ(hiddenHeaders.join(QLatin1String(", ")).toStdString(), std::string());
-
-  ASSERT_TRUE(parameters);
+  if (!parameters)
+    return "no parameter panel";
   QStringList rows;
   bool wholeRow = false;
   for (QWidget* row : parameters->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -210,8 +206,90 @@ TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
     rows << QStringLiteral("%1 %2 px of %3").arg(row->objectName()).arg(seen.boundingRect().height()).arg(row->height());
     wholeRow = wholeRow || seenWhole(row, row->rect());
   }
-  EXPECT_TRUE(wholeRow) << "on a " << screen.width() << "x" << screen.height() << " screen, rows seen: "
-                        << rows.join(QLatin1String(", ")).toStdString();
+  if (!wholeRow)
+    faults << QStringLiteral("no whole parameter row, rows seen: %1").arg(rows.join(QLatin1String(", ")));
+  return faults.join(QLatin1String("; ")).toStdString();
+}
+
+// A first run: no style or scale chosen, the window at its own first size.
+void startAsFirstRun()
+{
+  Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
+  root.remove(QStringLiteral("UIScale"));
+  root.remove(QStringLiteral("Style"));
+  Orbel::Style::applyScaleFromSettings(Orbel::Style::createStyle(Orbel::Style::defaultStyleName()));
+}
+
+// Turns of the event loop until the view and the panels' groups keep their
+// geometry.
+void waitForSteadyLayout(PluginUI& w)
+{
+  QString last;
+  int same = 0;
+  ScreenHarness::waitUntil([&] {
+    QApplication::processEvents();
+    QString now = QStringLiteral("%1").arg(w.mainView->width());
+    for (Orbel::GUI::DockPanel* panel : w.allPanels())
+      if (panel && panel->group())
+        now += QStringLiteral(" %1,%2").arg(panel->group()->width()).arg(panel->group()->height());
+    same = now == last ? same + 1 : 0;
+    last = now;
+    return same >= 10;
+  });
+}
+
+TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
+{
+  startAsFirstRun();
+  PluginUI w(nullptr, &result);
+  openWindow(w);
+  const QRect screen = w.windowHandle()->screen()->geometry();
+  EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
+}
+
+// The image is what the window is for: at a first start the panel columns
+// leave the view at least 45 % of the window's width (on a screen too
+// narrow for that beside the columns' widths, the window takes the screen's
+// width), with every header and a whole parameter row still shown, whether
+// the Navigator is open or folded.
+TEST_F(WindowScreens, FirstRunLeavesTheViewItsShareOfTheWindow)
+{
+  startAsFirstRun();
+  PluginUI w(nullptr, &result);
+  openWindow(w);
+  const QRect screen = w.windowHandle()->screen()->geometry();
+  Orbel::GUI::DockPanel* navigator = w.navigatorPanel();
+  ASSERT_TRUE(navigator && navigator->group());
+  const QString output = HalvaneTest::outputDir(QStringLiteral("screens"));
+  for (const bool folded : {false, true}) {
+    SCOPED_TRACE(folded ? "Navigator folded" : "Navigator open");
+    navigator->group()->setMinimized(folded);
+    waitForSteadyLayout(w);
+    // What the screen shows of the view (the central area's last row lies
+    // under the bottom of the columns).
+    const int view = ScreenHarness::seenRegion(w.mainView).boundingRect().width();
+    std::printf("%dx%d screen, Navigator %s: window %dx%d, view %d px (%.0f %%)\n", screen.width(), screen.height(),
+                folded ? "folded" : "open", w.width(), w.height(), view, 100.0 * view / w.width());
+    EXPECT_EQ(view, w.mainView->width()) << "the view is partly covered";
+    // Where the columns at their panels' widths take more than 55 % of the
+    // widest window the screen holds, the window takes that width.
+    const QRect available = w.windowHandle()->screen()->availableGeometry();
+    const int frame = w.frameGeometry().width() - w.width();
+    const int widest = available.width() - frame;
+    if ((w.width() - view) * 100 > 55 * widest)
+      EXPECT_GE(w.width() + frame, available.width() - 16) << "the window could give the view more";
+    else
+      EXPECT_GE(view * 100, 45 * w.width()) << "view " << view << " px of a window " << w.width() << " px wide on a "
+                                            << screen.width() << "x" << screen.height() << " screen";
+    EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
+    const QString shot = QStringLiteral("%1/first-run-%2x%3-navigator-%4.png")
+                             .arg(output)
+                             .arg(screen.width())
+                             .arg(screen.height())
+                             .arg(folded ? QStringLiteral("folded") : QStringLiteral("open"));
+    EXPECT_TRUE(w.screen()->grabWindow(w.winId()).save(shot));
+    std::printf("screenshot: %s\n", qPrintable(shot));
+  }
 }
 
 } // namespace file_WindowScreensTest
