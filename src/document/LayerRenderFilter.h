@@ -9,9 +9,9 @@
 
 #include "datastorage/PixelData.h"
 #include "document/LayerRenderFrame.h"
+#include "document/LayerRenderLanes.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Orbel::Document::RenderFrame {
 
@@ -458,24 +458,13 @@ struct FilterSampler
   // coverage and accumulator vector, and with the alphas' weights formed
   // once per tile; every other pixel takes generalPixel itself. The
   // position, the weights, the sums and the quotients are generalPixel's,
-  // in its order, so every stored value is the same.
+  // in its order, so every stored value is the same. The bilinear sampling
+  // takes four pixels of a row at a time (weightedLanes).
   void weightedTile(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g)
   {
     if (s.alphaRead) {
       tapAlphas.resize(alpha.size());
-      if constexpr (std::is_same_v<E, std::uint8_t>) {
-        static const std::array<float, 256> byByte = [] {
-          std::array<float, 256> t{};
-          for (int v = 0; v < 256; ++v)
-            t[std::size_t(v)] = alphaWeight(std::uint8_t(v));
-          return t;
-        }();
-        for (std::size_t k = 0; k < alpha.size(); ++k)
-          tapAlphas[k] = byByte[alpha[k]];
-      } else {
-        for (std::size_t k = 0; k < alpha.size(); ++k)
-          tapAlphas[k] = alphaWeight(alpha[k]);
-      }
+      Lanes::alphaWeights(alpha.data(), tapAlphas.data(), alpha.size(), float(kFull));
       weightedChannels<true>(call, plane, s, g);
     } else {
       weightedChannels<false>(call, plane, s, g);
@@ -497,52 +486,203 @@ struct FilterSampler
   void weightedPixels(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g)
   {
     const std::size_t n = Fixed ? Fixed : plane.sources.size();
-    const std::size_t stride = std::size_t(g.stride);
     const E* chans[kWeightedChannels] = {};
     if constexpr (!kCubic)
       for (std::size_t c = 0; c < n; ++c)
         chans[c] = channels[c].data();
-    for (int y = s.part.top; y < s.part.bottom; ++y)
-      for (int x = s.part.left; x < s.part.right; ++x) {
-        const Orbel::Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
-        Position q;
-        if (!generalPosition(call, g, p, q))
-          continue;
-        if (!interiorTaps(g, q)) {
-          generalPixel(call, plane, s, g, x, y);
-          continue;
-        }
-        float wx[Taps], wy[Taps];
-        weights(q.t, wx);
-        weights(q.s, wy);
-        // generalPixel's tap weights and their sum, in its order
-        float wt[Taps * Taps];
-        std::size_t tap[Taps * Taps];
-        float sum = 0.0f;
-        for (int l = 0; l < Taps; ++l)
-          for (int k = 0; k < Taps; ++k) {
-            const std::size_t t = std::size_t(q.j - kBefore + l) * stride + std::size_t(q.i - kBefore + k);
-            float w = wx[k] * wy[l];
-            if constexpr (AlphaRead)
-              w = w * tapAlphas[t];
-            sum += w;
-            wt[l * Taps + k] = w;
-            tap[l * Taps + k] = t;
-          }
-        const float A = AlphaRead ? sum : 1.0f;
-        if (kCubic ? A < kWeightFloor : A <= kWeightFloor)
-          continue;
-        // The coverage of an interior pixel is 1.
-        const float a = kCubic ? std::min(1.0f, A) * 1.0f : 1.0f * A;
-        float acc[kWeightedChannels];
-        for (std::size_t c = 0; c < n; ++c) {
-          float v = 0.0f;
-          for (int m = 0; m < Taps * Taps; ++m)
-            v += float(kCubic ? colour[tap[m] * n + c] : chans[c][tap[m]]) * wt[m];
-          acc[c] = v;
-        }
-        store(plane, (y - s.part.top) * kTile + (x - s.part.left), n, acc, A, a);
+    for (int y = s.part.top; y < s.part.bottom; ++y) {
+      int x = s.part.left;
+      if constexpr (!kCubic) {
+        const LaneRow row(call, y);
+        for (; x + 4 <= s.part.right; x += 4)
+          if (!weightedLanes<AlphaRead, Fixed>(call, row, plane, s, g, chans, x, y))
+            for (int k = 0; k < 4; ++k)
+              weightedPixel<AlphaRead, Fixed>(call, plane, s, g, chans, x + k, y);
       }
+      for (; x < s.part.right; ++x)
+        weightedPixel<AlphaRead, Fixed>(call, plane, s, g, chans, x, y);
+    }
+  }
+
+  // One pixel of weightedPixels, on its own.
+  template<bool AlphaRead, std::size_t Fixed>
+  void weightedPixel(const Call& call, const PlaneCall<E>& plane, const TileSample& s, const Grid& g,
+                     const E* const* chans, int x, int y)
+  {
+    const std::size_t n = Fixed ? Fixed : plane.sources.size();
+    const std::size_t stride = std::size_t(g.stride);
+    const Orbel::Detail::PointT<double> p = call.map(x + 0.5, y + 0.5);
+    Position q;
+    if (!generalPosition(call, g, p, q))
+      return;
+    if (!interiorTaps(g, q)) {
+      generalPixel(call, plane, s, g, x, y);
+      return;
+    }
+    float wx[Taps], wy[Taps];
+    weights(q.t, wx);
+    weights(q.s, wy);
+    // generalPixel's tap weights and their sum, in its order
+    float wt[Taps * Taps];
+    std::size_t tap[Taps * Taps];
+    float sum = 0.0f;
+    for (int l = 0; l < Taps; ++l)
+      for (int k = 0; k < Taps; ++k) {
+        const std::size_t t = std::size_t(q.j - kBefore + l) * stride + std::size_t(q.i - kBefore + k);
+        float w = wx[k] * wy[l];
+        if constexpr (AlphaRead)
+          w = w * tapAlphas[t];
+        sum += w;
+        wt[l * Taps + k] = w;
+        tap[l * Taps + k] = t;
+      }
+    const float A = AlphaRead ? sum : 1.0f;
+    if (kCubic ? A < kWeightFloor : A <= kWeightFloor)
+      return;
+    // The coverage of an interior pixel is 1.
+    const float a = kCubic ? std::min(1.0f, A) * 1.0f : 1.0f * A;
+    float acc[kWeightedChannels];
+    for (std::size_t c = 0; c < n; ++c) {
+      float v = 0.0f;
+      for (int m = 0; m < Taps * Taps; ++m)
+        v += float(kCubic ? colour[tap[m] * n + c] : chans[c][tap[m]]) * wt[m];
+      acc[c] = v;
+    }
+    store(plane, (y - s.part.top) * kTile + (x - s.part.left), n, acc, A, a);
+  }
+
+  // What weightedLanes' positions share along a row: the row's terms of
+  // the transform, summed in DAffineTransform::map's order.
+  struct LaneRow
+  {
+    LaneRow(const Call& call, int y)
+    {
+      const double yc = y + 0.5;
+      projective = !call.t.isAffine();
+      m11 = _mm_set1_pd(call.t.m11);
+      m12 = _mm_set1_pd(call.t.m12);
+      m13 = _mm_set1_pd(call.t.m13);
+      m21y = _mm_set1_pd(call.t.m21 * yc);
+      m22y = _mm_set1_pd(call.t.m22 * yc);
+      m23y = _mm_set1_pd(call.t.m23 * yc);
+      m31 = _mm_set1_pd(call.t.m31);
+      m32 = _mm_set1_pd(call.t.m32);
+      m33 = _mm_set1_pd(call.t.m33);
+    }
+    bool projective;
+    __m128d m11, m12, m13, m21y, m22y, m23y, m31, m32, m33;
+  };
+
+  // Pixels x to x + 3 of row y as weightedPixel computes them, four lanes
+  // at once. False, with nothing stored, when one of them is skipped or has
+  // a tap outside the grid: those pixels take weightedPixel.
+  template<bool AlphaRead, std::size_t Fixed>
+  bool weightedLanes(const Call& call, const LaneRow& row, const PlaneCall<E>& plane, const TileSample& s,
+                     const Grid& g, const E* const* chans, int x, int y)
+  {
+    const std::size_t n = Fixed ? Fixed : plane.sources.size();
+    const int fx = call.scale.fx, fy = call.scale.fy;
+    // generalPosition: the mapped centres, the skip test and the grid
+    // position, in double until the conversion to single precision
+    const __m128d xLow = _mm_set_pd(x + 1.5, x + 0.5), xHigh = _mm_set_pd(x + 3.5, x + 2.5);
+    __m128d px[2], py[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128d xc = h ? xHigh : xLow;
+      px[h] = _mm_add_pd(_mm_add_pd(_mm_mul_pd(row.m11, xc), row.m21y), row.m31);
+      py[h] = _mm_add_pd(_mm_add_pd(_mm_mul_pd(row.m12, xc), row.m22y), row.m32);
+      if (row.projective) {
+        const __m128d w = _mm_add_pd(_mm_add_pd(_mm_mul_pd(row.m13, xc), row.m23y), row.m33);
+        px[h] = _mm_div_pd(px[h], w);
+        py[h] = _mm_div_pd(py[h], w);
+      }
+    }
+    const __m128d right = _mm_set1_pd(double(call.sourceWidth) + fx);
+    const __m128d bottom = _mm_set1_pd(double(call.sourceHeight) + fy);
+    const __m128d left = _mm_set1_pd(-double(fx)), top = _mm_set1_pd(-double(fy));
+    const __m128d half = _mm_set1_pd(0.5);
+    __m128 uv[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128d inside = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(px[h], right), _mm_cmple_pd(py[h], bottom)),
+                                        _mm_and_pd(_mm_cmpge_pd(px[h], left), _mm_cmpge_pd(py[h], top)));
+      if (_mm_movemask_pd(inside) != 3)
+        return false;
+      __m128d du = _mm_sub_pd(_mm_sub_pd(px[h], half), _mm_set1_pd(double(g.left)));
+      __m128d dv = _mm_sub_pd(_mm_sub_pd(py[h], half), _mm_set1_pd(double(g.top)));
+      if (fx != 1)
+        du = _mm_div_pd(du, _mm_set1_pd(double(fx)));
+      if (fy != 1)
+        dv = _mm_div_pd(dv, _mm_set1_pd(double(fy)));
+      // u of both pixels in lanes 0 and 1, v in lanes 2 and 3
+      uv[h] = _mm_movelh_ps(_mm_cvtpd_ps(du), _mm_cvtpd_ps(dv));
+    }
+    const __m128 u = _mm_shuffle_ps(uv[0], uv[1], _MM_SHUFFLE(1, 0, 1, 0));
+    const __m128 v = _mm_shuffle_ps(uv[0], uv[1], _MM_SHUFFLE(3, 2, 3, 2));
+    // index and fraction: truncation, then one step down where the
+    // fraction is negative (a fraction of -0 stays as it is)
+    const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+    auto floorOf = [&](__m128 w, __m128i& index) {
+      index = _mm_cvttps_epi32(w);
+      const __m128 f = _mm_sub_ps(w, _mm_cvtepi32_ps(index));
+      const __m128 down = _mm_cmplt_ps(f, zero);
+      index = _mm_add_epi32(index, _mm_castps_si128(down));
+      return _mm_or_ps(_mm_and_ps(down, _mm_add_ps(f, one)), _mm_andnot_ps(down, f));
+    };
+    __m128i i, j;
+    const __m128 t = floorOf(u, i), sy = floorOf(v, j);
+    // interior taps: 0 <= i < rw - 1 and 0 <= j < rh - 1
+    const __m128i below = _mm_set1_epi32(-1);
+    const __m128i interior =
+      _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(i, below), _mm_cmplt_epi32(i, _mm_set1_epi32(g.rw - 1))),
+                    _mm_and_si128(_mm_cmpgt_epi32(j, below), _mm_cmplt_epi32(j, _mm_set1_epi32(g.rh - 1))));
+    if (_mm_movemask_ps(_mm_castsi128_ps(interior)) != 15)
+      return false;
+    alignas(16) int is[4], js[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(is), i);
+    _mm_store_si128(reinterpret_cast<__m128i*>(js), j);
+    int at[4], below1[4];
+    for (int k = 0; k < 4; ++k) {
+      at[k] = js[k] * g.stride + is[k];
+      below1[k] = at[k] + g.stride;
+    }
+    // tap weights wx[k] * wy[l], times the taps' alphas, and their sum
+    const __m128 omt = _mm_sub_ps(one, t), oms = _mm_sub_ps(one, sy);
+    __m128 w00 = _mm_mul_ps(omt, oms), w10 = _mm_mul_ps(t, oms);
+    __m128 w01 = _mm_mul_ps(omt, sy), w11 = _mm_mul_ps(t, sy);
+    __m128 A = one;
+    if constexpr (AlphaRead) {
+      __m128 a00, a10, a01, a11;
+      Lanes::pairs(tapAlphas.data(), at, a00, a10);
+      Lanes::pairs(tapAlphas.data(), below1, a01, a11);
+      w00 = _mm_mul_ps(w00, a00);
+      w10 = _mm_mul_ps(w10, a10);
+      w01 = _mm_mul_ps(w01, a01);
+      w11 = _mm_mul_ps(w11, a11);
+      A = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_add_ps(zero, w00), w10), w01), w11);
+    }
+    // A pixel whose weights sum to at most the floor keeps its prefill.
+    const int keep = _mm_movemask_ps(_mm_cmpnle_ps(A, _mm_set1_ps(kWeightFloor)));
+    if (keep == 0)
+      return true;
+    const int at0 = (y - s.part.top) * kTile + (x - s.part.left);
+    const float full = float(kFull);
+    // a = c * A with coverage 1
+    const __m128 a = _mm_mul_ps(one, A);
+    if (plane.alphaDst)
+      Lanes::store(plane.alphaDst + at0, _mm_mul_ps(a, _mm_set1_ps(full)), keep, full);
+    for (std::size_t c = 0; c < n; ++c) {
+      __m128 q00, q10, q01, q11;
+      Lanes::pairs(chans[c], at, q00, q10);
+      Lanes::pairs(chans[c], below1, q01, q11);
+      __m128 acc = _mm_add_ps(zero, _mm_mul_ps(q00, w00));
+      acc = _mm_add_ps(acc, _mm_mul_ps(q10, w10));
+      acc = _mm_add_ps(acc, _mm_mul_ps(q01, w01));
+      acc = _mm_add_ps(acc, _mm_mul_ps(q11, w11));
+      __m128 r = _mm_div_ps(acc, A);
+      if (!plane.alphaDst)
+        r = _mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(_mm_set1_ps(float(plane.background[c])), _mm_sub_ps(one, a)));
+      Lanes::store(plane.dst[c] + at0, r, keep, full);
+    }
+    return true;
   }
 
   // The drawn channels weightedTile sums on the stack; planes with more

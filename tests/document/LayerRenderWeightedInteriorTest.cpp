@@ -43,6 +43,8 @@ const Geometry kGeometries[] = {
   {"Rotate30Down3", rotation(30, 3, 150, 120)},
   {"Rotate45Down1_4", rotation(45, 1.4, 150, 120)},
   {"Shift", affine(1, 0, 0, 1, -7.25, 5.5)},
+  // whole-pixel positions: fractions of exactly 0, taps of weight 0
+  {"ShiftWhole", affine(1, 0, 0, 1, -7, 5)},
   {"Projective", projective()},
 };
 
