@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdlib>
 
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +89,13 @@ FifoFeeder::FifoFeeder(const QString& path, std::string text, bool everyReader)
   if (!m_made)
     return;
   m_thread = std::thread([this, everyReader] {
+    // A reader that only looks at the FIFO and closes it before the write
+    // would raise SIGPIPE and end the whole test process: here the write
+    // fails with EPIPE instead, and the signal dies with this thread.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     while (!m_stop) {
       const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK);
       if (fd >= 0) {
