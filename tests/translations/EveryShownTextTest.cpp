@@ -408,8 +408,30 @@ TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
         texts.push_back({"dock panel " + panel->idString().toStdString() + " title", panel->title()});
       windows.push_back({"main window, " + mode->objectName().toStdString(), std::move(texts)});
     }
-    w.close();
-    // A closed window asks the application to quit; with no loop of the
+    // The rows each element kind and each tool shows only while it is the
+    // current one.
+    Orbel::Document::Filters::Halvane& filter = *w.filter();
+    for (QAction* kind : filter.Form()->btnListNew->menu()->actions()) {
+      kind->trigger();
+      HalvaneTest::settle();
+      windows.push_back({"element properties, kind " + kind->data().toString().toStdString(),
+                         shownTexts(filter.Form()->grpElementOpt)});
+    }
+    for (int tool : {Orbel::Document::Filters::Halvane::kLightsTool, Orbel::Document::Filters::Halvane::kStarDustTool,
+                     Orbel::Document::Filters::Halvane::kEraserTool, Orbel::Document::Filters::Halvane::kMaskBrushTool,
+                     Orbel::Document::Filters::Halvane::kMaskEraserTool}) {
+      if (QAction* action = filter.GetAction(tool); action && !action->isChecked())
+        action->trigger();
+      HalvaneTest::settle();
+      windows.push_back({"tool options, tool " + std::to_string(tool), shownTexts(filter.Form()->grpToolOption)});
+    }
+    // With the new elements rendered, closing asks whether to keep the result.
+    ASSERT_TRUE(HalvaneTest::waitFor([&] {
+      w.waitForWorkThread(false);
+      return filter.GetViewOption(3).toBool();
+    }));
+    windows.push_back({"the main window's quit dialog", textsOfModal([&] { w.close(); })});
+    // A window that closes asks the application to quit; with no loop of the
     // application's own running, the request would end the next modal loop.
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QApplication::exec();
