@@ -18,6 +18,7 @@
 #include "plugin/GetWsNameUI.h"
 #include "plugin/OptionsUI.h"
 #include "plugin/PluginUI.h"
+#include "support/PaintedTexts.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/OrbelApplication.h"
 
@@ -39,8 +40,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QOpenGLWidget>
-#include <QPaintEngine>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -188,78 +187,6 @@ private:
   QTranslator m_languageQt[2];
 };
 
-// A paint engine that keeps only the text runs drawn on it: what a widget
-// that paints its own texts (dock tabs, parameter captions, list rows) shows.
-class TextRuns : public QPaintEngine
-{
-public:
-  TextRuns() : QPaintEngine(QPaintEngine::AllFeatures) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  void updateState(const QPaintEngineState&) override {}
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-  // The defaults of these call each other.
-  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-  void drawPath(const QPainterPath&) override {}
-  void drawTextItem(const QPointF&, const QTextItem& item) override { runs << item.text(); }
-  Type type() const override { return QPaintEngine::User; }
-
-  QStringList runs;
-};
-
-class TextRunDevice : public QPaintDevice
-{
-public:
-  explicit TextRunDevice(const QWidget* like) : like(like) {}
-  QPaintEngine* paintEngine() const override { return &engine; }
-  mutable TextRuns engine;
-
-protected:
-  int metric(PaintDeviceMetric m) const override
-  {
-    switch (m) {
-    case PdmWidth:
-      return like->width();
-    case PdmHeight:
-      return like->height();
-    case PdmDevicePixelRatio:
-      return 1;
-    case PdmDevicePixelRatioScaled:
-      return int(QPaintDevice::devicePixelRatioFScale());
-    case PdmWidthMM:
-      return like->widthMM();
-    case PdmHeightMM:
-      return like->heightMM();
-    case PdmNumColors:
-      return like->colorCount();
-    case PdmDepth:
-      return like->depth();
-    case PdmDpiX:
-    case PdmPhysicalDpiX:
-      return like->logicalDpiX();
-    case PdmDpiY:
-    case PdmPhysicalDpiY:
-      return like->logicalDpiY();
-    }
-    return 0;
-  }
-
-private:
-  const QWidget* like;
-};
-
-// The text runs the widget itself paints, its children left out.
-QStringList paintedRuns(QWidget* widget)
-{
-  TextRunDevice device(widget);
-  {
-    QPainter painter(&device);
-    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-  }
-  return device.engine.runs;
-}
-
 // The image view draws through OpenGL and shows no text of its own.
 bool drawsThroughOpenGL(const QWidget* w)
 {
@@ -297,8 +224,8 @@ std::vector<std::pair<std::string, QString>> shownTexts(QWidget* top)
                            qobject_cast<QGroupBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w) ||
                            qobject_cast<QComboBox*>(w);
     if (w->isVisible() && !readAbove && !drawsThroughOpenGL(w))
-      for (const QString& run : paintedRuns(w))
-        add(w, "painted", run);
+      for (const HalvaneTest::PaintedText& run : HalvaneTest::paintedTexts(w))
+        add(w, "painted", run.text);
     if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
       std::vector<QModelIndex> parents{QModelIndex()};
       while (!parents.empty()) {
