@@ -522,6 +522,10 @@
         <source>Fit image</source>
         <translation>Fit image</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>Orbel::GPU::GPUWidget</name>

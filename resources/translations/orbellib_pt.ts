@@ -643,6 +643,11 @@
         <translatorcomment>en:5fbe15d2e1</translatorcomment>
         <translation>Ajustar imagem</translation>
     </message>
+    <message>
+        <source>%1%</source>
+        <translatorcomment>en:afedef4092</translatorcomment>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>Orbel::GPU::GPUWidget</name>

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Orbel::DataView {
 
@@ -105,10 +106,12 @@ Navigator::Navigator(QWidget* parent) : QFrame(parent)
   }
   m_zoomEdit->addItem(m_fitText);
   m_zoomEdit->insertSeparator(1);
-  QStringList presets = {"25%", "50%", "100%", "150%", "200%", "300%", "400%"};
+  std::vector<int> presets = {25, 50, 100, 150, 200, 300, 400};
   if (modern)
-    presets << "500%" << "800%" << "1000%" << "1200%" << "1600%" << "3200%" << "6400%";
-  m_zoomEdit->addItems(presets);
+    presets.insert(presets.end(), {500, 800, 1000, 1200, 1600, 3200, 6400});
+  // Each entry keeps its percentage, so a language change can write it anew.
+  for (int percent : presets)
+    m_zoomEdit->addItem(PercentText(percent), percent);
   m_zoomEdit->setMaxVisibleItems(m_zoomEdit->count());
 
   m_zoomOutButton = new QToolButton(this);
@@ -256,9 +259,24 @@ void Navigator::Retranslate()
     }
   }
   m_fitText = fit;
+  for (int i = 0; i < m_zoomEdit->count(); ++i)
+    if (m_zoomEdit->itemData(i).isValid())
+      m_zoomEdit->setItemText(i, PercentText(m_zoomEdit->itemData(i).toDouble()));
   SetPopupWidth();
   const QSignalBlocker block(m_zoomEdit);
-  m_zoomEdit->setEditText(edit);
+  // A zoom the box shows is shown in the new language's form; what the user
+  // typed stays.
+  if (!m_shownZoomText.isEmpty() && edit == m_shownZoomText) {
+    m_shownZoomText = PercentText(m_shownZoom);
+    m_zoomEdit->setEditText(m_shownZoomText);
+  } else {
+    m_zoomEdit->setEditText(edit);
+  }
+}
+
+QString Navigator::PercentText(double percent) const
+{
+  return tr("%1%").arg(percent, 0, 'g', -1);
 }
 
 bool Navigator::LinkedWithImage() const
@@ -395,8 +413,9 @@ void Navigator::OnSyncImageZoomed(double zoom)
     return;
   {
     const QSignalBlocker block(m_zoomEdit);
-    const double percent = std::round(zoom * 1000) / 10;
-    m_zoomEdit->setEditText(QStringLiteral("%1%").arg(percent, 0, 'g', -1));
+    m_shownZoom = std::round(zoom * 1000) / 10;
+    m_shownZoomText = PercentText(m_shownZoom);
+    m_zoomEdit->setEditText(m_shownZoomText);
   }
   const QSignalBlocker block(m_zoomSlider);
   const int span = m_zoomSlider->maximum() - m_zoomSlider->minimum();

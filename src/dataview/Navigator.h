@@ -84,6 +84,8 @@ private:
   void HideDecorations();
   void SetLinkedZoom(double zoom);
   void SetPopupWidth();
+  // A zoom in percent as the language writes it ("25%", "25 %").
+  QString PercentText(double percent) const;
 
   GPU::GPUWidget* m_gpuWidget = nullptr;
   GPU::FastViewport* m_viewport = nullptr;
@@ -99,6 +101,9 @@ private:
   QColor m_dragFrameColor{0, 255, 0, 255};
   QColor m_shadeColor{128, 128, 128, 90};
   QString m_fitText;
+  // The zoom the box last showed, in percent, and its text then.
+  double m_shownZoom = 100.0;
+  QString m_shownZoomText;
   QLabel* m_caption = nullptr;
   QComboBox* m_zoomEdit = nullptr;
   OrbelSlider* m_zoomSlider = nullptr;

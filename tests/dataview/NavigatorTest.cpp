@@ -1,6 +1,6 @@
 // The navigator linked to a window showing a 2000 x 1000 image: the zoom
-// box's text per locale, the frame and shading, clicks and drags in the
-// overview, and the controls without an image.
+// box's text per locale and per language, the frame and shading, clicks and
+// drags in the overview, and the controls without an image.
 
 #include "ViewTestSupport.h"
 
@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -115,6 +116,54 @@ TEST_F(NavigatorTest, TheZoomBoxReadsPercentInTheNavigatorsLocale)
   navigator->ZoomOutButton()->click();
   navigator->ZoomOutButton()->click();
   EXPECT_DOUBLE_EQ(window->Zoom(), 1.75);
+}
+
+// A language that writes a percentage after a space.
+class PercentAfterASpace : public QTranslator
+{
+public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override
+  {
+    if (qstrcmp(context, "Orbel::DataView::Navigator") == 0 && qstrcmp(source, "%1%") == 0)
+      return QStringLiteral("%1 %");
+    return QString();
+  }
+};
+
+QStringList zoomEntries(const QComboBox* box)
+{
+  QStringList entries;
+  for (int i = 2; i < box->count(); ++i)
+    entries << box->itemText(i);
+  return entries;
+}
+
+TEST_F(NavigatorTest, ALanguageChangeWritesEachZoomInItsFormAndKeepsWhatWasTyped)
+{
+  QComboBox* box = navigator->ZoomEdit();
+  const QStringList english = zoomEntries(box);
+  ASSERT_EQ(english.value(2), QStringLiteral("100%"));
+  window->SetImageZoom(2.0);
+  PercentAfterASpace translator;
+  QCoreApplication::installTranslator(&translator);
+  QMetaObject::invokeMethod(navigator.get(), "Retranslate");
+  EXPECT_EQ(box->currentText(), QStringLiteral("200 %"));
+  QStringList spaced = english;
+  spaced.replaceInStrings(QStringLiteral("%"), QStringLiteral(" %"));
+  EXPECT_EQ(zoomEntries(box), spaced);
+  // An entry in the language's form still sets its zoom.
+  box->setCurrentIndex(box->findText(QStringLiteral("100 %")));
+  emit box->activated(box->currentIndex());
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(window->Zoom(), 1.0);
+  EXPECT_EQ(box->currentText(), QStringLiteral("100 %"));
+
+  box->setEditText(QStringLiteral("33"));
+  QCoreApplication::removeTranslator(&translator);
+  QMetaObject::invokeMethod(navigator.get(), "Retranslate");
+  EXPECT_EQ(box->currentText(), QStringLiteral("33"));
+  EXPECT_EQ(zoomEntries(box), english);
 }
 
 TEST_F(NavigatorTest, FrameAndShadingFollowTheVisiblePart)

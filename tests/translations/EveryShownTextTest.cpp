@@ -1,22 +1,31 @@
 // Every window and dialog the filter can show, in each shipped language: no
-// text shown is left in English where the language has its own wording.
+// text shown is left in English where the language has its own wording. The
+// main window runs on a host image, as the entry point shows it, in both of
+// its panel modes.
 // The English wordings are those of the English catalogues and, for Qt's own
 // dialogs and buttons, the texts Qt's German (or, for German, French)
 // catalogue translates.
 
+#include "FakeHostImage.h"
 #include "filters/halvane/NewPresetUI.h"
 #include "filters/halvane/PanelTestSupport.h"
 #include "filters/halvane/PresetTestSupport.h"
 #include "translations/LanguageTestSupport.h"
+#include "gpu/GPUWidget.h"
+#include "gui/DockPanel.h"
+#include "gui/DockPanelGroup.h"
 #include "gui/RoundedShadowdedDialog.h"
 #include "plugin/GetWsNameUI.h"
 #include "plugin/OptionsUI.h"
+#include "plugin/PluginUI.h"
+#include "support/PaintedTexts.h"
 #include "worker/ApplicationLifetime.h"
 #include "worker/OrbelApplication.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -30,14 +39,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QOpenGLWidget>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWindow>
 #include <QXmlStreamReader>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +135,18 @@ public:
       else
         m_sameInTheLanguage.insert(wording);
     }
+    // Wordings with arguments ("Quit %1") show with the arguments filled in.
+    for (auto it = m_english.begin(); it != m_english.end(); ++it) {
+      if (m_sameInTheLanguage.contains(it.key()) || !it.key().contains(QRegularExpression(QStringLiteral("%[1-9]"))))
+        continue;
+      QString fixed = it.key();
+      fixed.remove(QRegularExpression(QStringLiteral("%[1-9]")));
+      if (fixed.simplified().size() < 4)
+        continue;
+      QString pattern = QRegularExpression::escape(it.key());
+      pattern.replace(QRegularExpression(QStringLiteral("%[1-9]")), QStringLiteral(".+"));
+      m_filledIn.push_back({QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')), it.value()});
+    }
     // Qt's own texts: those another language's catalogue of Qt words differently.
     const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     const QString other = code == QLatin1String("de") ? QStringLiteral("qtbase_fr") : QStringLiteral("qtbase_de");
@@ -140,6 +165,9 @@ public:
       return QString();
     if (m_english.contains(text) && !m_sameInTheLanguage.contains(text))
       return QStringLiteral("English of ") + QString(m_english.value(text)).replace(QLatin1Char('\x1f'), QLatin1Char('/'));
+    for (const auto& filled : m_filledIn)
+      if (filled.first.match(text).hasMatch())
+        return QStringLiteral("English of ") + QString(filled.second).replace(QLatin1Char('\x1f'), QLatin1Char('/'));
     for (const char* context : {"QPlatformTheme", "QFileDialog", "QFileSystemModel", "QMessageBox", "QDialogButtonBox"}) {
       const QByteArray source = shown.toUtf8();
       const QString elsewhere = m_reference.translate(context, source.constData());
@@ -154,12 +182,24 @@ public:
 private:
   QHash<QString, QString> m_english;
   QSet<QString> m_sameInTheLanguage;
+  std::vector<std::pair<QRegularExpression, QString>> m_filledIn;
   QTranslator m_reference;
   QTranslator m_languageQt[2];
 };
 
-// The texts a widget tree shows: labels, buttons, titles, tabs, items,
-// placeholders, tool tips and the actions of its menus.
+// The image view draws through OpenGL and shows no text of its own.
+bool drawsThroughOpenGL(const QWidget* w)
+{
+  for (; w; w = w->parentWidget())
+    if (qobject_cast<const Orbel::GPU::GPUWidget*>(w) || qobject_cast<const QOpenGLWidget*>(w))
+      return true;
+  return false;
+}
+
+// The texts a widget tree shows: labels, buttons, titles, tabs, items, list
+// and tree rows, placeholders, tool and status tips, the actions of its
+// menus (filled as they are before they open) and the text runs that shown
+// widgets paint themselves.
 std::vector<std::pair<std::string, QString>> shownTexts(QWidget* top)
 {
   std::vector<std::pair<std::string, QString>> shown;
@@ -168,12 +208,37 @@ std::vector<std::pair<std::string, QString>> shownTexts(QWidget* top)
       shown.push_back({o->metaObject()->className() + std::string(" ") + o->objectName().toStdString() + " " + what,
                        text});
   };
+  for (QMenu* menu : top->findChildren<QMenu*>())
+    emit menu->aboutToShow();
   QList<QWidget*> widgets = top->findChildren<QWidget*>();
   widgets.prepend(top);
   for (QWidget* w : widgets) {
     if (w->isWindow())
       add(w, "title", w->windowTitle());
     add(w, "tool tip", w->toolTip());
+    add(w, "status tip", w->statusTip());
+    // Widgets whose texts are read above paint them in pieces (a mnemonic's
+    // letter apart); the runs are read from those that paint texts of
+    // their own.
+    const bool readAbove = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                           qobject_cast<QGroupBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w) ||
+                           qobject_cast<QComboBox*>(w);
+    if (w->isVisible() && !readAbove && !drawsThroughOpenGL(w))
+      for (const HalvaneTest::PaintedText& run : HalvaneTest::paintedTexts(w))
+        add(w, "painted", run.text);
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+      std::vector<QModelIndex> parents{QModelIndex()};
+      while (!parents.empty()) {
+        const QModelIndex parent = parents.back();
+        parents.pop_back();
+        for (int r = 0; r < view->model()->rowCount(parent); ++r) {
+          const QModelIndex row = view->model()->index(r, 0, parent);
+          add(w, "row", row.data(Qt::DisplayRole).toString());
+          add(w, "row tip", row.data(Qt::ToolTipRole).toString());
+          parents.push_back(row);
+        }
+      }
+    }
     if (auto* label = qobject_cast<QLabel*>(w))
       add(w, "text", label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -194,6 +259,7 @@ std::vector<std::pair<std::string, QString>> shownTexts(QWidget* top)
         actions += tool->menu()->actions();
     for (QAction* action : actions) {
       add(action, "action", action->text());
+      add(action, "action status tip", action->statusTip());
       if (action->menu())
         for (QAction* inner : action->menu()->actions())
           add(inner, "action", inner->text());
@@ -237,7 +303,12 @@ public:
 class EveryShownText : public LanguageTest::StoredLanguageCase
 {
 protected:
-  EveryShownText() : StoredLanguageCase(QString::fromStdString(GetParam())) {}
+  EveryShownText() : StoredLanguageCase(QString::fromStdString(GetParam()))
+  {
+    // The test program lives outside the installed layout: the window finds
+    // its presets in the build's bundle.
+    qputenv("HALVANE_RESOURCES_DIR", HALVANE_BUNDLE_DIR);
+  }
 };
 
 TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
@@ -247,6 +318,51 @@ TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
   const EnglishTexts english(code);
 
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, QString>>>> windows;
+  {
+    // The main window with its top bar, menus, docks and the filter's
+    // panels, as the entry point shows it over the host's image.
+    PluginTest::FakeHostImage host{320, 200};
+    std::int16_t result = 1;
+    PluginUI w(nullptr, &result);
+    w.show();
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.workSpace().Filter() != nullptr && w.isVisible(); }));
+    ASSERT_TRUE(HalvaneTest::waitFor([&] { return w.toolPalette() && w.toolPalette()->isVisible(); }));
+    for (QToolButton* mode : {w.btnExpress, w.btnAdvanced}) {
+      mode->click();
+      HalvaneTest::settle();
+      std::vector<std::pair<std::string, QString>> texts = shownTexts(&w);
+      for (Orbel::GUI::DockPanel* panel : w.allPanels())
+        texts.push_back({"dock panel " + panel->idString().toStdString() + " title", panel->title()});
+      windows.push_back({"main window, " + mode->objectName().toStdString(), std::move(texts)});
+    }
+    // The rows each element kind and each tool shows only while it is the
+    // current one.
+    Orbel::Document::Filters::Halvane& filter = *w.filter();
+    for (QAction* kind : filter.Form()->btnListNew->menu()->actions()) {
+      kind->trigger();
+      HalvaneTest::settle();
+      windows.push_back({"element properties, kind " + kind->data().toString().toStdString(),
+                         shownTexts(filter.Form()->grpElementOpt)});
+    }
+    for (int tool : {Orbel::Document::Filters::Halvane::kLightsTool, Orbel::Document::Filters::Halvane::kStarDustTool,
+                     Orbel::Document::Filters::Halvane::kEraserTool, Orbel::Document::Filters::Halvane::kMaskBrushTool,
+                     Orbel::Document::Filters::Halvane::kMaskEraserTool}) {
+      if (QAction* action = filter.GetAction(tool); action && !action->isChecked())
+        action->trigger();
+      HalvaneTest::settle();
+      windows.push_back({"tool options, tool " + std::to_string(tool), shownTexts(filter.Form()->grpToolOption)});
+    }
+    // With the new elements rendered, closing asks whether to keep the result.
+    ASSERT_TRUE(HalvaneTest::waitFor([&] {
+      w.waitForWorkThread(false);
+      return filter.GetViewOption(3).toBool();
+    }));
+    windows.push_back({"the main window's quit dialog", textsOfModal([&] { w.close(); })});
+    // A window that closes asks the application to quit; with no loop of the
+    // application's own running, the request would end the next modal loop.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+  }
   {
     HalvaneTest::PresetEnvironment environment;
     HalvaneTest::Prompts prompts;

@@ -1,12 +1,19 @@
 // Every built-in preset loaded through the real window's preset panel: what
 // it stores survives the panels (a value outside a control's range or
-// between its steps is kept unless the user moves that control), and at Fit
-// every handle of the Lights Tool on screen grabs its own value.
+// between its steps is kept unless the user moves that control) and the
+// window renders what the file describes, and at Fit every handle of the
+// Lights Tool on screen grabs its own value.
 
 #include "ScreenHarness.h"
 
+#include "datastorage/DataPyramid.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelFormat.h"
+#include "datastorage/PixelPlane.h"
 #include "dataview/ImageWindow.h"
+#include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/Halvane.h"
+#include "filters/halvane/HalvaneFields.h"
 #include "filters/halvane/HalvaneUIClass.h"
 #include "filters/halvane/LightLineTool.h"
 #include "filters/halvane/PresetEffect.h"
@@ -30,6 +37,8 @@
 #include <QTreeView>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace file_BuiltInPresetsTest {
@@ -138,6 +147,76 @@ QStringList differences(const LightEffect& got, const LightEffect& expected)
   return out;
 }
 
+namespace Storage = Orbel::DataStorage;
+using Rect = Orbel::Detail::RectT<int>;
+
+// The image layer as the window shows it once its render of the current
+// effect is written back: the layer's samples, 8 bits per channel.
+std::vector<std::uint8_t> shownLayer(PluginUI& w)
+{
+  Halvane& filter = *w.filter();
+  // The work thread writes the rendered effect: read it while it is idle.
+  EXPECT_TRUE(waitUntil([&] {
+    w.waitForWorkThread(false);
+    return filter.GetViewOption(3).toBool() && filter.LastRenderedEffect() == filter.CurrentEffect();
+  }, 20000)) << "no render of the current effect";
+  const QList<int>& ids = w.workSpace().View().selection.selectedIds;
+  EXPECT_EQ(ids.size(), 1);
+  const Storage::PixelPlane& layer = *w.workSpace().RasterLayerPlane(ids.value(0));
+  const Rect whole(0, 0, layer.width(), layer.height());
+  std::vector<std::uint8_t> samples(size_t(layer.width()) * layer.height() * 4);
+  Storage::getPixelData(&layer, whole, samples.data(), std::uint32_t(layer.width() * 4),
+                        Storage::PixelFormat(Storage::ChannelSets::RGBA, Storage::ElementTypes::UInt8));
+  return samples;
+}
+
+// The same effect rendered straight from its values by the engine, over the
+// host's image as the window read it, and stored into a layer like the
+// window's.
+std::vector<std::uint8_t> renderedDirectly(PluginUI& w, const PluginTest::FakeHostImage& host,
+                                           const LightEffect& effect)
+{
+  const QList<int>& ids = w.workSpace().View().selection.selectedIds;
+  Storage::PixelPlane layer(*w.workSpace().RasterLayerPlane(ids.value(0)));
+  const Rect whole(0, 0, layer.width(), layer.height());
+  const Storage::PixelFormat rgba(Storage::ChannelSets::RGBA, Storage::ElementTypes::UInt8);
+  std::vector<std::uint8_t> samples(size_t(host.width) * host.height * 4, 255);
+  for (size_t i = 0; i < size_t(host.width) * host.height; ++i)
+    for (size_t p = 0; p < 3; ++p)
+      samples[i * 4 + p] = host.planes[p][i];
+  Storage::setPixelData(&layer, whole, samples.data(), std::uint32_t(host.width * 4), rgba);
+  auto owner = std::make_unique<Halvanes::HalvaneFields>();
+  Halvanes::HalvaneFields& f = *owner;
+  Storage::DataPyramid source(layer);
+  f.sourcePyramid = &source;
+  EXPECT_TRUE(Halvanes::RunCachePass(f, nullptr));
+  f.sourcePyramid = nullptr;
+  f.currentEffect = effect;
+  EXPECT_TRUE(Halvanes::RunRenderPass(f, whole, nullptr));
+  layer.convertRegionsFrom(f.resultPlane, f.strokeRegion, Storage::PixelPlane::Point(0, 0));
+  Storage::getPixelData(&layer, whole, samples.data(), std::uint32_t(layer.width() * 4), rgba);
+  return samples;
+}
+
+// Where two renders of the host image differ: the count of samples and the
+// first one.
+std::string renderDifference(const std::vector<std::uint8_t>& got, const std::vector<std::uint8_t>& wanted,
+                             int width)
+{
+  if (got.size() != wanted.size())
+    return "sizes " + std::to_string(got.size()) + " and " + std::to_string(wanted.size());
+  size_t differ = 0, first = 0;
+  for (size_t i = got.size(); i-- > 0;)
+    if (got[i] != wanted[i])
+      ++differ, first = i;
+  if (differ == 0)
+    return std::string();
+  const size_t pixel = first / 4;
+  return std::to_string(differ) + " samples differ, the first at " + std::to_string(pixel % width) + "," +
+         std::to_string(pixel / width) + " channel " + std::to_string(first % 4) + ": " +
+         std::to_string(got[first]) + " against " + std::to_string(wanted[first]);
+}
+
 TEST_F(BuiltInPresets, EditingOneValueKeepsEveryOtherStoredValue)
 {
   useTheme("ModernGray", 1.0);
@@ -151,8 +230,11 @@ TEST_F(BuiltInPresets, EditingOneValueKeepsEveryOtherStoredValue)
     const QString name = item.data().toString();
     SCOPED_TRACE(name.toStdString());
     LightEffect expected = loadPreset(w, item);
-    // As loaded and shown: nothing rewritten by the panels.
+    // As loaded and shown: nothing rewritten by the panels, and the render
+    // is the file's own.
     EXPECT_EQ(differences(filter.CurrentEffect(), expected).join(QLatin1Char('\n')).toStdString(), std::string());
+    EXPECT_EQ(renderDifference(shownLayer(w), renderedDirectly(w, host, expected), host.width), std::string())
+        << "the render as loaded";
     for (const LightElement& e : expected.elements)
       negativeAngles += e.angle < 0;
 
@@ -175,6 +257,8 @@ TEST_F(BuiltInPresets, EditingOneValueKeepsEveryOtherStoredValue)
       EXPECT_EQ(differences(filter.CurrentEffect(), expected).join(QLatin1Char('\n')).toStdString(), std::string())
           << "after editing the opacity of element " << i;
     }
+    EXPECT_EQ(renderDifference(shownLayer(w), renderedDirectly(w, host, expected), host.width), std::string())
+        << "the render after the edits";
   }
   // The presets the fault hid behind, so the case keeps covering them.
   EXPECT_GT(negativeAngles, 0);
