@@ -219,15 +219,8 @@ public:
       const float p = colorsPassOpacity(count, block);
       if (!std::isnan(p)) {
         case_ = AlphaOpacity;
-        std::uint8_t* dst[Simd::BlendColorsFn::kMaxColors];
-        const TX1* x1[Simd::BlendColorsFn::kMaxColors];
-        const TX2* x2[Simd::BlendColorsFn::kMaxColors];
-        for (int c = 0; c < count; ++c) {
-          dst[c] = static_cast<TD*>(d[c]);
-          x1[c] = static_cast<const TX1*>(px1[c]);
-          x2[c] = static_cast<const TX2*>(px2[c]);
-        }
-        Simd::BlendColorsFn::apply(block, p, count, dst, x1, static_cast<const TA1*>(pa1), x2,
+        const ColorPointers c = colorPointers(count, d, px1, px2);
+        Simd::BlendColorsFn::apply(block, p, count, c.dst, c.x1, static_cast<const TA1*>(pa1), c.x2,
                                    static_cast<const TA2*>(pa2), static_cast<std::uint8_t*>(alpha));
         return;
       }
@@ -238,19 +231,12 @@ public:
       const bool alphaCase = kase != ConstantAlpha && kase != Mask && kase != Constant && kase != MaskOpacity;
       if (alphaCase && count >= 1 && count <= Simd::BlendColorsFn::kMaxColors && Simd::kernelAdmits(block)) {
         case_ = AlphaOpacity;
-        TD* dst[Simd::BlendColorsFn::kMaxColors];
-        const TX1* x1[Simd::BlendColorsFn::kMaxColors];
-        const TX2* x2[Simd::BlendColorsFn::kMaxColors];
-        for (int c = 0; c < count; ++c) {
-          dst[c] = static_cast<TD*>(d[c]);
-          x1[c] = static_cast<const TX1*>(px1[c]);
-          x2[c] = static_cast<const TX2*>(px2[c]);
-        }
+        const ColorPointers c = colorPointers(count, d, px1, px2);
         // As process: the plane's alpha at full opacity, else a2 x the
         // limited opacity.
         const bool plane = kase == Alpha;
-        Simd::BlendColorsFn::applySteps<X1, A2>(block, plane, plane ? 1.0f : clampedOpacity_, count, dst, x1,
-                                                static_cast<const TA1*>(pa1), x2, static_cast<const TA2*>(pa2));
+        Simd::BlendColorsFn::applySteps<X1, A2>(block, plane, plane ? 1.0f : clampedOpacity_, count, c.dst, c.x1,
+                                                static_cast<const TA1*>(pa1), c.x2, static_cast<const TA2*>(pa2));
         return;
       }
     }
@@ -280,6 +266,24 @@ public:
   int caseWord() const { return case_; }
 
 private:
+  // The channels' planes as the passes take them.
+  struct ColorPointers
+  {
+    TD* dst[Simd::BlendColorsFn::kMaxColors];
+    const TX1* x1[Simd::BlendColorsFn::kMaxColors];
+    const TX2* x2[Simd::BlendColorsFn::kMaxColors];
+  };
+  static ColorPointers colorPointers(int count, void* const* d, const void* const* px1, const void* const* px2)
+  {
+    ColorPointers p;
+    for (int c = 0; c < count; ++c) {
+      p.dst[c] = static_cast<TD*>(d[c]);
+      p.x1[c] = static_cast<const TX1*>(px1[c]);
+      p.x2[c] = static_cast<const TX2*>(px2[c]);
+    }
+    return p;
+  }
+
   float clampedOpacity_ = 1.0f;
   Opacity opacity_;
   int case_ = AlphaOpacity;
