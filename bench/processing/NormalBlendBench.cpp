@@ -14,6 +14,14 @@
 // The FourColours rows: an ink plane's four colours and its alpha in one
 // walk, beside OVER of the same bytes (5/4 as many pixels).
 //
+// The U16 and F32 rows: three 16-bit or float colours and their alpha
+// (2048 x 2048, alphas varying everywhere) in one walk, and each channel
+// through its own walk (PerChannel). pixman 0.42 has no 16-bit format: the
+// 16-bit peer is a plain loop of premultiplied OVER on interleaved 16-bit
+// RGBA, (d (65535 - sa) + 32767) / 65535 + s per element, compiled at -O2
+// like us; the float peer is pixman's OVER on PIXMAN_rgba_float. Both
+// read and write the same bytes as ours, one thread each.
+//
 // Two layers: alphas varying everywhere (the general case in every piece),
 // and mostly uniform tiles (an opaque base, the top's alpha uniform in seven
 // tiles of eight and varying in the eighth), where whole pieces are settled
@@ -33,6 +41,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -81,20 +90,22 @@ const Layer& layer(int which)
   return *all[which];
 }
 
-// An 8-bit channel of the bytes; tiles whose elements are all equal are
-// marked uniform, as the drivers would find them in a real document.
-DataChannel::ptr_t channelOf(const std::vector<std::uint8_t>& bytes)
+// A channel of the values (side x side, of type code); tiles whose elements
+// are all equal are marked uniform, as the drivers would find them in a
+// real document.
+template<class T>
+DataChannel::ptr_t channelOf(const std::vector<T>& values, int side = kSide, ElementType code = ElementTypes::UInt8)
 {
-  DataChannel::ptr_t c(new DataChannel(QSize(kSide, kSide), -1));
+  DataChannel::ptr_t c(new DataChannel(QSize(side, side), code));
   for (int n = 0; n < c->tileCount(); ++n) {
     const int tx = n % c->tilesPerRow(), ty = n / c->tilesPerRow();
     bool uniform = true;
-    const std::uint8_t first = bytes[std::size_t(ty * 64) * kSide + std::size_t(tx * 64)];
+    const T first = values[std::size_t(ty * 64) * std::size_t(side) + std::size_t(tx * 64)];
     {
       DataChannel::TileReadWrite w(c.get(), n);
       for (int y = 0; y < 64; ++y) {
-        const std::uint8_t* row = &bytes[std::size_t(ty * 64 + y) * kSide + std::size_t(tx * 64)];
-        std::memcpy(w.data() + y * 64, row, 64);
+        const T* row = &values[std::size_t(ty * 64 + y) * std::size_t(side) + std::size_t(tx * 64)];
+        std::memcpy(w.data() + y * 64 * int(sizeof(T)), row, 64 * sizeof(T));
         for (int x = 0; x < 64 && uniform; ++x)
           uniform = row[x] == first;
       }
@@ -117,21 +128,22 @@ enum class Walk
 // k) the base's bytes of channel k (the alpha at k = colours), planeOf(1, k)
 // the top's.
 template<class PlaneOf>
-void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opacity, Walk walk)
+void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opacity, Walk walk, int side = kSide,
+               ElementType code = ElementTypes::UInt8)
 {
   const std::size_t n = std::size_t(colours);
   std::vector<DataChannel::ptr_t> b(n + 1), t(n + 1);
   for (std::size_t k = 0; k <= n; ++k)
-    t[k] = channelOf(planeOf(1, int(k)));
-  BaseDataProcessing::ptr_t colour = createDataProcessing_blend(-1, -1, -1, -1, -1);
-  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(-1, -1, -1);
+    t[k] = channelOf(planeOf(1, int(k)), side, code);
+  BaseDataProcessing::ptr_t colour = createDataProcessing_blend(code, code, code, code, code);
+  BaseDataProcessing::ptr_t alpha = createDataProcessing_alpha_blend(code, code, code);
   colour->setParameter(opacity);
   alpha->setParameter(opacity);
-  const Rect all(0, 0, kSide, kSide);
+  const Rect all(0, 0, side, side);
   for (auto _ : state) {
     state.PauseTiming();
     for (std::size_t k = 0; k <= n; ++k)
-      b[k] = channelOf(planeOf(0, int(k)));
+      b[k] = channelOf(planeOf(0, int(k)), side, code);
     std::vector<DataChannelTarget> targets(n + 1);
     std::vector<DataChannelSource> x1(n), x2(n);
     for (std::size_t k = 0; k <= n; ++k) {
@@ -153,7 +165,8 @@ void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opac
       applyProcessing3(alpha.get(), targets[n], a1, a2);
     }
   }
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kCount) * std::int64_t(n + 1));
+  const std::int64_t bytes = std::int64_t(side) * side * t[0]->elementSize();
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes * std::int64_t(n + 1));
 }
 
 void normalBlend(benchmark::State& state, int base, int top, float opacity = kOpacity, Walk walk = Walk::Together)
@@ -281,8 +294,153 @@ void BM_PixmanOverUniformTiles(benchmark::State& state)
   pixmanOver(state, 2, 3);
 }
 
+// ---- 16-bit and float planes ----
+
+constexpr int kWideSide = 2048;
+constexpr std::size_t kWideCount = std::size_t(kWideSide) * kWideSide;
+
+template<class T>
+using WideLayer = std::array<std::vector<T>, 4>; // r, g, b, a
+
+template<class T>
+T wideValue(std::uint32_t v)
+{
+  if constexpr (std::is_same_v<T, float>)
+    return float(v >> 8) * (1.0f / 16777215.0f);
+  else
+    return T(v >> 16);
+}
+
+template<class T>
+WideLayer<T> randomWideLayer(unsigned seed)
+{
+  WideLayer<T> l;
+  std::mt19937 rng(seed);
+  for (auto& plane : l) {
+    plane.resize(kWideCount);
+    for (auto& v : plane)
+      v = wideValue<T>(std::uint32_t(rng()));
+  }
+  return l;
+}
+
+template<class T>
+const WideLayer<T>& wideLayer(int which)
+{
+  static const WideLayer<T> layers[2] = {randomWideLayer<T>(11), randomWideLayer<T>(12)};
+  return layers[which];
+}
+
+template<class T>
+void wideBlend(benchmark::State& state, ElementType code, float opacity, Walk walk)
+{
+  walkBlend(
+    state, 3, [](int which, int k) -> const std::vector<T>& { return wideLayer<T>(which)[std::size_t(k)]; },
+    opacity, walk, kWideSide, code);
+}
+
+// A layer premultiplied and interleaved r, g, b, a.
+template<class T>
+std::vector<T> interleavedPremultiplied(const WideLayer<T>& l)
+{
+  std::vector<T> out(kWideCount * 4);
+  for (std::size_t i = 0; i < kWideCount; ++i) {
+    const T a = l[3][i];
+    for (std::size_t k = 0; k < 3; ++k) {
+      if constexpr (std::is_same_v<T, float>)
+        out[4 * i + k] = l[k][i] * a;
+      else
+        out[4 * i + k] = T((std::uint32_t(l[k][i]) * a + 32767) / 65535);
+    }
+    out[4 * i + 3] = a;
+  }
+  return out;
+}
+
+[[gnu::noinline]] void plainOver16(std::uint16_t* d, const std::uint16_t* s, std::size_t pixels)
+{
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint32_t inv = 65535u - s[4 * i + 3];
+    for (std::size_t k = 0; k < 4; ++k)
+      d[4 * i + k] = std::uint16_t((d[4 * i + k] * inv + 32767u) / 65535u + s[4 * i + k]);
+  }
+}
+
+void BM_NormalBlendU16Opacity1(benchmark::State& state)
+{
+  wideBlend<std::uint16_t>(state, ElementTypes::UInt16, 1.0f, Walk::Together);
+}
+
+void BM_NormalBlendU16Opacity1PerChannel(benchmark::State& state)
+{
+  wideBlend<std::uint16_t>(state, ElementTypes::UInt16, 1.0f, Walk::PerChannel);
+}
+
+void BM_NormalBlendU16Opacity07(benchmark::State& state)
+{
+  wideBlend<std::uint16_t>(state, ElementTypes::UInt16, kOpacity, Walk::Together);
+}
+
+void BM_PlainOverU16(benchmark::State& state)
+{
+  const std::vector<std::uint16_t> base = interleavedPremultiplied(wideLayer<std::uint16_t>(0));
+  const std::vector<std::uint16_t> top = interleavedPremultiplied(wideLayer<std::uint16_t>(1));
+  std::vector<std::uint16_t> dst(base.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dst.data(), base.data(), base.size() * 2);
+    state.ResumeTiming();
+    plainOver16(dst.data(), top.data(), kWideCount);
+    benchmark::DoNotOptimize(dst.data());
+  }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kWideCount) * 8);
+}
+
+void BM_NormalBlendF32Opacity1(benchmark::State& state)
+{
+  wideBlend<float>(state, ElementTypes::Float32, 1.0f, Walk::Together);
+}
+
+void BM_NormalBlendF32Opacity1PerChannel(benchmark::State& state)
+{
+  wideBlend<float>(state, ElementTypes::Float32, 1.0f, Walk::PerChannel);
+}
+
+void BM_NormalBlendF32Opacity07(benchmark::State& state)
+{
+  wideBlend<float>(state, ElementTypes::Float32, kOpacity, Walk::Together);
+}
+
+void BM_PixmanOverFloat(benchmark::State& state)
+{
+  const std::vector<float> base = interleavedPremultiplied(wideLayer<float>(0));
+  std::vector<float> top = interleavedPremultiplied(wideLayer<float>(1));
+  std::vector<float> dstPixels(base.size());
+  pixman_image_t* src = pixman_image_create_bits(PIXMAN_rgba_float, kWideSide, kWideSide,
+                                                 reinterpret_cast<std::uint32_t*>(top.data()), kWideSide * 16);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_rgba_float, kWideSide, kWideSide,
+                                                 reinterpret_cast<std::uint32_t*>(dstPixels.data()), kWideSide * 16);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(dstPixels.data(), base.data(), base.size() * 4);
+    state.ResumeTiming();
+    pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kWideSide, kWideSide);
+  }
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(kWideCount) * 16);
+}
+
 } // namespace
 
+BENCHMARK(BM_NormalBlendU16Opacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU16Opacity1PerChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU16Opacity07)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainOverU16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendF32Opacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendF32Opacity1PerChannel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendF32Opacity07)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixmanOverFloat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8VaryingAlphas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1)->Unit(benchmark::kMillisecond);

@@ -496,12 +496,15 @@ bool alphaJoins(int count, const DataChannelTarget* targets, const DataChannelSo
 class ColorsDriver
 {
 public:
-  // alphaOp and alpha: the alpha blend of a1 and a2 in the same walk, each
-  // piece's union after the piece's colours (null: none).
-  ColorsDriver(Blend8* op, int count, const DataChannelTarget* targets, const DataChannelSource* x1,
-               const DataChannelSource& a1, const DataChannelSource* x2, const DataChannelSource& a2,
-               AlphaBlend8* alphaOp, const DataChannelTarget* alpha)
-    : op_(op), alphaOp_(alphaOp), count_(count)
+  // op and colors: the normal blend member, twice. alphaOp and alpha: the
+  // alpha blend of a1 and a2 in the same walk, each piece's union after the
+  // piece's colours (null: none); unionOp: the same alpha blend where the
+  // colours' pass may form its union (null: never).
+  ColorsDriver(BaseDataProcessing* op, NormalBlendColorsPass* colors, int count, const DataChannelTarget* targets,
+               const DataChannelSource* x1, const DataChannelSource& a1, const DataChannelSource* x2,
+               const DataChannelSource& a2, BaseDataProcessing* alphaOp, AlphaBlend8* unionOp,
+               const DataChannelTarget* alpha)
+    : op_(colors), alphaOp_(unionOp), count_(count)
   {
     for (int c = 0; c < count; ++c) {
       const DataChannelSource* sources[] = {&x1[c], &a1, &x2[c], &a2};
@@ -631,7 +634,7 @@ private:
     if (together) {
       const TileBlock block = Driver<4>::pieceBlock(piece);
       const float p = op_->colorsPassOpacity(count_, &block);
-      if (withAlpha && alphaCode == BaseDataProcessing::Compute && alphaOp_->unionOpacity() == p) {
+      if (withAlpha && alphaOp_ && alphaCode == BaseDataProcessing::Compute && alphaOp_->unionOpacity() == p) {
         alphaOp_->resetCase();
         computeTogether(piece, tileNumber, true);
         return;
@@ -675,7 +678,7 @@ private:
   static constexpr int kMaxColors = 4;
   // Tiles whose records are asked for at a time, that far ahead.
   static constexpr int kAhead = 4;
-  Blend8* op_;
+  NormalBlendColorsPass* op_;
   AlphaBlend8* alphaOp_;
   int count_;
   std::optional<Driver<4>> drivers_[kMaxColors];
@@ -689,9 +692,8 @@ void applyNormalBlendColors(BaseDataProcessing* op, int count, const DataChannel
                             const DataChannelSource* x1, const DataChannelSource& a1, const DataChannelSource* x2,
                             const DataChannelSource& a2, BaseDataProcessing* alphaOp, const DataChannelTarget* alpha)
 {
-  // Only the all-8-bit members have a pass for several channels; the others,
-  // and walks that differ between channels, go channel by channel.
-  auto* blend = dynamic_cast<Blend8*>(op);
+  // Walks that differ between channels go channel by channel.
+  auto* blend = dynamic_cast<NormalBlendColorsPass*>(op);
   if (!blend || count < 2 || count > 4 || !oneWalk(count, targets, x1, a1, x2, a2)) {
     for (int c = 0; c < count; ++c)
       applyProcessing5(op, targets[c], x1[c], a1, x2[c], a2);
@@ -699,9 +701,10 @@ void applyNormalBlendColors(BaseDataProcessing* op, int count, const DataChannel
       applyProcessing3(alphaOp, *alpha, a1, a2);
     return;
   }
-  auto* alphaBlend = dynamic_cast<AlphaBlend8*>(alphaOp);
-  const bool joins = alphaBlend && alphaJoins(count, targets, x1, a1, x2, a2, *alpha);
-  ColorsDriver(blend, count, targets, x1, a1, x2, a2, joins ? alphaBlend : nullptr, alpha).run();
+  const bool joins = alphaOp && alphaJoins(count, targets, x1, a1, x2, a2, *alpha);
+  // Only the all-8-bit pass forms the union (of the all-8-bit alpha blend).
+  AlphaBlend8* unionOp = joins && dynamic_cast<Blend8*>(op) ? dynamic_cast<AlphaBlend8*>(alphaOp) : nullptr;
+  ColorsDriver(op, blend, count, targets, x1, a1, x2, a2, joins ? alphaOp : nullptr, unionOp, alpha).run();
   if (alphaOp && !joins)
     applyProcessing3(alphaOp, *alpha, a1, a2);
 }

@@ -61,11 +61,11 @@ void applyProcessing6(BaseDataProcessing* op, const DataChannelTarget& target, c
 // shared alphas a1 and a2, and with alphaOp (an alpha blend,
 // createDataProcessing_alpha_blend) the union of a1 and a2 into *alpha:
 // stores exactly what applyProcessing5 stores for each target in turn and
-// then applyProcessing3(alphaOp, *alpha, a1, a2). The all-8-bit blend with
-// up to four channels alike in placement and region walks the tiles once
-// and computes the pieces every channel computes in one call, the alphas'
-// work shared; an 8-bit union alike in region joins that walk (and that call
-// where its opacity is the colours').
+// then applyProcessing3(alphaOp, *alpha, a1, a2). Two to four channels
+// alike in placement and region walk the tiles once and compute the pieces
+// every channel computes in one call, the alphas' work shared; a union
+// alike in region joins that walk (and, all 8-bit, that call where its
+// opacity is the colours').
 void applyNormalBlendColors(BaseDataProcessing* op, int count, const DataChannelTarget* targets,
                             const DataChannelSource* x1, const DataChannelSource& a1, const DataChannelSource* x2,
                             const DataChannelSource& a2, BaseDataProcessing* alphaOp = nullptr,

@@ -46,8 +46,26 @@
 namespace Orbel {
 namespace DataStorage {
 
+// What the walk of several colour channels over one pair of alphas
+// (applyNormalBlendColors) asks of a normal blend member, whatever its types.
+class NormalBlendColorsPass
+{
+public:
+  // The opacity at which the member's pass for count channels of the block
+  // also forms the alphas' union of an 8-bit alpha blend, NaN where it does
+  // not (DataProcessing_blend::colorsPassOpacity).
+  virtual float colorsPassOpacity(int count, const TileBlock* block) const = 0;
+  // count channels of the block in the case the classify before it chose
+  // (DataProcessing_blend::processColors).
+  virtual void processColors(int count, void* const* d, const void* const* px1, const void* pa1,
+                             const void* const* px2, const void* pa2, const TileBlock* block, void* alpha) = 0;
+
+protected:
+  ~NormalBlendColorsPass() = default;
+};
+
 template<ElementType Dst, ElementType X1, ElementType A1, ElementType X2, ElementType A2>
-class DataProcessing_blend : public tDataProcessing<Dst, X1, A1, X2, A2>
+class DataProcessing_blend : public tDataProcessing<Dst, X1, A1, X2, A2>, public NormalBlendColorsPass
 {
   static_assert(X1 == A1, "the base colour and alpha share one type");
 
@@ -169,7 +187,7 @@ public:
   // block in the case the classify before it chose: the all-8-bit member's
   // alpha cases, two to four channels, where the kernel rule and the opacity
   // admit it. NaN where the channels go one by one.
-  float colorsPassOpacity(int count, const TileBlock* block) const
+  float colorsPassOpacity(int count, const TileBlock* block) const override
   {
     constexpr ElementType U8 = ElementTypes::UInt8;
     if constexpr (Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
@@ -188,26 +206,37 @@ public:
   // classify before it chose, as process would compute each channel; the
   // case is reset as there. Where colorsPassOpacity is a number, the
   // channels take Simd::BlendColorsFn's pass, which stores the same values
-  // (and, with alpha, the union of a1 and a2 at that opacity).
+  // (and, with alpha, the union of a1 and a2 at that opacity). The other
+  // members whose colour planes share one type take the float steps' pass
+  // in the alpha cases where the kernel rule admits the block (no union).
   void processColors(int count, void* const* d, const void* const* px1, const void* pa1,
-                     const void* const* px2, const void* pa2, const TileBlock* block, void* alpha = nullptr)
+                     const void* const* px2, const void* pa2, const TileBlock* block, void* alpha) override
   {
     const int kase = case_;
-    const float p = colorsPassOpacity(count, block);
     constexpr ElementType U8 = ElementTypes::UInt8;
-    if constexpr (Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8) {
+    constexpr bool allBytes = Dst == U8 && X1 == U8 && X2 == U8 && A2 == U8;
+    if constexpr (allBytes) {
+      const float p = colorsPassOpacity(count, block);
       if (!std::isnan(p)) {
         case_ = AlphaOpacity;
-        std::uint8_t* dst[Simd::BlendColorsFn::kMaxColors];
-        const TX1* x1[Simd::BlendColorsFn::kMaxColors];
-        const TX2* x2[Simd::BlendColorsFn::kMaxColors];
-        for (int c = 0; c < count; ++c) {
-          dst[c] = static_cast<TD*>(d[c]);
-          x1[c] = static_cast<const TX1*>(px1[c]);
-          x2[c] = static_cast<const TX2*>(px2[c]);
-        }
-        Simd::BlendColorsFn::apply(block, p, count, dst, x1, static_cast<const TA1*>(pa1), x2,
+        const ColorPointers c = colorPointers(count, d, px1, px2);
+        Simd::BlendColorsFn::apply(block, p, count, c.dst, c.x1, static_cast<const TA1*>(pa1), c.x2,
                                    static_cast<const TA2*>(pa2), static_cast<std::uint8_t*>(alpha));
+        return;
+      }
+    } else {
+      (void)alpha;
+    }
+    if constexpr (!allBytes && Dst == X1 && X2 == X1) {
+      const bool alphaCase = kase != ConstantAlpha && kase != Mask && kase != Constant && kase != MaskOpacity;
+      if (alphaCase && count >= 1 && count <= Simd::BlendColorsFn::kMaxColors && Simd::kernelAdmits(block)) {
+        case_ = AlphaOpacity;
+        const ColorPointers c = colorPointers(count, d, px1, px2);
+        // As process: the plane's alpha at full opacity, else a2 x the
+        // limited opacity.
+        const bool plane = kase == Alpha;
+        Simd::BlendColorsFn::applySteps<X1, A2>(block, plane, plane ? 1.0f : clampedOpacity_, count, c.dst, c.x1,
+                                                static_cast<const TA1*>(pa1), c.x2, static_cast<const TA2*>(pa2));
         return;
       }
     }
@@ -237,6 +266,24 @@ public:
   int caseWord() const { return case_; }
 
 private:
+  // The channels' planes as the passes take them.
+  struct ColorPointers
+  {
+    TD* dst[Simd::BlendColorsFn::kMaxColors];
+    const TX1* x1[Simd::BlendColorsFn::kMaxColors];
+    const TX2* x2[Simd::BlendColorsFn::kMaxColors];
+  };
+  static ColorPointers colorPointers(int count, void* const* d, const void* const* px1, const void* const* px2)
+  {
+    ColorPointers p;
+    for (int c = 0; c < count; ++c) {
+      p.dst[c] = static_cast<TD*>(d[c]);
+      p.x1[c] = static_cast<const TX1*>(px1[c]);
+      p.x2[c] = static_cast<const TX2*>(px2[c]);
+    }
+    return p;
+  }
+
   float clampedOpacity_ = 1.0f;
   Opacity opacity_;
   int case_ = AlphaOpacity;

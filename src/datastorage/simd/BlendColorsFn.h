@@ -10,6 +10,7 @@
 // each channel's own (BlendAlphaFn::scalar, BlendAlphaOpacityFn::scalar):
 // the operation runs those where the kernel rule refuses a piece.
 
+#include "datastorage/ElementType.h"
 #include "datastorage/TileBlock.h"
 
 #include <cstdint>
@@ -38,6 +39,18 @@ struct BlendColorsFn
   static void apply(const TileBlock* block, float opacity, int count, std::uint8_t* const* dst,
                     const std::uint8_t* const* x1, const std::uint8_t* a1, const std::uint8_t* const* x2,
                     const std::uint8_t* a2, std::uint8_t* alpha = nullptr);
+
+  // The float steps' pass, for colour planes of one type T (destination, x1
+  // and x2) over a1 (also T) and a2 of any type: each channel's destination
+  // gets exactly what BlendAlphaFn (plane, the top alpha a2) or
+  // BlendAlphaOpacityFn (a2 x opacity) <T, T, T, T, A2> stores for it alone,
+  // from the alphas' weights formed once per group. The kernel rule holds
+  // as above; a destination may be its own channel's x1. count: 1 to
+  // kMaxColors.
+  template<ElementType T, ElementType A2>
+  static void applySteps(const TileBlock* block, bool plane, float opacity, int count, element_t<T>* const* dst,
+                         const element_t<T>* const* x1, const element_t<T>* a1, const element_t<T>* const* x2,
+                         const element_t<A2>* a2);
 };
 
 } // namespace Simd

@@ -84,37 +84,63 @@ inline V8 keepLanes(const VF& mask, const V8& keep, const V8& r)
 
 } // namespace BlendLanes
 
-// One group of 16 of every compositing member, in the float steps: the
-// alphas first; a group whose unions are all 0 is x1 brought into the
-// destination type, without reading x2; otherwise the numerator, n / f
+// The alphas' half of a group of 16 in the float steps, which depends on a1
+// and a2 only: every colour channel over the same alphas shares it.
+struct OverWeights
+{
+  VF alpha1, t, f;
+  // the lanes whose union is 0 (BlendLanes::ZeroLanes::bits)
+  int zeroBits;
+};
+
+template<TopAlpha Mode, class M, ElementType X1, ElementType A2>
+[[gnu::always_inline]] inline OverWeights overWeights(const VF& pl, const element_t<X1>* pa1,
+                                                      const element_t<A2>* pa2)
+{
+  using FA = ElementArith<VF>;
+  OverWeights w;
+  w.alpha1 = FA::from(M::load(pa1));
+  if constexpr (Mode == TopAlpha::Constant)
+    w.t = pl;
+  else
+    w.t = topAlpha<Mode>(M::load(pa2), pl);
+  w.f = FA::unite(w.alpha1, w.t);
+  w.zeroBits = BlendLanes::zeroLanes(w.f).bits;
+  return w;
+}
+
+// The colour's half over those weights: x1 brought into the destination
+// type where every union is 0 (x2 not read); otherwise the numerator, n / f
 // where n < f and full scale elsewhere, brought into the destination type
 // (rounded to nearest even and saturated, or stored as the float), and x1
-// where the union is 0. p is the opacity or the constant top alpha (unused
-// for TopAlpha::Plane); a2 is not read for TopAlpha::Constant.
+// where the union is 0.
+template<class M, ElementType Dst, ElementType X1, ElementType X2>
+[[gnu::always_inline]] inline lanes_t<element_t<Dst>> overColour(const OverWeights& w, const element_t<X1>* px1,
+                                                                const element_t<X2>* px2)
+{
+  using LD = lanes_t<element_t<Dst>>;
+  using FA = ElementArith<VF>;
+  const auto c1 = M::load(px1);
+  if (w.zeroBits == 0xFFFF)
+    return ElementArith<LD>::from(c1);
+  const VF n = overNumerator(w.alpha1, FA::from(c1), FA::from(M::load(px2)), w.t);
+  const LD r = ElementArith<LD>::from(BlendLanes::quotientOrUnit(n, w.f));
+  if (w.zeroBits == 0)
+    return r;
+  return BlendLanes::keepLanes(BlendLanes::zeroLanes(w.f).mask, ElementArith<LD>::from(c1), r);
+}
+
+// One group of 16 of every compositing member, in the float steps: the
+// alphas' weights, then the colour over them. p is the opacity or the
+// constant top alpha (unused for TopAlpha::Plane); a2 is not read for
+// TopAlpha::Constant.
 template<TopAlpha Mode, class M, ElementType Dst, ElementType X1, ElementType X2, ElementType A2>
 [[gnu::always_inline]] inline lanes_t<element_t<Dst>> blendOverGroup(const VF& pl, const element_t<X1>* px1,
                                                                     const element_t<X1>* pa1,
                                                                     const element_t<X2>* px2,
                                                                     const element_t<A2>* pa2)
 {
-  using LD = lanes_t<element_t<Dst>>;
-  using FA = ElementArith<VF>;
-  const VF alpha1 = FA::from(M::load(pa1));
-  VF t;
-  if constexpr (Mode == TopAlpha::Constant)
-    t = pl;
-  else
-    t = topAlpha<Mode>(M::load(pa2), pl);
-  const VF f = FA::unite(alpha1, t);
-  const BlendLanes::ZeroLanes zero = BlendLanes::zeroLanes(f);
-  const auto c1 = M::load(px1);
-  if (zero.bits == 0xFFFF)
-    return ElementArith<LD>::from(c1);
-  const VF n = overNumerator(alpha1, FA::from(c1), FA::from(M::load(px2)), t);
-  const LD r = ElementArith<LD>::from(BlendLanes::quotientOrUnit(n, f));
-  if (zero.bits == 0)
-    return r;
-  return BlendLanes::keepLanes(zero.mask, ElementArith<LD>::from(c1), r);
+  return overColour<M, Dst, X1, X2>(overWeights<Mode, M, X1, A2>(pl, pa1, pa2), px1, px2);
 }
 
 namespace ByteOver {

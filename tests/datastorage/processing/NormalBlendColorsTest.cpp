@@ -1,7 +1,8 @@
 // The normal blend of two, three and four colour channels in one walk, the alphas'
 // union with them (applyNormalBlendColors), against applyProcessing5 on each
 // channel in turn and applyProcessing3 for the union: the same elements and
-// the same uniform tiles, over channels whose
+// the same uniform tiles, over 8-bit, 16-bit and float planes (top alphas
+// of the colours' depth or another) whose
 // tiles mix uniform alphas (0, full, between) and colours with varying
 // ones, top layers placed off the tile grid, regions reaching outside (one
 // rectangle, or two that share tiles), in
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,24 +33,53 @@ namespace {
 // with two, three and four.
 constexpr int kColors = 4;
 
-// An 8-bit channel whose tiles are, by a seeded draw, random elements, a
-// random mix of 0, full and other values (alphas), or one value.
-std::unique_ptr<DataChannel> mixedChannel(QSize size, std::uint32_t seed, bool alpha)
+// Element i of a tile, of the channel's type, from a draw: a colour, or an
+// alpha of the values that decide rounding and the zero and full cases (0,
+// the smallest step, just below and at full scale, a half; float also -0
+// and a tiny value) beside any value.
+void putElement(ElementType type, std::uint8_t* p, std::uint32_t v, bool special)
 {
-  auto c = std::make_unique<DataChannel>(size, ElementTypes::UInt8);
+  if (type == ElementTypes::Float32) {
+    const float specials[] = {0.0f, 1.0f, -0.0f, 0.99999994f, 1e-30f, 0.5f};
+    float f = float(v >> 8) * (1.0f / 16777216.0f);
+    if (special && v % 7 < 6)
+      f = specials[v % 7];
+    else if (!special && v % 16 < 2)
+      f = float(v % 16);
+    std::memcpy(p, &f, 4);
+  } else if (type == ElementTypes::UInt16) {
+    const std::uint16_t specials[] = {0, 65535, 1, 65534, 32768};
+    const std::uint16_t e = special && v % 6 < 5 ? specials[v % 6] : std::uint16_t(v >> 16);
+    std::memcpy(p, &e, 2);
+  } else {
+    const std::uint8_t specials[] = {0, 255, 1, 254, 128};
+    *p = special && v % 6 < 5 ? specials[v % 6] : std::uint8_t(v >> 8);
+  }
+}
+
+// A channel whose tiles are, by a seeded draw, random elements, a random
+// mix of putElement's alphas, or one value (0, full or other).
+std::unique_ptr<DataChannel> mixedChannel(QSize size, std::uint32_t seed, bool alpha,
+                                          ElementType type = ElementTypes::UInt8)
+{
+  auto c = std::make_unique<DataChannel>(size, type);
+  const int bytes = c->elementSize();
   std::mt19937 rng(seed);
   for (int n = 0; n < c->tileCount(); ++n) {
     const unsigned kind = rng() % (alpha ? 5 : 6);
     if (kind >= 2) {
-      const std::uint8_t values[] = {0, 255, std::uint8_t(rng())};
-      c->setTileUniform(n, &values[kind % 3]);
+      std::uint8_t value[4];
+      const std::uint32_t other = std::uint32_t(rng()) | 1u << 16;
+      if (kind % 3 == 2)
+        putElement(type, value, other, false);
+      else
+        putElement(type, value, kind % 3 == 0 ? 0 : 1, true); // 0 or full scale
+      c->setTileUniform(n, value);
       continue;
     }
     DataChannel::TileReadWrite w(c.get(), n);
-    for (int i = 0; i < 4096; ++i) {
-      const unsigned v = rng();
-      w.data()[i] = alpha && kind == 1 ? std::uint8_t(v % 3 == 0 ? 0 : v % 3 == 1 ? 255 : v >> 8) : std::uint8_t(v);
-    }
+    for (int i = 0; i < 4096; ++i)
+      putElement(type, w.data() + i * bytes, std::uint32_t(rng()), alpha && kind == 1);
   }
   return c;
 }
@@ -59,12 +90,13 @@ struct Layer
   std::unique_ptr<DataChannel> alpha;
 };
 
-Layer mixedLayer(QSize size, std::uint32_t seed)
+Layer mixedLayer(QSize size, std::uint32_t seed, ElementType colour = ElementTypes::UInt8,
+                 ElementType alpha = ElementTypes::UInt8)
 {
   Layer l;
   for (int c = 0; c < kColors; ++c)
-    l.colour[c] = mixedChannel(size, seed + std::uint32_t(c), false);
-  l.alpha = mixedChannel(size, seed + 10, true);
+    l.colour[c] = mixedChannel(size, seed + std::uint32_t(c), false, colour);
+  l.alpha = mixedChannel(size, seed + 10, true, alpha);
   return l;
 }
 
@@ -79,6 +111,8 @@ struct Row
   bool splitTop = false; // the last channel's top colour placed elsewhere (a walk per channel)
   bool union_ = true;     // the alphas' union too (into the base's alpha in place)
   bool twoRects = false;  // a region of two rectangles sharing tiles (else one)
+  ElementType type = ElementTypes::UInt8;     // the colours' and the base alpha's
+  ElementType topAlpha = ElementTypes::UInt8; // the top alpha's
 };
 
 void PrintTo(const Row& r, std::ostream* os)
@@ -109,11 +143,12 @@ void expectEachChannelAlone(const Row& r, int count)
 {
   const ScalarForced scalar(r.scalar);
   const QSize size(600, 400);
-  const Layer base = mixedLayer(size, 1);
-  const Layer top = mixedLayer(QSize(560, 430), 20);
-  BaseDataProcessing::ptr_t op = createDataProcessing_blend(-1, -1, -1, -1, -1);
+  const ElementType T = r.type;
+  const Layer base = mixedLayer(size, 1, T, T);
+  const Layer top = mixedLayer(QSize(560, 430), 20, T, r.topAlpha);
+  BaseDataProcessing::ptr_t op = createDataProcessing_blend(T, T, T, T, r.topAlpha);
   op->setParameter(r.opacity);
-  BaseDataProcessing::ptr_t alphaOp = createDataProcessing_alpha_blend(-1, -1, -1);
+  BaseDataProcessing::ptr_t alphaOp = createDataProcessing_alpha_blend(T, T, r.topAlpha);
   alphaOp->setParameter(r.opacity);
 
   // want: each channel alone, then the union; got: all together. Each from
@@ -133,8 +168,8 @@ void expectEachChannelAlone(const Row& r, int count)
     return t;
   };
   for (int c = 0; c < count; ++c) {
-    want[c] = r.inPlace ? *base.colour[c] : DataChannel(size, ElementTypes::UInt8);
-    got[c] = r.inPlace ? *base.colour[c] : DataChannel(size, ElementTypes::UInt8);
+    want[c] = r.inPlace ? *base.colour[c] : DataChannel(size, T);
+    got[c] = r.inPlace ? *base.colour[c] : DataChannel(size, T);
     wantTargets[c] = regionTarget(&want[c]);
     gotTargets[c] = regionTarget(&got[c]);
     wantX1[c] = {r.inPlace ? &want[c] : base.colour[c].get(), 0, 0};
@@ -142,8 +177,8 @@ void expectEachChannelAlone(const Row& r, int count)
     const bool moved = r.splitTop && c == count - 1;
     x2[c] = {top.colour[c].get(), r.topX + (moved ? 64 : 0), r.topY};
   }
-  DataChannel wantAlpha = r.inPlace ? *base.alpha : DataChannel(size, ElementTypes::UInt8);
-  DataChannel gotAlpha = r.inPlace ? *base.alpha : DataChannel(size, ElementTypes::UInt8);
+  DataChannel wantAlpha = r.inPlace ? *base.alpha : DataChannel(size, T);
+  DataChannel gotAlpha = r.inPlace ? *base.alpha : DataChannel(size, T);
   const DataChannelTarget wantAlphaTarget = regionTarget(&wantAlpha);
   const DataChannelTarget gotAlphaTarget = regionTarget(&gotAlpha);
   const DataChannelSource wantA1{r.inPlace ? &wantAlpha : base.alpha.get(), 0, 0};
@@ -186,6 +221,22 @@ const Row kRows[] = {
   {"ScalarOpacityHalf", 0.5f, false, true, 0, 0, 0, 0},
   {"TopsPlacedApartWalkPerChannel", 0.5f, true, false, -37, 21, -37, 21, true},
   {"ColoursWithoutUnion", 0.5f, true, false, -37, 21, -37, 21, false, false},
+  // 16-bit and float planes, and top alphas of another depth than the colours'
+  {"U16Opacity1InPlaceOffTheGrid", 1.0f, true, false, -37, 21, -37, 21, false, true, false, -2, -2},
+  {"U16OpacityHalfFresh", 0.5f, false, false, 64, 0, 64, 0, false, true, false, -2, -2},
+  {"U16Opacity07TwoRectangles", 0.7f, true, false, 5, 7, 5, 7, false, true, true, -2, -2},
+  {"U16Opacity0999NotFull", 0.999f, true, false, 16, -48, -5, 3, false, true, false, -2, -2},
+  {"U16ScalarOpacityHalf", 0.5f, true, true, -37, 21, -37, 21, false, true, false, -2, -2},
+  {"F32Opacity1InPlaceOffTheGrid", 1.0f, true, false, -37, 21, -37, 21, false, true, false, -3, -3},
+  {"F32Opacity07Fresh", 0.7f, false, false, 5, 7, 5, 7, false, true, false, -3, -3},
+  {"F32OpacityTinyTwoRectangles", 1e-6f, true, false, 0, 0, 0, 0, false, true, true, -3, -3},
+  {"F32ScalarOpacity1", 1.0f, true, true, 0, 0, 0, 0, false, true, false, -3, -3},
+  {"U8ColoursFloatTopAlpha", 0.7f, true, false, -37, 21, -37, 21, false, true, false, -1, -3},
+  {"U8ColoursU16TopAlphaOpacity1", 1.0f, true, false, 5, 7, 5, 7, false, true, false, -1, -2},
+  {"U16ColoursU8TopAlpha", 0.5f, true, false, -37, 21, -37, 21, false, true, false, -2, -1},
+  {"U16ColoursFloatTopAlphaOpacity1", 1.0f, false, false, 16, -48, -5, 3, false, true, false, -2, -3},
+  {"F32ColoursU8TopAlpha", 1.0f, true, false, -37, 21, -37, 21, false, true, false, -3, -1},
+  {"F32ColoursU16TopAlphaOpacity07", 0.7f, true, false, 5, 7, 5, 7, false, true, true, -3, -2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, NormalBlendColors, testing::ValuesIn(kRows),
