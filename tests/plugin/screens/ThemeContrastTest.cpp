@@ -161,24 +161,22 @@ void ThemeContrast::readWidgets(PluginUI& w)
     QWidget* t = held;
     const TextReading normal = renderedText(t);
     expectReadable("normal", t, normal);
-    if (qobject_cast<QAbstractButton*>(t) || qobject_cast<QComboBox*>(t)) {
-      const bool reached = hover(t);
+    // After a step that ran the event loop: false when the widget is gone.
+    const auto readState = [&](const char* state, bool reached) {
       if (!held)
-        continue;
+        return false;
       if (reached)
-        expectReadable("hover", t, renderedText(t));
+        expectReadable(state, t, renderedText(t));
       else
-        unreached("hover", t);
-    }
+        unreached(state, t);
+      return true;
+    };
+    if ((qobject_cast<QAbstractButton*>(t) || qobject_cast<QComboBox*>(t)) && !readState("hover", hover(t)))
+      continue;
     if (t->focusPolicy() & Qt::TabFocus) {
       t->setFocus(Qt::TabFocusReason);
-      const bool reached = waitUntil([&] { return !held || t->hasFocus(); }, 2000);
-      if (!held)
+      if (!readState("focus", waitUntil([&] { return !held || t->hasFocus(); }, 2000)))
         continue;
-      if (reached)
-        expectReadable("focus", t, renderedText(t));
-      else
-        unreached("focus", t);
     }
     if (auto* b = qobject_cast<QAbstractButton*>(t)) {
       b->setDown(true);
