@@ -316,7 +316,7 @@ void ThemeContrast::readViews(PluginUI& w)
     unreached(QStringLiteral("a shown list"));
 }
 
-// Every menu of the window, opened as its button opens it: each item, the
+// Every menu of the application, popped up over the window: each item, the
 // item under the pointer (its highlight visible) and each item disabled.
 void ThemeContrast::readMenus(PluginUI& w)
 {
