@@ -48,23 +48,26 @@ def clamp(v):
 # The default style's colours, role by role: (name, active, inactive,
 # disabled) and (name, (r, g, b, a)). Every other style's palettes follow from
 # these, so the styles stay one family. Texts read at a contrast of 4.5:1 or
-# more on what they are drawn on, in every state, disabled included, in both
-# themes.
+# more on what they are drawn on, in every state, in both themes; a disabled
+# text at 3:1 or more, and at least 1.8:1 from the same text enabled so that
+# a disabled panel looks disabled. On the field grey (96) no grey does both,
+# so a disabled field is the window grey; a selected group row of a disabled
+# list is a shade above it, and a disabled chosen tab's text is dimmed too.
 MODERN_GRAY_STANDARD = [
-    ("WindowText", (220, 220, 220), (220, 220, 220), (190, 190, 190)),
+    ("WindowText", (220, 220, 220), (220, 220, 220), (160, 160, 160)),
     ("Button", (74, 74, 74), (74, 74, 74), (66, 66, 66)),
     ("Light", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
-    ("Midlight", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
+    ("Midlight", (96, 96, 96), (96, 96, 96), (80, 80, 80)),
     ("Dark", (41, 41, 41), (41, 41, 41), (41, 41, 41)),
     ("Mid", (52, 52, 52), (52, 52, 52), (52, 52, 52)),
-    ("Text", (220, 220, 220), (220, 220, 220), (190, 190, 190)),
+    ("Text", (220, 220, 220), (220, 220, 220), (160, 160, 160)),
     ("BrightText", (255, 255, 255), (255, 255, 255), (52, 52, 52)),
-    ("ButtonText", (220, 220, 220), (220, 220, 220), (190, 190, 190)),
-    ("Base", (96, 96, 96), (96, 96, 96), (96, 96, 96)),
+    ("ButtonText", (220, 220, 220), (220, 220, 220), (160, 160, 160)),
+    ("Base", (96, 96, 96), (96, 96, 96), (74, 74, 74)),
     ("Window", (74, 74, 74), (74, 74, 74), (74, 74, 74)),
     ("Shadow", (102, 102, 102), (102, 102, 102), (102, 102, 102)),
     ("Highlight", (52, 52, 52), (52, 52, 52), (52, 52, 52)),
-    ("HighlightedText", (255, 255, 255), (255, 255, 255), (255, 255, 255)),
+    ("HighlightedText", (255, 255, 255), (255, 255, 255), (185, 185, 185)),
     ("Link", (100, 144, 177), (100, 144, 177), (100, 144, 177)),
     ("LinkVisited", (100, 144, 177), (100, 144, 177), (100, 144, 177)),
     ("AlternateBase", (52, 52, 52), (90, 90, 90), (90, 90, 90)),
@@ -142,7 +145,7 @@ MODERN_GRAY_EXTENDED = [
     ("DualSliderMiddleArea", (91, 91, 91, 255)),
     ("ViewportSplitterLine", (225, 225, 225, 255)),
     ("ViewportSplitterLineDisabled", (128, 128, 128, 255)),
-    ("ActiveTabHeaderColor", (108, 109, 109, 255)),
+    ("ActiveTabHeaderColor", (96, 97, 97, 255)),
     ("TabSelectedTextColor", (255, 255, 255, 255)),
     ("ButtonNormalColor", (74, 74, 74, 255)),
     ("ButtonHoveredColor", (52, 52, 52, 255)),
@@ -186,7 +189,7 @@ MODERN_GRAY_EXTENDED = [
     ("NotificationsNewsItemBackgroundColor", (76, 76, 76, 255)),
     ("ProductModeHoveredColor", (215, 215, 215, 255)),
     ("ProductModeSelectedColor", (255, 255, 255, 255)),
-    ("ProductModeActiveColor", (200, 200, 200, 255)),
+    ("ProductModeActiveColor", (215, 215, 215, 255)),
     ("OnKeyBoardFocusColor", (52, 158, 217, 255)),
     ("HighLightDecorationColor", (174, 174, 174, 255)),
     ("ScrollSliderColor", (144, 144, 144, 255)),
@@ -212,27 +215,39 @@ GREY_RAMP = {
 # triple; None stands for the style's window grey (Window) or accent
 # (Highlight).
 LIGHT_STANDARD = {
-    "WindowText": (28, 80),
+    "WindowText": (28, 110),
     "Button": (236, 226),
     "Light": (255, 255),
     "Midlight": (246, 246),
     "Dark": (160, 160),
     "Mid": (200, 200),
-    "Text": (20, 80),
+    "Text": (20, 110),
     "BrightText": (255, 230),
-    "ButtonText": (28, 80),
+    "ButtonText": (28, 110),
     "Base": (255, 246),
     "Window": (None, None),
     "Shadow": (110, 110),
-    "Highlight": (None, 200),
-    "HighlightedText": (255, 255),
+    "Highlight": (None, 225),
+    "HighlightedText": (20, 100),
     "Link": ((26, 110, 178), (26, 110, 178)),
     "LinkVisited": ((26, 110, 178), (26, 110, 178)),
     "AlternateBase": (246, 240),
     "ToolTipBase": ((255, 255, 220), (255, 255, 220)),
     "ToolTipText": (24, 53),
 }
-LIGHT_ACCENT = {"OrbelStyle": (52, 120, 200), "ModernStyle": (28, 110, 160)}
+# The light styles' selection: light enough that the dark text on it reads
+# (list rows keep their own text colour when selected), so the text on a
+# highlight is dark too.
+LIGHT_ACCENT = {"OrbelStyle": (140, 180, 230), "ModernStyle": (120, 175, 225)}
+# Extended roles the reversed ramp cannot give a light style: a hovered menu
+# item takes the accent (white on the menu's near-white would not show), the
+# chosen tab a grey its dark text reads on, and the mode button that is not
+# chosen stays as far from the chosen one's black as before.
+LIGHT_EXTENDED = {
+    "MenuItemHighlight": None,
+    "ActiveTabHeaderColor": (200, 200, 200, 255),
+    "ProductModeActiveColor": (62, 62, 62, 255),
+}
 
 
 def ramp(style, v):
@@ -285,6 +300,8 @@ def extended_palette(style):
     lines = []
     for name in names:
         colour = mapped(style, table[name])
+        if style in LIGHT_ACCENT and name in LIGHT_EXTENDED:
+            colour = LIGHT_EXTENDED[name] or LIGHT_ACCENT[style] + (255,)
         lines.append(f'  <color name="{name}" active="{rgb(colour)}"/>')
     if style == "ModernGray":
         # Not a role: the reader skips it, as it skips every unknown name.

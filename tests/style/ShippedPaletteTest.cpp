@@ -29,7 +29,8 @@ struct ExtendedRow
 };
 
 // ModernGray's extended colours, role by role (the hint, spin box and
-// mode-button colours raised so that their texts read at 4.5:1).
+// mode-button colours raised so that their texts read at 4.5:1, the chosen
+// tab's fill a shade darker so that its dimmed text reads when disabled).
 const ExtendedRow kModernGrayExtended[] = {
     {1, "ToolButtonHighlight", 52, 52, 52, 255},
     {2, "MenuItemHighlight", 52, 52, 52, 255},
@@ -100,7 +101,7 @@ const ExtendedRow kModernGrayExtended[] = {
     {67, "DualSliderMiddleArea", 91, 91, 91, 255},
     {68, "ViewportSplitterLine", 225, 225, 225, 255},
     {69, "ViewportSplitterLineDisabled", 128, 128, 128, 255},
-    {70, "ActiveTabHeaderColor", 108, 109, 109, 255},
+    {70, "ActiveTabHeaderColor", 96, 97, 97, 255},
     {71, "TabSelectedTextColor", 255, 255, 255, 255},
     {72, "ButtonNormalColor", 74, 74, 74, 255},
     {73, "ButtonHoveredColor", 52, 52, 52, 255},
@@ -144,7 +145,7 @@ const ExtendedRow kModernGrayExtended[] = {
     {111, "NotificationsNewsItemBackgroundColor", 76, 76, 76, 255},
     {112, "ProductModeHoveredColor", 215, 215, 215, 255},
     {113, "ProductModeSelectedColor", 255, 255, 255, 255},
-    {114, "ProductModeActiveColor", 200, 200, 200, 255},
+    {114, "ProductModeActiveColor", 215, 215, 215, 255},
     {115, "OnKeyBoardFocusColor", 52, 158, 217, 255},
     {116, "HighLightDecorationColor", 174, 174, 174, 255},
     {117, "ScrollSliderColor", 144, 144, 144, 255},
@@ -161,22 +162,23 @@ struct StandardRow
   Rgb active, inactive, disabled;
 };
 
-// ModernGray's standard palette: active, inactive and disabled colour.
+// ModernGray's standard palette: active, inactive and disabled colour (a
+// disabled text dimmer, and a disabled field darker, so that both read).
 const StandardRow kModernGrayStandard[] = {
-    {QPalette::WindowText, {220, 220, 220}, {220, 220, 220}, {190, 190, 190}},
+    {QPalette::WindowText, {220, 220, 220}, {220, 220, 220}, {160, 160, 160}},
     {QPalette::Button, {74, 74, 74}, {74, 74, 74}, {66, 66, 66}},
     {QPalette::Light, {96, 96, 96}, {96, 96, 96}, {96, 96, 96}},
-    {QPalette::Midlight, {96, 96, 96}, {96, 96, 96}, {96, 96, 96}},
+    {QPalette::Midlight, {96, 96, 96}, {96, 96, 96}, {80, 80, 80}},
     {QPalette::Dark, {41, 41, 41}, {41, 41, 41}, {41, 41, 41}},
     {QPalette::Mid, {52, 52, 52}, {52, 52, 52}, {52, 52, 52}},
-    {QPalette::Text, {220, 220, 220}, {220, 220, 220}, {190, 190, 190}},
+    {QPalette::Text, {220, 220, 220}, {220, 220, 220}, {160, 160, 160}},
     {QPalette::BrightText, {255, 255, 255}, {255, 255, 255}, {52, 52, 52}},
-    {QPalette::ButtonText, {220, 220, 220}, {220, 220, 220}, {190, 190, 190}},
-    {QPalette::Base, {96, 96, 96}, {96, 96, 96}, {96, 96, 96}},
+    {QPalette::ButtonText, {220, 220, 220}, {220, 220, 220}, {160, 160, 160}},
+    {QPalette::Base, {96, 96, 96}, {96, 96, 96}, {74, 74, 74}},
     {QPalette::Window, {74, 74, 74}, {74, 74, 74}, {74, 74, 74}},
     {QPalette::Shadow, {102, 102, 102}, {102, 102, 102}, {102, 102, 102}},
     {QPalette::Highlight, {52, 52, 52}, {52, 52, 52}, {52, 52, 52}},
-    {QPalette::HighlightedText, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}},
+    {QPalette::HighlightedText, {255, 255, 255}, {255, 255, 255}, {185, 185, 185}},
     {QPalette::Link, {100, 144, 177}, {100, 144, 177}, {100, 144, 177}},
     {QPalette::LinkVisited, {100, 144, 177}, {100, 144, 177}, {100, 144, 177}},
     {QPalette::AlternateBase, {52, 52, 52}, {90, 90, 90}, {90, 90, 90}},

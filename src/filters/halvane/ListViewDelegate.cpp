@@ -225,8 +225,11 @@ void ListViewDelegate::paintBackground(QPainter* painter, const QStyleOptionView
   const bool selected = opt.state & QStyle::State_Selected;
   if (isGroup(index)) {
     const QPen pen = painter->pen();
+    // A disabled list's group row takes the disabled colours, as its text
+    // does: on the active shade the dimmed text would not read.
+    const QPalette::ColorGroup cg = (opt.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
     painter->fillRect(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 3)),
-                      opt.palette.color(QPalette::Active, selected ? QPalette::Midlight : QPalette::Window));
+                      opt.palette.color(cg, selected ? QPalette::Midlight : QPalette::Window));
     painter->setPen(opt.palette.color(QPalette::Light));
     painter->drawLine(r.left(), r.bottom(), r.left(), r.top());
     painter->drawLine(r.left(), r.top(), r.right(), r.top());

@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace ScreenHarness {
@@ -430,6 +431,61 @@ QString rowToolTip(QAbstractItemView* view, const QModelIndex& index)
 }
 
 } // namespace
+
+TextReading paintedReading(QWidget* widget, const QRect& area)
+{
+  TextReading out;
+  const QImage image = look(widget).convertToFormat(QImage::Format_RGB32);
+  QRegion boxes;
+  for (const PaintedText& run : paintedTexts(widget))
+    if (area.contains(run.rect.center().toPoint()) && !run.text.trimmed().isEmpty())
+      boxes |= run.rect.toAlignedRect() & area & image.rect();
+  if (boxes.isEmpty())
+    return out;
+  std::map<QRgb, int> counts;
+  for (const QRect& box : boxes)
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = box.left(); x <= box.right(); ++x)
+        ++counts[row[x]];
+    }
+  const QRgb ground =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  out.background = QColor(ground);
+  out.text = out.background;
+  for (const auto& [colour, count] : counts) {
+    if (colour == ground)
+      continue;
+    out.pixels += count;
+    const double r = contrastRatio(QColor(colour), out.background);
+    if (r > out.ratio) {
+      out.ratio = r;
+      out.text = QColor(colour);
+    }
+  }
+  return out;
+}
+
+std::vector<RowReading> paintedRows(QAbstractItemView* view)
+{
+  std::vector<RowReading> out;
+  if (!view->model())
+    return out;
+  const QRect port = view->viewport()->rect();
+  for (const QModelIndex& index : shownRows(view)) {
+    RowReading row;
+    row.text = index.data(Qt::DisplayRole).toString();
+    // A row half scrolled out shows the rest when scrolled to.
+    const QRect rect = view->visualRect(index);
+    if (row.text.trimmed().isEmpty() || rect.top() < port.top() || rect.bottom() > port.bottom())
+      continue;
+    row.reading = paintedReading(view->viewport(), view->visualRect(index) & port);
+    row.index = index;
+    out.push_back(row);
+  }
+  return out;
+}
 
 QStringList clippedTexts(QWidget* root)
 {

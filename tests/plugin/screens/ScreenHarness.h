@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPersistentModelIndex>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class PluginUI;
+class QAbstractItemView;
 class QTimer;
 class QWidget;
 
@@ -66,8 +68,20 @@ struct RowReading
 {
   QString text;
   TextReading reading;
+  QPersistentModelIndex index;
 };
 std::vector<RowReading> renderedRows(QWidget* itemView);
+
+// How the text the widget paints inside area (widget pixels) reads on the
+// widget as its window draws it now, read without changing a text: the
+// ground is the commonest colour under the boxes of the text runs painted
+// there, the text the pixel among them that stands out most from it. For
+// widgets whose text cannot be taken away without moving what lies around
+// it (menu items, tabs) or without writing to a model (a view's rows).
+TextReading paintedReading(QWidget* widget, const QRect& area);
+// Each row with text that an item view shows whole (expanded children
+// included), read so.
+std::vector<RowReading> paintedRows(QAbstractItemView* view);
 
 // The screen's pixels under the widget, in widget pixels.
 QImage grabScreen(const QWidget* widget);
