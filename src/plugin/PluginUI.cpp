@@ -18,8 +18,11 @@
 #include "gui/PopupDialog.h"
 #include "gui/RollupBar.h"
 #include "gui/RoundedShadowdedDialog.h"
+#include "gpu/GPUCaps.h"
 #include "gui/ToolPalette.h"
 #include "planeconv/PlaneImage.h"
+#include "platform/SystemInfo.h"
+#include "plugin/BandFetch.h"
 #include "plugin/HostImage.h"
 #include "plugin/Hotkeys.h"
 #include "plugin/NewsButton.h"
@@ -125,6 +128,10 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   // for when the constructor ends, before the first pass can start.
   const Orbel::Detail::RectT<int> hostArea = Orbel::Glue::hostImageRect();
   const Orbel::Plugin::WarmTileMemory warmTiles(hostArea.width(), hostArea.height());
+  // The bands arrive meanwhile; no other host call until they are in.
+  Orbel::Plugin::BandFetch bands([](Orbel::DataStorage::PixelPlane& plane) {
+    return Orbel::Plugin::getFromHost(plane, Orbel::Detail::RectT<int>(), false);
+  });
 
   Orbel::SettingsGroupRW settings = rootSettings();
   QString styleName = settings.valueAs<QString>(QStringLiteral("Style"), QString());
@@ -328,7 +335,13 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   qWarning("PU.10");
   qWarning("PU.11");
 
-  loadHostImage();
+  // The card is probed once, before the view's context is made at its first
+  // show; done here it overlaps the bands (the driver's start is most of it).
+  if (Orbel::Platform::hasInteractiveDisplay())
+    Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(mainView))->CheckRequired();
+  qWarning("PU.11a");
+
+  loadHostImage(bands);
   qWarning("PU.12");
 
   Orbel::OrbelApplication* app = Orbel::OrbelApplication::instance();
