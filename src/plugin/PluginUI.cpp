@@ -4,7 +4,6 @@
 #include "plugin/PluginUI.h"
 
 #include "RPC/FilterRecord.h"
-#include "RPC/GlueImage.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
@@ -30,7 +29,6 @@
 #include "plugin/Notifications.h"
 #include "plugin/PluginUIPrivate.h"
 #include "plugin/THalvaneActionSet.h"
-#include "plugin/WarmTileMemory.h"
 #include "plugin/WorkSpacesMenu.h"
 #include "style/ExtendedPalette.h"
 #include "style/StyleCatalog.h"
@@ -124,11 +122,8 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   m_news = new Orbel::GUI::Notifications;
   *m_result = userCanceledErr;
   qWarning("PU.1");
-  // Done on the pool while the window is built and the bands arrive; waited
-  // for when the constructor ends, before the first pass can start.
-  const Orbel::Detail::RectT<int> hostArea = Orbel::Glue::hostImageRect();
-  const Orbel::Plugin::WarmTileMemory warmTiles(hostArea.width(), hostArea.height());
-  // The bands arrive meanwhile; no other host call until they are in.
+  // Read while the window is built and the card probed; no other host call
+  // until they are in (loadHostImage).
   Orbel::Plugin::BandFetch bands([](Orbel::DataStorage::PixelPlane& plane) {
     return Orbel::Plugin::getFromHost(plane, Orbel::Detail::RectT<int>(), false);
   });
