@@ -8,15 +8,18 @@
 # each run), apply (Apply to the last band sent).
 #
 #   tools/wait-probe.sh [--build DIR] [--runs N] [--cpus LIST] [--size WxH]
-#                       [--probe PATH]
+#                       [--probe PATH] [--stages DIR]
 #
 # --probe PATH  another probe binary (an older commit's, copied beside
 #               halvane-wait-probe so that it finds the same resources)
+# --stages DIR  keeps each run's stage log there (stagesN: the milliseconds
+#               since Start of every warning message up to the first view,
+#               and of the views' first shows and paints)
 #
 # A developer's measurement, not a test. The image is made once in /dev/shm.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$here/build" runs=5 cpus=4-11 size=6000x4000 probe=""
+build="$here/build" runs=5 cpus=4-11 size=6000x4000 probe="" stages=""
 while [ $# -gt 0 ]; do
   case "$1" in
   --build) build="$(cd "$2" && pwd)"; shift 2 ;;
@@ -24,6 +27,7 @@ while [ $# -gt 0 ]; do
   --cpus) cpus="$2"; shift 2 ;;
   --size) size="$2"; shift 2 ;;
   --probe) probe="$2"; shift 2 ;;
+  --stages) mkdir -p "$2"; stages="$(cd "$2" && pwd)"; shift 2 ;;
   *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -44,6 +48,7 @@ for run in $(seq 1 "$runs"); do
   load="$(cut -d' ' -f1 /proc/loadavg)"
   env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" HALVANE_PROBE_REPORT="$out/report$run" ORBEL_LOG_RULES=default=warning \
+    ${stages:+HALVANE_PROBE_STAGES="$stages/stages$run"} \
     QT_QPA_PLATFORM=xcb taskset -c "$cpus" xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$host" --quiet --worker "$probe" "$image" >"$out/terminal$run" 2>&1 || {
     echo "run $run: the session failed" >&2; tail -20 "$out/terminal$run" >&2; }

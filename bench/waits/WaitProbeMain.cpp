@@ -7,6 +7,11 @@
 //           Enter gives it) to the view painted after the committed render,
 //           HALVANE_PROBE_CHANGES times (default 5), each one a line;
 //   apply   the Apply button to the last band sent to the host.
+// With HALVANE_PROBE_STAGES naming a file, every message of the Start
+// selector up to Apply, the first shows and paints of the image and
+// navigator views and each change's start and end go there with their time
+// since Start ("ms<TAB>text"; the first line gives Start on the monotonic
+// clock in seconds, as perf's -k mono stamps samples): where the waits go.
 // The window closes itself after Apply, as it does for a user. It needs a
 // display (the window is neither shown nor run without one): run it under
 // Xvfb, through halvane-host --worker.
@@ -27,6 +32,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,6 +61,8 @@ struct Marks
   std::vector<Clock::time_point> commits; // renders committed ("TransactionCommit( eTaskRun )")
   bool bandsSent = false;                 // the write-back returned with success
   Clock::time_point bandsSentAt;
+  bool logStages = false;                 // until Apply
+  QByteArray stages;
 };
 
 Marks& marks()
@@ -67,8 +75,17 @@ QtMessageHandler g_previous = nullptr;
 Clock::time_point g_startAt;
 bool g_started = false; // Start has come (its application is the timed one)
 
+void noteStage(const QString& text)
+{
+  std::lock_guard<std::mutex> hold(marks().lock);
+  if (marks().logStages)
+    marks().stages += QStringLiteral("%1\t%2\n").arg(ms(g_startAt, Clock::now()), 0, 'f', 1).arg(text).toUtf8();
+}
+
 void noteMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+  if (g_started)
+    noteStage(text);
   if (type == QtWarningMsg) {
     if (text.startsWith(QLatin1String("TransactionCommit( eTaskRun )"))) {
       std::lock_guard<std::mutex> hold(marks().lock);
@@ -88,6 +105,11 @@ void timedEntry(std::int16_t selector, FilterRecord* record, std::intptr_t* data
   if (selector == filterSelectorStart) {
     g_startAt = Clock::now();
     g_started = true;
+    std::lock_guard<std::mutex> hold(marks().lock);
+    marks().logStages = qEnvironmentVariableIsSet("HALVANE_PROBE_STAGES");
+    marks().stages = QByteArray("monotonic\t") +
+                     QByteArray::number(std::chrono::duration<double>(g_startAt.time_since_epoch()).count(), 'f', 6) +
+                     "\n";
   }
   slave_ENTRYPOINT(selector, record, data, result);
 }
@@ -126,6 +148,17 @@ public:
 
   bool eventFilter(QObject* object, QEvent* event) override
   {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) &&
+        (object->objectName() == QLatin1String("ImageWindowGPU") ||
+         object->objectName() == QLatin1String("NavigatorGPU"))) {
+      const QString what = object->objectName() + (event->type() == QEvent::Show ? " show" : " paint");
+      if (!seen_.contains(what)) {
+        seen_ << what;
+        noteStage(what);
+        // Its handler has run when the loop is back.
+        QTimer::singleShot(0, this, [what] { noteStage(what + " done"); });
+      }
+    }
     if (event->type() == QEvent::Paint && view) {
       auto* widget = qobject_cast<QWidget*>(object);
       if (widget && (widget == view || view->isAncestorOf(widget))) {
@@ -135,6 +168,8 @@ public:
     }
     return false;
   }
+
+  QStringList seen_;
 
   // The end of the first paint that began after t, if one did.
   bool paintedAfter(Clock::time_point t, Clock::time_point* at) const
@@ -192,6 +227,7 @@ private:
       if (!commitAfter(changeAt_, &committed) || !paints_.paintedAfter(committed, &painted))
         return;
       report_ += QStringLiteral("change\t%1\n").arg(ms(changeAt_, painted), 0, 'f', 1);
+      noteStage(QStringLiteral("change %1 painted").arg(changes_ + 1));
       if (++changes_ < changeCount())
         nextChange();
       else
@@ -247,6 +283,7 @@ private:
       return;
     QSpinBox* box = param->spinBox();
     const int target = box->value() == box->minimum() + 40 ? box->minimum() + 60 : box->minimum() + 40;
+    noteStage(QStringLiteral("change %1").arg(changes_ + 1));
     changeAt_ = Clock::now();
     box->setValue(target);
     param->ParamBoxEndEditing();
@@ -264,8 +301,20 @@ private:
     QTimer::singleShot(0, ok, &QAbstractButton::click);
   }
 
+  static void writeStages()
+  {
+    std::lock_guard<std::mutex> hold(marks().lock);
+    if (!marks().logStages)
+      return;
+    marks().logStages = false;
+    QFile file(QString::fromLocal8Bit(qgetenv("HALVANE_PROBE_STAGES")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+      file.write(marks().stages);
+  }
+
   void finish(bool closeWindow)
   {
+    writeStages();
     step_ = Done;
     timer_.stop();
     QFile file(QString::fromLocal8Bit(qgetenv("HALVANE_PROBE_REPORT")));

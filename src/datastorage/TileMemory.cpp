@@ -283,22 +283,21 @@ void account(Shelf& s, int c, std::size_t n, bool added)
 }
 
 // Puts items[0, n) on the shelf, or back where they came from when the shelf
-// is full (the list may then be reordered); whether they are on the shelf.
-bool shelve(int c, void** items, int n)
+// is full (the list may then be reordered).
+void shelve(int c, void** items, int n)
 {
   if (n <= 0)
-    return true;
+    return;
   Shelf& s = shelf();
   {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (roomFor(s, c, std::size_t(n))) {
       s.items[c].insert(s.items[c].end(), items, items + n);
       account(s, c, std::size_t(n), true);
-      return true;
+      return;
     }
   }
   release(c, items, n);
-  return false;
 }
 
 // Puts the shelf's items of class c in address order, highest first, so
@@ -538,44 +537,6 @@ void freeTileRecord(void* record)
     return;
   }
   toHeap(record);
-}
-
-std::size_t prefaultTileBlocks(std::size_t bytes, std::size_t count)
-{
-  const int c = classOf(bytes);
-  if (!kKeepBlocks || c < 0 || c == kRecords)
-    return 0;
-  std::size_t room = 0;
-  {
-    Shelf& s = shelf();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    const std::size_t bound = keptBlockBytes();
-    room = s.blockBytes < bound ? (bound - s.blockBytes) / kBytes[c] : 0;
-  }
-  count = std::min(count, room);
-  // A batch at a time: carved, each page written once, then shelved, so
-  // that other threads take warm blocks while the rest are still faulted.
-  void* batch[64];
-  constexpr std::size_t kPage = 4096;
-  std::size_t done = 0;
-  while (done < count) {
-    const int n = int(std::min<std::size_t>(64, count - done));
-    int got = 0;
-    for (; got < n; ++got) {
-      batch[got] = carve(c);
-      if (!batch[got])
-        break;
-      for (std::size_t at = 0; at < kBytes[c]; at += kPage)
-        static_cast<volatile unsigned char*>(batch[got])[at] = 0;
-    }
-    // Another thread may have filled the shelf meanwhile.
-    if (!shelve(c, batch, got))
-      break;
-    done += std::size_t(got);
-    if (got < n)
-      break;
-  }
-  return done;
 }
 
 KeptTileMemory keptTileMemory()

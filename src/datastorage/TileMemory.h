@@ -60,13 +60,6 @@ bool keepsFreedTileMemory();
 // tile waits, so in linear time, not by comparisons that mispredict half
 // the time. Exposed for tests.
 void sortHighestFirst(void** first, void** last);
-// Puts up to `count` blocks of `bytes` on the shelf with their pages already
-// faulted in, as far as the shelf has room; returns how many. The first
-// planes of a session (sizes known before their passes run) then take warm
-// memory instead of waiting on the kernel to zero each page; meant for idle
-// pool threads while the main thread has other work. Nothing for sizes that
-// are not kept, or where freed blocks are not kept at all. Any thread.
-std::size_t prefaultTileBlocks(std::size_t bytes, std::size_t count);
 // Hands the shelf's blocks and records, and the calling thread's own, back
 // to where they came from (for tests that need a known start).
 void releaseKeptTileMemory();

@@ -4,7 +4,6 @@
 #include "plugin/PluginUI.h"
 
 #include "RPC/FilterRecord.h"
-#include "RPC/GlueImage.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
@@ -18,8 +17,11 @@
 #include "gui/PopupDialog.h"
 #include "gui/RollupBar.h"
 #include "gui/RoundedShadowdedDialog.h"
+#include "gpu/GPUCaps.h"
 #include "gui/ToolPalette.h"
 #include "planeconv/PlaneImage.h"
+#include "platform/SystemInfo.h"
+#include "plugin/BandFetch.h"
 #include "plugin/HostImage.h"
 #include "plugin/Hotkeys.h"
 #include "plugin/NewsButton.h"
@@ -27,7 +29,6 @@
 #include "plugin/Notifications.h"
 #include "plugin/PluginUIPrivate.h"
 #include "plugin/THalvaneActionSet.h"
-#include "plugin/WarmTileMemory.h"
 #include "plugin/WorkSpacesMenu.h"
 #include "style/ExtendedPalette.h"
 #include "style/StyleCatalog.h"
@@ -121,10 +122,11 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   m_news = new Orbel::GUI::Notifications;
   *m_result = userCanceledErr;
   qWarning("PU.1");
-  // Done on the pool while the window is built and the bands arrive; waited
-  // for when the constructor ends, before the first pass can start.
-  const Orbel::Detail::RectT<int> hostArea = Orbel::Glue::hostImageRect();
-  const Orbel::Plugin::WarmTileMemory warmTiles(hostArea.width(), hostArea.height());
+  // Read while the window is built and the card probed; no other host call
+  // until they are in (loadHostImage).
+  Orbel::Plugin::BandFetch bands([](Orbel::DataStorage::PixelPlane& plane) {
+    return Orbel::Plugin::getFromHost(plane, Orbel::Detail::RectT<int>(), false);
+  });
 
   Orbel::SettingsGroupRW settings = rootSettings();
   QString styleName = settings.valueAs<QString>(QStringLiteral("Style"), QString());
@@ -328,7 +330,13 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   qWarning("PU.10");
   qWarning("PU.11");
 
-  loadHostImage();
+  // The card is probed once, before the view's context is made at its first
+  // show; done here it overlaps the bands (the driver's start is most of it).
+  if (Orbel::Platform::hasInteractiveDisplay())
+    Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(mainView))->CheckRequired();
+  qWarning("PU.11a");
+
+  loadHostImage(bands);
   qWarning("PU.12");
 
   Orbel::OrbelApplication* app = Orbel::OrbelApplication::instance();

@@ -43,6 +43,10 @@ class Notifications;
 class PopupDialog;
 } // namespace Orbel::GUI
 
+namespace Orbel::Plugin {
+class BandFetch;
+}
+
 namespace PluginUIDetail {
 // Makes the window's filter; tests replace it with a filter whose passes
 // they control (an empty one puts the real one back). Returns the previous.
@@ -168,7 +172,8 @@ protected:
   void showEvent(QShowEvent* e) override;
 
 private:
-  void loadHostImage();
+  // The bands the constructor started reading, into the work space.
+  void loadHostImage(Orbel::Plugin::BandFetch& bands);
   // Waits for the work thread with the undo/redo frame disabled, when it
   // is busy, then sets the view option.
   bool setViewOptionWaiting(int id, const QVariant& value);

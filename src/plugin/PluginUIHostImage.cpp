@@ -10,6 +10,7 @@
 #include "filters/halvane/Halvane.h"
 #include "gui/RoundedShadowdedDialog.h"
 #include "planeconv/PlaneImage.h"
+#include "plugin/BandFetch.h"
 #include "plugin/HostImage.h"
 #include "worker/OrbelApplication.h"
 
@@ -31,10 +32,10 @@ void showError(QWidget* parent, const QString& text)
 
 } // namespace
 
-void PluginUI::loadHostImage()
+void PluginUI::loadHostImage(Orbel::Plugin::BandFetch& bands)
 {
   Orbel::DataStorage::PixelPlane::ptr_t plane = Orbel::make_ptr<Orbel::DataStorage::PixelPlane>();
-  if (!getFromHost(*plane, Orbel::Detail::RectT<int>(), false)) {
+  if (!bands.take(*plane)) {
     showError(this, tr("Error loading image data from host application"));
     *m_result = userCanceledErr;
     qWarning("PU.10a");

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -139,62 +136,6 @@ TEST(TileMemory, CarvedRegionsGoBackToTheSystemOnceNothingOfThemIsKept)
     releaseKeptTileMemory();
     EXPECT_LE(keptTileMemory().slabBytes, before) << bytes << " bytes";
   }
-  setKeptBlockBytes(0);
-}
-
-// Whether every page of [block, block + bytes) is in memory.
-bool resident(const unsigned char* block, std::size_t bytes)
-{
-  const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
-  std::vector<unsigned char> pages((bytes + page - 1) / page);
-  if (::mincore(const_cast<unsigned char*>(block), bytes, pages.data()) != 0)
-    return false;
-  return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
-}
-
-TEST(TileMemory, PrefaultedBlocksAreShelvedWarmUpToTheBoundAndServeTheNextTiles)
-{
-  if (!keepsFreedTileMemory())
-    GTEST_SKIP() << "blocks come from the heap in this build";
-  releaseKeptTileMemory();
-  setKeptBlockBytes(std::size_t(8) << 20);
-  EXPECT_EQ(prefaultTileBlocks(100, 10), 0u) << "a size that is not kept";
-  std::size_t made = 0;
-  std::thread([&] { made = prefaultTileBlocks(16384, 100000); }).join();
-  EXPECT_EQ(made, (std::size_t(8) << 20) / 16384) << "as many as the shelf has room for";
-  EXPECT_EQ(keptTileMemory().blockBytes, made * 16384);
-  EXPECT_EQ(prefaultTileBlocks(16384, 10), 0u) << "a full shelf";
-  const std::size_t mapped = keptTileMemory().slabBytes;
-
-  // Another thread's tiles take them: warm, and no region mapped for them.
-  std::vector<unsigned char*> blocks;
-  std::size_t cold = 0;
-  std::thread([&] {
-    for (std::size_t i = 0; i < made; ++i) {
-      blocks.push_back(allocateTileBlock(16384));
-      cold += !resident(blocks.back(), 16384);
-    }
-  }).join();
-  EXPECT_EQ(cold, 0u);
-  EXPECT_EQ(keptTileMemory().slabBytes, mapped);
-  EXPECT_EQ(std::set<unsigned char*>(blocks.begin(), blocks.end()).size(), made);
-  std::thread([&] {
-    for (unsigned char* b : blocks)
-      freeTileBlock(b, 16384);
-  }).join();
-
-  // Several threads at once fill the shelf to its bound and say so.
-  releaseKeptTileMemory();
-  std::atomic<std::size_t> shelved{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&] { shelved += prefaultTileBlocks(16384, 200); });
-  for (std::thread& t : threads)
-    t.join();
-  EXPECT_LE(shelved.load(), made);
-  EXPECT_GT(shelved.load(), made - 64) << "full to within a batch";
-  EXPECT_EQ(keptTileMemory().blockBytes, shelved.load() * 16384);
-  releaseKeptTileMemory();
   setKeptBlockBytes(0);
 }
 
