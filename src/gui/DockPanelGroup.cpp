@@ -1,4 +1,5 @@
 #include "gui/DockPanelGroup.h"
+#include "gui/NativeReparent.h"
 
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroupLayout.h"
@@ -52,7 +53,7 @@ DockPanelGroup::~DockPanelGroup()
       layout->removePanel(panel);
       if (QWidget* w = panel->widget(); w && !w->parentWidget()) {
         w->hide();
-        w->setParent(owner);
+        reparentNative(w, owner);
       }
     }
   }

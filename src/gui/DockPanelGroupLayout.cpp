@@ -5,6 +5,7 @@
 #include "gui/DockPanelGroup.h"
 #include "gui/FloatingDock.h"
 #include "gui/LineDock.h"
+#include "gui/NativeReparent.h"
 #include "gui/TabBar.h"
 #include "style/StyleIcons.h"
 
@@ -192,7 +193,7 @@ int DockPanelGroupLayout::insertPanel(int index, DockPanel* panel)
     return -1;
   if (QWidget* w = panel->widget()) {
     w->hide();
-    w->setParent(group());
+    reparentNative(w, group());
   }
   const int at = int(std::min<unsigned>(unsigned(index), unsigned(items.size())));
   items.insert(at, new DockPanelItem(panel));
@@ -459,7 +460,7 @@ void DockPanelGroupLayout::addItem(QLayoutItem* item)
   if (!item)
     return;
   if (QWidget* w = item->widget())
-    w->setParent(group());
+    reparentNative(w, group());
   items.append(item);
 }
 

@@ -1,4 +1,5 @@
 #include "gui/LineDockLayout.h"
+#include "gui/NativeReparent.h"
 
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
@@ -210,7 +211,7 @@ void LineDockLayout::insertWidget(int index, QWidget* w, bool show, bool scrollT
     lineKind = DockGroups;
     connectGroup(w);
   }
-  w->setParent(parentWidget());
+  reparentNative(w, parentWidget());
   if (show)
     w->show();
   // Taken as unsigned, so -1 appends.
@@ -226,7 +227,7 @@ void LineDockLayout::insertItem(int index, QLayoutItem* item, bool show)
   if (QWidget* w = item->widget()) {
     if (widgetKind(w) == DockGroups)
       connectGroup(w);
-    w->setParent(parentWidget());
+    reparentNative(w, parentWidget());
     if (show)
       w->show();
   }
