@@ -13,6 +13,7 @@
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
+#include "datastorage/simd/HalveSimd.h"
 #include "platform/PageMemory.h"
 
 #include "../support/NoisePlane.h"
@@ -190,6 +191,39 @@ void BM_MemoryPassOfLevel1(benchmark::State& state)
                                                     benchmark::Counter::kInvert);
 }
 
+// The derivation's own kernel over the same bytes without the tiles'
+// bookkeeping: the source as 64 x 64 tiles one after another, each halved
+// into its quarter of an output tile, the next tile asked for alongside as
+// the derivation does. Where the image fits the caches the kernel's
+// arithmetic, not the memory, sets the pace; the derivation's time over
+// this one is what its tiles, cursors and locks cost.
+void BM_HalvingKernelOfLevel1(benchmark::State& state)
+{
+  const int megapixels = int(state.range(0));
+  const std::size_t read = (std::size_t(megapixels) << 20) * 4;
+  const auto mapped = [](std::size_t bytes) { return (bytes + kRegion - 1) & ~(kRegion - 1); };
+  auto* source = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
+  auto* target = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
+  std::memset(source, 0x5a, read);
+  std::memset(target, 0, read / 4);
+  constexpr std::size_t kTileBytes = 64 * 64;
+  const std::size_t tiles = read / kTileBytes;
+  for (auto _ : state) {
+    for (std::size_t t = 0; t < tiles; ++t) {
+      const std::size_t q = t % 4;
+      std::uint8_t* out = target + (t / 4) * kTileBytes + (q / 2) * 32 * 64 + (q % 2) * 32;
+      Orbel::DataStorage::halveTileU8Simd(32, out, source + t * kTileBytes,
+                                          t + 1 < tiles ? source + (t + 1) * kTileBytes : nullptr);
+    }
+    benchmark::ClobberMemory();
+  }
+  Orbel::Platform::unmapPages(source, mapped(read));
+  Orbel::Platform::unmapPages(target, mapped(read / 4));
+  state.counters["msPerMP"] =
+    benchmark::Counter(double(megapixels) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
+                                                    benchmark::Counter::kInvert);
+}
+
 void megapixelArgs(benchmark::internal::Benchmark* b)
 {
   for (int mp : {1, 4, 16, 32, 64})
@@ -207,6 +241,7 @@ BENCHMARK(BM_PyramidLevel3Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanBilinearEighth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeriveLevel1)->Apply(megapixelArgs);
 BENCHMARK(BM_MemoryPassOfLevel1)->Apply(megapixelArgs);
+BENCHMARK(BM_HalvingKernelOfLevel1)->Apply(megapixelArgs);
 
 int main(int argc, char** argv)
 {
@@ -224,5 +259,15 @@ int main(int argc, char** argv)
                                       {"level 1, 32 MP / memory pass", "BM_DeriveLevel1/mp:32",
                                        "BM_MemoryPassOfLevel1/mp:32"},
                                       {"level 1, 64 MP / memory pass", "BM_DeriveLevel1/mp:64",
-                                       "BM_MemoryPassOfLevel1/mp:64"}});
+                                       "BM_MemoryPassOfLevel1/mp:64"},
+                                      {"level 1, 1 MP / its kernel alone", "BM_DeriveLevel1/mp:1",
+                                       "BM_HalvingKernelOfLevel1/mp:1"},
+                                      {"level 1, 4 MP / its kernel alone", "BM_DeriveLevel1/mp:4",
+                                       "BM_HalvingKernelOfLevel1/mp:4"},
+                                      {"level 1, 16 MP / its kernel alone", "BM_DeriveLevel1/mp:16",
+                                       "BM_HalvingKernelOfLevel1/mp:16"},
+                                      {"level 1, 32 MP / its kernel alone", "BM_DeriveLevel1/mp:32",
+                                       "BM_HalvingKernelOfLevel1/mp:32"},
+                                      {"level 1, 64 MP / its kernel alone", "BM_DeriveLevel1/mp:64",
+                                       "BM_HalvingKernelOfLevel1/mp:64"}});
 }
