@@ -164,24 +164,21 @@ void BM_DeriveLevel1(benchmark::State& state)
 
 constexpr std::size_t kRegion = std::size_t(2) << 20;
 
-// The derivation's traffic without its work, through buffers on 2 MiB
+// Times pass(source, target, bytes) over the bytes level 1 is made from at
+// the state's size, into a quarter of them, through buffers on 2 MiB
 // regions that ask for huge pages, as the tiles' are.
-void BM_MemoryPassOfLevel1(benchmark::State& state)
+template<class Pass>
+void overLevel1Bytes(benchmark::State& state, Pass pass)
 {
   const int megapixels = int(state.range(0));
   const std::size_t read = (std::size_t(megapixels) << 20) * 4;
   const auto mapped = [](std::size_t bytes) { return (bytes + kRegion - 1) & ~(kRegion - 1); };
-  auto* source = static_cast<unsigned char*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
-  auto* target = static_cast<unsigned char*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
+  auto* source = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
+  auto* target = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
   std::memset(source, 0x5a, read);
   std::memset(target, 0, read / 4);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < read; i += 64) {
-      const auto* in = reinterpret_cast<const __m128i*>(source + i);
-      const __m128i m = _mm_avg_epu8(_mm_avg_epu8(_mm_load_si128(in), _mm_load_si128(in + 1)),
-                                     _mm_avg_epu8(_mm_load_si128(in + 2), _mm_load_si128(in + 3)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(target + i / 4), m);
-    }
+    pass(source, target, read);
     benchmark::ClobberMemory();
   }
   Orbel::Platform::unmapPages(source, mapped(read));
@@ -189,6 +186,19 @@ void BM_MemoryPassOfLevel1(benchmark::State& state)
   state.counters["msPerMP"] =
     benchmark::Counter(double(megapixels) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
                                                     benchmark::Counter::kInvert);
+}
+
+// The derivation's traffic without its work.
+void BM_MemoryPassOfLevel1(benchmark::State& state)
+{
+  overLevel1Bytes(state, [](const std::uint8_t* source, std::uint8_t* target, std::size_t read) {
+    for (std::size_t i = 0; i < read; i += 64) {
+      const auto* in = reinterpret_cast<const __m128i*>(source + i);
+      const __m128i m = _mm_avg_epu8(_mm_avg_epu8(_mm_load_si128(in), _mm_load_si128(in + 1)),
+                                     _mm_avg_epu8(_mm_load_si128(in + 2), _mm_load_si128(in + 3)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(target + i / 4), m);
+    }
+  });
 }
 
 // The derivation's own kernel over the same bytes without the tiles'
@@ -199,29 +209,16 @@ void BM_MemoryPassOfLevel1(benchmark::State& state)
 // this one is what its tiles, cursors and locks cost.
 void BM_HalvingKernelOfLevel1(benchmark::State& state)
 {
-  const int megapixels = int(state.range(0));
-  const std::size_t read = (std::size_t(megapixels) << 20) * 4;
-  const auto mapped = [](std::size_t bytes) { return (bytes + kRegion - 1) & ~(kRegion - 1); };
-  auto* source = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
-  auto* target = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
-  std::memset(source, 0x5a, read);
-  std::memset(target, 0, read / 4);
-  constexpr std::size_t kTileBytes = 64 * 64;
-  const std::size_t tiles = read / kTileBytes;
-  for (auto _ : state) {
+  overLevel1Bytes(state, [](const std::uint8_t* source, std::uint8_t* target, std::size_t read) {
+    constexpr std::size_t kTileBytes = 64 * 64;
+    const std::size_t tiles = read / kTileBytes;
     for (std::size_t t = 0; t < tiles; ++t) {
       const std::size_t q = t % 4;
       std::uint8_t* out = target + (t / 4) * kTileBytes + (q / 2) * 32 * 64 + (q % 2) * 32;
       Orbel::DataStorage::halveTileU8Simd(32, out, source + t * kTileBytes,
                                           t + 1 < tiles ? source + (t + 1) * kTileBytes : nullptr);
     }
-    benchmark::ClobberMemory();
-  }
-  Orbel::Platform::unmapPages(source, mapped(read));
-  Orbel::Platform::unmapPages(target, mapped(read / 4));
-  state.counters["msPerMP"] =
-    benchmark::Counter(double(megapixels) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
-                                                    benchmark::Counter::kInvert);
+  });
 }
 
 void megapixelArgs(benchmark::internal::Benchmark* b)
