@@ -12,6 +12,7 @@
 #include "RPC/RpcSlaveBroker.h"
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/TileWorkers.h"
 #include "host/HostImage.h"
 #include "host/HostRecords.h"
 #include "host/HostSession.h"
@@ -140,15 +141,20 @@ double processCpuSeconds()
 }
 
 // Arg 1 forces the scalar row conversions, the form the 16-bit pair had
-// before it had an SSE2 converter.
+// before it had an SSE2 converter; arg 2 lays the bands out on the calling
+// thread alone, not on the tile workers.
 void LoadAndPutBackRgb48(benchmark::State& state)
 {
-  const bool scalar = state.range(0) != 0;
+  const bool scalar = state.range(0) == 1;
+  const bool oneThread = state.range(0) == 2;
   Orbel::DataStorage::setScalarPathForced(scalar);
+  Orbel::DataStorage::setTileWorkers(oneThread ? 1 : 0);
   document();
   Exchange exchange;
   if (!exchange.connected()) {
     state.SkipWithError("no connection");
+    Orbel::DataStorage::setScalarPathForced(false);
+    Orbel::DataStorage::setTileWorkers(0);
     return;
   }
   using Orbel::DataStorage::DataChannel;
@@ -191,12 +197,13 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   // not by itself show that they take turns.
   state.counters["worker_all_cpu_ms"] =
     (processCpuSeconds() - processStart - (exchange.hostCpuSeconds() - hostStart)) * 1e3 / n;
-  state.SetLabel(scalar ? "scalar rows" : "SSE2 rows");
+  state.SetLabel(scalar ? "scalar rows" : oneThread ? "SSE2 rows, one thread" : "SSE2 rows");
   Orbel::DataStorage::setScalarPathForced(false);
+  Orbel::DataStorage::setTileWorkers(0);
   // Both directions: the image's bytes came in and went back.
   state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * kImageBytes);
 }
-BENCHMARK(LoadAndPutBackRgb48)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadAndPutBackRgb48)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The peer: the image's bytes copied from one buffer to another and back.
 void MemcpyPeer(benchmark::State& state)
@@ -250,7 +257,8 @@ public:
     if (peer == rows.end())
       return;
     std::printf("\nExchange as a multiple of two memcpy of the same bytes (%.1f ms):\n", peer->second.realMs);
-    for (const auto& [arg, label] : {std::pair<const char*, const char*>{"0", "SSE2 rows"}, {"1", "scalar rows"}}) {
+    for (const auto& [arg, label] : {std::pair<const char*, const char*>{"0", "SSE2 rows"}, {"1", "scalar rows"},
+                                     {"2", "one thread"}}) {
       const auto own = rows.find(std::string("LoadAndPutBackRgb48/") + arg);
       if (own == rows.end() || own->second.realMs <= 0)
         continue;

@@ -13,6 +13,7 @@
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
+#include "datastorage/simd/HalveSimd.h"
 #include "platform/PageMemory.h"
 
 #include "../support/NoisePlane.h"
@@ -163,24 +164,21 @@ void BM_DeriveLevel1(benchmark::State& state)
 
 constexpr std::size_t kRegion = std::size_t(2) << 20;
 
-// The derivation's traffic without its work, through buffers on 2 MiB
+// Times pass(source, target, bytes) over the bytes level 1 is made from at
+// the state's size, into a quarter of them, through buffers on 2 MiB
 // regions that ask for huge pages, as the tiles' are.
-void BM_MemoryPassOfLevel1(benchmark::State& state)
+template<class Pass>
+void overLevel1Bytes(benchmark::State& state, Pass pass)
 {
   const int megapixels = int(state.range(0));
   const std::size_t read = (std::size_t(megapixels) << 20) * 4;
   const auto mapped = [](std::size_t bytes) { return (bytes + kRegion - 1) & ~(kRegion - 1); };
-  auto* source = static_cast<unsigned char*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
-  auto* target = static_cast<unsigned char*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
+  auto* source = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read), kRegion));
+  auto* target = static_cast<std::uint8_t*>(Orbel::Platform::mapAlignedPages(mapped(read / 4), kRegion));
   std::memset(source, 0x5a, read);
   std::memset(target, 0, read / 4);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < read; i += 64) {
-      const auto* in = reinterpret_cast<const __m128i*>(source + i);
-      const __m128i m = _mm_avg_epu8(_mm_avg_epu8(_mm_load_si128(in), _mm_load_si128(in + 1)),
-                                     _mm_avg_epu8(_mm_load_si128(in + 2), _mm_load_si128(in + 3)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(target + i / 4), m);
-    }
+    pass(source, target, read);
     benchmark::ClobberMemory();
   }
   Orbel::Platform::unmapPages(source, mapped(read));
@@ -188,6 +186,39 @@ void BM_MemoryPassOfLevel1(benchmark::State& state)
   state.counters["msPerMP"] =
     benchmark::Counter(double(megapixels) * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
                                                     benchmark::Counter::kInvert);
+}
+
+// The derivation's traffic without its work.
+void BM_MemoryPassOfLevel1(benchmark::State& state)
+{
+  overLevel1Bytes(state, [](const std::uint8_t* source, std::uint8_t* target, std::size_t read) {
+    for (std::size_t i = 0; i < read; i += 64) {
+      const auto* in = reinterpret_cast<const __m128i*>(source + i);
+      const __m128i m = _mm_avg_epu8(_mm_avg_epu8(_mm_load_si128(in), _mm_load_si128(in + 1)),
+                                     _mm_avg_epu8(_mm_load_si128(in + 2), _mm_load_si128(in + 3)));
+      _mm_store_si128(reinterpret_cast<__m128i*>(target + i / 4), m);
+    }
+  });
+}
+
+// The derivation's own kernel over the same bytes without the tiles'
+// bookkeeping: the source as 64 x 64 tiles one after another, each halved
+// into its quarter of an output tile, the next tile asked for alongside as
+// the derivation does. Where the image fits the caches the kernel's
+// arithmetic, not the memory, sets the pace; the derivation's time over
+// this one is what its tiles, cursors and locks cost.
+void BM_HalvingKernelOfLevel1(benchmark::State& state)
+{
+  overLevel1Bytes(state, [](const std::uint8_t* source, std::uint8_t* target, std::size_t read) {
+    constexpr std::size_t kTileBytes = 64 * 64;
+    const std::size_t tiles = read / kTileBytes;
+    for (std::size_t t = 0; t < tiles; ++t) {
+      const std::size_t q = t % 4;
+      std::uint8_t* out = target + (t / 4) * kTileBytes + (q / 2) * 32 * 64 + (q % 2) * 32;
+      Orbel::DataStorage::halveTileU8Simd(32, out, source + t * kTileBytes,
+                                          t + 1 < tiles ? source + (t + 1) * kTileBytes : nullptr);
+    }
+  });
 }
 
 void megapixelArgs(benchmark::internal::Benchmark* b)
@@ -207,6 +238,7 @@ BENCHMARK(BM_PyramidLevel3Warm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanBilinearEighth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeriveLevel1)->Apply(megapixelArgs);
 BENCHMARK(BM_MemoryPassOfLevel1)->Apply(megapixelArgs);
+BENCHMARK(BM_HalvingKernelOfLevel1)->Apply(megapixelArgs);
 
 int main(int argc, char** argv)
 {
@@ -224,5 +256,15 @@ int main(int argc, char** argv)
                                       {"level 1, 32 MP / memory pass", "BM_DeriveLevel1/mp:32",
                                        "BM_MemoryPassOfLevel1/mp:32"},
                                       {"level 1, 64 MP / memory pass", "BM_DeriveLevel1/mp:64",
-                                       "BM_MemoryPassOfLevel1/mp:64"}});
+                                       "BM_MemoryPassOfLevel1/mp:64"},
+                                      {"level 1, 1 MP / its kernel alone", "BM_DeriveLevel1/mp:1",
+                                       "BM_HalvingKernelOfLevel1/mp:1"},
+                                      {"level 1, 4 MP / its kernel alone", "BM_DeriveLevel1/mp:4",
+                                       "BM_HalvingKernelOfLevel1/mp:4"},
+                                      {"level 1, 16 MP / its kernel alone", "BM_DeriveLevel1/mp:16",
+                                       "BM_HalvingKernelOfLevel1/mp:16"},
+                                      {"level 1, 32 MP / its kernel alone", "BM_DeriveLevel1/mp:32",
+                                       "BM_HalvingKernelOfLevel1/mp:32"},
+                                      {"level 1, 64 MP / its kernel alone", "BM_DeriveLevel1/mp:64",
+                                       "BM_HalvingKernelOfLevel1/mp:64"}});
 }

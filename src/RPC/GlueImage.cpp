@@ -9,11 +9,14 @@
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/TileWorkers.h"
 #include "datastorage/simd/ConvertDepthSimd.h"
+#include "worker/ParallelFor.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -463,12 +466,12 @@ namespace {
 // A channel's tiles in the host's layout: each tile converted (and, for the
 // process colours, inverted) into host rows. putChannel writes a tile where
 // the record points; as the source of a band that it writes whole, it lays
-// the band out when the band goes back to the host.
+// the band out when the band goes back to the host, on the tile workers.
 class ChannelTiles final : public BandSource
 {
 public:
   ChannelTiles(const DataStorage::DataChannel& channel, const Rect& area, int plane, int hostType, bool invert)
-    : BandSource(area, plane), m_channel(channel), m_cursor(&channel), m_next(&channel),
+    : BandSource(area, plane), m_channel(channel), m_reader(channel),
       m_convert(toHostRow(hostType, channel.type(), simdAllowed())), m_hostType(hostType),
       m_hostBytes(hostElementBytes(hostType)), m_es(channel.elementSize()), m_invert(invert),
       m_rows((area.bottom - area.top + 63) / 64), m_cols((area.right - area.left + 63) / 64)
@@ -481,23 +484,85 @@ public:
   // Tile (i, j) with its first sample at `out`, host rows rowBytes apart.
   void put(int i, int j, unsigned char* out, std::ptrdiff_t rowBytes) const
   {
+    put(m_reader, i, j, Block{0, 0, m_cols, m_rows}, out, rowBytes);
+  }
+
+  // The band spans the area's width and whole tile rows of it (covers()).
+  // On the tile workers each thread lays out whole tile rows, so that it
+  // writes host rows of its own and no cache line is written by two, and
+  // reads them through a channel that shares just that row's tiles:
+  // threads reading through the one channel took turns on its slot lock
+  // for every tile.
+  void layOut(const Rect& band, unsigned char* to, std::ptrdiff_t rowBytes) const override
+  {
+    const int top = area().top;
+    const int i0 = (band.top - top) / 64, i1 = (band.bottom - top + 63) / 64;
+    if (i1 <= i0)
+      return;
+    const auto tileOut = [&](int i, int j) {
+      return to + std::ptrdiff_t(top + 64 * i - band.top) * rowBytes + std::ptrdiff_t(64 * j) * m_hostBytes;
+    };
+    const unsigned rows = unsigned(i1 - i0);
+    const unsigned threads =
+      rows < 2 || unsigned(m_cols) < kMinRowTiles ? 1 : takesThreads(rows, 1, DataStorage::tileWorkerCount());
+    if (threads < 2) {
+      for (int i = i0; i < i1; ++i)
+        for (int j = 0; j < m_cols; ++j)
+          put(i, j, tileOut(i, j), rowBytes);
+      return;
+    }
+    ParallelTakes(rows, 1, threads, [&](unsigned, Takes& takes) {
+      for (unsigned k, end; takes.next(k, end);) {
+        const int i = i0 + int(k);
+        DataStorage::DataChannel part(QSize(64 * m_cols, 64), m_channel.type());
+        part.shareTiles(0, m_channel, m_channel.tileNumber(0, i), m_cols);
+        Reader reader(part);
+        for (int j = 0; j < m_cols; ++j)
+          put(reader, i, j, Block{0, i, m_cols, 1}, tileOut(i, j), rowBytes);
+      }
+    });
+  }
+
+private:
+  // Tile rows shorter than this are quicker laid out on the caller alone.
+  static constexpr unsigned kMinRowTiles = 16;
+
+  // A thread's cursors on the channel it reads (the whole channel, or a
+  // part of just its tiles) and the repeated value of a pooled tile.
+  struct Reader
+  {
+    explicit Reader(const DataStorage::DataChannel& c) : channel(c), cursor(&c), next(&c) {}
+    const DataStorage::DataChannel& channel;
+    DataStorage::DataChannel::TileReadOnly cursor, next;
+    std::vector<unsigned char> uniform;
+  };
+  // Where the reader's channel lies among the area's tiles: column x0 and
+  // row y0 at its origin, cols by rows of them.
+  struct Block
+  {
+    int x0, y0, cols, rows;
+  };
+
+  void put(Reader& rd, int i, int j, const Block& b, unsigned char* out, std::ptrdiff_t rowBytes) const
+  {
     const Rect& a = area();
     const int tw = std::min(64, a.right - a.left - 64 * j), th = std::min(64, a.bottom - a.top - 64 * i);
-    m_cursor.switchTo(i * m_channel.tilesPerRow() + j);
-    const unsigned char* src = m_cursor.data();
+    const int pi = i - b.y0, pj = j - b.x0;
+    rd.cursor.switchTo(pi * rd.channel.tilesPerRow() + pj);
+    const unsigned char* src = rd.cursor.data();
     if (!src) { // a pooled tile without data: its value repeated
-      m_uniform.resize(std::size_t(64) * std::size_t(m_es));
-      m_cursor.uniformValue(m_uniform.data());
+      rd.uniform.resize(std::size_t(64) * std::size_t(m_es));
+      rd.cursor.uniformValue(rd.uniform.data());
       for (int k = 1; k < 64; ++k)
-        std::memcpy(m_uniform.data() + k * m_es, m_uniform.data(), std::size_t(m_es));
+        std::memcpy(rd.uniform.data() + k * m_es, rd.uniform.data(), std::size_t(m_es));
     }
     // The next tile lies anywhere in memory: its rows are asked for while
     // this tile's are converted.
-    const bool prefetch = j + 1 < m_cols;
+    const bool prefetch = pj + 1 < b.cols;
     const unsigned char* nextData = nullptr;
-    if (prefetch || i + 1 < m_rows) {
-      m_next.switchTo(prefetch ? i * m_channel.tilesPerRow() + j + 1 : (i + 1) * m_channel.tilesPerRow());
-      nextData = m_next.data();
+    if (prefetch || pi + 1 < b.rows) {
+      rd.next.switchTo(prefetch ? pi * rd.channel.tilesPerRow() + pj + 1 : (pi + 1) * rd.channel.tilesPerRow());
+      nextData = rd.next.data();
     }
     const std::ptrdiff_t tileRowBytes = 64 * m_es;
     const int hostTileRowBytes = 64 * m_hostBytes;
@@ -509,27 +574,15 @@ public:
         prefetchRow(hostRow, kAhead, rowBytes, hostTileRowBytes, true);
       else if (prefetch)
         prefetchRow(out + hostTileRowBytes, y + kAhead - th, rowBytes, hostTileRowBytes, true);
-      const unsigned char* row = src ? src + std::size_t(y) * std::size_t(tileRowBytes) : m_uniform.data();
+      const unsigned char* row = src ? src + std::size_t(y) * std::size_t(tileRowBytes) : rd.uniform.data();
       m_convert(hostRow, row, tw);
       if (m_invert)
         invertRowForHost(hostRow, m_hostType, tw);
     }
   }
 
-  // The band spans the area's width and whole tile rows of it (covers()).
-  void layOut(const Rect& band, unsigned char* to, std::ptrdiff_t rowBytes) const override
-  {
-    const int top = area().top;
-    for (int i = (band.top - top) / 64; i < (band.bottom - top + 63) / 64; ++i)
-      for (int j = 0; j < m_cols; ++j)
-        put(i, j, to + std::ptrdiff_t(top + 64 * i - band.top) * rowBytes + std::ptrdiff_t(64 * j) * m_hostBytes,
-            rowBytes);
-  }
-
-private:
   const DataStorage::DataChannel& m_channel;
-  mutable DataStorage::DataChannel::TileReadOnly m_cursor, m_next;
-  mutable std::vector<unsigned char> m_uniform;
+  mutable Reader m_reader;
   const RowFn m_convert;
   const int m_hostType, m_hostBytes, m_es;
   const bool m_invert;

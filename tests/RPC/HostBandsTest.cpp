@@ -111,6 +111,11 @@ const BandRow kBandRows[] = {
     {"TilesLargerThanThePad", 64, 150, kRgb16, 4096, false, {0, 0, 64, 150}, 0},
     {"InvertedProcessColourInOneBand", 300, 200, kCmyk8, 100000, false, {0, 0, 300, 200}, 0},
     {"FloatInFiveBandsOtherByteOrder", 300, 200, kGrayFloat, 100000, true, {0, 0, 300, 200}, 0},
+    // Bands of many tiles, laid out by several threads each: columns that
+    // do not split evenly, an edge column, a pooled tile.
+    {"WideBandsOnSeveralThreads", 1100, 300, kRgb16, 1000000, false, {0, 0, 1100, 300}, 0},
+    {"WideInvertedBandsOnSeveralThreads", 1300, 200, kCmyk8, 1000000, false, {0, 0, 1300, 200}, 0},
+    {"WideFloatBandsOnSeveralThreads", 1100, 200, kGrayFloat, 1000000, true, {0, 0, 1100, 200}, 0},
 };
 
 class BandsThroughTheHost : public testing::TestWithParam<BandRow>
