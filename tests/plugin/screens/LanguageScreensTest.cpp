@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace file_LanguageScreensTest {
@@ -72,7 +73,9 @@ TEST_P(LanguageScreens, NoTextIsCutWhereTheEnglishOneShowsWhole)
   EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-class CutTexts : public MainWindowScreens, public testing::WithParamInterface<std::string>
+// A theme and a language: the themes' metrics differ where frames and
+// padding do.
+class CutTexts : public MainWindowScreens, public testing::WithParamInterface<std::tuple<std::string, std::string>>
 {
 };
 
@@ -82,10 +85,11 @@ class CutTexts : public MainWindowScreens, public testing::WithParamInterface<st
 // as the row's tool tip.
 TEST_P(CutTexts, NoTextIsCutAtTheFirstSizeAtAnyScaleInEitherMode)
 {
-  const QString code = QString::fromStdString(GetParam());
+  const std::string style = std::get<0>(GetParam());
+  const QString code = QString::fromStdString(std::get<1>(GetParam()));
   for (double scale : offeredScales()) {
     SCOPED_TRACE(scale);
-    useTheme("ModernGray", scale);
+    useTheme(style.c_str(), scale);
     PluginUI w(nullptr, &result);
     openWindow(w);
     for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
@@ -99,16 +103,10 @@ TEST_P(CutTexts, NoTextIsCutAtTheFirstSizeAtAnyScaleInEitherMode)
   }
 }
 
-std::vector<std::string> everyLanguage()
-{
-  std::vector<std::string> codes{"en"};
-  for (const QString& code : QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
-    codes.push_back(code.toStdString());
-  return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, CutTexts, testing::ValuesIn(everyLanguage()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, CutTexts,
+                         testing::Combine(testing::Values("ModernGray", "ModernStyle"),
+                                          testing::ValuesIn(everyLanguage())),
+                         [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param); });
 
 std::vector<std::string> shippedLanguages()
 {

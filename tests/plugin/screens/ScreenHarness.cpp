@@ -626,6 +626,14 @@ std::vector<double> offeredScales()
   return out;
 }
 
+std::vector<std::string> everyLanguage()
+{
+  std::vector<std::string> codes{"en"};
+  for (const QString& code : QStringLiteral(HALVANE_TRANSLATED_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    codes.push_back(code.toStdString());
+  return codes;
+}
+
 bool waitUntil(const std::function<bool()>& condition, int limitMs)
 {
   return HalvaneTest::waitFor(condition, limitMs);

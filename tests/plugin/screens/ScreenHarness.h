@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 class PluginUI;
@@ -117,6 +118,8 @@ bool clickOnScreen(const QWidget* widget);
 
 // The interface scales the Options dialog offers.
 std::vector<double> offeredScales();
+// English first, then every language the build ships a catalogue for.
+std::vector<std::string> everyLanguage();
 
 // Processes events until the condition holds; false when the limit passed.
 bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000);

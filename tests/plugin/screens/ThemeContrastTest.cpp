@@ -13,6 +13,7 @@
 #include "ScreenHarness.h"
 
 #include "plugin/PluginUI.h"
+#include "worker/OrbelApplication.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,6 +32,9 @@
 #include <QTreeView>
 
 #include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace file_ThemeContrastTest {
 
@@ -57,7 +61,9 @@ QString colours(const TextReading& r)
   return QStringLiteral("%1 (%2 on %3)").arg(r.ratio, 0, 'f', 2).arg(r.text.name(), r.background.name());
 }
 
-class ThemeContrast : public MainWindowScreens, public testing::WithParamInterface<std::string>
+// A theme and a language: colours do not depend on the language, but which
+// widgets show text, and how long, do.
+class ThemeContrast : public MainWindowScreens, public testing::WithParamInterface<std::tuple<std::string, std::string>>
 {
 protected:
   void expectReadable(const QString& what, const TextReading& r)
@@ -435,13 +441,18 @@ int ThemeContrast::readTabs(PluginUI& w)
 
 TEST_P(ThemeContrast, EveryTextReadsInEveryStateAtEveryScaleInEitherMode)
 {
-  const std::string style = GetParam();
-  const std::vector<double> scales = offeredScales();
+  const std::string style = std::get<0>(GetParam());
+  const QString code = QString::fromStdString(std::get<1>(GetParam()));
+  // Every offered scale in English; the other languages at the scale a
+  // first run chooses (0: automatic), which keeps the suite's time in bounds.
+  const std::vector<double> scales = code == QLatin1String("en") ? offeredScales() : std::vector<double>{0.0};
   ASSERT_FALSE(scales.empty());
   for (double scale : scales) {
     useTheme(style.c_str(), scale);
     PluginUI w(nullptr, &result);
     openWindow(w, QSize(1280, 800));
+    Orbel::OrbelApplication::instance()->switchLanguage(code);
+    ASSERT_TRUE(waitUntil([&] { return Orbel::OrbelApplication::instance()->currentLanguage() == code; }));
     w.activateWindow();
     waitUntil([&] { return w.isActiveWindow(); }, 5000);
     for (QToolButton* mode : {w.btnAdvanced, w.btnExpress}) {
@@ -450,8 +461,10 @@ TEST_P(ThemeContrast, EveryTextReadsInEveryStateAtEveryScaleInEitherMode)
       w.showPresetsTriggered(true);
       for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
-      const QString at =
-          QStringLiteral("%1 at %2 in %3:\n").arg(QString::fromStdString(style)).arg(scale).arg(mode->objectName());
+      const QString at = QStringLiteral("%1 in %2 at %3 in %4:\n")
+                             .arg(QString::fromStdString(style), code)
+                             .arg(scale)
+                             .arg(mode->objectName());
       failures.clear();
       missed.clear();
       read = 0;
@@ -483,11 +496,14 @@ TEST_P(ThemeContrast, EveryTextReadsInEveryStateAtEveryScaleInEitherMode)
       EXPECT_EQ(missed.join(QLatin1Char('\n')).toStdString(), std::string())
           << at.toStdString() << "states not reached";
     }
+    Orbel::OrbelApplication::instance()->switchLanguage(QStringLiteral("en"));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrast, testing::Values("ModernGray", "ModernStyle"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrast,
+                         testing::Combine(testing::Values("ModernGray", "ModernStyle"),
+                                          testing::ValuesIn(everyLanguage())),
+                         [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param); });
 
 } // namespace
 
