@@ -9,6 +9,7 @@
 #include "dataview/ViewOverlays.h"
 #include "document/DocumentData.h"
 #include "filters/halvane/Halvane.h"
+#include "gpu/GPUCaps.h"
 #include "gui/CommonTexts.h"
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
@@ -17,7 +18,6 @@
 #include "gui/PopupDialog.h"
 #include "gui/RollupBar.h"
 #include "gui/RoundedShadowdedDialog.h"
-#include "gpu/GPUCaps.h"
 #include "gui/ToolPalette.h"
 #include "planeconv/PlaneImage.h"
 #include "platform/SystemInfo.h"
@@ -334,7 +334,6 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   // show; done here it overlaps the bands (the driver's start is most of it).
   if (Orbel::Platform::hasInteractiveDisplay())
     Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(mainView))->CheckRequired();
-  qWarning("PU.11a");
 
   loadHostImage(bands);
   qWarning("PU.12");
