@@ -120,7 +120,9 @@ protected:
 // to: it is read there, not here.
 bool wholeInView(const QWidget* w)
 {
-  return w->visibleRegion().boundingRect().height() == w->height();
+  // From the geometry of the widget and its ancestors: a panel squeezed by
+  // its column clips its rows without their visible regions saying so.
+  return seenRegion(w) == QRegion(w->rect());
 }
 
 // Held weakly: a panel the walk makes rebuild itself takes its children
@@ -443,9 +445,9 @@ TEST_P(ThemeContrast, EveryTextReadsInEveryStateAtEveryScaleInEitherMode)
 {
   const std::string style = std::get<0>(GetParam());
   const QString code = QString::fromStdString(std::get<1>(GetParam()));
-  // Every offered scale in English; the other languages at the scale a
-  // first run chooses (0: automatic), which keeps the suite's time in bounds.
-  const std::vector<double> scales = code == QLatin1String("en") ? offeredScales() : std::vector<double>{0.0};
+  // Every offered scale in every language: a scale changes the glyphs'
+  // sizes and their antialiased edges, a language which texts are shown.
+  const std::vector<double> scales = offeredScales();
   ASSERT_FALSE(scales.empty());
   for (double scale : scales) {
     useTheme(style.c_str(), scale);
