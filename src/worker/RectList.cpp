@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -385,6 +386,8 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
   const auto sweepRun = [&](const auto* first, const auto* last) {
     // Copies: what other() and flush() see by reference lives in memory.
     const int t = top, bt = bottom, rt = right;
+    const std::uint64_t topWord = std::uint64_t(std::uint32_t(t)) << 32,
+                        bottomWord = std::uint64_t(std::uint32_t(bt)) << 32;
     int gl = gapLeft;
     std::int64_t nl = nextLeft, wide = widest;
     std::size_t h = held;
@@ -395,11 +398,13 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
                            1)) {
         if (ml > gl) {
           wide = std::max(wide, std::int64_t(ml) - gl);
-          Rect& g = block[h++];
-          g.left = gl;
-          g.top = t;
-          g.right = ml;
-          g.bottom = bt;
+          // As two words: (left, top) and (right, bottom) lie side by side
+          // (x86-64, little-endian).
+          static_assert(sizeof(Rect) == 2 * sizeof(std::uint64_t), "four ints, no padding");
+          const std::uint64_t lt = std::uint32_t(gl) | topWord, rb = std::uint32_t(ml) | bottomWord;
+          char* g = reinterpret_cast<char*>(&block[h++]);
+          std::memcpy(g, &lt, sizeof lt);
+          std::memcpy(g + sizeof lt, &rb, sizeof rb);
           if (__builtin_expect(h == kBlock, 0)) {
             held = h;
             flush();
