@@ -155,10 +155,15 @@ double oursAcrossOnce(const RectList& strips, const Rect& across)
 }
 
 // The medians for the strips and for half as many, measured in turn so
-// that both find the allocator in the same state.
+// that both find the allocator in the same state. One add of each first,
+// not counted: the first add after the lists are built faults in the
+// memory that every later one finds kept (2.2 ms against 0.3 ms at 60,000
+// strips), as pixman's first union does within a batch of twenty.
 std::pair<double, double> oursAcrossSeconds(int count)
 {
   const RectList strips = stripList(count), half = stripList(count / 2);
+  oursAcrossOnce(strips, acrossStrips(count));
+  oursAcrossOnce(half, acrossStrips(count / 2));
   std::vector<double> full, halves;
   for (int k = 0; k < 5; ++k) {
     full.push_back(oursAcrossOnce(strips, acrossStrips(count)));

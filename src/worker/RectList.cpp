@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -86,6 +87,17 @@ bool crossesAsColumn(const Rect& m, const Rect& r)
 {
   return m.top <= r.top && m.bottom >= r.bottom && (m.top != r.top || m.bottom != r.bottom) &&
          (m.left > r.left || m.right < r.right);
+}
+
+// The member of a list slot or of an index entry.
+const Rect& rectOf(const Rect& m)
+{
+  return m;
+}
+template <class E>
+const Rect& rectOf(const E& e)
+{
+  return e.rect;
 }
 
 } // namespace
@@ -320,26 +332,128 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
   };
 
   // One walk that checks each member and, while the columns come in order
-  // along r, writes the gap before each column straight behind the
-  // members; a member that stops the sweep takes the gaps back out.
+  // along r, writes the gap before each column behind the members; a member
+  // that stops the sweep takes the gaps back out. The gaps wait in a short
+  // block on the stack and go behind the members a block at a time: a
+  // vector grown gap by gap would be reloaded and stored on every member.
+  constexpr std::size_t kBlock = 128;
+  Rect block[kBlock];
+  std::size_t held = 0;
+  const auto flush = [&]() __attribute__((noinline)) {
+    if (rects.size() + held > rects.capacity())
+      Detail::SpareBuffers::reserve(rects, std::max(2 * rects.size() + 1, rects.size() + held));
+    rects.insert(rects.end(), block, block + held);
+    held = 0;
+  };
+  const int top = r.top, bottom = r.bottom, right = r.right;
   int gapLeft = r.left;
-  std::int64_t lastRight = std::numeric_limits<std::int64_t>::min();
+  // Past the first column: the least left edge of the next column in order
+  // (the last column's right edge).
+  constexpr std::int64_t kNoColumn = std::numeric_limits<std::int64_t>::max();
+  std::int64_t nextLeft = kNoColumn;
   bool inOrder = true; // along r, not overlapping
-  if (!forEachNear([&](const Rect& m) {
-        if (!admits(m))
-          return false;
-        if (isColumn(m)) {
-          if (m.left < lastRight) {
-            inOrder = false;
-            return false;
+  // The widest gap, for the index (which would otherwise read the gaps
+  // once more to find it).
+  std::int64_t widest = 0;
+  // A member that is not plainly the next column, with the full checks:
+  // 1 to go on, 0 when its run needs no more (the index's members by left
+  // edge lie beyond r from it on), -1 when it stops the sweep.
+  const auto other = [&](const Rect& m) __attribute__((noinline)) {
+    if (index_ && m.left > r.right)
+      return 0;
+    if ((!index_ && m.isEmpty()) || !admits(m))
+      return -1;
+    if (isColumn(m)) {
+      if (nextLeft != kNoColumn && m.left < nextLeft) {
+        inOrder = false;
+        return -1;
+      }
+      nextLeft = m.right;
+      if (m.left > gapLeft) {
+        widest = std::max(widest, std::int64_t(m.left) - gapLeft);
+        block[held++] = Rect(gapLeft, top, m.left, bottom);
+        if (held == kBlock)
+          flush();
+      }
+      gapLeft = m.right;
+    }
+    return 1;
+  };
+  // The members of a run in turn, the walk's state in locals: most are the
+  // next column, taken by one test that passes only a member the full
+  // checks would take as the next column in order (non-empty, right of
+  // the last column, left of r's right edge, across r's rows and taller).
+  const auto sweepRun = [&](const auto* first, const auto* last) {
+    // Copies: what other() and flush() see by reference lives in memory.
+    const int t = top, bt = bottom, rt = right;
+    const std::uint64_t topWord = std::uint64_t(std::uint32_t(t)) << 32,
+                        bottomWord = std::uint64_t(std::uint32_t(bt)) << 32;
+    int gl = gapLeft;
+    std::int64_t nl = nextLeft, wide = widest;
+    std::size_t h = held;
+    for (const auto* p = first; p != last; ++p) {
+      const int ml = rectOf(*p).left, mt = rectOf(*p).top, mr = rectOf(*p).right, mb = rectOf(*p).bottom;
+      if (__builtin_expect((std::int64_t(ml) >= nl) & (ml < rt) & (ml < mr) & (mt <= t) & (mb >= bt) &
+                               ((mt != t) | (mb != bt)),
+                           1)) {
+        if (ml > gl) {
+          wide = std::max(wide, std::int64_t(ml) - gl);
+          // As two words: (left, top) and (right, bottom) lie side by side
+          // (x86-64, little-endian).
+          static_assert(sizeof(Rect) == 2 * sizeof(std::uint64_t), "four ints, no padding");
+          const std::uint64_t lt = std::uint32_t(gl) | topWord, rb = std::uint32_t(ml) | bottomWord;
+          char* g = reinterpret_cast<char*>(&block[h++]);
+          std::memcpy(g, &lt, sizeof lt);
+          std::memcpy(g + sizeof lt, &rb, sizeof rb);
+          if (__builtin_expect(h == kBlock, 0)) {
+            held = h;
+            flush();
+            h = 0;
           }
-          lastRight = m.right;
-          if (m.left > gapLeft)
-            append(Rect(gapLeft, r.top, m.left, r.bottom));
-          gapLeft = m.right;
         }
-        return true;
-      })) {
+        gl = mr;
+        nl = mr;
+        continue;
+      }
+      gapLeft = gl;
+      nextLeft = nl;
+      widest = wide;
+      held = h;
+      // The member in place: nothing here moves the storage it lies in.
+      const int go = other(rectOf(*p));
+      if (go <= 0)
+        return go == 0;
+      gl = gapLeft;
+      nl = nextLeft;
+      wide = widest;
+      h = held;
+    }
+    gapLeft = gl;
+    nextLeft = nl;
+    widest = wide;
+    held = h;
+    return true;
+  };
+  bool swept;
+  if (index_) {
+    swept = !index_->hasEmptyMembers() && index_->forEachRunNear(r, sweepRun);
+  } else {
+    scanned_ += n0;
+    // A stretch at a time, each with room for every gap it may flush, so
+    // that the storage it reads stays where it is.
+    swept = true;
+    for (std::size_t i = 0; swept && i < n0;) {
+      const std::size_t end = std::min(n0, i + 4 * kBlock);
+      const std::size_t room = rects.size() + kBlock + (end - i);
+      if (room > rects.capacity())
+        Detail::SpareBuffers::reserve(rects, std::max(2 * rects.size() + 1, room));
+      swept = sweepRun(rects.data() + i, rects.data() + end);
+      i = end;
+    }
+  }
+  if (!swept) {
+    held = 0;
+    widest = 0;
     rects.resize(n0);
     if (inOrder)
       return false;
@@ -368,16 +482,21 @@ bool RectList::addBetweenColumns(const Rect& r, bool& changed)
         rects.resize(n0);
         return false;
       }
-      if (c.left > gapLeft)
+      if (c.left > gapLeft) {
+        widest = std::max(widest, std::int64_t(c.left) - gapLeft);
         rects[out++] = Rect(gapLeft, r.top, c.left, r.bottom);
+      }
       gapLeft = c.right;
     }
     rects.resize(out);
   }
-  if (gapLeft < r.right)
+  flush();
+  if (gapLeft < r.right) {
+    widest = std::max(widest, std::int64_t(r.right) - gapLeft);
     append(Rect(gapLeft, r.top, r.right, r.bottom));
+  }
   if (index_)
-    index_->appendRun(rects.data() + n0, rects.size() - n0);
+    index_->appendRun(rects.data() + n0, rects.size() - n0, widest);
   changed = rects.size() > n0;
   return true;
 }

@@ -95,14 +95,15 @@ void RectListIndex::Row::insert(const Entry& e)
   maxWidth = std::max(maxWidth, std::int64_t(e.rect.right) - e.rect.left);
 }
 
-RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey)
-  : id(id), gapBegin_(n), gapEnd_(n)
+RectListIndex::Row::Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey,
+                        std::int64_t widest)
+  : id(id), maxWidth(widest), gapBegin_(n), gapEnd_(n)
 {
   SpareBuffers::reserve(buf_, n); // written once, not zeroed first
-  for (std::size_t k = 0; k < n; ++k) {
-    buf_.push_back({run[k], firstKey + std::uint32_t(k)});
-    maxWidth = std::max(maxWidth, std::int64_t(run[k].right) - run[k].left);
-  }
+  // Built by one range insert: entries pushed one by one may alias the run
+  // for the compiler, which then reloads the run and the vector's ends on
+  // every entry.
+  buf_.insert(buf_.end(), RunEntries(run, firstKey), RunEntries(run + n, firstKey + std::uint32_t(n)));
 }
 
 bool RectListIndex::Row::erase(const Rect& m, std::uint32_t key)
@@ -280,7 +281,7 @@ void RectListIndex::append(const Rect& m)
   insert({m, key});
 }
 
-void RectListIndex::appendRun(const Rect* run, std::size_t n)
+void RectListIndex::appendRun(const Rect* run, std::size_t n, std::int64_t widest)
 {
   if (n == 0)
     return;
@@ -307,7 +308,7 @@ void RectListIndex::appendRun(const Rect* run, std::size_t n)
   usedClasses_ |= std::uint64_t(1) << b;
   HeightClass& c = classes_[std::size_t(b)];
   const std::size_t end = c.rowAtOrAfter(std::int64_t(id) + 1);
-  const Row& row = *c.rows.insert(c.rows.begin() + std::ptrdiff_t(end), Row(id, run, n, firstKey));
+  const Row& row = *c.rows.insert(c.rows.begin() + std::ptrdiff_t(end), Row(id, run, n, firstKey, widest));
   c.maxWidth = std::max(c.maxWidth, row.maxWidth);
 }
 

@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace Orbel::Detail {
@@ -94,8 +95,8 @@ public:
   void append(const Rect& m);
   // Mirrors pushing back the n members at run, in their order: non-empty
   // rectangles of one top and bottom, by left edge (the gaps a sweep leaves
-  // between the columns it crossed).
-  void appendRun(const Rect* run, std::size_t n);
+  // between the columns it crossed), the widest of them widest wide.
+  void appendRun(const Rect* run, std::size_t n, std::int64_t widest);
 
   // Calls f with every non-empty member that overlaps r or touches it
   // (and some further ones), in no particular order, until f returns
@@ -103,12 +104,52 @@ public:
   template <class F>
   bool forEachNear(const Rect& r, F&& f) const;
   bool hasEmptyMembers() const { return !empty_.empty(); }
+  // The same members as forEachNear, handed over as runs: f(first, last)
+  // gets stretches of entries (each with its member as rect) by left edge,
+  // and needs none past the first whose left edge lies right of r. False
+  // when f returned false.
+  template <class F>
+  bool forEachRunNear(const Rect& r, F&& f) const;
 
 private:
   struct Entry
   {
     Rect rect;
     std::uint32_t key;
+  };
+
+  // The entries of a run of members with keys counted from the first, as
+  // a forward iterator for one range insert.
+  class RunEntries
+  {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Entry*;
+    using reference = Entry;
+
+    RunEntries(const Rect* at, std::uint32_t key) : at_(at), key_(key) {}
+    Entry operator*() const { return {*at_, key_}; }
+    RunEntries& operator++()
+    {
+      ++at_;
+      ++key_;
+      return *this;
+    }
+    RunEntries operator++(int)
+    {
+      RunEntries before = *this;
+      ++*this;
+      return before;
+    }
+    friend difference_type operator-(const RunEntries& a, const RunEntries& b) { return a.at_ - b.at_; }
+    friend bool operator==(const RunEntries& a, const RunEntries& b) { return a.at_ == b.at_; }
+    friend bool operator!=(const RunEntries& a, const RunEntries& b) { return a.at_ != b.at_; }
+
+  private:
+    const Rect* at_;
+    std::uint32_t key_;
   };
 
   // The members of one row by left edge: logical entries 0 .. size() - 1
@@ -118,8 +159,8 @@ private:
   public:
     explicit Row(std::int32_t id) : id(id) {}
     // The n members at run, sorted by left edge, with the keys from
-    // firstKey on.
-    Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey);
+    // firstKey on; the widest of them widest wide.
+    Row(std::int32_t id, const Rect* run, std::size_t n, std::uint32_t firstKey, std::int64_t widest);
     Row(const Row&) = default;
     Row(Row&&) noexcept = default;
     Row& operator=(const Row&) = default;
@@ -136,6 +177,17 @@ private:
     // f returns false; false when it did.
     template <class F>
     bool forEachFrom(std::size_t i, F&& f) const;
+    // The entries from logical position i on as the runs on either side of
+    // the gap: f(first, last) until it returns false; false when it did.
+    template <class F>
+    bool forEachRunFrom(std::size_t i, F&& f) const
+    {
+      const Entry* b = buf_.data();
+      if (i < gapBegin_ && !f(b + i, b + gapBegin_))
+        return false;
+      const std::size_t from = std::max(i + (gapEnd_ - gapBegin_), gapEnd_);
+      return from >= buf_.size() || f(b + from, b + buf_.size());
+    }
     // False when the row does not hold the member.
     bool erase(const Rect& m, std::uint32_t key);
 
@@ -238,6 +290,23 @@ bool RectListIndex::forEachNear(const Rect& r, F&& f) const
         return !stopped;
       });
       if (stopped)
+        return false;
+    }
+  }
+  return true;
+}
+
+template <class F>
+bool RectListIndex::forEachRunNear(const Rect& r, F&& f) const
+{
+  for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
+    const int b = __builtin_ctzll(left);
+    const HeightClass& c = classes_[std::size_t(b)];
+    const std::int64_t lastRow = std::int64_t(r.bottom) >> b;
+    for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
+         i < c.rows.size() && c.rows[i].id <= lastRow; ++i) {
+      const Row& row = c.rows[i];
+      if (!row.forEachRunFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), f))
         return false;
     }
   }

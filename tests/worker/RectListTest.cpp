@@ -605,6 +605,105 @@ INSTANTIATE_TEST_SUITE_P(RectList, AddAcrossColumns,
 
 } // namespace
 
+namespace {
+
+// What decides the walk across a long row of columns.
+enum class LongRow
+{
+  kInOrder,        // columns added along x
+  kShuffled,       // columns in any order
+  kStoppedMidway,  // one column of the rectangle's own height, in the middle
+  kStoppedAtTheEnd // the last member lies beside the rectangle at its height
+};
+
+struct LongColumnsCase
+{
+  const char* name;
+  LongRow row;
+  bool indexed; // built by adds (indexed) or refilled directly (not)
+};
+
+class AddAcrossLongRows : public testing::TestWithParam<LongColumnsCase>
+{
+};
+
+// One add across a row of 1,300 columns: more gaps than the sweep holds
+// back at a time and more members than the walk of an unindexed list takes
+// in one stretch, so both hand over and go on; a member that stops the
+// sweep late must take every gap written back out. The members must be
+// those of the rule, in its order.
+TEST_P(AddAcrossLongRows, GivesTheMembersOfTheRecursiveRule)
+{
+  const LongColumnsCase& c = GetParam();
+  for (int round = 0; round < 3; ++round) {
+    std::mt19937 rng(1300 + unsigned(c.row) * 7 + unsigned(round));
+    const auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int top = 20, bottom = 30;
+    std::vector<Rect> columns;
+    // The first column from left of the rectangle on, the last past its
+    // right edge; some touch their neighbour (no gap between).
+    const int left = 0;
+    int x = left - uniform(0, 2);
+    for (int k = 0; k < 1300; ++k) {
+      const int w = uniform(1, 3);
+      int t = top - uniform(0, 3), b = bottom + uniform(0, 3);
+      if (t == top && b == bottom)
+        b += 1;
+      columns.emplace_back(x, t, x + w, b);
+      x += w + uniform(0, 3);
+    }
+    const int right = x - uniform(1, 2);
+    if (c.row == LongRow::kStoppedMidway) {
+      Rect& m = columns[900];
+      m = Rect(m.left, top, m.right, bottom);
+    }
+    if (c.row == LongRow::kShuffled)
+      std::shuffle(columns.begin(), columns.end(), rng);
+    if (c.row == LongRow::kStoppedAtTheEnd)
+      columns.emplace_back(left - 5, top, left - 3, bottom);
+
+    RectList list;
+    std::vector<Rect> model;
+    if (c.indexed) {
+      // Neighbours of one height that touch join as they are added.
+      for (const Rect& m : columns) {
+        list.add(m);
+        recursiveAdd(model, m);
+      }
+    } else {
+      list.rects = columns;
+      list.membersEdited();
+      model = columns;
+    }
+    ASSERT_TRUE(list.rects == model) << "round " << round;
+    const Rect across(left, top, right, bottom);
+    bool changed = false, expected = false;
+    runOnStack(std::size_t(256) << 20, [&] { expected = recursiveAdd(model, across); });
+    changed = list.add(across);
+    EXPECT_EQ(changed, expected) << "round " << round;
+    ASSERT_TRUE(list.rects == model) << "round " << round << ": " << list.rects.size() << " members, expected "
+                                     << model.size();
+    // Then a band across the gaps and columns again.
+    const Rect band(left + 7, top + 2, right - 7, bottom - 3);
+    runOnStack(std::size_t(256) << 20, [&] { expected = recursiveAdd(model, band); });
+    EXPECT_EQ(list.add(band), expected) << "round " << round;
+    ASSERT_TRUE(list.rects == model) << "round " << round << " band";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RectList, AddAcrossLongRows,
+                         testing::Values(LongColumnsCase{"InOrderUnindexed", LongRow::kInOrder, false},
+                                         LongColumnsCase{"InOrderIndexed", LongRow::kInOrder, true},
+                                         LongColumnsCase{"ShuffledUnindexed", LongRow::kShuffled, false},
+                                         LongColumnsCase{"ShuffledIndexed", LongRow::kShuffled, true},
+                                         LongColumnsCase{"StoppedMidwayUnindexed", LongRow::kStoppedMidway, false},
+                                         LongColumnsCase{"StoppedMidwayIndexed", LongRow::kStoppedMidway, true},
+                                         LongColumnsCase{"StoppedAtTheEndUnindexed", LongRow::kStoppedAtTheEnd, false},
+                                         LongColumnsCase{"StoppedAtTheEndIndexed", LongRow::kStoppedAtTheEnd, true}),
+                         [](const testing::TestParamInfo<LongColumnsCase>& info) { return info.param.name; });
+
+} // namespace
+
 // Pieces cut off by members added after a sweep join the gaps it left
 // along whole edges, beside them and below them: a long sweep's gaps lie
 // in a row of their own beside the first row of their band.
