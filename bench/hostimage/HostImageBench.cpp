@@ -141,8 +141,9 @@ double processCpuSeconds()
 }
 
 // Arg 1 forces the scalar row conversions, the form the 16-bit pair had
-// before it had an SSE2 converter; arg 2 lays the bands out on the calling
-// thread alone, not on the tile workers.
+// before it had an SSE2 converter; arg 2 converts the bands that come in
+// and lays out the ones that go back on the calling thread alone, not on
+// the tile workers.
 void LoadAndPutBackRgb48(benchmark::State& state)
 {
   const bool scalar = state.range(0) == 1;

@@ -385,6 +385,91 @@ std::int16_t advanceState()
 }
 } // namespace HostCalls
 
+namespace {
+
+// Tile rows shorter than this are quicker converted on the caller alone.
+constexpr unsigned kMinRowTiles = 16;
+
+// The two write cursors of a channel being loaded. A whole tile is written
+// entirely: its cursor skips copying the zero tile it replaces. Edge tiles
+// keep zeros outside the image.
+struct Cursors
+{
+  using Cursor = DataStorage::DataChannel::TileReadWrite;
+  explicit Cursors(DataStorage::DataChannel& c)
+    : whole(&c, -1, DataStorage::DataChannel::QuickTest, DataStorage::DataChannel::Access::Overwrite), edge(&c)
+  {
+  }
+  void finish()
+  {
+    whole.finish();
+    edge.finish();
+  }
+  Cursor whole, edge;
+};
+
+// Host rows of one channel into its tiles: a tile at a time on the caller,
+// or a whole tile row at a time on a thread of its own.
+class HostTileRows
+{
+public:
+  HostTileRows(const DataStorage::DataChannel& channel, int hostType, bool invert, int w, int h)
+    : m_convert(fromHostRow(channel.type(), hostType, simdAllowed())), m_type(channel.type()),
+      m_es(channel.elementSize()), m_hostBytes(hostElementBytes(hostType)), m_invert(invert), m_w(w), m_h(h)
+  {
+  }
+
+  int hostBytes() const { return m_hostBytes; }
+
+  // Tile n of the cursors' channel, tw x th samples from `in`, host rows
+  // rowBytes apart; `more` when the next tile's rows follow at 64 samples.
+  void convertTile(Cursors& cursors, int n, const unsigned char* in, std::ptrdiff_t rowBytes, int tw, int th,
+                   bool more) const
+  {
+    Cursors::Cursor& cursor = tw == 64 && th == 64 ? cursors.whole : cursors.edge;
+    cursor.switchTo(n);
+    const int hostTileRowBytes = 64 * m_hostBytes;
+    for (int y = 0; y < th; ++y) {
+      unsigned char* row = cursor.data() + std::size_t(y) * 64 * std::size_t(m_es);
+      const unsigned char* hostRow = in + std::ptrdiff_t(y) * rowBytes;
+      if (y + kAhead < th)
+        prefetchRow(hostRow, kAhead, rowBytes, hostTileRowBytes, false);
+      else if (more) // the next tile's first rows
+        prefetchRow(in + hostTileRowBytes, y + kAhead - th, rowBytes, hostTileRowBytes, false);
+      m_convert(row, hostRow, tw);
+      if (m_invert)
+        invertHostRow(row, m_type, tw);
+    }
+  }
+
+  // Tile row i of `target` (the whole width) from the host rows at `in`.
+  // Written into a channel of its own and swapped in under one hold of the
+  // target's slot lock: threads writing through the one channel would take
+  // turns on that lock for every tile.
+  void convertRow(DataStorage::DataChannel& target, int i, const unsigned char* in, std::ptrdiff_t rowBytes) const
+  {
+    const int th = std::min(64, m_h - 64 * i);
+    DataStorage::DataChannel part(QSize(m_w, th), target.type());
+    {
+      Cursors cursors(part);
+      const int cols = part.tilesPerRow();
+      for (int j = 0; j < cols; ++j)
+        convertTile(cursors, j, in + std::ptrdiff_t(64 * j) * m_hostBytes, rowBytes, std::min(64, m_w - 64 * j),
+                    th, j + 1 < cols);
+      cursors.finish();
+    }
+    target.swapTiles(target.tileNumber(0, i), part, 0, part.tilesPerRow());
+  }
+
+private:
+  const RowFn m_convert;
+  const int m_type, m_es, m_hostBytes;
+  const bool m_invert;
+  const int m_w, m_h;
+};
+
+} // namespace
+
 bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& request)
 {
   if (!convertibleChannel(channel))
@@ -417,44 +502,57 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
     fresh.fill(Detail::RectT<int>(0, 0, w, h), full);
   } else {
     const int rows = (h + 63) / 64, cols = (w + 63) / 64;
-    const int es = channel.elementSize();
-    // A whole tile is written entirely: its cursor skips copying the zero
-    // tile it replaces. Edge tiles keep zeros outside the image.
-    using Cursor = DataStorage::DataChannel::TileReadWrite;
-    const RowFn convert = fromHostRow(channel.type(), mode.elementType, simdAllowed());
-    const int hostTileRowBytes = 64 * hostElementBytes(mode.elementType);
-    const bool invert = isProcessColorChannel(channelId);
-    Cursor wholeTiles(&fresh, -1, DataStorage::DataChannel::QuickTest, DataStorage::DataChannel::Access::Overwrite);
-    Cursor edgeTiles(&fresh);
+    const HostTileRows rowsIn(channel, mode.elementType, isProcessColorChannel(channelId), w, h);
+    Cursors cursors(fresh);
     // Each band is read once, before the next request: converted where the
     // host's stream put it.
     const BandsInPad inPad(RPC_InRect);
+    const RectHolder& held = rectData[RPC_InRect];
+    const auto tileRect = [&](int i, int j) {
+      return Rect{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
+                  rc.top + std::min(64 * i + 64, h)};
+    };
+    // The tiles of the channel, in request order, below this one are
+    // converted already: a band whose tile rows a request brought in whole
+    // is converted on the tile workers before the next request, each thread
+    // a tile row of its own. The host is still asked for every tile, in the
+    // same order; those requests find the band held.
+    int converted = 0;
     for (int i = 0; i < rows; ++i)
       for (int j = 0; j < cols; ++j) {
-        const Rect tile{rc.left + 64 * j, rc.top + 64 * i, rc.left + std::min(64 * j + 64, w),
-                            rc.top + std::min(64 * i + 64, h)};
+        const Rect tile = tileRect(i, j);
         setRecordRect(r, &FilterRecord::inRect, &BigDocumentStruct::inRect32, tile);
         if (HostCalls::advanceState() != 0)
           return false;
-        const int tw = tile.right - tile.left, th = tile.bottom - tile.top;
-        Cursor& cursor = tw == 64 && th == 64 ? wholeTiles : edgeTiles;
-        cursor.switchTo(i * fresh.tilesPerRow() + j);
+        const int k = i * cols + j;
+        if (k < converted)
+          continue;
         const auto* in = static_cast<const unsigned char*>(r.inData);
-        const bool prefetch = j + 1 < cols;
-        for (int y = 0; y < th; ++y) {
-          unsigned char* row = cursor.data() + std::size_t(y) * 64 * std::size_t(es);
-          const unsigned char* hostRow = in + std::ptrdiff_t(y) * r.inRowBytes;
-          if (y + kAhead < th)
-            prefetchRow(hostRow, kAhead, r.inRowBytes, hostTileRowBytes, false);
-          else if (prefetch) // the next tile's first rows
-            prefetchRow(in + hostTileRowBytes, y + kAhead - th, r.inRowBytes, hostTileRowBytes, false);
-          convert(row, hostRow, tw);
-          if (invert)
-            invertHostRow(row, channel.type(), tw);
+        // Whole tile rows of the held band from this tile on (the first one
+        // from column j).
+        int last = i;
+        if (j == 0 && r.inColumnBytes == rowsIn.hostBytes())
+          while (last + 1 < rows && held.haveData(Rect{rc.left, tileRect(last + 1, 0).top, rc.left + w,
+                                                        tileRect(last + 1, 0).bottom},
+                                                   plane, plane))
+            ++last;
+        const unsigned bandRows = unsigned(last - i + 1);
+        const unsigned threads = bandRows < 2 || unsigned(cols) < kMinRowTiles
+                                   ? 1
+                                   : takesThreads(bandRows, 1, DataStorage::tileWorkerCount());
+        if (threads < 2) {
+          rowsIn.convertTile(cursors, i * fresh.tilesPerRow() + j, in, r.inRowBytes, tile.right - tile.left,
+                             tile.bottom - tile.top, j + 1 < cols);
+          continue;
         }
+        const std::ptrdiff_t rowBytes = r.inRowBytes;
+        ParallelTakes(bandRows, 1, threads, [&](unsigned, Takes& takes) {
+          for (unsigned t, end; takes.next(t, end);)
+            rowsIn.convertRow(fresh, i + int(t), in + std::ptrdiff_t(64) * int(t) * rowBytes, rowBytes);
+        });
+        converted = (last + 1) * cols;
       }
-    wholeTiles.finish();
-    edgeTiles.finish();
+    cursors.finish();
   }
   channel.swap(fresh);
   qCDebug(lcPlugin) << "loadPlane: done";
@@ -524,9 +622,6 @@ public:
   }
 
 private:
-  // Tile rows shorter than this are quicker laid out on the caller alone.
-  static constexpr unsigned kMinRowTiles = 16;
-
   // A thread's cursors on the channel it reads (the whole channel, or a
   // part of just its tiles) and the repeated value of a pooled tile.
   struct Reader

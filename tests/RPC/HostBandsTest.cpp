@@ -12,6 +12,7 @@
 #include "RPC/InProcessMaster.h"
 #include "RPC/RectHolder.h"
 #include "datastorage/DataChannel.h"
+#include "datastorage/TileWorkers.h"
 #include "host/HostImage.h"
 #include "host/HostRecords.h"
 
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace file_HostBandsTest {
 
@@ -118,7 +120,7 @@ const BandRow kBandRows[] = {
     {"WideFloatBandsOnSeveralThreads", 1100, 200, kGrayFloat, 1000000, true, {0, 0, 1100, 200}, 0},
 };
 
-class BandsThroughTheHost : public testing::TestWithParam<BandRow>
+class WorkerOnTheSimulator : public testing::Test
 {
 protected:
   // The simulator serving `image`, this thread the worker inside a Start
@@ -146,6 +148,10 @@ protected:
   }
 
   InProcessMaster m;
+};
+
+class BandsThroughTheHost : public WorkerOnTheSimulator, public testing::WithParamInterface<BandRow>
+{
 };
 
 } // namespace
@@ -263,5 +269,107 @@ TEST_F(BandsThroughTheHost, AMessageOrTheScopesEndMovesAnInputBandOutOfThePad)
   ASSERT_TRUE(saveOutRectData(true));
   ASSERT_TRUE(m.finish()) << m.errors();
 }
+
+// Bands of several whole tile rows are converted on the tile workers as they
+// arrive, one tile row per thread. The channel must hold what one thread
+// makes of the same host samples, bit for bit and tile for tile (edge tiles
+// and tiles of one value included), for every pair of host and channel
+// types, and the host must see the same requests in the same order.
+namespace {
+
+struct ThreadedLoadRow
+{
+  const char* name;
+  int width, height, mode, channelType;
+  friend void PrintTo(const ThreadedLoadRow& r, std::ostream* os) { *os << r.name; }
+};
+
+const ThreadedLoadRow kThreadedLoadRows[] = {
+    {"Rgb16To8Bit", 1100, 300, kRgb16, -1},
+    {"Rgb16To16Bit", 1100, 300, kRgb16, -2},
+    {"Rgb16ToFloat", 1100, 300, kRgb16, -3},
+    {"InvertedCmyk8To8Bit", 1300, 200, kCmyk8, -1},
+    {"InvertedCmyk8To16Bit", 1300, 200, kCmyk8, -2},
+    {"InvertedCmyk8ToFloat", 1300, 200, kCmyk8, -3},
+    {"FloatTo8Bit", 1100, 200, kGrayFloat, -1},
+    {"FloatTo16Bit", 1100, 200, kGrayFloat, -2},
+    {"FloatToFloat", 1100, 200, kGrayFloat, -3},
+};
+
+class ThreadedLoad : public WorkerOnTheSimulator, public testing::WithParamInterface<ThreadedLoadRow>
+{
+};
+
+// The host samples of the shape tests, but one value in the tiles of
+// columns 2 and 3 from row 64 down, which the channel pools.
+std::uint32_t threadedLoadSample(int mode, int x, int y, int p)
+{
+  return x >= 128 && x < 256 && y >= 64 ? hostSample(mode, 7, 3, p) : hostSample(mode, x, y, p);
+}
+
+} // namespace
+
+TEST_P(ThreadedLoad, EqualsOneThreadBitForBitWithTheSameRequests)
+{
+  const ThreadedLoadRow& row = GetParam();
+  HostImage image(row.width, row.height, row.mode, planesOf(row.mode));
+  image.fill([&](int x, int y, int p) { return threadedLoadSample(row.mode, x, y, p); });
+  start(image, BandRow{row.name, row.width, row.height, row.mode, 1000000, false, {}, 0});
+  const int id = channelIdOf(row.mode);
+  const Rect whole{0, 0, row.width, row.height};
+
+  DataChannel one(QSize(1, 1), row.channelType), pooled(QSize(1, 1), row.channelType);
+  Orbel::DataStorage::setTileWorkers(1);
+  const bool loadedAlone = loadPlane(one, id, whole);
+  const std::vector<HostImage::Transfer> aloneRequests = image.fetched();
+  for (RectHolder& h : rectData)
+    h.reset();
+  Orbel::DataStorage::setTileWorkers(0);
+  const bool loadedPooled = loadPlane(pooled, id, whole);
+  ASSERT_TRUE(loadedAlone);
+  ASSERT_TRUE(loadedPooled);
+  ASSERT_TRUE(m.finish()) << m.errors();
+
+  ASSERT_EQ(pooled.size(), one.size());
+  ASSERT_EQ(pooled.tileCount(), one.tileCount());
+  int wrong = 0;
+  std::string first;
+  for (int y = 0; y < row.height; ++y)
+    for (int x = 0; x < row.width; ++x)
+      if (element(pooled, x, y) != element(one, x, y) && wrong++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + "): " + std::to_string(element(pooled, x, y)) +
+                ", one thread " + std::to_string(element(one, x, y));
+  EXPECT_EQ(wrong, 0) << first;
+  // Outside the image too: the edge tiles' zeros.
+  const int es = one.elementSize();
+  for (int n = 0; n < one.tileCount(); ++n) {
+    EXPECT_EQ(pooled.isTileUniform(n), one.isTileUniform(n)) << "tile " << n;
+    DataChannel::TileReadOnly a(&one, n), b(&pooled, n);
+    std::vector<unsigned char> ta(std::size_t(4096 * es)), tb(ta.size());
+    for (auto [t, bytes] : {std::pair<DataChannel::TileReadOnly*, std::vector<unsigned char>*>{&a, &ta}, {&b, &tb}}) {
+      if (t->data())
+        std::memcpy(bytes->data(), t->data(), bytes->size());
+      else
+        for (int k = 0; k < 4096; ++k)
+          t->uniformValue(bytes->data() + k * es);
+    }
+    EXPECT_TRUE(ta == tb) << "tile " << n;
+  }
+
+  // Each load asked for the same bands, in the same order.
+  const std::vector<HostImage::Transfer>& all = image.fetched();
+  ASSERT_EQ(all.size(), 2 * aloneRequests.size());
+  for (std::size_t k = 0; k < aloneRequests.size(); ++k) {
+    const HostImage::Transfer &a = aloneRequests[k], &b = all[aloneRequests.size() + k];
+    EXPECT_TRUE(a.kind == b.kind && a.rect == b.rect && a.firstPlane == b.firstPlane && a.lastPlane == b.lastPlane &&
+                a.bytes == b.bytes)
+        << "request " << k;
+  }
+  // Several tile rows came in one band, or the pool had nothing to share.
+  EXPECT_LT(aloneRequests.size(), std::size_t((row.height + 63) / 64));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ThreadedLoad, testing::ValuesIn(kThreadedLoadRows),
+                         [](const testing::TestParamInfo<ThreadedLoadRow>& i) { return std::string(i.param.name); });
 
 }  // namespace file_HostBandsTest
