@@ -641,6 +641,32 @@ void DataChannel::TileReadOnly::switchTo(int n)
   data_ = t->data();
 }
 
+bool DataChannel::TileReadOnly::switchToData(int n, void* value)
+{
+  if (n == tNum_ && tile_)
+    return true;
+  release();
+  tNum_ = -1;
+  if (!channel_ || unsigned(n) >= unsigned(channel_->tileCount())) {
+    std::memset(value, 0, std::size_t(channel_ ? channel_->elementSize_ : 1));
+    return false;
+  }
+  channel_->lockSlots();
+  channel_->resolvePending(n);
+  Tile* t = channel_->slots_[std::size_t(n)].get();
+  if (t->storedState() != StateData) {
+    t->uniformValue(value);
+    channel_->unlockSlots();
+    return false;
+  }
+  t->lock(0);
+  channel_->unlockSlots();
+  tNum_ = n;
+  tile_ = t;
+  data_ = t->data();
+  return true;
+}
+
 void DataChannel::TileReadOnly::switchToTile(int tileX, int tileY)
 {
   switchTo(channel_ ? tileY * channel_->tilesPerRow() + tileX : -1);
@@ -762,11 +788,13 @@ void DataChannel::TileReadWrite::detach()
         copy = new Tile(ch.elementSize_);
       // Pinned for writing while it is read, as the writer that copies
       // under the lock would have it: an in-place writer finishing meanwhile
-      // leaves its uniform test to the last writer.
-      source->lock(1);
-      if (access_ == Access::Update)
+      // leaves its uniform test to the last writer. An overwrite reads
+      // nothing from it.
+      if (access_ == Access::Update) {
+        source->lock(1);
         std::memcpy(copy->data(), source->data(), bytes);
-      source->unlock(1);
+        source->unlock(1);
+      }
       continue;
     }
     slot->setState(StateData);

@@ -374,6 +374,13 @@ public:
 
   void switchTo(int tileNumber);
   void switchToTile(int tileX, int tileY);
+  // switchTo for a walk that takes constant tiles as one value: a constant
+  // tile is not opened (the cursor then holds nothing) and its value goes
+  // to `value` (elementSize() bytes). One hold of the slot lock for the test
+  // and the opening, where isTileUniform and switchTo take one each. Whether
+  // the cursor holds the tile; a number outside the channel holds nothing
+  // and reads as zero.
+  bool switchToData(int tileNumber, void* value);
   // Lets go of the tile and points at another channel, holding nothing.
   void attach(const DataChannel* channel);
 

@@ -256,12 +256,13 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
            dy * kTile + kTile <= dst.bottom;
   };
   // Two read cursors: the tile being halved and the next one, which is
-  // prefetched meanwhile (and whose uniform test is then already known).
+  // prefetched meanwhile (and whose uniform test is then already known:
+  // -1 not yet, 0 data held by the next cursor, 1 constant of aheadValue).
   DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
   int current = 0;
-  bool knownData = false;
+  int known = -1;
   int touchedRow = -1;
-  unsigned char value[8];
+  unsigned char value[8], aheadValue[8];
   const bool kernel = cpuSimdLevel() > 0;
   for (QuarterWalk walk(tx0, ty0, tx1, ty1); !walk.done();) {
     const int tx = walk.tx(), ty = walk.ty();
@@ -285,24 +286,26 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
     const int ymin = std::max(src.top, ty * kTile);
     const int ymax = std::min(src.bottom, ty * kTile + kTile);
     const int n = source.tileNumber(tx, ty);
-    if (!knownData && source.isTileUniform(n)) {
+    DataChannel::TileReadOnly& reader = readers[current];
+    const bool data = known < 0 ? reader.switchToData(n, value) : known == 0;
+    if (known == 1)
+      std::memcpy(value, aheadValue, sizeof value);
+    known = -1;
+    if (!data) {
       // The mean of a constant is the constant, and so is any pick.
-      source.tileUniformValue(n, value);
       fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), value, size,
                     (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
       continue;
     }
-    DataChannel::TileReadOnly& reader = readers[current];
-    reader.switchTo(n);
     DataChannel::TileReadOnly& ahead = readers[current ^ 1];
     const unsigned char* next = nullptr;
-    knownData = false;
     if (!after.done()) {
       const int following = source.tileNumber(after.tx(), after.ty());
-      if (!source.isTileUniform(following)) {
-        ahead.switchTo(following);
+      if (ahead.switchToData(following, aheadValue)) {
         next = ahead.data();
-        knownData = true;
+        known = 0;
+      } else {
+        known = 1;
       }
     }
     halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);

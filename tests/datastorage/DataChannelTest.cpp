@@ -458,6 +458,76 @@ TEST(DataChannel, CursorsOutOfRangeHoldNothing)
                          "debug: DataChannel::TileReadWrite::switchTo() -- tNum_ = 0, tileNum = 8, size = 3\n"}));
 }
 
+// A walk that takes constant tiles as one value opens only tiles of data:
+// for a constant one (pooled, or pending until the test proves it) the
+// cursor holds nothing and reports the value, also where it is read from
+// the block (elements wider than the cached four bytes).
+TEST(DataChannel, ReadCursorOpensOnlyTilesOfData)
+{
+  for (ElementType type : {ElementTypes::UInt8, ElementTypes::Float64}) {
+    SCOPED_TRACE(type);
+    Channel c(QSize(256, 64), type);
+    const int size = c.elementSize();
+    unsigned char constant[8], other[8];
+    for (int i = 0; i < 8; ++i) {
+      constant[i] = std::uint8_t(0x31 + i);
+      other[i] = std::uint8_t(0x90 + i);
+    }
+    const auto write = [&](int n, int oddAt) {
+      WriteCursor w(&c, n);
+      for (int i = 0; i < 4096; ++i)
+        std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
+      Channel::Tile* t = w.tile();
+      w.finish();
+      return t->storedState();
+    };
+    EXPECT_EQ(write(0, 0), Channel::StateData); // the quick test sees the mismatch
+    c.setTileUniform(1, constant);
+    EXPECT_EQ(write(2, -1), Channel::StatePending);  // proves constant when asked
+    EXPECT_EQ(write(3, 2048), Channel::StatePending); // the full test finds the mismatch
+
+    struct Case
+    {
+      int tile;
+      bool opened;
+      const unsigned char* value; // reported for a tile not opened
+    };
+    const unsigned char zero[8] = {};
+    const Case cases[] = {{0, true, nullptr}, {0, true, nullptr}, {1, false, constant}, {3, true, nullptr},
+                          {2, false, constant}, {c.tileCount() + 1, false, zero}, {0, true, nullptr}};
+    ReadCursor r(&c);
+    Channel::Tile* held = nullptr;
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.tile);
+      unsigned char value[8];
+      std::memset(value, 0xab, sizeof value);
+      EXPECT_EQ(r.switchToData(k.tile, value), k.opened);
+      if (held && held != r.tile()) {
+        EXPECT_EQ(held->readers(), 0); // the tile before is let go
+      }
+      if (k.opened) {
+        ASSERT_NE(r.data(), nullptr);
+        EXPECT_EQ(r.tileNumber(), k.tile);
+        EXPECT_EQ(r.tile()->readers(), 1); // one pin, however often asked
+        EXPECT_EQ(r.tile(), tileOf(c, k.tile));
+      } else {
+        EXPECT_EQ(r.data(), nullptr);
+        EXPECT_EQ(r.tile(), nullptr);
+        EXPECT_EQ(r.tileNumber(), -1);
+        EXPECT_EQ(std::memcmp(value, k.value, std::size_t(size)), 0);
+      }
+      held = r.tile();
+    }
+    // The proved tile was pooled as isTileUniform would have it.
+    EXPECT_EQ(tileOf(c, 2), poolTile(size, constant));
+    EXPECT_EQ(tileOf(c, 3)->storedState(), Channel::StateData);
+    unsigned char value[8];
+    ReadCursor none(nullptr);
+    EXPECT_FALSE(none.switchToData(0, value));
+    EXPECT_EQ(none.data(), nullptr);
+  }
+}
+
 TEST(DataChannel, CursorsMoveBetweenTiles)
 {
   Channel c(QSize(130, 130), -2);
