@@ -57,3 +57,40 @@ BENCHMARK(blendColorsKernel)->Name("BM_BlendColorsKernelInCache")
     ->Args({0, 2048})  // the inputs at one page offset, the outputs half a page away
     ->Args({0, 0})     // all twelve at one page offset: one cache set for all
     ->Args({0, 16});   // outputs a group ahead: each load meets the last store's page offset
+
+namespace {
+
+// The same pass over one to four colours (state.range(0)), the blocks a
+// line apart: what each further colour's pass adds to the weights' pass.
+void blendColoursCountKernel(benchmark::State& state)
+{
+  using namespace Orbel::DataStorage;
+  constexpr int kColours = 4;
+  // x1 (4), a1, x2 (4), a2, the destinations (4), the union
+  constexpr int kPlanes = 3 * kColours + 3;
+  const int count = int(state.range(0));
+  const std::size_t pitch = kTileElements * 2 + 64;
+  std::vector<std::uint8_t> arena(pitch * kPlanes + 16384);
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(arena.data()) + 4095) &
+                                                       ~std::uintptr_t(4095));
+  std::uint8_t* p[kPlanes];
+  std::mt19937 rng(7);
+  for (int k = 0; k < kPlanes; ++k) {
+    p[k] = base + std::size_t(k) * pitch;
+    for (int i = 0; i < kTileElements; ++i)
+      p[k][i] = std::uint8_t(rng());
+  }
+  std::uint8_t* const dst[] = {p[10], p[11], p[12], p[13]};
+  const std::uint8_t* const x1[] = {p[0], p[1], p[2], p[3]};
+  const std::uint8_t* const x2[] = {p[5], p[6], p[7], p[8]};
+  const TileBlock block{kTileElements, 1};
+  for (auto _ : state) {
+    Simd::BlendColorsFn::apply(&block, 1.0f, count, dst, x1, p[4], x2, p[9], p[14]);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kTileElements);
+}
+
+} // namespace
+
+BENCHMARK(blendColoursCountKernel)->Name("BM_BlendColorsKernelInCacheColours")->ArgName("colours")->DenseRange(1, 4);

@@ -26,6 +26,20 @@ template<class F>
       f(std::ptrdiff_t(r) * kRowStep + i, slot++);
 }
 
+// Asks for the line of a row's start in two planes, once per row (every
+// fourth group), while the pass works on the planes before: a tile is a
+// page of each plane, and the processor's own prefetchers start on a page
+// only from its first misses, which would each stall a pass at its start.
+// The requests take load slots only; the passes are bound by their vector
+// arithmetic.
+[[gnu::always_inline]] inline void askLine(const std::uint8_t* p, const std::uint8_t* q, std::ptrdiff_t at)
+{
+  if (at % kRowStep == 0) {
+    _mm_prefetch(reinterpret_cast<const char*>(p + at), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(q + at), _MM_HINT_T0);
+  }
+}
+
 // The channels' passes over the block's weights, then the union's; with
 // Sparse, a group whose alphas are all 0 keeps x1 (live[slot] false:
 // colorWeights wrote no weights for it).
@@ -38,12 +52,25 @@ void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* con
     std::uint8_t* const d = dst[c];
     const std::uint8_t* const s1 = x1[c];
     const std::uint8_t* const s2 = x2[c];
-    forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+    // The next channel's planes (the last pass: its own, already read).
+    const std::uint8_t* const n1 = c + 1 < count ? x1[c + 1] : s1;
+    const std::uint8_t* const n2 = c + 1 < count ? x2[c + 1] : s2;
+    auto one = [&](std::ptrdiff_t at, int slot, std::ptrdiff_t weightsAt) __attribute__((always_inline)) {
+      askLine(n1, n2, at);
       if (Sparse && !live[slot])
         Mem<false>::store(d + at, M::load(s1 + at));
       else
-        ByteOver::colorChannel<Mode, M>(pl, w + slot * kGroup, d + at, s1 + at, a1 + at, s2 + at, a2 + at);
-    });
+        ByteOver::colorChannel<Mode, M>(pl, w + weightsAt, d + at, s1 + at, a1 + at, s2 + at, a2 + at);
+    };
+    // One run (whole tile rows): the group's weights lie at its own offset,
+    // and one index serves every plane.
+    if (rows == 1)
+      for (std::ptrdiff_t at = 0; at < width; at += kGroup)
+        one(at, int(at / kGroup), at);
+    else
+      forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+        one(at, slot, std::ptrdiff_t(slot) * kGroup);
+      });
   }
   // After the colours: alpha may be a1, which their float steps read.
   if constexpr (Union)
@@ -71,6 +98,7 @@ void colorRows(int count, int width, int rows, const VF& pl, std::uint8_t* const
   }
   bool sparse = false;
   forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+    askLine(x1[0], x2[0], at);
     live[slot] = ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup,
                                                         u + (Union ? slot * kGroup : 0));
     sparse |= !live[slot];

@@ -302,7 +302,7 @@ template<class M>
 // k). The weights of a block go through a buffer first, so that each
 // channel's pass holds only its own planes in registers.
 
-// The group's weights, each w x 2^-16 (colorChannel's scale), into w (16
+// The group's weights w into w (16
 // floats, aligned), and with Union the alphas' union at the same opacity
 // into u (16 bytes, aligned), as the alpha union kernels store it
 // (AlphaUnionFn at 1, AlphaUnionOpacityFn otherwise: the float steps' own
@@ -322,8 +322,6 @@ template<TopAlpha Mode, bool Union, class M>
     return false;
   }
   const __m128 tiny = _mm_set1_ps(1e-30f);
-  // colorChannel's scale of the weights (exact: they stay normal numbers)
-  const __m128 unscale = _mm_set1_ps(1.0f / 65536.0f);
   const __m128i lo1 = _mm_unpacklo_epi8(a1, zero);
   const __m128i hi1 = _mm_unpackhi_epi8(a1, zero);
   const __m128i lo2 = _mm_unpacklo_epi8(a2, zero);
@@ -346,10 +344,19 @@ template<TopAlpha Mode, bool Union, class M>
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
       const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
       const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
-      _mm_store_ps(w + 4 * k, _mm_mul_ps(_mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)), unscale));
+      _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)));
     });
-    if constexpr (Union)
-      united = ElementArith<V8>::unite(V8{a1}, V8{a2});
+    // The union from the same integers: D = 255 (a1 + a2) - a1 a2 is 255
+    // times it, never a tie (255 is odd), so rounding D / 255 gives
+    // a1 + a2 minus the rounded a1 a2 / 255, the alpha union kernel's byte;
+    // (D + 128) 257 / 65536 rounds D / 255 for every D up to 65,025. Where
+    // both alphas are 0, D is 1 and the union 0.
+    if constexpr (Union) {
+      const __m128i half = _mm_set1_epi16(128);
+      const __m128i k257 = _mm_set1_epi16(257);
+      united = V8{_mm_packus_epi16(_mm_mulhi_epu16(_mm_add_epi16(D[0], half), k257),
+                                   _mm_mulhi_epu16(_mm_add_epi16(D[1], half), k257))};
+    }
   } else {
     const __m128 k8 = _mm_set1_ps(Arith::f255);
     VF unions;
@@ -361,7 +368,7 @@ template<TopAlpha Mode, bool Union, class M>
       const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(q1), k8);
       const __m128 T = _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(q2), k8), pl.q[0]);
       const __m128 f = _mm_sub_ps(_mm_add_ps(A1, T), _mm_mul_ps(A1, T));
-      _mm_store_ps(w + 4 * k, _mm_mul_ps(_mm_div_ps(T, _mm_max_ps(f, tiny)), unscale));
+      _mm_store_ps(w + 4 * k, _mm_div_ps(T, _mm_max_ps(f, tiny)));
       if constexpr (Union)
         unions.q[k] = f;
     });
@@ -373,12 +380,18 @@ template<TopAlpha Mode, bool Union, class M>
   return true;
 }
 
-// One channel's group over colorWeights' weights: x2 - x1 enters float from
-// the high half of a 32-bit lane (one unpack, no shift), so it is 65536
-// (x2 - x1), and the product is (x2 - x1) w exactly as it rounds unscaled
-// (both factors are exact powers of two away from theirs). A group with a
-// lane nearer a half than the band takes the float steps, out of line. The
-// result goes to d only after x1 is read: d may be x1.
+// One channel's group over colorWeights' weights: x2 - x1 enters float
+// without a conversion. x2 + kDifferenceBias - x1 lies in 1 to 511; under
+// the high half kFloatHigh it is the bit pattern of the float 2^23 plus
+// that, so subtracting kFloatOffset gives x2 - x1 exactly (one float add,
+// where the conversions share the lanes' busiest units), and the product
+// is (x2 - x1) w rounded once. A group with a lane nearer a half than the
+// band takes the float steps, out of line. The result goes to d only after
+// x1 is read: d may be x1.
+constexpr int kDifferenceBias = 256;
+constexpr int kFloatHigh = 0x4B00;
+constexpr float kFloatOffset = 8388608.0f + float(kDifferenceBias);
+
 template<TopAlpha Mode, class M>
 [[gnu::always_inline]] inline void colorChannel(const VF& pl, const float* w, std::uint8_t* d,
                                                 const std::uint8_t* px1, const std::uint8_t* pa1,
@@ -389,15 +402,18 @@ template<TopAlpha Mode, class M>
   const __m128i x2 = M::load(px2).v;
   const __m128i lo1 = _mm_unpacklo_epi8(x1, zero);
   const __m128i hi1 = _mm_unpackhi_epi8(x1, zero);
-  const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(x2, zero), lo1);
-  const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, zero), hi1);
+  // x2 + kDifferenceBias in 16-bit lanes: a high byte of 1
+  const __m128i biased = _mm_set1_epi8(kDifferenceBias >> 8);
+  const __m128i dlo = _mm_sub_epi16(_mm_unpacklo_epi8(x2, biased), lo1);
+  const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, biased), hi1);
+  const __m128i high = _mm_set1_epi16(kFloatHigh);
+  const __m128 offset = _mm_set1_ps(kFloatOffset);
   __m128i r[4];
   HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)> grid;
   Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
-    // 65536 (x2 - x1) in 32-bit lanes, its sign kept
     const __m128i half = k < 2 ? dlo : dhi;
-    const __m128i dk = k % 2 == 0 ? _mm_unpacklo_epi16(zero, half) : _mm_unpackhi_epi16(zero, half);
-    const __m128 y = _mm_mul_ps(_mm_cvtepi32_ps(dk), _mm_load_ps(w + 4 * k));
+    const __m128i dk = k % 2 == 0 ? _mm_unpacklo_epi16(half, high) : _mm_unpackhi_epi16(half, high);
+    const __m128 y = _mm_mul_ps(_mm_sub_ps(_mm_castsi128_ps(dk), offset), _mm_load_ps(w + 4 * k));
     r[k] = _mm_cvtps_epi32(y);
     grid.add(y);
   });
