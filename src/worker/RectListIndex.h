@@ -112,6 +112,10 @@ public:
   bool forEachRunNear(const Rect& r, F&& f) const;
 
 private:
+  class Row;
+  template <class G>
+  bool forEachRowNear(const Rect& r, G&& g) const;
+
   struct Entry
   {
     Rect rect;
@@ -271,46 +275,43 @@ bool RectListIndex::Row::forEachFrom(std::size_t i, F&& f) const
   return true;
 }
 
-template <class F>
-bool RectListIndex::forEachNear(const Rect& r, F&& f) const
+// The rows within reach of r, as firstMeeting's walk takes them, until g
+// returns false.
+template <class G>
+bool RectListIndex::forEachRowNear(const Rect& r, G&& g) const
 {
-  // The rows within reach, as firstMeeting's walk takes them.
   for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
     const int b = __builtin_ctzll(left);
     const HeightClass& c = classes_[std::size_t(b)];
     const std::int64_t lastRow = std::int64_t(r.bottom) >> b;
     for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
-         i < c.rows.size() && c.rows[i].id <= lastRow; ++i) {
-      const Row& row = c.rows[i];
-      bool stopped = false;
-      row.forEachFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), [&](const Entry& e) {
-        if (e.rect.left > r.right)
-          return false;
-        stopped = !f(e.rect);
-        return !stopped;
-      });
-      if (stopped)
+         i < c.rows.size() && c.rows[i].id <= lastRow; ++i)
+      if (!g(c.rows[i]))
         return false;
-    }
   }
   return true;
 }
 
 template <class F>
+bool RectListIndex::forEachNear(const Rect& r, F&& f) const
+{
+  return forEachRowNear(r, [&](const Row& row) {
+    bool stopped = false;
+    row.forEachFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), [&](const Entry& e) {
+      if (e.rect.left > r.right)
+        return false;
+      stopped = !f(e.rect);
+      return !stopped;
+    });
+    return !stopped;
+  });
+}
+
+template <class F>
 bool RectListIndex::forEachRunNear(const Rect& r, F&& f) const
 {
-  for (std::uint64_t left = usedClasses_; left != 0; left &= left - 1) {
-    const int b = __builtin_ctzll(left);
-    const HeightClass& c = classes_[std::size_t(b)];
-    const std::int64_t lastRow = std::int64_t(r.bottom) >> b;
-    for (std::size_t i = c.rowAtOrAfter((std::int64_t(r.top) - (std::int64_t(1) << b)) >> b);
-         i < c.rows.size() && c.rows[i].id <= lastRow; ++i) {
-      const Row& row = c.rows[i];
-      if (!row.forEachRunFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), f))
-        return false;
-    }
-  }
-  return true;
+  return forEachRowNear(
+    r, [&](const Row& row) { return row.forEachRunFrom(row.lowerBound(std::int64_t(r.left) - row.maxWidth), f); });
 }
 
 } // namespace Orbel::Detail
