@@ -21,6 +21,24 @@ using namespace Orbel::DataStorage;
 
 constexpr int kTileElements = 4096;
 
+// Blocks of random bytes, pitch apart from a page start inside arena; the
+// blocks from shiftFrom on lie shift bytes further.
+std::vector<std::uint8_t*> randomBlocks(std::vector<std::uint8_t>& arena, int count, std::size_t pitch,
+                                        int shiftFrom = 0, std::size_t shift = 0)
+{
+  arena.assign(pitch * std::size_t(count) + 16384, 0);
+  std::uint8_t* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(arena.data()) + 4095) &
+                                                       ~std::uintptr_t(4095));
+  std::vector<std::uint8_t*> p(static_cast<std::size_t>(count));
+  std::mt19937 rng(7);
+  for (int k = 0; k < count; ++k) {
+    p[std::size_t(k)] = base + std::size_t(k) * pitch + (k >= shiftFrom ? shift : 0);
+    for (int i = 0; i < kTileElements; ++i)
+      p[std::size_t(k)][i] = std::uint8_t(rng());
+  }
+  return p;
+}
+
 void blendColorsKernel(benchmark::State& state)
 {
   // Planes: x1 (3), a1, x2 (3), a2, then the destinations (3) and the union.
@@ -28,16 +46,8 @@ void blendColorsKernel(benchmark::State& state)
   const std::size_t stagger = std::size_t(state.range(0));
   const std::size_t outShift = std::size_t(state.range(1));
   const std::size_t pitch = kTileElements * 2 + stagger;
-  std::vector<std::uint8_t> arena(pitch * kPlanes + 16384);
-  std::uint8_t* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(arena.data()) + 4095) &
-                                                       ~std::uintptr_t(4095));
-  std::uint8_t* p[kPlanes];
-  std::mt19937 rng(7);
-  for (int k = 0; k < kPlanes; ++k) {
-    p[k] = base + std::size_t(k) * pitch + (k >= 8 ? outShift : 0);
-    for (int i = 0; i < kTileElements; ++i)
-      p[k][i] = std::uint8_t(rng());
-  }
+  std::vector<std::uint8_t> arena;
+  const std::vector<std::uint8_t*> p = randomBlocks(arena, kPlanes, pitch, 8, outShift);
   std::uint8_t* const dst[] = {p[8], p[9], p[10]};
   const std::uint8_t* const x1[] = {p[0], p[1], p[2]};
   const std::uint8_t* const x2[] = {p[4], p[5], p[6]};
@@ -70,16 +80,8 @@ void blendColoursCountKernel(benchmark::State& state)
   constexpr int kPlanes = 3 * kColours + 3;
   const int count = int(state.range(0));
   const std::size_t pitch = kTileElements * 2 + 64;
-  std::vector<std::uint8_t> arena(pitch * kPlanes + 16384);
-  std::uint8_t* base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(arena.data()) + 4095) &
-                                                       ~std::uintptr_t(4095));
-  std::uint8_t* p[kPlanes];
-  std::mt19937 rng(7);
-  for (int k = 0; k < kPlanes; ++k) {
-    p[k] = base + std::size_t(k) * pitch;
-    for (int i = 0; i < kTileElements; ++i)
-      p[k][i] = std::uint8_t(rng());
-  }
+  std::vector<std::uint8_t> arena;
+  const std::vector<std::uint8_t*> p = randomBlocks(arena, kPlanes, pitch);
   std::uint8_t* const dst[] = {p[10], p[11], p[12], p[13]};
   const std::uint8_t* const x1[] = {p[0], p[1], p[2], p[3]};
   const std::uint8_t* const x2[] = {p[5], p[6], p[7], p[8]};
