@@ -180,10 +180,13 @@ bool hasText(const QWidget* widget)
   return shown(widget) && !shownText(textOf(widget)).trimmed().isEmpty();
 }
 
-TextReading renderedText(QWidget* widget)
+namespace {
+
+// One reading of a widget's text: its look with the text, without it, and
+// with it again once it is back.
+void readOnce(QWidget* widget, QImage& with, QImage& without, QImage& again)
 {
   const QString text = textOf(widget);
-  QImage with, without;
   if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
     const QIcon icon = b->icon();
     b->setIcon(QIcon());
@@ -191,12 +194,14 @@ TextReading renderedText(QWidget* widget)
     b->setText(QString());
     without = look(b);
     b->setText(text);
+    again = look(b);
     b->setIcon(icon);
   } else if (auto* l = qobject_cast<QLabel*>(widget)) {
     with = look(l);
     l->setText(QString());
     without = look(l);
     l->setText(text);
+    again = look(l);
   } else if (auto* c = qobject_cast<QComboBox*>(widget)) {
     const int i = c->currentIndex();
     const QIcon icon = c->itemIcon(i);
@@ -205,6 +210,7 @@ TextReading renderedText(QWidget* widget)
     c->setItemText(i, QString());
     without = look(c);
     c->setItemText(i, text);
+    again = look(c);
     c->setItemIcon(i, icon);
   } else if (auto* e = qobject_cast<QLineEdit*>(widget)) {
     // A selection's fill is not the text.
@@ -215,7 +221,24 @@ TextReading renderedText(QWidget* widget)
     e->setText(QString());
     without = look(e);
     e->setText(text);
+    again = look(e);
     e->setPlaceholderText(placeholder);
+  }
+}
+
+} // namespace
+
+TextReading renderedText(QWidget* widget)
+{
+  // Only what the text changes may differ between the two looks: where the
+  // widget's look with its text changed meanwhile (something settling after
+  // the step before), the reading is taken again once events have run.
+  QImage with, without, again;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    readOnce(widget, with, without, again);
+    if (with == again)
+      break;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   return compareText(with, without);
 }
