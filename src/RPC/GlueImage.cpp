@@ -11,6 +11,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/TileWorkers.h"
 #include "datastorage/simd/ConvertDepthSimd.h"
+#include "platform/SystemInfo.h"
 #include "worker/ParallelFor.h"
 
 #include <QLoggingCategory>
@@ -387,8 +388,52 @@ std::int16_t advanceState()
 
 namespace {
 
-// Tile rows shorter than this are quicker converted on the caller alone.
-constexpr unsigned kMinRowTiles = 16;
+// A band is shared among threads in pieces of a tile row: runs of at least
+// this many tiles, since each piece costs a channel of its own and a swap
+// under the target's slot lock. A band of fewer than two such runs is
+// quicker converted on the caller alone.
+constexpr int kMinPieceTiles = 8;
+// Pieces a band is cut into per thread, so that a thread that wakes late,
+// or whose core lies farther from the band's bytes, takes fewer of them
+// instead of holding up the band's end.
+constexpr int kPiecesPerThread = 3;
+
+// How a band of whole tile rows is shared: `perRow` pieces of each tile
+// row, `cols` tiles each (the row's last one may be narrower), numbered row
+// by row; one thread means the caller converts the band alone.
+struct BandPieces
+{
+  int perRow = 1, cols = 0;
+  unsigned count = 0, threads = 1;
+
+  int row(unsigned piece) const { return int(piece) / perRow; }
+  int firstColumn(unsigned piece) const { return int(piece) % perRow * cols; }
+};
+
+// The threads a band may use: the tile workers, but no more than the
+// processors this process may run on (the pool has one thread per
+// processor of the machine, and more threads than cores would leave
+// pieces waiting for a core while others are done).
+unsigned bandWorkers()
+{
+  return std::min(DataStorage::tileWorkerCount(), unsigned(std::max(Platform::usableProcessorCount(), 1)));
+}
+
+BandPieces bandPieces(int rows, int cols, unsigned workers)
+{
+  BandPieces p;
+  p.cols = cols;
+  p.count = unsigned(std::max(rows, 0));
+  if (workers < 2 || rows < 1 || cols < 1 || std::int64_t(rows) * cols < 2 * kMinPieceTiles)
+    return p;
+  const std::int64_t wanted = (std::int64_t(workers) * kPiecesPerThread + rows - 1) / rows;
+  p.perRow = int(std::clamp<std::int64_t>(wanted, 1, std::max(cols / kMinPieceTiles, 1)));
+  p.cols = (cols + p.perRow - 1) / p.perRow;
+  p.perRow = (cols + p.cols - 1) / p.cols;
+  p.count = unsigned(rows) * unsigned(p.perRow);
+  p.threads = p.count < 2 ? 1 : takesThreads(p.count, 1, workers);
+  return p;
+}
 
 // The two write cursors of a channel being loaded. A whole tile is written
 // entirely: its cursor skips copying the zero tile it replaces. Edge tiles
@@ -442,23 +487,24 @@ public:
     }
   }
 
-  // Tile row i of `target` (the whole width) from the host rows at `in`.
-  // Written into a channel of its own and swapped in under one hold of the
-  // target's slot lock: threads writing through the one channel would take
-  // turns on that lock for every tile.
-  void convertRow(DataStorage::DataChannel& target, int i, const unsigned char* in, std::ptrdiff_t rowBytes) const
+  // Tiles j0..j1 of tile row i of `target` from the host rows at `in`
+  // (the samples of tile j0). Written into a channel of their own and
+  // swapped in under one hold of the target's slot lock: threads writing
+  // through the one channel would take turns on that lock for every tile.
+  void convertPiece(DataStorage::DataChannel& target, int i, int j0, int j1, const unsigned char* in,
+                    std::ptrdiff_t rowBytes) const
   {
     const int th = std::min(64, m_h - 64 * i);
-    DataStorage::DataChannel part(QSize(m_w, th), target.type());
+    DataStorage::DataChannel part(QSize(std::min(64 * j1, m_w) - 64 * j0, th), target.type());
     {
       Cursors cursors(part);
       const int cols = part.tilesPerRow();
       for (int j = 0; j < cols; ++j)
-        convertTile(cursors, j, in + std::ptrdiff_t(64 * j) * m_hostBytes, rowBytes, std::min(64, m_w - 64 * j),
-                    th, j + 1 < cols);
+        convertTile(cursors, j, in + std::ptrdiff_t(64 * j) * m_hostBytes, rowBytes,
+                    std::min(64, m_w - 64 * (j0 + j)), th, j + 1 < cols);
       cursors.finish();
     }
-    target.swapTiles(target.tileNumber(0, i), part, 0, part.tilesPerRow());
+    target.swapTiles(target.tileNumber(j0, i), part, 0, part.tilesPerRow());
   }
 
 private:
@@ -518,6 +564,7 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
     // a tile row of its own. The host is still asked for every tile, in the
     // same order; those requests find the band held.
     int converted = 0;
+    const unsigned workers = bandWorkers();
     for (int i = 0; i < rows; ++i)
       for (int j = 0; j < cols; ++j) {
         const Rect tile = tileRect(i, j);
@@ -528,27 +575,30 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
         if (k < converted)
           continue;
         const auto* in = static_cast<const unsigned char*>(r.inData);
-        // Whole tile rows of the held band from this tile on (the first one
-        // from column j).
-        int last = i;
+        // Whole tile rows of the held band from this one on, this one
+        // included only when the band holds all of it: a band of one tile
+        // row is shared among threads as well.
+        int last = i - 1;
         if (j == 0 && r.inColumnBytes == rowsIn.hostBytes())
           while (last + 1 < rows && held.haveData(Rect{rc.left, tileRect(last + 1, 0).top, rc.left + w,
                                                         tileRect(last + 1, 0).bottom},
                                                    plane, plane))
             ++last;
-        const unsigned bandRows = unsigned(last - i + 1);
-        const unsigned threads = bandRows < 2 || unsigned(cols) < kMinRowTiles
-                                   ? 1
-                                   : takesThreads(bandRows, 1, DataStorage::tileWorkerCount());
-        if (threads < 2) {
+        const BandPieces pieces = bandPieces(last - i + 1, cols, workers);
+        if (pieces.threads < 2) {
           rowsIn.convertTile(cursors, i * fresh.tilesPerRow() + j, in, r.inRowBytes, tile.right - tile.left,
                              tile.bottom - tile.top, j + 1 < cols);
           continue;
         }
         const std::ptrdiff_t rowBytes = r.inRowBytes;
-        ParallelTakes(bandRows, 1, threads, [&](unsigned, Takes& takes) {
-          for (unsigned t, end; takes.next(t, end);)
-            rowsIn.convertRow(fresh, i + int(t), in + std::ptrdiff_t(64) * int(t) * rowBytes, rowBytes);
+        ParallelTakes(pieces.count, 1, pieces.threads, [&](unsigned, Takes& takes) {
+          for (unsigned t, end; takes.next(t, end);) {
+            const int row = pieces.row(t), j0 = pieces.firstColumn(t);
+            rowsIn.convertPiece(fresh, i + row, j0, std::min(j0 + pieces.cols, cols),
+                                in + std::ptrdiff_t(64) * row * rowBytes +
+                                  std::ptrdiff_t(64) * j0 * rowsIn.hostBytes(),
+                                rowBytes);
+          }
         });
         converted = (last + 1) * cols;
       }
@@ -586,9 +636,9 @@ public:
   }
 
   // The band spans the area's width and whole tile rows of it (covers()).
-  // On the tile workers each thread lays out whole tile rows, so that it
-  // writes host rows of its own and no cache line is written by two, and
-  // reads them through a channel that shares just that row's tiles:
+  // On the tile workers each thread lays out pieces of tile rows, whole
+  // tiles each, so that no host sample is written by two threads, and
+  // reads them through a channel that shares just that piece's tiles:
   // threads reading through the one channel took turns on its slot lock
   // for every tile.
   void layOut(const Rect& band, unsigned char* to, std::ptrdiff_t rowBytes) const override
@@ -600,23 +650,22 @@ public:
     const auto tileOut = [&](int i, int j) {
       return to + std::ptrdiff_t(top + 64 * i - band.top) * rowBytes + std::ptrdiff_t(64 * j) * m_hostBytes;
     };
-    const unsigned rows = unsigned(i1 - i0);
-    const unsigned threads =
-      rows < 2 || unsigned(m_cols) < kMinRowTiles ? 1 : takesThreads(rows, 1, DataStorage::tileWorkerCount());
-    if (threads < 2) {
+    const BandPieces pieces = bandPieces(i1 - i0, m_cols, bandWorkers());
+    if (pieces.threads < 2) {
       for (int i = i0; i < i1; ++i)
         for (int j = 0; j < m_cols; ++j)
           put(i, j, tileOut(i, j), rowBytes);
       return;
     }
-    ParallelTakes(rows, 1, threads, [&](unsigned, Takes& takes) {
+    ParallelTakes(pieces.count, 1, pieces.threads, [&](unsigned, Takes& takes) {
       for (unsigned k, end; takes.next(k, end);) {
-        const int i = i0 + int(k);
-        DataStorage::DataChannel part(QSize(64 * m_cols, 64), m_channel.type());
-        part.shareTiles(0, m_channel, m_channel.tileNumber(0, i), m_cols);
+        const int i = i0 + pieces.row(k), j0 = pieces.firstColumn(k);
+        const int n = std::min(pieces.cols, m_cols - j0);
+        DataStorage::DataChannel part(QSize(64 * n, 64), m_channel.type());
+        part.shareTiles(0, m_channel, m_channel.tileNumber(j0, i), n);
         Reader reader(part);
-        for (int j = 0; j < m_cols; ++j)
-          put(reader, i, j, Block{0, i, m_cols, 1}, tileOut(i, j), rowBytes);
+        for (int j = j0; j < j0 + n; ++j)
+          put(reader, i, j, Block{j0, i, n, 1}, tileOut(i, j), rowBytes);
       }
     });
   }

@@ -118,6 +118,9 @@ const BandRow kBandRows[] = {
     {"WideBandsOnSeveralThreads", 1100, 300, kRgb16, 1000000, false, {0, 0, 1100, 300}, 0},
     {"WideInvertedBandsOnSeveralThreads", 1300, 200, kCmyk8, 1000000, false, {0, 0, 1300, 200}, 0},
     {"WideFloatBandsOnSeveralThreads", 1100, 200, kGrayFloat, 1000000, true, {0, 0, 1100, 200}, 0},
+    // Bands of one tile row each (2,200 bytes a row, 90 rows in the pad),
+    // cut into pieces of that row for the threads.
+    {"WideBandsOfOneTileRowOnSeveralThreads", 1100, 200, kRgb16, 200000, false, {0, 0, 1100, 200}, 0},
 };
 
 class WorkerOnTheSimulator : public testing::Test
@@ -270,30 +273,37 @@ TEST_F(BandsThroughTheHost, AMessageOrTheScopesEndMovesAnInputBandOutOfThePad)
   ASSERT_TRUE(m.finish()) << m.errors();
 }
 
-// Bands of several whole tile rows are converted on the tile workers as they
-// arrive, one tile row per thread. The channel must hold what one thread
-// makes of the same host samples, bit for bit and tile for tile (edge tiles
-// and tiles of one value included), for every pair of host and channel
-// types, and the host must see the same requests in the same order.
+// Bands of whole tile rows are converted on the tile workers as they
+// arrive, each thread taking pieces of a tile row. The channel must hold
+// what one thread makes of the same host samples, bit for bit and tile for
+// tile (edge tiles and tiles of one value included), for every pair of host
+// and channel types, and the host must see the same requests in the same
+// order.
 namespace {
 
 struct ThreadedLoadRow
 {
   const char* name;
   int width, height, mode, channelType;
+  std::uint32_t padBytes;
+  int tileRowsPerBand; // of the bands the host's requests bring
   friend void PrintTo(const ThreadedLoadRow& r, std::ostream* os) { *os << r.name; }
 };
 
+// Every tile row is cut into two pieces, the second with the edge column.
 const ThreadedLoadRow kThreadedLoadRows[] = {
-    {"Rgb16To8Bit", 1100, 300, kRgb16, -1},
-    {"Rgb16To16Bit", 1100, 300, kRgb16, -2},
-    {"Rgb16ToFloat", 1100, 300, kRgb16, -3},
-    {"InvertedCmyk8To8Bit", 1300, 200, kCmyk8, -1},
-    {"InvertedCmyk8To16Bit", 1300, 200, kCmyk8, -2},
-    {"InvertedCmyk8ToFloat", 1300, 200, kCmyk8, -3},
-    {"FloatTo8Bit", 1100, 200, kGrayFloat, -1},
-    {"FloatTo16Bit", 1100, 200, kGrayFloat, -2},
-    {"FloatToFloat", 1100, 200, kGrayFloat, -3},
+    {"Rgb16To8Bit", 1100, 300, kRgb16, -1, 1000000, 5},
+    {"Rgb16To16Bit", 1100, 300, kRgb16, -2, 1000000, 5},
+    {"Rgb16ToFloat", 1100, 300, kRgb16, -3, 1000000, 5},
+    {"InvertedCmyk8To8Bit", 1300, 200, kCmyk8, -1, 1000000, 4},
+    {"InvertedCmyk8To16Bit", 1300, 200, kCmyk8, -2, 1000000, 4},
+    {"InvertedCmyk8ToFloat", 1300, 200, kCmyk8, -3, 1000000, 4},
+    {"FloatTo8Bit", 1100, 200, kGrayFloat, -1, 1000000, 4},
+    {"FloatTo16Bit", 1100, 200, kGrayFloat, -2, 1000000, 4},
+    {"FloatToFloat", 1100, 200, kGrayFloat, -3, 1000000, 4},
+    // 4,400 bytes a row, 68 rows in the pad: one tile row a band.
+    {"FloatToFloatOneTileRowABand", 1100, 200, kGrayFloat, -3, 300000, 1},
+    {"Rgb16To16BitOneTileRowABand", 1100, 300, kRgb16, -2, 150000, 1},
 };
 
 class ThreadedLoad : public WorkerOnTheSimulator, public testing::WithParamInterface<ThreadedLoadRow>
@@ -314,7 +324,7 @@ TEST_P(ThreadedLoad, EqualsOneThreadBitForBitWithTheSameRequests)
   const ThreadedLoadRow& row = GetParam();
   HostImage image(row.width, row.height, row.mode, planesOf(row.mode));
   image.fill([&](int x, int y, int p) { return threadedLoadSample(row.mode, x, y, p); });
-  start(image, BandRow{row.name, row.width, row.height, row.mode, 1000000, false, {}, 0});
+  start(image, BandRow{row.name, row.width, row.height, row.mode, row.padBytes, false, {}, 0});
   const int id = channelIdOf(row.mode);
   const Rect whole{0, 0, row.width, row.height};
 
@@ -365,8 +375,9 @@ TEST_P(ThreadedLoad, EqualsOneThreadBitForBitWithTheSameRequests)
                 a.bytes == b.bytes)
         << "request " << k;
   }
-  // Several tile rows came in one band, or the pool had nothing to share.
-  EXPECT_LT(aloneRequests.size(), std::size_t((row.height + 63) / 64));
+  // The bands came as the row says, or the pool had other work to share.
+  const int tileRows = (row.height + 63) / 64;
+  EXPECT_EQ(aloneRequests.size(), std::size_t((tileRows + row.tileRowsPerBand - 1) / row.tileRowsPerBand));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ThreadedLoad, testing::ValuesIn(kThreadedLoadRows),
