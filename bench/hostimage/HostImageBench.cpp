@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -163,21 +164,32 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
   std::vector<DataChannel> channels(kPlanes);
   bool ok = true;
+  // Wall seconds of each direction, summed over the exchanges.
+  double loadSeconds = 0, putSeconds = 0;
+  using Clock = std::chrono::steady_clock;
   const auto exchangeOnce = [&] {
+    const Clock::time_point start = Clock::now();
     for (int i = 0; i < kPlanes; ++i) {
       channels[std::size_t(i)] = DataChannel(QSize(1, 1), -2);
       ok &= Orbel::Glue::loadPlane(channels[std::size_t(i)], ids[i], whole);
     }
+    const Clock::time_point loaded = Clock::now();
     for (int i = 0; i < kPlanes; ++i)
       ok &= Orbel::Glue::putChannel(channels[std::size_t(i)], ids[i], whole);
     // The flush the selector makes when the filter returns.
     ok &= Orbel::Glue::saveOutRectData(true);
+    loadSeconds += std::chrono::duration<double>(loaded - start).count();
+    putSeconds += std::chrono::duration<double>(Clock::now() - loaded).count();
   };
   // One exchange before timing, so that every row times a later exchange
   // of its process: the first one pays for the process's first touch of
   // the tile and band memory, and would make whichever row runs first look
-  // slower.
+  // slower. Its time is kept as a counter: a session's only load is such a
+  // first one (for the first row of a run also the first touch of the
+  // tile memory; later rows find the blocks the earlier ones freed).
   exchangeOnce();
+  const double firstMs = (loadSeconds + putSeconds) * 1e3;
+  loadSeconds = putSeconds = 0;
   const double workerStart = Exchange::threadCpuSeconds(pthread_self());
   const double hostStart = exchange.hostCpuSeconds();
   const double processStart = processCpuSeconds();
@@ -191,6 +203,11 @@ void LoadAndPutBackRgb48(benchmark::State& state)
   const double n = double(state.iterations());
   state.counters["worker_cpu_ms"] = (Exchange::threadCpuSeconds(pthread_self()) - workerStart) * 1e3 / n;
   state.counters["host_cpu_ms"] = (exchange.hostCpuSeconds() - hostStart) * 1e3 / n;
+  // The two directions' wall times: loading the channels, and putting them
+  // back with the closing flush.
+  state.counters["load_ms"] = loadSeconds * 1e3 / n;
+  state.counters["put_back_ms"] = putSeconds * 1e3 / n;
+  state.counters["first_exchange_ms"] = firstMs;
   // The worker's other threads too (pool threads, should any take part):
   // the whole process but the simulator's thread. Both sides wait for each
   // other by polling, so their CPU time includes much of their waiting: a
