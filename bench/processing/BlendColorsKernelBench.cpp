@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -96,3 +97,43 @@ void blendColoursCountKernel(benchmark::State& state)
 } // namespace
 
 BENCHMARK(blendColoursCountKernel)->Name("BM_BlendColorsKernelInCacheColours")->ArgName("colours")->DenseRange(1, 4);
+
+namespace {
+
+// The pass as the walk runs it on a layer's tiles: in place on x1 and the
+// base alpha, over 64 sets of tiles in turn (2 MiB: from the second- and
+// third-level caches), each plane a page of its own, all at one page
+// offset as the tile blocks are, or (stagger) each a line further than the
+// one before. Time per set of tiles.
+void blendColorsInPlaceKernel(benchmark::State& state)
+{
+  constexpr int kPlanes = 8; // x1 (3), a1, x2 (3), a2
+  constexpr int kSets = 64;
+  const std::size_t pitch = kTileElements + std::size_t(state.range(0));
+  std::vector<std::uint8_t> arena;
+  const std::vector<std::uint8_t*> p = randomBlocks(arena, kPlanes * kSets, pitch);
+  // Fresh bytes each time (outside the timing): in place, repeated passes
+  // would drive the alphas to opaque.
+  std::vector<std::uint8_t> saved(p[0], p[0] + pitch * kPlanes * kSets);
+  const TileBlock block{kTileElements, 1};
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(saved.begin(), saved.end(), p[0]);
+    state.ResumeTiming();
+    for (int k = 0; k < kSets; ++k) {
+      std::uint8_t* const* q = &p[std::size_t(k * kPlanes)];
+      std::uint8_t* const dst[] = {q[0], q[1], q[2]};
+      const std::uint8_t* const x1[] = {q[0], q[1], q[2]};
+      const std::uint8_t* const x2[] = {q[4], q[5], q[6]};
+      Simd::BlendColorsFn::apply(&block, 1.0f, dst, x1, q[3], x2, q[7], q[3]);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kTileElements * kSets);
+  state.counters["per_set"] =
+    benchmark::Counter(double(state.iterations()) * kSets, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(blendColorsInPlaceKernel)->Name("BM_BlendColorsKernelInPlaceSets")->ArgName("stagger")->Arg(0)->Arg(64);

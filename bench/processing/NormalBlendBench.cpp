@@ -40,6 +40,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -294,6 +295,41 @@ void BM_PixmanOverUniformTiles(benchmark::State& state)
   pixmanOver(state, 2, 3);
 }
 
+// The three-colour walk of the varying layers at opacity 1 over the top-left
+// side x side square (state.range(0)), its time per tile as a counter: at
+// the small sides every plane stays in the caches between the refill and
+// the walk, so what the row adds there beside the kernel's own pace
+// (BM_BlendColorsKernelInCacheColours/colours:3) is the walk's bookkeeping,
+// and what the large sides add on top is waiting on memory.
+const Layer& croppedLayer(int which, int side)
+{
+  static std::map<int, Layer> made[2];
+  const auto found = made[which].find(side);
+  if (found != made[which].end())
+    return found->second;
+  const Layer& whole = layer(which);
+  Layer l;
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    l[k].resize(std::size_t(side) * std::size_t(side));
+    for (int y = 0; y < side; ++y)
+      std::memcpy(&l[k][std::size_t(y) * std::size_t(side)], &whole[k][std::size_t(y) * kSide], std::size_t(side));
+  }
+  return made[which].emplace(side, std::move(l)).first->second;
+}
+
+void BM_NormalBlendU8WalkBySide(benchmark::State& state)
+{
+  const int side = int(state.range(0));
+  walkBlend(
+    state, 3, [side](int which, int k) -> const std::vector<std::uint8_t>& {
+      return croppedLayer(which, side)[std::size_t(k)];
+    },
+    1.0f, Walk::Together, side);
+  const double tiles = double(side / 64) * double(side / 64);
+  state.counters["per_tile"] =
+    benchmark::Counter(double(state.iterations()) * tiles, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // ---- 16-bit and float planes ----
 
 constexpr int kWideSide = 2048;
@@ -454,3 +490,5 @@ BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8FourColoursOpacity1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8FourColoursOpacity07)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverFiveFourths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8WalkBySide)->ArgName("side")->RangeMultiplier(2)->Range(128, 4096)->Unit(
+  benchmark::kMicrosecond);
