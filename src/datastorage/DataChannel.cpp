@@ -114,6 +114,11 @@ void DataChannel::Tile::lock(int mode)
   counts_.fetch_add(mode == 1 ? kWriter : kReader, std::memory_order_acq_rel);
 }
 
+void DataChannel::Tile::holdUnpublished()
+{
+  counts_.store(1 + kWriter, std::memory_order_relaxed);
+}
+
 void DataChannel::Tile::unlock(int mode)
 {
   drop(mode == 1 ? kWriter : kReader);
@@ -764,6 +769,10 @@ void DataChannel::TileReadWrite::detach()
   // publishes first is the tile both end up writing.
   Tile* copy = nullptr; // not yet published: no reference, no pin
   TileRef source;
+  if (access_ == Access::Overwrite) {
+    overwrite();
+    return;
+  }
   for (;;) {
     ch.lockSlots();
     if (unsigned(tNum_) >= unsigned(ch.slots_.size())) {
@@ -810,6 +819,50 @@ void DataChannel::TileReadWrite::detach()
   source.reset();
   if (copy)
     TileRef(copy).reset();
+}
+
+// An overwrite keeps nothing of a shared tile, so nothing of it is held
+// while the new block is taken: no reference to the old tile (a pool tile
+// that every thread's fresh channels share, whose count every other change
+// would take turns on), and the new one's reference and pin are set before
+// it is published. A slot that became this channel's own meanwhile (another
+// writer published first) is written in place, as the copying path does.
+void DataChannel::TileReadWrite::overwrite()
+{
+  DataChannel& ch = *channel_;
+  Tile* fresh = nullptr; // not yet published
+  TileRef old;
+  for (;;) {
+    ch.lockSlots();
+    if (unsigned(tNum_) >= unsigned(ch.slots_.size())) {
+      ch.unlockSlots();
+      tNum_ = -1;
+      break;
+    }
+    TileRef& slot = ch.slots_[std::size_t(tNum_)];
+    if (slot->references() == 1) {
+      slot->lock(1);
+    } else if (fresh) {
+      old = std::move(slot);
+      fresh->holdUnpublished();
+      slot = TileRef(fresh, TileRef::Adopt());
+      fresh = nullptr;
+    } else {
+      ch.unlockSlots();
+      fresh = new Tile(ch.elementSize_);
+      continue;
+    }
+    slot->setState(StateData);
+    tile_ = slot.get();
+    data_ = tile_->data();
+    ch.unlockSlots();
+    __builtin_prefetch(data_ + std::size_t(TileElements) * std::size_t(ch.elementSize_) - 64);
+    break;
+  }
+  // Outside the lock: the last holder of the old tile frees it here.
+  old.reset();
+  if (fresh)
+    TileRef(fresh).reset();
 }
 
 void DataChannel::TileReadWrite::switchToTile(int tileX, int tileY)

@@ -259,6 +259,10 @@ public:
   void dropReferences(int count);
   // Mode 1 pins for writing, any other mode for reading.
   void lock(int mode);
+  // A tile nobody else can reach yet: one reference and one write pin, set
+  // by a plain store instead of two locked changes. The slot lock under
+  // which it is then published orders the store before any other reader.
+  void holdUnpublished();
   // Drops the pin; frees the tile when it was the last hold.
   void unlock(int mode);
 
@@ -430,6 +434,8 @@ private:
   void open(int tileNumber, int previous);
   // The copy on write and the write pin; takes the slot lock itself.
   void detach();
+  // detach for a tile the writer fills whole.
+  void overwrite();
 
   DataChannel* channel_ = nullptr;
   int tNum_ = -1;

@@ -218,6 +218,72 @@ TEST(DataChannel, OverwriteCursorReplacesSharedTilesWithoutTheirElements)
     ASSERT_EQ(elementAt<std::uint16_t>(zero->data(), i & 63, i >> 6), 0);
 }
 
+// The counts an overwrite leaves: the slot's new tile holds one reference
+// and the cursor's write pin (none once it closes), and a replaced shared
+// tile loses exactly the slot's reference, whoever else holds or reads it.
+struct OverwriteCountsCase
+{
+  const char* name;
+  bool shareWithCopy; // the slot's tile is shared with a sharing copy
+  bool written; // the tile holds data (else the pool's zero tile)
+};
+
+class OverwriteCounts : public ::testing::TestWithParam<OverwriteCountsCase>
+{
+};
+
+TEST_P(OverwriteCounts, NewTileHeldOnceOldTileReleasedOnce)
+{
+  const OverwriteCountsCase& row = GetParam();
+  Channel a(QSize(128, 64), -1);
+  if (row.written) {
+    WriteCursor w(&a, 1);
+    for (int i = 0; i < 4096; ++i)
+      w.data()[i] = std::uint8_t(i * 7);
+  }
+  std::vector<Channel> holders;
+  if (row.shareWithCopy)
+    holders.emplace_back(a);
+  DataChannel::Tile* before = tileOf(a, 1);
+  const bool shared = before->references() >= 2;
+  ASSERT_EQ(shared, row.shareWithCopy || !row.written);
+  const ReadCursor reading(&a, 1); // a reader of the old tile meanwhile
+  const int references = before->references(), readers = before->readers();
+  DataChannel::Tile* opened;
+  {
+    WriteCursor w(&a, 1, Channel::QuickTest, Channel::Access::Overwrite);
+    opened = w.tile();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened == before, !shared);
+    EXPECT_EQ(opened->references(), 1);
+    EXPECT_EQ(opened->writers(), 1);
+    EXPECT_EQ(opened->readers(), opened == before ? 1 : 0);
+    EXPECT_EQ(opened->storedState(), Channel::StateData);
+    if (shared) {
+      EXPECT_EQ(before->references(), references - 1);
+      EXPECT_EQ(before->readers(), readers);
+      EXPECT_EQ(before->writers(), 0);
+    }
+    for (int i = 0; i < 4096; ++i)
+      w.data()[i] = std::uint8_t(i * 13 + 1);
+  }
+  EXPECT_EQ(tileOf(a, 1), opened);
+  EXPECT_EQ(opened->references(), 1);
+  EXPECT_EQ(opened->writers(), 0);
+  EXPECT_EQ(elementAt<std::uint8_t>(ReadCursor(&a, 1).data(), 5, 2), std::uint8_t((2 * 64 + 5) * 13 + 1));
+  if (shared) {
+    EXPECT_EQ(elementAt<std::uint8_t>(reading.data(), 5, 2), row.written ? std::uint8_t((2 * 64 + 5) * 7) : 0);
+  }
+  // The untouched neighbour still shares what it shared.
+  EXPECT_EQ(tileOf(a, 0), tileOf(Channel(QSize(64, 64), -1), 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataChannel, OverwriteCounts,
+                         ::testing::Values(OverwriteCountsCase{"poolZeroTile", false, false},
+                                           OverwriteCountsCase{"sharedWithACopy", true, true},
+                                           OverwriteCountsCase{"ownTile", false, true}),
+                         [](const ::testing::TestParamInfo<OverwriteCountsCase>& info) { return info.param.name; });
+
 TEST(DataChannel, QuickTestDefersAndTheQueryPoolsTheTile)
 {
   Channel c(QSize(64, 64), -1);

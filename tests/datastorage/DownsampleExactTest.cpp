@@ -106,6 +106,60 @@ TEST(DownsampleKernel, EveryEightBitBlockRoundsHalfUpInWholeTiles)
   });
 }
 
+// Which rows the whole-tile kernel stores past the cache is the caller's
+// choice of a row range (clamped to the rows asked for, empty when reversed),
+// and the kernel walks the rows before, inside and after it separately: every
+// row of every range is written once with the rule's value, with and without
+// a tile to fetch ahead, and nothing past the rows asked for or beside the
+// 32 columns of each.
+struct StreamRangeCase
+{
+  const char* name;
+  int pairs, streamFrom, streamTo;
+};
+
+class WholeTileStreamRange : public ::testing::TestWithParam<StreamRangeCase>
+{
+};
+
+TEST_P(WholeTileStreamRange, EveryRowWrittenOnceWithTheRule)
+{
+  const StreamRangeCase& row = GetParam();
+  alignas(16) static std::uint8_t src[4096], ahead[4096], out[4096];
+  std::uint32_t seed = 0x2545F491u;
+  for (std::uint8_t& v : src) {
+    seed = seed * 1664525u + 1013904223u;
+    v = std::uint8_t(seed >> 24);
+  }
+  for (const bool fetch : {false, true}) {
+    SCOPED_TRACE(fetch ? "fetching ahead" : "nothing ahead");
+    std::memset(out, 0xA5, sizeof out);
+    halveTileU8Simd(row.pairs, out, src, fetch ? ahead : nullptr, row.streamFrom, row.streamTo);
+    _mm_sfence();
+    for (int k = 0; k < 32; ++k)
+      for (int i = 0; i < 64; ++i) {
+        const int a = src[128 * k + 2 * (i & 31)], b = src[128 * k + 2 * (i & 31) + 1];
+        const int c = src[128 * k + 64 + 2 * (i & 31)], d = src[128 * k + 64 + 2 * (i & 31) + 1];
+        const int expected = k < row.pairs && i < 32 ? int((double(a) + b + c + d) / 4.0 + 0.5) : 0xA5;
+        ASSERT_EQ(int(out[64 * k + i]), expected) << "row " << k << " column " << i;
+      }
+    for (int k = 32; k < 64; ++k)
+      for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(int(out[64 * k + i]), 0xA5) << "row " << k << " column " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  DownsampleKernel, WholeTileStreamRange,
+  ::testing::Values(StreamRangeCase{"noneStreamed", 32, 0, 0}, StreamRangeCase{"allStreamed", 32, 0, 32},
+                    StreamRangeCase{"allButFirstAndLast", 32, 1, 31}, StreamRangeCase{"oneRowInTheMiddle", 32, 9, 10},
+                    StreamRangeCase{"rangeFromBeforeTheFirstRow", 32, -3, 5},
+                    StreamRangeCase{"rangePastTheLastRow", 32, 20, 63},
+                    StreamRangeCase{"rangeWhollyPastTheRows", 17, 20, 40},
+                    StreamRangeCase{"reversedRange", 32, 20, 10}, StreamRangeCase{"fewerRowsThanTheRange", 17, 1, 31},
+                    StreamRangeCase{"oneRow", 1, 0, 32}, StreamRangeCase{"noRows", 0, 0, 32}),
+  [](const ::testing::TestParamInfo<StreamRangeCase>& info) { return info.param.name; });
+
 // The same blocks through the four-channel kernel: per (a, b) eight calls,
 // each 4 channels x 32 row pairs x 64 blocks of (c, d) from a left and a
 // right source block, into 64-byte tile rows and interleaved pixels whose

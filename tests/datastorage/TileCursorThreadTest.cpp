@@ -142,6 +142,59 @@ TEST(TileCursorThreads, WritersOfSharedTilesKeepEveryWriteAndTheOtherHolders)
   }
 }
 
+// Overwriters of one shared slot at once: each takes a new block without
+// holding the old tile, and the first to publish gives the slot the tile
+// that all the others then write in place, so every writer's rows land in
+// the tile the slot finally holds; the shared tile (the pool's zero tile of
+// a fresh channel, or a tile of data a copy holds) stays as it was.
+TEST(TileCursorThreads, OverwritersOfASharedSlotAllWriteTheTileItFinallyHolds)
+{
+  constexpr int kTiles = 3;
+  auto written = [](int t, int round) { return std::uint8_t(0x80 + t * 13 + round); };
+  for (const bool fromData : {false, true}) {
+    SCOPED_TRACE(fromData ? "tiles shared with a copy" : "the pool's zero tile");
+    DataChannel original(QSize(kTiles * 64, 64), -1);
+    if (fromData)
+      for (int n = 0; n < kTiles; ++n) {
+        DataChannel::TileReadWrite w(&original, n);
+        for (int i = 0; i < 4096; ++i)
+          w.data()[i] = std::uint8_t(i * 7 + n * 31 + 3);
+      }
+    for (int round = 0; round < 100; ++round) {
+      DataChannel target(original);
+      std::atomic<int> ready{0};
+      std::vector<std::thread> threads;
+      for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+          ready.fetch_add(1);
+          while (ready.load() < kThreads) {
+          }
+          DataChannel::TileReadWrite w(&target, -1, DataChannel::QuickTest, DataChannel::Access::Overwrite);
+          for (int k = 0; k < kTiles; ++k) {
+            w.switchTo(t % 2 ? kTiles - 1 - k : k);
+            // Rows of its own, none that the quick test reads.
+            std::memset(w.data() + 64 * (1 + t), written(t, round), 64);
+          }
+          w.finish();
+        });
+      for (auto& th : threads)
+        th.join();
+      for (int n = 0; n < kTiles; ++n) {
+        const DataChannel::TileReadOnly ro(&original, n), rt(&target, n);
+        ASSERT_NE(rt.tile(), ro.tile());
+        ASSERT_EQ(rt.tile()->references(), 1);
+        for (int t = 0; t < kThreads; ++t)
+          for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(rt.data()[64 * (1 + t) + i], written(t, round))
+              << "round " << round << " tile " << n << " writer " << t;
+        for (int i = 0; i < 4096; ++i)
+          ASSERT_EQ(ro.data()[i], fromData ? std::uint8_t(i * 7 + n * 31 + 3) : 0)
+            << "round " << round << " tile " << n << " element " << i;
+      }
+    }
+  }
+}
+
 TEST(TileCursorThreads, LastHolderFreesATileOnce)
 {
   // A reader's pin and the slot's reference are dropped at the same moment
