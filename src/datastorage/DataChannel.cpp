@@ -753,7 +753,10 @@ void DataChannel::TileReadWrite::open(int n, int previous)
   tNum_ = n;
   if (n == -1)
     return;
-  detach();
+  if (access_ == Access::Overwrite)
+    overwrite();
+  else
+    detach();
 }
 
 void DataChannel::TileReadWrite::detach()
@@ -769,10 +772,6 @@ void DataChannel::TileReadWrite::detach()
   // publishes first is the tile both end up writing.
   Tile* copy = nullptr; // not yet published: no reference, no pin
   TileRef source;
-  if (access_ == Access::Overwrite) {
-    overwrite();
-    return;
-  }
   for (;;) {
     ch.lockSlots();
     if (unsigned(tNum_) >= unsigned(ch.slots_.size())) {
@@ -797,13 +796,10 @@ void DataChannel::TileReadWrite::detach()
         copy = new Tile(ch.elementSize_);
       // Pinned for writing while it is read, as the writer that copies
       // under the lock would have it: an in-place writer finishing meanwhile
-      // leaves its uniform test to the last writer. An overwrite reads
-      // nothing from it.
-      if (access_ == Access::Update) {
-        source->lock(1);
-        std::memcpy(copy->data(), source->data(), bytes);
-        source->unlock(1);
-      }
+      // leaves its uniform test to the last writer.
+      source->lock(1);
+      std::memcpy(copy->data(), source->data(), bytes);
+      source->unlock(1);
       continue;
     }
     slot->setState(StateData);
