@@ -239,8 +239,15 @@ TEST(SettingsSaveProcess, AKillDuringASaveLeavesAWholeFile)
   int replaced[2] = {0, 0};
   int cutShort = 0;
   std::mt19937 random(101);
+  // On a loaded machine (a sanitizer build among many) a child can take the
+  // whole window to reach its first save, so no kill cuts one short: then
+  // keep killing, with a window twice as long each time, up to a cap.
   const int kills = 120;
-  for (int n = 0; n < kills; ++n) {
+  const int mostKills = 4 * kills;
+  int windowMicroseconds = 30000;
+  for (int n = 0; n < kills || ((cutShort == 0 || replaced[0] == 0) && n < mostKills); ++n) {
+    if (n >= kills && n % kills == 0)
+      windowMicroseconds *= 2;
     const QString folder = n % 2 ? tight : roomy;
     const QString fileName = folder + QStringLiteral("/Halvane.conf");
     SCOPED_TRACE("kill " + std::to_string(n) + " in " + folder.toStdString());
@@ -253,7 +260,8 @@ TEST(SettingsSaveProcess, AKillDuringASaveLeavesAWholeFile)
     while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
       said += c;
     ASSERT_NE(said.find("ready\n"), std::string::npos) << said;
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, windowMicroseconds)(random)));
     kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
