@@ -733,9 +733,14 @@ void DataChannel::TileBlockRead::open(int tileX, int tileY, int across, int down
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x, ++i) {
       const int n = y * ch.tilesPerRow_ + x;
-      ch.resolvePending(n);
       Tile* t = ch.slots_[std::size_t(n)].get();
-      if (t->storedState() != StateData) {
+      int state = t->storedState();
+      if (state == StatePending) {
+        ch.resolvePending(n);
+        t = ch.slots_[std::size_t(n)].get();
+        state = t->storedState();
+      }
+      if (state != StateData) {
         t->uniformValue(values_.data() + i * size);
         held_[i] = {nullptr, nullptr};
         continue;

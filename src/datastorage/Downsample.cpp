@@ -284,7 +284,8 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
     const DataChannel::TileBlockRead& reader = openRow(walk.dy);
     DataChannel::TileReadWrite& writer = inside(walk.dx, walk.dy) ? filling : updating;
     const int d = destination.tileNumber(walk.dx - originX, walk.dy - originY);
-    writer.switchTo(d);
+    if (writer.tileNumber() != d)
+      writer.switchTo(d);
     const int xmin = std::max(src.left, tx * kTile);
     const int xmax = std::min(src.right, tx * kTile + kTile);
     const int ymin = std::max(src.top, ty * kTile);
