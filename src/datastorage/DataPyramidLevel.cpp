@@ -521,12 +521,15 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   // every new tile, and a channel of the level's size costs a reference to
   // the zero tile per tile to make and to drop. Enlarged tiles go into one
   // level-sized channel per thread.
+  // Each run's channel is held once, by its run: a count per tile would be
+  // two locked changes of the one channel's count for every tile of it.
   struct Derived
   {
-    DataChannel::ptr_t channel;
+    DataChannel* channel;
     int tile;
   };
   std::vector<Derived> derived(jobs.size());
+  std::vector<DataChannel::ptr_t> holding(runs.size());
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
   // The derived tiles are stored through the cache, however many: stores
   // past it made every tile switch's locked instruction (pin, slot lock)
@@ -567,12 +570,14 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
           downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
         }
         for (std::size_t i = run.first; i < run.end; ++i)
-          derived[i] = {part, int(i - run.first)};
+          derived[i] = {part.get(), int(i - run.first)};
+        holding[r] = part;
       } else {
         if (!whole)
           whole = new DataChannel(size_, from->type());
         resampleChannel(*whole, *sources[thread], run.dst, run.src);
-        derived[run.first] = {whole, jobs[run.first].tile};
+        derived[run.first] = {whole.get(), jobs[run.first].tile};
+        holding[r] = whole;
       }
     }
   });
