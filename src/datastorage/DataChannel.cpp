@@ -691,6 +691,74 @@ void DataChannel::TileReadOnly::uniformValue(void* out) const
 }
 
 // ---------------------------------------------------------------------------
+// Block reader
+
+DataChannel::TileBlockRead::TileBlockRead(const DataChannel* channel) : channel_(channel) {}
+
+DataChannel::TileBlockRead::~TileBlockRead()
+{
+  release();
+}
+
+void DataChannel::TileBlockRead::release()
+{
+  for (const Held& h : held_)
+    if (h.tile)
+      h.tile->unlock(0);
+  held_.clear();
+  x0_ = y0_ = x1_ = y1_ = 0;
+}
+
+void DataChannel::TileBlockRead::open(int tileX, int tileY, int across, int down)
+{
+  release();
+  if (!channel_)
+    return;
+  const DataChannel& ch = *channel_;
+  const int x0 = std::max(tileX, 0), x1 = int(std::min<std::int64_t>(std::int64_t(tileX) + across, ch.tilesPerRow_));
+  const int y0 = std::max(tileY, 0), y1 = int(std::min<std::int64_t>(std::int64_t(tileY) + down, ch.tilesPerColumn_));
+  if (x0 >= x1 || y0 >= y1)
+    return;
+  x0_ = x0, y0_ = y0, x1_ = x1, y1_ = y1;
+  const std::size_t size = std::size_t(ch.elementSize_);
+  held_.resize(std::size_t(x1 - x0) * std::size_t(y1 - y0));
+  values_.resize(held_.size() * size);
+  ch.lockSlots();
+  // The records are asked for together first: each pin below is a locked
+  // change, which would wait for its record's miss in turn.
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      ch.prefetchRecord(std::size_t(y) * std::size_t(ch.tilesPerRow_) + std::size_t(x));
+  std::size_t i = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++i) {
+      const int n = y * ch.tilesPerRow_ + x;
+      Tile* t = ch.slots_[std::size_t(n)].get();
+      int state = t->storedState();
+      if (state == StatePending) {
+        ch.resolvePending(n);
+        t = ch.slots_[std::size_t(n)].get();
+        state = t->storedState();
+      }
+      if (state != StateData) {
+        t->uniformValue(values_.data() + i * size);
+        held_[i] = {nullptr, nullptr};
+        continue;
+      }
+      t->lock(0);
+      held_[i] = {t, t->data()};
+    }
+  ch.unlockSlots();
+}
+
+const unsigned char* DataChannel::TileBlockRead::value(int tileX, int tileY) const
+{
+  static const unsigned char zero[256] = {};
+  const int i = indexOf(tileX, tileY);
+  return i < 0 ? zero : values_.data() + std::size_t(i) * std::size_t(channel_->elementSize_);
+}
+
+// ---------------------------------------------------------------------------
 // Write cursor
 
 DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int tileNumber, int mode, Access access)
@@ -826,7 +894,12 @@ void DataChannel::TileReadWrite::detach()
 void DataChannel::TileReadWrite::overwrite()
 {
   DataChannel& ch = *channel_;
-  Tile* fresh = nullptr; // not yet published
+  // Not yet published. Made before the first look at the slot when the last
+  // tile this cursor opened needed one (a walk over a new channel's shared
+  // zero tiles): the look then finds it ready, where it would otherwise let
+  // go of the lock to make it and take the lock again.
+  Tile* fresh = freshBefore_ ? new Tile(ch.elementSize_) : nullptr;
+  freshBefore_ = false;
   TileRef old;
   for (;;) {
     ch.lockSlots();
@@ -843,6 +916,7 @@ void DataChannel::TileReadWrite::overwrite()
       fresh->holdUnpublished();
       slot = TileRef(fresh, TileRef::Adopt());
       fresh = nullptr;
+      freshBefore_ = true;
     } else {
       ch.unlockSlots();
       fresh = new Tile(ch.elementSize_);
@@ -899,10 +973,11 @@ void DataChannel::TileReadWrite::finish()
     return;
   }
   const int size = ch->elementSize_;
-  const int tx = n % ch->tilesPerRow_;
-  const int ty = n / ch->tilesPerRow_;
-  const bool edge = (tx == ch->tilesPerRow_ - 1 && (ch->width() & 63) != 0) ||
-                    (ty == ch->tilesPerColumn_ - 1 && (ch->height() & 63) != 0);
+  // Only a channel with a part tile at its edge needs the tile's place (two
+  // divisions, on every finish otherwise).
+  const bool partRight = (ch->width() & 63) != 0, partBottom = (ch->height() & 63) != 0;
+  const bool edge = (partRight && n % ch->tilesPerRow_ == ch->tilesPerRow_ - 1) ||
+                    (partBottom && n / ch->tilesPerRow_ == ch->tilesPerColumn_ - 1);
   if (edge) {
     if (t->isUniformIn(size, ch->tileValidRect(n))) {
       unsigned char value[256];

@@ -40,6 +40,7 @@ public:
   class TileRef;
   class TileReadOnly;
   class TileReadWrite;
+  class TileBlockRead;
 
   // Tile states.
   enum : int
@@ -195,6 +196,7 @@ public:
 private:
   friend class TileReadOnly;
   friend class TileReadWrite;
+  friend class TileBlockRead;
   // One pair's part of copyChannelsFrom (DataChannelRect.cpp).
   class RectCopy;
 
@@ -403,6 +405,57 @@ private:
   Tile* tile_ = nullptr;
 };
 
+// Read pins on a block of tiles at once, for a walk that works through the
+// block tile by tile: one hold of the slot lock for all of them and their
+// pins' locked changes back to back, where a cursor per tile takes the lock
+// and changes its tile's counts between the walk's work on two tiles (and
+// each such change waits for that work's stores to leave the core). The
+// channel must outlive the reader.
+class DataChannel::TileBlockRead
+{
+public:
+  explicit TileBlockRead(const DataChannel* channel);
+  TileBlockRead(const TileBlockRead&) = delete;
+  TileBlockRead& operator=(const TileBlockRead&) = delete;
+  ~TileBlockRead();
+
+  // Lets go of the tiles held, then holds those of columns tileX.. and rows
+  // tileY.. (across x down, cut to the channel): a tile with elements that
+  // may differ is pinned, a constant one is kept as its value (a pending
+  // uniform test is run first, as a cursor's opening runs it).
+  void open(int tileX, int tileY, int across, int down);
+  void release();
+
+  // Tile (tileX, tileY) of the channel: its elements when the block holds
+  // it pinned; null when it is constant or outside the block.
+  const unsigned char* data(int tileX, int tileY) const
+  {
+    const int i = indexOf(tileX, tileY);
+    return i < 0 ? nullptr : held_[std::size_t(i)].data;
+  }
+  // Its value (elementSize() bytes of the channel) when data() is null:
+  // zero outside the block.
+  const unsigned char* value(int tileX, int tileY) const;
+
+private:
+  struct Held
+  {
+    Tile* tile;
+    const unsigned char* data;
+  };
+  int indexOf(int tileX, int tileY) const
+  {
+    if (tileX < x0_ || tileX >= x1_ || tileY < y0_ || tileY >= y1_)
+      return -1;
+    return (tileY - y0_) * (x1_ - x0_) + (tileX - x0_);
+  }
+
+  const DataChannel* channel_;
+  int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
+  std::vector<Held> held_;
+  std::vector<unsigned char> values_;
+};
+
 // Write cursor: makes the tile private to the channel (copy on write), pins
 // it for writing, and when it lets go tests whether the tile became constant.
 class DataChannel::TileReadWrite
@@ -443,6 +496,8 @@ private:
   Tile* tile_ = nullptr;
   int mode_ = QuickTest;
   Access access_ = Access::Update;
+  // Whether the last overwrite replaced a shared tile by a new one.
+  bool freshBefore_ = false;
 };
 
 // Reads the rectangle (which lies inside the channel) into the buffer:

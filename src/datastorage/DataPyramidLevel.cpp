@@ -459,6 +459,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
     Rect dst, src;
   };
   std::vector<Job> jobs;
+  jobs.reserve(std::size_t(range.x1 - range.x0) * std::size_t(range.y1 - range.y0));
   DeriveStart start;
   {
     std::lock_guard<std::mutex> lock(pyramid.mutex_);
@@ -488,21 +489,29 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   // walk reads ahead across their edges; enlarged tiles go one by one. On
   // several threads the runs are shorter, so that there are enough of them
   // to share out, and each thread takes the next run when it is free.
+  // Alone, a thread halves a whole rectangle of stale tiles in one pass:
+  // one destination channel, one walk, one set of cursors for all its rows.
   struct Run
   {
     std::size_t first, end;
+    int across, down; // tiles
     Rect dst, src;
   };
   const unsigned workers = tileWorkerCount();
   const std::size_t longest =
     !halving ? 1 : workers == 1 ? jobs.size() : std::max<std::size_t>(1, jobs.size() / (4 * std::size_t(workers)));
   std::vector<Run> runs;
-  for (std::size_t i = 0; i < jobs.size();) {
+  const int across = range.x1 - range.x0, down = range.y1 - range.y0;
+  if (halving && workers == 1 && jobs.size() == std::size_t(across) * std::size_t(down))
+    runs.push_back({0, jobs.size(), across, down, whole,
+                    Rect(jobs.front().src.left, jobs.front().src.top, jobs.back().src.right, jobs.back().src.bottom)});
+  for (std::size_t i = runs.empty() ? 0 : jobs.size(); i < jobs.size();) {
     std::size_t j = i + 1;
     while (j < jobs.size() && j - i < longest && jobs[j].tile == jobs[j - 1].tile + 1 &&
            jobs[j].dst.top == jobs[i].dst.top)
       ++j;
-    runs.push_back({i, j, Rect(jobs[i].dst.left, jobs[i].dst.top, jobs[j - 1].dst.right, jobs[j - 1].dst.bottom),
+    runs.push_back({i, j, int(j - i), 1,
+                    Rect(jobs[i].dst.left, jobs[i].dst.top, jobs[j - 1].dst.right, jobs[j - 1].dst.bottom),
                     Rect(jobs[i].src.left, jobs[i].src.top, jobs[j - 1].src.right, jobs[j - 1].src.bottom)});
     i = j;
   }
@@ -512,12 +521,15 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   // every new tile, and a channel of the level's size costs a reference to
   // the zero tile per tile to make and to drop. Enlarged tiles go into one
   // level-sized channel per thread.
+  // Each run's channel is held once, by its run: a count per tile would be
+  // two locked changes of the one channel's count for every tile of it.
   struct Derived
   {
-    DataChannel::ptr_t channel;
+    DataChannel* channel;
     int tile;
   };
   std::vector<Derived> derived(jobs.size());
+  std::vector<DataChannel::ptr_t> holding(runs.size());
   const unsigned threads = takesThreads(unsigned(runs.size()), 1, workers);
   // The derived tiles are stored through the cache, however many: stores
   // past it made every tile switch's locked instruction (pin, slot lock)
@@ -542,7 +554,7 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
       const Run& run = runs[r];
       if (halving) {
         const int x0 = run.dst.left / 64, y0 = run.dst.top / 64;
-        const DataChannel::ptr_t part(new DataChannel(QSize(int(run.end - run.first) * 64, 64), from->type()));
+        const DataChannel::ptr_t part(new DataChannel(QSize(run.across * 64, run.down * 64), from->type()));
         if (threads == 1) {
           // Alone, the thread reads the source itself: nobody takes turns
           // with it on the slot lock.
@@ -558,12 +570,14 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
           downsampleIntoPart(*part, read, run.dst.translated(-64 * x0, -64 * y0), src, average, 0, 0);
         }
         for (std::size_t i = run.first; i < run.end; ++i)
-          derived[i] = {part, int(i - run.first)};
+          derived[i] = {part.get(), int(i - run.first)};
+        holding[r] = part;
       } else {
         if (!whole)
           whole = new DataChannel(size_, from->type());
         resampleChannel(*whole, *sources[thread], run.dst, run.src);
-        derived[run.first] = {whole, jobs[run.first].tile};
+        derived[run.first] = {whole.get(), jobs[run.first].tile};
+        holding[r] = whole;
       }
     }
   });
@@ -590,8 +604,11 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
            derived[j].tile == derived[j - 1].tile + 1)
       ++j;
     target->swapTiles(jobs[i].tile, *derived[i].channel, derived[i].tile, int(j - i));
+    // Mostly nothing is stale here any more (the refresh took its rectangle
+    // out first, and a mark since would have stopped the move).
     for (; i < j; ++i) {
-      staleRegion_.subtract(jobs[i].dst);
+      if (!staleRegion_.isEmpty())
+        staleRegion_.subtract(jobs[i].dst);
       validTiles_[std::size_t(jobs[i].tile)] |= bit;
     }
   }

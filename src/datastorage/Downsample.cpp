@@ -255,61 +255,52 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
     return dx * kTile >= dst.left && dx * kTile + kTile <= dst.right && dy * kTile >= dst.top &&
            dy * kTile + kTile <= dst.bottom;
   };
-  // Two read cursors: the tile being halved and the next one, which is
-  // prefetched meanwhile (and whose uniform test is then already known:
-  // -1 not yet, 0 data held by the next cursor, 1 constant of aheadValue).
-  DataChannel::TileReadOnly readers[2] = {DataChannel::TileReadOnly(&source), DataChannel::TileReadOnly(&source)};
-  int current = 0;
-  int known = -1;
+  // The source tiles of a row of destination tiles are opened together, and
+  // those of the next row before the row's last tile is halved, so that
+  // every tile's successor is prefetched while it is halved.
+  DataChannel::TileBlockRead rows[2] = {DataChannel::TileBlockRead(&source), DataChannel::TileBlockRead(&source)};
+  int rowsOf[2] = {-1, -1}; // the destination tile row each holds
+  const auto openRow = [&](int dy) -> const DataChannel::TileBlockRead& {
+    const int k = dy & 1;
+    if (rowsOf[k] != dy) {
+      const int sy0 = std::max(ty0, 2 * dy), sy1 = std::min(ty1, 2 * dy + 2);
+      rows[k].open(tx0, sy0, tx1 - tx0, sy1 - sy0);
+      rowsOf[k] = dy;
+    }
+    return rows[k];
+  };
   int touchedRow = -1;
-  unsigned char value[8], aheadValue[8];
   const bool kernel = cpuSimdLevel() > 0;
   for (QuarterWalk walk(tx0, ty0, tx1, ty1); !walk.done();) {
     const int tx = walk.tx(), ty = walk.ty();
     QuarterWalk after = walk;
     after.step();
     if (walk.dy != touchedRow) {
-      // A row of destination tiles begins: its records and those of its
-      // source tiles are read at once.
+      // A row of destination tiles begins: its records are read at once.
       touchedRow = walk.dy;
       const int dx0 = tx0 / 2, across = (tx1 - 1) / 2 - dx0 + 1;
-      const int sy0 = std::max(ty0, 2 * walk.dy), sy1 = std::min(ty1, 2 * walk.dy + 2);
-      source.touchTiles(tx0, sy0, tx1 - tx0, sy1 - sy0);
       destination.touchTiles(dx0 - originX, walk.dy - originY, across, 1);
     }
+    const DataChannel::TileBlockRead& reader = openRow(walk.dy);
     DataChannel::TileReadWrite& writer = inside(walk.dx, walk.dy) ? filling : updating;
     const int d = destination.tileNumber(walk.dx - originX, walk.dy - originY);
-    writer.switchTo(d);
-    walk = after;
+    if (writer.tileNumber() != d)
+      writer.switchTo(d);
     const int xmin = std::max(src.left, tx * kTile);
     const int xmax = std::min(src.right, tx * kTile + kTile);
     const int ymin = std::max(src.top, ty * kTile);
     const int ymax = std::min(src.bottom, ty * kTile + kTile);
-    const int n = source.tileNumber(tx, ty);
-    DataChannel::TileReadOnly& reader = readers[current];
-    const bool data = known < 0 ? reader.switchToData(n, value) : known == 0;
-    if (known == 1)
-      std::memcpy(value, aheadValue, sizeof value);
-    known = -1;
+    const unsigned char* data = reader.data(tx, ty);
     if (!data) {
       // The mean of a constant is the constant, and so is any pick.
-      fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), value, size,
+      fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), reader.value(tx, ty), size,
                     (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
+      walk = after;
       continue;
     }
-    DataChannel::TileReadOnly& ahead = readers[current ^ 1];
-    const unsigned char* next = nullptr;
-    if (!after.done()) {
-      const int following = source.tileNumber(after.tx(), after.ty());
-      if (ahead.switchToData(following, aheadValue)) {
-        next = ahead.data();
-        known = 0;
-      } else {
-        known = 1;
-      }
-    }
-    halveTile<Op>(reader.data(), writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);
-    current ^= 1;
+    const unsigned char* next = after.done() ? nullptr : openRow(after.dy).data(after.tx(), after.ty());
+    walk = after;
+    halveTile<Op>(data, writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);
   }
   // Streamed rows are ordered before whatever hands the destination to
   // another thread.

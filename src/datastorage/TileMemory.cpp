@@ -453,15 +453,59 @@ void give(int c, void* item)
 
 } // namespace
 
+namespace {
+
+// Where the list is made of a few runs in either order, puts it in order by
+// turning the rising runs round and merging them pairwise, and says so;
+// false (the list untouched) when it has more runs than that. The blocks of
+// the channels of a level come back as one run per channel, each lowest
+// first, and a radix sort's passes over 2048 digits cost more than merging
+// a few runs of a thousand blocks whose address ranges hardly meet (its
+// comparisons then nearly always go one way).
+bool mergeFewRuns(void** first, void** last)
+{
+  constexpr std::size_t kMostRuns = 16;
+  std::size_t ends[kMostRuns + 1] = {0};
+  std::size_t runs = 0;
+  const std::size_t n = std::size_t(last - first);
+  for (std::size_t i = 0; i < n;) {
+    if (runs == kMostRuns)
+      return false;
+    std::size_t j = i + 1;
+    if (j < n && higherFirst(first[i], first[j])) {
+      while (j < n && !higherFirst(first[j], first[j - 1]))
+        ++j;
+    } else {
+      while (j < n && !higherFirst(first[j - 1], first[j]))
+        ++j;
+    }
+    ends[++runs] = j;
+    i = j;
+  }
+  for (std::size_t r = 0; r < runs; ++r) {
+    void** begin = first + ends[r];
+    void** end = first + ends[r + 1];
+    if (end - begin > 1 && higherFirst(*(end - 1), *begin))
+      std::reverse(begin, end);
+  }
+  // Bottom-up: neighbouring runs merged until one is left.
+  for (std::size_t width = 1; width < runs; width *= 2)
+    for (std::size_t r = 0; r + width < runs; r += 2 * width)
+      std::inplace_merge(first + ends[r], first + ends[r + width], first + ends[std::min(runs, r + 2 * width)],
+                         higherFirst);
+  return true;
+}
+
+} // namespace
+
 void sortHighestFirst(void** first, void** last)
 {
   const std::size_t n = std::size_t(last - first);
   // A channel handed out lowest first and dropped in tile order comes back
-  // lowest first: turned round, it needs no sort.
-  if (std::is_sorted(first, last, [](const void* a, const void* b) { return higherFirst(b, a); })) {
-    std::reverse(first, last);
+  // lowest first: turned round, it needs no sort; a level's channels so are
+  // a few such runs.
+  if (mergeFewRuns(first, last))
     return;
-  }
   if (n < 256) {
     std::sort(first, last, higherFirst);
     return;

@@ -226,6 +226,9 @@ struct OverwriteCountsCase
   const char* name;
   bool shareWithCopy; // the slot's tile is shared with a sharing copy
   bool written; // the tile holds data (else the pool's zero tile)
+  // The cursor replaced a shared tile just before (it then has a new tile
+  // ready for the next one, used only where the slot's tile is shared).
+  bool afterReplacing;
 };
 
 class OverwriteCounts : public ::testing::TestWithParam<OverwriteCountsCase>
@@ -249,9 +252,17 @@ TEST_P(OverwriteCounts, NewTileHeldOnceOldTileReleasedOnce)
   ASSERT_EQ(shared, row.shareWithCopy || !row.written);
   const ReadCursor reading(&a, 1); // a reader of the old tile meanwhile
   const int references = before->references(), readers = before->readers();
+  // Replacing tile 0 first drops a reference of this tile too when both
+  // slots held it (the pool's zero tile).
+  const int droppedBefore = row.afterReplacing && tileOf(a, 0) == before ? 1 : 0;
   DataChannel::Tile* opened;
   {
-    WriteCursor w(&a, 1, Channel::QuickTest, Channel::Access::Overwrite);
+    WriteCursor w(&a, row.afterReplacing ? 0 : 1, Channel::QuickTest, Channel::Access::Overwrite);
+    if (row.afterReplacing) {
+      for (int i = 0; i < 4096; ++i)
+        w.data()[i] = std::uint8_t(i * 5 + 3);
+      w.switchTo(1);
+    }
     opened = w.tile();
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened == before, !shared);
@@ -260,7 +271,7 @@ TEST_P(OverwriteCounts, NewTileHeldOnceOldTileReleasedOnce)
     EXPECT_EQ(opened->readers(), opened == before ? 1 : 0);
     EXPECT_EQ(opened->storedState(), Channel::StateData);
     if (shared) {
-      EXPECT_EQ(before->references(), references - 1);
+      EXPECT_EQ(before->references(), references - 1 - droppedBefore);
       EXPECT_EQ(before->readers(), readers);
       EXPECT_EQ(before->writers(), 0);
     }
@@ -275,13 +286,21 @@ TEST_P(OverwriteCounts, NewTileHeldOnceOldTileReleasedOnce)
     EXPECT_EQ(elementAt<std::uint8_t>(reading.data(), 5, 2), row.written ? std::uint8_t((2 * 64 + 5) * 7) : 0);
   }
   // The untouched neighbour still shares what it shared.
-  EXPECT_EQ(tileOf(a, 0), tileOf(Channel(QSize(64, 64), -1), 0));
+  if (!row.afterReplacing) {
+    EXPECT_EQ(tileOf(a, 0), tileOf(Channel(QSize(64, 64), -1), 0));
+  } else {
+    EXPECT_EQ(tileOf(a, 0)->references(), 1);
+    EXPECT_EQ(elementAt<std::uint8_t>(ReadCursor(&a, 0).data(), 63, 63), std::uint8_t(4095 * 5 + 3));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DataChannel, OverwriteCounts,
-                         ::testing::Values(OverwriteCountsCase{"poolZeroTile", false, false},
-                                           OverwriteCountsCase{"sharedWithACopy", true, true},
-                                           OverwriteCountsCase{"ownTile", false, true}),
+                         ::testing::Values(OverwriteCountsCase{"poolZeroTile", false, false, false},
+                                           OverwriteCountsCase{"sharedWithACopy", true, true, false},
+                                           OverwriteCountsCase{"ownTile", false, true, false},
+                                           OverwriteCountsCase{"poolZeroTileAfterReplacing", false, false, true},
+                                           OverwriteCountsCase{"sharedWithACopyAfterReplacing", true, true, true},
+                                           OverwriteCountsCase{"ownTileAfterReplacing", false, true, true}),
                          [](const ::testing::TestParamInfo<OverwriteCountsCase>& info) { return info.param.name; });
 
 TEST(DataChannel, QuickTestDefersAndTheQueryPoolsTheTile)
@@ -592,6 +611,91 @@ TEST(DataChannel, ReadCursorOpensOnlyTilesOfData)
     EXPECT_FALSE(none.switchToData(0, value));
     EXPECT_EQ(none.data(), nullptr);
   }
+}
+
+// A block read holds the tiles of data of its block pinned and the constant
+// ones as values (a pending test run and its proved tile pooled, as a read
+// cursor's opening does), answers for tiles outside the block as zero, and
+// keeps a pinned tile readable after its slot was given another one.
+TEST(DataChannel, BlockReadPinsTilesOfDataAndTakesConstantOnesAsValues)
+{
+  for (ElementType type : {ElementTypes::UInt8, ElementTypes::Float64}) {
+    SCOPED_TRACE(type);
+    Channel c(QSize(256, 128), type);
+    const int size = c.elementSize();
+    unsigned char constant[8], other[8];
+    for (int i = 0; i < 8; ++i) {
+      constant[i] = std::uint8_t(0x31 + i);
+      other[i] = std::uint8_t(0x90 + i);
+    }
+    const auto write = [&](int n, int oddAt) {
+      WriteCursor w(&c, n);
+      for (int i = 0; i < 4096; ++i)
+        std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
+      Channel::Tile* t = w.tile();
+      w.finish();
+      return t->storedState();
+    };
+    EXPECT_EQ(write(0, 0), Channel::StateData);
+    c.setTileUniform(1, constant);
+    EXPECT_EQ(write(2, -1), Channel::StatePending);   // proves constant when asked
+    EXPECT_EQ(write(3, 2048), Channel::StatePending); // the full test finds the mismatch
+    EXPECT_EQ(write(4, 7), Channel::StateData);
+    Channel::Tile* three = tileOf(c, 3);
+
+    Channel::TileBlockRead block(&c);
+    block.open(1, 0, 4, 2); // cut to columns 1..3
+    struct Case
+    {
+      int x, y;
+      bool pinned;
+      const unsigned char* value; // for a tile not pinned
+    };
+    const unsigned char zero[8] = {};
+    const Case cases[] = {{0, 0, false, zero},     {1, 0, false, constant}, {2, 0, false, constant},
+                          {3, 0, true, nullptr},   {0, 1, false, zero},     {1, 1, false, zero},
+                          {3, 1, false, zero},     {4, 0, false, zero},     {1, 2, false, zero},
+                          {-1, 0, false, zero}};
+    for (const Case& k : cases) {
+      SCOPED_TRACE(::testing::Message() << k.x << ", " << k.y);
+      const unsigned char* data = block.data(k.x, k.y);
+      if (k.pinned) {
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data, tileOf(c, c.tileNumber(k.x, k.y))->data());
+        EXPECT_EQ(tileOf(c, c.tileNumber(k.x, k.y))->readers(), 1);
+      } else {
+        EXPECT_EQ(data, nullptr);
+        EXPECT_EQ(std::memcmp(block.value(k.x, k.y), k.value, std::size_t(size)), 0);
+      }
+    }
+    // Outside the block: tiles 0 and 4 hold data but are not pinned.
+    EXPECT_EQ(tileOf(c, 0)->readers(), 0);
+    EXPECT_EQ(tileOf(c, 4)->readers(), 0);
+    EXPECT_EQ(tileOf(c, 2), poolTile(size, constant));
+    EXPECT_EQ(three->storedState(), Channel::StateData);
+
+    // The pin keeps the replaced tile and its elements.
+    c.setTileUniform(3, other);
+    EXPECT_NE(tileOf(c, 3), three);
+    EXPECT_EQ(three->references(), 0);
+    EXPECT_EQ(three->readers(), 1);
+    EXPECT_EQ(std::memcmp(block.data(3, 0) + 2048 * size, other, std::size_t(size)), 0);
+    EXPECT_EQ(std::memcmp(block.data(3, 0) + 2047 * size, constant, std::size_t(size)), 0);
+
+    block.open(0, 0, 1, 2); // lets go of the old block first (frees the replaced tile)
+    ASSERT_NE(block.data(0, 0), nullptr);
+    EXPECT_EQ(tileOf(c, 0)->readers(), 1);
+    EXPECT_EQ(block.data(3, 0), nullptr);
+    EXPECT_EQ(std::memcmp(block.value(3, 0), zero, std::size_t(size)), 0);
+    block.release();
+    EXPECT_EQ(tileOf(c, 0)->readers(), 0);
+    EXPECT_EQ(block.data(0, 0), nullptr);
+    block.open(2, 1, 0, 1); // nothing across
+    EXPECT_EQ(block.data(2, 1), nullptr);
+  }
+  Channel::TileBlockRead none(nullptr);
+  none.open(0, 0, 1, 1);
+  EXPECT_EQ(none.data(0, 0), nullptr);
 }
 
 TEST(DataChannel, CursorsMoveBetweenTiles)

@@ -260,7 +260,9 @@ TEST(TileMemory, RecycledBlocksAndRecordsComeBackInAddressOrder)
 // The shelf's linear-time ordering against a comparison sort, on address
 // sets that exercise each pass: short lists, addresses that differ only in
 // their low bits, in one 11-bit digit, across the top bits of the address
-// space, with repeats, and already in either order.
+// space, with repeats, already in either order, and as runs: a few rising
+// ones, highest run first (a level's channels dropped in turn), a few whose
+// ranges interleave, rising and falling, and more runs than are merged.
 TEST(TileMemory, SortHighestFirstMatchesAComparisonSort)
 {
   struct Case
@@ -281,11 +283,43 @@ TEST(TileMemory, SortHighestFirstMatchesAComparisonSort)
     {"repeated addresses", 4000, 0x55550000u, 64, 37},
   };
   for (const Case& c : cases) {
-    for (int start = 0; start < 3; ++start) {
+    enum Kind
+    {
+      Scrambled,
+      Ascending,
+      Descending,
+      RisingRunsHighestFirst,
+      InterleavedRuns
+    };
+    struct Order
+    {
+      const char* name;
+      Kind kind;
+      std::size_t runs;
+    };
+    const Order orders[] = {{"scrambled", Scrambled, 1},
+                            {"ascending", Ascending, 1},
+                            {"descending", Descending, 1},
+                            {"7 rising runs, highest first", RisingRunsHighestFirst, 7},
+                            {"5 interleaved runs", InterleavedRuns, 5},
+                            {"16 interleaved runs", InterleavedRuns, 16},
+                            {"17 interleaved runs", InterleavedRuns, 17},
+                            {"40 interleaved runs", InterleavedRuns, 40}};
+    for (const Order& order : orders) {
       std::vector<void*> items;
+      const std::size_t runs = order.runs, per = (c.count + runs - 1) / runs;
       for (std::size_t i = 0; i < c.count; ++i) {
-        // 0: scrambled, 1: ascending, 2: descending.
-        const std::size_t k = start == 0 ? (i * 7919) % c.count : start == 1 ? i : c.count - 1 - i;
+        const std::size_t r = i / per, j = i % per;
+        std::size_t k = 0;
+        switch (order.kind) {
+        case Scrambled: k = (i * 7919) % c.count; break;
+        case Ascending: k = i; break;
+        case Descending: k = c.count - 1 - i; break;
+        // Run r holds the r-th block of indices from the top, lowest first.
+        case RisingRunsHighestFirst: k = ((runs - 1 - r) * per + j) % c.count; break;
+        // Run r holds every runs-th index from r, the odd runs falling.
+        case InterleavedRuns: k = ((r % 2 == 0 ? j : per - 1 - j) * runs + r) % c.count; break;
+        }
         const std::uintptr_t offset = c.modulo ? (k % c.modulo) * c.step : k * c.step;
         items.push_back(reinterpret_cast<void*>(c.base + offset));
       }
@@ -294,7 +328,7 @@ TEST(TileMemory, SortHighestFirstMatchesAComparisonSort)
         return reinterpret_cast<std::uintptr_t>(a) > reinterpret_cast<std::uintptr_t>(b);
       });
       sortHighestFirst(items.data(), items.data() + items.size());
-      EXPECT_EQ(items, expected) << c.name << ", start order " << start;
+      EXPECT_EQ(items, expected) << c.name << ", " << order.name;
     }
   }
 }
