@@ -61,14 +61,16 @@ Planes threadPlanes()
   return planes;
 }
 
-// The pass over kLanes pixels in one of five layouts: rows of 4096 (one
+// The pass over kLanes pixels in one of six layouts: rows of 4096 (one
 // whole tile each), aligned; 64 x 64 blocks into destinations one byte off
 // alignment (the unaligned loop); rows of 4080 and a last of 256 (the
 // loop's tail, lines not whole); rows of 4096 in place on x1 and a1,
 // aligned; each tile as blocks of 48 and 16 columns by 64 rows (blocks
-// narrower than a tile), aligned. In place, x1 and a1 are first copied to
-// out and alpha, which take their parts. The union is stored where union is
-// set.
+// narrower than a tile), aligned; each tile as blocks of 48 and 16 columns
+// by 37 rows over a block of all 64 columns by the other 27 (fewer rows
+// than a tile, narrow and whole-row), aligned. In place, x1 and a1 are
+// first copied to out and alpha, which take their parts. The union is
+// stored where union is set.
 void runPass(float opacity, int layout, Planes& p, bool withUnion)
 {
   const u8* x1[kColors];
@@ -105,6 +107,12 @@ void runPass(float opacity, int layout, Planes& p, bool withUnion)
     for (; at < kLanes; at += 4096) {
       piece(TileBlock{48, 64}, at);
       piece(TileBlock{16, 64}, at + 48);
+    }
+  if (layout == 5)
+    for (; at < kLanes; at += 4096) {
+      piece(TileBlock{48, 37}, at);
+      piece(TileBlock{16, 37}, at + 48);
+      piece(TileBlock{64, 27}, at + 37 * 64);
     }
   for (; at + 4096 <= kLanes; at += block.width * block.rows)
     piece(block, at);
@@ -224,7 +232,7 @@ void expectEveryInputAsTheFloatSteps(float opacity)
     laidOut = true;
     std::fill(p.a1, p.a1 + kLanes, u8(i >> 8));
     std::fill(p.a2, p.a2 + kLanes, u8(i));
-    runPass(opacity, i % 5, p, true);
+    runPass(opacity, i % 6, p, true);
     return firstMismatchOverEveryPair(opacity, p);
   });
 }
@@ -270,7 +278,7 @@ TEST(BlendColors, OtherOpacitiesStoreTheFloatStepsValue)
       std::fill(p.a1 + g + 32, p.a1 + g + 48, u8(0));
       std::fill(p.a2 + g + 32, p.a2 + g + 48, u8(0));
     }
-    runPass(opacity, i % 5, p, i % 8 < 4);
+    runPass(opacity, i % 6, p, i % 8 < 4);
     return firstMismatch(opacity, p, i % 8 < 4);
   });
 }
