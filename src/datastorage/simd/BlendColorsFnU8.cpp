@@ -40,9 +40,11 @@ template<class F>
   }
 }
 
-// The channels' passes over the block's weights, then the union's; with
-// Sparse, a group whose alphas are all 0 keeps x1 (live[slot] false:
-// colorWeights wrote no weights for it).
+// The channels' passes over the block's weights; with Sparse, a group whose
+// alphas are all 0 keeps x1 (live[slot] false: colorWeights wrote no
+// weights for it). The last pass also stores each group's union, after the
+// group's colour: alpha may be a1, which the float steps read. One loop
+// fewer per block than a pass of its own.
 template<bool Sparse, class M, TopAlpha Mode, bool Union>
 void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                  const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
@@ -61,6 +63,8 @@ void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* con
         Mem<false>::store(d + at, M::load(s1 + at));
       else
         ByteOver::colorChannel<Mode, M>(pl, w + weightsAt, d + at, s1 + at, a1 + at, s2 + at, a2 + at);
+      if (Union && c + 1 == count)
+        Mem<false>::store(alpha + at, V8{_mm_load_si128(reinterpret_cast<const __m128i*>(u + weightsAt))});
     };
     // One run (whole tile rows): the group's weights lie at its own offset,
     // and one index serves every plane.
@@ -72,11 +76,6 @@ void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* con
         one(at, slot, std::ptrdiff_t(slot) * kGroup);
       });
   }
-  // After the colours: alpha may be a1, which their float steps read.
-  if constexpr (Union)
-    forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
-      Mem<false>::store(alpha + at, V8{_mm_load_si128(reinterpret_cast<const __m128i*>(u + slot * kGroup))});
-    });
 }
 
 // The weights of the whole block first, into buffers that stay in the L1

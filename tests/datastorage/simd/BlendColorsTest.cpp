@@ -32,14 +32,15 @@ namespace {
 using u8 = std::uint8_t;
 constexpr int kLanes = 65536;
 constexpr int kColors = BlendColorsFn::kColors;
+constexpr int kMostColors = BlendColorsFn::kMaxColors;
 
 struct Planes
 {
-  u8* x1[kColors];
-  u8* x2[kColors];
+  u8* x1[kMostColors];
+  u8* x2[kMostColors];
   u8* a1;
   u8* a2;
-  u8* out[kColors];
+  u8* out[kMostColors];
   u8* alpha; // the union
 };
 
@@ -47,33 +48,35 @@ struct Planes
 // union; each out plane has room for its copy one byte off alignment.
 Planes threadPlanes()
 {
-  thread_local std::vector<u8> buf(std::size_t(3 * kColors + 3) * kLanes + 64);
+  thread_local std::vector<u8> buf(std::size_t(3 * kMostColors + 3) * kLanes + 80);
   u8* p = buf.data();
   Planes planes;
   planes.a1 = p;
   planes.a2 = p + kLanes;
-  for (int c = 0; c < kColors; ++c) {
+  for (int c = 0; c < kMostColors; ++c) {
     planes.x1[c] = p + std::size_t(2 + c) * kLanes;
-    planes.x2[c] = p + std::size_t(2 + kColors + c) * kLanes;
-    planes.out[c] = p + std::size_t(2 + 2 * kColors + c) * kLanes + std::size_t(16 * c);
+    planes.x2[c] = p + std::size_t(2 + kMostColors + c) * kLanes;
+    planes.out[c] = p + std::size_t(2 + 2 * kMostColors + c) * kLanes + std::size_t(16 * c);
   }
-  planes.alpha = p + std::size_t(2 + 3 * kColors) * kLanes + 48;
+  planes.alpha = p + std::size_t(2 + 3 * kMostColors) * kLanes + 64;
   return planes;
 }
 
-// The pass over kLanes pixels in one of five layouts: rows of 4096 (one
+// The pass over kLanes pixels in one of six layouts: rows of 4096 (one
 // whole tile each), aligned; 64 x 64 blocks into destinations one byte off
 // alignment (the unaligned loop); rows of 4080 and a last of 256 (the
 // loop's tail, lines not whole); rows of 4096 in place on x1 and a1,
 // aligned; each tile as blocks of 48 and 16 columns by 64 rows (blocks
-// narrower than a tile), aligned. In place, x1 and a1 are first copied to
-// out and alpha, which take their parts. The union is stored where union is
-// set.
-void runPass(float opacity, int layout, Planes& p, bool withUnion)
+// narrower than a tile), aligned; each tile as blocks of 48 and 16 columns
+// by 37 rows over a block of all 64 columns by the other 27 (fewer rows
+// than a tile, narrow and whole-row), aligned. In place, x1 and a1 are
+// first copied to out and alpha, which take their parts. The union is
+// stored where union is set. count: the channels, from the first.
+void runPass(float opacity, int layout, Planes& p, bool withUnion, int count = kColors)
 {
-  const u8* x1[kColors];
-  u8* out[kColors];
-  for (int c = 0; c < kColors; ++c) {
+  const u8* x1[kMostColors];
+  u8* out[kMostColors];
+  for (int c = 0; c < count; ++c) {
     out[c] = p.out[c];
     x1[c] = p.x1[c];
     if (layout == 1)
@@ -90,15 +93,18 @@ void runPass(float opacity, int layout, Planes& p, bool withUnion)
   }
   const TileBlock block{layout == 1 ? 64 : layout == 2 ? 4080 : 4096, layout == 1 ? 64 : 1};
   auto piece = [&](const TileBlock& b, int at) {
-    u8* d[kColors];
-    const u8* s1[kColors];
-    const u8* s2[kColors];
-    for (int c = 0; c < kColors; ++c) {
+    u8* d[kMostColors];
+    const u8* s1[kMostColors];
+    const u8* s2[kMostColors];
+    for (int c = 0; c < count; ++c) {
       d[c] = out[c] + at;
       s1[c] = x1[c] + at;
       s2[c] = p.x2[c] + at;
     }
-    BlendColorsFn::apply(&b, opacity, d, s1, a1 + at, s2, p.a2 + at, withUnion ? p.alpha + at : nullptr);
+    if (count == kColors)
+      BlendColorsFn::apply(&b, opacity, d, s1, a1 + at, s2, p.a2 + at, withUnion ? p.alpha + at : nullptr);
+    else
+      BlendColorsFn::apply(&b, opacity, count, d, s1, a1 + at, s2, p.a2 + at, withUnion ? p.alpha + at : nullptr);
   };
   int at = 0;
   if (layout == 4)
@@ -106,12 +112,18 @@ void runPass(float opacity, int layout, Planes& p, bool withUnion)
       piece(TileBlock{48, 64}, at);
       piece(TileBlock{16, 64}, at + 48);
     }
+  if (layout == 5)
+    for (; at < kLanes; at += 4096) {
+      piece(TileBlock{48, 37}, at);
+      piece(TileBlock{16, 37}, at + 48);
+      piece(TileBlock{64, 27}, at + 37 * 64);
+    }
   for (; at + 4096 <= kLanes; at += block.width * block.rows)
     piece(block, at);
   if (at < kLanes)
     piece(TileBlock{kLanes - at, 1}, at);
   if (layout == 1)
-    for (int c = 0; c < kColors; ++c)
+    for (int c = 0; c < count; ++c)
       std::copy(out[c], out[c] + kLanes, p.out[c]);
 }
 
@@ -138,14 +150,14 @@ std::string firstUnionMismatch(float opacity, const Planes& p)
 // The first pixel of any channel whose stored value differs from the float
 // steps', or whose union differs from the alpha union kernel's, or an empty
 // string.
-std::string firstMismatch(float opacity, const Planes& p, bool withUnion)
+std::string firstMismatch(float opacity, const Planes& p, bool withUnion, int count = kColors)
 {
   if (withUnion) {
     const std::string m = firstUnionMismatch(opacity, p);
     if (!m.empty())
       return m;
   }
-  for (int c = 0; c < kColors; ++c)
+  for (int c = 0; c < count; ++c)
     for (int g = 0; g < kLanes; g += 16) {
       const u8* x1 = p.x1[c] + g;
       const u8* x2 = p.x2[c] + g;
@@ -224,8 +236,40 @@ void expectEveryInputAsTheFloatSteps(float opacity)
     laidOut = true;
     std::fill(p.a1, p.a1 + kLanes, u8(i >> 8));
     std::fill(p.a2, p.a2 + kLanes, u8(i));
-    runPass(opacity, i % 5, p, true);
+    runPass(opacity, i % 6, p, true);
     return firstMismatchOverEveryPair(opacity, p);
+  });
+}
+
+// count channels on random pixels whose alphas vary between pixels, every
+// fourth alpha 0 and one group in each row with both alphas 0 (kept x1
+// whole), at each of the opacities, in every layout with and without the
+// union.
+void expectRandomPixelsAsTheFloatSteps(int count, const std::vector<float>& opacities)
+{
+  const int perOpacity = 32;
+  expectNoMismatch(int(opacities.size()) * perOpacity, [&opacities, count](int i, u8*) {
+    const float opacity = opacities[std::size_t(i / perOpacity)];
+    Planes p = threadPlanes();
+    std::mt19937 rng(static_cast<unsigned>(i));
+    auto randomise = [&rng](u8* plane, bool alpha) {
+      for (int k = 0; k < kLanes; ++k) {
+        const unsigned v = rng();
+        plane[k] = alpha && v % 4 == 0 ? 0 : u8(v >> 8);
+      }
+    };
+    for (int c = 0; c < count; ++c) {
+      randomise(p.x1[c], false);
+      randomise(p.x2[c], false);
+    }
+    randomise(p.a1, true);
+    randomise(p.a2, true);
+    for (int g = 0; g < kLanes; g += 4096) {
+      std::fill(p.a1 + g + 32, p.a1 + g + 48, u8(0));
+      std::fill(p.a2 + g + 32, p.a2 + g + 48, u8(0));
+    }
+    runPass(opacity, i % 6, p, i % 8 < 4, count);
+    return firstMismatch(opacity, p, i % 8 < 4, count);
   });
 }
 
@@ -241,38 +285,26 @@ TEST(BlendColors, OpacityHalfStoresTheFloatStepsValueForEveryInput)
   expectEveryInputAsTheFloatSteps(0.5f);
 }
 
-// Other opacities the pass takes, on random pixels whose alphas vary
-// between pixels, every fourth alpha 0 and one group in each row with both
-// alphas 0 (kept x1 whole).
+// Other opacities the pass takes, over three channels.
 TEST(BlendColors, OtherOpacitiesStoreTheFloatStepsValue)
 {
   const auto& opacities = ByteOverSupport::kOtherOpacities;
-  const int perOpacity = 32;
   for (float opacity : opacities)
     EXPECT_TRUE(BlendColorsFn::admits(opacity)) << opacity;
-  expectNoMismatch(int(std::size(opacities)) * perOpacity, [&opacities](int i, u8*) {
-    const float opacity = opacities[i / perOpacity];
-    Planes p = threadPlanes();
-    std::mt19937 rng(static_cast<unsigned>(i));
-    auto randomise = [&rng](u8* plane, bool alpha) {
-      for (int k = 0; k < kLanes; ++k) {
-        const unsigned v = rng();
-        plane[k] = alpha && v % 4 == 0 ? 0 : u8(v >> 8);
-      }
-    };
-    for (int c = 0; c < kColors; ++c) {
-      randomise(p.x1[c], false);
-      randomise(p.x2[c], false);
-    }
-    randomise(p.a1, true);
-    randomise(p.a2, true);
-    for (int g = 0; g < kLanes; g += 4096) {
-      std::fill(p.a1 + g + 32, p.a1 + g + 48, u8(0));
-      std::fill(p.a2 + g + 32, p.a2 + g + 48, u8(0));
-    }
-    runPass(opacity, i % 5, p, i % 8 < 4);
-    return firstMismatch(opacity, p, i % 8 < 4);
-  });
+  expectRandomPixelsAsTheFloatSteps(kColors, std::vector<float>(std::begin(opacities), std::end(opacities)));
+}
+
+// Two and four channels (an ink plane's four: ten planes, the most one
+// pass holds), at 1, a half and the other opacities.
+TEST(BlendColors, TwoAndFourChannelsStoreTheFloatStepsValue)
+{
+  std::vector<float> opacities{1.0f, 0.5f};
+  opacities.insert(opacities.end(), std::begin(ByteOverSupport::kOtherOpacities),
+                   std::end(ByteOverSupport::kOtherOpacities));
+  for (int count : {2, kMostColors}) {
+    SCOPED_TRACE(std::to_string(count) + " channels");
+    expectRandomPixelsAsTheFloatSteps(count, opacities);
+  }
 }
 
 TEST(BlendColors, RefusesOpacitiesWhereTheTopAlphaCouldVanish)
