@@ -113,6 +113,9 @@ struct Row
   bool twoRects = false;  // a region of two rectangles sharing tiles (else one)
   ElementType type = ElementTypes::UInt8;     // the colours' and the base alpha's
   ElementType topAlpha = ElementTypes::UInt8; // the top alpha's
+  // In place, the walked destination's tiles of data its own (written in
+  // place) and the base's shared ones left as they were.
+  bool ownTiles = false;
 };
 
 void PrintTo(const Row& r, std::ostream* os)
@@ -184,6 +187,16 @@ void expectEachChannelAlone(const Row& r, int count)
   const DataChannelSource wantA1{r.inPlace ? &wantAlpha : base.alpha.get(), 0, 0};
   const DataChannelSource gotA1{r.inPlace ? &gotAlpha : base.alpha.get(), 0, 0};
   const DataChannelSource a2{top.alpha.get(), r.alphaX, r.alphaY};
+  auto ownDataTiles = [](DataChannel& channel) {
+    for (int n = 0; n < channel.tileCount(); ++n)
+      if (!channel.isTileUniform(n))
+        DataChannel::TileReadWrite open(&channel, n); // the copy on write
+  };
+  if (r.ownTiles) {
+    for (int c = 0; c < count; ++c)
+      ownDataTiles(got[c]);
+    ownDataTiles(gotAlpha);
+  }
 
   for (int c = 0; c < count; ++c)
     applyProcessing5(op.get(), wantTargets[c], wantX1[c], wantA1, x2[c], a2);
@@ -195,6 +208,14 @@ void expectEachChannelAlone(const Row& r, int count)
   for (int c = 0; c < count; ++c)
     EXPECT_EQ(firstDifference(want[c], got[c], c), "");
   EXPECT_EQ(firstDifference(wantAlpha, gotAlpha, count), "");
+  if (r.inPlace) {
+    // The base, which shares tiles with the walked channels (unless they
+    // have their own), unchanged.
+    const Layer again = mixedLayer(size, 1, T, T);
+    for (int c = 0; c < count; ++c)
+      EXPECT_EQ(firstDifference(*again.colour[c], *base.colour[c], c), "");
+    EXPECT_EQ(firstDifference(*again.alpha, *base.alpha, count), "");
+  }
 }
 
 TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
@@ -208,7 +229,17 @@ TEST_P(NormalBlendColors, StoresWhatEachChannelAloneStores)
 const Row kRows[] = {
   {"Opacity1InPlaceOnTheGrid", 1.0f, true, false, 0, 0, 0, 0},
   {"Opacity1InPlaceOffTheGrid", 1.0f, true, false, -37, 21, -37, 21},
+  // Destination tiles of its own: written in place where the colours and
+  // the union read them.
+  {"Opacity1InPlaceOnTheGridOwnTiles", 1.0f, true, false, 0, 0, 0, 0, false, true, false, -1, -1, true},
+  {"OpacityHalfInPlaceOnTheGridOwnTiles", 0.5f, true, false, 0, 0, 0, 0, false, true, false, -1, -1, true},
+  {"Opacity1InPlaceOffTheGridOwnTiles", 1.0f, true, false, -37, 21, -37, 21, false, true, false, -1, -1, true},
+  {"OpacityHalfOnTheGridOwnTilesTwoRectangles", 0.5f, true, false, 0, 0, 0, 0, false, true, true, -1, -1, true},
   {"Opacity1AlphaElsewhere", 1.0f, false, false, 16, -48, -5, 3},
+  // All on the grid, the top colours a tile left of (above) their alpha:
+  // the colours end where the top colour does, the union a tile further.
+  {"OnTheGridTopColourATileLeft", 1.0f, true, false, -64, 0, 0, 0},
+  {"OnTheGridTopColourATileUpFresh", 0.5f, false, false, 0, -64, 0, 0},
   {"OpacityHalfInPlace", 0.5f, true, false, -37, 21, -37, 21},
   {"OpacityHalfFresh", 0.5f, false, false, 64, 0, 64, 0},
   {"Opacity07", 0.7f, true, false, 5, 7, 5, 7},
