@@ -543,6 +543,33 @@ TEST(DataChannel, CursorsOutOfRangeHoldNothing)
                          "debug: DataChannel::TileReadWrite::switchTo() -- tNum_ = 0, tileNum = 8, size = 3\n"}));
 }
 
+// Writes tiles of a channel as one constant element but for the one at
+// oddAt (none where it is -1) and says the state the write cursor's finish
+// left them in: elements wider than the four bytes a tile caches.
+struct OneOddElement
+{
+  explicit OneOddElement(Channel& ch) : c(ch)
+  {
+    for (int i = 0; i < 8; ++i) {
+      constant[i] = std::uint8_t(0x31 + i);
+      other[i] = std::uint8_t(0x90 + i);
+    }
+  }
+  int write(int n, int oddAt)
+  {
+    const int size = c.elementSize();
+    WriteCursor w(&c, n);
+    for (int i = 0; i < 4096; ++i)
+      std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
+    Channel::Tile* t = w.tile();
+    w.finish();
+    return t->storedState();
+  }
+
+  Channel& c;
+  unsigned char constant[8], other[8];
+};
+
 // A walk that takes constant tiles as one value opens only tiles of data:
 // for a constant one (pooled, or pending until the test proves it) the
 // cursor holds nothing and reports the value, also where it is read from
@@ -553,23 +580,12 @@ TEST(DataChannel, ReadCursorOpensOnlyTilesOfData)
     SCOPED_TRACE(type);
     Channel c(QSize(256, 64), type);
     const int size = c.elementSize();
-    unsigned char constant[8], other[8];
-    for (int i = 0; i < 8; ++i) {
-      constant[i] = std::uint8_t(0x31 + i);
-      other[i] = std::uint8_t(0x90 + i);
-    }
-    const auto write = [&](int n, int oddAt) {
-      WriteCursor w(&c, n);
-      for (int i = 0; i < 4096; ++i)
-        std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
-      Channel::Tile* t = w.tile();
-      w.finish();
-      return t->storedState();
-    };
-    EXPECT_EQ(write(0, 0), Channel::StateData); // the quick test sees the mismatch
+    OneOddElement tiles(c);
+    const unsigned char* const constant = tiles.constant;
+    EXPECT_EQ(tiles.write(0, 0), Channel::StateData); // the quick test sees the mismatch
     c.setTileUniform(1, constant);
-    EXPECT_EQ(write(2, -1), Channel::StatePending);  // proves constant when asked
-    EXPECT_EQ(write(3, 2048), Channel::StatePending); // the full test finds the mismatch
+    EXPECT_EQ(tiles.write(2, -1), Channel::StatePending);  // proves constant when asked
+    EXPECT_EQ(tiles.write(3, 2048), Channel::StatePending); // the full test finds the mismatch
 
     struct Case
     {
@@ -623,24 +639,14 @@ TEST(DataChannel, BlockReadPinsTilesOfDataAndTakesConstantOnesAsValues)
     SCOPED_TRACE(type);
     Channel c(QSize(256, 128), type);
     const int size = c.elementSize();
-    unsigned char constant[8], other[8];
-    for (int i = 0; i < 8; ++i) {
-      constant[i] = std::uint8_t(0x31 + i);
-      other[i] = std::uint8_t(0x90 + i);
-    }
-    const auto write = [&](int n, int oddAt) {
-      WriteCursor w(&c, n);
-      for (int i = 0; i < 4096; ++i)
-        std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
-      Channel::Tile* t = w.tile();
-      w.finish();
-      return t->storedState();
-    };
-    EXPECT_EQ(write(0, 0), Channel::StateData);
+    OneOddElement tiles(c);
+    const unsigned char* const constant = tiles.constant;
+    const unsigned char* const other = tiles.other;
+    EXPECT_EQ(tiles.write(0, 0), Channel::StateData);
     c.setTileUniform(1, constant);
-    EXPECT_EQ(write(2, -1), Channel::StatePending);   // proves constant when asked
-    EXPECT_EQ(write(3, 2048), Channel::StatePending); // the full test finds the mismatch
-    EXPECT_EQ(write(4, 7), Channel::StateData);
+    EXPECT_EQ(tiles.write(2, -1), Channel::StatePending);   // proves constant when asked
+    EXPECT_EQ(tiles.write(3, 2048), Channel::StatePending); // the full test finds the mismatch
+    EXPECT_EQ(tiles.write(4, 7), Channel::StateData);
     Channel::Tile* three = tileOf(c, 3);
 
     Channel::TileBlockRead block(&c);
