@@ -646,32 +646,6 @@ void DataChannel::TileReadOnly::switchTo(int n)
   data_ = t->data();
 }
 
-bool DataChannel::TileReadOnly::switchToData(int n, void* value)
-{
-  if (n == tNum_ && tile_)
-    return true;
-  release();
-  tNum_ = -1;
-  if (!channel_ || unsigned(n) >= unsigned(channel_->tileCount())) {
-    std::memset(value, 0, std::size_t(channel_ ? channel_->elementSize_ : 1));
-    return false;
-  }
-  channel_->lockSlots();
-  channel_->resolvePending(n);
-  Tile* t = channel_->slots_[std::size_t(n)].get();
-  if (t->storedState() != StateData) {
-    t->uniformValue(value);
-    channel_->unlockSlots();
-    return false;
-  }
-  t->lock(0);
-  channel_->unlockSlots();
-  tNum_ = n;
-  tile_ = t;
-  data_ = t->data();
-  return true;
-}
-
 void DataChannel::TileReadOnly::switchToTile(int tileX, int tileY)
 {
   switchTo(channel_ ? tileY * channel_->tilesPerRow() + tileX : -1);
@@ -870,13 +844,7 @@ void DataChannel::TileReadWrite::detach()
       source->unlock(1);
       continue;
     }
-    slot->setState(StateData);
-    tile_ = slot.get();
-    data_ = tile_->data();
-    ch.unlockSlots();
-    // The finish reads the block's last 64 bytes, which a writer reaches
-    // last (or streams past the cache): asked for now, they are there then.
-    __builtin_prefetch(data_ + bytes - 64);
+    take(slot);
     break;
   }
   // Dropped outside the lock: the last holder frees the tile here.
@@ -922,17 +890,24 @@ void DataChannel::TileReadWrite::overwrite()
       fresh = new Tile(ch.elementSize_);
       continue;
     }
-    slot->setState(StateData);
-    tile_ = slot.get();
-    data_ = tile_->data();
-    ch.unlockSlots();
-    __builtin_prefetch(data_ + std::size_t(TileElements) * std::size_t(ch.elementSize_) - 64);
+    take(slot);
     break;
   }
   // Outside the lock: the last holder of the old tile frees it here.
   old.reset();
   if (fresh)
     TileRef(fresh).reset();
+}
+
+void DataChannel::TileReadWrite::take(TileRef& slot)
+{
+  slot->setState(StateData);
+  tile_ = slot.get();
+  data_ = tile_->data();
+  channel_->unlockSlots();
+  // The finish reads the block's last 64 bytes, which a writer reaches last
+  // (or streams past the cache): asked for now, they are there then.
+  __builtin_prefetch(data_ + std::size_t(TileElements) * std::size_t(channel_->elementSize_) - 64);
 }
 
 void DataChannel::TileReadWrite::switchToTile(int tileX, int tileY)

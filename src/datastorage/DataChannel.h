@@ -380,13 +380,6 @@ public:
 
   void switchTo(int tileNumber);
   void switchToTile(int tileX, int tileY);
-  // switchTo for a walk that takes constant tiles as one value: a constant
-  // tile is not opened (the cursor then holds nothing) and its value goes
-  // to `value` (elementSize() bytes). One hold of the slot lock for the test
-  // and the opening, where isTileUniform and switchTo take one each. Whether
-  // the cursor holds the tile; a number outside the channel holds nothing
-  // and reads as zero.
-  bool switchToData(int tileNumber, void* value);
   // Lets go of the tile and points at another channel, holding nothing.
   void attach(const DataChannel* channel);
 
@@ -489,6 +482,9 @@ private:
   void detach();
   // detach for a tile the writer fills whole.
   void overwrite();
+  // The slot's tile (pinned for writing) as the cursor's, marked as data;
+  // lets go of the slot lock.
+  void take(TileRef& slot);
 
   DataChannel* channel_ = nullptr;
   int tNum_ = -1;

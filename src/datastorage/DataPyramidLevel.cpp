@@ -505,16 +505,17 @@ void DataPyramid::Level::deriveInParallel(const Rect& rect, ChannelId id, int ac
   if (halving && workers == 1 && jobs.size() == std::size_t(across) * std::size_t(down))
     runs.push_back({0, jobs.size(), across, down, whole,
                     Rect(jobs.front().src.left, jobs.front().src.top, jobs.back().src.right, jobs.back().src.bottom)});
-  for (std::size_t i = runs.empty() ? 0 : jobs.size(); i < jobs.size();) {
-    std::size_t j = i + 1;
-    while (j < jobs.size() && j - i < longest && jobs[j].tile == jobs[j - 1].tile + 1 &&
-           jobs[j].dst.top == jobs[i].dst.top)
-      ++j;
-    runs.push_back({i, j, int(j - i), 1,
-                    Rect(jobs[i].dst.left, jobs[i].dst.top, jobs[j - 1].dst.right, jobs[j - 1].dst.bottom),
-                    Rect(jobs[i].src.left, jobs[i].src.top, jobs[j - 1].src.right, jobs[j - 1].src.bottom)});
-    i = j;
-  }
+  else
+    for (std::size_t i = 0; i < jobs.size();) {
+      std::size_t j = i + 1;
+      while (j < jobs.size() && j - i < longest && jobs[j].tile == jobs[j - 1].tile + 1 &&
+             jobs[j].dst.top == jobs[i].dst.top)
+        ++j;
+      runs.push_back({i, j, int(j - i), 1,
+                      Rect(jobs[i].dst.left, jobs[i].dst.top, jobs[j - 1].dst.right, jobs[j - 1].dst.bottom),
+                      Rect(jobs[i].src.left, jobs[i].src.top, jobs[j - 1].src.right, jobs[j - 1].src.bottom)});
+      i = j;
+    }
 
   // Each run is halved into a channel of its own, one tile row of just its
   // tiles: writers of one channel would take turns on its slot lock for

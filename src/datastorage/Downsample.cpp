@@ -273,8 +273,6 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
   const bool kernel = cpuSimdLevel() > 0;
   for (QuarterWalk walk(tx0, ty0, tx1, ty1); !walk.done();) {
     const int tx = walk.tx(), ty = walk.ty();
-    QuarterWalk after = walk;
-    after.step();
     if (walk.dy != touchedRow) {
       // A row of destination tiles begins: its records are read at once.
       touchedRow = walk.dy;
@@ -290,16 +288,16 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
     const int xmax = std::min(src.right, tx * kTile + kTile);
     const int ymin = std::max(src.top, ty * kTile);
     const int ymax = std::min(src.bottom, ty * kTile + kTile);
+    // On to the next tile: the one this halving asks for ahead.
+    walk.step();
     const unsigned char* data = reader.data(tx, ty);
     if (!data) {
       // The mean of a constant is the constant, and so is any pick.
       fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), reader.value(tx, ty), size,
                     (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
-      walk = after;
       continue;
     }
-    const unsigned char* next = after.done() ? nullptr : openRow(after.dy).data(after.tx(), after.ty());
-    walk = after;
+    const unsigned char* next = walk.done() ? nullptr : openRow(walk.dy).data(walk.tx(), walk.ty());
     halveTile<Op>(data, writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);
   }
   // Streamed rows are ordered before whatever hands the destination to

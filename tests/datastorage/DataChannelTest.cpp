@@ -543,92 +543,6 @@ TEST(DataChannel, CursorsOutOfRangeHoldNothing)
                          "debug: DataChannel::TileReadWrite::switchTo() -- tNum_ = 0, tileNum = 8, size = 3\n"}));
 }
 
-// Writes tiles of a channel as one constant element but for the one at
-// oddAt (none where it is -1) and says the state the write cursor's finish
-// left them in: elements wider than the four bytes a tile caches.
-struct OneOddElement
-{
-  explicit OneOddElement(Channel& ch) : c(ch)
-  {
-    for (int i = 0; i < 8; ++i) {
-      constant[i] = std::uint8_t(0x31 + i);
-      other[i] = std::uint8_t(0x90 + i);
-    }
-  }
-  int write(int n, int oddAt)
-  {
-    const int size = c.elementSize();
-    WriteCursor w(&c, n);
-    for (int i = 0; i < 4096; ++i)
-      std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
-    Channel::Tile* t = w.tile();
-    w.finish();
-    return t->storedState();
-  }
-
-  Channel& c;
-  unsigned char constant[8], other[8];
-};
-
-// A walk that takes constant tiles as one value opens only tiles of data:
-// for a constant one (pooled, or pending until the test proves it) the
-// cursor holds nothing and reports the value, also where it is read from
-// the block (elements wider than the cached four bytes).
-TEST(DataChannel, ReadCursorOpensOnlyTilesOfData)
-{
-  for (ElementType type : {ElementTypes::UInt8, ElementTypes::Float64}) {
-    SCOPED_TRACE(type);
-    Channel c(QSize(256, 64), type);
-    const int size = c.elementSize();
-    OneOddElement tiles(c);
-    const unsigned char* const constant = tiles.constant;
-    EXPECT_EQ(tiles.write(0, 0), Channel::StateData); // the quick test sees the mismatch
-    c.setTileUniform(1, constant);
-    EXPECT_EQ(tiles.write(2, -1), Channel::StatePending);  // proves constant when asked
-    EXPECT_EQ(tiles.write(3, 2048), Channel::StatePending); // the full test finds the mismatch
-
-    struct Case
-    {
-      int tile;
-      bool opened;
-      const unsigned char* value; // reported for a tile not opened
-    };
-    const unsigned char zero[8] = {};
-    const Case cases[] = {{0, true, nullptr}, {0, true, nullptr}, {1, false, constant}, {3, true, nullptr},
-                          {2, false, constant}, {c.tileCount() + 1, false, zero}, {0, true, nullptr}};
-    ReadCursor r(&c);
-    Channel::Tile* held = nullptr;
-    for (const Case& k : cases) {
-      SCOPED_TRACE(k.tile);
-      unsigned char value[8];
-      std::memset(value, 0xab, sizeof value);
-      EXPECT_EQ(r.switchToData(k.tile, value), k.opened);
-      if (held && held != r.tile()) {
-        EXPECT_EQ(held->readers(), 0); // the tile before is let go
-      }
-      if (k.opened) {
-        ASSERT_NE(r.data(), nullptr);
-        EXPECT_EQ(r.tileNumber(), k.tile);
-        EXPECT_EQ(r.tile()->readers(), 1); // one pin, however often asked
-        EXPECT_EQ(r.tile(), tileOf(c, k.tile));
-      } else {
-        EXPECT_EQ(r.data(), nullptr);
-        EXPECT_EQ(r.tile(), nullptr);
-        EXPECT_EQ(r.tileNumber(), -1);
-        EXPECT_EQ(std::memcmp(value, k.value, std::size_t(size)), 0);
-      }
-      held = r.tile();
-    }
-    // The proved tile was pooled as isTileUniform would have it.
-    EXPECT_EQ(tileOf(c, 2), poolTile(size, constant));
-    EXPECT_EQ(tileOf(c, 3)->storedState(), Channel::StateData);
-    unsigned char value[8];
-    ReadCursor none(nullptr);
-    EXPECT_FALSE(none.switchToData(0, value));
-    EXPECT_EQ(none.data(), nullptr);
-  }
-}
-
 // A block read holds the tiles of data of its block pinned and the constant
 // ones as values (a pending test run and its proved tile pooled, as a read
 // cursor's opening does), answers for tiles outside the block as zero, and
@@ -639,14 +553,26 @@ TEST(DataChannel, BlockReadPinsTilesOfDataAndTakesConstantOnesAsValues)
     SCOPED_TRACE(type);
     Channel c(QSize(256, 128), type);
     const int size = c.elementSize();
-    OneOddElement tiles(c);
-    const unsigned char* const constant = tiles.constant;
-    const unsigned char* const other = tiles.other;
-    EXPECT_EQ(tiles.write(0, 0), Channel::StateData);
+    unsigned char constant[8], other[8];
+    for (int i = 0; i < 8; ++i) {
+      constant[i] = std::uint8_t(0x31 + i);
+      other[i] = std::uint8_t(0x90 + i);
+    }
+    // Each tile one constant element but for the one at oddAt (none at -1):
+    // the state its write cursor's finish left it in.
+    const auto write = [&](int n, int oddAt) {
+      WriteCursor w(&c, n);
+      for (int i = 0; i < 4096; ++i)
+        std::memcpy(w.data() + i * size, i == oddAt ? other : constant, std::size_t(size));
+      Channel::Tile* t = w.tile();
+      w.finish();
+      return t->storedState();
+    };
+    EXPECT_EQ(write(0, 0), Channel::StateData);
     c.setTileUniform(1, constant);
-    EXPECT_EQ(tiles.write(2, -1), Channel::StatePending);   // proves constant when asked
-    EXPECT_EQ(tiles.write(3, 2048), Channel::StatePending); // the full test finds the mismatch
-    EXPECT_EQ(tiles.write(4, 7), Channel::StateData);
+    EXPECT_EQ(write(2, -1), Channel::StatePending);   // proves constant when asked
+    EXPECT_EQ(write(3, 2048), Channel::StatePending); // the full test finds the mismatch
+    EXPECT_EQ(write(4, 7), Channel::StateData);
     Channel::Tile* three = tileOf(c, 3);
 
     Channel::TileBlockRead block(&c);

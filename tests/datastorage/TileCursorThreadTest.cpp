@@ -19,6 +19,52 @@ using namespace Orbel::DataStorage;
 
 constexpr int kThreads = 8;
 
+// The bytes of tile n of a channel of data, and those writer t writes in
+// round `round`.
+std::uint8_t patternByte(int n, int i)
+{
+  return std::uint8_t(i * 7 + n * 31 + 3);
+}
+std::uint8_t writtenByte(int t, int round)
+{
+  return std::uint8_t(0x80 + t * 13 + round);
+}
+
+void fillWithPattern(DataChannel& channel)
+{
+  for (int n = 0; n < channel.tileCount(); ++n) {
+    DataChannel::TileReadWrite w(&channel, n);
+    for (int i = 0; i < 4096; ++i)
+      w.data()[i] = patternByte(n, i);
+  }
+}
+
+// kThreads writers started at once, writer t on target(t)'s first `tiles`
+// tiles through a cursor of `access`, half of them walking backwards (so
+// that copies of different tiles overlap too). Each writes a row of its own
+// (pins exclude nobody), 1 + t of every tile, none that the quick test
+// reads.
+template<class Target>
+void writeOwnRowsAtOnce(Target target, DataChannel::Access access, int tiles, int round)
+{
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) {
+      }
+      DataChannel::TileReadWrite w(target(t), -1, DataChannel::QuickTest, access);
+      for (int k = 0; k < tiles; ++k) {
+        w.switchTo(t % 2 ? tiles - 1 - k : k);
+        std::memset(w.data() + 64 * (1 + t), writtenByte(t, round), 64);
+      }
+      w.finish();
+    });
+  for (auto& th : threads)
+    th.join();
+}
+
 TEST(TileCursorThreads, DisjointWritersReadersAndCopies)
 {
   // 8 x 8 tiles; thread t owns the tiles whose number modulo 8 is t.
@@ -93,36 +139,12 @@ TEST(TileCursorThreads, WritersOfSharedTilesKeepEveryWriteAndTheOtherHolders)
   // one the quick test reads.
   constexpr int kTiles = 3;
   DataChannel original(QSize(kTiles * 64, 64), -1);
-  for (int n = 0; n < kTiles; ++n) {
-    DataChannel::TileReadWrite w(&original, n);
-    for (int i = 0; i < 4096; ++i)
-      w.data()[i] = std::uint8_t(i * 7 + n * 31 + 3);
-  }
-  auto originalByte = [](int n, int i) { return std::uint8_t(i * 7 + n * 31 + 3); };
-  auto written = [](int t, int round) { return std::uint8_t(0x80 + t * 13 + round); };
+  fillWithPattern(original);
   constexpr int kOnA = 6; // threads 0..5 write channel a, the others b
   for (int round = 0; round < 200; ++round) {
     DataChannel a(original);
     DataChannel b(original);
-    std::atomic<int> ready{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-      threads.emplace_back([&, t] {
-        ready.fetch_add(1);
-        while (ready.load() < kThreads) {
-        }
-        DataChannel* target = t < kOnA ? &a : &b;
-        DataChannel::TileReadWrite w(target);
-        for (int k = 0; k < kTiles; ++k) {
-          // Half the writers walk the tiles backwards: copies of different
-          // tiles overlap too.
-          w.switchTo(t % 2 ? kTiles - 1 - k : k);
-          std::memset(w.data() + 64 * (1 + t), written(t, round), 64);
-        }
-        w.finish();
-      });
-    for (auto& th : threads)
-      th.join();
+    writeOwnRowsAtOnce([&](int t) { return t < kOnA ? &a : &b; }, DataChannel::Access::Update, kTiles, round);
     for (int n = 0; n < kTiles; ++n) {
       DataChannel::TileReadOnly ro(&original, n), ra(&a, n), rb(&b, n);
       ASSERT_NE(ra.tile(), ro.tile());
@@ -130,12 +152,12 @@ TEST(TileCursorThreads, WritersOfSharedTilesKeepEveryWriteAndTheOtherHolders)
       for (int i = 0; i < 4096; ++i) {
         const int row = i / 64;
         const int t = row - 1;
-        ASSERT_EQ(ro.data()[i], originalByte(n, i)) << "round " << round << " tile " << n << " element " << i;
+        ASSERT_EQ(ro.data()[i], patternByte(n, i)) << "round " << round << " tile " << n << " element " << i;
         const bool onA = t >= 0 && t < kOnA;
         const bool onB = t >= kOnA && t < kThreads;
-        ASSERT_EQ(ra.data()[i], onA ? written(t, round) : originalByte(n, i))
+        ASSERT_EQ(ra.data()[i], onA ? writtenByte(t, round) : patternByte(n, i))
           << "round " << round << " tile " << n << " element " << i;
-        ASSERT_EQ(rb.data()[i], onB ? written(t, round) : originalByte(n, i))
+        ASSERT_EQ(rb.data()[i], onB ? writtenByte(t, round) : patternByte(n, i))
           << "round " << round << " tile " << n << " element " << i;
       }
     }
@@ -150,45 +172,24 @@ TEST(TileCursorThreads, WritersOfSharedTilesKeepEveryWriteAndTheOtherHolders)
 TEST(TileCursorThreads, OverwritersOfASharedSlotAllWriteTheTileItFinallyHolds)
 {
   constexpr int kTiles = 3;
-  auto written = [](int t, int round) { return std::uint8_t(0x80 + t * 13 + round); };
   for (const bool fromData : {false, true}) {
     SCOPED_TRACE(fromData ? "tiles shared with a copy" : "the pool's zero tile");
     DataChannel original(QSize(kTiles * 64, 64), -1);
     if (fromData)
-      for (int n = 0; n < kTiles; ++n) {
-        DataChannel::TileReadWrite w(&original, n);
-        for (int i = 0; i < 4096; ++i)
-          w.data()[i] = std::uint8_t(i * 7 + n * 31 + 3);
-      }
+      fillWithPattern(original);
     for (int round = 0; round < 100; ++round) {
       DataChannel target(original);
-      std::atomic<int> ready{0};
-      std::vector<std::thread> threads;
-      for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-          ready.fetch_add(1);
-          while (ready.load() < kThreads) {
-          }
-          DataChannel::TileReadWrite w(&target, -1, DataChannel::QuickTest, DataChannel::Access::Overwrite);
-          for (int k = 0; k < kTiles; ++k) {
-            w.switchTo(t % 2 ? kTiles - 1 - k : k);
-            // Rows of its own, none that the quick test reads.
-            std::memset(w.data() + 64 * (1 + t), written(t, round), 64);
-          }
-          w.finish();
-        });
-      for (auto& th : threads)
-        th.join();
+      writeOwnRowsAtOnce([&](int) { return &target; }, DataChannel::Access::Overwrite, kTiles, round);
       for (int n = 0; n < kTiles; ++n) {
         const DataChannel::TileReadOnly ro(&original, n), rt(&target, n);
         ASSERT_NE(rt.tile(), ro.tile());
         ASSERT_EQ(rt.tile()->references(), 1);
         for (int t = 0; t < kThreads; ++t)
           for (int i = 0; i < 64; ++i)
-            ASSERT_EQ(rt.data()[64 * (1 + t) + i], written(t, round))
+            ASSERT_EQ(rt.data()[64 * (1 + t) + i], writtenByte(t, round))
               << "round " << round << " tile " << n << " writer " << t;
         for (int i = 0; i < 4096; ++i)
-          ASSERT_EQ(ro.data()[i], fromData ? std::uint8_t(i * 7 + n * 31 + 3) : 0)
+          ASSERT_EQ(ro.data()[i], fromData ? patternByte(n, i) : 0)
             << "round " << round << " tile " << n << " element " << i;
       }
     }
