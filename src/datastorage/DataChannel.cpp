@@ -815,14 +815,10 @@ void DataChannel::TileReadWrite::detach()
   Tile* copy = nullptr; // not yet published: no reference, no pin
   TileRef source;
   for (;;) {
-    ch.lockSlots();
-    if (unsigned(tNum_) >= unsigned(ch.slots_.size())) {
-      // Resized while the copy was made: the tile is gone with the slot.
-      ch.unlockSlots();
-      tNum_ = -1;
+    TileRef* const held = lockSlot();
+    if (!held)
       break;
-    }
-    TileRef& slot = ch.slots_[std::size_t(tNum_)];
+    TileRef& slot = *held;
     if (copy && slot.get() == source.get()) {
       slot = TileRef(copy);
       copy->lock(1);
@@ -870,13 +866,10 @@ void DataChannel::TileReadWrite::overwrite()
   freshBefore_ = false;
   TileRef old;
   for (;;) {
-    ch.lockSlots();
-    if (unsigned(tNum_) >= unsigned(ch.slots_.size())) {
-      ch.unlockSlots();
-      tNum_ = -1;
+    TileRef* const held = lockSlot();
+    if (!held)
       break;
-    }
-    TileRef& slot = ch.slots_[std::size_t(tNum_)];
+    TileRef& slot = *held;
     if (slot->references() == 1) {
       slot->lock(1);
     } else if (fresh) {
@@ -897,6 +890,18 @@ void DataChannel::TileReadWrite::overwrite()
   old.reset();
   if (fresh)
     TileRef(fresh).reset();
+}
+
+DataChannel::TileRef* DataChannel::TileReadWrite::lockSlot()
+{
+  DataChannel& ch = *channel_;
+  ch.lockSlots();
+  if (unsigned(tNum_) < unsigned(ch.slots_.size()))
+    return &ch.slots_[std::size_t(tNum_)];
+  // Resized while a new tile was made: the tile is gone with the slot.
+  ch.unlockSlots();
+  tNum_ = -1;
+  return nullptr;
 }
 
 void DataChannel::TileReadWrite::take(TileRef& slot)

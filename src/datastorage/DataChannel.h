@@ -482,6 +482,9 @@ private:
   void detach();
   // detach for a tile the writer fills whole.
   void overwrite();
+  // Takes the slot lock and returns the cursor's slot; null, with the lock
+  // let go and the cursor on no tile, where the channel has no such slot.
+  TileRef* lockSlot();
   // The slot's tile (pinned for writing) as the cursor's, marked as data;
   // lets go of the slot lock.
   void take(TileRef& slot);
