@@ -37,8 +37,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1 ignore_noninstrumented_modules=1 suppressions=$here/tools/tsan.supp}"
 cd "$here/$dir"
-# Window tests need an X server; xvfb-run gives them one that nobody sees.
-if command -v xvfb-run >/dev/null 2>&1 && [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j "$(nproc)" "$@"
-fi
+# Each window test starts an X server of its own (Xvfb) that nobody sees,
+# whether or not this session has a display.
+command -v Xvfb >/dev/null 2>&1 || echo "Xvfb is not installed: the window tests skip"
 exec ctest --output-on-failure -j "$(nproc)" "$@"

@@ -35,6 +35,9 @@ else()
   set(HALVANE_TEST_TIMEOUT_SCALED ${HALVANE_TEST_TIMEOUT})
 endif()
 
+# The screen of a window test's own X server.
+set(HALVANE_TEST_SCREEN 1920x1080)
+
 # halvane_test_timeout(<seconds>): a bound scaled like the default one.
 function(halvane_test_timeout seconds out)
   if(HALVANE_SANITIZE)
@@ -57,14 +60,20 @@ function(halvane_default_timeouts)
   endforeach()
 endfunction()
 
-# halvane_test(<subsystem> LIBS lib... [ENV var=value...] [TIMEOUT seconds]
-#              [SLOW case seconds...])
+# halvane_test(<subsystem> LIBS lib... [OWN_DISPLAY] [ENV var=value...]
+#              [TIMEOUT seconds] [SLOW case seconds...])
 # One GoogleTest executable per subsystem folder of tests/, every test case
-# registered with CTest. ENV takes one "NAME=value" for the whole executable;
+# registered with CTest. OWN_DISPLAY: each case has an X server of its own
+# (HALVANE_TEST_DISPLAY, started by the test main; the process's own Qt stays
+# offscreen unless ENV gives HALVANE_TEST_KEEP_DISPLAY=1), so window cases
+# run side by side. ENV takes "NAME=value" entries for the whole executable;
 # TIMEOUT (unscaled seconds) replaces the default bound of its cases, SLOW
 # that of the named cases (say beside it why each needs it).
 function(halvane_test name)
-  cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "LIBS;ENV;DIRS;SLOW" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY;SERIAL" "TIMEOUT" "LIBS;ENV;DIRS;SLOW" ${ARGN})
+  if(ARG_SERIAL)
+    message(FATAL_ERROR "halvane_test(${name}): SERIAL is gone; a window test takes OWN_DISPLAY and runs beside the others")
+  endif()
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(d ${ARG_DIRS})
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
@@ -99,29 +108,29 @@ function(halvane_test name)
   if(ARG_TIMEOUT)
     halvane_test_timeout(${ARG_TIMEOUT} timeout)
   endif()
-  set(props TIMEOUT ${timeout})
-  if(ARG_ENV)
-    list(APPEND props ENVIRONMENT "${ARG_ENV}")
-  endif()
-  # SERIAL: the test runs with nothing beside it (it drives a real window
-  # with key presses and measures nothing, but a loaded machine and other
-  # windows make it slow and unsure).
-  if(ARG_SERIAL)
-    list(APPEND props RUN_SERIAL TRUE)
-  endif()
-  set(props PROPERTIES ${props})
   # Listing the tests runs the executable's static set-up, which under the
   # sanitizers on a loaded machine takes longer than CMake's 5 s default.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    ${props}
+    PROPERTIES TIMEOUT ${timeout}
   )
-  # The cases are known only when CTest lists them: their own bounds go in
-  # a script CTest reads after the listing's.
+  # The cases are known only when CTest lists them: their own bounds and
+  # the environment go in a script CTest reads after the listing's (the
+  # listing's properties are one flat list, where a second "NAME=value"
+  # would be read as a property's name).
+  set(env ${ARG_ENV})
+  if(ARG_OWN_DISPLAY)
+    list(APPEND env HALVANE_TEST_DISPLAY=${HALVANE_TEST_SCREEN})
+  endif()
+  set(script "")
+  if(env)
+    string(APPEND script "foreach(t IN LISTS ${target}_TESTS)\n"
+                         "  set_tests_properties(\"\${t}\" PROPERTIES ENVIRONMENT [==[${env}]==])\n"
+                         "endforeach()\n")
+  endif()
   if(ARG_SLOW)
-    set(script "")
     list(LENGTH ARG_SLOW count)
     math(EXPR last "${count} - 1")
     foreach(i RANGE 0 ${last} 2)
@@ -131,7 +140,9 @@ function(halvane_test name)
       halvane_test_timeout(${seconds} seconds)
       string(APPEND script "set_tests_properties([==[${case}]==] PROPERTIES TIMEOUT ${seconds})\n")
     endforeach()
-    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_timeouts.cmake)
+  endif()
+  if(script)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
     file(WRITE ${file} "${script}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
   endif()

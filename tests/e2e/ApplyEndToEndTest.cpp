@@ -434,83 +434,34 @@ std::string describe(const Tally& t, const HostImageData& before, const HostImag
   return s.str();
 }
 
-// A virtual X server of the test's own: it picks a free display number
-// itself (-displayfd writes it once the server accepts connections), so no
-// lock-file guess can meet another server, and it is waited for when the
-// test ends, so no server of this run outlives it.
-class OwnDisplay
-{
-public:
-  ~OwnDisplay()
-  {
-    if (m_server.state() == QProcess::NotRunning)
-      return;
-    m_server.terminate();
-    if (!m_server.waitForFinished(15000)) {
-      m_server.kill();
-      m_server.waitForFinished(15000);
-    }
-  }
-
-  bool start(std::string& error)
-  {
-    m_server.setProgram(QStringLiteral("Xvfb"));
-    m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
-    m_server.setStandardErrorFile(QProcess::nullDevice());
-    m_server.start(QIODevice::ReadOnly);
-    if (!m_server.waitForStarted(15000)) {
-      error = "Xvfb did not start (is it installed?)";
-      return false;
-    }
-    QByteArray number;
-    const QDeadlineTimer deadline(60000);
-    while (!number.contains('\n')) {
-      if (m_server.state() == QProcess::NotRunning || deadline.hasExpired()) {
-        error = "Xvfb gave no display number";
-        return false;
-      }
-      m_server.waitForReadyRead(100);
-      number += m_server.readAllStandardOutput();
-    }
-    m_name = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-    return true;
-  }
-
-  QString name() const { return m_name; }
-
-private:
-  QProcess m_server;
-  QString m_name;
-};
-
 bool displayUsable()
 {
   return xdotool({QStringLiteral("getdisplaygeometry")}).exitCode == 0;
 }
 
-// A display of the test's own: window tests beside it on a shared display
-// would take the keyboard focus between the focus request and the key
-// press. The variables are the test process's own, so xdotool and the host
-// (and through it the worker) inherit them.
-void useOwnDisplay(OwnDisplay& display)
+// The test main gives each case a display of its own: window tests beside
+// it on a shared display would take the keyboard focus between the focus
+// request and the key press. The variables are the test process's own, so
+// xdotool and the host (and through it the worker) inherit them.
+class OnOwnDisplay : public testing::Test
 {
-  std::string error;
-  ASSERT_TRUE(display.start(error)) << error;
-  qputenv("DISPLAY", display.name().toLatin1());
-  qunsetenv("XAUTHORITY");
-  ASSERT_TRUE(displayUsable()) << "no X display can be opened at " << qgetenv("DISPLAY").constData()
-                               << " (is xdotool installed?)";
-}
+protected:
+  void SetUp() override
+  {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+      GTEST_SKIP() << "needs an X server (Xvfb)";
+    ASSERT_TRUE(displayUsable()) << "no X display can be opened at " << qgetenv("DISPLAY").constData()
+                                 << " (is xdotool installed?)";
+  }
+};
 
 } // namespace
 
-TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
-{
-  OwnDisplay display;
-  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
+using ApplyEndToEnd = OnOwnDisplay;
+using HostLostEndToEnd = OnOwnDisplay;
 
+TEST_F(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
+{
   const QString tag = QString::number(QCoreApplication::applicationPid());
   std::vector<char> footprint;
   int lit = 0;
@@ -557,10 +508,8 @@ TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
 // within a few seconds, closes its window, sends nothing more and ends with
 // the lost host's exit code. The test adopts the orphan (a subreaper), so it
 // reads the worker's exit status itself.
-TEST(HostLostEndToEnd, AWorkerWhoseHostIsKilledUnderItsWindowEndsWithTheLostHostsCode)
+TEST_F(HostLostEndToEnd, AWorkerWhoseHostIsKilledUnderItsWindowEndsWithTheLostHostsCode)
 {
-  OwnDisplay display;
-  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
   ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   struct Unadopt
   {

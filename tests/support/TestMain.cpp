@@ -1,6 +1,9 @@
 // The main of every test executable: points HOME and the XDG folders at a
 // scratch folder of the build tree before anything reads them, so tests never
-// touch the user's real settings, and keeps Qt off any real display.
+// touch the user's real settings, and keeps Qt off any real display: window
+// tests get an X server of their own (support/OwnDisplay.h).
+
+#include "support/OwnDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -26,11 +30,22 @@ int main(int argc, char** argv)
   }
   QFile::setPermissions(scratch + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ::setenv("HALVANE_TEST_SCRATCH", QFile::encodeName(scratch).constData(), 1);
-  // Widget tests draw offscreen; OpenGL tests that need a real X server set
-  // HALVANE_TEST_KEEP_DISPLAY.
-  if (!std::getenv("HALVANE_TEST_KEEP_DISPLAY"))
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Listing the cases needs no server; a death test's child keeps the
+  // display its parent chose, from the environment it inherits.
+  bool deathTestChild = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+      ::unsetenv("HALVANE_TEST_DISPLAY");
+    deathTestChild = deathTestChild || std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0;
+  }
+  // Stopped at any exit, also one from inside a test.
+  static HalvaneTest::OwnDisplay display;
+  const int cannotRun = deathTestChild ? -1 : HalvaneTest::prepareDisplay(display);
+  if (cannotRun >= 0)
+    return cannotRun;
 
   testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  display.stop();
+  return result;
 }

@@ -1,0 +1,331 @@
+#include "support/OwnDisplay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace HalvaneTest {
+
+namespace {
+
+// Generous: a loaded machine starts a server in a fraction of a second, and
+// a limit only decides when a broken start is reported.
+constexpr auto kStartLimit = std::chrono::seconds(60);
+constexpr auto kStopLimit = std::chrono::seconds(10);
+
+std::string findProgram(const char* name)
+{
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path && *path ? path : "/usr/local/bin:/usr/bin:/bin");
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const std::string candidate = (folder.empty() ? std::string(".") : folder) + '/' + name;
+    if (::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return {};
+}
+
+// What a child wrote to its log (an unlinked file), for a failure message.
+std::string logText(std::FILE* log)
+{
+  std::string text;
+  std::rewind(log);
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, log)) > 0)
+    text.append(buffer, n);
+  return text;
+}
+
+// Starts `path` with its output in `log`, its input empty, and `keepFd`
+// (when not -1) left open across the exec. The child is sent SIGTERM when
+// the calling thread ends, whether the process exits or is killed: the
+// servers end cleanly on SIGTERM, removing their lock files and sockets.
+pid_t spawn(const std::string& path, const std::vector<std::string>& args, const std::vector<std::string>& env,
+            std::FILE* log, int keepFd)
+{
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : env)
+    envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int out = ::fileno(log);
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only async-signal-safe calls from here to the exec.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+      ::_exit(126);
+    ::dup2(nothing, 0);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    if (keepFd >= 0)
+      ::fcntl(keepFd, F_SETFD, 0);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  if (nothing >= 0)
+    ::close(nothing);
+  return pid;
+}
+
+std::vector<std::string> currentEnvironment()
+{
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    env.emplace_back(*e);
+  return env;
+}
+
+// Whether the child has ended (and is reaped, or was reaped by another).
+bool ended(pid_t pid)
+{
+  int status = 0;
+  const pid_t r = ::waitpid(pid, &status, WNOHANG);
+  return r == pid || (r < 0 && errno == ECHILD);
+}
+
+// Ends a child with SIGTERM, or with SIGKILL when it takes too long; true
+// when SIGKILL was needed.
+bool endChild(pid_t pid)
+{
+  ::kill(pid, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + kStopLimit;
+  while (!ended(pid)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+std::string lockPath(int number) { return "/tmp/.X" + std::to_string(number) + "-lock"; }
+std::string socketPath(int number) { return "/tmp/.X11-unix/X" + std::to_string(number); }
+
+// The pid a server's lock file names, or -1.
+long lockOwner(int number)
+{
+  std::ifstream lock(lockPath(number));
+  long pid = -1;
+  lock >> pid;
+  return lock ? pid : -1;
+}
+
+} // namespace
+
+OwnDisplay::~OwnDisplay() { stop(); }
+
+OwnDisplay::Start OwnDisplay::start(const std::string& screen, const std::string& windowManager,
+                                    std::string& message)
+{
+  m_owner = ::getpid();
+  const Start server = startServer(screen, message);
+  if (server != Start::Running || windowManager.empty())
+    return server;
+  const Start manager = startManager(windowManager, message);
+  if (manager != Start::Running)
+    stop();
+  return manager;
+}
+
+OwnDisplay::Start OwnDisplay::startServer(const std::string& screen, std::string& message)
+{
+  if (!std::regex_match(screen, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))) {
+    message = "the screen \"" + screen + "\" is not WIDTHxHEIGHT";
+    return Start::Failed;
+  }
+  const std::string path = findProgram("Xvfb");
+  if (path.empty()) {
+    message = "Xvfb is not installed (tools/install-deps.sh)";
+    return Start::Missing;
+  }
+  // Xvfb picks a free display number itself and writes it on the descriptor
+  // once it accepts connections: no guess from lock files can meet another
+  // server started at the same moment.
+  int ready[2];
+  if (::pipe2(ready, O_CLOEXEC) != 0) {
+    message = std::string("no pipe for Xvfb: ") + std::strerror(errno);
+    return Start::Failed;
+  }
+  std::FILE* log = std::tmpfile();
+  if (!log) {
+    ::close(ready[0]);
+    ::close(ready[1]);
+    message = std::string("no log file for Xvfb: ") + std::strerror(errno);
+    return Start::Failed;
+  }
+  m_server = spawn(path, {"-displayfd", std::to_string(ready[1]), "-screen", "0", screen + "x24", "-nolisten", "tcp"},
+                   currentEnvironment(), log, ready[1]);
+  ::close(ready[1]);
+  std::string number;
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  while (m_server > 0 && number.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd p = {ready[0], POLLIN, 0};
+    const int r = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
+    if (r < 0 && errno == EINTR)
+      continue;
+    char buffer[32];
+    const ssize_t n = r > 0 ? ::read(ready[0], buffer, sizeof buffer) : 0;
+    if (n <= 0)
+      break;
+    number.append(buffer, size_t(n));
+  }
+  ::close(ready[0]);
+  if (number.find('\n') == std::string::npos) {
+    message = "Xvfb gave no display number within " + std::to_string(kStartLimit.count()) + " s";
+    if (m_server > 0)
+      endChild(m_server);
+    m_server = -1;
+    message += ":\n" + logText(log);
+    std::fclose(log);
+    return Start::Failed;
+  }
+  std::fclose(log);
+  m_number = std::atoi(number.c_str());
+  return Start::Running;
+}
+
+OwnDisplay::Start OwnDisplay::startManager(const std::string& windowManager, std::string& message)
+{
+  if (windowManager != "openbox") {
+    message = "no window manager \"" + windowManager + "\" is known (openbox is)";
+    return Start::Failed;
+  }
+  const std::string path = findProgram("openbox");
+  if (path.empty()) {
+    message = "openbox is not installed (tools/install-deps.sh)";
+    return Start::Missing;
+  }
+  // The manager's files go to a folder of its own, not the user's.
+  const char* scratch = std::getenv("HALVANE_TEST_SCRATCH");
+  std::string pattern = std::string(scratch && *scratch ? scratch : "/tmp") + "/openbox-XXXXXX";
+  if (!::mkdtemp(pattern.data())) {
+    message = "no folder for openbox: " + std::string(std::strerror(errno));
+    return Start::Failed;
+  }
+  m_managerHome = pattern;
+  const char* replaced[] = {"HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "DISPLAY=", "XAUTHORITY="};
+  std::vector<std::string> env;
+  for (const std::string& e : currentEnvironment())
+    if (std::none_of(std::begin(replaced), std::end(replaced), [&](const char* r) { return e.rfind(r, 0) == 0; }))
+      env.push_back(e);
+  for (int i = 0; i < 4; ++i)
+    env.push_back(replaced[i] + m_managerHome);
+  env.push_back("DISPLAY=" + name());
+  std::FILE* log = std::tmpfile();
+  if (!log) {
+    message = std::string("no log file for openbox: ") + std::strerror(errno);
+    return Start::Failed;
+  }
+  // openbox runs its start-up command once it manages the screen.
+  const std::string managing = m_managerHome + "/managing";
+  m_manager = spawn(path, {"--sm-disable", "--startup", "touch '" + managing + "'"}, env, log, -1);
+  const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+  struct stat st;
+  while (::stat(managing.c_str(), &st) != 0) {
+    if (m_manager <= 0 || ended(m_manager) || std::chrono::steady_clock::now() > deadline) {
+      message = "openbox did not start:\n" + logText(log);
+      if (m_manager > 0 && !ended(m_manager))
+        endChild(m_manager);
+      m_manager = -1;
+      std::fclose(log);
+      return Start::Failed;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::fclose(log);
+  return Start::Running;
+}
+
+void OwnDisplay::stop()
+{
+  // A forked child that exits through here must leave its parent's servers alone.
+  if (::getpid() != m_owner)
+    return;
+  if (m_manager > 0)
+    endChild(m_manager);
+  m_manager = -1;
+  if (!m_managerHome.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_managerHome, ignored);
+    m_managerHome.clear();
+  }
+  if (m_server > 0 && endChild(m_server)) {
+    // Killed, it removed nothing: its lock file and socket go unless another
+    // server has taken the number since.
+    if (lockOwner(m_number) == long(m_server)) {
+      ::unlink(socketPath(m_number).c_str());
+      ::unlink(lockPath(m_number).c_str());
+    }
+  }
+  m_server = -1;
+  m_number = -1;
+}
+
+int prepareDisplay(OwnDisplay& display)
+{
+  const char* screen = std::getenv("HALVANE_TEST_DISPLAY");
+  if (screen && *screen) {
+    const char* manager = std::getenv("HALVANE_TEST_WINDOW_MANAGER");
+    const bool managed = manager && *manager;
+    std::string message;
+    switch (display.start(screen, managed ? manager : "", message)) {
+    case OwnDisplay::Start::Running:
+      ::setenv("DISPLAY", display.name().c_str(), 1);
+      // The server has no access control of its own for an inherited
+      // authority file to match, and Qt goes to the X server.
+      ::unsetenv("XAUTHORITY");
+      ::unsetenv("WAYLAND_DISPLAY");
+      ::unsetenv("QT_QPA_PLATFORM");
+      break;
+    case OwnDisplay::Start::Missing:
+      std::printf("%s: the window cases skip\n", message.c_str());
+      std::fflush(stdout);
+      ::unsetenv("DISPLAY");
+      ::unsetenv("WAYLAND_DISPLAY");
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      return managed ? 77 : -1;
+    case OwnDisplay::Start::Failed:
+      std::fprintf(stderr, "no display of the test's own: %s\n", message.c_str());
+      return 1;
+    }
+  }
+  // Widget tests draw offscreen, also where the display is for the
+  // programs they start; window tests set HALVANE_TEST_KEEP_DISPLAY.
+  if (!std::getenv("HALVANE_TEST_KEEP_DISPLAY"))
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  return -1;
+}
+
+} // namespace HalvaneTest
