@@ -2,9 +2,10 @@
 // A virtual X server (Xvfb) of one test process, with a window manager on it
 // when asked, so that window tests run side by side without sharing a
 // screen, a pointer or the keyboard focus. The servers end with the process
-// whatever way it ends: at a normal exit they are stopped and waited for, and
-// they are told by the kernel when the process dies (a CTest time-out kills
-// it), so no server, lock file or socket outlives the test.
+// whatever way it ends: a keeper process outside the test's tree of
+// processes runs them and ends them when the test process has gone (a CTest
+// time-out kills the test with every descendant at once), and a normal exit
+// waits for that, so no server, socket or folder of theirs outlives the test.
 
 #include <sys/types.h>
 
@@ -29,9 +30,9 @@ public:
 
   // Starts Xvfb with one screen of `screen` ("WIDTHxHEIGHT", 24 bits deep),
   // then `windowManager` on it unless empty (only "openbox" is known). Call
-  // it on the main thread: the servers are told of the end of the thread
-  // that started them. On failure `message` says why. The process's own
-  // environment is left as it is; clients are given DISPLAY=name().
+  // it before the process starts a thread: the keeper is a fork of it. On
+  // failure `message` says why. The process's own environment is left as it
+  // is; clients are given DISPLAY=name().
   Start start(const std::string& screen, const std::string& windowManager, std::string& message);
   // Ends the window manager, then the server, and waits for both.
   void stop();
@@ -41,16 +42,17 @@ public:
   int number() const { return m_number; }
   pid_t serverPid() const { return m_server; }
   pid_t managerPid() const { return m_manager; }
+  // The process that runs the servers and ends them when this one ends.
+  pid_t keeperPid() const { return m_keeper; }
 
 private:
-  Start startServer(const std::string& screen, std::string& message);
-  Start startManager(const std::string& windowManager, std::string& message);
-
   pid_t m_owner = -1;
+  int m_status = -1; // the keeper's reports; at its end, closed
+  int m_life = -1;   // closed when this process ends, which tells the keeper
+  int m_number = -1;
   pid_t m_server = -1;
   pid_t m_manager = -1;
-  int m_number = -1;
-  std::string m_managerHome;
+  pid_t m_keeper = -1;
 };
 
 // What the test main does before the tests run: with HALVANE_TEST_DISPLAY
