@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPointer>
@@ -148,12 +149,15 @@ bool pointAt(QWidget* widget, const QPoint& at, const std::function<bool()>& con
 
 // A menu grabs the pointer while it is open: what it has taken shows as its
 // active item, and it takes none until the pointer has moved some way since
-// it opened.
+// it opened. A move made before the grab holds goes to the window below, so
+// the pointer moves again until the item is taken, which on a loaded
+// machine can take several tries.
 bool pointAtItem(QMenu* menu, QAction* action)
 {
   const QRect rect = menu->actionGeometry(action);
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    QTest::mouseMove(menu, rect.topLeft() + QPoint(2 + attempt, rect.height() / 2));
+  const QDeadlineTimer deadline(20000);
+  for (int attempt = 0; !deadline.hasExpired(); ++attempt) {
+    QTest::mouseMove(menu, rect.topLeft() + QPoint(2 + attempt % 5, rect.height() / 2));
     QTest::mouseMove(menu, rect.center());
     if (waitUntil([&] { return menu->activeAction() == action; }, 1000))
       return true;
