@@ -643,9 +643,15 @@ void SettingsStore::setValue(const QString& key, const QVariant& value)
   if (k.isEmpty())
     return;
   m_unsaved = true;
-  m_removed.remove(k);
-  m_added.insert(k, value);
   m_values.insert(k, value);
+  m_removed.remove(k);
+  // A key set to what the file held is no change of ours: it must not undo
+  // what another process saved meanwhile, nor make a save write.
+  const auto read = m_read.constFind(k);
+  if (read != m_read.constEnd() && SettingsText::valueBytes(read.value()) == SettingsText::valueBytes(value))
+    m_added.remove(k);
+  else
+    m_added.insert(k, value);
 }
 
 QVariant SettingsStore::value(const QString& key, const QVariant& defaultValue) const

@@ -572,6 +572,13 @@ bool writeWhole(QIODevice& device, const QByteArray& bytes)
   return file->flush() && file->handle() >= 0 && SaveFile::checkWritten(file->handle(), bytes) == 0;
 }
 
+QByteArray valueBytes(const QVariant& value)
+{
+  QByteArray bytes;
+  writeValue(value, bytes);
+  return bytes;
+}
+
 QByteArray write(const QSettings::SettingsMap& values)
 {
   // Sections in name order, each one's keys in name order: what Qt writes
