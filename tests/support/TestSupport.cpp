@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace HalvaneTest {
@@ -98,6 +99,16 @@ void expectPassesInEmptyHome(const QStringList& environmentChanges, int timeoutM
   EXPECT_EQ(r.exitCode, 0) << r.standardOutput.constData() << r.standardError.constData();
   EXPECT_TRUE(r.standardOutput.contains("[  PASSED  ] 1 test"))
       << r.standardOutput.constData() << r.standardError.constData();
+}
+
+qint64 goneProcessId()
+{
+  const pid_t pid = fork();
+  if (pid == 0)
+    _exit(0);
+  if (pid < 0 || waitpid(pid, nullptr, 0) != pid)
+    return -1;
+  return pid;
 }
 
 QByteArray readFile(const QString& path)

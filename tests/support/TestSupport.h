@@ -56,6 +56,10 @@ void expectPassesInEmptyHome(const QStringList& environmentChanges = {}, int tim
 
 QByteArray readFile(const QString& path);
 
+// The id of a process that has ended and been reaped (a child of this one),
+// for names that only a gone process may leave; -1 when none could be made.
+qint64 goneProcessId();
+
 // build/test-output/<sub>, created when missing and kept after the run: files
 // the tests leave for a person to look at (rendered images).
 QString outputDir(const QString& sub);

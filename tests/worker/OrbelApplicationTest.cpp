@@ -1102,11 +1102,8 @@ TEST_F(ApplicationTest, TheAdministratorsFilesApplyAndAreNeverWritten)
 // name like them stays.
 TEST_F(ApplicationTest, LeftoversOfAKilledSaveGoAtTheNextStart)
 {
-  const pid_t gone = fork();
-  if (gone == 0)
-    _exit(0);
+  const qint64 gone = HalvaneTest::goneProcessId();
   ASSERT_GT(gone, 0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
   const QString folder = m_scratch->file(QStringLiteral("user-config/ORBEL"));
   const QString pid = QString::number(gone);
   const QStringList ours = {"Halvane.conf.previous-" + pid + "-1", "Halvane.conf.check-" + pid + "-2",

@@ -230,6 +230,34 @@ std::string heard()
   return line;
 }
 
+// Starts the child, waits for its "ready", lets it run for a random time
+// of up to `windowMicroseconds` and kills it. Empty when it was killed
+// while it ran, else what went wrong.
+std::string runAndKill(const QByteArray& mode, int windowMicroseconds, std::mt19937& random)
+{
+  int out = -1;
+  const pid_t pid = startChild(currentTest(), mode, nullptr, &out);
+  if (pid <= 0)
+    return "the child did not start";
+  // The test framework's own lines come first.
+  std::string said;
+  char c = 0;
+  while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
+    said += c;
+  if (said.find("ready\n") == std::string::npos) {
+    waitpid(pid, nullptr, 0);
+    close(out);
+    return "the child never got ready: " + said;
+  }
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(std::uniform_int_distribution<int>(0, windowMicroseconds)(random)));
+  kill(pid, SIGKILL);
+  int status = 0;
+  const bool reaped = waitpid(pid, &status, 0) == pid;
+  close(out);
+  return reaped && WIFSIGNALED(status) ? std::string() : "the child ended by itself";
+}
+
 // The file holds the user's group whole and reads without damage.
 void expectWhole(const QString& fileName, const QByteArray& users)
 {
@@ -347,22 +375,7 @@ TEST(SettingsSaveProcess, AKillDuringASaveLeavesAWholeFile)
     const QString folder = n % 2 ? tight : roomy;
     const QString fileName = folder + QStringLiteral("/Halvane.conf");
     SCOPED_TRACE("kill " + std::to_string(n) + " in " + folder.toStdString());
-    int out = -1;
-    const pid_t pid = startChild(currentTest(), QFile::encodeName(fileName), nullptr, &out);
-    ASSERT_GT(pid, 0);
-    // The test framework's own lines come first.
-    std::string said;
-    char c = 0;
-    while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
-      said += c;
-    ASSERT_NE(said.find("ready\n"), std::string::npos) << said;
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, windowMicroseconds)(random)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(out);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    ASSERT_EQ(runAndKill(QFile::encodeName(fileName), windowMicroseconds, random), "");
     EXPECT_TRUE(lockIsFree(folder)) << "a killed save still holds the folder's lock";
     expectWhole(fileName, users);
     const QByteArray now = HalvaneTest::readFile(fileName);
@@ -500,20 +513,7 @@ TEST(SettingsSaveProcess, AKillWhileKeepingADamagedCopyLeavesNoShortCopy)
   int copiesSeen = 0;
   for (int n = 0; n < 60; ++n) {
     SCOPED_TRACE("kill " + std::to_string(n));
-    int out = -1;
-    const pid_t pid = startChild(currentTest(), QFile::encodeName(fileName), nullptr, &out);
-    ASSERT_GT(pid, 0);
-    std::string said;
-    char c = 0;
-    while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
-      said += c;
-    ASSERT_NE(said.find("ready\n"), std::string::npos) << said;
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(out);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    ASSERT_EQ(runAndKill(QFile::encodeName(fileName), 150000, random), "");
     const QStringList copies =
         QDir(dir.path()).entryList(QStringList{QStringLiteral("Halvane.conf.damaged*")}, QDir::Files | QDir::Hidden);
     copiesSeen = std::max(copiesSeen, int(copies.size()));

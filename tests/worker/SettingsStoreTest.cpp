@@ -432,11 +432,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, UnwritableFile, ::testing::ValuesIn(kUnwritableRo
 // of ours left there goes at the next start, as it does beside the link.
 TEST(SettingsStoreLeftovers, GoBesideTheLinkAndBesideItsTarget)
 {
-  const pid_t gone = fork();
-  if (gone == 0)
-    _exit(0);
+  const qint64 gone = HalvaneTest::goneProcessId();
   ASSERT_GT(gone, 0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
   ScratchDir dir;
   const QString link = dir.file(QStringLiteral("config/Halvane.conf"));
   const QString target = dir.file(QStringLiteral("dotfiles/halvane.ini"));
