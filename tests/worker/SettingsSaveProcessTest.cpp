@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -258,6 +259,25 @@ std::string runAndKill(const QByteArray& mode, int windowMicroseconds, std::mt19
   return reaped && WIFSIGNALED(status) ? std::string() : "the child ended by itself";
 }
 
+// A worker of the two-worker cases: opens the user's store, says so, and
+// when the parent says "go" does its work and ends.
+[[noreturn]] void workAfterGo(const std::function<void(SettingsStore&)>& work)
+{
+  SettingsStore store(makerName(), productName());
+  tell("read\n");
+  if (heard() != "go")
+    _exit(3);
+  work(store);
+  _exit(0);
+}
+
+// Both workers have read the file.
+bool bothRead(Child& first, Child& second)
+{
+  return first.started() && second.started() && first.waitFor("read\n").find("read\n") != std::string::npos &&
+         second.waitFor("read\n").find("read\n") != std::string::npos;
+}
+
 // The file holds the user's group whole and reads without damage.
 void expectWhole(const QString& fileName, const QByteArray& users)
 {
@@ -411,23 +431,18 @@ TEST(SettingsSaveProcess, TwoWorkersKeepEachOthersKeys)
 {
   const QByteArray child = qgetenv(kChild);
   if (!child.isEmpty()) {
-    SettingsStore store(makerName(), productName());
-    tell("read\n");
-    if (heard() != "go")
-      _exit(3);
-    store.setValue(QStringLiteral("%1/own").arg(QLatin1String(child)), QLatin1String(child));
-    store.setValue(QStringLiteral("LastSaved"), QLatin1String(child));
-    tell(store.save() ? "saved\n" : "failed\n");
-    _exit(0);
+    workAfterGo([&](SettingsStore& store) {
+      store.setValue(QStringLiteral("%1/own").arg(QLatin1String(child)), QLatin1String(child));
+      store.setValue(QStringLiteral("LastSaved"), QLatin1String(child));
+      tell(store.save() ? "saved\n" : "failed\n");
+    });
   }
   if (!HalvaneTest::inEmptyHome())
     return HalvaneTest::expectPassesInEmptyHome();
   const QString fileName = SettingsStore::userFileName(makerName(), productName());
   ASSERT_FALSE(QFileInfo::exists(QFileInfo(fileName).path()));
   Child first(currentTest(), "First"), second(currentTest(), "Second");
-  ASSERT_TRUE(first.started() && second.started());
-  ASSERT_NE(first.waitFor("read\n").find("read\n"), std::string::npos);
-  ASSERT_NE(second.waitFor("read\n").find("read\n"), std::string::npos);
+  ASSERT_TRUE(bothRead(first, second));
   second.say("go\n");
   EXPECT_NE(second.waitFor("saved\n").find("saved\n"), std::string::npos);
   first.say("go\n");
@@ -446,25 +461,20 @@ TEST(SettingsSaveProcess, TwoWorkersSavingAtOnceLoseNoKey)
   const int kSaves = 60;
   const QByteArray child = qgetenv(kChild);
   if (!child.isEmpty()) {
-    SettingsStore store(makerName(), productName());
-    tell("read\n");
-    if (heard() != "go")
-      _exit(3);
-    for (int i = 0; i < kSaves; ++i) {
-      store.setValue(QStringLiteral("%1/key%2").arg(QLatin1String(child)).arg(i), i);
-      if (!store.save())
-        _exit(4);
-    }
-    tell("saved\n");
-    _exit(0);
+    workAfterGo([&](SettingsStore& store) {
+      for (int i = 0; i < kSaves; ++i) {
+        store.setValue(QStringLiteral("%1/key%2").arg(QLatin1String(child)).arg(i), i);
+        if (!store.save())
+          _exit(4);
+      }
+      tell("saved\n");
+    });
   }
   if (!HalvaneTest::inEmptyHome())
     return HalvaneTest::expectPassesInEmptyHome();
   const QString fileName = SettingsStore::userFileName(makerName(), productName());
   Child first(currentTest(), "First"), second(currentTest(), "Second");
-  ASSERT_TRUE(first.started() && second.started());
-  ASSERT_NE(first.waitFor("read\n").find("read\n"), std::string::npos);
-  ASSERT_NE(second.waitFor("read\n").find("read\n"), std::string::npos);
+  ASSERT_TRUE(bothRead(first, second));
   first.say("go\n");
   second.say("go\n");
   EXPECT_NE(first.waitFor("saved\n").find("saved\n"), std::string::npos);
