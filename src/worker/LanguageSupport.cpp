@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
-#include <QSettings>
 #include <QStringList>
 #include <QTranslator>
 
@@ -29,30 +28,20 @@ static void releaseCatalogues()
 
 namespace Orbel {
 
-namespace {
-
-// The administrator's system-wide file is read as Qt reads it; the user's
-// file only through our own reader, which never decodes a typed value.
-QString systemValue(const char* key)
+QString forcedInterfaceLanguage()
 {
-  QSettings store(QSettings::NativeFormat, QSettings::SystemScope, makerName(), productName());
-  TSettings<QSettings> view(&store);
-  return SettingsGroupRO(&view, QString()).valueAs<QString>(QLatin1String(key), QString()).toLower();
+  const QVariant value = SettingsStore::systemValue(makerName(), productName(), QStringLiteral("ForceLang"));
+  return settingsValueAs<QString>(value, QString()).trimmed().toLower();
 }
-
-QString userValue(const char* key)
-{
-  const QVariant value = SettingsStore::peekValue(makerName(), productName(), QLatin1String(key));
-  return value.type() == QVariant::String ? value.toString().toLower() : QString();
-}
-
-} // namespace
 
 QString storedInterfaceLanguage()
 {
-  QString code = systemValue("ForceLang");
-  if (code.isEmpty())
-    code = userValue("LangNo");
+  QString code = forcedInterfaceLanguage();
+  if (code.isEmpty()) {
+    const QVariant stored = SettingsStore::peekValue(makerName(), productName(), QStringLiteral("LangNo"));
+    if (stored.type() == QVariant::String)
+      code = stored.toString().toLower();
+  }
   return mapOldLanguageCode(code);
 }
 

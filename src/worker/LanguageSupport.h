@@ -7,6 +7,10 @@
 
 namespace Orbel {
 
+// The one language the administrator allows ("ForceLang" of the system-wide
+// store, trimmed and in lower case); empty when none is forced.
+QString forcedInterfaceLanguage();
+
 // The language the user chose last ("ForceLang" where the system store
 // forces one), old codes mapped; empty when none is stored. Reads only.
 QString storedInterfaceLanguage();

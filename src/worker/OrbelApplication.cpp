@@ -230,12 +230,7 @@ void OrbelApplication::initLanguage()
 {
   // The administrator's choice, in the system-wide store, wins over
   // everything the user picks.
-  QSettings system(QSettings::NativeFormat, QSettings::SystemScope, makerName(), productName());
-  TSettings<QSettings> systemView(&system);
-  m_forcedLanguage = SettingsGroupRO(&systemView, QString())
-                         .valueAs<QString>(QStringLiteral("ForceLang"), QString())
-                         .trimmed()
-                         .toLower();
+  m_forcedLanguage = forcedInterfaceLanguage();
   if (!m_forcedLanguage.isEmpty()) {
     m_languageList = m_forcedLanguage;
     return;

@@ -1,5 +1,7 @@
 #include "worker/SettingsText.h"
 
+#include "worker/SaveFile.h"
+
 #include <QDataStream>
 #include <QFileDevice>
 #include <QIODevice>
@@ -10,10 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <cstring>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Orbel::SettingsText {
 
@@ -32,15 +32,28 @@ bool isBreak(char c)
 }
 
 // Line numbers as an editor shows them: LF, a lone CR and CRLF each end one.
-int lineNumberAt(const QByteArray& text, int pos)
+// Counted as the reader moves on, so a file of damage reads in linear time.
+class LineCounter
 {
-  int line = 1;
-  for (int i = 0; i < pos && i < text.size(); ++i) {
-    if (text.at(i) == '\n' || (text.at(i) == '\r' && (i + 1 >= text.size() || text.at(i + 1) != '\n')))
-      ++line;
+public:
+  explicit LineCounter(const QByteArray& text) : m_text(text) {}
+
+  int lineAt(int pos)
+  {
+    const int n = m_text.size();
+    for (; m_pos < pos && m_pos < n; ++m_pos) {
+      const char c = m_text.at(m_pos);
+      if (c == '\n' || (c == '\r' && (m_pos + 1 >= n || m_text.at(m_pos + 1) != '\n')))
+        ++m_line;
+    }
+    return m_line;
   }
-  return line;
-}
+
+private:
+  const QByteArray& m_text;
+  int m_pos = 0;
+  int m_line = 1;
+};
 
 // A key's text: '\' stands for '/', %XX and %UXXXX for the character; every
 // other byte is its Latin-1 character.
@@ -65,14 +78,16 @@ void unescapeKey(const QByteArray& text, int from, int to, QString& result)
       ++first;
       digits = 4;
     }
+    // Qt reads the digits as a signed number (a sign, blanks and "0x" are
+    // allowed) and keeps its low 16 bits: %-1 is U+FFFF.
     bool ok = false;
-    const ushort code = first + digits > to ? 0 : text.mid(first, digits).toUShort(&ok, 16);
+    const int code = first + digits > to ? 0 : text.mid(first, digits).toInt(&ok, 16);
     if (!ok) {
       result += QLatin1Char('%');
       ++i;
       continue;
     }
-    result += QChar(code);
+    result += QChar(char16_t(code & 0xFFFF));
     i = first + digits;
   }
 }
@@ -309,27 +324,40 @@ bool nextLine(const QByteArray& text, int& pos, Line& line)
 Parsed parse(const QByteArray& text)
 {
   Parsed parsed;
-  int pos = 0;
-  // After a UTF-8 byte-order mark Qt 5.15 decodes values as UTF-8; keys stay
-  // Latin-1, the mark itself part of the first one.
+  // After a UTF-8 byte-order mark Qt 5.15 decodes values as UTF-8. It looks
+  // for section lines after the mark, but reads the keys before the first
+  // section from the file's start: a key on the first line keeps the mark
+  // in its name (Latin-1, as every key), a section there is found.
   const bool utf8 = text.startsWith("\xEF\xBB\xBF");
-  QString section;
+  int pos = 0;
   Line line;
+  if (utf8) {
+    int afterMark = 3;
+    if (nextLine(text, afterMark, line) && text.at(line.start) == '[')
+      pos = 3;
+  }
+  // Qt reads section by section in the order of their names, so where two
+  // sections give one key ("[A]" k and "A\k" in [General]) the section that
+  // sorts last wins; within one name, the later line.
+  QMap<QString, QList<QPair<QString, QVariant>>> sections;
+  QList<QPair<QString, QVariant>>* current = &sections[QString()];
+  LineCounter lines(text);
   while (nextLine(text, pos, line)) {
     const char* damage = line.damage;
     const int length = line.end - line.start;
     if (text.at(line.start) == '[') {
-      const int close = text.indexOf(']', line.start);
+      const char* begin = text.constData() + line.start;
+      const char* close = static_cast<const char*>(std::memchr(begin, ']', std::size_t(length)));
       QByteArray name;
-      if (close < 0 || close >= line.end) {
+      if (!close) {
         damage = damage ? damage : "a section name without its end";
         name = text.mid(line.start + 1, length - 1);
       } else {
-        name = text.mid(line.start + 1, close - line.start - 1);
+        name = text.mid(line.start + 1, int(close - begin) - 1);
       }
       name = name.trimmed();
       // Kept as a section even when damaged: its keys must not join the one above.
-      section.clear();
+      QString section;
       if (name.compare("general", Qt::CaseInsensitive) != 0) {
         if (name.compare("%general", Qt::CaseInsensitive) == 0)
           section = QLatin1String(name.constData() + 1);
@@ -337,13 +365,14 @@ Parsed parse(const QByteArray& text)
           unescapeKey(name, 0, name.size(), section);
         section += QLatin1Char('/');
       }
+      current = &sections[section];
     } else if (!damage && line.equals < 0) {
       damage = "a line that is neither a section nor a key";
     } else if (!damage) {
       int keyEnd = line.equals;
       while (keyEnd > line.start && (text.at(keyEnd - 1) == ' ' || text.at(keyEnd - 1) == '\t'))
         --keyEnd;
-      QString key = section;
+      QString key;
       unescapeKey(text, line.start, keyEnd, key);
       QString single;
       QStringList list;
@@ -355,16 +384,19 @@ Parsed parse(const QByteArray& text)
         if (foreign)
           damage = "a typed value the worker never writes";
         else
-          parsed.values.insert(key, decodeList(list));
+          current->append({key, decodeList(list)});
       } else if (isForeignTyped(single)) {
         damage = "a typed value the worker never writes";
       } else {
-        parsed.values.insert(key, decodeValue(single));
+        current->append({key, decodeValue(single)});
       }
     }
     if (damage)
-      parsed.damage.append(Damage{lineNumberAt(text, line.start), damage});
+      parsed.damage.append(Damage{lines.lineAt(line.start), damage});
   }
+  for (auto it = sections.constBegin(); it != sections.constEnd(); ++it)
+    for (const auto& entry : it.value())
+      parsed.values.insert(it.key() + entry.first, entry.second);
   return parsed;
 }
 
@@ -514,15 +546,6 @@ void writeValue(const QVariant& value, QByteArray& block)
   }
 }
 
-// Ignored only while nobody else handles it: a write past the file-size
-// limit then fails instead of ending the process, and the save is refused.
-void ignoreFileSizeSignal()
-{
-  struct sigaction current{};
-  if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-    signal(SIGXFSZ, SIG_IGN);
-}
-
 bool readDevice(QIODevice& device, QSettings::SettingsMap& map)
 {
   // Damage is reported where the file is first read (the store); here the
@@ -540,32 +563,20 @@ bool writeDevice(QIODevice& device, const QSettings::SettingsMap& map)
 
 bool writeWhole(QIODevice& device, const QByteArray& bytes)
 {
-  ignoreFileSizeSignal();
+  SaveFile::ignoreFileSizeSignal();
   if (device.write(bytes) != bytes.size())
     return false;
   auto* file = qobject_cast<QFileDevice*>(&device);
   if (!file)
     return true;
-  if (!file->flush())
-    return false;
-  const int fd = file->handle();
-  if (fd < 0)
-    return false;
-  // EINVAL: a file system that cannot sync; what it holds is read back below.
-  if (fsync(fd) != 0 && errno != EINVAL)
-    return false;
-  struct stat info{};
-  if (fstat(fd, &info) != 0 || info.st_size != off_t(bytes.size()))
-    return false;
-  QByteArray back(bytes.size(), '\0');
-  qint64 done = 0;
-  while (done < back.size()) {
-    const ssize_t n = pread(fd, back.data() + done, std::size_t(back.size() - done), off_t(done));
-    if (n <= 0)
-      return false;
-    done += n;
-  }
-  return back == bytes;
+  return file->flush() && file->handle() >= 0 && SaveFile::checkWritten(file->handle(), bytes) == 0;
+}
+
+QByteArray valueBytes(const QVariant& value)
+{
+  QByteArray bytes;
+  writeValue(value, bytes);
+  return bytes;
 }
 
 QByteArray write(const QSettings::SettingsMap& values)

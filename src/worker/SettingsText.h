@@ -36,6 +36,10 @@ Parsed parse(const QByteArray& text);
 // The file's text for these keys, as Qt's INI writer writes a new file.
 QByteArray write(const QSettings::SettingsMap& values);
 
+// A value's text in the file, as the writer gives it: two values with the
+// same text are the same setting.
+QByteArray valueBytes(const QVariant& value);
+
 // Writes `bytes` to a file opened for writing: every byte written, flushed
 // to the disk and read back; false for anything short of that (a full disk,
 // the file-size limit), so the caller keeps the old file.

@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -158,8 +160,12 @@ public:
   // Polls the condition until it holds, the host ends or the limit passes.
   enum class Wait { Holds, Ended, TimedOut };
 
+  // A new account's home: an empty folder, no XDG variable naming one in it;
+  // the administrator's file keeps the session off the network instead.
+  enum class Home { Prepared, NewAccount };
+
   WindowSession(const QString& name, const HostImageData& input, const QStringList& extraArguments = {},
-                const QProcessEnvironment& extraEnvironment = {})
+                const QProcessEnvironment& extraEnvironment = {}, Home kind = Home::Prepared)
   {
     imagePath = dir.file(name);
     outputPath = dir.file(QStringLiteral("returned.raw"));
@@ -173,16 +179,26 @@ public:
     // earlier run changes nothing; Qt on the X display, not offscreen.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const QString home = dir.file(QStringLiteral("home"));
+    home = dir.file(QStringLiteral("home"));
+    const bool newAccount = kind == Home::NewAccount;
     for (const char* sub : {"", "/config", "/data", "/state", "/cache", "/run"})
-      QDir().mkpath(home + QLatin1String(sub));
-    QFile::setPermissions(home + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      if (!newAccount || !*sub)
+        QDir().mkpath(home + QLatin1String(sub));
+    const QString run = newAccount ? dir.file(QStringLiteral("run")) : home + QStringLiteral("/run");
+    QDir().mkpath(run);
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/state"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    const char* const folders[][2] = {{"XDG_CONFIG_HOME", "/config"}, {"XDG_DATA_HOME", "/data"},
+                                      {"XDG_STATE_HOME", "/state"}, {"XDG_CACHE_HOME", "/cache"}};
+    for (const auto& folder : folders) {
+      if (newAccount)
+        env.remove(QLatin1String(folder[0]));
+      else
+        env.insert(QLatin1String(folder[0]), home + QLatin1String(folder[1]));
+    }
+    systemConfig = dir.file(QStringLiteral("system"));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemConfig);
     // The build tree has no bundle folder: an empty presets folder of the
     // run's own keeps the worker from asking about a missing one before its
     // window shows. The filter's traces in the application log say when the
@@ -192,8 +208,10 @@ public:
     env.insert(QStringLiteral("ORBEL_LOG_RULES"), QStringLiteral("default=warning"));
     env.insert(extraEnvironment);
     // Tests stay off the network: no news feed.
-    QDir().mkpath(home + QStringLiteral("/config/ORBEL"));
-    QFile settings(home + QStringLiteral("/config/ORBEL/Halvane.conf"));
+    const QString settingsName = newAccount ? systemConfig + QStringLiteral("/ORBEL.conf")
+                                            : home + QStringLiteral("/config/ORBEL/Halvane.conf");
+    QDir().mkpath(QFileInfo(settingsName).path());
+    QFile settings(settingsName);
     if (!settings.open(QIODevice::WriteOnly) || settings.write("[General]\nNoInternet=true\n") < 0) {
       failure = "cannot write the run's settings";
       return;
@@ -284,16 +302,20 @@ public:
   }
 
   ScratchDir dir;
+  QString home, systemConfig;
   QString imagePath, outputPath, appLog, printoutPath;
   QProcess host;
   QString window; // the X id of the window
   std::string failure;
 };
 
-Outcome applyThroughWindow(const QString& name, const HostImageData& input)
+// `inspect` looks at the session's folders once it has ended.
+Outcome applyThroughWindow(const QString& name, const HostImageData& input,
+                           WindowSession::Home home = WindowSession::Home::Prepared,
+                           const std::function<void(const WindowSession&)>& inspect = {})
 {
   Outcome out;
-  WindowSession run(name, input);
+  WindowSession run(name, input, {}, {}, home);
   out.failure = run.failure;
   using Wait = WindowSession::Wait;
   if (out.failure.empty()) {
@@ -324,6 +346,8 @@ Outcome applyThroughWindow(const QString& name, const HostImageData& input)
   std::string error;
   if (out.failure.empty() && !Orbel::HostSim::readImageFile(run.outputPath.toStdString(), out.image, error))
     out.failure = "no image came back: " + error;
+  if (inspect && run.ended())
+    inspect(run);
   return out;
 }
 
@@ -502,6 +526,56 @@ TEST_F(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
     EXPECT_EQ(t.changedOutside, 0) << figures;
     EXPECT_GT(t.changedInside, lit / 2) << "the effect is missing: " << figures;
   }
+}
+
+// A new account's first session through the window (no configuration
+// folder at all, umask 077): Apply ends it without an alert, and its
+// settings are saved in folders and a file only the user can read; the
+// administrator's file that kept it off the network stays as it was.
+TEST(ApplyEndToEnd, ANewAccountsFirstWindowSessionSavesItsSettings)
+{
+  OwnDisplay display;
+  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
+  const mode_t old = ::umask(077);
+  struct RestoreUmask
+  {
+    mode_t mask;
+    ~RestoreUmask() { ::umask(mask); }
+  } restore{old};
+
+  const QString name = QStringLiteral("first-%1.raw").arg(QCoreApplication::applicationPid());
+  QByteArray settings, admin;
+  int modes[3] = {};
+  const auto modeOf = [](const QString& path) {
+    struct stat info{};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return int(info.st_mode & 07777);
+  };
+  const auto inspect = [&](const WindowSession& s) {
+    const QString config = s.home + QStringLiteral("/.config");
+    settings = readFile(config + QStringLiteral("/ORBEL/Halvane.conf"));
+    modes[0] = modeOf(config);
+    modes[1] = modeOf(config + QStringLiteral("/ORBEL"));
+    modes[2] = modeOf(config + QStringLiteral("/ORBEL/Halvane.conf"));
+    admin = readFile(s.systemConfig + QStringLiteral("/ORBEL.conf"));
+  };
+  Outcome run = applyThroughWindow(name, makeImage(3), WindowSession::Home::NewAccount, inspect);
+  // A refused connection to the virtual display says nothing about the
+  // settings (see above): the run is tried again.
+  for (int retry = 0; retry < 2 && !run.failure.empty() && run.printout.contains("could not connect to display");
+       ++retry)
+    run = applyThroughWindow(name, makeImage(3), WindowSession::Home::NewAccount, inspect);
+  ASSERT_TRUE(run.failure.empty()) << run.failure << "\n" << run.printout.right(4000).constData();
+  EXPECT_EQ(run.exitCode, 0) << run.printout.right(4000).constData();
+  EXPECT_FALSE(run.printout.contains("could not be saved")) << run.printout.right(4000).constData();
+  EXPECT_TRUE(settings.contains("\nLangNo=en\n")) << settings.constData();
+  EXPECT_TRUE(settings.contains("\ngeometry=")) << settings.constData();
+  EXPECT_TRUE(settings.contains("\n[Halvane]\n")) << settings.constData();
+  EXPECT_FALSE(settings.contains("NoInternet")) << "the administrator's key was copied";
+  EXPECT_EQ(modes[0], 0700);
+  EXPECT_EQ(modes[1], 0700);
+  EXPECT_EQ(modes[2], 0600);
+  EXPECT_EQ(admin, "[General]\nNoInternet=true\n");
 }
 
 // A host killed while the window is open: the worker, orphaned, notices

@@ -1,7 +1,11 @@
 // The main of every test executable: points HOME and the XDG folders at a
 // scratch folder of the build tree before anything reads them, so tests never
 // touch the user's real settings, and keeps Qt off any real display: window
-// tests get an X server of their own (support/OwnDisplay.h).
+// tests get an X server of their own (support/OwnDisplay.h). A case run
+// again with HALVANE_TEST_EMPTY_HOME (HalvaneTest::runInEmptyHome) starts as
+// a new user does: HOME is an empty folder, no XDG variable names a folder
+// inside it, and the system's configuration folders are empty folders of the
+// test's own.
 
 #include "support/OwnDisplay.h"
 
@@ -17,6 +21,23 @@
 int main(int argc, char** argv)
 {
   const QString name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+  const QByteArray emptyHome = qgetenv("HALVANE_TEST_EMPTY_HOME");
+  if (!emptyHome.isEmpty()) {
+    const QString root = QFile::decodeName(emptyHome);
+    for (const char* sub : {"/home", "/run", "/system", "/scratch"})
+      QDir().mkpath(root + QLatin1String(sub));
+    QFile::setPermissions(root + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ::setenv("HOME", QFile::encodeName(root + QStringLiteral("/home")).constData(), 1);
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+      ::unsetenv(var);
+    ::setenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/run")).constData(), 1);
+    ::setenv("XDG_CONFIG_DIRS", QFile::encodeName(root + QStringLiteral("/system")).constData(), 1);
+    ::setenv("HALVANE_TEST_SCRATCH", QFile::encodeName(root + QStringLiteral("/scratch")).constData(), 1);
+    if (!std::getenv("HALVANE_TEST_KEEP_DISPLAY"))
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+  }
   const QString scratch = QStringLiteral(HALVANE_TEST_HOME_ROOT) + QLatin1Char('/') + name;
   struct Var { const char* name; const char* sub; };
   const Var vars[] = {

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace HalvaneTest {
@@ -72,6 +75,40 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments,
 QString workerPath()
 {
   return QStringLiteral(HALVANE_WORKER_PATH);
+}
+
+bool inEmptyHome()
+{
+  return !qEnvironmentVariableIsEmpty("HALVANE_TEST_EMPTY_HOME");
+}
+
+QString emptyHomeRoot()
+{
+  return QFile::decodeName(qgetenv("HALVANE_TEST_EMPTY_HOME"));
+}
+
+void expectPassesInEmptyHome(const QStringList& environmentChanges, int timeoutMs)
+{
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  const QString filter = QStringLiteral("--gtest_filter=%1.%2")
+                             .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()));
+  ScratchDir root;
+  const ProcessResult r =
+      runProcess(QStringLiteral("/proc/self/exe"), {filter},
+                 QStringList{QStringLiteral("HALVANE_TEST_EMPTY_HOME=") + root.path()} + environmentChanges, timeoutMs);
+  EXPECT_EQ(r.exitCode, 0) << r.standardOutput.constData() << r.standardError.constData();
+  EXPECT_TRUE(r.standardOutput.contains("[  PASSED  ] 1 test"))
+      << r.standardOutput.constData() << r.standardError.constData();
+}
+
+qint64 goneProcessId()
+{
+  const pid_t pid = fork();
+  if (pid == 0)
+    _exit(0);
+  if (pid < 0 || waitpid(pid, nullptr, 0) != pid)
+    return -1;
+  return pid;
 }
 
 QByteArray readFile(const QString& path)

@@ -43,7 +43,22 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments,
 
 QString workerPath();
 
+// A case that must start as a new account does (no configuration folder in
+// HOME, see TestMain.cpp) runs its body again in a child process of this
+// test program:
+//   if (!HalvaneTest::inEmptyHome())
+//     return HalvaneTest::expectPassesInEmptyHome();
+// The child's folders: emptyHomeRoot() + /home (HOME), /system
+// (XDG_CONFIG_DIRS), /run, /scratch.
+bool inEmptyHome();
+QString emptyHomeRoot();
+void expectPassesInEmptyHome(const QStringList& environmentChanges = {}, int timeoutMs = 120000);
+
 QByteArray readFile(const QString& path);
+
+// The id of a process that has ended and been reaped (a child of this one),
+// for names that only a gone process may leave; -1 when none could be made.
+qint64 goneProcessId();
 
 // build/test-output/<sub>, created when missing and kept after the run: files
 // the tests leave for a person to look at (rendered images).

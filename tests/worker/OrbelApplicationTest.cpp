@@ -984,16 +984,126 @@ TEST_F(ApplicationTest, AFifoAtTheSettingsNameStartsFromDefaults)
   EXPECT_NE(told.find("is not a regular file"), std::string::npos) << told;
 }
 
+// What the start tells about the file (not a regular file; damaged where no
+// copy can be kept) already says that the changes will not be kept: the
+// failed save at the end is logged but not told a second time.
+struct ToldAtTheStartRow
+{
+  const char* name;
+  const char* told;
+  bool needsRoot;
+};
+
+void PrintTo(const ToldAtTheStartRow& row, std::ostream* os)
+{
+  *os << row.name;
+}
+
+class ToldAtTheStart : public ApplicationTest, public ::testing::WithParamInterface<ToldAtTheStartRow>
+{
+protected:
+  void TearDown() override
+  {
+    destroyApplication();
+    if (!m_mountPoint.isEmpty())
+      umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+    ApplicationTest::TearDown();
+  }
+  QString m_mountPoint;
+};
+
+TEST_P(ToldAtTheStart, IsNotToldAgainAtTheEnd)
+{
+  const ToldAtTheStartRow& row = GetParam();
+  if (row.needsRoot && geteuid() != 0)
+    GTEST_SKIP() << "needs root for a read-only mount in a private mount namespace";
+  const QString folder = m_scratch->file(QStringLiteral("user-config/ORBEL"));
+  const QString fileName = folder + QStringLiteral("/Halvane.conf");
+  const QByteArray path = QFile::encodeName(fileName);
+  QFile::remove(fileName);
+  const QByteArray kind = row.name;
+  if (kind == "Fifo") {
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0) << strerror(errno);
+  } else if (kind == "LinkToDevNull") {
+    ASSERT_EQ(symlink("/dev/null", path.constData()), 0) << strerror(errno);
+  } else if (kind == "FolderAtTheName") {
+    ASSERT_TRUE(QDir().mkpath(fileName));
+  } else {
+    writeBytes(fileName, "[General]\nNoInternet=true\nbad=\"x\n" + mineSection());
+    const QByteArray where = QFile::encodeName(folder);
+    ASSERT_EQ(unshare(CLONE_NEWNS), 0) << strerror(errno);
+    ASSERT_EQ(mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << strerror(errno);
+    ASSERT_EQ(mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr), 0) << strerror(errno);
+    m_mountPoint = folder;
+    ASSERT_EQ(mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+        << strerror(errno);
+  }
+
+  MessageCapture capture("lib.kernel");
+  testing::internal::CaptureStderr();
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  app->settingsGroup(QString()).setValue(QStringLiteral("Probe"), 1);
+  EXPECT_FALSE(OrbelApplication::syncSettings(app->settingsGroup(QString()).settings()));
+  destroyApplication();
+  const std::string told = testing::internal::GetCapturedStderr();
+
+  ASSERT_NE(told.find(row.told), std::string::npos) << told;
+  EXPECT_EQ(told.find(row.told), told.rfind(row.told)) << "told once: " << told;
+  EXPECT_EQ(told.find("Your settings could not be saved"), std::string::npos) << "told again: " << told;
+  bool logged = false;
+  for (const QString& line : capture.criticals())
+    logged = logged || line.startsWith(QStringLiteral("The settings could not be saved"));
+  EXPECT_TRUE(logged) << "the failed save is still logged";
+}
+
+const ToldAtTheStartRow kToldAtTheStartRows[] = {
+    {"Fifo", "is not a regular file: the settings start from their defaults and the changes", false},
+    {"LinkToDevNull", "is not a regular file: the settings start from their defaults and the changes", false},
+    {"FolderAtTheName", "is not a regular file: the settings start from their defaults and the changes", false},
+    {"DamagedInAReadOnlyFolder", "no copy of it could be kept, so it is left as it was and the changes", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ToldAtTheStart, ::testing::ValuesIn(kToldAtTheStartRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The administrator's files answer for keys the user's file lacks (here
+// NoInternet, in the organisation's system-wide file), and a session never
+// writes them or copies their keys into the user's file.
+TEST_F(ApplicationTest, TheAdministratorsFilesApplyAndAreNeverWritten)
+{
+  const QString userFile = m_scratch->file(QStringLiteral("user-config/ORBEL/Halvane.conf"));
+  writeBytes(userFile, "[General]\nLangNo=en\n");
+  const QString adminFile = m_scratch->file(QStringLiteral("system-config/ORBEL.conf"));
+  QDir().mkpath(QFileInfo(adminFile).path());
+  const QByteArray admin = "[General]\nNoInternet=true\nLangNo=de\n";
+  writeBytes(adminFile, admin);
+  struct stat before{};
+  ASSERT_EQ(stat(QFile::encodeName(adminFile).constData(), &before), 0);
+
+  OrbelApplication* app = create();
+  ASSERT_NE(app, nullptr);
+  EXPECT_TRUE(app->isNoInternet());
+  EXPECT_EQ(app->currentLanguage(), "en") << "the user's own choice first";
+  app->settingsGroup(QString()).setValue(QStringLiteral("Probe"), 1);
+  EXPECT_TRUE(OrbelApplication::syncSettings(app->settingsGroup(QString()).settings()));
+  destroyApplication();
+
+  EXPECT_EQ(HalvaneTest::readFile(userFile), "[General]\nLangNo=en\nProbe=1\n");
+  struct stat after{};
+  ASSERT_EQ(stat(QFile::encodeName(adminFile).constData(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(HalvaneTest::readFile(adminFile), admin);
+}
+
 // What a process of ours that was killed during a save left beside the file
 // goes at the next start, by our own names only; a file of the user's with a
 // name like them stays.
 TEST_F(ApplicationTest, LeftoversOfAKilledSaveGoAtTheNextStart)
 {
-  const pid_t gone = fork();
-  if (gone == 0)
-    _exit(0);
+  const qint64 gone = HalvaneTest::goneProcessId();
   ASSERT_GT(gone, 0);
-  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
   const QString folder = m_scratch->file(QStringLiteral("user-config/ORBEL"));
   const QString pid = QString::number(gone);
   const QStringList ours = {"Halvane.conf.previous-" + pid + "-1", "Halvane.conf.check-" + pid + "-2",

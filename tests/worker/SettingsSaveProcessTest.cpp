@@ -1,8 +1,11 @@
 // Saves of the settings store in processes of their own: on a system
-// without hard links (a preloaded shim), and killed at random moments of a
-// save, with room to spare and with 4 KiB left. Each case is the parent; it
-// runs this test program again as the child with HALVANE_SETTINGS_CHILD set.
+// without hard links (a preloaded shim), killed at random moments of a save
+// (with room to spare and with 4 KiB left) or of keeping a damaged file's
+// copy, and two processes that change the same file, from the home of a new
+// account. Each case is the parent; it runs this test program again as the
+// child with HALVANE_SETTINGS_CHILD set.
 #include "support/TestSupport.h"
+#include "worker/ProductInfo.h"
 #include "worker/SettingsStore.h"
 #include "worker/SettingsText.h"
 
@@ -12,8 +15,10 @@
 #include <QFile>
 #include <QSettings>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -26,6 +31,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -132,6 +138,144 @@ std::string currentTest()
 {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
   return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+// Nobody holds the lock of the file's folder (a save's lock goes with its
+// process, however it ends).
+bool lockIsFree(const QString& folder)
+{
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// A child of this test program that the parent talks to line by line.
+class Child
+{
+public:
+  Child(const std::string& filter, const QByteArray& mode)
+  {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0)
+      return;
+    m_pid = fork();
+    if (m_pid == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      close(in[1]);
+      close(out[0]);
+      setenv(kChild, mode.constData(), 1);
+      const std::string arg = "--gtest_filter=" + filter;
+      execl("/proc/self/exe", "test_worker", arg.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    m_in = in[1];
+    m_out = out[0];
+  }
+  ~Child()
+  {
+    if (m_in >= 0)
+      close(m_in);
+    if (m_out >= 0)
+      close(m_out);
+    if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+  bool started() const { return m_pid > 0; }
+  void say(const char* line) { (void)!write(m_in, line, strlen(line)); }
+  // What the child said up to and with `text` (the framework's own lines
+  // come first); the end of its output when it never said it.
+  std::string waitFor(const std::string& text)
+  {
+    std::string said;
+    char c = 0;
+    while (said.find(text) == std::string::npos && read(m_out, &c, 1) == 1)
+      said += c;
+    return said;
+  }
+  int exitStatus()
+  {
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+private:
+  pid_t m_pid = -1;
+  int m_in = -1;
+  int m_out = -1;
+};
+
+// What a child says, a line on its standard output.
+void tell(const char* line)
+{
+  std::fputs(line, stdout);
+  std::fflush(stdout);
+}
+
+// The next line the parent sends.
+std::string heard()
+{
+  std::string line;
+  char c = 0;
+  while (read(0, &c, 1) == 1 && c != '\n')
+    line += c;
+  return line;
+}
+
+// Starts the child, waits for its "ready", lets it run for a random time
+// of up to `windowMicroseconds` and kills it. Empty when it was killed
+// while it ran, else what went wrong.
+std::string runAndKill(const QByteArray& mode, int windowMicroseconds, std::mt19937& random)
+{
+  int out = -1;
+  const pid_t pid = startChild(currentTest(), mode, nullptr, &out);
+  if (pid <= 0)
+    return "the child did not start";
+  // The test framework's own lines come first.
+  std::string said;
+  char c = 0;
+  while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
+    said += c;
+  if (said.find("ready\n") == std::string::npos) {
+    waitpid(pid, nullptr, 0);
+    close(out);
+    return "the child never got ready: " + said;
+  }
+  std::this_thread::sleep_for(
+      std::chrono::microseconds(std::uniform_int_distribution<int>(0, windowMicroseconds)(random)));
+  kill(pid, SIGKILL);
+  int status = 0;
+  const bool reaped = waitpid(pid, &status, 0) == pid;
+  close(out);
+  return reaped && WIFSIGNALED(status) ? std::string() : "the child ended by itself";
+}
+
+// A worker of the two-worker cases: opens the user's store, says so, and
+// when the parent says "go" does its work and ends.
+[[noreturn]] void workAfterGo(const std::function<void(SettingsStore&)>& work)
+{
+  SettingsStore store(makerName(), productName());
+  tell("read\n");
+  if (heard() != "go")
+    _exit(3);
+  work(store);
+  _exit(0);
+}
+
+// Both workers have read the file.
+bool bothRead(Child& first, Child& second)
+{
+  return first.started() && second.started() && first.waitFor("read\n").find("read\n") != std::string::npos &&
+         second.waitFor("read\n").find("read\n") != std::string::npos;
 }
 
 // The file holds the user's group whole and reads without damage.
@@ -251,22 +395,8 @@ TEST(SettingsSaveProcess, AKillDuringASaveLeavesAWholeFile)
     const QString folder = n % 2 ? tight : roomy;
     const QString fileName = folder + QStringLiteral("/Halvane.conf");
     SCOPED_TRACE("kill " + std::to_string(n) + " in " + folder.toStdString());
-    int out = -1;
-    const pid_t pid = startChild(currentTest(), QFile::encodeName(fileName), nullptr, &out);
-    ASSERT_GT(pid, 0);
-    // The test framework's own lines come first.
-    std::string said;
-    char c = 0;
-    while (said.find("ready\n") == std::string::npos && read(out, &c, 1) == 1)
-      said += c;
-    ASSERT_NE(said.find("ready\n"), std::string::npos) << said;
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, windowMicroseconds)(random)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(out);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    ASSERT_EQ(runAndKill(QFile::encodeName(fileName), windowMicroseconds, random), "");
+    EXPECT_TRUE(lockIsFree(folder)) << "a killed save still holds the folder's lock";
     expectWhole(fileName, users);
     const QByteArray now = HalvaneTest::readFile(fileName);
     replaced[n % 2] += now != before[n % 2];
@@ -292,6 +422,122 @@ TEST(SettingsSaveProcess, AKillDuringASaveLeavesAWholeFile)
   }
   umount2(QFile::encodeName(roomy).constData(), MNT_DETACH);
   umount2(QFile::encodeName(tight).constData(), MNT_DETACH);
+}
+
+// Two workers over one file, from a new account's empty home: each read the
+// file before the other saved, each changes keys of its own, the second to
+// save keeps the first one's keys (the folder the first save made included).
+TEST(SettingsSaveProcess, TwoWorkersKeepEachOthersKeys)
+{
+  const QByteArray child = qgetenv(kChild);
+  if (!child.isEmpty()) {
+    workAfterGo([&](SettingsStore& store) {
+      store.setValue(QStringLiteral("%1/own").arg(QLatin1String(child)), QLatin1String(child));
+      store.setValue(QStringLiteral("LastSaved"), QLatin1String(child));
+      tell(store.save() ? "saved\n" : "failed\n");
+    });
+  }
+  if (!HalvaneTest::inEmptyHome())
+    return HalvaneTest::expectPassesInEmptyHome();
+  const QString fileName = SettingsStore::userFileName(makerName(), productName());
+  ASSERT_FALSE(QFileInfo::exists(QFileInfo(fileName).path()));
+  Child first(currentTest(), "First"), second(currentTest(), "Second");
+  ASSERT_TRUE(bothRead(first, second));
+  second.say("go\n");
+  EXPECT_NE(second.waitFor("saved\n").find("saved\n"), std::string::npos);
+  first.say("go\n");
+  EXPECT_NE(first.waitFor("saved\n").find("saved\n"), std::string::npos);
+  EXPECT_EQ(first.exitStatus(), 0);
+  EXPECT_EQ(second.exitStatus(), 0);
+  EXPECT_EQ(HalvaneTest::readFile(fileName),
+            "[General]\nLastSaved=First\n\n[First]\nown=First\n\n[Second]\nown=Second\n");
+}
+
+// Two workers saving over and over at the same moment, each its own keys:
+// every save waits for the other's under the folder's lock, so no key is
+// lost between one's reading of the file and its rename.
+TEST(SettingsSaveProcess, TwoWorkersSavingAtOnceLoseNoKey)
+{
+  const int kSaves = 60;
+  const QByteArray child = qgetenv(kChild);
+  if (!child.isEmpty()) {
+    workAfterGo([&](SettingsStore& store) {
+      for (int i = 0; i < kSaves; ++i) {
+        store.setValue(QStringLiteral("%1/key%2").arg(QLatin1String(child)).arg(i), i);
+        if (!store.save())
+          _exit(4);
+      }
+      tell("saved\n");
+    });
+  }
+  if (!HalvaneTest::inEmptyHome())
+    return HalvaneTest::expectPassesInEmptyHome();
+  const QString fileName = SettingsStore::userFileName(makerName(), productName());
+  Child first(currentTest(), "First"), second(currentTest(), "Second");
+  ASSERT_TRUE(bothRead(first, second));
+  first.say("go\n");
+  second.say("go\n");
+  EXPECT_NE(first.waitFor("saved\n").find("saved\n"), std::string::npos);
+  EXPECT_NE(second.waitFor("saved\n").find("saved\n"), std::string::npos);
+  EXPECT_EQ(first.exitStatus(), 0);
+  EXPECT_EQ(second.exitStatus(), 0);
+  const SettingsText::Parsed parsed = SettingsText::parse(HalvaneTest::readFile(fileName));
+  EXPECT_TRUE(parsed.damage.isEmpty());
+  QStringList missing;
+  for (const char* who : {"First", "Second"})
+    for (int i = 0; i < kSaves; ++i)
+      if (parsed.values.value(QStringLiteral("%1/key%2").arg(QLatin1String(who)).arg(i)).toInt() != i || 
+          !parsed.values.contains(QStringLiteral("%1/key%2").arg(QLatin1String(who)).arg(i)))
+        missing << QStringLiteral("%1/key%2").arg(QLatin1String(who)).arg(i);
+  EXPECT_TRUE(missing.isEmpty()) << missing.size() << " keys lost: " << qPrintable(missing.join(' '));
+}
+
+// A worker killed while it keeps the copy of a damaged file leaves no
+// empty or short copy among the kept ones: the copy is written as the file
+// is, under a name of its own, and renamed once whole.
+TEST(SettingsSaveProcess, AKillWhileKeepingADamagedCopyLeavesNoShortCopy)
+{
+  const QByteArray child = qgetenv(kChild);
+  QByteArray damaged = "[General]\nbad=\"x\n\n[Mine]\n";
+  for (int i = 0; damaged.size() < (1 << 20); ++i)
+    damaged += "Item" + QByteArray::number(i) + "=my own value number " + QByteArray::number(i) + "\n";
+  if (!child.isEmpty()) {
+    const QString fileName = QFile::decodeName(child);
+    tell("ready\n");
+    for (;;) {
+      // The damaged file comes back whole each round (a new name, then a
+      // rename), so any copy must be all of it.
+      const QString next = fileName + QStringLiteral(".input");
+      QFile input(next);
+      if (!input.open(QIODevice::WriteOnly | QIODevice::Truncate) || input.write(damaged) != damaged.size())
+        _exit(5);
+      input.close();
+      if (::rename(QFile::encodeName(next).constData(), QFile::encodeName(fileName).constData()) != 0)
+        _exit(6);
+      SettingsStore store(fileName);
+    }
+  }
+  HalvaneTest::ScratchDir dir;
+  const QString fileName = dir.file(QStringLiteral("Halvane.conf"));
+  std::mt19937 random(112);
+  int copiesSeen = 0;
+  for (int n = 0; n < 60; ++n) {
+    SCOPED_TRACE("kill " + std::to_string(n));
+    ASSERT_EQ(runAndKill(QFile::encodeName(fileName), 150000, random), "");
+    const QStringList copies =
+        QDir(dir.path()).entryList(QStringList{QStringLiteral("Halvane.conf.damaged*")}, QDir::Files | QDir::Hidden);
+    copiesSeen = std::max(copiesSeen, int(copies.size()));
+    for (const QString& copy : copies)
+      ASSERT_EQ(HalvaneTest::readFile(dir.file(copy)).size(), damaged.size()) << qPrintable(copy) << " is short";
+    EXPECT_TRUE(lockIsFree(dir.path()));
+  }
+  EXPECT_GT(copiesSeen, 1) << "the kills never let a copy be made";
+  {
+    SettingsStore next(fileName);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QStringList{QStringLiteral("Halvane.conf.new-*")}, QDir::Files | QDir::Hidden),
+            QStringList())
+      << "the next start leaves nothing half made";
 }
 
 } // namespace file_SettingsSaveProcessTest

@@ -143,33 +143,51 @@ TEST(SettingsText, TheRegisteredFormatReadsAndWritesThroughOurText)
 }
 
 // Texts Qt's reader accepts that its writer never makes: line ends, comments,
-// escapes, quotes and lists, each read as Qt reads it.
+// escapes, quotes and lists, a byte-order mark, each read as Qt reads it,
+// the values' types too (QVariant's == converts between them).
 TEST(SettingsText, ReadsHandWrittenTextsAsQtDoes)
 {
-  const char* const texts[] = {
-      "[General]\r\na=1\r\nb=\"two, three\"\r\n\r\n[S]\r\nc=4\r\n",
-      "a=1\rb=2\r[S]\rc=3",
-      "; a comment\na=1 ; and a comment after the value\nb = spaced  \n",
-      "e=\\x41\\102\\x4a\\0\\n\\q\n",
-      "l=\"a,b\", c ,\"d\" \nm=a,\nn=@@x, y\n",
-      "k\\with\\slashes=1\n%55%U00e9=2\n[%General]\nx=3\n[general]\ny=4\n",
-      "dup=1\ndup=2\n[S]\na=1\n[T]\nb=2\n[S]\nc=3\n",
-      "b=@ByteArray(\\x1\\0\\xff)\ns=@String(a\\0b)\ni=@Invalid()\nat=@other\n",
-      "\xEF\xBB\xBFu=\xC3\xA9t\xC3\xA9\n\xE9=\xE9\n",
+  struct Row
+  {
+    const char* name;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"CrlfLines", "[General]\r\na=1\r\nb=\"two, three\"\r\n\r\n[S]\r\nc=4\r\n"},
+      {"LoneCrLines", "a=1\rb=2\r[S]\rc=3"},
+      {"Comments", "; a comment\na=1 ; and a comment after the value\nb = spaced  \n"},
+      {"ValueEscapes", "e=\\x41\\102\\x4a\\0\\n\\q\n"},
+      {"Lists", "l=\"a,b\", c ,\"d\" \nm=a,\nn=@@x, y\n"},
+      {"KeyEscapesAndGeneral", "k\\with\\slashes=1\n%55%U00e9=2\n[%General]\nx=3\n[general]\ny=4\n"},
+      {"RepeatedKeysAndSections", "dup=1\ndup=2\n[S]\na=1\n[T]\nb=2\n[S]\nc=3\n"},
+      {"TypedValues", "b=@ByteArray(\\x1\\0\\xff)\ns=@String(a\\0b)\ni=@Invalid()\nat=@other\n"},
+      {"MarkBeforeAKey", "\xEF\xBB\xBFu=\xC3\xA9t\xC3\xA9\n\xE9=\xE9\n"},
+      {"MarkBeforeASection", "\xEF\xBB\xBF[Mine]\nkeep=this\nu=\xC3\xA9t\xC3\xA9\n"},
+      {"MarkAndBlanksBeforeASection", "\xEF\xBB\xBF  [Mine]\nkeep=this\n"},
+      {"SignedKeyEscapes", "%-1=a\n%-5B=b\n%U-001=c\n%+1=d\n%U+0041=e\n%U0x41=i\n[A%-1]\nk=1\n"},
+      {"BlankInAKeyEscape", "% 1=f\n%U 041=g\n%0x=h\n%x4=m\n%U41=k\n"},
+      {"KeyOfTwoSectionsGeneralFirst", "A\\k=2\n[A]\nk=1\n"},
+      {"KeyOfTwoSectionsGeneralLast", "[A]\nk=1\n[General]\nA\\k=2\n"},
+      {"KeyOfTwoNestedSections", "[a]\nb\\k=2\n[a\\b]\nk=1\n[a]\nb\\k=3\n"},
+      {"SectionNamedByEscape", "[A]\nk=1\n[%41]\nk=2\n[B]\nx=1\n[A]\nk=3\n"},
   };
   HalvaneTest::ScratchDir dir;
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     const QString fileName = freshName(dir);
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
+    file.write(row.text);
     file.close();
     const QSettings qt(fileName, QSettings::IniFormat);
-    const SettingsText::Parsed ours = SettingsText::parse(text);
+    const SettingsText::Parsed ours = SettingsText::parse(row.text);
+    EXPECT_TRUE(ours.damage.isEmpty()) << "line " << (ours.damage.isEmpty() ? 0 : ours.damage.first().line);
     EXPECT_EQ(QStringList(ours.values.keys()).join(' ').toStdString(), qt.allKeys().join(' ').toStdString());
-    for (const QString& key : qt.allKeys())
-      EXPECT_EQ(ours.values.value(key), qt.value(key)) << qPrintable(key);
+    for (const QString& key : qt.allKeys()) {
+      const QVariant theirs = qt.value(key);
+      EXPECT_EQ(ours.values.value(key).userType(), theirs.userType()) << qPrintable(key);
+      EXPECT_EQ(ours.values.value(key), theirs) << qPrintable(key);
+    }
   }
 }
 
@@ -211,6 +229,30 @@ TEST(SettingsText, LinesQtWouldMisreadAreDamageAndTheRestReads)
     for (const QVariant& v : parsed.values)
       EXPECT_FALSE(v.toString().contains(QLatin1Char('\n')));
   }
+}
+
+// Every damaged line is numbered as an editor shows it, whatever ends the
+// lines before it (LF, CRLF, a lone CR, blank lines between).
+TEST(SettingsText, DamagedLinesAreNumberedAsAnEditorShowsThem)
+{
+  const char* const endings[] = {"\n", "\r\n", "\r", "\n\n", "\r\r\n"};
+  QByteArray text = "[General]\r\na=1\n";
+  QList<int> expected;
+  int line = 3;
+  for (int i = 0; i < 40; ++i) {
+    const char* ending = endings[i % 5];
+    text += (i % 2 ? "[Cut" : "no key here") + QByteArray::number(i) + ending + "k" + QByteArray::number(i) + "=v" +
+            ending;
+    expected << line;
+    const int breaks = i % 5 == 3 ? 2 : i % 5 == 4 ? 2 : 1;
+    line += 2 * breaks;
+  }
+  const SettingsText::Parsed parsed = SettingsText::parse(text);
+  QList<int> numbered;
+  for (const SettingsText::Damage& d : parsed.damage)
+    numbered << d.line;
+  EXPECT_EQ(numbered, expected);
+  EXPECT_EQ(parsed.values.value(QStringLiteral("a")).toString(), "1");
 }
 
 } // namespace file_SettingsTextTest
