@@ -532,10 +532,8 @@ TEST_F(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
 // folder at all, umask 077): Apply ends it without an alert, and its
 // settings are saved in folders and a file only the user can read; the
 // administrator's file that kept it off the network stays as it was.
-TEST(ApplyEndToEnd, ANewAccountsFirstWindowSessionSavesItsSettings)
+TEST_F(ApplyEndToEnd, ANewAccountsFirstWindowSessionSavesItsSettings)
 {
-  OwnDisplay display;
-  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
   const mode_t old = ::umask(077);
   struct RestoreUmask
   {
