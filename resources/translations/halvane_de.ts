@@ -108,7 +108,7 @@
     <message>
         <source>02_Group</source>
         <translatorcomment>en:eb2afc930e</translatorcomment>
-        <translation>Blendung und Flecken</translation>
+        <translation>Reflexe und Flecken</translation>
     </message>
     <message>
         <source>03_Group</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Zurücksetzen</translation>
+        <translation>Transformation zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -939,17 +939,17 @@
     <message>
         <source>Glare Count</source>
         <translatorcomment>en:dc293085eb</translatorcomment>
-        <translation>Anzahl Blendungen</translation>
+        <translation>Anzahl Reflexe</translation>
     </message>
     <message>
         <source>Glare Edge</source>
         <translatorcomment>en:c2a6f1b996</translatorcomment>
-        <translation>Blendungsrand</translation>
+        <translation>Reflexrand</translation>
     </message>
     <message>
         <source>Glare Chrome</source>
         <translatorcomment>en:4919dee556</translatorcomment>
-        <translation>Blendungsspektrum</translation>
+        <translation>Reflexspektrum</translation>
     </message>
 </context>
 <context>

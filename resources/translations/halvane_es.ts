@@ -297,7 +297,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Restablecer todo</translation>
+        <translation>Restablecer transformación</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -373,12 +373,12 @@
     <message>
         <source>Geometry</source>
         <translatorcomment>en:e03f7bc96e</translatorcomment>
-        <translation>Posición &amp;&amp; tamaño</translation>
+        <translation>Posición y tamaño</translation>
     </message>
     <message>
         <source>boxElementGeometry_HINT</source>
         <translatorcomment>en:67ebeee87d</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posición &amp; tamaño&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este grupo contiene los parámetros que ajustan la ubicación y el tamaño del elemento de luz.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posición y tamaño&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este grupo contiene los parámetros que ajustan la ubicación y el tamaño del elemento de luz.</translation>
     </message>
     <message>
         <source>Position</source>

@@ -297,7 +297,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Tout réinitialiser</translation>
+        <translation>Réinitialiser la transformation</translation>
     </message>
     <message>
         <source>Reset Scale</source>

@@ -181,7 +181,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strumento polvere di stelle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dipinge scintille sull&apos;immagine. Imposta prima il pennello e le scintille nel pannello &lt;b&gt;Strumento&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strumento polvere di stelle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dipinge scintille sull&apos;immagine. Imposta prima il pennello e le scintille nel pannello &lt;b&gt;Opzioni strumento&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Ripristina</translation>
+        <translation>Ripristina trasformazione</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri livello&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questi parametri modificano il livello su cui si usa il &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Opacità e metodo di fusione del livello si possono cambiare in qualsiasi momento; gli altri parametri vanno regolati prima di usare il pennello.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri livello&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questi parametri modificano il livello su cui si usa lo &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Opacità e metodo di fusione del livello si possono cambiare in qualsiasi momento; gli altri parametri vanno regolati prima di usare il pennello.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il gruppo contiene le opzioni degli elementi aggiunti con il &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Regola queste impostazioni, poi dipingi con il pennello sull&apos;immagine.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il gruppo contiene le opzioni degli elementi aggiunti con lo &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Regola queste impostazioni, poi dipingi con il pennello sull&apos;immagine.</translation>
     </message>
     <message>
         <source>Dust Type</source>

@@ -328,7 +328,7 @@
     <message>
         <source>panelElementList_HINT</source>
         <translatorcomment>en:e7ccec9020</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;要素&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;光のエフェクトはどれも、それぞれ独自のパラメーターを持つ要素から構成されています。エフェクトの構成は&lt;b&gt;要素&lt;/b&gt;パネルで編集できます。&lt;br&gt;選択中の (編集できる) 要素は、追加した要素の一覧でグレーで強調表示されます。そのパラメーターは&lt;b&gt;要素のプロパティ&lt;/b&gt;パネルで設定できます。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;要素&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;光のエフェクトはどれも、それぞれ独自のパラメーターを持つ要素から構成されています。エフェクトの構成は&lt;b&gt;要素&lt;/b&gt;パネルで編集できます。&lt;br&gt;選択中の（編集できる）要素は、追加した要素の一覧でグレーで強調表示されます。そのパラメーターは&lt;b&gt;要素のプロパティ&lt;/b&gt;パネルで設定できます。</translation>
     </message>
     <message>
         <source>Add element</source>
@@ -458,7 +458,7 @@
     <message>
         <source>panelPresetList_HINT</source>
         <translatorcomment>en:c38036e155</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;エフェクト &lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このパネルには、そのまま適用することも変更して使うこともできる光のエフェクト (プリセット) が数多く用意されています。まずは用意されたエフェクトで練習し、それから自分だけのエフェクトを作成しましょう。&lt;br&gt;光のエフェクトはどれも単純な要素から構成されています。複数の要素を組み合わせ、それぞれの位置とパラメーターを調整してください。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;エフェクト &lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このパネルには、そのまま適用することも変更して使うこともできる光のエフェクト（プリセット）が数多く用意されています。まずは用意されたエフェクトで練習し、それから自分だけのエフェクトを作成しましょう。&lt;br&gt;光のエフェクトはどれも単純な要素から構成されています。複数の要素を組み合わせ、それぞれの位置とパラメーターを調整してください。</translation>
     </message>
     <message>
         <source>Not to load effect position</source>
@@ -1348,12 +1348,12 @@ Replace contents?</source>
     <message>
         <source>Error: No element type</source>
         <translatorcomment>en:274cd0f1a5</translatorcomment>
-        <translation>エラー: エレメントの種類がありません</translation>
+        <translation>エラー：要素の種類がありません</translation>
     </message>
     <message>
         <source>Error: Unknown element type</source>
         <translatorcomment>en:788e515d3e</translatorcomment>
-        <translation>エラー: 不明なエレメントの種類です</translation>
+        <translation>エラー：不明な要素の種類です</translation>
     </message>
     <message>
         <source>The file is not an &apos;Halvane_Preset&apos; version 2.0</source>
@@ -1363,7 +1363,7 @@ Replace contents?</source>
     <message>
         <source>Too many elements</source>
         <translatorcomment>en:ab6228ff1a</translatorcomment>
-        <translation>エレメントが多すぎます</translation>
+        <translation>要素が多すぎます</translation>
     </message>
     <message>
         <source>Not thumbnail in file &apos;%1&apos;</source>

@@ -181,7 +181,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pinta cintilações sobre a imagem. Defina primeiro o pincel e as cintilações no painel &lt;b&gt;Ferramenta&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pinta cintilações sobre a imagem. Defina primeiro o pincel e as cintilações no painel &lt;b&gt;Opções da ferramenta&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Repor tudo</translation>
+        <translation>Repor transformação</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -328,7 +328,7 @@
     <message>
         <source>panelElementList_HINT</source>
         <translatorcomment>en:e7ccec9020</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Elementos&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cada efeito de luz é composto por elementos com parâmetros próprios. Pode editar a estrutura do efeito no painel &lt;b&gt;Elementos&lt;/b&gt;.&lt;br&gt;O elemento selecionado (editável) aparece realçado a cinzento na lista dos elementos adicionados. Os seus parâmetros estão disponíveis no painel &lt;b&gt;Propriedades&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Elementos&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cada efeito de luz é composto por elementos com parâmetros próprios. Pode editar a estrutura do efeito no painel &lt;b&gt;Elementos&lt;/b&gt;.&lt;br&gt;O elemento selecionado (editável) aparece realçado a cinzento na lista dos elementos adicionados. Os seus parâmetros estão disponíveis no painel &lt;b&gt;Propriedades do elemento&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add element</source>
@@ -373,12 +373,12 @@
     <message>
         <source>Geometry</source>
         <translatorcomment>en:e03f7bc96e</translatorcomment>
-        <translation>Posição &amp;&amp; tamanho</translation>
+        <translation>Posição e tamanho</translation>
     </message>
     <message>
         <source>boxElementGeometry_HINT</source>
         <translatorcomment>en:67ebeee87d</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posição &amp; tamanho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este grupo contém os parâmetros para ajustar a localização e o tamanho do elemento de luz.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posição e tamanho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este grupo contém os parâmetros para ajustar a localização e o tamanho do elemento de luz.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros da camada&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros alteram a camada em que o &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt; é usado. Pode alterar a opacidade e o modo de mistura da camada a qualquer momento. Os outros parâmetros têm de ser ajustados antes de usar o pincel.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros da camada&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros alteram a camada em que a &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt; é usada. Pode alterar a opacidade e o modo de mistura da camada a qualquer momento. Os outros parâmetros têm de ser ajustados antes de usar o pincel.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +563,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O grupo contém as opções dos elementos adicionados com o &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;. Ajuste estas definições e depois pinte com o pincel sobre a imagem.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O grupo contém as opções dos elementos adicionados com a &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;. Ajuste estas definições e depois pinte com o pincel sobre a imagem.</translation>
     </message>
     <message>
         <source>Dust Type</source>

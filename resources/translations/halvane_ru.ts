@@ -181,7 +181,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Звёздная пыль&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Рисует искры поверх изображения. Сначала настройте кисть и искры на панели &lt;b&gt;Инструмент&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Звёздная пыль&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Рисует искры поверх изображения. Сначала настройте кисть и искры на панели &lt;b&gt;Параметры инструмента&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Сбросить всё</translation>
+        <translation>Сбросить трансформацию</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -328,7 +328,7 @@
     <message>
         <source>panelElementList_HINT</source>
         <translatorcomment>en:e7ccec9020</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Элементы&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Любой световой эффект состоит из элементов со своими параметрами. Структуру эффекта можно изменить на панели &lt;b&gt;Элементы&lt;/b&gt;.&lt;br&gt;Выбранный (редактируемый) элемент выделен серым в списке добавленных элементов. Его параметры находятся на панели &lt;b&gt;Свойства&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Элементы&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Любой световой эффект состоит из элементов со своими параметрами. Структуру эффекта можно изменить на панели &lt;b&gt;Элементы&lt;/b&gt;.&lt;br&gt;Выбранный (редактируемый) элемент выделен серым в списке добавленных элементов. Его параметры находятся на панели &lt;b&gt;Свойства элемента&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add element</source>
@@ -553,7 +553,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры слоя&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют слой, на котором рисует &lt;b&gt;Инструмент «Звёздная пыль»&lt;/b&gt;. Непрозрачность и режим наложения слоя можно менять в любой момент. Остальные параметры нужно настроить до начала рисования.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры слоя&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют слой, на котором рисует &lt;b&gt;инструмент «Звёздная пыль»&lt;/b&gt;. Непрозрачность и режим наложения слоя можно менять в любой момент. Остальные параметры нужно настроить до начала рисования.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -1042,7 +1042,7 @@
     <message>
         <source>Preset is empty, there is nothing to save.</source>
         <translatorcomment>en:295c4ad3e7</translatorcomment>
-        <translation>Заготовка пуста, сохранять нечего.</translation>
+        <translation>Пресет пуст, сохранять нечего.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@
     <message>
         <source>100%</source>
         <translatorcomment>en:fae31ecec0</translatorcomment>
-        <translation>100%</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Lock the Control Panel</source>
