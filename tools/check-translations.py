@@ -23,8 +23,10 @@ English found nowhere else in the language unless the glossary's "English
 words kept" table lists it), nor be written in another of our languages (in
 another script, or the same as that language's translation of the message
 with words this language uses nowhere else, unless the glossary's "Same in
-other languages" table lists the source text), and it keeps the English
-wording's closing "..." and its percent signs. Each fault is printed as
+other languages" table lists the source text), it keeps the English
+wording's closing "..." and its percent signs, and the typography of its
+language (French no-break spaces; Japanese and Chinese full-width
+punctuation without blanks beside their quotes). Each fault is printed as
 "catalogue: context / source text: what is wrong"; the exit status is 1 when
 there is any.
 """
@@ -63,6 +65,18 @@ SCRIPTS = (("Japanese kana", re.compile("[\u3040-\u30ff]")), ("Han characters", 
            ("Cyrillic letters", re.compile("[\u0400-\u04ff]")))
 # The scripts a language writes in besides Latin letters (names and units).
 OWN_SCRIPTS = {"jp": ("Japanese kana", "Han characters"), "cn": ("Han characters",), "ru": ("Cyrillic letters",)}
+# Each language's typography where a careless edit breaks it: French sets
+# its high punctuation and guillemets apart by a no-break space, Japanese and
+# Chinese write full-width punctuation with no blank beside their quotes.
+TYPOGRAPHY = {
+    "fr": ((re.compile(r" [:;!?\u00bb]|\u00ab "), "an ordinary space by French punctuation, not U+00A0 or U+202F"),),
+    "jp": ((re.compile(r" [\u300c\u300d\u300e\u300f\u201c\u201d]|[\u300c\u300d\u300e\u300f\u201c\u201d] "),
+            "a blank beside full-width quotes"),
+           (re.compile(r"[\u3040-\u30ff\u4e00-\u9fff][:;!?]"), "half-width punctuation after Japanese text")),
+    "cn": ((re.compile(r" [\u300c\u300d\u300e\u300f\u201c\u201d]|[\u300c\u300d\u300e\u300f\u201c\u201d] "),
+            "a blank beside full-width quotes"),
+           (re.compile(r"[\u4e00-\u9fff][:;!?]"), "half-width punctuation after Chinese text")),
+}
 # A segment of a hint this long that equals the English one is English left.
 ENGLISH_SEGMENT_WORDS = 3
 OPTIONAL_SECTIONS = ("English words kept", "Same in other languages")
@@ -300,6 +314,9 @@ def compare(code, english_path, path, kept, terms, faults, data):
                                   "glossary" % where)
             else:
                 for fault in foreign_faults(code, key, want, text, data):
+                    faults.append("%s: %s" % (where, fault))
+            for pattern, fault in TYPOGRAPHY.get(code, ()):
+                if pattern.search(TAG.sub("", text)):
                     faults.append("%s: %s" % (where, fault))
             if ELLIPSIS.search(want) and not ELLIPSIS.search(text):
                 faults.append("%s: the English closing \"...\" dropped" % where)

@@ -408,7 +408,7 @@
     <message>
         <source>boxElementColors_HINT</source>
         <translatorcomment>en:e7690cfb87</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このグループのパラメーターで、選択した要素の色と透明度、および下の要素との合成のオプションを変更できます。&lt;br&gt;&lt;i&gt;注:&lt;/i&gt; &lt;strong&gt;ハロー&lt;/strong&gt;、&lt;strong&gt;ライトスポット&lt;/strong&gt;、&lt;strong&gt;楕円形のライトスポット&lt;/strong&gt;の各要素で変更できるのは、&lt;strong&gt;描画モード&lt;/strong&gt;と&lt;strong&gt;不透明度&lt;/strong&gt;だけです。 </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このグループのパラメーターで、選択した要素の色と透明度、および下の要素との合成のオプションを変更できます。&lt;br&gt;&lt;i&gt;注：&lt;/i&gt; &lt;strong&gt;ハロー&lt;/strong&gt;、&lt;strong&gt;ライトスポット&lt;/strong&gt;、&lt;strong&gt;楕円形のライトスポット&lt;/strong&gt;の各要素で変更できるのは、&lt;strong&gt;描画モード&lt;/strong&gt;と&lt;strong&gt;不透明度&lt;/strong&gt;だけです。 </translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -1116,7 +1116,7 @@
     <message>
         <source>Initial Scale:</source>
         <translatorcomment>en:f3fbb63de6</translatorcomment>
-        <translation>初期の拡大率:</translation>
+        <translation>初期の拡大率：</translation>
     </message>
     <message>
         <source>Fit to view</source>
@@ -1323,7 +1323,7 @@ Replace contents?</source>
     <message>
         <source>Parse error in file &apos;%1&apos;: %2</source>
         <translatorcomment>en:fa2a68b95b</translatorcomment>
-        <translation>ファイル「%1」の解析エラー: %2</translation>
+        <translation>ファイル「%1」の解析エラー：%2</translation>
     </message>
     <message>
         <source>Invalid file name</source>
@@ -1338,7 +1338,7 @@ Replace contents?</source>
     <message>
         <source>Cannot read file &apos;%1&apos;: %2</source>
         <translatorcomment>en:26abdf4345</translatorcomment>
-        <translation>ファイル「%1」を読み込めません: %2</translation>
+        <translation>ファイル「%1」を読み込めません：%2</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -1383,7 +1383,7 @@ Replace contents?</source>
     <message>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
-        <translation>ファイル「%1」に書き込めません: %2</translation>
+        <translation>ファイル「%1」に書き込めません：%2</translation>
     </message>
     <message>
         <source>the folder does not exist</source>

@@ -655,28 +655,28 @@
         <source>Videocard &lt;%1&gt; not supported required caps:
 </source>
         <translatorcomment>en:75cbd4b030</translatorcomment>
-        <translation>ビデオカード &lt;%1&gt; は必要な機能に対応していません:
+        <translation>ビデオカード &lt;%1&gt; は必要な機能に対応していません：
 </translation>
     </message>
     <message>
         <source> Too small texture size: %1x%1
 </source>
         <translatorcomment>en:5f77bd2035</translatorcomment>
-        <translation> テクスチャサイズが小さすぎます: %1x%1
+        <translation> テクスチャサイズが小さすぎます：%1x%1
 </translation>
     </message>
     <message>
         <source> Not enough blend stages: %1
 </source>
         <translatorcomment>en:9c91bf67b1</translatorcomment>
-        <translation> ブレンドステージが足りません: %1
+        <translation> ブレンドステージが足りません：%1
 </translation>
     </message>
     <message>
         <source> Not supported texture format: %1
 </source>
         <translatorcomment>en:0617a25039</translatorcomment>
-        <translation> 対応していないテクスチャ形式: %1
+        <translation> 対応していないテクスチャ形式：%1
 </translation>
     </message>
     <message>

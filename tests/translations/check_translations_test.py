@@ -3,7 +3,8 @@
 catalogues, and nothing else: the text kept by the glossary, the literal
 "&&" (or the language's own word for "and"), the Japanese accelerator suffix,
 a checked glossary term in use, a translation made from today's English, the
-glossary's kept English words and a Japanese text of its own script pass."""
+glossary's kept English words, a Japanese text of its own script and a
+French catalogue with its no-break spaces pass."""
 import os
 import subprocess
 import sys
@@ -49,6 +50,7 @@ EXPECTED = {
     "halvane_de.ts: Probe / Move up: written in Japanese kana, another of our languages' script",
     "halvane_de.ts: Probe / Move up: written in Han characters, another of our languages' script",
     "halvane_de.ts: Probe / Move up: the jp translation, with words de uses nowhere else",
+    "halvane_de.ts: Probe / Move to top: the fr translation, with words de uses nowhere else",
     # English left inside a translated text; English but for case or a full
     # stop; the English closing "..." and percent sign dropped. The German
     # glossary's kept English words and the Japanese kept "%1%" pass.
@@ -59,6 +61,11 @@ EXPECTED = {
     "glossary",
     "halvane_de.ts: Probe / Rename element...: the English closing \"...\" dropped",
     "halvane_de.ts: Probe / %1%: 0 percent sign(s), English 1",
+    # Typography: an ordinary space before a French colon; a blank beside
+    # Japanese quotes and a half-width colon after Japanese text.
+    "halvane_fr.ts: Probe / Cannot open '%1': %2: an ordinary space by French punctuation, not U+00A0 or U+202F",
+    "halvane_jp.ts: Probe / Cannot open '%1': %2: a blank beside full-width quotes",
+    "halvane_jp.ts: Probe / Cannot open '%1': %2: half-width punctuation after Japanese text",
 }
 
 run = subprocess.run([sys.executable, TOOL, FIXTURE], stdout=subprocess.PIPE, universal_newlines=True)
