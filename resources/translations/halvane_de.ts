@@ -453,7 +453,7 @@
     <message>
         <source>Defaults</source>
         <translatorcomment>en:428819bf9e</translatorcomment>
-        <translation>Standardwerte</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>panelMasterOption_HINT</source>

@@ -453,7 +453,7 @@
     <message>
         <source>Defaults</source>
         <translatorcomment>en:428819bf9e</translatorcomment>
-        <translation>Predeterminados</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>panelMasterOption_HINT</source>
