@@ -97,6 +97,11 @@
         <translatorcomment>en:f9850c0b42</translatorcomment>
         <translation>新建组</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translatorcomment>en:e21bfc14ad</translatorcomment>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -1379,6 +1384,71 @@ Replace contents?</source>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
         <translation>无法写入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translatorcomment>en:de2bd556bc</translatorcomment>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translatorcomment>en:099b6e5385</translatorcomment>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translatorcomment>en:a02d2ad034</translatorcomment>
+        <translation>拒绝访问</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translatorcomment>en:b2e525a472</translatorcomment>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translatorcomment>en:905f1cac0b</translatorcomment>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translatorcomment>en:a7683a8283</translatorcomment>
+        <translation>该路径是一个文件夹</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translatorcomment>en:73f0faaf63</translatorcomment>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translatorcomment>en:413b35bd81</translatorcomment>
+        <translation>无法读写磁盘</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translatorcomment>en:b0b7083f11</translatorcomment>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translatorcomment>en:c3962aa443</translatorcomment>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translatorcomment>en:ae3bbbfef7</translatorcomment>
+        <translation>系统错误 %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translatorcomment>en:e7b43418d5</translatorcomment>
+        <translation>文件意外结束</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translatorcomment>en:516c215f17</translatorcomment>
+        <translation>XML 在第 %1 行第 %2 列处已损坏</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,11 @@
         <translatorcomment>en:f9850c0b42</translatorcomment>
         <translation>Neue Gruppe</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translatorcomment>en:e21bfc14ad</translatorcomment>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -108,7 +113,7 @@
     <message>
         <source>02_Group</source>
         <translatorcomment>en:eb2afc930e</translatorcomment>
-        <translation>Blendung und Flecken</translation>
+        <translation>Reflexe und Flecken</translation>
     </message>
     <message>
         <source>03_Group</source>
@@ -297,7 +302,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Zurücksetzen</translation>
+        <translation>Transformation zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -448,7 +453,7 @@
     <message>
         <source>Defaults</source>
         <translatorcomment>en:428819bf9e</translatorcomment>
-        <translation>Standardwerte</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>panelMasterOption_HINT</source>
@@ -939,17 +944,17 @@
     <message>
         <source>Glare Count</source>
         <translatorcomment>en:dc293085eb</translatorcomment>
-        <translation>Anzahl Blendungen</translation>
+        <translation>Anzahl Reflexe</translation>
     </message>
     <message>
         <source>Glare Edge</source>
         <translatorcomment>en:c2a6f1b996</translatorcomment>
-        <translation>Blendungsrand</translation>
+        <translation>Reflexrand</translation>
     </message>
     <message>
         <source>Glare Chrome</source>
         <translatorcomment>en:4919dee556</translatorcomment>
-        <translation>Blendungsspektrum</translation>
+        <translation>Reflexspektrum</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1384,71 @@ Inhalt ersetzen?</translation>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
         <translation>Die Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translatorcomment>en:de2bd556bc</translatorcomment>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translatorcomment>en:099b6e5385</translatorcomment>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translatorcomment>en:a02d2ad034</translatorcomment>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translatorcomment>en:b2e525a472</translatorcomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translatorcomment>en:905f1cac0b</translatorcomment>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translatorcomment>en:a7683a8283</translatorcomment>
+        <translation>der Pfad bezeichnet einen Ordner</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translatorcomment>en:73f0faaf63</translatorcomment>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translatorcomment>en:413b35bd81</translatorcomment>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translatorcomment>en:b0b7083f11</translatorcomment>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translatorcomment>en:c3962aa443</translatorcomment>
+        <translation>ein unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translatorcomment>en:ae3bbbfef7</translatorcomment>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translatorcomment>en:e7b43418d5</translatorcomment>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translatorcomment>en:516c215f17</translatorcomment>
+        <translation>das XML ist in Zeile %1, Spalte %2 beschädigt</translation>
     </message>
 </context>
 <context>

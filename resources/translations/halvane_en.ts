@@ -80,6 +80,10 @@
         <source>New group</source>
         <translation>New group</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translation>noname</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -1116,6 +1120,58 @@ Replace contents?</translation>
     <message>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translation>Cannot write file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translation>the path names a folder</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translation>an unknown error</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translation>the file ends too early</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translation>the XML is damaged at line %1, column %2</translation>
     </message>
 </context>
 <context>

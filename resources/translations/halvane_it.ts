@@ -97,6 +97,11 @@
         <translatorcomment>en:f9850c0b42</translatorcomment>
         <translation>Nuovo gruppo</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translatorcomment>en:e21bfc14ad</translatorcomment>
+        <translation>Senza nome</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -181,7 +186,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strumento polvere di stelle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dipinge scintille sull&apos;immagine. Imposta prima il pennello e le scintille nel pannello &lt;b&gt;Strumento&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Strumento polvere di stelle&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Dipinge scintille sull&apos;immagine. Imposta prima il pennello e le scintille nel pannello &lt;b&gt;Opzioni strumento&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -297,7 +302,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Ripristina</translation>
+        <translation>Ripristina trasformazione</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -553,7 +558,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri livello&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questi parametri modificano il livello su cui si usa il &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Opacità e metodo di fusione del livello si possono cambiare in qualsiasi momento; gli altri parametri vanno regolati prima di usare il pennello.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri livello&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Questi parametri modificano il livello su cui si usa lo &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Opacità e metodo di fusione del livello si possono cambiare in qualsiasi momento; gli altri parametri vanno regolati prima di usare il pennello.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +568,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il gruppo contiene le opzioni degli elementi aggiunti con il &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Regola queste impostazioni, poi dipingi con il pennello sull&apos;immagine.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parametri elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Il gruppo contiene le opzioni degli elementi aggiunti con lo &lt;b&gt;Strumento polvere di stelle&lt;/b&gt;. Regola queste impostazioni, poi dipingi con il pennello sull&apos;immagine.</translation>
     </message>
     <message>
         <source>Dust Type</source>
@@ -1379,6 +1384,71 @@ Vuoi sostituirne il contenuto?</translation>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
         <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translatorcomment>en:de2bd556bc</translatorcomment>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translatorcomment>en:099b6e5385</translatorcomment>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translatorcomment>en:a02d2ad034</translatorcomment>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translatorcomment>en:b2e525a472</translatorcomment>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translatorcomment>en:905f1cac0b</translatorcomment>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translatorcomment>en:a7683a8283</translatorcomment>
+        <translation>il percorso indica una cartella</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translatorcomment>en:73f0faaf63</translatorcomment>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translatorcomment>en:413b35bd81</translatorcomment>
+        <translation>non è stato possibile leggere o scrivere il disco</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translatorcomment>en:b0b7083f11</translatorcomment>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translatorcomment>en:c3962aa443</translatorcomment>
+        <translation>un errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translatorcomment>en:ae3bbbfef7</translatorcomment>
+        <translation>errore di sistema %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translatorcomment>en:e7b43418d5</translatorcomment>
+        <translation>il file finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translatorcomment>en:516c215f17</translatorcomment>
+        <translation>l&apos;XML è danneggiato alla riga %1, colonna %2</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,11 @@
         <translatorcomment>en:f9850c0b42</translatorcomment>
         <translation>新規グループ</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translatorcomment>en:e21bfc14ad</translatorcomment>
+        <translation>名称未設定</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -328,7 +333,7 @@
     <message>
         <source>panelElementList_HINT</source>
         <translatorcomment>en:e7ccec9020</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;要素&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;光のエフェクトはどれも、それぞれ独自のパラメーターを持つ要素から構成されています。エフェクトの構成は&lt;b&gt;要素&lt;/b&gt;パネルで編集できます。&lt;br&gt;選択中の (編集できる) 要素は、追加した要素の一覧でグレーで強調表示されます。そのパラメーターは&lt;b&gt;要素のプロパティ&lt;/b&gt;パネルで設定できます。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;要素&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;光のエフェクトはどれも、それぞれ独自のパラメーターを持つ要素から構成されています。エフェクトの構成は&lt;b&gt;要素&lt;/b&gt;パネルで編集できます。&lt;br&gt;選択中の（編集できる）要素は、追加した要素の一覧でグレーで強調表示されます。そのパラメーターは&lt;b&gt;要素のプロパティ&lt;/b&gt;パネルで設定できます。</translation>
     </message>
     <message>
         <source>Add element</source>
@@ -403,7 +408,7 @@
     <message>
         <source>boxElementColors_HINT</source>
         <translatorcomment>en:e7690cfb87</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このグループのパラメーターで、選択した要素の色と透明度、および下の要素との合成のオプションを変更できます。&lt;br&gt;&lt;i&gt;注:&lt;/i&gt; &lt;strong&gt;ハロー&lt;/strong&gt;、&lt;strong&gt;ライトスポット&lt;/strong&gt;、&lt;strong&gt;楕円形のライトスポット&lt;/strong&gt;の各要素で変更できるのは、&lt;strong&gt;描画モード&lt;/strong&gt;と&lt;strong&gt;不透明度&lt;/strong&gt;だけです。 </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;カラー&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このグループのパラメーターで、選択した要素の色と透明度、および下の要素との合成のオプションを変更できます。&lt;br&gt;&lt;i&gt;注：&lt;/i&gt; &lt;strong&gt;ハロー&lt;/strong&gt;、&lt;strong&gt;ライトスポット&lt;/strong&gt;、&lt;strong&gt;楕円形のライトスポット&lt;/strong&gt;の各要素で変更できるのは、&lt;strong&gt;描画モード&lt;/strong&gt;と&lt;strong&gt;不透明度&lt;/strong&gt;だけです。 </translation>
     </message>
     <message>
         <source>Opacity</source>
@@ -458,7 +463,7 @@
     <message>
         <source>panelPresetList_HINT</source>
         <translatorcomment>en:c38036e155</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;エフェクト &lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このパネルには、そのまま適用することも変更して使うこともできる光のエフェクト (プリセット) が数多く用意されています。まずは用意されたエフェクトで練習し、それから自分だけのエフェクトを作成しましょう。&lt;br&gt;光のエフェクトはどれも単純な要素から構成されています。複数の要素を組み合わせ、それぞれの位置とパラメーターを調整してください。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;エフェクト &lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このパネルには、そのまま適用することも変更して使うこともできる光のエフェクト（プリセット）が数多く用意されています。まずは用意されたエフェクトで練習し、それから自分だけのエフェクトを作成しましょう。&lt;br&gt;光のエフェクトはどれも単純な要素から構成されています。複数の要素を組み合わせ、それぞれの位置とパラメーターを調整してください。</translation>
     </message>
     <message>
         <source>Not to load effect position</source>
@@ -1111,7 +1116,7 @@
     <message>
         <source>Initial Scale:</source>
         <translatorcomment>en:f3fbb63de6</translatorcomment>
-        <translation>初期の拡大率:</translation>
+        <translation>初期の拡大率：</translation>
     </message>
     <message>
         <source>Fit to view</source>
@@ -1318,7 +1323,7 @@ Replace contents?</source>
     <message>
         <source>Parse error in file &apos;%1&apos;: %2</source>
         <translatorcomment>en:fa2a68b95b</translatorcomment>
-        <translation>ファイル「%1」の解析エラー: %2</translation>
+        <translation>ファイル「%1」の解析エラー：%2</translation>
     </message>
     <message>
         <source>Invalid file name</source>
@@ -1333,7 +1338,7 @@ Replace contents?</source>
     <message>
         <source>Cannot read file &apos;%1&apos;: %2</source>
         <translatorcomment>en:26abdf4345</translatorcomment>
-        <translation>ファイル「%1」を読み込めません: %2</translation>
+        <translation>ファイル「%1」を読み込めません：%2</translation>
     </message>
     <message>
         <source>File too large</source>
@@ -1348,12 +1353,12 @@ Replace contents?</source>
     <message>
         <source>Error: No element type</source>
         <translatorcomment>en:274cd0f1a5</translatorcomment>
-        <translation>エラー: エレメントの種類がありません</translation>
+        <translation>エラー：要素の種類がありません</translation>
     </message>
     <message>
         <source>Error: Unknown element type</source>
         <translatorcomment>en:788e515d3e</translatorcomment>
-        <translation>エラー: 不明なエレメントの種類です</translation>
+        <translation>エラー：不明な要素の種類です</translation>
     </message>
     <message>
         <source>The file is not an &apos;Halvane_Preset&apos; version 2.0</source>
@@ -1363,7 +1368,7 @@ Replace contents?</source>
     <message>
         <source>Too many elements</source>
         <translatorcomment>en:ab6228ff1a</translatorcomment>
-        <translation>エレメントが多すぎます</translation>
+        <translation>要素が多すぎます</translation>
     </message>
     <message>
         <source>Not thumbnail in file &apos;%1&apos;</source>
@@ -1378,7 +1383,72 @@ Replace contents?</source>
     <message>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
-        <translation>ファイル「%1」に書き込めません: %2</translation>
+        <translation>ファイル「%1」に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translatorcomment>en:de2bd556bc</translatorcomment>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translatorcomment>en:099b6e5385</translatorcomment>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translatorcomment>en:a02d2ad034</translatorcomment>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translatorcomment>en:b2e525a472</translatorcomment>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translatorcomment>en:905f1cac0b</translatorcomment>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translatorcomment>en:a7683a8283</translatorcomment>
+        <translation>パスはフォルダーを指しています</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translatorcomment>en:73f0faaf63</translatorcomment>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translatorcomment>en:413b35bd81</translatorcomment>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translatorcomment>en:b0b7083f11</translatorcomment>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translatorcomment>en:c3962aa443</translatorcomment>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translatorcomment>en:ae3bbbfef7</translatorcomment>
+        <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translatorcomment>en:e7b43418d5</translatorcomment>
+        <translation>ファイルが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translatorcomment>en:516c215f17</translatorcomment>
+        <translation>XML の %1 行目、%2 列目が破損しています</translation>
     </message>
 </context>
 <context>

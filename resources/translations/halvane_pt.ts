@@ -97,6 +97,11 @@
         <translatorcomment>en:f9850c0b42</translatorcomment>
         <translation>Novo grupo</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translatorcomment>en:e21bfc14ad</translatorcomment>
+        <translation>Sem nome</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -181,7 +186,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pinta cintilações sobre a imagem. Defina primeiro o pincel e as cintilações no painel &lt;b&gt;Ferramenta&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Pinta cintilações sobre a imagem. Defina primeiro o pincel e as cintilações no painel &lt;b&gt;Opções da ferramenta&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -297,7 +302,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Repor tudo</translation>
+        <translation>Repor transformação</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -328,7 +333,7 @@
     <message>
         <source>panelElementList_HINT</source>
         <translatorcomment>en:e7ccec9020</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Elementos&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cada efeito de luz é composto por elementos com parâmetros próprios. Pode editar a estrutura do efeito no painel &lt;b&gt;Elementos&lt;/b&gt;.&lt;br&gt;O elemento selecionado (editável) aparece realçado a cinzento na lista dos elementos adicionados. Os seus parâmetros estão disponíveis no painel &lt;b&gt;Propriedades&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Elementos&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Cada efeito de luz é composto por elementos com parâmetros próprios. Pode editar a estrutura do efeito no painel &lt;b&gt;Elementos&lt;/b&gt;.&lt;br&gt;O elemento selecionado (editável) aparece realçado a cinzento na lista dos elementos adicionados. Os seus parâmetros estão disponíveis no painel &lt;b&gt;Propriedades do elemento&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add element</source>
@@ -373,12 +378,12 @@
     <message>
         <source>Geometry</source>
         <translatorcomment>en:e03f7bc96e</translatorcomment>
-        <translation>Posição &amp;&amp; tamanho</translation>
+        <translation>Posição e tamanho</translation>
     </message>
     <message>
         <source>boxElementGeometry_HINT</source>
         <translatorcomment>en:67ebeee87d</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posição &amp; tamanho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este grupo contém os parâmetros para ajustar a localização e o tamanho do elemento de luz.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Posição e tamanho&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Este grupo contém os parâmetros para ajustar a localização e o tamanho do elemento de luz.</translation>
     </message>
     <message>
         <source>Position</source>
@@ -553,7 +558,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros da camada&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros alteram a camada em que o &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt; é usado. Pode alterar a opacidade e o modo de mistura da camada a qualquer momento. Os outros parâmetros têm de ser ajustados antes de usar o pincel.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros da camada&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Estes parâmetros alteram a camada em que a &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt; é usada. Pode alterar a opacidade e o modo de mistura da camada a qualquer momento. Os outros parâmetros têm de ser ajustados antes de usar o pincel.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -563,7 +568,7 @@
     <message>
         <source>boxToolStarParams_HINT</source>
         <translatorcomment>en:c077ec3e35</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O grupo contém as opções dos elementos adicionados com o &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;. Ajuste estas definições e depois pinte com o pincel sobre a imagem.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Parâmetros do elemento&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;O grupo contém as opções dos elementos adicionados com a &lt;b&gt;Ferramenta pó de estrelas&lt;/b&gt;. Ajuste estas definições e depois pinte com o pincel sobre a imagem.</translation>
     </message>
     <message>
         <source>Dust Type</source>
@@ -1379,6 +1384,71 @@ Substituir o conteúdo?</translation>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
         <translation>Não é possível escrever o ficheiro «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translatorcomment>en:de2bd556bc</translatorcomment>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translatorcomment>en:099b6e5385</translatorcomment>
+        <translation>o ficheiro não existe</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translatorcomment>en:a02d2ad034</translatorcomment>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translatorcomment>en:b2e525a472</translatorcomment>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translatorcomment>en:905f1cac0b</translatorcomment>
+        <translation>o disco é só de leitura</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translatorcomment>en:a7683a8283</translatorcomment>
+        <translation>o caminho indica uma pasta</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translatorcomment>en:73f0faaf63</translatorcomment>
+        <translation>o nome é demasiado longo</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translatorcomment>en:413b35bd81</translatorcomment>
+        <translation>não foi possível ler ou escrever no disco</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translatorcomment>en:b0b7083f11</translatorcomment>
+        <translation>há demasiados ficheiros abertos</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translatorcomment>en:c3962aa443</translatorcomment>
+        <translation>um erro desconhecido</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translatorcomment>en:ae3bbbfef7</translatorcomment>
+        <translation>erro do sistema %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translatorcomment>en:e7b43418d5</translatorcomment>
+        <translation>o ficheiro termina antes do tempo</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translatorcomment>en:516c215f17</translatorcomment>
+        <translation>o XML está danificado na linha %1, coluna %2</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,11 @@
         <translatorcomment>en:f9850c0b42</translatorcomment>
         <translation>Новая группа</translation>
     </message>
+    <message>
+        <source>noname</source>
+        <translatorcomment>en:e21bfc14ad</translatorcomment>
+        <translation>Без имени</translation>
+    </message>
 </context>
 <context>
     <name>HalvanePresets</name>
@@ -181,7 +186,7 @@
     <message>
         <source>btnDustTool_HINT</source>
         <translatorcomment>en:009d9bc7c4</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Звёздная пыль&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Рисует искры поверх изображения. Сначала настройте кисть и искры на панели &lt;b&gt;Инструмент&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Звёздная пыль&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Рисует искры поверх изображения. Сначала настройте кисть и искры на панели &lt;b&gt;Параметры инструмента&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Eraser</source>
@@ -297,7 +302,7 @@
     <message>
         <source>Reset Transform</source>
         <translatorcomment>en:08faf7287f</translatorcomment>
-        <translation>Сбросить всё</translation>
+        <translation>Сбросить трансформацию</translation>
     </message>
     <message>
         <source>Reset Scale</source>
@@ -328,7 +333,7 @@
     <message>
         <source>panelElementList_HINT</source>
         <translatorcomment>en:e7ccec9020</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Элементы&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Любой световой эффект состоит из элементов со своими параметрами. Структуру эффекта можно изменить на панели &lt;b&gt;Элементы&lt;/b&gt;.&lt;br&gt;Выбранный (редактируемый) элемент выделен серым в списке добавленных элементов. Его параметры находятся на панели &lt;b&gt;Свойства&lt;/b&gt;.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Элементы&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Любой световой эффект состоит из элементов со своими параметрами. Структуру эффекта можно изменить на панели &lt;b&gt;Элементы&lt;/b&gt;.&lt;br&gt;Выбранный (редактируемый) элемент выделен серым в списке добавленных элементов. Его параметры находятся на панели &lt;b&gt;Свойства элемента&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Add element</source>
@@ -553,7 +558,7 @@
     <message>
         <source>boxToolStarLayer_HINT</source>
         <translatorcomment>en:dd88af676e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры слоя&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют слой, на котором рисует &lt;b&gt;Инструмент «Звёздная пыль»&lt;/b&gt;. Непрозрачность и режим наложения слоя можно менять в любой момент. Остальные параметры нужно настроить до начала рисования.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Параметры слоя&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Эти параметры меняют слой, на котором рисует &lt;b&gt;инструмент «Звёздная пыль»&lt;/b&gt;. Непрозрачность и режим наложения слоя можно менять в любой момент. Остальные параметры нужно настроить до начала рисования.</translation>
     </message>
     <message>
         <source>Star Parameters</source>
@@ -1042,7 +1047,7 @@
     <message>
         <source>Preset is empty, there is nothing to save.</source>
         <translatorcomment>en:295c4ad3e7</translatorcomment>
-        <translation>Заготовка пуста, сохранять нечего.</translation>
+        <translation>Пресет пуст, сохранять нечего.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1126,7 @@
     <message>
         <source>100%</source>
         <translatorcomment>en:fae31ecec0</translatorcomment>
-        <translation>100%</translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Lock the Control Panel</source>
@@ -1379,6 +1384,71 @@ Replace contents?</source>
         <source>Cannot write file &apos;%1&apos;: %2</source>
         <translatorcomment>en:0f8f6cf690</translatorcomment>
         <translation>Не удаётся записать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translatorcomment>en:de2bd556bc</translatorcomment>
+        <translation>папка не существует</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translatorcomment>en:099b6e5385</translatorcomment>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translatorcomment>en:a02d2ad034</translatorcomment>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translatorcomment>en:b2e525a472</translatorcomment>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translatorcomment>en:905f1cac0b</translatorcomment>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>the path names a folder</source>
+        <translatorcomment>en:a7683a8283</translatorcomment>
+        <translation>путь указывает на папку</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translatorcomment>en:73f0faaf63</translatorcomment>
+        <translation>слишком длинное имя</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translatorcomment>en:413b35bd81</translatorcomment>
+        <translation>не удалось прочитать диск или записать на него</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translatorcomment>en:b0b7083f11</translatorcomment>
+        <translation>открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>an unknown error</source>
+        <translatorcomment>en:c3962aa443</translatorcomment>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translatorcomment>en:ae3bbbfef7</translatorcomment>
+        <translation>системная ошибка %1</translation>
+    </message>
+    <message>
+        <source>the file ends too early</source>
+        <translatorcomment>en:e7b43418d5</translatorcomment>
+        <translation>файл обрывается раньше времени</translation>
+    </message>
+    <message>
+        <source>the XML is damaged at line %1, column %2</source>
+        <translatorcomment>en:516c215f17</translatorcomment>
+        <translation>XML повреждён в строке %1, столбце %2</translation>
     </message>
 </context>
 <context>

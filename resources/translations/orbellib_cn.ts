@@ -697,12 +697,12 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>您的设置文件 “%1” 已损坏：%2。</translation>
+        <translation>您的设置文件“%1”已损坏：%2。</translation>
     </message>
     <message>
         <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
         <translatorcomment>en:ac65dd3cca</translatorcomment>
-        <translation>无法读取的行已被略过，原文件已保存为 “%1”</translation>
+        <translation>无法读取的行已被略过，原文件已保存为“%1”</translation>
     </message>
     <message>
         <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
@@ -712,7 +712,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
         <translatorcomment>en:4776b76f8c</translatorcomment>
-        <translation>您的设置文件 “%1” 不是普通文件：设置将使用默认值，对设置所做的更改将不会保留。</translation>
+        <translation>您的设置文件“%1”不是普通文件：设置将使用默认值，对设置所做的更改将不会保留。</translation>
     </message>
 </context>
 <context>

@@ -702,7 +702,7 @@
     <message>
         <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
         <translatorcomment>en:ac65dd3cca</translatorcomment>
-        <translation>die Zeilen, die nicht gelesen werden konnten, wurden ausgelassen, und die Datei in ihrem vorherigen Zustand ist als „%1“ aufbewahrt</translation>
+        <translation>die Zeilen, die nicht gelesen werden konnten, wurden ausgelassen, und die Datei wurde in ihrem vorherigen Zustand als „%1“ aufbewahrt</translation>
     </message>
     <message>
         <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>

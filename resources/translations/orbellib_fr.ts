@@ -707,12 +707,12 @@
     <message>
         <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
         <translatorcomment>en:50750731e6</translatorcomment>
-        <translation>aucune copie n&apos;a pu en être faite : il reste tel quel et les modifications de cette session ne seront pas conservées</translation>
+        <translation>aucune copie n&apos;a pu en être faite : il reste tel quel et les modifications de cette session ne seront pas conservées</translation>
     </message>
     <message>
         <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
         <translatorcomment>en:4776b76f8c</translatorcomment>
-        <translation>Votre fichier de réglages « %1 » n&apos;est pas un fichier ordinaire : les réglages reprennent leurs valeurs par défaut et les modifications apportées ne seront pas conservées.</translation>
+        <translation>Votre fichier de réglages « %1 » n&apos;est pas un fichier ordinaire : les réglages reprennent leurs valeurs par défaut et les modifications apportées ne seront pas conservées.</translation>
     </message>
 </context>
 <context>

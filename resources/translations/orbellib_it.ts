@@ -730,7 +730,7 @@
     <message>
         <source>Please drag this file into the Plugins folder of Photoshop or Photoshop Elements.</source>
         <translatorcomment>en:941e3ddfb6</translatorcomment>
-        <translation>Trascinare questo file nella cartella dei plug-in («Plugins») di Photoshop o Photoshop Elements.</translation>
+        <translation>Trascina questo file nella cartella dei plug-in («Plugins») di Photoshop o Photoshop Elements.</translation>
     </message>
     <message>
         <source>Installation</source>

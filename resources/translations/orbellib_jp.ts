@@ -195,7 +195,7 @@
     <message>
         <source>Overlay_HINT</source>
         <translatorcomment>en:d38acae472</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;オーバーレイ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;乗算とスクリーンの効果を組み合わせて、上のレイヤーを下のレイヤーと合成します。結果は合成するレイヤーのピクセルの明るさで決まります。下のレイヤーのピクセルが上のレイヤーより暗ければ画像は暗くなり (乗算)、明るければ画像は明るくなります (スクリーン)。  </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;オーバーレイ&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;乗算とスクリーンの効果を組み合わせて、上のレイヤーを下のレイヤーと合成します。結果は合成するレイヤーのピクセルの明るさで決まります。下のレイヤーのピクセルが上のレイヤーより暗ければ画像は暗くなり（乗算）、明るければ画像は明るくなります（スクリーン）。  </translation>
     </message>
     <message>
         <source>Soft Light</source>
@@ -205,7 +205,7 @@
     <message>
         <source>SoftLight_HINT</source>
         <translatorcomment>en:59f107de7e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;ソフトライト&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上のレイヤーの明るさに基づいて画像を明るくします。上のレイヤーのピクセルが中間のグレー (50%) より明るければ画像は明るくなり、暗ければ下のレイヤーは暗くなります。上のレイヤーがちょうど中間のグレー (50%) のときは効果はありません。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;ソフトライト&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;上のレイヤーの明るさに基づいて画像を明るくします。上のレイヤーのピクセルが中間のグレー（50%）より明るければ画像は明るくなり、暗ければ下のレイヤーは暗くなります。上のレイヤーがちょうど中間のグレー（50%）のときは効果はありません。</translation>
     </message>
     <message>
         <source>Hard Light</source>
@@ -215,7 +215,7 @@
     <message>
         <source>HardLight_HINT</source>
         <translatorcomment>en:c741c415ac</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;ハードライト&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;前のモードと同じように、上のレイヤーのピクセルが暗い (中間のグレーより暗い) ときは画像が暗くなり (乗算)、明るい (中間のグレーより明るい) ときは明るくなります (スクリーン)。色のコントラストはソフトライトよりも高くなります。上のレイヤーがちょうど中間のグレー (50%) のときは効果はありません。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;ハードライト&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;前のモードと同じように、上のレイヤーのピクセルが暗い（中間のグレーより暗い）ときは画像が暗くなり（乗算）、明るい（中間のグレーより明るい）ときは明るくなります（スクリーン）。色のコントラストはソフトライトよりも高くなります。上のレイヤーがちょうど中間のグレー（50%）のときは効果はありません。</translation>
     </message>
     <message>
         <source>Linear Light</source>
@@ -305,7 +305,7 @@
     <message>
         <source>Hue_HINT</source>
         <translatorcomment>en:e55e4fd2b9</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;色相&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、結果のピクセルは下のレイヤーの輝度と彩度、上のレイヤーの色合い (色相) を持ちます。</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;色相&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;このモードでは、結果のピクセルは下のレイヤーの輝度と彩度、上のレイヤーの色合い（色相）を持ちます。</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -655,28 +655,28 @@
         <source>Videocard &lt;%1&gt; not supported required caps:
 </source>
         <translatorcomment>en:75cbd4b030</translatorcomment>
-        <translation>ビデオカード &lt;%1&gt; は必要な機能に対応していません:
+        <translation>ビデオカード &lt;%1&gt; は必要な機能に対応していません：
 </translation>
     </message>
     <message>
         <source> Too small texture size: %1x%1
 </source>
         <translatorcomment>en:5f77bd2035</translatorcomment>
-        <translation> テクスチャサイズが小さすぎます: %1x%1
+        <translation> テクスチャサイズが小さすぎます：%1x%1
 </translation>
     </message>
     <message>
         <source> Not enough blend stages: %1
 </source>
         <translatorcomment>en:9c91bf67b1</translatorcomment>
-        <translation> ブレンドステージが足りません: %1
+        <translation> ブレンドステージが足りません：%1
 </translation>
     </message>
     <message>
         <source> Not supported texture format: %1
 </source>
         <translatorcomment>en:0617a25039</translatorcomment>
-        <translation> 対応していないテクスチャ形式: %1
+        <translation> 対応していないテクスチャ形式：%1
 </translation>
     </message>
     <message>
@@ -697,12 +697,12 @@
     <message>
         <source>Your settings file &quot;%1&quot; was damaged: %2.</source>
         <translatorcomment>en:a4a7902ea6</translatorcomment>
-        <translation>設定ファイル 「%1」 が破損していました: %2。</translation>
+        <translation>設定ファイル「%1」が破損していました：%2。</translation>
     </message>
     <message>
         <source>the lines that could not be read were left out, and the file as it was is kept as &quot;%1&quot;</source>
         <translatorcomment>en:ac65dd3cca</translatorcomment>
-        <translation>読み取れなかった行は除外され、元のファイルは 「%1」 として保存されています</translation>
+        <translation>読み取れなかった行は除外され、元のファイルは「%1」として保存されています</translation>
     </message>
     <message>
         <source>no copy of it could be kept, so it is left as it was and the changes made in this session will not be kept</source>
@@ -712,7 +712,7 @@
     <message>
         <source>Your settings file &quot;%1&quot; is not a regular file: the settings start from their defaults and the changes made to them will not be kept.</source>
         <translatorcomment>en:4776b76f8c</translatorcomment>
-        <translation>設定ファイル 「%1」 は通常のファイルではありません。設定は既定値で開始され、設定への変更は保持されません。</translation>
+        <translation>設定ファイル「%1」は通常のファイルではありません。設定は既定値で開始され、設定への変更は保持されません。</translation>
     </message>
 </context>
 <context>

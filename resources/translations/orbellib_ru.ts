@@ -85,7 +85,7 @@
     <message>
         <source>Dissolve_HINT</source>
         <translatorcomment>en:82a16ac45b</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Растворение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Действует при непрозрачности меньше 100%. При уменьшении непрозрачности пиксели верхнего слоя случайным образом скрываются, а на их месте видны пиксели нижнего слоя. </translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Растворение&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Действует при непрозрачности меньше 100 %. При уменьшении непрозрачности пиксели верхнего слоя случайным образом скрываются, а на их месте видны пиксели нижнего слоя. </translation>
     </message>
     <message>
         <source>Darken</source>
@@ -205,7 +205,7 @@
     <message>
         <source>SoftLight_HINT</source>
         <translatorcomment>en:59f107de7e</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Мягкий свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Изображение осветляется в зависимости от яркости верхнего слоя. Если пиксели верхнего слоя светлее нейтрального серого (50%), изображение осветляется; если темнее нейтрального серого, нижний слой затемняется. Если верхний слой нейтрально-серый (ровно 50%), эффекта нет.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Мягкий свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Изображение осветляется в зависимости от яркости верхнего слоя. Если пиксели верхнего слоя светлее нейтрального серого (50 %), изображение осветляется; если темнее нейтрального серого, нижний слой затемняется. Если верхний слой нейтрально-серый (ровно 50 %), эффекта нет.</translation>
     </message>
     <message>
         <source>Hard Light</source>
@@ -215,7 +215,7 @@
     <message>
         <source>HardLight_HINT</source>
         <translatorcomment>en:c741c415ac</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Жёсткий свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Как и в предыдущем режиме, изображение затемняется («Умножение»), если пиксели верхнего слоя темнее нейтрального серого, и осветляется («Экран»), если они светлее. Контраст цветов выше, чем в режиме «Мягкий свет». Если верхний слой нейтрально-серый (ровно 50%), эффекта нет.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Жёсткий свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Как и в предыдущем режиме, изображение затемняется («Умножение»), если пиксели верхнего слоя темнее нейтрального серого, и осветляется («Экран»), если они светлее. Контраст цветов выше, чем в режиме «Мягкий свет». Если верхний слой нейтрально-серый (ровно 50 %), эффекта нет.</translation>
     </message>
     <message>
         <source>Linear Light</source>
@@ -225,7 +225,7 @@
     <message>
         <source>LinearLight_HINT</source>
         <translatorcomment>en:0924c1285f</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Линейный свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Если цвет пикселя верхнего слоя светлее серого 50%, изображение осветляется за счёт повышения яркости. Если цвет пикселя верхнего слоя темнее серого 50%, изображение затемняется за счёт снижения яркости. Если верхний слой серый 50%, эффекта нет.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Линейный свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Если цвет пикселя верхнего слоя светлее серого 50 %, изображение осветляется за счёт повышения яркости. Если цвет пикселя верхнего слоя темнее серого 50 %, изображение затемняется за счёт снижения яркости. Если верхний слой серый 50 %, эффекта нет.</translation>
     </message>
     <message>
         <source>Vivid Light</source>
@@ -235,7 +235,7 @@
     <message>
         <source>VividLight_HINT</source>
         <translatorcomment>en:e13ec870cd</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркий свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Если цвет пикселя верхнего слоя темнее серого 50%, изображение затемняется за счёт повышения контраста. Если цвет пикселя верхнего слоя светлее серого 50%, изображение осветляется за счёт снижения контраста. Если верхний слой серый 50%, эффекта нет.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Яркий свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Если цвет пикселя верхнего слоя темнее серого 50 %, изображение затемняется за счёт повышения контраста. Если цвет пикселя верхнего слоя светлее серого 50 %, изображение осветляется за счёт снижения контраста. Если верхний слой серый 50 %, эффекта нет.</translation>
     </message>
     <message>
         <source>Pin Light</source>
@@ -245,7 +245,7 @@
     <message>
         <source>PinLight_HINT</source>
         <translatorcomment>en:cc4e2ac3b2</translatorcomment>
-        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Точечный свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Если цвет пикселя верхнего слоя светлее серого 50%, более тёмные пиксели нижнего слоя заменяются, а более светлые остаются без изменений. Если цвет пикселя верхнего слоя темнее серого 50%, заменяются более светлые пиксели нижнего слоя, а более тёмные остаются без изменений. Режим подходит для создания особых эффектов.</translation>
+        <translation>&lt;FONT COLOR=&quot;#18115A&quot;&gt;&lt;b&gt;Точечный свет&lt;/b&gt;&lt;/FONT&gt;&lt;br&gt;&lt;br&gt;Если цвет пикселя верхнего слоя светлее серого 50 %, более тёмные пиксели нижнего слоя заменяются, а более светлые остаются без изменений. Если цвет пикселя верхнего слоя темнее серого 50 %, заменяются более светлые пиксели нижнего слоя, а более тёмные остаются без изменений. Режим подходит для создания особых эффектов.</translation>
     </message>
     <message>
         <source>Hard Mix</source>
@@ -508,7 +508,7 @@
         <source>Stop</source>
         <comment>progress bar button</comment>
         <translatorcomment>en:9e253470c8</translatorcomment>
-        <translation>Стоп</translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>Cancel</source>

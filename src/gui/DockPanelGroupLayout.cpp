@@ -44,9 +44,11 @@ QSize DockPanelItem::minimumSize() const
   QWidget* w = panel->widget();
   if (!w)
     return QSize(0, 0);
+  // A minimum set on the panel is a floor, not a licence to squeeze its
+  // controls: a row whose texts a language makes wider still gets its room.
   const QSize set = w->minimumSize();
   const QSize hint = w->minimumSizeHint();
-  const int width = set.width() > 0 ? set.width() : hint.width();
+  const int width = std::max(set.width(), hint.width());
   const int height = set.height() > 0 ? set.height() : hint.height();
   if (width < 0 || height < 0)
     return QSize(0, 0);

@@ -122,24 +122,38 @@ void systemLog(const char* text)
   syslog(LOG_NOTICE, "%s", text ? text : "");
 }
 
-void showInstallMessage(int argc, char** argv)
+namespace {
+
+QString installMessage()
+{
+  return alertText("PluginErrorMessage",
+                   QT_TRANSLATE_NOOP("PluginErrorMessage",
+                                     "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements."));
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> installMessageBox()
 {
   const char* context = "PluginErrorMessage";
-  const QString message = alertText(
-      context, QT_TRANSLATE_NOOP("PluginErrorMessage",
-                                 "Please drag this file into the Plugins folder of Photoshop or Photoshop Elements."));
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Critical, alertText(context, QT_TRANSLATE_NOOP("PluginErrorMessage", "Installation")),
+      installMessage());
+  box->addButton(alertText(context, QT_TRANSLATE_NOOP("PluginErrorMessage", "Ok")), QMessageBox::AcceptRole);
+  return box;
+}
+
+void showInstallMessage(int argc, char** argv)
+{
   if (Platform::hasInteractiveDisplay() && !QCoreApplication::instance()) {
     Platform::ensureUsableQtPlatform();
     QApplication app(argc, argv);
     if (Platform::hasInteractiveDisplay()) {
-      const QString title = alertText(context, QT_TRANSLATE_NOOP("PluginErrorMessage", "Installation"));
-      QMessageBox box(QMessageBox::Critical, title, message);
-      box.addButton(alertText(context, QT_TRANSLATE_NOOP("PluginErrorMessage", "Ok")), QMessageBox::AcceptRole);
-      box.exec();
+      installMessageBox()->exec();
       return;
     }
   }
-  std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+  std::fprintf(stderr, "%s\n", installMessage().toUtf8().constData());
 }
 
 } // namespace Orbel

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
+
 namespace Orbel {
 
 // A hook that swallows the next left-mouse-up event and calls a callback
@@ -57,5 +61,8 @@ void systemLog(const char* text);
 // The message shown when the executable is started without the host's
 // arguments.
 void showInstallMessage(int argc, char** argv);
+// The box that shows it, in the language of the alerts (needs a widget
+// application).
+std::unique_ptr<QMessageBox> installMessageBox();
 
 } // namespace Orbel

@@ -8,8 +8,10 @@
 
 namespace Orbel::Platform {
 
-bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* error)
+bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode, QString* error, int* errorNumber)
 {
+  if (errorNumber)
+    *errorNumber = 0;
   if (path.startsWith(QLatin1Char(':'))) {
     file.setFileName(path);
     if (file.open(mode))
@@ -20,8 +22,11 @@ bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode,
   }
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
+    const int code = errno;
+    if (errorNumber)
+      *errorNumber = code;
     if (error)
-      *error = QString::fromLocal8Bit(std::strerror(errno));
+      *error = QString::fromLocal8Bit(std::strerror(code));
     return false;
   }
   struct stat info;

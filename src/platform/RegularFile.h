@@ -12,8 +12,10 @@ namespace Orbel::Platform {
 // opened without blocking and the opened file is checked, so nothing can be
 // swapped in between the check and the read. Qt resource paths (":/...")
 // open as usual. False, with `file` closed, otherwise; `error` (optional)
-// then says why ("not a regular file" or the system's reason).
+// then says why ("not a regular file" or the system's reason) and
+// `errorNumber` (optional) the system's error number (0 for a file that is
+// not a regular one, or when the system gave none).
 bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode = QIODevice::ReadOnly,
-                     QString* error = nullptr);
+                     QString* error = nullptr, int* errorNumber = nullptr);
 
 } // namespace Orbel::Platform

@@ -1,7 +1,12 @@
 // Every window and dialog the filter can show, in each shipped language: no
-// text shown is left in English where the language has its own wording. The
-// main window runs on a host image, as the entry point shows it, in both of
-// its panel modes.
+// text shown is left in English where the language has its own wording, and
+// every text shown is one the language's catalogues give (alone or with its
+// arguments filled in), one of Qt's own texts in that language, or a name
+// that stays as it is (numbers, paths, the built-in presets' files, product
+// names, key names). The main window runs on a host image, as the entry point
+// shows it, in both of its panel modes; the boxes of a damaged preset, a save
+// into a folder that cannot be made and the installation message are walked
+// too.
 // The English wordings are those of the English catalogues and, for Qt's own
 // dialogs and buttons, the texts Qt's German (or, for German, French)
 // catalogue translates.
@@ -9,6 +14,7 @@
 #include "FakeHostImage.h"
 #include "filters/halvane/NewPresetUI.h"
 #include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/PresetServices.h"
 #include "filters/halvane/PresetTestSupport.h"
 #include "translations/LanguageTestSupport.h"
 #include "gpu/GPUWidget.h"
@@ -18,8 +24,10 @@
 #include "plugin/GetWsNameUI.h"
 #include "plugin/OptionsUI.h"
 #include "plugin/PluginUI.h"
+#include "platform/CocoaGlue.h"
 #include "support/PaintedTexts.h"
 #include "worker/ApplicationLifetime.h"
+#include "worker/LanguageSupport.h"
 #include "worker/OrbelApplication.h"
 
 #include <gtest/gtest.h>
@@ -29,20 +37,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QOpenGLWidget>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -187,6 +200,211 @@ private:
   QTranslator m_languageQt[2];
 };
 
+// The translations of a Qt translation source, numerus forms apart.
+void addTranslations(QXmlStreamReader& xml, QSet<QString>& into)
+{
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && (xml.name() == QLatin1String("translation") ||
+                                 xml.name() == QLatin1String("numerusform"))) {
+      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      if (!text.trimmed().isEmpty())
+        into.insert(text);
+    }
+  }
+}
+
+// Qt's own texts in a language: the catalogues Qt loads for it (read back
+// from their compiled form by lconvert) and our own supplement.
+QSet<QString> qtWordings(const QString& code)
+{
+  static const QHash<QString, QString> names = {{"jp", "ja"}, {"cn", "zh_CN"}, {"pt", "pt_PT"}};
+  const QString name = names.value(code, code);
+  const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+  QSet<QString> texts;
+  for (const QString& stem : {QStringLiteral("qt_"), QStringLiteral("qtbase_")}) {
+    const QString qm = folder + QLatin1Char('/') + stem + name + QStringLiteral(".qm");
+    if (!QFileInfo::exists(qm))
+      continue;
+    QProcess lconvert;
+    lconvert.start(QStringLiteral(HALVANE_LCONVERT), {QStringLiteral("-i"), qm, QStringLiteral("-of"), QStringLiteral("ts")});
+    EXPECT_TRUE(lconvert.waitForFinished(60000)) << qm.toStdString();
+    QXmlStreamReader xml(lconvert.readAllStandardOutput());
+    addTranslations(xml, texts);
+  }
+  QFile own(QStringLiteral(HALVANE_CATALOGUE_DIR "/qtbase_") + code + QStringLiteral(".ts"));
+  if (own.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader xml(&own);
+    addTranslations(xml, texts);
+  }
+  EXPECT_FALSE(texts.isEmpty()) << "no Qt texts in " << code.toStdString();
+  return texts;
+}
+
+// What a language may show: its catalogues' wordings, alone or with their
+// arguments filled in by what it may show, Qt's texts in that language, and
+// the names that stay as they are.
+class LanguageTexts
+{
+public:
+  explicit LanguageTexts(const QString& code)
+  {
+    for (const QString& wording : catalogue(code))
+      add(wording);
+    for (const QString& wording : qtWordings(code))
+      add(wording);
+    // Product names, the image modes, and each language's own name as the
+    // Options dialog offers it.
+    for (const char* name : {"Halvane", "ORBEL", "ORBEL Halvane", "Photoshop", "Photoshop Elements", "OpenGL", "RGB",
+                             "CMYK", "Lab", "Gray", "English", "Deutsch", "Français", "Español", "Italiano",
+                             "Português", "日本語", "简体中文", "Русский"})
+      m_wordings.insert(QString::fromUtf8(name));
+    // The window's title is made of names and numbers.
+    for (const char* format : {"%1 %2 v.%3", "%1 %2 v.%3 - %4 (%7/%8, %5x%6)"})
+      addPattern(QString::fromLatin1(format), QStringLiteral("(.*)"));
+    // The built-in presets go by their files' names.
+    QDirIterator presets(QStringLiteral(HALVANE_BUNDLE_DIR "/Presets"), {QStringLiteral("*.xml")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (presets.hasNext()) {
+      const QFileInfo file(presets.next());
+      m_wordings.insert(file.fileName());
+      m_wordings.insert(file.completeBaseName());
+    }
+  }
+
+  // Names of the test's own making (a work space, a document).
+  void addName(const QString& name) { m_wordings.insert(name); }
+
+  bool recognises(const QString& shown, int depth = 0) const
+  {
+    const QString text = withoutMnemonic(shown);
+    if (text.isEmpty() || m_wordings.contains(text) || m_wordings.contains(shown.trimmed()) || isName(text, depth))
+      return true;
+    if (depth >= 3)
+      return false;
+    // Two texts side by side: a name and its number ("Ring 2"), Qt's
+    // "Show " and a column's name.
+    for (int space = text.indexOf(QLatin1Char(' ')); space > 0; space = text.indexOf(QLatin1Char(' '), space + 1))
+      if (recognisesWhole(text.left(space), depth + 1) && recognisesWhole(text.mid(space + 1), depth + 1))
+        return true;
+    // The same in a language written without spaces ("表示" and "サイズ").
+    if (!text.contains(QLatin1Char(' ')) && text.size() <= 24)
+      for (int i = 1; i < text.size(); ++i)
+        if (m_wordings.contains(text.left(i)) && m_wordings.contains(text.mid(i)))
+          return true;
+    // A text and its key in parentheses, as the hints of tools and buttons
+    // show their shortcuts.
+    static const QRegularExpression withKey(QStringLiteral("^(.+) \\(([^()]+)\\)$"));
+    if (const QRegularExpressionMatch key = withKey.match(text);
+        key.hasMatch() && isKey(key.captured(2)) && recognises(key.captured(1), depth + 1))
+      return true;
+    for (const auto& pattern : m_patterns)
+      for (const QRegularExpression& form : {pattern.first, pattern.second}) {
+        const QRegularExpressionMatch match = form.match(text);
+        if (!match.hasMatch())
+          continue;
+        bool all = true;
+        for (int i = 1; i <= form.captureCount() && all; ++i)
+          all = recognises(match.captured(i), depth + 1);
+        if (all)
+          return true;
+      }
+    // A text of several lines, line by line.
+    if (text.contains(QLatin1Char('\n'))) {
+      for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!recognises(line, depth + 1))
+          return false;
+      return true;
+    }
+    return false;
+  }
+
+  // A run a widget paints of a longer text (a rich text's words between its
+  // bold ones, or a run elided at either end): part of a wording.
+  bool recognisesPart(const QString& run) const
+  {
+    if (recognises(run))
+      return true;
+    for (const QString& piece : run.split(QChar(0x2026), Qt::SkipEmptyParts))
+      if (!piece.trimmed().isEmpty() && !m_plain.contains(piece.trimmed()) && !recognises(piece))
+        return false;
+    return true;
+  }
+
+private:
+  bool recognisesWhole(const QString& text, int depth) const
+  {
+    return m_wordings.contains(text) || isName(text, depth) || (depth < 3 && recognises(text, depth));
+  }
+
+  void add(const QString& wording)
+  {
+    QString text = withoutMnemonic(wording);
+    if (text.isEmpty())
+      return;
+    m_wordings.insert(text);
+    m_wordings.insert(wording.trimmed());
+    // Rich text as a reader sees it, for the runs painted of it.
+    QString plain = text;
+    plain.replace(QRegularExpression(QStringLiteral("<[^<>]*>")), QStringLiteral("\n"));
+    m_plain += plain.replace(QStringLiteral("&amp;"), QStringLiteral("&")) + QLatin1Char('\n');
+    // A menu's "...", left out where a button shows the same text.
+    addPattern(text, QStringLiteral("(.+)"));
+    static const QRegularExpression ellipsis(QStringLiteral("(\\.\\.\\.|\\x{2026})$"));
+    if (text.contains(ellipsis)) {
+      text.remove(ellipsis);
+      m_wordings.insert(text.trimmed());
+      addPattern(text.trimmed(), QStringLiteral("(.+)"));
+    }
+  }
+
+  void addPattern(const QString& text, const QString& capture)
+  {
+    static const QRegularExpression argument(QStringLiteral("%L?[1-9]"));
+    if (!text.contains(argument))
+      return;
+    QString greedy, lazy;
+    int at = 0;
+    for (QRegularExpressionMatchIterator it = argument.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const QString fixed = QRegularExpression::escape(text.mid(at, m.capturedStart() - at));
+      greedy += fixed + capture;
+      lazy += fixed + QString(capture).replace(QLatin1Char(')'), QStringLiteral("?)"));
+      at = m.capturedEnd();
+    }
+    const QString tail = QRegularExpression::escape(text.mid(at));
+    m_patterns.push_back({QRegularExpression(QLatin1Char('^') + greedy + tail + QLatin1Char('$'),
+                                             QRegularExpression::DotMatchesEverythingOption),
+                          QRegularExpression(QLatin1Char('^') + lazy + tail + QLatin1Char('$'),
+                                             QRegularExpression::DotMatchesEverythingOption)});
+  }
+
+  static bool isKey(const QString& text)
+  {
+    const QKeySequence key = QKeySequence::fromString(text, QKeySequence::NativeText);
+    return !key.isEmpty() && key.toString(QKeySequence::NativeText) == text;
+  }
+
+  // Numbers and marks, paths, files, keys: no language gives them.
+  bool isName(const QString& text, int depth) const
+  {
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    if (!text.contains(letter))
+      return true;
+    if (text.startsWith(QLatin1Char('/')) || text.startsWith(QStringLiteral("~/")))
+      return true;
+    // A file of a preset or its proposed name: the name before ".xml" is a
+    // text of the language.
+    if (text.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) && text.size() > 4)
+      return depth < 3 && recognises(text.chopped(4), depth + 1);
+    return isKey(text);
+  }
+
+  QSet<QString> m_wordings;
+  QString m_plain;
+  std::vector<std::pair<QRegularExpression, QRegularExpression>> m_patterns;
+};
+
 // The image view draws through OpenGL and shows no text of its own.
 bool drawsThroughOpenGL(const QWidget* w)
 {
@@ -298,6 +516,7 @@ class Panels : public HalvaneTest::PanelHalvane
 {
 public:
   QWidget* build() { return BuildPanels(); }
+  void select(const QModelIndex& index) { presetSelection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect); }
 };
 
 class EveryShownText : public LanguageTest::StoredLanguageCase
@@ -316,6 +535,10 @@ TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
   const QString code = QString::fromStdString(GetParam());
   ASSERT_EQ(OrbelApplication::instance()->currentLanguage(), code);
   const EnglishTexts english(code);
+  LanguageTexts language(code);
+  // The test's own work space and document.
+  language.addName(QStringLiteral("ws1"));
+  language.addName(QStringLiteral("image.png"));
 
   std::vector<std::pair<std::string, std::vector<std::pair<std::string, QString>>>> windows;
   {
@@ -374,6 +597,54 @@ TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
     windows.push_back({"filter panels", shownTexts(panels)});
   }
   {
+    // The boxes of a preset file that cannot be read and of a save into a
+    // folder that cannot be made, as the preset panel shows them, and the
+    // Save Effect dialog with the name it proposes.
+    HalvaneTest::PresetEnvironment environment;
+    std::vector<std::pair<std::string, QString>> boxes, dialog;
+    Document::Filters::ns_Halvane::PresetPromptHooks hooks;
+    hooks.messageBox = [&](QMessageBox::Icon icon, const QString& title, const QString& text,
+                           QMessageBox::StandardButtons buttons) {
+      QMessageBox box(icon, title, text, buttons);
+      for (auto& shown : shownTexts(&box))
+        boxes.push_back(std::move(shown));
+      return int(QMessageBox::Ok);
+    };
+    hooks.execDialog = [&](QDialog* d) {
+      auto* save = static_cast<Document::Filters::NewPresetUI*>(d);
+      dialog = shownTexts(save);
+      dialog.push_back({"proposed file name", QFileInfo(save->filePath).fileName()});
+      save->filePath = QStringLiteral("/proc/self/no-such-folder/effect.xml");
+      return int(QDialog::Accepted);
+    };
+    Document::Filters::ns_Halvane::SetPresetPromptHooksForTests(&hooks);
+    auto* filter = new Panels;
+    Document::WorkSpaceFilter::ptr_t hold(filter);
+    ASSERT_NE(filter->build(), nullptr);
+    const QString damaged = environment.user.file(QStringLiteral("damaged.xml"));
+    {
+      QFile file(damaged);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE Halvane_Preset>\n<Halvane_Preset version=\"2.0\">\n<info");
+    }
+    QStandardItem* item = Document::Filters::ns_Halvane::NewUserPresetItem(damaged, QPixmap());
+    filter->PresetModel()->appendRow(item);
+    filter->select(item->index());
+    filter->form().btnPresetLoad->click();
+    windows.push_back({"damaged preset box", boxes});
+    boxes.clear();
+    // From a group without presets of the user's, the dialog proposes its
+    // default name.
+    filter->select(filter->PresetModel()->index(0, 0));
+    filter->form().btnPresetSave->click();
+    windows.push_back({"Save Effect dialog as the Save command shows it", dialog});
+    windows.push_back({"unwritable folder box", boxes});
+    Document::Filters::ns_Halvane::SetPresetPromptHooksForTests(nullptr);
+  }
+  installAlertTranslator();
+  windows.push_back({"installation message", shownTexts(installMessageBox().get())});
+  setAlertTranslator(nullptr);
+  {
     OptionsUI dialog(nullptr);
     windows.push_back({"options dialog", shownTexts(&dialog)});
   }
@@ -401,6 +672,14 @@ TEST_P(EveryShownText, NoWindowOrDialogShowsEnglishWhereTheLanguageHasItsOwn)
       const QString why = english.englishOf(text.second);
       EXPECT_TRUE(why.isEmpty()) << window.first << ": " << text.first << " \"" << text.second.toStdString()
                                  << "\": " << why.toStdString();
+      // The file dialog's views list the disk: names and dates of the system's.
+      if (window.first == "file dialog" && (text.first.find(" row") != std::string::npos ||
+                                            text.first.find("qt_scrollarea_viewport painted") != std::string::npos))
+        continue;
+      const bool painted = text.first.size() > 8 && text.first.compare(text.first.size() - 8, 8, " painted") == 0;
+      EXPECT_TRUE(!why.isEmpty() || (painted ? language.recognisesPart(text.second) : language.recognises(text.second)))
+          << window.first << ": " << text.first << " \"" << text.second.toStdString()
+          << "\": no text of the language, of Qt in it, nor a name";
     }
   }
 }

@@ -2,8 +2,9 @@
 """The translation check finds each kind of fault in a small pair of
 catalogues, and nothing else: the text kept by the glossary, the literal
 "&&" (or the language's own word for "and"), the Japanese accelerator suffix,
-a checked glossary term in use and a translation made from today's English
-pass."""
+a checked glossary term in use, a translation made from today's English, the
+glossary's kept English words, a Japanese text of its own script and a
+French catalogue with its no-break spaces pass."""
 import os
 import subprocess
 import sys
@@ -44,6 +45,27 @@ EXPECTED = {
     "halvane_jp.ts: Probe / Reset Angle: made from another English wording (en:eddecc76af); "
     "the English is now 'Reset Rotation and Tilt'",
     "halvane_de.ts: Probe / Blob: no record of the English it was made from",
+    # A text in another of our languages: in its script, and the same as
+    # that language's translation (the Japanese one is its own).
+    "halvane_de.ts: Probe / Move up: written in Japanese kana, another of our languages' script",
+    "halvane_de.ts: Probe / Move up: written in Han characters, another of our languages' script",
+    "halvane_de.ts: Probe / Move up: the jp translation, with words de uses nowhere else",
+    "halvane_de.ts: Probe / Move to top: the fr translation, with words de uses nowhere else",
+    # English left inside a translated text; English but for case or a full
+    # stop; the English closing "..." and percent sign dropped. The German
+    # glossary's kept English words and the Japanese kept "%1%" pass.
+    "halvane_de.ts: Probe / Copy element: English word(s) copy in the translation",
+    "halvane_de.ts: Probe / Move_HINT: English text left: 'Drags the picture around the window.'",
+    "halvane_de.ts: Probe / Rename: the English but for case, blanks or a full stop, and not kept in the glossary",
+    "halvane_de.ts: Probe / Move down: the English but for case, blanks or a full stop, and not kept in the "
+    "glossary",
+    "halvane_de.ts: Probe / Rename element...: the English closing \"...\" dropped",
+    "halvane_de.ts: Probe / %1%: 0 percent sign(s), English 1",
+    # Typography: an ordinary space before a French colon; a blank beside
+    # Japanese quotes and a half-width colon after Japanese text.
+    "halvane_fr.ts: Probe / Cannot open '%1': %2: an ordinary space by French punctuation, not U+00A0 or U+202F",
+    "halvane_jp.ts: Probe / Cannot open '%1': %2: a blank beside full-width quotes",
+    "halvane_jp.ts: Probe / Cannot open '%1': %2: half-width punctuation after Japanese text",
 }
 
 run = subprocess.run([sys.executable, TOOL, FIXTURE], stdout=subprocess.PIPE, universal_newlines=True)

@@ -287,7 +287,12 @@ bool Halvane::RunSavePresetDialog(QWidget* parent, QStandardItemModel* model, QS
     // Many systems have no documents folder: a proposal there cannot be saved.
     if (last.isEmpty() && !QFileInfo(folder).isDir())
       folder = QDir::homePath();
-    proposed = folder + QStringLiteral("/noname.xml");
+    // The proposed name in the user's language; a wording that cannot be a
+    // file's name falls back to the plain one.
+    QString name = QCoreApplication::translate("Halvane", "noname");
+    if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
+      name = QStringLiteral("noname");
+    proposed = folder + QLatin1Char('/') + name + QStringLiteral(".xml");
   }
 
   NewPresetUI dialog(parent);

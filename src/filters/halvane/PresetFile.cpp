@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
@@ -28,18 +29,111 @@ const QLatin1String kRootName("Halvane_Preset");
 const QLatin1String kVersion("2.0");
 const char* const kNotAPreset = QT_TRANSLATE_NOOP("PresetFile", "The file is not an 'Halvane_Preset'");
 
-// Sets the error text and logs it; always false, so callers can return it.
-bool fail(QString* error, const QString& text) {
+// A message in the user's language for the box and the same message in
+// English for the log, where the system's and the XML reader's own wording
+// of a cause goes too: the user reads our words, a developer the detail.
+class Message {
+public:
+  explicit Message(const char* source)
+      : m_shown(QCoreApplication::translate("PresetFile", source)), m_logged(QLatin1String(source)) {}
+  Message(QString shown, QString logged) : m_shown(std::move(shown)), m_logged(std::move(logged)) {}
+
+  Message arg(const QString& a) const { return {m_shown.arg(a), m_logged.arg(a)}; }
+  Message arg(const QString& a, const Message& cause) const {
+    return {m_shown.arg(a, cause.m_shown), m_logged.arg(a, cause.m_logged)};
+  }
+  Message arg(int a, int b) const { return {m_shown.arg(a).arg(b), m_logged.arg(a).arg(b)}; }
+  // The system's or the reader's wording after ours, in the log only.
+  Message withDetail(const QString& detail) const {
+    return {m_shown, m_logged + QStringLiteral(" (") + detail + QLatin1Char(')')};
+  }
+
+  const QString& shown() const { return m_shown; }
+  const QString& logged() const { return m_logged; }
+
+private:
+  QString m_shown;
+  QString m_logged;
+};
+
+// Sets the error text, logs the English one; always false, so callers can
+// return it.
+bool fail(QString* error, const Message& message) {
   if (error)
-    *error = text;
-  qWarning("%s", qPrintable(text));
+    *error = message.shown() + QLatin1Char('\n');
+  qWarning("%s", qPrintable(message.logged() + QLatin1Char('\n')));
   return false;
 }
 
+// The causes a preset file's reading or writing meets, by the system's error
+// number, in our own words.
+Message systemCause(int code, bool writing) {
+  const char* cause = nullptr;
+  switch (code) {
+  case ENOENT:
+  case ENOTDIR:
+    cause = writing ? QT_TRANSLATE_NOOP("PresetFile", "the folder does not exist")
+                    : QT_TRANSLATE_NOOP("PresetFile", "the file does not exist");
+    break;
+  case EACCES:
+  case EPERM:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "permission denied");
+    break;
+  case ENOSPC:
+  case EDQUOT:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "the disk is full");
+    break;
+  case EROFS:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "the disk is read-only");
+    break;
+  case EFBIG:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "File too large");
+    break;
+  case EISDIR:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "the path names a folder");
+    break;
+  case ENAMETOOLONG:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "the name is too long");
+    break;
+  case EIO:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "the disk could not be read or written");
+    break;
+  case EMFILE:
+  case ENFILE:
+    cause = QT_TRANSLATE_NOOP("PresetFile", "too many files are open");
+    break;
+  default:
+    break;
+  }
+  const QString detail = QString::fromLocal8Bit(std::strerror(code)) + QStringLiteral(", errno %1").arg(code);
+  if (cause)
+    return Message(cause).withDetail(detail);
+  if (code == 0)
+    return Message(QT_TRANSLATE_NOOP("PresetFile", "an unknown error"));
+  return Message(QT_TRANSLATE_NOOP("PresetFile", "system error %1")).arg(QString::number(code)).withDetail(detail);
+}
+
+// The reader's fault in our words: a cause of our own (raised with its
+// English text), a file that ends early, or XML broken at a place.
+Message readerCause(const QXmlStreamReader& reader) {
+  const QString detail = reader.errorString();
+  switch (reader.error()) {
+  case QXmlStreamReader::CustomError: {
+    const QByteArray source = detail.toUtf8();
+    return {QCoreApplication::translate("PresetFile", source.constData()), detail};
+  }
+  case QXmlStreamReader::PrematureEndOfDocumentError:
+    return Message(QT_TRANSLATE_NOOP("PresetFile", "the file ends too early")).withDetail(detail);
+  default:
+    return Message(QT_TRANSLATE_NOOP("PresetFile", "the XML is damaged at line %1, column %2"))
+        .arg(int(reader.lineNumber()), int(reader.columnNumber()))
+        .withDetail(detail);
+  }
+}
+
 bool parseFailure(QString* error, const QString& path, const QXmlStreamReader& reader) {
-  return fail(error,
-              QCoreApplication::translate("PresetFile", "Parse error in file '%1': %2")
-                  .arg(path, reader.errorString()) + QLatin1Char('\n'));
+  return fail(error, Message(QT_TRANSLATE_NOOP("PresetFile", "Parse error in file '%1': %2"))
+                         .arg(path, readerCause(reader)));
 }
 
 // The first steps of every reader. Only regular files are read: a FIFO
@@ -47,21 +141,20 @@ bool parseFailure(QString* error, const QString& path, const QXmlStreamReader& r
 // path swapped after a check by name cannot slip one in.
 bool openForReading(const QString& path, QFile* file, QString* error) {
   if (path.isEmpty())
-    return fail(error, QCoreApplication::translate("PresetFile", "Invalid file name") + QLatin1Char('\n'));
+    return fail(error, Message(QT_TRANSLATE_NOOP("PresetFile", "Invalid file name")));
+  const Message cannotRead(QT_TRANSLATE_NOOP("PresetFile", "Cannot read file '%1': %2"));
   QString reason;
-  if (!Platform::openRegularFile(*file, path, QIODevice::ReadOnly | QIODevice::Text, &reason)) {
+  int code = 0;
+  if (!Platform::openRegularFile(*file, path, QIODevice::ReadOnly | QIODevice::Text, &reason, &code)) {
     if (!QFileInfo(path).isFile())
-      return fail(error, QCoreApplication::translate("PresetFile", "Not found '%1'").arg(path) + QLatin1Char('\n'));
-    return fail(error, QCoreApplication::translate("PresetFile", "Cannot read file '%1': %2")
-        .arg(path, reason) + QLatin1Char('\n'));
+      return fail(error, Message(QT_TRANSLATE_NOOP("PresetFile", "Not found '%1'")).arg(path));
+    Message cause = code ? systemCause(code, false)
+                         : Message(QT_TRANSLATE_NOOP("PresetFile", "an unknown error")).withDetail(reason);
+    return fail(error, cannotRead.arg(path, cause));
   }
   if (file->size() > PresetXml::kMaxFileBytes) {
     file->close();
-    return fail(
-        error,
-        QCoreApplication::translate("PresetFile", "Cannot read file '%1': %2")
-                .arg(path, QCoreApplication::translate("PresetFile", "File too large")) +
-            QLatin1Char('\n'));
+    return fail(error, cannotRead.arg(path, Message(QT_TRANSLATE_NOOP("PresetFile", "File too large"))));
   }
   return true;
 }
@@ -157,19 +250,19 @@ QString PresetXml::checkHeader() {
   while (!r.atEnd()) {
     r.readNext();
     if (r.isDTD() && r.dtdName() != kRootName) {
-      r.raiseError(QCoreApplication::translate("PresetFile", kNotAPreset));
+      r.raiseError(QLatin1String(kNotAPreset));
       return QString();
     }
     if (r.isStartElement() && r.name() == kRootName) {
       const QXmlStreamAttributes attributes = r.attributes();
       if (attributes.hasAttribute(QLatin1String("version")))
         return attributes.value(QLatin1String("version")).toString();
-      r.raiseError(QCoreApplication::translate("PresetFile", "Invalid format"));
+      r.raiseError(QLatin1String(QT_TRANSLATE_NOOP("PresetFile", "Invalid format")));
       return QString();
     }
   }
   if (!r.hasError())
-    r.raiseError(QCoreApplication::translate("PresetFile", "Invalid format"));
+    r.raiseError(QLatin1String(QT_TRANSLATE_NOOP("PresetFile", "Invalid format")));
   return QString();
 }
 
@@ -227,7 +320,7 @@ bool PresetXml::readThumbnail(QPixmap* thumbnail) {
     r.readNext();
     if (r.isDTD()) {
       if (r.dtdName() != kRootName) {
-        r.raiseError(QCoreApplication::translate("PresetFile", kNotAPreset));
+        r.raiseError(QLatin1String(kNotAPreset));
         return false;
       }
       atHead = true;
@@ -293,12 +386,12 @@ void PresetXml::readElement(LightElement* element) {
   QXmlStreamReader& r = *reader_;
   const QXmlStreamAttributes attributes = r.attributes();
   if (!attributes.hasAttribute(QLatin1String("type"))) {
-    r.raiseError(QCoreApplication::translate("PresetFile", "Error: No element type"));
+    r.raiseError(QLatin1String(QT_TRANSLATE_NOOP("PresetFile", "Error: No element type")));
     return;
   }
   const int kind = parseInt(attributes.value(QLatin1String("type")).toString());
   if (kind < 0 || kind >= kElementKindCount) {
-    r.raiseError(QCoreApplication::translate("PresetFile", "Error: Unknown element type"));
+    r.raiseError(QLatin1String(QT_TRANSLATE_NOOP("PresetFile", "Error: Unknown element type")));
     return;
   }
   element->kind = kind;
@@ -355,12 +448,12 @@ bool PresetXml::readPreset(PresetInfo* preset) {
   while (!r.atEnd()) {
     r.readNext();
     if (r.isDTD() && r.dtdName() != kRootName) {
-      r.raiseError(QCoreApplication::translate("PresetFile", kNotAPreset));
+      r.raiseError(QLatin1String(kNotAPreset));
       break;
     }
     if (r.isStartElement() && r.name() == kRootName) {
       if (r.attributes().value(QLatin1String("version")) != kVersion)
-        r.raiseError(QCoreApplication::translate("PresetFile", "The file is not an 'Halvane_Preset' version 2.0"));
+        r.raiseError(QLatin1String(QT_TRANSLATE_NOOP("PresetFile", "The file is not an 'Halvane_Preset' version 2.0")));
       else
         atRoot = true;
       break;
@@ -373,7 +466,7 @@ bool PresetXml::readPreset(PresetInfo* preset) {
         readInfo(preset);
       } else if (isNamed(r, "element")) {
         if (preset->elements.size() >= kMaxElements) {
-          r.raiseError(QCoreApplication::translate("PresetFile", "Too many elements"));
+          r.raiseError(QLatin1String(QT_TRANSLATE_NOOP("PresetFile", "Too many elements")));
           break;
         }
         preset->elements.append(LightElement());
@@ -521,8 +614,7 @@ bool ReadPresetThumbnail(const QString& path, QPixmap* thumbnail, QString* error
   if (reader.hasError())
     return parseFailure(error, path, reader);
   if (!found)
-    return fail(error, QCoreApplication::translate("PresetFile", "Not thumbnail in file '%1'")
-        .arg(path) + QLatin1Char('\n'));
+    return fail(error, Message(QT_TRANSLATE_NOOP("PresetFile", "Not thumbnail in file '%1'")).arg(path));
   *thumbnail = picture;
   return true;
 }
@@ -542,24 +634,31 @@ bool ReadPresetFile(const QString& path, PresetInfo* preset, QString* error) {
                      read.layerOpacity <= 1.0 && read.layerMode >= 1 && read.layerMode <= 8 &&
                      read.globBright > 0.0 && read.globBright <= 2.0;
   if (!valid)
-    return fail(error, QCoreApplication::translate("PresetFile", "Invalid preset in file '%1'")
-        .arg(path) + QLatin1Char('\n'));
+    return fail(error, Message(QT_TRANSLATE_NOOP("PresetFile", "Invalid preset in file '%1'")).arg(path));
   *preset = read;
   return true;
 }
 
 bool WritePresetFile(const QString& path, const PresetInfo& preset, QString* error) {
   if (path.isEmpty())
-    return fail(error, QCoreApplication::translate("PresetFile", "Invalid file name") + QLatin1Char('\n'));
+    return fail(error, Message(QT_TRANSLATE_NOOP("PresetFile", "Invalid file name")));
+  const Message cannotWrite(QT_TRANSLATE_NOOP("PresetFile", "Cannot write file '%1': %2"));
+  // The cause by the system's error number where the failing call left one,
+  // else by what the path is; Qt's own text goes to the log.
+  const auto causeOf = [&](int code, const QFileDevice& file) {
+    if (code == 0 && QFileInfo(path).isDir())
+      code = EISDIR;
+    return code ? systemCause(code, true) : systemCause(0, true).withDetail(file.errorString());
+  };
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-    return fail(error,
-                QCoreApplication::translate("PresetFile", "Cannot write file '%1': %2")
-                    .arg(path, file.errorString()) + QLatin1Char('\n'));
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    const int openErrno = errno;
+    return fail(error, cannotWrite.arg(path, causeOf(openErrno, file)));
+  }
   // The document is made in memory (a preset is small) and written in one
   // go, so that a failed write is the last call and its error number the
-  // system's reason (disk full, file too large): Qt's own text can be a
-  // generic one after a write that failed inside a stream writer.
+  // system's reason (disk full, file too large).
   QByteArray text;
   QXmlStreamWriter writer(&text);
   writer.setAutoFormatting(true);
@@ -571,18 +670,16 @@ bool WritePresetFile(const QString& path, const PresetInfo& preset, QString* err
   const bool written = file.write(text) == text.size() && file.flush();
   const int writeErrno = errno;
   if (!written) {
-    QString reason = file.errorString();
-    if (reason == QFile().errorString() && writeErrno != 0)
-      reason = QString::fromLocal8Bit(std::strerror(writeErrno));
+    const Message cause = causeOf(writeErrno, file);
     file.cancelWriting();
     file.commit(); // discards the temporary file; the old content stays
-    return fail(error, QCoreApplication::translate("PresetFile", "Cannot write file '%1': %2")
-        .arg(path, reason) + QLatin1Char('\n'));
+    return fail(error, cannotWrite.arg(path, cause));
   }
-  if (!file.commit())
-    return fail(error,
-                QCoreApplication::translate("PresetFile", "Cannot write file '%1': %2")
-                    .arg(path, file.errorString()) + QLatin1Char('\n'));
+  errno = 0;
+  if (!file.commit()) {
+    const int commitErrno = errno;
+    return fail(error, cannotWrite.arg(path, causeOf(commitErrno, file)));
+  }
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
@@ -524,8 +525,8 @@ TEST(PresetFile, EveryReadFailureIsReportedAndLeavesTheRecord) {
       {"a folder", dir.file("folder"), "", "Not found '%1'\n"},
       {"a FIFO", dir.file("fifo"), "", "Not found '%1'\n"},
       {"too large", dir.file("big.preset"), "", "Cannot read file '%1': File too large\n"},
-      {"empty file", {}, "", parse + "Premature end of document.\n"},
-      {"truncated", {}, full.left(full.size() - 30), parse + "Premature end of document.\n"},
+      {"empty file", {}, "", parse + "the file ends too early\n"},
+      {"truncated", {}, full.left(full.size() - 30), parse + "the file ends too early\n"},
       {"not XML", {}, "\x89PNG\r\n\x1a\n\x01\x02", QString()},
       {"other document type",
        {},
@@ -597,11 +598,23 @@ TEST(PresetFile, EveryReadFailureIsReportedAndLeavesTheRecord) {
       WarningCapture capture;
       EXPECT_FALSE(ReadPresetFile(path, &preset, &error));
     }
+    // XML broken inside says where, in our words.
     if (row.error.isNull())
-      EXPECT_TRUE(error.startsWith(parse.arg(path)) && error.endsWith('\n')) << qPrintable(error);
+      EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(parse.arg(path)) +
+                                     QStringLiteral("the XML is damaged at line \\d+, column \\d+\n\\z"))
+                      .match(error)
+                      .hasMatch())
+          << qPrintable(error);
     else
-      EXPECT_EQ(error, withPath(row.error, path));
-    EXPECT_EQ(WarningCapture::messages(), QStringList{error});
+      EXPECT_EQ(error.toStdString(), withPath(row.error, path).toStdString());
+    // The log has the same message in English, with the reader's own
+    // wording of a cause that is not ours.
+    ASSERT_EQ(WarningCapture::messages().size(), 1);
+    const QString logged = WarningCapture::messages().at(0);
+    EXPECT_TRUE(logged.startsWith(error.chopped(1))) << qPrintable(logged);
+    if (row.error.isNull() || row.error.contains(QStringLiteral("too early"))) {
+      EXPECT_TRUE(logged.endsWith(QStringLiteral(")\n")) && logged.size() > error.size() + 5) << qPrintable(logged);
+    }
     EXPECT_EQ(preset.name, "Untouched");
     EXPECT_TRUE(preset.elements.isEmpty());
   }
@@ -634,7 +647,7 @@ TEST(PresetFile, VersionCheckReadsOnlyTheHead) {
       {"no root", "<a><b/></a>", "", parse + "Invalid format\n"},
       {"other document type", "<!DOCTYPE Other><Halvane_Preset version=\"2.0\"/>", "",
        parse + "The file is not an 'Halvane_Preset'\n"},
-      {"truncated before the root", "<a><b>", "", parse + "Premature end of document.\n"},
+      {"truncated before the root", "<a><b>", "", parse + "the file ends too early\n"},
   };
   HalvaneTest::ScratchDir dir;
   for (const Row& row : rows) {
@@ -763,13 +776,20 @@ TEST(PresetFile, WriteFailuresAreReportedAndKeepTheOldFile) {
     EXPECT_EQ(error, "Invalid file name\n");
     const QString nowhere = dir.file("missing/folder/p.preset");
     EXPECT_FALSE(WritePresetFile(nowhere, small, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write file '%1': ").arg(nowhere)) &&
-                error.endsWith('\n') && error.size() > nowhere.size() + 25)
-        << qPrintable(error);
+    // The causes in our own words, the system's in the log.
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("Cannot write file '%1': the folder does not exist\n").arg(nowhere).toStdString());
     EXPECT_FALSE(WritePresetFile(dir.path(), small, &error)); // a folder
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write file '%1': ").arg(dir.path())));
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("Cannot write file '%1': the path names a folder\n").arg(dir.path()).toStdString());
+    const QString unmade = QStringLiteral("/proc/self/no-such-folder/p.preset");
+    EXPECT_FALSE(WritePresetFile(unmade, small, &error));
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("Cannot write file '%1': the folder does not exist\n").arg(unmade).toStdString());
   }
-  EXPECT_EQ(WarningCapture::messages().size(), 3);
+  ASSERT_EQ(WarningCapture::messages().size(), 4);
+  EXPECT_TRUE(WarningCapture::messages().at(1).contains(QStringLiteral("errno %1").arg(ENOENT)))
+      << qPrintable(WarningCapture::messages().at(1));
 
   // A save that runs out of room midway leaves the preset it was to replace.
   const QString path = dir.file("keep.preset");
