@@ -9,7 +9,8 @@
 
 namespace Orbel::Platform {
 
-// True while the process exists, including an exited but unreaped child.
+// True while the process runs: one that has exited counts as gone even
+// before its parent reaps it.
 bool processExists(pid_t pid);
 
 int processorCount();
