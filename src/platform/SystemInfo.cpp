@@ -15,6 +15,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -55,6 +56,11 @@ bool processExists(pid_t pid)
   if (::kill(pid, 0) != 0 && errno != EPERM)
     return false;
   return !hasEnded(pid);
+}
+
+bool onMainThread()
+{
+  return pid_t(::syscall(SYS_gettid)) == ::getpid();
 }
 
 int processorCount()

@@ -594,12 +594,19 @@ TEST(HostLostEndToEnd, AWorkerWhoseHostIsKilledUnderItsWindowEndsWithTheLostHost
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 1) << "the lost host's exit code";
 
+  // Each line by its own whole text: the debug line and the error line
+  // share their words.
   const QByteArray rpc = readFile(rpcLog);
-  const int gone = rpc.indexOf("### Slave: host is not running anymore");
-  ASSERT_GE(gone, 0) << rpc.right(4000).constData();
-  EXPECT_EQ(rpc.indexOf("send_message", gone), -1) << "sent to the gone host:\n" << rpc.mid(gone).constData();
-  EXPECT_TRUE(rpc.indexOf("Slave: host is not running anymore\n", gone + 10) > gone)
-      << "the error line" << rpc.mid(gone).constData();
+  const QList<QByteArray> lines = rpc.split('\n');
+  const QByteArray debugLine = "[S]: ### Slave: host is not running anymore";
+  const QByteArray errorLine = "Slave: host is not running anymore";
+  EXPECT_EQ(lines.count(debugLine), 1) << rpc.right(4000).constData();
+  EXPECT_EQ(lines.count(errorLine), 1) << rpc.right(4000).constData();
+  const int gone = lines.indexOf(debugLine);
+  ASSERT_GE(gone, 0);
+  EXPECT_GT(lines.indexOf(errorLine), gone) << "the error line follows";
+  for (int i = gone; i < lines.size(); ++i)
+    EXPECT_FALSE(lines[i].contains("send_message")) << "sent to the gone host: " << lines[i].constData();
   const QByteArray app = readFile(run.appLog);
   EXPECT_TRUE(app.contains("UI9, the host has gone")) << app.right(4000).constData();
 }
