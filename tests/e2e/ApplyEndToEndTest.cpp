@@ -7,10 +7,12 @@
 // sample must be the one the host sent.
 
 #include "host/HostImageFile.h"
+#include "platform/CocoaGlue.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,7 +21,9 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -34,6 +38,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace file_ApplyEndToEndTest {
@@ -551,6 +556,45 @@ TEST(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
     EXPECT_EQ(t.changedOutside, 0) << figures;
     EXPECT_GT(t.changedInside, lit / 2) << "the effect is missing: " << figures;
   }
+}
+
+// An error raised on another thread (the band fetch) while the window is
+// built: the "RPC Error" box shows on the main thread, once, with the text.
+TEST(AlertEndToEnd, AnErrorOnAnotherThreadShowsItsBoxOnTheMainThreadOnce)
+{
+  OwnDisplay display;
+  ASSERT_NO_FATAL_FAILURE(useOwnDisplay(display));
+  qunsetenv("QT_QPA_PLATFORM");
+  int argc = 1;
+  char name[] = "test_e2e";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+
+  std::vector<QString> shown;
+  bool onMainThread = true;
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      onMainThread = onMainThread && box->thread() == app.thread();
+      shown.push_back(box->windowTitle() + QLatin1Char('|') + box->informativeText());
+      box->done(0);
+    }
+  });
+  closer.start();
+  std::thread band([] { Orbel::showRpcErrorAlert("the band read failed"); });
+  band.join();
+  const QDeadlineTimer deadline(20000);
+  while (shown.empty() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  // Whatever was still queued would show here.
+  Orbel::showQueuedAlerts();
+  QCoreApplication::processEvents();
+  closer.stop();
+  ASSERT_EQ(shown.size(), 1u) << "boxes shown";
+  EXPECT_EQ(shown[0], QStringLiteral("RPC Error|the band read failed"));
+  EXPECT_TRUE(onMainThread);
 }
 
 // A host killed while the window is open: the worker, orphaned, notices
