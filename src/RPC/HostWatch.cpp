@@ -29,7 +29,7 @@ void HostWatch::check()
     return;
   m_timer.stop();
   m_lost = true;
-  rpc_log("### Slave: host is not running anymore\n");
+  // The lines go to the log once, at the end (endForLostHost).
   QCoreApplication::exit(ExitHostGone);
 }
 

@@ -3,6 +3,8 @@
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
 #include "RPC/RpcLog.h"
+#include "platform/SystemInfo.h"
+#include "worker/Logger.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/interprocess/exceptions.hpp>
@@ -458,6 +460,27 @@ std::uint32_t message_size()
   return requirePad("message_size").dataSize();
 }
 
+namespace {
+
+[[noreturn]] void endForHostGoneDuringWait()
+{
+  rpc_log("### Slave: host is not running anymore\n");
+  if (Orbel::Platform::onMainThread()) {
+    rpc_error("Slave: host is not running anymore");
+    std::exit(ExitHostGone);
+  }
+  // Another thread (the band fetch) waited: the main thread is inside Qt,
+  // building the window, and must not meet the static destructors that
+  // exit() would run under it; nobody is left to answer an alert either.
+  // The logs are written through, then the process ends as it is.
+  rpc_error_unshown("Slave: host is not running anymore");
+  Orbel::Logger::shutdown();
+  std::fflush(nullptr);
+  std::_Exit(ExitHostGone);
+}
+
+} // namespace
+
 bool send_message(std::int32_t code, const void* buffer, std::uint32_t length, bool ignore_timeout)
 {
   const RpcMsgPad p = requirePad("send_message");
@@ -494,11 +517,8 @@ bool send_message(std::int32_t code, const void* buffer, std::uint32_t length, b
 
   const SteadyClock::time_point start = SteadyClock::now();
   for (;;) {
-    if (!is_host_running()) {
-      rpc_log("### Slave: host is not running anymore\n");
-      rpc_error("Slave: host is not running anymore");
-      std::exit(ExitHostGone);
-    }
+    if (!is_host_running())
+      endForHostGoneDuringWait();
     if (!waitSlaveSignal(10)) {
       if (p.hostFatalError())
         throw std::runtime_error("Fatal error in host process\nCan't continue");

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <vector>
 #include <syslog.h>
 
 namespace Orbel {
@@ -93,11 +95,19 @@ void setAlertTranslator(AlertTranslator translator)
   g_alertTranslator = translator;
 }
 
-void showRpcErrorAlert(const char* utf8Text)
+namespace {
+
+// Alerts raised on other threads (the host's bands are read on one), which
+// only the main thread can show.
+std::mutex g_queuedAlertsMutex;
+std::vector<QString> g_queuedAlerts;
+
+// On standard error when no box can be had (or `boxAllowed` is false: a
+// thread that may not make an application).
+void showRpcErrorText(const QString& text, bool boxAllowed = true)
 {
-  const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
   const QString title = alertText("PluginErrorMessage", QT_TRANSLATE_NOOP("PluginErrorMessage", "RPC Error"));
-  const bool shown = runModalBox([&] {
+  const bool shown = boxAllowed && runModalBox([&] {
     QMessageBox box(QMessageBox::Critical, title, title);
     box.setInformativeText(text);
     box.addButton(alertText("PluginErrorMessage", QT_TRANSLATE_NOOP("PluginErrorMessage", "Ok")),
@@ -106,6 +116,42 @@ void showRpcErrorAlert(const char* utf8Text)
   });
   if (!shown)
     std::fprintf(stderr, "%s\n%s\n", title.toUtf8().constData(), text.toUtf8().constData());
+}
+
+} // namespace
+
+void showRpcErrorAlert(const char* utf8Text)
+{
+  const QString text = QString::fromUtf8(utf8Text ? utf8Text : "");
+  if (Platform::onMainThread()) {
+    showQueuedAlerts(); // the earlier ones first
+    showRpcErrorText(text);
+    return;
+  }
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) {
+    // No event loop to hand it to, and no application may be made here.
+    showRpcErrorText(text, false);
+    return;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(g_queuedAlertsMutex);
+    g_queuedAlerts.push_back(text);
+  }
+  QMetaObject::invokeMethod(app, &showQueuedAlerts, Qt::QueuedConnection);
+}
+
+void showQueuedAlerts()
+{
+  if (!Platform::onMainThread())
+    return;
+  std::vector<QString> texts;
+  {
+    const std::lock_guard<std::mutex> lock(g_queuedAlertsMutex);
+    texts.swap(g_queuedAlerts);
+  }
+  for (const QString& text : texts)
+    showRpcErrorText(text);
 }
 
 void showWarningAlert(const char* utf8Title, const char* utf8Text)

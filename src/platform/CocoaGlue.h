@@ -49,7 +49,12 @@ using AlertTranslator = QString (*)(const char* context, const char* sourceText)
 void setAlertTranslator(AlertTranslator translator);
 
 // "RPC Error" alert with one "Ok" button; standard error when headless.
+// Called on another thread while an application runs, the alert is queued
+// to the main thread and shown there once, by the next pass of its event
+// loop or by showQueuedAlerts, whichever comes first.
 void showRpcErrorAlert(const char* utf8Text);
+// Shows the alerts other threads queued, in their order. Main thread only.
+void showQueuedAlerts();
 
 // A warning alert with one "Ok" button, titled `utf8Title`; standard error
 // when headless.

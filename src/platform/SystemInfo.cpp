@@ -7,22 +7,60 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 namespace Orbel::Platform {
 
+namespace {
+
+// A process that has died but whose parent has not reaped it yet answers
+// kill() like a live one; its state in /proc says it is gone. Without
+// /proc the answer of kill() stands.
+bool hasEnded(pid_t pid)
+{
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT; // reaped meanwhile
+  // "pid (name) S ...": the name may hold blanks and brackets, and is at
+  // most 16 bytes, so the state follows the last ')' within this buffer.
+  char text[128];
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0)
+    return false;
+  text[n] = '\0';
+  const char* close = std::strrchr(text, ')');
+  if (!close || close[1] != ' ')
+    return false;
+  return close[2] == 'Z' || close[2] == 'X';
+}
+
+} // namespace
+
 bool processExists(pid_t pid)
 {
   if (pid <= 0)
     return false;
-  return ::kill(pid, 0) == 0 || errno == EPERM;
+  if (::kill(pid, 0) != 0 && errno != EPERM)
+    return false;
+  return !hasEnded(pid);
+}
+
+bool onMainThread()
+{
+  return pid_t(::syscall(SYS_gettid)) == ::getpid();
 }
 
 int processorCount()

@@ -9,8 +9,13 @@
 
 namespace Orbel::Platform {
 
-// True while the process exists, including an exited but unreaped child.
+// True while the process runs: one that has exited counts as gone even
+// before its parent reaps it.
 bool processExists(pid_t pid);
+
+// Whether the caller runs on the process's main thread (the one that
+// entered main), where the event loop, the alerts and the exit belong.
+bool onMainThread();
 
 int processorCount();
 // The processors this process may run on (its affinity mask), at least 1.

@@ -1,5 +1,7 @@
 #include "plugin/BandFetch.h"
 
+#include "platform/CocoaGlue.h"
+
 #include <pthread.h>
 
 #include <system_error>
@@ -21,8 +23,10 @@ BandFetch::BandFetch(Read read) : m_read(std::move(read))
 
 BandFetch::~BandFetch()
 {
-  if (m_thread.joinable())
+  if (m_thread.joinable()) {
     m_thread.join();
+    showQueuedAlerts();
+  }
 }
 
 void BandFetch::run()
@@ -38,10 +42,13 @@ void BandFetch::run()
 
 bool BandFetch::take(DataStorage::PixelPlane& plane)
 {
-  if (m_thread.joinable())
+  if (m_thread.joinable()) {
     m_thread.join();
-  else if (m_read)
+    // What the reading told the user, before anything else happens here.
+    showQueuedAlerts();
+  } else if (m_read) {
     run();
+  }
   if (m_error)
     std::rethrow_exception(std::exchange(m_error, nullptr));
   plane.swap(m_plane);

@@ -382,6 +382,40 @@ QByteArray Logger::formatLine(QtMsgType type, const QMessageLogContext& context,
   return line;
 }
 
+namespace {
+
+constexpr int kLogOpenFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+// A new file at the path; `created` false when somebody else made one
+// first (it is then opened as it is).
+int openNewLogFile(const QByteArray& path, bool& created)
+{
+  created = true;
+  int fd = ::open(path.constData(), kLogOpenFlags | O_CREAT | O_EXCL, kLogFileMode);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = ::open(path.constData(), kLogOpenFlags);
+  }
+  return fd;
+}
+
+// A file without room for this session is kept whole as "<name>.1" (one
+// earlier file, replaced each time) and a new one begun: otherwise the
+// session, its critical lines included, would write nothing until the file
+// is a day old. Only the file that was opened is moved, not one another
+// session put at the name meanwhile. -1 leaves the file where it was.
+int moveAsideAndOpenNew(const QByteArray& path, const struct stat& opened, bool& created)
+{
+  struct stat named;
+  if (::lstat(path.constData(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+    return -1;
+  if (::rename(path.constData(), (path + ".1").constData()) != 0)
+    return -1;
+  return openNewLogFile(path, created);
+}
+
+} // namespace
+
 bool Logger::openLogFile(QFile& file, const QDateTime& now)
 {
   // The log folder may be shared: a link planted at the log's name is not
@@ -389,13 +423,8 @@ bool Logger::openLogFile(QFile& file, const QDateTime& now)
   // and the mode is set only on a file this call created. The age comes from
   // the opened file, so nothing can be swapped in between.
   const QByteArray path = QFile::encodeName(file.fileName());
-  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
   bool created = true;
-  int fd = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, kLogFileMode);
-  if (fd < 0 && errno == EEXIST) {
-    created = false;
-    fd = ::open(path.constData(), kFlags);
-  }
+  int fd = openNewLogFile(path, created);
   if (fd < 0)
     return false;
   struct stat info;
@@ -403,7 +432,19 @@ bool Logger::openLogFile(QFile& file, const QDateTime& now)
     ::close(fd);
     return false;
   }
-  const bool append = !created && QDateTime::fromSecsSinceEpoch(info.st_mtime) >= now.addDays(-1);
+  bool append = !created && QDateTime::fromSecsSinceEpoch(info.st_mtime) >= now.addDays(-1);
+  if (append && info.st_size >= kLogFileHardLimit - kLogFileStartRoom) {
+    const int fresh = moveAsideAndOpenNew(path, info, created);
+    if (fresh >= 0) {
+      ::close(fd);
+      fd = fresh;
+      if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+      }
+      append = !created;
+    }
+  }
   if (created) {
     (void)::fchmod(fd, kLogFileMode); // whatever the umask left
   } else if (!append && ::ftruncate(fd, 0) != 0) {

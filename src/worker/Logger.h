@@ -32,6 +32,10 @@ public:
   static constexpr qint64 kLogFileLimit = 16 << 20;
   static constexpr qint64 kLogFileHardLimit = 32 << 20;
   static constexpr qint64 kLogFileRoom = 512;
+  // A session that finds less room than this below the second limit in the
+  // file it would append to keeps that file as "<name>.1" and begins a new
+  // one.
+  static constexpr qint64 kLogFileStartRoom = 64 << 10;
   static constexpr qint64 kStandardErrorLimit = 256 << 10;
   static constexpr qint64 kStandardErrorHardLimit = 768 << 10;
   // The path set, or "ORBEL.log" in the writable log folder.
@@ -62,7 +66,8 @@ public:
   static QByteArray formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
                                const QByteArray& linePrefix, const QByteArray& threadTag, const QTime& time);
   // Opens the log file: appended to (after three empty lines) when it was
-  // modified within the day before now, else replaced. Only a regular file
+  // modified within the day before now, else replaced; one that is
+  // (nearly) full is moved aside to "<name>.1" first. Only a regular file
   // at the path itself (no link) is opened.
   static bool openLogFile(QFile& file, const QDateTime& now);
 };

@@ -7,10 +7,12 @@
 // sample must be the one the host sent.
 
 #include "host/HostImageFile.h"
+#include "platform/CocoaGlue.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,7 +22,9 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -36,6 +40,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace file_ApplyEndToEndTest {
@@ -483,6 +488,7 @@ protected:
 
 using ApplyEndToEnd = OnOwnDisplay;
 using HostLostEndToEnd = OnOwnDisplay;
+using AlertEndToEnd = OnOwnDisplay;
 
 TEST_F(ApplyEndToEnd, HostGetsItsOwnPixelsBackOutsideTheLightInEveryMode)
 {
@@ -576,6 +582,43 @@ TEST_F(ApplyEndToEnd, ANewAccountsFirstWindowSessionSavesItsSettings)
   EXPECT_EQ(admin, "[General]\nNoInternet=true\n");
 }
 
+// An error raised on another thread (the band fetch) while the window is
+// built: the "RPC Error" box shows on the main thread, once, with the text.
+TEST_F(AlertEndToEnd, AnErrorOnAnotherThreadShowsItsBoxOnTheMainThreadOnce)
+{
+  qunsetenv("QT_QPA_PLATFORM");
+  int argc = 1;
+  char name[] = "test_e2e";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+
+  std::vector<QString> shown;
+  bool onMainThread = true;
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      onMainThread = onMainThread && box->thread() == app.thread();
+      shown.push_back(box->windowTitle() + QLatin1Char('|') + box->informativeText());
+      box->done(0);
+    }
+  });
+  closer.start();
+  std::thread band([] { Orbel::showRpcErrorAlert("the band read failed"); });
+  band.join();
+  const QDeadlineTimer deadline(20000);
+  while (shown.empty() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  // Whatever was still queued would show here.
+  Orbel::showQueuedAlerts();
+  QCoreApplication::processEvents();
+  closer.stop();
+  ASSERT_EQ(shown.size(), 1u) << "boxes shown";
+  EXPECT_EQ(shown[0], QStringLiteral("RPC Error|the band read failed"));
+  EXPECT_TRUE(onMainThread);
+}
+
 // A host killed while the window is open: the worker, orphaned, notices
 // within a few seconds, closes its window, sends nothing more and ends with
 // the lost host's exit code. The test adopts the orphan (a subreaper), so it
@@ -615,12 +658,19 @@ TEST_F(HostLostEndToEnd, AWorkerWhoseHostIsKilledUnderItsWindowEndsWithTheLostHo
   ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
   EXPECT_EQ(WEXITSTATUS(status), 1) << "the lost host's exit code";
 
+  // Each line by its own whole text: the debug line and the error line
+  // share their words.
   const QByteArray rpc = readFile(rpcLog);
-  const int gone = rpc.indexOf("### Slave: host is not running anymore");
-  ASSERT_GE(gone, 0) << rpc.right(4000).constData();
-  EXPECT_EQ(rpc.indexOf("send_message", gone), -1) << "sent to the gone host:\n" << rpc.mid(gone).constData();
-  EXPECT_TRUE(rpc.indexOf("Slave: host is not running anymore\n", gone + 10) > gone)
-      << "the error line" << rpc.mid(gone).constData();
+  const QList<QByteArray> lines = rpc.split('\n');
+  const QByteArray debugLine = "[S]: ### Slave: host is not running anymore";
+  const QByteArray errorLine = "Slave: host is not running anymore";
+  EXPECT_EQ(lines.count(debugLine), 1) << rpc.right(4000).constData();
+  EXPECT_EQ(lines.count(errorLine), 1) << rpc.right(4000).constData();
+  const int gone = lines.indexOf(debugLine);
+  ASSERT_GE(gone, 0);
+  EXPECT_GT(lines.indexOf(errorLine), gone) << "the error line follows";
+  for (int i = gone; i < lines.size(); ++i)
+    EXPECT_FALSE(lines[i].contains("send_message")) << "sent to the gone host: " << lines[i].constData();
   const QByteArray app = readFile(run.appLog);
   EXPECT_TRUE(app.contains("UI9, the host has gone")) << app.right(4000).constData();
 }

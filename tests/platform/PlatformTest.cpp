@@ -51,19 +51,27 @@ TEST(NSOrbelApplication, RunClearsHook)
   EXPECT_EQ(g_calls, 0);
 }
 
-TEST(SystemInfo, ProcessExistsForSelfZombieAndNotForReapedChild)
+// A parent that reaps late (a supervisor, a test harness) leaves a dead
+// host as a zombie: it is gone all the same.
+TEST(SystemInfo, ProcessExistsForSelfAndARunningChildButNotForAZombieOrAReapedOne)
 {
   EXPECT_TRUE(Platform::processExists(::getpid()));
   EXPECT_FALSE(Platform::processExists(0));
+  EXPECT_TRUE(Platform::processExists(1)) << "another user's process (EPERM) still runs";
 
   const pid_t child = ::fork();
-  if (child == 0)
+  if (child == 0) {
+    ::pause();
     ::_exit(0);
+  }
   ASSERT_GT(child, 0);
-  // Wait until it has exited without reaping it: a zombie still counts.
+  EXPECT_TRUE(Platform::processExists(child));
+  ASSERT_EQ(::kill(child, SIGKILL), 0);
+  // Wait until it has died without reaping it.
   siginfo_t info{};
   ASSERT_EQ(::waitid(P_PID, id_t(child), &info, WEXITED | WNOWAIT), 0);
-  EXPECT_TRUE(Platform::processExists(child));
+  EXPECT_EQ(::kill(child, 0), 0) << "the zombie still answers kill()";
+  EXPECT_FALSE(Platform::processExists(child));
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_FALSE(Platform::processExists(child));

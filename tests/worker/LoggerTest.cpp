@@ -548,14 +548,15 @@ TEST(Logger, TheLimitsHoldForTheFileAcrossSessions)
     const char* name;
     qint64 held;
     int softNotes;    // per session
-    bool warningsKept;
+    bool movedAside;  // by the first session, which begins a new file
   };
   const Row rows[] = {
-      {"below the first limit", Logger::kLogFileLimit - 8192, 1, true},
-      {"past the first limit", Logger::kLogFileLimit + 8192, 1, true},
+      {"below the first limit", Logger::kLogFileLimit - 8192, 1, false},
+      {"past the first limit", Logger::kLogFileLimit + 8192, 1, false},
+      {"room for the sessions", Logger::kLogFileHardLimit - 4 * Logger::kLogFileStartRoom, 1, false},
       // Room for a note, not for a header.
-      {"just below the second limit", Logger::kLogFileHardLimit - 600, 0, false},
-      {"full", Logger::kLogFileHardLimit - 100, 0, false},
+      {"just below the second limit", Logger::kLogFileHardLimit - 600, 0, true},
+      {"full", Logger::kLogFileHardLimit - 100, 0, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -575,15 +576,18 @@ TEST(Logger, TheLimitsHoldForTheFileAcrossSessions)
       });
       const qint64 size = QFileInfo(logPath).size();
       EXPECT_LE(size, Logger::kLogFileHardLimit) << "session " << session;
-      if (row.held > Logger::kLogFileHardLimit - Logger::kLogFileRoom) {
-        EXPECT_EQ(size, before) << "a full file takes nothing more, session " << session;
+      EXPECT_EQ(QFileInfo::exists(logPath + ".1"), row.movedAside) << "session " << session;
+      if (row.movedAside && session == 0) {
+        EXPECT_EQ(QFileInfo(logPath + ".1").size(), row.held) << "the full file is kept whole";
+        before = 0;
       }
       QFile log(logPath);
       ASSERT_TRUE(log.open(QIODevice::ReadOnly));
       ASSERT_TRUE(log.seek(before));
       const QByteArray added = log.readAll();
       EXPECT_EQ(added.count(softNote), row.softNotes) << "session " << session;
-      EXPECT_EQ(added.contains(QByteArray("the warning of session ") + QByteArray::number(session)), row.warningsKept);
+      EXPECT_TRUE(added.contains(QByteArray("the warning of session ") + QByteArray::number(session)));
+      EXPECT_TRUE(added.contains(QByteArray("the critical of session ") + QByteArray::number(session)));
       const int lastInfo = added.lastIndexOf("Marking widget");
       if (lastInfo >= 0) {
         EXPECT_LT(before + lastInfo, Logger::kLogFileLimit) << "an info line past the first limit";
@@ -592,6 +596,39 @@ TEST(Logger, TheLimitsHoldForTheFileAcrossSessions)
       before = size;
     }
   }
+}
+
+// A session that finds its log full keeps it whole as "<name>.1", replacing
+// an earlier one, and begins a new file with its header: its critical line
+// is written, not lost until the file is a day old.
+TEST(Logger, AFullLogIsKeptAsTheEarlierFileAndANewOneBegun)
+{
+  ScratchDir dir;
+  const QString logPath = dir.file("app.log");
+  const QByteArray first = "the first line of the full file\n";
+  const QByteArray last = "the last line of the full file\n";
+  {
+    QFile full(logPath);
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    full.write(first);
+    ASSERT_TRUE(full.resize(Logger::kLogFileHardLimit - Logger::kLogFileRoom + 10 - last.size()));
+    ASSERT_TRUE(full.seek(full.size()));
+    full.write(last);
+  }
+  writeFile(logPath + ".1", "an earlier file\n");
+  const QByteArray fullBytes = HalvaneTest::readFile(logPath);
+  floodInChild(dir, logPath, dir.file("stderr.txt"),
+               [&](const QLoggingCategory&) { qCCritical(kernelLog()).noquote() << "the crash after the flood"; });
+
+  EXPECT_TRUE(HalvaneTest::readFile(logPath + ".1") == fullBytes) << "the full file is kept whole as .1";
+  const QByteArray fresh = HalvaneTest::readFile(logPath);
+  EXPECT_TRUE(fresh.startsWith(QByteArray(40, '*') + "\nStarted  : ")) << fresh.left(200).constData();
+  EXPECT_TRUE(fresh.contains("] the crash after the flood\n")) << fresh.constData();
+  EXPECT_TRUE(fresh.endsWith("*** Logger shutdown ***\n"));
+  EXPECT_FALSE(fresh.contains(first) || fresh.contains(last));
+  struct stat info;
+  ASSERT_EQ(::stat(QFile::encodeName(logPath).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u) << "a new file of the log's own mode";
 }
 
 // Past the second limit nothing more is written, warnings included.

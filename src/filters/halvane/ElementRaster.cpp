@@ -1,6 +1,8 @@
 #include "filters/halvane/ElementRaster.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -115,8 +117,120 @@ float AureoleReach(const BoxF& localBounds, float S, const AureolePower& power) 
   return r;
 }
 
+namespace {
+
+using PointD = Orbel::Detail::PointT<double>;
+
+std::atomic<bool> g_linesForced{false};
+std::atomic<bool> g_everyTileMarked{false};
+
+double crossOf(PointD o, PointD a, PointD b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull, counter-clockwise (Andrew's monotone chain); fewer than
+// three points when they lie on one line.
+std::vector<PointD> hullOf(std::vector<PointD> points) {
+  std::sort(points.begin(), points.end(),
+            [](PointD p, PointD q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+  if (points.size() < 3)
+    return points;
+  std::vector<PointD> hull(2 * points.size());
+  size_t k = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && crossOf(hull[k - 2], hull[k - 1], points[i]) <= 0.0)
+      --k;
+    hull[k++] = points[i];
+  }
+  for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && crossOf(hull[k - 2], hull[k - 1], points[i]) <= 0.0)
+      --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+} // namespace
+
+namespace MarkDetail {
+void setLinesForced(bool forced) { g_linesForced.store(forced); }
+bool linesForced() { return g_linesForced.load(); }
+void setEveryTileMarkedForced(bool forced) { g_everyTileMarked.store(forced); }
+} // namespace MarkDetail
+
+bool IsWideBand(std::initializer_list<PointD> corners, int tilesX, int tilesY) {
+  if (g_linesForced.load(std::memory_order_relaxed))
+    return false;
+  const double side = 64.0 * std::max(tilesX, tilesY);
+  const double lo = -kWideMarkExtent * side, hi = (1.0 + kWideMarkExtent) * side;
+  for (const PointD& p : corners)
+    if (!(p.x >= lo && p.x <= hi && p.y >= lo && p.y <= hi))
+      return true;
+  return false;
+}
+
+void MarkHullTiles(int index, std::initializer_list<PointD> corners, SegmentTileGrid& grid, int tilesX, int tilesY) {
+  if (g_everyTileMarked.load(std::memory_order_relaxed)) {
+    for (std::set<int>& tile : grid)
+      tile.insert(index);
+    return;
+  }
+  for (const PointD& p : corners)
+    if (std::isnan(p.x) || std::isnan(p.y))
+      return;
+  const std::vector<PointD> hull = hullOf(corners);
+  if (hull.empty())
+    return;
+  double minX = hull[0].x, maxX = minX, minY = hull[0].y, maxY = minY;
+  for (const PointD& p : hull) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  // Tiles widened by a pixel, so that rounding at an edge keeps a tile.
+  constexpr double kPad = 1.0;
+  const auto firstTile = [](double v, int count) {
+    return static_cast<int>(std::clamp(std::floor((v - kPad) / 64.0), 0.0, static_cast<double>(count)));
+  };
+  const auto endTile = [](double v, int count) {
+    return static_cast<int>(std::clamp(std::floor((v + kPad) / 64.0) + 1.0, 0.0, static_cast<double>(count)));
+  };
+  const int x0 = firstTile(minX, tilesX), x1 = endTile(maxX, tilesX);
+  const int y0 = firstTile(minY, tilesY), y1 = endTile(maxY, tilesY);
+  for (int ty = y0; ty < y1; ++ty) {
+    for (int tx = x0; tx < x1; ++tx) {
+      const double left = 64.0 * tx - kPad, right = 64.0 * (tx + 1) + kPad;
+      const double top = 64.0 * ty - kPad, bottom = 64.0 * (ty + 1) + kPad;
+      const PointD box[4] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+      // Separated when the whole tile lies outside one edge of the hull.
+      bool separated = false;
+      for (size_t e = 0; e < hull.size() && !separated && hull.size() >= 3; ++e) {
+        const PointD a = hull[e], b = hull[(e + 1) % hull.size()];
+        separated = std::all_of(std::begin(box), std::end(box), [&](PointD c) { return crossOf(a, b, c) < 0.0; });
+      }
+      if (hull.size() == 2) {
+        // A segment: separated when the tile lies wholly on one side of it.
+        int above = 0, below = 0;
+        for (const PointD& c : box) {
+          const double side = crossOf(hull[0], hull[1], c);
+          above += side > 0.0;
+          below += side < 0.0;
+        }
+        separated = above == 4 || below == 4;
+      }
+      if (!separated)
+        grid[static_cast<size_t>(ty) * static_cast<size_t>(tilesX) + static_cast<size_t>(tx)].insert(index);
+    }
+  }
+}
+
 void MarkSegmentTiles(int index, Orbel::Detail::PointT<float> a, Orbel::Detail::PointT<float> b,
                       SegmentTileGrid& grid, int tilesX, int tilesY) {
+  if (g_everyTileMarked.load(std::memory_order_relaxed)) {
+    for (std::set<int>& tile : grid)
+      tile.insert(index);
+    return;
+  }
   if (std::isnan(a.x) || std::isnan(a.y) || std::isnan(b.x) || std::isnan(b.y))
     return;
   Orbel::Detail::PointT<float> bRaised = b;

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <vector>
@@ -365,6 +366,31 @@ inline int SegmentTileCount(int extent) { return (extent + 63) / 64; }
 // marks nothing.
 void MarkSegmentTiles(int index, Orbel::Detail::PointT<float> a, Orbel::Detail::PointT<float> b,
                       SegmentTileGrid& grid, int tilesX, int tilesY);
+
+// A band that a preparation marks with lines a few pixels apart grows with
+// the element's scale while the image does not: at a huge scale millions of
+// lines lie beyond the image. Past kWideMarkExtent (in tile widths of the
+// larger image side, from the grid) a band is marked by its outline
+// instead, which costs what the image's tiles cost.
+constexpr double kWideMarkExtent = 4.0;
+// Whether a band with these corners (image pixels) reaches past that
+// extent, or has a coordinate that is not finite.
+bool IsWideBand(std::initializer_list<Orbel::Detail::PointT<double>> corners, int tilesX, int tilesY);
+// Adds index to every tile of the grid that the convex hull of the corners
+// (image pixels, double precision) reaches, each tile widened by a pixel.
+// Corners with a NaN mark nothing.
+void MarkHullTiles(int index, std::initializer_list<Orbel::Detail::PointT<double>> corners, SegmentTileGrid& grid,
+                   int tilesX, int tilesY);
+
+namespace MarkDetail {
+// Tests: every band marked with its lines as at a visible size (the
+// reference of the outline at sizes where the lines finish), or every
+// primitive marked on every tile (what each pixel's own formula gives when
+// no tile is passed over).
+void setLinesForced(bool forced);
+bool linesForced();
+void setEveryTileMarkedForced(bool forced);
+} // namespace MarkDetail
 
 // The set of the tile that holds the tile rectangle's top-left pixel, on
 // the grid of an image `imageWidth` wide; null when the grid has no such

@@ -188,7 +188,7 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QWidget* widget = opt.widget;
   const QStyle* style = widget ? widget->style() : QApplication::style();
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  cutNames.insert(index, textOpt.fontMetrics.horizontalAdvance(text) > displayRect.width() - 2 * margin);
+  noteCutName(index, textOpt.fontMetrics.horizontalAdvance(text) > displayRect.width() - 2 * margin);
 
   paintBackground(painter, opt, index);
   drawCheck(painter, opt, checkRect, Qt::CheckState(checkState));
@@ -360,6 +360,30 @@ void ListViewDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
     r.setBottom(r.bottom() - 2);
   }
   editor->setGeometry(r);
+}
+
+void ListViewDelegate::noteCutName(const QModelIndex& index, bool cut) const
+{
+  const QAbstractItemModel* model = index.model();
+  if (model != watchedModel) {
+    if (watchedModel)
+      disconnect(watchedModel, nullptr, this, nullptr);
+    cutNames.clear();
+    watchedModel = model;
+    if (model) {
+      const auto forget = [this] { forgetRemovedRows(); };
+      connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+      connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
+      connect(model, &QAbstractItemModel::modelReset, this, forget);
+    }
+  }
+  cutNames.insert(index, cut);
+}
+
+void ListViewDelegate::forgetRemovedRows() const
+{
+  for (auto it = cutNames.begin(); it != cutNames.end();)
+    it = it.key().isValid() ? std::next(it) : cutNames.erase(it);
 }
 
 bool ListViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

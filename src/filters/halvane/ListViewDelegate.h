@@ -9,11 +9,13 @@
 //
 // Lengths follow the interface scale. GUI thread only.
 
+#include <QAbstractItemModel>
 #include <QHash>
 #include <QIcon>
 #include <QItemDelegate>
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QPointer>
 
 class ListViewDelegate : public QItemDelegate
 {
@@ -35,6 +37,8 @@ public:
   void setListKind(int kind) { listKind = kind; }
   // The preset tree's view mode; the caller resets the view afterwards.
   void setDrawMode(int mode) { drawMode = mode; }
+  // The rows whose cut name the delegate keeps (for tests).
+  int recordedRowCount() const { return cutNames.size(); }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -76,6 +80,14 @@ private:
   QPixmap rowPixmap(const QStyleOptionViewItem& option, const QModelIndex& index) const;
   void paintBackground(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
-  // Whether each row's name was cut where it was last painted.
+  // Notes whether the row's name was cut; the first row of a model starts
+  // watching it, so that rows it removes or resets leave the record.
+  void noteCutName(const QModelIndex& index, bool cut) const;
+  void forgetRemovedRows() const;
+
+  // Whether each row's name was cut where it was last painted: only rows the
+  // model still holds, since the model updates every persistent index at
+  // each change of its rows.
   mutable QHash<QPersistentModelIndex, bool> cutNames;
+  mutable QPointer<const QAbstractItemModel> watchedModel;
 };

@@ -84,6 +84,15 @@ s_prepareData* PreparePhotonSpikeBall(const ElementFrame* frame, const QVariantM
     const size_t k = static_cast<size_t>(i);
     const float c = record->dirCos[k], s = record->dirSin[k], len = record->length[k];
     const float wp = record->widthPos[k], wn = record->widthNeg[k];
+    // A beam far longer than the image (a huge scale) is marked by its
+    // outline: its rungs would mostly lie beyond the image.
+    const Orbel::Detail::PointT<double> q1 = image.map(-s * g, c * g), q2 = image.map(s * g, -c * g);
+    const Orbel::Detail::PointT<double> q3 = image.map(c * len - s * wp, s * len + c * wp);
+    const Orbel::Detail::PointT<double> q4 = image.map(c * len + s * wn, s * len - c * wn);
+    if (IsWideBand({q1, q2, q3, q4}, tilesX, tilesY)) {
+      MarkHullTiles(i, {q1, q2, q3, q4}, record->tiles, tilesX, tilesY);
+      continue;
+    }
     const Point p1 = mapToImage(image, -s * g, c * g);
     const Point p2 = mapToImage(image, s * g, -c * g);
     const Point p3 = mapToImage(image, c * len - s * wp, s * len + c * wp);

@@ -14,6 +14,7 @@ namespace {
 
 using Rect = Orbel::Detail::RectT<int>;
 using PointF = Orbel::Detail::PointT<float>;
+using PointD = Orbel::Detail::PointT<double>;
 
 constexpr int kPolyStripeCode = 4;
 
@@ -239,18 +240,28 @@ s_prepareData* PreparePolyStripe(const ElementFrame* frame, const QVariantMap* p
   const auto mark = [&](int i, PointF a, PointF b) {
     MarkSegmentTiles(i, MapPointF(image, a), MapPointF(image, b), beams->tiles, tilesX, tilesY);
   };
+  // A band far wider than the image (a huge scale) is marked by its outline.
+  const auto mapped = [&](PointF p) { return image.map(static_cast<double>(p.x), static_cast<double>(p.y)); };
   for (int i = 0; i < n; ++i) {
     const size_t k = static_cast<size_t>(i);
     const float c = beams->dirCos[k], s = beams->dirSin[k];
     const PointF pos(c * beams->lengthPos[k], s * beams->lengthPos[k]);
     const PointF neg(c * beams->lengthNeg[k], s * beams->lengthNeg[k]);
+    const PointD P = mapped(pos), N = mapped(neg), A = mapped(PointF(pos.x + reach * -s, pos.y + reach * c));
+    const PointD across(A.x - P.x, A.y - P.y);
+    const PointD P1(P.x + across.x, P.y + across.y), P2(P.x - across.x, P.y - across.y);
+    const PointD N1(N.x + across.x, N.y + across.y), N2(N.x - across.x, N.y - across.y);
+    if (IsWideBand({P1, P2, N1, N2}, tilesX, tilesY)) {
+      MarkHullTiles(i, {P1, P2, N1, N2}, beams->tiles, tilesX, tilesY);
+      continue;
+    }
     mark(i, pos, neg);
     mark(i, PointF(pos.x + reach * -s, pos.y + reach * c), PointF(pos.x + reach * s, pos.y + reach * -c));
     mark(i, PointF(neg.x + reach * -s, neg.y + reach * c), PointF(neg.x + reach * s, neg.y + reach * -c));
 
     const PointF posImage = MapPointF(image, pos);
-    const PointF across = MapPointF(image, PointF(pos.x + reach * -s, pos.y + reach * c));
-    const float dx = across.x - posImage.x, dy = across.y - posImage.y;
+    const PointF acrossImage = MapPointF(image, PointF(pos.x + reach * -s, pos.y + reach * c));
+    const float dx = acrossImage.x - posImage.x, dy = acrossImage.y - posImage.y;
     const int pix = TruncToInt(std::sqrt(dx * dx + dy * dy) + 31.0f);
     if (pix < 32)
       continue;

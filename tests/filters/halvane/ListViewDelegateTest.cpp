@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
+#include <functional>
 #include <vector>
 
 namespace file_ListViewDelegateTest {
@@ -379,6 +381,50 @@ TEST_F(ListDelegate, APressOnAGroupsGlyphAsksOnceToExpand)
   EXPECT_EQ(expand.size(), 1);
   delegate.press(QEvent::MouseButtonPress, QPoint(150, 55), &model, o, group->index());
   EXPECT_EQ(expand.size(), 1);
+}
+
+// Each preset load replaces the rows a list shows: the delegate's record of
+// cut names keeps only the rows its model still holds, however many loads
+// a session makes, and still answers for the rows shown.
+TEST(ListDelegateRecord, StaysBoundedAcrossManyPresetLoads)
+{
+  HalvaneTest::ensureApplication();
+  constexpr int kRows = 12;
+  constexpr int kLoads = 150;
+  struct Row
+  {
+    const char* name;
+    std::function<void(QStandardItemModel&)> empty;
+  };
+  const Row rows[] = {
+      {"cleared (a reset)", [](QStandardItemModel& m) { m.clear(); }},
+      {"rows removed", [](QStandardItemModel& m) { m.removeRows(0, m.rowCount()); }},
+      {"rows removed one by one from the end",
+       [](QStandardItemModel& m) {
+         while (m.rowCount() > 0)
+           m.removeRow(m.rowCount() - 1);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QStandardItemModel model;
+    QListView view;
+    ListViewDelegate delegate;
+    delegate.setListKind(1);
+    view.setItemDelegate(&delegate);
+    view.setModel(&model);
+    view.resize(60, 600); // narrow: every name is cut
+    view.show();
+    for (int load = 0; load < kLoads; ++load) {
+      row.empty(model);
+      for (int i = 0; i < kRows; ++i)
+        model.appendRow(new QStandardItem(QStringLiteral("A long element name %1 of load %2").arg(i).arg(load)));
+      QCoreApplication::processEvents(); // the view lays its rows out
+      view.viewport()->grab();           // and paints each through the delegate
+      ASSERT_LE(delegate.recordedRowCount(), kRows) << "load " << load;
+    }
+    EXPECT_EQ(delegate.recordedRowCount(), kRows) << "the rows shown are kept";
+  }
 }
 
 TEST(IconDelegateTest, EveryItemIs64Square)
