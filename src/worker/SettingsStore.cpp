@@ -131,7 +131,7 @@ private:
   int m_fd = -1;
 };
 
-QString damageText(const QList<SettingsText::Damage>& damage)
+QString damageText(const QVector<SettingsText::Damage>& damage)
 {
   QStringList lines;
   for (const SettingsText::Damage& d : damage) {

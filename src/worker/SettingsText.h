@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Orbel::SettingsText {
 
@@ -28,7 +29,7 @@ struct Damage
 struct Parsed
 {
   QSettings::SettingsMap values;
-  QList<Damage> damage;
+  QVector<Damage> damage;
 };
 
 Parsed parse(const QByteArray& text);

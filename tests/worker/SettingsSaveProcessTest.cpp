@@ -521,9 +521,15 @@ TEST(SettingsSaveProcess, AKillWhileKeepingADamagedCopyLeavesNoShortCopy)
   const QString fileName = dir.file(QStringLiteral("Halvane.conf"));
   std::mt19937 random(112);
   int copiesSeen = 0;
-  for (int n = 0; n < 60; ++n) {
+  // A slow child (a sanitizer build on a loaded machine) may need the whole
+  // window to start: then the window grows until copies are being made.
+  const int kills = 60;
+  int windowMicroseconds = 150000;
+  for (int n = 0; n < kills || (copiesSeen <= 1 && n < 4 * kills); ++n) {
+    if (n >= kills && n % (kills / 2) == 0)
+      windowMicroseconds *= 2;
     SCOPED_TRACE("kill " + std::to_string(n));
-    ASSERT_EQ(runAndKill(QFile::encodeName(fileName), 150000, random), "");
+    ASSERT_EQ(runAndKill(QFile::encodeName(fileName), windowMicroseconds, random), "");
     const QStringList copies =
         QDir(dir.path()).entryList(QStringList{QStringLiteral("Halvane.conf.damaged*")}, QDir::Files | QDir::Hidden);
     copiesSeen = std::max(copiesSeen, int(copies.size()));
