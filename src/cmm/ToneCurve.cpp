@@ -114,17 +114,34 @@ sToneCurve BuildParametricCurve(uint32_t entries, int type, const float* params)
   return curve;
 }
 
+namespace {
+
+// What eight shifts of the register do to it, by its top byte: the data
+// bits enter below and never reach the top within a byte, so the feedback
+// of a byte is a function of the top byte alone.
+struct CrcTable
+{
+  uint32_t entry[256];
+  constexpr CrcTable() : entry()
+  {
+    for (uint32_t top = 0; top < 256; ++top) {
+      uint32_t r = top << 24;
+      for (int bit = 0; bit < 8; ++bit)
+        r = (r & 0x80000000u) != 0 ? (r << 1) ^ 0x04C11DB7u : r << 1;
+      entry[top] = r;
+    }
+  }
+};
+
+constexpr CrcTable kCrcTable;
+
+} // namespace
+
 uint32_t CrcAccumulate(uint32_t crc, const void* bytes, size_t length)
 {
   const auto* data = static_cast<const uint8_t*>(bytes);
-  for (size_t i = 0; i < length; ++i) {
-    for (int bit = 7; bit >= 0; --bit) {
-      const bool top = (crc & 0x80000000u) != 0;
-      crc = (crc << 1) | ((data[i] >> bit) & 1u);
-      if (top)
-        crc ^= 0x04C11DB7u;
-    }
-  }
+  for (size_t i = 0; i < length; ++i)
+    crc = ((crc << 8) | data[i]) ^ kCrcTable.entry[crc >> 24];
   return crc;
 }
 
@@ -138,10 +155,9 @@ uint32_t CurveChecksum(const sToneCurve& curve)
     AccumulateWord(crc, bits);
   }
   AccumulateWord(crc, static_cast<uint32_t>(curve.table.size()));
-  for (uint16_t entry : curve.table) {
-    const uint8_t bytes[2] = {uint8_t(entry), uint8_t(entry >> 8)};
-    crc = CrcAccumulate(crc, bytes, 2);
-  }
+  // The table's bytes as they lie in memory are its little-endian bytes.
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "x86-64 only");
+  crc = CrcAccumulate(crc, curve.table.data(), curve.table.size() * sizeof(uint16_t));
   return ~crc;
 }
 
