@@ -68,6 +68,15 @@ bool SampleRowThroughProcessor(const uint16_t* inputs, uint16_t* outputs, int32_
   return true;
 }
 
+// The same row through the joined matrix-shaper that the processor would
+// run it through: plain 16-bit words go in and come out unchanged, so the
+// stage alone gives the processor's values.
+bool SampleRowThroughJoinedShaper(const uint16_t* inputs, uint16_t* outputs, int32_t count, void* cargo)
+{
+  static_cast<const cShaperMatrix*>(cargo)->EvaluateRow(inputs, outputs, count);
+  return true;
+}
+
 // Whether a format word is `channels` plain 16-bit values a pixel, nothing
 // else, and so a packed row of them.
 bool IsPlainWords(uint32_t word, int channels)
@@ -223,7 +232,11 @@ void PrecalculateDeviceLink(cXForm& x, cLUT& lut, uint32_t flags)
     BuildPrelinearization(lut, chain, 1);
   }
   const uint32_t sampleFlags = lut.flags & (cLUT::HasInputCurves | cLUT::HasOutputCurves);
-  if (!lut.SampleGridRows(&SampleRowThroughProcessor, const_cast<cInternalProcessing*>(&processor), sampleFlags))
+  const bool joined = x.pixelRoute == &Detail::JoinedShaperRoute && nIn == 3 && nOut == 3;
+  const bool sampled =
+      joined ? lut.SampleGridRows(&SampleRowThroughJoinedShaper, const_cast<cShaperMatrix*>(&x.joinedShaper), sampleFlags)
+             : lut.SampleGridRows(&SampleRowThroughProcessor, const_cast<cInternalProcessing*>(&processor), sampleFlags);
+  if (!sampled)
     lut = cLUT();
 }
 

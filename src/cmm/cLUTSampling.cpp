@@ -155,20 +155,32 @@ bool cLUT::SampleGridRows(RowSamplerFunction sampler, void* cargo, uint32_t samp
   std::vector<uint16_t> in(size_t(row) * size_t(std::max(v.nIn, 1)));
   std::vector<uint16_t> out(size_t(row) * size_t(std::max(v.nOut, 1)));
   int32_t position[kMaxChannels] = {}; // the first inputs' coordinates
+  // A row's nodes lie side by side in the grid: without output curves
+  // between, they go to the sampler and back as one block.
+  const size_t rowValues = size_t(row) * size_t(v.nOut);
   for (int64_t n = 0; n < v.nodes; n += row) {
+    uint16_t* nodes = grid.data() + n * v.nOut;
     for (int32_t j = 0; j < row; ++j) {
       uint16_t* nodeIn = in.data() + size_t(j) * size_t(v.nIn);
       for (int t = 0; t + 1 < v.nIn; ++t)
         nodeIn[t] = v.axis[t][static_cast<size_t>(position[t])];
       if (v.nIn > 0)
         nodeIn[v.nIn - 1] = v.axis[v.nIn - 1][static_cast<size_t>(j)];
-      LoadNode(*this, v, grid.data() + (n + j) * v.nOut, out.data() + size_t(j) * size_t(v.nOut));
+    }
+    if (v.throughOutputCurves) {
+      for (int32_t j = 0; j < row; ++j)
+        LoadNode(*this, v, nodes + size_t(j) * size_t(v.nOut), out.data() + size_t(j) * size_t(v.nOut));
+    } else {
+      std::copy_n(nodes, rowValues, out.data());
     }
     if (!sampler(in.data(), out.data(), row, cargo))
       return false;
-    if (v.store)
+    if (v.store && v.throughOutputCurves) {
       for (int32_t j = 0; j < row; ++j)
-        StoreNode(*this, v, out.data() + size_t(j) * size_t(v.nOut), grid.data() + (n + j) * v.nOut);
+        StoreNode(*this, v, out.data() + size_t(j) * size_t(v.nOut), nodes + size_t(j) * size_t(v.nOut));
+    } else if (v.store) {
+      std::copy_n(out.data(), rowValues, nodes);
+    }
     NextPosition(position, v.nIn - 1, v.p);
   }
   return true;
