@@ -233,10 +233,8 @@ void PrecalculateDeviceLink(cXForm& x, cLUT& lut, uint32_t flags)
   }
   const uint32_t sampleFlags = lut.flags & (cLUT::HasInputCurves | cLUT::HasOutputCurves);
   const bool joined = x.pixelRoute == &Detail::JoinedShaperRoute && nIn == 3 && nOut == 3;
-  const bool sampled =
-      joined ? lut.SampleGridRows(&SampleRowThroughJoinedShaper, const_cast<cShaperMatrix*>(&x.joinedShaper), sampleFlags)
-             : lut.SampleGridRows(&SampleRowThroughProcessor, const_cast<cInternalProcessing*>(&processor), sampleFlags);
-  if (!sampled)
+  void* cargo = joined ? static_cast<void*>(&x.joinedShaper) : const_cast<cInternalProcessing*>(&processor);
+  if (!lut.SampleGridRows(joined ? &SampleRowThroughJoinedShaper : &SampleRowThroughProcessor, cargo, sampleFlags))
     lut = cLUT();
 }
 

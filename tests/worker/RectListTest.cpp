@@ -330,7 +330,8 @@ TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
   std::vector<Rect> model = farModel;
   for (const Rect& r : {Rect(0, 28, 8, 40), Rect(4, 16, 6, 28), Rect(10, 40, 30, 50), Rect(8, 28, 20, 48)}) {
     ASSERT_EQ(list.add(r), recursiveAdd(model, r));
-    ASSERT_TRUE(list.rects == model) << describe(std::vector<Rect>(list.rects.begin() + kFarMembers, list.rects.end()));
+    ASSERT_TRUE(list.rects == model)
+        << describe(std::vector<Rect>(list.rects.begin() + kFarMembers, list.rects.end()));
   }
 }
 

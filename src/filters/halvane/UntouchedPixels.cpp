@@ -119,8 +119,10 @@ bool uniformMarks(const TileMarks& own, std::uint8_t& value)
 {
   const __m128i first = _mm_set1_epi8(char(own[0]));
   __m128i same = _mm_set1_epi8(-1);
-  for (std::size_t i = 0; i < own.size(); i += 16)
-    same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(own.data() + i)), first));
+  for (std::size_t i = 0; i < own.size(); i += 16) {
+    const __m128i marks = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own.data() + i));
+    same = _mm_and_si128(same, _mm_cmpeq_epi8(marks, first));
+  }
   value = own[0];
   return _mm_movemask_epi8(same) == 0xffff;
 }
@@ -181,7 +183,7 @@ private:
     cursor.switchTo(n);
     return cursor.data();
   }
-  // A constant alpha tile's value is 0 (+0 or -0).
+  // Whether a constant alpha tile's value is 0 (+0 or -0).
   static bool clearValue(const DataChannel::TileBlockRead& block, int tileX, int tileY)
   {
     float value;
