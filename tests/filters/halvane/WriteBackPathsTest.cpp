@@ -549,6 +549,66 @@ TEST(WriteBackPaths, UntouchedMarksOfWholeTilesEqualThePlainMarks)
   }
 }
 
+// Samples of two bytes take the element-wise compare: a tile left alone,
+// one changed throughout, one pixel changed at each corner of the valid
+// area (edge tiles included), and a change only past the image's edge.
+TEST(WriteBackPaths, UntouchedMarksOf16BitSamplesEqualThePlainMarks)
+{
+  const QSize size(150, 100);
+  auto owner = std::make_unique<HalvaneFields>();
+  HalvaneFields& f = *owner;
+  f.cachePlane = PixelPlane(kRgba, -2, size);
+  std::mt19937 rng(16);
+  for (int id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha}) {
+    DataChannel& c = *f.cachePlane.writableChannel(id);
+    for (int n = 0; n < c.tileCount(); ++n) {
+      DataChannel::TileReadWrite w(&c, n);
+      auto* v = reinterpret_cast<std::uint16_t*>(w.data());
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        v[i] = std::uint16_t(rng());
+    }
+  }
+  f.resultPlane = f.cachePlane;
+  DataChannel& green = *f.resultPlane.writableChannel(Ids::Green);
+  for (int n = 1; n < green.tileCount(); ++n) { // tile 0 left alone
+    const Rect r = green.tileValidRect(n);
+    DataChannel::TileReadWrite w(&green, n);
+    auto* v = reinterpret_cast<std::uint16_t*>(w.data());
+    const auto flip = [&](int x, int y) { v[at(r, x, y)] ^= 0x8000; };
+    switch (n % 3) {
+    case 0: // every element
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        v[i] ^= 1;
+      break;
+    case 1: // the corners
+      flip(r.left, r.top);
+      flip(r.right - 1, r.top);
+      flip(r.left, r.bottom - 1);
+      flip(r.right - 1, r.bottom - 1);
+      break;
+    default: // past the edge, where there is one
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        if ((i & 63) >= r.width() || (i >> 6) >= r.height())
+          v[i] ^= 1;
+    }
+  }
+  f.lightPlane = workingImage(size, 21);
+  f.dustPlane = workingImage(size, 31);
+  for (PixelPlane* p : {&f.lightPlane, &f.dustPlane})
+    someZeros(*p, rng);
+  for (const int mode : {int(kBlendPassThrough), 0}) {
+    SCOPED_TRACE(mode == kBlendPassThrough ? "Pass Through" : "the coverage rule");
+    f.renderedEffect.showBackground = true;
+    f.renderedEffect.layerMode = mode;
+    const std::vector<unsigned char> want = marksOf(plainMarks(f, mode != kBlendPassThrough));
+    ASSERT_GT(std::count(want.begin(), want.end(), 0), 100);
+    for (unsigned workers : {1u, 0u}) {
+      Workers set(workers);
+      EXPECT_TRUE(marksOf(UntouchedPixels(f)) == want) << workers << " workers";
+    }
+  }
+}
+
 } // namespace
 
 } // namespace file_WriteBackPathsTest
