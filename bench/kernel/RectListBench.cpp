@@ -23,6 +23,8 @@ namespace {
 // Kind 0: scattered rectangles of any size, overlapping often.
 // Kind 1: dirty tiles, 64 x 64 on the tile grid, repeats included (what the
 // pixel drivers and pyramids add).
+// Kind 2: the dabs of a stroke, 41 x 41, each a fraction of its size from
+// the last along a wavering line (each add cut by the dabs before it).
 std::vector<Rect> makeRects(int count, int kind)
 {
   std::mt19937 rng(1234 + count + kind);
@@ -33,6 +35,14 @@ std::vector<Rect> makeRects(int count, int kind)
     for (int i = 0; i < count; ++i) {
       const int l = pos(rng), t = pos(rng);
       rects.emplace_back(l, t, l + size(rng), t + size(rng));
+    }
+  } else if (kind == 2) {
+    double x = 0, y = 500;
+    for (int i = 0; i < count; ++i) {
+      x += 0.4 + double(rng() % 8) * 0.1;
+      y += double(int(rng() % 5) - 2) * 0.7;
+      const int l = int(x), t = int(y);
+      rects.emplace_back(l - 20, t - 20, l + 21, t + 21);
     }
   } else {
     std::uniform_int_distribution<int> tile(0, 31);
@@ -223,10 +233,10 @@ void BM_Pixman_UnionAcrossStrips(benchmark::State& state)
 
 void regionArgs(benchmark::internal::Benchmark* b)
 {
-  for (int kind : {0, 1})
+  for (int kind : {0, 1, 2})
     for (int count : {16, 128, 1024})
       b->Args({count, kind});
-  b->ArgNames({"rects", "tiles"});
+  b->ArgNames({"rects", "tiles"}); // "tiles": the kind above
 }
 
 } // namespace

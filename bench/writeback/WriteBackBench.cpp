@@ -5,7 +5,8 @@
 //   and 8 tile workers; the peer a one-thread memcpy of the result's bytes;
 // - Untouched: the marks of the pixels the effect left alone (the working
 //   image against the result, every tile its own, a lit disc changed, the
-//   light's coverage); the peer a one-thread memcmp of the same bytes;
+//   light's coverage; and in Pass Through, by the samples alone); the peer
+//   a one-thread memcmp of the same bytes;
 // - Keep: the host's own 8-bit samples copied back outside the disc; the
 //   peer a memcpy of the host image's bytes;
 // - HostEnd: the simulator's image read out and written as a raw file in a
@@ -169,6 +170,20 @@ void untouched(benchmark::State& state)
   }
 }
 
+// The same in Pass Through, where the light layer's alpha is no coverage:
+// every tile's samples compared, the disc's marks built.
+void untouchedSamplesAlone(benchmark::State& state)
+{
+  Halvane::HalvaneFields& f = fields();
+  Workers set(unsigned(state.range(0)));
+  f.renderedEffect.layerMode = Halvane::kBlendPassThrough;
+  for (auto _ : state) {
+    DataChannel marks = Halvane::UntouchedPixels(f);
+    benchmark::DoNotOptimize(marks);
+  }
+  f.renderedEffect.layerMode = Halvane::kBlendNormal;
+}
+
 void memcmpPeer(benchmark::State& state)
 {
   const unsigned char *a = flat(0).data(), *b = flat(1).data();
@@ -307,6 +322,12 @@ void hostEndPngPeer(benchmark::State& state)
 BENCHMARK(strokeCommit)->Name("WriteBack24MP/StrokeCommit/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(memcpyPeer)->Name("WriteBack24MP/MemcpyPeer")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(untouched)->Name("WriteBack24MP/Untouched/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(untouchedSamplesAlone)
+  ->Name("WriteBack24MP/UntouchedSamplesAlone/threads")
+  ->Arg(1)
+  ->Arg(8)
+  ->Unit(benchmark::kMillisecond)
+  ->UseRealTime();
 BENCHMARK(memcmpPeer)->Name("WriteBack24MP/MemcmpPeer")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(keep)->Name("WriteBack24MP/Keep/threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(keepPeer)->Name("WriteBack24MP/KeepMemcpyPeer")->Unit(benchmark::kMillisecond)->UseRealTime();

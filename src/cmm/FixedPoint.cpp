@@ -9,27 +9,6 @@ namespace Orbel::CMM {
 using FixedDetail::Lerp16;
 using FixedDetail::PositionOnAxis;
 
-void EvalMatrixFixed(int32_t result[3], const int32_t matrix[3][3], const int32_t vector[3])
-{
-  for (int i = 0; i < 3; ++i) {
-    const int64_t sum = int64_t(matrix[i][0]) * vector[0] + int64_t(matrix[i][1]) * vector[1]
-                        + int64_t(matrix[i][2]) * vector[2] + 0x8000;
-    result[i] = static_cast<int32_t>(sum >> 16);
-  }
-}
-
-uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* entries)
-{
-  if (v == 0xFFFF)
-    return entries[params.domain];
-  const auto pos = PositionOnAxis(v, params.domain);
-  // A rest of 0 lies on the lower entry: the upper one is not read, which
-  // keeps a one-entry curve inside its table.
-  if (pos.rest == 0)
-    return entries[pos.cell];
-  return static_cast<uint16_t>(Lerp16(pos.rest, entries[pos.cell], entries[pos.cell + 1]));
-}
-
 void EvalCurve16All(const sCurveParams& params, const uint16_t* entries, uint16_t* out)
 {
   // PositionOnAxis(v, domain) is a + q with a = v domain and q the rounded

@@ -22,10 +22,6 @@ inline uint16_t SaturateRoundWord(float v)
   return static_cast<uint16_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
-// result[i] = (sum_j m[i][j] * v[j] + 0x8000) >> 16, in 64-bit arithmetic and
-// truncated to 32 bits.
-void EvalMatrixFixed(int32_t result[3], const int32_t matrix[3][3], const int32_t vector[3]);
-
 // A sampled curve's entry count and domain (entries - 1, 0 when empty).
 struct sCurveParams
 {
@@ -38,8 +34,6 @@ inline sCurveParams CurveParamsFor(int32_t entries)
   return {entries, entries > 0 ? entries - 1 : 0};
 }
 
-// Linear interpolation of v through the entries (at least one).
-uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* entries);
 void EvalCurveFixed(int32_t& result, const sCurveParams& params, uint16_t v, const uint16_t* entries);
 // EvalCurve16 of every input 0 .. 65535 into `out` (65,536 values), with the
 // positions stepped instead of divided: for the tables built per transform.
@@ -75,5 +69,33 @@ inline int32_t Lerp16(int32_t rest, int32_t y0, int32_t y1)
 }
 
 } // namespace FixedDetail
+
+// Defined here so that per-pixel and per-node loops inline them: a grid's
+// sampling evaluates six curves and a product per node, and the calls cost
+// as much as the arithmetic.
+
+// result[i] = (sum_j m[i][j] * v[j] + 0x8000) >> 16, in 64-bit arithmetic and
+// truncated to 32 bits.
+inline void EvalMatrixFixed(int32_t result[3], const int32_t matrix[3][3], const int32_t vector[3])
+{
+  for (int i = 0; i < 3; ++i) {
+    const int64_t sum = int64_t(matrix[i][0]) * vector[0] + int64_t(matrix[i][1]) * vector[1]
+                        + int64_t(matrix[i][2]) * vector[2] + 0x8000;
+    result[i] = static_cast<int32_t>(sum >> 16);
+  }
+}
+
+// Linear interpolation of v through the entries (at least one).
+inline uint16_t EvalCurve16(const sCurveParams& params, uint16_t v, const uint16_t* entries)
+{
+  if (v == 0xFFFF)
+    return entries[params.domain];
+  const auto pos = FixedDetail::PositionOnAxis(v, params.domain);
+  // A rest of 0 lies on the lower entry: the upper one is not read, which
+  // keeps a one-entry curve inside its table.
+  if (pos.rest == 0)
+    return entries[pos.cell];
+  return static_cast<uint16_t>(FixedDetail::Lerp16(pos.rest, entries[pos.cell], entries[pos.cell + 1]));
+}
 
 } // namespace Orbel::CMM

@@ -114,17 +114,55 @@ sToneCurve BuildParametricCurve(uint32_t entries, int type, const float* params)
   return curve;
 }
 
+namespace {
+
+// What the shifts of the register do to it with no data coming in, one
+// table per byte of the register: entry[k][b] is the register 32 shifts on
+// from b in byte k. Data bits enter below and reach the top only after 32
+// shifts, so four bytes of data move the register from c to their
+// big-endian word XOR the feedback of c, which is linear in c: the XOR of
+// its four bytes' entries.
+struct CrcTables
+{
+  uint32_t entry[4][256];
+  constexpr CrcTables() : entry()
+  {
+    for (uint32_t b = 0; b < 256; ++b) {
+      for (int k = 0; k < 4; ++k) {
+        uint32_t r = b << (8 * k);
+        for (int bit = 0; bit < 32; ++bit)
+          r = (r & 0x80000000u) != 0 ? (r << 1) ^ 0x04C11DB7u : r << 1;
+        entry[k][b] = r;
+      }
+    }
+  }
+};
+
+constexpr CrcTables kCrc;
+
+// One byte, bit by bit (the at most three bytes after the words).
+inline uint32_t CrcByte(uint32_t crc, uint8_t byte)
+{
+  uint32_t feedback = crc & 0xFF000000u;
+  for (int bit = 0; bit < 8; ++bit)
+    feedback = (feedback & 0x80000000u) != 0 ? (feedback << 1) ^ 0x04C11DB7u : feedback << 1;
+  return ((crc << 8) | byte) ^ feedback;
+}
+
+} // namespace
+
 uint32_t CrcAccumulate(uint32_t crc, const void* bytes, size_t length)
 {
   const auto* data = static_cast<const uint8_t*>(bytes);
-  for (size_t i = 0; i < length; ++i) {
-    for (int bit = 7; bit >= 0; --bit) {
-      const bool top = (crc & 0x80000000u) != 0;
-      crc = (crc << 1) | ((data[i] >> bit) & 1u);
-      if (top)
-        crc ^= 0x04C11DB7u;
-    }
+  size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    const uint32_t word = (uint32_t(data[i]) << 24) | (uint32_t(data[i + 1]) << 16) | (uint32_t(data[i + 2]) << 8) |
+                          uint32_t(data[i + 3]);
+    crc = word ^ kCrc.entry[3][crc >> 24] ^ kCrc.entry[2][(crc >> 16) & 0xFF] ^ kCrc.entry[1][(crc >> 8) & 0xFF] ^
+          kCrc.entry[0][crc & 0xFF];
   }
+  for (; i < length; ++i)
+    crc = CrcByte(crc, data[i]);
   return crc;
 }
 
@@ -138,10 +176,9 @@ uint32_t CurveChecksum(const sToneCurve& curve)
     AccumulateWord(crc, bits);
   }
   AccumulateWord(crc, static_cast<uint32_t>(curve.table.size()));
-  for (uint16_t entry : curve.table) {
-    const uint8_t bytes[2] = {uint8_t(entry), uint8_t(entry >> 8)};
-    crc = CrcAccumulate(crc, bytes, 2);
-  }
+  // The table's bytes as they lie in memory are its little-endian bytes.
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "x86-64 only");
+  crc = CrcAccumulate(crc, curve.table.data(), curve.table.size() * sizeof(uint16_t));
   return ~crc;
 }
 

@@ -9,6 +9,7 @@
 #include "cmm/ToneCurve.h"
 #include "cmm/cInternalProcessing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -59,10 +60,34 @@ private:
   cLUT m_gamutLut;
 };
 
-bool SampleThroughProcessor(const uint16_t* input, uint16_t* output, void* cargo)
+// A row of nodes converted in one call: the processor's words are the
+// grid's 16-bit inputs and outputs, packed as the row is.
+bool SampleRowThroughProcessor(const uint16_t* inputs, uint16_t* outputs, int32_t count, void* cargo)
 {
-  static_cast<const cProcessing*>(cargo)->process(input, output, 1);
+  static_cast<const cProcessing*>(cargo)->process(inputs, outputs, count);
   return true;
+}
+
+// The same row through the joined matrix-shaper that the processor would
+// run it through: plain 16-bit words go in and come out unchanged, so the
+// stage alone gives the processor's values.
+bool SampleRowThroughJoinedShaper(const uint16_t* inputs, uint16_t* outputs, int32_t count, void* cargo)
+{
+  static_cast<const cShaperMatrix*>(cargo)->EvaluateRow(inputs, outputs, count);
+  return true;
+}
+
+// Whether a format word is `channels` plain 16-bit values a pixel, nothing
+// else, and so a packed row of them.
+bool IsPlainWords(uint32_t word, int channels)
+{
+  return word == ((uint32_t(channels) << 3) | 2u);
+}
+
+// The input of entry j of a curve of n entries.
+uint16_t EntryInput(int j, int n)
+{
+  return uint16_t(std::lround(double(j) * 65535.0 / double(n - 1)));
 }
 
 // A curve departs from the straight line by more than 768 somewhere past its
@@ -207,7 +232,9 @@ void PrecalculateDeviceLink(cXForm& x, cLUT& lut, uint32_t flags)
     BuildPrelinearization(lut, chain, 1);
   }
   const uint32_t sampleFlags = lut.flags & (cLUT::HasInputCurves | cLUT::HasOutputCurves);
-  if (!lut.SampleGrid(&SampleThroughProcessor, const_cast<cInternalProcessing*>(&processor), sampleFlags))
+  const bool joined = x.pixelRoute == &Detail::JoinedShaperRoute && nIn == 3 && nOut == 3;
+  void* cargo = joined ? static_cast<void*>(&x.joinedShaper) : const_cast<cInternalProcessing*>(&processor);
+  if (!lut.SampleGridRows(joined ? &SampleRowThroughJoinedShaper : &SampleRowThroughProcessor, cargo, sampleFlags))
     lut = cLUT();
 }
 
@@ -270,13 +297,29 @@ void BuildPrelinearization(cLUT& grid, const cProcessing* const* processors, int
   std::vector<sToneCurve> curves(static_cast<size_t>(inputs));
   for (sToneCurve& c : curves)
     c.table.resize(kEntries);
+  // The first processor converts every entry in one call where its words
+  // are packed 16-bit values; the rest of a chain goes pixel by pixel, in
+  // place, as before.
+  const int firstOut = int((first->outputFormat >> 3) & 15u);
+  const bool batched = IsPlainWords(first->inputFormat, inputs) && IsPlainWords(first->outputFormat, firstOut);
+  std::vector<uint16_t> batchIn, batchOut;
+  if (batched) {
+    batchIn.resize(size_t(kEntries) * size_t(inputs));
+    batchOut.resize(size_t(kEntries) * size_t(std::max(firstOut, 1)));
+    for (int j = 0; j < kEntries; ++j)
+      std::fill_n(batchIn.begin() + std::ptrdiff_t(j) * inputs, inputs, EntryInput(j, kEntries));
+    processors[0]->process(batchIn.data(), batchOut.data(), kEntries);
+  }
   for (int j = 0; j < kEntries; ++j) {
-    const uint16_t v = uint16_t(std::lround(double(j) * 65535.0 / double(kEntries - 1)));
     uint16_t in[cLUT::kMaxChannels] = {};
     uint16_t out[cLUT::kMaxChannels] = {};
-    for (int i = 0; i < inputs; ++i)
-      in[i] = v;
-    processors[0]->process(in, out, 1);
+    if (batched) {
+      std::copy_n(batchOut.begin() + std::ptrdiff_t(j) * firstOut, firstOut, out);
+    } else {
+      for (int i = 0; i < inputs; ++i)
+        in[i] = EntryInput(j, kEntries);
+      processors[0]->process(in, out, 1);
+    }
     for (int t = 1; t < count; ++t)
       processors[t]->process(out, out, 1);
     for (int c = 0; c < inputs; ++c)

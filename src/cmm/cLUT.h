@@ -53,6 +53,11 @@ public:
   // Computes one grid node: its inputs, its outputs (holding the node's
   // current values on entry) and the caller's cargo; false stops sampling.
   using SamplerFunction = bool (*)(const uint16_t* input, uint16_t* output, void* cargo);
+  // Computes the `count` nodes of one row along the last input at once:
+  // their inputs and outputs packed, nInputs and nOutputs values a node
+  // (the outputs holding the nodes' current values on entry); false stops
+  // sampling.
+  using RowSamplerFunction = bool (*)(const uint16_t* inputs, uint16_t* outputs, int32_t count, void* cargo);
 
   uint32_t flags = 0;
   bool fixGrayAxes = false; // the input matrix first lowers channels 1 and 2 by 128
@@ -147,6 +152,10 @@ public:
   // values after the output curves), SampleInspectOnly. False when the
   // sampler stopped; the nodes visited before keep their new values.
   bool SampleGrid(SamplerFunction sampler, void* cargo, uint32_t sampleFlags);
+  // The same visit a row at a time, for a sampler that converts many nodes
+  // in one call: the nodes, their order and what is stored are the same. A
+  // row the sampler stopped on stores nothing.
+  bool SampleGridRows(RowSamplerFunction sampler, void* cargo, uint32_t sampleFlags);
 
   // Writes `count` values (at most one node's) at the node that `node`, a
   // vector of `inputs` (1, 3 or 4) values, lies on exactly; nothing when it

@@ -29,81 +29,159 @@ const sToneCurve* CurveOf(uint32_t flags, uint32_t bit, const std::array<sToneCu
 
 } // namespace
 
-bool cLUT::SampleGrid(SamplerFunction sampler, void* cargo, uint32_t sampleFlags)
-{
-  const int32_t p = gridParams.nSamples;
-  const int32_t nIn = gridParams.nInputs;
-  const int32_t nOut = gridParams.nOutputs;
-  if (!(flags & HasGrid) || p <= 0)
-    return true; // no nodes
+namespace {
 
+// The grid's shape for a visit of its nodes, and the input value of each
+// node coordinate of each axis (a node's inputs depend only on its own
+// coordinate on each axis). False, logged, when the grid does not match its
+// parameters.
+struct NodeVisit
+{
+  int32_t p = 0, nIn = 0, nOut = 0;
+  int64_t nodes = 0;
+  bool throughOutputCurves = false;
+  bool store = true;
+  std::array<std::vector<uint16_t>, cLUT::kMaxChannels> axis;
+};
+
+bool PrepareVisit(const cLUT& lut, uint32_t sampleFlags, NodeVisit& v)
+{
+  v.p = lut.gridParams.nSamples;
+  v.nIn = lut.gridParams.nInputs;
+  v.nOut = lut.gridParams.nOutputs;
   // The node vectors are built in fixed buffers: the grid must be what its
   // parameters say (the fields are public).
-  int64_t values = nOut;
-  for (int i = 0; i < nIn && values <= kMaxGridValues; ++i)
-    values *= p;
-  if (nIn < 0 || nIn > kMaxChannels || nOut < 0 || nOut > kMaxChannels
-      || static_cast<int64_t>(grid.size()) != values) {
-    qCCritical(cmmLog(), "LUT grid of %d inputs and %d outputs does not match its parameters\n", nIn, nOut);
+  int64_t values = v.nOut;
+  for (int i = 0; i < v.nIn && values <= cLUT::kMaxGridValues; ++i)
+    values *= v.p;
+  if (v.nIn < 0 || v.nIn > cLUT::kMaxChannels || v.nOut < 0 || v.nOut > cLUT::kMaxChannels
+      || static_cast<int64_t>(lut.grid.size()) != values) {
+    qCCritical(cmmLog(), "LUT grid of %d inputs and %d outputs does not match its parameters\n", v.nIn, v.nOut);
     return false;
   }
-
-  const bool throughInputCurves = (sampleFlags & HasInputCurves) != 0;
-  const bool throughOutputCurves = (sampleFlags & HasOutputCurves) != 0;
-  const bool store = (sampleFlags & SampleInspectOnly) == 0;
-
-  // The input value of each node coordinate of each axis, found once: a
-  // node's inputs depend only on its own coordinate on each axis.
-  std::array<std::vector<uint16_t>, kMaxChannels> axis;
-  for (int t = 0; t < nIn; ++t) {
-    axis[t].resize(static_cast<size_t>(p));
-    const sToneCurve* c = throughInputCurves ? CurveOf(flags, HasInputCurves, inputCurves, t) : nullptr;
-    for (int32_t j = 0; j < p; ++j) {
+  v.nodes = v.nOut > 0 ? values / v.nOut : values;
+  const bool throughInputCurves = (sampleFlags & cLUT::HasInputCurves) != 0;
+  v.throughOutputCurves = (sampleFlags & cLUT::HasOutputCurves) != 0;
+  v.store = (sampleFlags & cLUT::SampleInspectOnly) == 0;
+  for (int t = 0; t < v.nIn; ++t) {
+    v.axis[t].resize(static_cast<size_t>(v.p));
+    const sToneCurve* c = throughInputCurves ? CurveOf(lut.flags, cLUT::HasInputCurves, lut.inputCurves, t) : nullptr;
+    for (int32_t j = 0; j < v.p; ++j) {
       // A single grid point sits at 0.
-      uint16_t v = p > 1 ? SaturateRoundWord(static_cast<float>(j) * 65535.0f / static_cast<float>(p - 1)) : 0;
+      uint16_t value = v.p > 1 ? SaturateRoundWord(static_cast<float>(j) * 65535.0f / static_cast<float>(v.p - 1)) : 0;
       if (c)
-        v = EvalCurveReverse16(c->curveParams(), v, c->table.data());
-      axis[t][static_cast<size_t>(j)] = v;
+        value = EvalCurveReverse16(c->curveParams(), value, c->table.data());
+      v.axis[t][static_cast<size_t>(j)] = value;
     }
   }
+  return true;
+}
+
+// A node's values as the sampler sees them (through the output curves).
+void LoadNode(const cLUT& lut, const NodeVisit& v, const uint16_t* node, uint16_t* out)
+{
+  for (int k = 0; k < v.nOut; ++k) {
+    out[k] = node[k];
+    if (v.throughOutputCurves) {
+      if (const sToneCurve* c = CurveOf(lut.flags, cLUT::HasOutputCurves, lut.outputCurves, k))
+        out[k] = EvalCurve16(c->curveParams(), out[k], c->table.data());
+    }
+  }
+}
+
+// What the sampler left, stored at the node (back through the output
+// curves).
+void StoreNode(const cLUT& lut, const NodeVisit& v, const uint16_t* out, uint16_t* node)
+{
+  for (int k = 0; k < v.nOut; ++k) {
+    uint16_t value = out[k];
+    if (v.throughOutputCurves) {
+      if (const sToneCurve* c = CurveOf(lut.flags, cLUT::HasOutputCurves, lut.outputCurves, k))
+        value = EvalCurveReverse16(c->curveParams(), value, c->table.data());
+    }
+    node[k] = value;
+  }
+}
+
+// Steps the coordinates of the first `axes` inputs to the next node: the
+// last of them runs fastest.
+void NextPosition(int32_t* position, int axes, int32_t p)
+{
+  for (int t = axes - 1; t >= 0; --t) {
+    if (++position[t] < p)
+      break;
+    position[t] = 0;
+  }
+}
+
+} // namespace
+
+bool cLUT::SampleGrid(SamplerFunction sampler, void* cargo, uint32_t sampleFlags)
+{
+  if (!(flags & HasGrid) || gridParams.nSamples <= 0)
+    return true; // no nodes
+  NodeVisit v;
+  if (!PrepareVisit(*this, sampleFlags, v))
+    return false;
 
   int32_t position[kMaxChannels] = {}; // node coordinates, last input fastest
   uint16_t in[kMaxChannels] = {};
   uint16_t out[kMaxChannels] = {};
-  const int64_t nodes = nOut > 0 ? values / nOut : values;
-  for (int64_t n = 0; n < nodes; ++n) {
-    for (int t = 0; t < nIn; ++t)
-      in[t] = axis[t][static_cast<size_t>(position[t])];
-
-    uint16_t* node = grid.data() + n * nOut;
-    for (int k = 0; k < nOut; ++k) {
-      out[k] = node[k];
-      if (throughOutputCurves) {
-        if (const sToneCurve* c = CurveOf(flags, HasOutputCurves, outputCurves, k))
-          out[k] = EvalCurve16(c->curveParams(), out[k], c->table.data());
-      }
-    }
-
+  for (int64_t n = 0; n < v.nodes; ++n) {
+    for (int t = 0; t < v.nIn; ++t)
+      in[t] = v.axis[t][static_cast<size_t>(position[t])];
+    uint16_t* node = grid.data() + n * v.nOut;
+    LoadNode(*this, v, node, out);
     if (!sampler(in, out, cargo))
       return false;
+    if (v.store)
+      StoreNode(*this, v, out, node);
+    NextPosition(position, v.nIn, v.p);
+  }
+  return true;
+}
 
-    if (store) {
-      for (int k = 0; k < nOut; ++k) {
-        uint16_t v = out[k];
-        if (throughOutputCurves) {
-          if (const sToneCurve* c = CurveOf(flags, HasOutputCurves, outputCurves, k))
-            v = EvalCurveReverse16(c->curveParams(), v, c->table.data());
-        }
-        node[k] = v;
-      }
-    }
+bool cLUT::SampleGridRows(RowSamplerFunction sampler, void* cargo, uint32_t sampleFlags)
+{
+  if (!(flags & HasGrid) || gridParams.nSamples <= 0)
+    return true; // no nodes
+  NodeVisit v;
+  if (!PrepareVisit(*this, sampleFlags, v))
+    return false;
 
-    // Next node: the last input runs fastest.
-    for (int t = nIn - 1; t >= 0; --t) {
-      if (++position[t] < p)
-        break;
-      position[t] = 0;
+  // A row: the nodes along the last input (the one node of a grid without
+  // inputs).
+  const int32_t row = v.nIn > 0 ? v.p : 1;
+  std::vector<uint16_t> in(size_t(row) * size_t(std::max(v.nIn, 1)));
+  std::vector<uint16_t> out(size_t(row) * size_t(std::max(v.nOut, 1)));
+  int32_t position[kMaxChannels] = {}; // the first inputs' coordinates
+  // A row's nodes lie side by side in the grid: without output curves
+  // between, they go to the sampler and back as one block.
+  const size_t rowValues = size_t(row) * size_t(v.nOut);
+  for (int64_t n = 0; n < v.nodes; n += row) {
+    uint16_t* nodes = grid.data() + n * v.nOut;
+    for (int32_t j = 0; j < row; ++j) {
+      uint16_t* nodeIn = in.data() + size_t(j) * size_t(v.nIn);
+      for (int t = 0; t + 1 < v.nIn; ++t)
+        nodeIn[t] = v.axis[t][static_cast<size_t>(position[t])];
+      if (v.nIn > 0)
+        nodeIn[v.nIn - 1] = v.axis[v.nIn - 1][static_cast<size_t>(j)];
     }
+    if (v.throughOutputCurves) {
+      for (int32_t j = 0; j < row; ++j)
+        LoadNode(*this, v, nodes + size_t(j) * size_t(v.nOut), out.data() + size_t(j) * size_t(v.nOut));
+    } else {
+      std::copy_n(nodes, rowValues, out.data());
+    }
+    if (!sampler(in.data(), out.data(), row, cargo))
+      return false;
+    if (v.store && v.throughOutputCurves) {
+      for (int32_t j = 0; j < row; ++j)
+        StoreNode(*this, v, out.data() + size_t(j) * size_t(v.nOut), nodes + size_t(j) * size_t(v.nOut));
+    } else if (v.store) {
+      std::copy_n(out.data(), rowValues, nodes);
+    }
+    NextPosition(position, v.nIn - 1, v.p);
   }
   return true;
 }

@@ -177,6 +177,35 @@ void cShaperMatrix::EvalSmelted(const uint16_t in[3], uint16_t out[3]) const
   }
 }
 
+void cShaperMatrix::EvaluateRow(const uint16_t* in, uint16_t* out, int32_t count) const
+{
+  const int32_t smelted = ShaperToPcs | ShaperFromPcs | ShaperInputCurves;
+  if ((flags & smelted) != smelted) {
+    for (int32_t p = 0; p < count; ++p)
+      Evaluate(in + 3 * p, out + 3 * p);
+    return;
+  }
+  // EvalSmelted's steps, the input curves' values carried over.
+  int32_t last[3] = {-1, -1, -1};
+  int32_t curved[3] = {};
+  for (int32_t p = 0; p < count; ++p, in += 3, out += 3) {
+    for (int i = 0; i < 3; ++i) {
+      if (in[i] != last[i]) {
+        last[i] = in[i];
+        curved[i] = EvalCurve16(inputCurveParams, in[i], inputCurves[i].data());
+      }
+    }
+    int32_t v[3] = {curved[0], curved[1], curved[2]};
+    if ((flags & ShaperMatrix) != 0)
+      EvalMatrixFixed(v, matrix, curved);
+    for (int i = 0; i < 3; ++i) {
+      out[i] = ClampDevice(Narrow(v[i]));
+      if ((flags & ShaperCurves) != 0)
+        out[i] = EvalCurve16(curveParams, out[i], curves[i].data());
+    }
+  }
+}
+
 void cShaperMatrix::ChooseEval()
 {
   static constexpr EvalFn kToPcs[4] = {&cShaperMatrix::EvalToPcs<0>, &cShaperMatrix::EvalToPcs<1>,

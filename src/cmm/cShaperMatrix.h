@@ -46,6 +46,11 @@ public:
   bool isUsable() const { return eval != nullptr; }
   // Only on a usable stage.
   void Evaluate(const uint16_t in[3], uint16_t out[3]) const { (this->*eval)(in, out); }
+  // Evaluate of `count` pixels of three values, packed. A smelted stage
+  // keeps a channel's input curve value while the channel's input repeats
+  // from one pixel to the next, as along a row of grid nodes: the values are
+  // Evaluate's.
+  void EvaluateRow(const uint16_t* in, uint16_t* out, int32_t count) const;
 
   int32_t flags = 0;
   int32_t matrix[3][3] = {}; // 16.16, row i gives output component i

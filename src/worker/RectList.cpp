@@ -80,6 +80,12 @@ using Detail::RectListIndex;
 // before the list is indexed: building the index costs a few passes, so a
 // list pays for it only once its adds have scanned it many times over.
 constexpr std::size_t kIndexAfter = 16;
+// Members a list holds before it is indexed at all: a scan passes over four
+// distant members at once, and below this many a scan to the end costs no
+// more than the index's search.
+constexpr std::size_t kIndexMembers = 2048;
+// Members from which a scan passes over them in groups of four.
+constexpr std::size_t kScanInLanes = 16;
 
 // Whether member m, which overlaps r, is a column across r: from r's top
 // or above to r's bottom or below, taller than r, and not as wide as r.
@@ -200,10 +206,13 @@ bool RectList::add(const Rect& rect)
     if (index_)
       return index_->firstMeeting(rects, r, from, cutKey, edges);
     std::size_t i = from;
-    while (i < rects.size() && !Detail::rectsMeet(r, rects[i]))
-      ++i;
+    if (from + kScanInLanes <= rects.size())
+      i += Detail::firstMeetingOf(rects.data() + from, rects.size() - from, r);
+    else
+      while (i < rects.size() && !Detail::rectsMeet(r, rects[i]))
+        ++i;
     scanned_ += i - from + 1;
-    if (scanned_ > kIndexAfter * (rects.size() + 64)) {
+    if (rects.size() >= kIndexMembers && scanned_ > kIndexAfter * (rects.size() + 64)) {
       index_ = std::make_unique<RectListIndex>(rects);
       scanned_ = 0;
     }

@@ -1,6 +1,9 @@
 #include "worker/RectListIndex.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <climits>
 #include <tuple>
 
 namespace Orbel::Detail {
@@ -15,6 +18,37 @@ int ceilLog2(std::int64_t v)
 }
 
 } // namespace
+
+// --- the plain scan ---
+
+std::size_t firstMeetingOf(const RectT<int>* rects, std::size_t n, const RectT<int>& r)
+{
+  static_assert(sizeof(RectT<int>) == 16, "left, top, right, bottom: one lane group");
+  // A member is passed over when it lies apart from r (left of r's right
+  // edge and so on, each lane one side) and is not empty: rectsMeet's first
+  // answer. Every other member gets rectsMeet itself.
+  const __m128i high = _mm_setr_epi32(r.right, r.bottom, INT_MAX, INT_MAX);
+  const __m128i low = _mm_setr_epi32(INT_MIN, INT_MIN, r.left, r.top);
+  const auto passed = [&](const RectT<int>* m) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m));
+    const __m128i apart = _mm_or_si128(_mm_cmpgt_epi32(v, high), _mm_cmplt_epi32(v, low));
+    // Lanes 0 and 1: right > left and bottom > top.
+    const __m128i filled = _mm_cmpgt_epi32(_mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)), v);
+    return _mm_movemask_epi8(apart) != 0 && (_mm_movemask_epi8(filled) & 0xFF) == 0xFF;
+  };
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    if (passed(rects + i) && passed(rects + i + 1) && passed(rects + i + 2) && passed(rects + i + 3))
+      continue;
+    for (std::size_t k = i; k < i + 4; ++k)
+      if (rectsMeet(r, rects[k]))
+        return k;
+  }
+  for (; i < n; ++i)
+    if (rectsMeet(r, rects[i]))
+      return i;
+  return n;
+}
 
 // --- one row ---
 

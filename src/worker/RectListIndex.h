@@ -43,6 +43,12 @@ inline bool rectsMeet(const RectT<int>& r, const RectT<int>& m)
          (m.left == r.left && m.right == r.right && (m.bottom == r.top || m.top == r.bottom));
 }
 
+// The position of the first of the n members at `rects` that r meets (n
+// when none), as rectsMeet decides: members far from r are passed over four
+// at a time by their edges alone, the others take rectsMeet. For more than
+// a few members (a short list is faster tested in turn, in place).
+std::size_t firstMeetingOf(const RectT<int>* rects, std::size_t n, const RectT<int>& r);
+
 class RectListIndex
 {
 public:

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace file_CreateTransformTest {
 
@@ -226,6 +227,107 @@ TEST(CreateTransform, SupportsIntentByTagMatrixShaperOrLink)
 }
 
 // --- evaluation ---------------------------------------------------------------
+
+// FNV-1a over 16-bit values, a tripwire for what a precalculation stores.
+uint64_t Fingerprint(uint64_t h, const uint16_t* v, size_t n)
+{
+  for (size_t i = 0; i < n; ++i) {
+    h = (h ^ (v[i] & 0xFFu)) * 0x100000001B3ull;
+    h = (h ^ (v[i] >> 8)) * 0x100000001B3ull;
+  }
+  return h;
+}
+
+// The link grid, its curves and the 8-bit pixels through the finished
+// transform (its 8-bit tables where it has them) of every third level of
+// each colour value.
+uint64_t PrecalculationFingerprint(cXForm& x, uint32_t format8)
+{
+  uint64_t h = 0xCBF29CE484222325ull;
+  h = Fingerprint(h, x.linkLut.grid.data(), x.linkLut.grid.size());
+  for (const sToneCurve& c : x.linkLut.inputCurves)
+    h = Fingerprint(h, c.table.data(), c.table.size());
+  for (const sToneCurve& c : x.linkLut.outputCurves)
+    h = Fingerprint(h, c.table.data(), c.table.size());
+  if (format8 == 0)
+    return h;
+  std::vector<uint8_t> in, out;
+  for (int r = 0; r < 256; r += 3)
+    for (int g = 0; g < 256; g += 3)
+      for (int b = 0; b < 256; b += 3)
+        in.insert(in.end(), {uint8_t(b), uint8_t(g), uint8_t(r), uint8_t(r ^ b)});
+  out.resize(in.size());
+  const uint32_t saved[2] = {x.inputFormat, x.outputFormat};
+  x.inputFormat = x.outputFormat = format8;
+  {
+    const cInternalProcessing processor(x);
+    processor.process(in.data(), out.data(), int32_t(in.size() / 4));
+  }
+  x.inputFormat = saved[0];
+  x.outputFormat = saved[1];
+  std::vector<uint16_t> wide(out.begin(), out.end());
+  return Fingerprint(h, wide.data(), wide.size());
+}
+
+// Gray and wide RGB profiles with linear curves: the far end of a chain
+// that the grid gets pre-linearisation curves for.
+cProfile::ptr_t GrayLinear()
+{
+  const sCIExyY d50 = XYZToxyY(kD50White);
+  const float g = 1.0f;
+  const sToneCurve curve = BuildParametricCurve(1024, 1, &g);
+  return CreateGrayProfile(&d50, &curve);
+}
+
+cProfile::ptr_t WideRgbLinear()
+{
+  const sCIExyY white = XYZToxyY(kD50White);
+  const sCIExyY primaries[3] = {{0.7347f, 0.2653f, 1.0f}, {0.1152f, 0.8264f, 1.0f}, {0.1566f, 0.0177f, 1.0f}};
+  const float g = 1.0f;
+  const sToneCurve curve = BuildParametricCurve(1024, 1, &g);
+  const sToneCurve curves[3] = {curve, curve, curve};
+  return CreateRGBProfile(&white, primaries, curves);
+}
+
+TEST(CreateTransform, PrecalculationsStoreWhatTheyStored)
+{
+  // Recorded from the node-by-node sampling: a faster precalculation keeps
+  // every stored value.
+  constexpr uint32_t kBgra8 = 0x60C99;
+  const struct
+  {
+    const char* name;
+    cProfile::ptr_t in;
+    uint32_t inFormat;
+    cProfile::ptr_t out;
+    uint32_t outFormat;
+    uint32_t intent, flags;
+    uint32_t format8; // 8-bit pixels through it, or 0
+    uint64_t fingerprint;
+  } rows[] = {
+      {"sRGB to wide RGB, 8-bit tables", Srgb(), kBgra8, WideRgb(), kBgra8, 0, 0, kBgra8, 0x248706c6d1382093},
+      {"sRGB to wide RGB, the grid's white kept", Srgb(), kRgb16, WideRgb(), kRgb16, 0, XFORM_NO_WHITE_FIX, kBgra8,
+       0x069728b1a595fe92},
+      {"wide RGB to sRGB, fine grid", WideRgb(), kRgb16, Srgb(), kRgb16, 1, XFORM_HIGH_RES, kBgra8,
+       0x499b0e8f83492255},
+      {"sRGB to CMYK with black point compensation", Srgb(), kRgb16, Cmyk(), kCmyk16, 1, XFORM_BLACK_POINT_COMP, 0,
+       0xc74e29f7e77f6be9},
+      {"CMYK to sRGB", Cmyk(), kCmyk16, Srgb(), kRgb16, 0, 0, 0, 0xde615f36f86f8705},
+      {"Lab to sRGB", LabD50(), kLab16, Srgb(), kRgb16, 1, 0, 0, 0x68f7d13a037751f2},
+      {"gray to sRGB, coarse grid", Gray22(), kGray16, Srgb(), kRgb16, 0, XFORM_LOW_RES, 0, 0xeff18f8abc336725},
+      {"gray 2.2 to linear gray", Gray22(), kGray16, GrayLinear(), kGray16, 0, 0, 0, 0x1779d44f274ded6b},
+      {"wide RGB 1.8 to linear", WideRgb(), kRgb16, WideRgbLinear(), kRgb16, 0, 0, kBgra8, 0x3baf868bc82f046c},
+      {"linear to wide RGB 1.8 (pre-linearised)", WideRgbLinear(), kRgb16, WideRgb(), kRgb16, 0, 0, kBgra8,
+       0x5abcaa0b2638922b},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    cXForm x = Make(row.in, row.inFormat, row.out, row.outFormat, row.intent, row.flags);
+    ASSERT_TRUE(x.isValid());
+    EXPECT_EQ(PrecalculationFingerprint(x, row.format8), row.fingerprint) << std::hex << "0x"
+                                                                           << PrecalculationFingerprint(x, row.format8);
+  }
+}
 
 TEST(CreateTransform, GridPointsByInputSpaceAndResolution)
 {

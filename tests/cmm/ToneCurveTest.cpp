@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace file_ToneCurveTest {
 
@@ -65,6 +70,110 @@ TEST(ToneCurve, ChecksumOfAbc)
 {
   const char abc[] = "abc";
   EXPECT_EQ(~CrcAccumulate(0xFFFFFFFFu, abc, 3), 0x48FAE09Cu);
+}
+
+// The checksum as its definition reads, a bit at a time: the oracle of the
+// table-driven one.
+uint32_t BitwiseCrc(uint32_t crc, const uint8_t* data, size_t length)
+{
+  for (size_t i = 0; i < length; ++i) {
+    for (int bit = 7; bit >= 0; --bit) {
+      const bool top = (crc & 0x80000000u) != 0;
+      crc = (crc << 1) | ((data[i] >> bit) & 1u);
+      if (top)
+        crc ^= 0x04C11DB7u;
+    }
+  }
+  return crc;
+}
+
+struct CrcRow
+{
+  const char* name;
+  uint32_t start;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> EveryByteValue()
+{
+  std::vector<uint8_t> v(256);
+  for (int i = 0; i < 256; ++i)
+    v[size_t(i)] = uint8_t(i);
+  return v;
+}
+
+std::vector<uint8_t> RandomBytes(size_t n, uint32_t seed)
+{
+  std::mt19937 rng(seed);
+  std::vector<uint8_t> v(n);
+  for (uint8_t& b : v)
+    b = uint8_t(rng());
+  return v;
+}
+
+TEST(ToneCurve, TableChecksumEqualsTheBitwiseOne)
+{
+  const CrcRow rows[] = {
+      {"nothing", 0xFFFFFFFFu, {}},
+      {"one zero byte from 0", 0u, {0x00}},
+      {"one zero byte from all ones", 0xFFFFFFFFu, {0x00}},
+      {"one 0xff byte from 0", 0u, {0xFF}},
+      {"top bit alone set", 0x80000000u, {0x00, 0x00}},
+      {"top byte set, low bits clear", 0xFF000000u, {0x01}},
+      {"low bits set, top byte clear", 0x00FFFFFFu, {0x80}},
+      {"every byte value", 0xFFFFFFFFu, EveryByteValue()},
+      {"every byte value from 0", 0u, EveryByteValue()},
+      {"ones", 0x12345678u, std::vector<uint8_t>(1000, 0xFF)},
+      {"zeros", 0xDEADBEEFu, std::vector<uint8_t>(1000, 0x00)},
+      {"random, odd length", 0xFFFFFFFFu, RandomBytes(4097, 1)},
+      {"random from a random start", 0x9E3779B9u, RandomBytes(2048, 2)},
+  };
+  for (const CrcRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(CrcAccumulate(row.start, row.bytes.data(), row.bytes.size()),
+              BitwiseCrc(row.start, row.bytes.data(), row.bytes.size()));
+  }
+  // Random starts and lengths, and split runs: the register carries over.
+  std::mt19937 rng(3);
+  const std::vector<uint8_t> data = RandomBytes(300, 4);
+  for (int k = 0; k < 2000; ++k) {
+    const uint32_t start = uint32_t(rng());
+    const size_t length = rng() % data.size(), cut = length == 0 ? 0 : rng() % length;
+    const uint32_t whole = BitwiseCrc(start, data.data(), length);
+    ASSERT_EQ(CrcAccumulate(start, data.data(), length), whole) << "start " << start << " length " << length;
+    ASSERT_EQ(CrcAccumulate(CrcAccumulate(start, data.data(), cut), data.data() + cut, length - cut), whole);
+  }
+}
+
+TEST(ToneCurve, CurveChecksumFollowsItsFieldOrder)
+{
+  const float params[7] = {2.4f, 1.0f / 1.055f, 0.055f / 1.055f, 1.0f / 12.92f, 0.04045f, -0.0f, 1e-30f};
+  for (uint32_t entries : {0u, 1u, 2u, 1024u, 4097u}) {
+    SCOPED_TRACE(entries);
+    sToneCurve curve = entries == 0 ? sToneCurve{} : BuildParametricCurve(entries, 4, params);
+    std::copy(params, params + 7, curve.params);
+    curve.type = entries == 0 ? 0 : -3;
+    for (size_t i = 0; i < curve.table.size(); i += 7)
+      curve.table[i] = uint16_t(0xFFFF - i); // high bytes too
+    // Type, the ten parameters, the count and the table, little-endian.
+    std::vector<uint8_t> bytes;
+    const auto word = [&bytes](uint32_t w) {
+      for (int b = 0; b < 4; ++b)
+        bytes.push_back(uint8_t(w >> (8 * b)));
+    };
+    word(uint32_t(curve.type));
+    for (float p : curve.params) {
+      uint32_t bits;
+      std::memcpy(&bits, &p, 4);
+      word(bits);
+    }
+    word(uint32_t(curve.table.size()));
+    for (uint16_t e : curve.table) {
+      bytes.push_back(uint8_t(e));
+      bytes.push_back(uint8_t(e >> 8));
+    }
+    EXPECT_EQ(CurveChecksum(curve), ~BitwiseCrc(0xFFFFFFFFu, bytes.data(), bytes.size()));
+  }
 }
 
 TEST(ToneCurve, ChecksumStampsAndDetectsEdits)

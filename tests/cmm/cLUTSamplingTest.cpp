@@ -271,6 +271,90 @@ TEST(cLUTSampleGrid, CurvesAreUndoneAroundTheSampler)
   EXPECT_EQ(plain.grid[3 * 1 + 1], 65535 - 4096);
 }
 
+// The row visit's sampler: each node of the row through the recorder in
+// turn, so that both visits can be compared call by call.
+struct RowRecorder
+{
+  Recorder nodes;
+  std::vector<int32_t> rowLengths;
+  int stopAtRow = -1;
+
+  static bool Sample(const uint16_t* in, uint16_t* out, int32_t count, void* cargo)
+  {
+    auto* self = static_cast<RowRecorder*>(cargo);
+    self->rowLengths.push_back(count);
+    for (int32_t j = 0; j < count; ++j)
+      Recorder::Sample(in + size_t(j) * size_t(self->nodes.inputs), out + size_t(j) * size_t(self->nodes.outputs),
+                       &self->nodes);
+    return int(self->rowLengths.size()) - 1 != self->stopAtRow;
+  }
+};
+
+TEST(cLUTSampleGrid, RowsVisitAndStoreWhatTheNodeVisitDoes)
+{
+  const struct
+  {
+    const char* name;
+    int points, inputs, outputs;
+    bool curves;
+    uint32_t flags;
+  } rows[] = {
+      {"33 points, RGB to RGB", 33, 3, 3, false, 0},
+      {"17 points, CMYK to Lab, through both curve sets", 17, 4, 3, true, cLUT::HasInputCurves | cLUT::HasOutputCurves},
+      {"curves present, not sampled through", 9, 3, 4, true, 0},
+      {"only the output curves sampled through", 9, 3, 3, true, cLUT::HasOutputCurves},
+      {"one input", 2, 1, 1, false, 0},
+      {"one point", 1, 3, 2, false, 0},
+      {"many outputs", 5, 2, 16, false, 0},
+      {"inspect only", 5, 3, 2, true, cLUT::HasInputCurves | cLUT::SampleInspectOnly},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CmmTest::MessageCapture quiet; // grids without a kernel
+    cLUT lut(row.points, row.inputs, row.outputs);
+    if (row.curves) {
+      std::vector<sToneCurve> in, out;
+      for (int t = 0; t < row.inputs; ++t)
+        in.push_back(GammaCurve(1.0 + 0.4 * t, 4096));
+      for (int k = 0; k < row.outputs; ++k)
+        out.push_back(GammaCurve(1.0 / (1.2 + 0.3 * k), 1024));
+      ASSERT_TRUE(lut.SetCurves(cLUT::InputCurveSet, in));
+      ASSERT_TRUE(lut.SetCurves(cLUT::OutputCurveSet, out));
+    }
+    for (size_t i = 0; i < lut.grid.size(); ++i)
+      lut.grid[i] = uint16_t(i * 131);
+    cLUT byRows = lut;
+
+    Recorder plain;
+    plain.inputs = row.inputs;
+    plain.outputs = row.outputs;
+    ASSERT_TRUE(lut.SampleGrid(&Recorder::Sample, &plain, row.flags));
+    RowRecorder rec;
+    rec.nodes.inputs = row.inputs;
+    rec.nodes.outputs = row.outputs;
+    ASSERT_TRUE(byRows.SampleGridRows(&RowRecorder::Sample, &rec, row.flags));
+
+    EXPECT_EQ(rec.nodes.seenInputs, plain.seenInputs);
+    EXPECT_EQ(rec.nodes.seenOutputs, plain.seenOutputs);
+    EXPECT_EQ(byRows.grid, lut.grid);
+    EXPECT_EQ(rec.rowLengths, std::vector<int32_t>(size_t(Power(row.points, row.inputs - 1)), row.points));
+  }
+
+  // A row the sampler stops on stores nothing; the rows before keep theirs.
+  cLUT lut(4, 3, 2);
+  RowRecorder rec;
+  rec.nodes.inputs = 3;
+  rec.nodes.outputs = 2;
+  rec.stopAtRow = 2;
+  EXPECT_FALSE(lut.SampleGridRows(&RowRecorder::Sample, &rec, 0));
+  EXPECT_EQ(rec.rowLengths.size(), 3u);
+  for (size_t n = 0; n < 64; ++n)
+    for (int k = 0; k < 2; ++k) {
+      const uint16_t expected = n < 8 ? Recorder::Value(n, k, rec.nodes.seenInputs[n].data()) : 0;
+      EXPECT_EQ(lut.grid[n * 2 + size_t(k)], expected) << "node " << n;
+    }
+}
+
 TEST(cLUTPatchNode, WritesOneNodeOnly)
 {
   const uint16_t values[8] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,60 @@ TEST(ShaperMatrix, SmeltedWithSameColorantsAndStraightCurvesIsTheIdentity)
     const uint16_t w = uint16_t(65535 - v);
     const auto out = Eval(s, uint16_t(v), w, uint16_t(v ^ 0x5555));
     ASSERT_EQ(out, (std::array<uint16_t, 3>{uint16_t(v), w, uint16_t(v ^ 0x5555)})) << v;
+  }
+}
+
+// A row of pixels gives each pixel's own values, whatever the stage: runs
+// where one, two or all three inputs repeat (grid rows), none repeats, and
+// the first pixel's inputs at the values a fresh row starts from.
+TEST(ShaperMatrix, RowsEvaluateLikeEachPixel)
+{
+  const sToneCurve gamma[3] = {Gamma(1024, 2.2), Gamma(4096, 1.8), Gamma(256, 0.45)};
+  const sToneCurve inverse[3] = {Gamma(4096, 1 / 2.2), Gamma(1024, 1 / 1.8), Gamma(4096, 1.0 / 0.45)};
+  const sMatrix3 mixing{{{0.8f, 0.15f, 0.05f}, {0.1f, 0.85f, 0.05f}, {0.02f, 0.08f, 0.9f}}};
+  struct Stage
+  {
+    const char* name;
+    cShaperMatrix s;
+  };
+  std::vector<Stage> stages(6);
+  stages[0].name = "smelted, both curve sets and a matrix";
+  stages[0].s.SetSmelted(mixing, gamma, inverse, kSmelted);
+  stages[1].name = "smelted, input curves only";
+  stages[1].s.SetSmelted(sMatrix3::identity(), gamma, nullptr, kSmelted);
+  stages[2].name = "smelted, output curves only";
+  stages[2].s.SetSmelted(mixing, nullptr, inverse, kSmelted);
+  stages[3].name = "device to XYZ";
+  stages[3].s.Set(mixing, gamma, kToPcs);
+  stages[4].name = "XYZ to device";
+  stages[4].s.Set(mixing, inverse, kFromPcs);
+  stages[5].name = "joined from two profiles";
+  ASSERT_TRUE(BuildSmeltedShaper(*RgbProfile(kSomeColorants, gamma[0], gamma[1], gamma[2]),
+                                 *RgbProfile(mixing, inverse[0], gamma[0], inverse[2]), stages[5].s));
+  // Runs of 33 pixels: the first two inputs held (a grid row), the first
+  // held, none held, all held; black and white between them.
+  std::mt19937 rng(33);
+  std::vector<uint16_t> row;
+  for (int run = 0; run < 16; ++run) {
+    const int kind = run % 4;
+    const uint16_t a = uint16_t(rng()), b = uint16_t(rng()), c = uint16_t(rng());
+    for (int k = 0; k < 33; ++k) {
+      const uint16_t varying[3] = {uint16_t(rng()), uint16_t(rng()), uint16_t(rng())};
+      row.insert(row.end(), {kind == 2 ? varying[0] : a, kind == 1 || kind == 2 ? varying[1] : b,
+                             kind == 3 ? c : varying[2]});
+    }
+    row.insert(row.end(), {0, 0, 0});
+    row.insert(row.end(), {65535, 65535, 65535});
+  }
+  const int32_t count = int32_t(row.size() / 3);
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    ASSERT_TRUE(stage.s.isUsable());
+    std::vector<uint16_t> byRow(row.size()), each(row.size());
+    stage.s.EvaluateRow(row.data(), byRow.data(), count);
+    for (int32_t p = 0; p < count; ++p)
+      stage.s.Evaluate(row.data() + 3 * p, each.data() + 3 * p);
+    ASSERT_EQ(byRow, each);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "worker/RectList.h"
+#include "worker/RectListIndex.h"
 #include "RectListTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -281,10 +282,12 @@ TEST(RectList, AddGivesTheMembersOfTheRecursiveRule)
 
 namespace {
 
-// 1,500 members far away, each added: a list that long is indexed.
+// Members far away, each added: a list that long is indexed.
+constexpr int kFarMembers = 2100;
+
 void addFarMembers(RectList& list, std::vector<Rect>& model)
 {
-  for (int k = 0; k < 1500; ++k) {
+  for (int k = 0; k < kFarMembers; ++k) {
     const Rect r(1000000 + 3 * (k % 50), 3 * (k / 50), 1000000 + 3 * (k % 50) + 2, 3 * (k / 50) + 2);
     list.add(r);
     model.push_back(r);
@@ -316,9 +319,9 @@ TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
       const bool expected = recursiveAdd(model, r);
       ASSERT_EQ(list.add(r), expected) << "round " << round << " add " << k;
       ASSERT_TRUE(list.rects == model) << "round " << round << " add " << k << ": got "
-                                       << describe(std::vector<Rect>(list.rects.begin() + 1500, list.rects.end()))
+                                       << describe(std::vector<Rect>(list.rects.begin() + kFarMembers, list.rects.end()))
                                        << "\nexpected "
-                                       << describe(std::vector<Rect>(model.begin() + 1500, model.end()));
+                                       << describe(std::vector<Rect>(model.begin() + kFarMembers, model.end()));
     }
   }
   // The band cut off above (8, 40) joins the member on its left, although
@@ -327,7 +330,133 @@ TEST(RectList, AddThroughTheIndexGivesTheMembersOfTheRecursiveRule)
   std::vector<Rect> model = farModel;
   for (const Rect& r : {Rect(0, 28, 8, 40), Rect(4, 16, 6, 28), Rect(10, 40, 30, 50), Rect(8, 28, 20, 48)}) {
     ASSERT_EQ(list.add(r), recursiveAdd(model, r));
-    ASSERT_TRUE(list.rects == model) << describe(std::vector<Rect>(list.rects.begin() + 1500, list.rects.end()));
+    ASSERT_TRUE(list.rects == model)
+        << describe(std::vector<Rect>(list.rects.begin() + kFarMembers, list.rects.end()));
+  }
+}
+
+// The scan that passes over distant members four at a time stops where a
+// test of each member in turn with rectsMeet stops: at every place in lists
+// of every length around the groups of four, with members that touch at a
+// corner, share part of an edge, lie one apart, are empty or inverted and
+// still join, and lie at the ends of the int range.
+TEST(RectListScan, StopsWhereTheMemberByMemberTestStops)
+{
+  const auto plain = [](const std::vector<Rect>& m, const Rect& r) {
+    std::size_t i = 0;
+    while (i < m.size() && !Detail::rectsMeet(r, m[i]))
+      ++i;
+    return i;
+  };
+  const Rect r(10, 20, 30, 40);
+  const Rect meeting[] = {
+      Rect(15, 25, 16, 26),       // inside
+      Rect(0, 0, 100, 100),       // around
+      Rect(29, 39, 50, 50),       // over a corner
+      Rect(30, 20, 40, 40),       // beside at its height
+      Rect(0, 20, 10, 40),        // beside on the left
+      Rect(10, 40, 30, 50),       // below, its width
+      Rect(10, 0, 30, 20),        // above
+      Rect(30, 20, 30, 40),       // empty, on its right edge at its height
+      Rect(40, 20, 10, 40),       // inverted, right edge on its left edge
+  };
+  const Rect apart[] = {
+      Rect(30, 40, 40, 50),       // touching a corner
+      Rect(30, 25, 40, 35),       // on its right edge, another height
+      Rect(10, 40, 29, 50),       // on its bottom edge, narrower
+      Rect(31, 20, 40, 40),       // one apart
+      Rect(-5, 20, 9, 40),        // one apart on the left at its height
+      Rect(50, 50, 40, 40),       // inverted, far
+      Rect(20, 30, 20, 30),       // empty, inside
+      Rect(INT_MIN, INT_MIN, INT_MIN + 1, INT_MIN + 1),
+      Rect(INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX),
+  };
+  std::mt19937 rng(44);
+  for (std::size_t n = 0; n <= 13; ++n) {
+    for (std::size_t at = 0; at <= n; ++at) { // at == n: none meets
+      for (const Rect& hit : meeting) {
+        std::vector<Rect> list;
+        for (std::size_t k = 0; k < n; ++k)
+          list.push_back(k == at ? hit : apart[rng() % (sizeof apart / sizeof *apart)]);
+        ASSERT_EQ(Detail::firstMeetingOf(list.data(), list.size(), r), plain(list, r)) << n << " members, at " << at;
+        ASSERT_EQ(plain(list, r), at);
+      }
+    }
+  }
+  // Dense random lists: many members meet, several in one group of four.
+  std::uniform_int_distribution<int> coord(-4, 12);
+  for (int round = 0; round < 20000; ++round) {
+    const Rect q(coord(rng), coord(rng), coord(rng), coord(rng));
+    if (q.isEmpty())
+      continue;
+    std::vector<Rect> list(rng() % 21);
+    for (Rect& m : list)
+      m = Rect(coord(rng), coord(rng), coord(rng), coord(rng));
+    ASSERT_EQ(Detail::firstMeetingOf(list.data(), list.size(), q), plain(list, q)) << "round " << round;
+  }
+  // At the ends of the int range the scan's bounds are the range's own.
+  const Rect low(INT_MIN, INT_MIN, INT_MIN + 5, INT_MIN + 5), high(INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX);
+  const std::vector<Rect> ends = {Rect(0, 0, 1, 1), Rect(INT_MIN + 5, INT_MIN, INT_MIN + 6, INT_MIN + 5),
+                                  Rect(INT_MAX - 9, INT_MAX - 5, INT_MAX - 5, INT_MAX), Rect(2, 2, 3, 3),
+                                  Rect(INT_MIN + 1, INT_MIN + 1, INT_MIN + 2, INT_MIN + 2)};
+  EXPECT_EQ(Detail::firstMeetingOf(ends.data(), ends.size(), low), 1u);
+  EXPECT_EQ(Detail::firstMeetingOf(ends.data(), ends.size(), high), 2u);
+}
+
+// Dirty tiles as the drivers and pyramids add them, in raster order, in
+// reverse, by columns, at random with repeats and every other tile before
+// the rest, on a list that stays short and behind the far members (through
+// the index): every add gives the members of the rule, in its order.
+TEST(RectList, DirtyTilesInAnyOrderGiveTheMembersOfTheRule)
+{
+  constexpr int kSide = 24;
+  std::vector<Rect> raster;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x)
+      raster.emplace_back(64 * x, 64 * y, 64 * x + 64, 64 * y + 64);
+  std::mt19937 rng(1024);
+  std::vector<Rect> random;
+  for (int k = 0; k < 2 * kSide * kSide; ++k)
+    random.push_back(raster[std::size_t(rng() % raster.size())]);
+  std::vector<Rect> byColumns, alternate, alternateBack;
+  for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < kSide; ++y)
+      byColumns.push_back(raster[std::size_t(y * kSide + x)]);
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t k = 0; k < raster.size(); ++k)
+      if (int((k / kSide + k % kSide) % 2) == pass)
+        alternate.push_back(raster[k]);
+  alternateBack.assign(alternate.rbegin(), alternate.rend());
+  const struct
+  {
+    const char* name;
+    std::vector<Rect> tiles;
+  } orders[] = {
+      {"in raster order", raster},
+      {"in reverse", std::vector<Rect>(raster.rbegin(), raster.rend())},
+      {"by columns", byColumns},
+      {"at random, with repeats", random},
+      {"every other tile first", alternate},
+      {"every other tile first, backwards", alternateBack},
+  };
+  RectList far;
+  std::vector<Rect> farModel;
+  addFarMembers(far, farModel);
+  for (const auto& order : orders) {
+    for (const bool behindFar : {false, true}) {
+      SCOPED_TRACE(testing::Message() << order.name << (behindFar ? ", behind the far members" : ""));
+      RectList list = behindFar ? far : RectList();
+      std::vector<Rect> model = behindFar ? farModel : std::vector<Rect>();
+      const std::ptrdiff_t skip = behindFar ? kFarMembers : 0;
+      for (std::size_t k = 0; k < order.tiles.size(); ++k) {
+        const bool expected = recursiveAdd(model, order.tiles[k]);
+        ASSERT_EQ(list.add(order.tiles[k]), expected) << "add " << k;
+        ASSERT_TRUE(list.rects == model) << "add " << k << ": got "
+                                         << describe(std::vector<Rect>(list.rects.begin() + skip, list.rects.end()))
+                                         << "\nexpected "
+                                         << describe(std::vector<Rect>(model.begin() + skip, model.end()));
+      }
+    }
   }
 }
 
@@ -371,8 +500,10 @@ TEST(RectList, AddKeepsTheRuleWhileTheIndexLivesAcrossAdds)
 {
   std::mt19937 rng(7272);
   for (int kind = 0; kind < 4; ++kind) {
+    // Behind the far members: indexed from the first add on.
     RectList list;
     std::vector<Rect> model;
+    addFarMembers(list, model);
     double x = 0, y = 500;
     for (int k = 0; k < 2500; ++k) {
       Rect r;
@@ -514,7 +645,7 @@ class AddAcrossColumns : public testing::TestWithParam<ColumnsCase>
 // A rectangle added across columns (1 to 4 wide, 0 to 4 apart, each
 // reaching 0 to 3 beyond the rectangle's top and bottom, the first and last
 // across its ends), the columns added in order along x or shuffled, on a
-// short list and behind 1,500 far members (indexed); then bands across
+// short list and behind the far members (indexed); then bands across
 // parts of it, and small adds around that join, cut and swallow the gaps
 // left. Every add gives the members of the rule, in its order.
 TEST_P(AddAcrossColumns, GivesTheMembersOfTheRecursiveRule)
@@ -532,7 +663,7 @@ TEST_P(AddAcrossColumns, GivesTheMembersOfTheRecursiveRule)
     const auto add = [&](const Rect& r, const char* what) {
       const bool expected = recursiveAdd(model, r);
       ASSERT_EQ(list.add(r), expected) << what << " in round " << round;
-      const std::ptrdiff_t skip = indexed ? 1500 : 0; // the far members stay first
+      const std::ptrdiff_t skip = indexed ? kFarMembers : 0; // the far members stay first
       ASSERT_TRUE(list.rects == model) << what << " in round " << round << ": got "
                                        << describe(std::vector<Rect>(list.rects.begin() + skip, list.rects.end()))
                                        << "\nexpected " << describe(std::vector<Rect>(model.begin() + skip, model.end()));
@@ -627,7 +758,7 @@ class AddAcrossLongRows : public testing::TestWithParam<LongColumnsCase>
 {
 };
 
-// One add across a row of 1,300 columns: more gaps than the sweep holds
+// One add across a row of 2,300 columns (indexed when built by adds): more gaps than the sweep holds
 // back at a time and more members than the walk of an unindexed list takes
 // in one stretch, so both hand over and go on; a member that stops the
 // sweep late must take every gap written back out. The members must be
@@ -644,7 +775,7 @@ TEST_P(AddAcrossLongRows, GivesTheMembersOfTheRecursiveRule)
     // right edge; some touch their neighbour (no gap between).
     const int left = 0;
     int x = left - uniform(0, 2);
-    for (int k = 0; k < 1300; ++k) {
+    for (int k = 0; k < 2300; ++k) {
       const int w = uniform(1, 3);
       int t = top - uniform(0, 3), b = bottom + uniform(0, 3);
       if (t == top && b == bottom)

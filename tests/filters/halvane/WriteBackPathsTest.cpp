@@ -313,6 +313,302 @@ TEST(WriteBackPaths, UntouchedMarksFollowTheSamplesBitsOnEveryThreadCount)
   }
 }
 
+// Each tile of the channel through f(elements, valid area, tile number):
+// its elements by the tile's own offsets.
+template <class F>
+void forEachTile(DataChannel& c, F f)
+{
+  for (int n = 0; n < c.tileCount(); ++n) {
+    DataChannel::TileReadWrite w(&c, n);
+    f(reinterpret_cast<float*>(w.data()), c.tileValidRect(n), n);
+  }
+}
+
+int at(const Rect& valid, int x, int y)
+{
+  return (y - valid.top) * DataChannel::TileSize + (x - valid.left);
+}
+
+void setUniform(DataChannel& c, float v)
+{
+  for (int n = 0; n < c.tileCount(); ++n)
+    c.setTileUniform(n, &v);
+}
+
+// The result's samples against the working image's in every tile, as the
+// rows below leave them: the working image is `before`, the result starts
+// as a sharing copy of it.
+struct SampleCase
+{
+  const char* name;
+  void (*change)(PixelPlane& before, PixelPlane& after);
+  bool everyMarkSet; // no sample changed: the tiles are stored constant
+};
+
+void changeGreen(PixelPlane& after, void (*f)(float*, const Rect&))
+{
+  forEachTile(*after.writableChannel(Ids::Green), [f](float* v, const Rect& valid, int) { f(v, valid); });
+}
+
+void flip(float& v)
+{
+  v = floatOf(bitsOf(v) ^ 0x80000000u);
+}
+
+const SampleCase kSampleCases[] = {
+    {"shared tiles", [](PixelPlane&, PixelPlane&) {}, true},
+    {"equal bits in tiles of their own",
+     [](PixelPlane&, PixelPlane& after) {
+       for (int id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha})
+         forEachTile(*after.writableChannel(id), [](float*, const Rect&, int) {});
+     },
+     true},
+    {"every element changed",
+     [](PixelPlane&, PixelPlane& after) {
+       for (int id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha})
+         forEachTile(*after.writableChannel(id), [](float* v, const Rect&, int) {
+           for (int i = 0; i < DataChannel::TileElements; ++i)
+             flip(v[i]);
+         });
+     },
+     false},
+    {"one pixel at the top left",
+     [](PixelPlane&, PixelPlane& after) {
+       changeGreen(after, [](float* v, const Rect& r) { flip(v[at(r, r.left, r.top)]); });
+     },
+     false},
+    {"one pixel at the top right",
+     [](PixelPlane&, PixelPlane& after) {
+       changeGreen(after, [](float* v, const Rect& r) { flip(v[at(r, r.right - 1, r.top)]); });
+     },
+     false},
+    {"one pixel at the bottom left",
+     [](PixelPlane&, PixelPlane& after) {
+       changeGreen(after, [](float* v, const Rect& r) { flip(v[at(r, r.left, r.bottom - 1)]); });
+     },
+     false},
+    {"one pixel at the bottom right",
+     [](PixelPlane&, PixelPlane& after) {
+       changeGreen(after, [](float* v, const Rect& r) { flip(v[at(r, r.right - 1, r.bottom - 1)]); });
+     },
+     false},
+    {"one pixel in the middle of the right edge",
+     [](PixelPlane&, PixelPlane& after) {
+       changeGreen(after, [](float* v, const Rect& r) { flip(v[at(r, r.right - 1, (r.top + r.bottom) / 2)]); });
+     },
+     false},
+    {"+0 against -0 in the last row",
+     [](PixelPlane& before, PixelPlane& after) {
+       forEachTile(*before.writableChannel(Ids::Blue), [](float* v, const Rect& r, int) {
+         for (int x = r.left; x < r.right; ++x)
+           v[at(r, x, r.bottom - 1)] = 0.0f;
+       });
+       forEachTile(*after.writableChannel(Ids::Blue), [](float* v, const Rect& r, int) {
+         for (int x = r.left; x < r.right; ++x)
+           v[at(r, x, r.bottom - 1)] = (x & 1) ? -0.0f : 0.0f;
+       });
+     },
+     false},
+    {"changed only past the image's edge",
+     [](PixelPlane&, PixelPlane& after) {
+       forEachTile(*after.writableChannel(Ids::Red), [](float* v, const Rect& r, int) {
+         for (int i = 0; i < DataChannel::TileElements; ++i)
+           if ((i & 63) >= r.width() || (i >> 6) >= r.height())
+             flip(v[i]);
+       });
+     },
+     true},
+    {"constant tiles of one value",
+     [](PixelPlane& before, PixelPlane& after) {
+       setUniform(*before.writableChannel(Ids::Red), 0.25f);
+       setUniform(*after.writableChannel(Ids::Red), 0.25f);
+     },
+     true},
+    {"constant tiles of two values",
+     [](PixelPlane& before, PixelPlane& after) {
+       setUniform(*before.writableChannel(Ids::Red), 0.25f);
+       setUniform(*after.writableChannel(Ids::Red), 0.5f);
+     },
+     false},
+    {"constant +0 against constant -0",
+     [](PixelPlane& before, PixelPlane& after) {
+       setUniform(*before.writableChannel(Ids::Alpha), 0.0f);
+       setUniform(*after.writableChannel(Ids::Alpha), -0.0f);
+     },
+     false},
+    {"a constant tile against its value but one pixel",
+     [](PixelPlane& before, PixelPlane& after) {
+       setUniform(*before.writableChannel(Ids::Green), 0.25f);
+       forEachTile(*after.writableChannel(Ids::Green), [](float* v, const Rect& r, int) {
+         std::fill(v, v + DataChannel::TileElements, 0.25f);
+         v[at(r, r.right - 1, r.bottom - 1)] = 0.75f;
+       });
+     },
+     false},
+};
+
+// The light and star-dust layers' alphas.
+struct CoverageCase
+{
+  const char* name;
+  void (*make)(PixelPlane& light, PixelPlane& dust, std::mt19937& rng);
+  bool uncovered; // neither layer covers any pixel
+};
+
+void someZeros(PixelPlane& p, std::mt19937& rng)
+{
+  forEachTile(*p.writableChannel(Ids::Alpha), [&rng](float* v, const Rect&, int) {
+    for (int i = 0; i < DataChannel::TileElements; ++i)
+      if (rng() % 3 == 0)
+        v[i] = (rng() & 1) ? -0.0f : 0.0f;
+  });
+}
+
+const CoverageCase kCoverageCases[] = {
+    {"both layers in part 0",
+     [](PixelPlane& l, PixelPlane& d, std::mt19937& rng) {
+       someZeros(l, rng);
+       someZeros(d, rng);
+     },
+     false},
+    {"both layers constant 0",
+     [](PixelPlane& l, PixelPlane& d, std::mt19937&) {
+       setUniform(*l.writableChannel(Ids::Alpha), 0.0f);
+       setUniform(*d.writableChannel(Ids::Alpha), 0.0f);
+     },
+     true},
+    {"the light constant -0, the dust a fresh channel",
+     [](PixelPlane& l, PixelPlane& d, std::mt19937&) {
+       setUniform(*l.writableChannel(Ids::Alpha), -0.0f);
+       d = PixelPlane(1u << Ids::Alpha, -3, d.size());
+     },
+     true},
+    {"the light constant and covering",
+     [](PixelPlane& l, PixelPlane& d, std::mt19937& rng) {
+       setUniform(*l.writableChannel(Ids::Alpha), 0.5f);
+       someZeros(d, rng);
+     },
+     false},
+    {"the dust constant NaN",
+     [](PixelPlane& l, PixelPlane& d, std::mt19937& rng) {
+       someZeros(l, rng);
+       setUniform(*d.writableChannel(Ids::Alpha), std::numeric_limits<float>::quiet_NaN());
+     },
+     false},
+    {"the light constant 0, the dust in part 0",
+     [](PixelPlane& l, PixelPlane& d, std::mt19937& rng) {
+       setUniform(*l.writableChannel(Ids::Alpha), 0.0f);
+       someZeros(d, rng);
+     },
+     false},
+};
+
+TEST(WriteBackPaths, UntouchedMarksOfWholeTilesEqualThePlainMarks)
+{
+  const QSize size(200, 131); // whole tiles, and edge tiles cut both ways
+  struct Mode
+  {
+    const char* name;
+    bool showBackground;
+    int layerMode;
+  };
+  const Mode modes[] = {{"Pass Through", true, kBlendPassThrough},
+                        {"the coverage rule", true, 0},
+                        {"without the background", false, 0}};
+  for (const SampleCase& sc : kSampleCases) {
+    for (const CoverageCase& cc : kCoverageCases) {
+      SCOPED_TRACE(testing::Message() << sc.name << ", " << cc.name);
+      auto owner = std::make_unique<HalvaneFields>();
+      HalvaneFields& f = *owner;
+      f.cachePlane = workingImage(size, 5);
+      f.resultPlane = f.cachePlane;
+      sc.change(f.cachePlane, f.resultPlane);
+      std::mt19937 rng(9);
+      f.lightPlane = workingImage(size, 21);
+      f.dustPlane = workingImage(size, 31);
+      cc.make(f.lightPlane, f.dustPlane, rng);
+      for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        f.renderedEffect.showBackground = m.showBackground;
+        f.renderedEffect.layerMode = m.layerMode;
+        const bool byCoverage = m.showBackground && m.layerMode != kBlendPassThrough;
+        const std::vector<unsigned char> want = marksOf(plainMarks(f, byCoverage));
+        for (unsigned workers : {1u, 4u, 0u}) {
+          SCOPED_TRACE(testing::Message() << workers << " workers");
+          Workers set(workers);
+          const DataChannel marks = UntouchedPixels(f);
+          ASSERT_TRUE(marksOf(marks) == want);
+          // Tiles whose every mark is set are stored as the constant tile.
+          if (sc.everyMarkSet || (byCoverage && cc.uncovered)) {
+            for (int n = 0; n < marks.tileCount(); ++n)
+              ASSERT_TRUE(marks.isTileUniform(n)) << "tile " << n;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Samples of two bytes take the element-wise compare: a tile left alone,
+// one changed throughout, one pixel changed at each corner of the valid
+// area (edge tiles included), and a change only past the image's edge.
+TEST(WriteBackPaths, UntouchedMarksOf16BitSamplesEqualThePlainMarks)
+{
+  const QSize size(150, 100);
+  auto owner = std::make_unique<HalvaneFields>();
+  HalvaneFields& f = *owner;
+  f.cachePlane = PixelPlane(kRgba, -2, size);
+  std::mt19937 rng(16);
+  for (int id : {Ids::Red, Ids::Green, Ids::Blue, Ids::Alpha}) {
+    DataChannel& c = *f.cachePlane.writableChannel(id);
+    for (int n = 0; n < c.tileCount(); ++n) {
+      DataChannel::TileReadWrite w(&c, n);
+      auto* v = reinterpret_cast<std::uint16_t*>(w.data());
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        v[i] = std::uint16_t(rng());
+    }
+  }
+  f.resultPlane = f.cachePlane;
+  DataChannel& green = *f.resultPlane.writableChannel(Ids::Green);
+  for (int n = 1; n < green.tileCount(); ++n) { // tile 0 left alone
+    const Rect r = green.tileValidRect(n);
+    DataChannel::TileReadWrite w(&green, n);
+    auto* v = reinterpret_cast<std::uint16_t*>(w.data());
+    const auto flip = [&](int x, int y) { v[at(r, x, y)] ^= 0x8000; };
+    switch (n % 3) {
+    case 0: // every element
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        v[i] ^= 1;
+      break;
+    case 1: // the corners
+      flip(r.left, r.top);
+      flip(r.right - 1, r.top);
+      flip(r.left, r.bottom - 1);
+      flip(r.right - 1, r.bottom - 1);
+      break;
+    default: // past the edge, where there is one
+      for (int i = 0; i < DataChannel::TileElements; ++i)
+        if ((i & 63) >= r.width() || (i >> 6) >= r.height())
+          v[i] ^= 1;
+    }
+  }
+  f.lightPlane = workingImage(size, 21);
+  f.dustPlane = workingImage(size, 31);
+  for (PixelPlane* p : {&f.lightPlane, &f.dustPlane})
+    someZeros(*p, rng);
+  for (const int mode : {int(kBlendPassThrough), 0}) {
+    SCOPED_TRACE(mode == kBlendPassThrough ? "Pass Through" : "the coverage rule");
+    f.renderedEffect.showBackground = true;
+    f.renderedEffect.layerMode = mode;
+    const std::vector<unsigned char> want = marksOf(plainMarks(f, mode != kBlendPassThrough));
+    ASSERT_GT(std::count(want.begin(), want.end(), 0), 100);
+    for (unsigned workers : {1u, 0u}) {
+      Workers set(workers);
+      EXPECT_TRUE(marksOf(UntouchedPixels(f)) == want) << workers << " workers";
+    }
+  }
+}
+
 } // namespace
 
 } // namespace file_WriteBackPathsTest
