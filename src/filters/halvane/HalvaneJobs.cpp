@@ -15,8 +15,14 @@
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/TileRowStrips.h"
+#include "datastorage/ChannelSet.h"
+#include "datastorage/TileMemory.h"
 
 #include <QAction>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <map>
 
 namespace Orbel::Document::Filters {
 
@@ -372,6 +378,35 @@ void Halvane::CommitStrokeRegion(const void* data)
   transactionRegion.merge(dirtyRegion);
   workSpace->InvalidateLayer(id, dirtyRegion, true);
   dirtyRegion = RectList();
+}
+
+void Halvane::WarmCommitTiles()
+{
+  if (!workSpace)
+    return;
+  const DataStorage::PixelPlane* layer = workSpace->RasterLayerPlane(SourceLayerId()).get();
+  if (!layer)
+    return;
+  // Every tile of the layer: a change may write all of it, and the blocks
+  // kept meanwhile serve any later tiles just as well. Counted by block
+  // size, less what the shelf already keeps.
+  std::map<std::size_t, std::size_t> wanted;
+  const DataStorage::ChannelSet ids = layer->channels(DataStorage::ChannelSets::All);
+  for (int id = ids.first(); id >= 0; id = ids.next(id))
+    if (const DataStorage::DataChannel* channel = layer->channel(id))
+      wanted[std::size_t(DataStorage::DataChannel::TileSize) * DataStorage::DataChannel::TileSize *
+             std::size_t(channel->elementSize())] += std::size_t(channel->tileCount());
+  // Pieces of 1,024 blocks at the lowest priority: queued work of the
+  // renders goes first, and a piece holds a thread for about a millisecond.
+  constexpr std::size_t kPiece = 1024;
+  for (const auto& [bytes, count] : wanted) {
+    const std::size_t kept = DataStorage::shelvedTileBlocks(bytes);
+    for (std::size_t done = kept; done < count; done += kPiece) {
+      const std::size_t n = std::min(kPiece, count - done);
+      QThreadPool::globalInstance()->start(QRunnable::create([bytes = bytes, n] { DataStorage::warmTileBlocks(bytes, n); }),
+                                           -1);
+    }
+  }
 }
 
 void Halvane::TransactionCommit(const void* data)
