@@ -7,7 +7,9 @@
 //           Enter gives it) to the view painted after the committed render,
 //           HALVANE_PROBE_CHANGES times (default 5), each one a line;
 //   firstchange  the first of them again: the first change after Start
-//           writes into the layer's tiles for the first time;
+//           writes into the layer's tiles for the first time. It comes
+//           HALVANE_PROBE_LOOK_MS (default 500) after the first view, as a
+//           user's would, not the moment it is painted;
 //   drag    a drag of the light's centre across the view with the mouse,
 //           from the button's release to the view painted after the
 //           committed render, HALVANE_PROBE_DRAGS times (default 3);
@@ -213,7 +215,7 @@ public:
   ~Watcher() override { lastLook(); }
 
 private:
-  enum Step { FirstView, Change, Drag, Apply, Done };
+  enum Step { FirstView, Look, Change, Drag, Apply, Done };
 
   void tick()
   {
@@ -230,6 +232,14 @@ private:
       if (!paints_.view || !commitAfter(g_startAt, &committed) || !paints_.paintedAfter(committed, &painted))
         return;
       report_ += QStringLiteral("start\t%1\n").arg(ms(g_startAt, painted), 0, 'f', 1);
+      // A user looks at the first view before changing anything; the
+      // window readies what it defers to idle threads meanwhile.
+      step_ = Look;
+      lookUntil_ = Clock::now() + std::chrono::milliseconds(countOf("HALVANE_PROBE_LOOK_MS", 500));
+      return;
+    case Look:
+      if (Clock::now() < lookUntil_)
+        return;
       step_ = Change;
       nextChange();
       return;
@@ -395,6 +405,7 @@ private:
   int changes_ = 0;
   int drags_ = 0;
   Clock::time_point changeAt_;
+  Clock::time_point lookUntil_;
   Clock::time_point applyAt_;
 };
 
