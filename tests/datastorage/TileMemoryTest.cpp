@@ -477,6 +477,49 @@ TEST(TileMemory, WarmedBlocksAreResidentServeTheNextTilesAndStayWithinTheShelfsB
   setKeptBlockBytes(0);
 }
 
+// Warming beside threads that make and drop tiles: no block reaches two
+// owners, and the shelf stays within its bound.
+TEST(TileMemory, WarmingBesideTileTrafficHandsNoBlockToTwoOwners)
+{
+  if (!keepsFreedTileMemory())
+    GTEST_SKIP() << "blocks come from the heap in this build";
+  releaseKeptTileMemory();
+  setKeptBlockBytes(std::size_t(4) << 20);
+  std::atomic<int> wrong{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t)
+    threads.emplace_back([&, t] {
+      while (!go.load())
+        std::this_thread::yield();
+      if (t < 2) {
+        for (int round = 0; round < 40; ++round)
+          warmTileBlocks(4096, 100);
+        return;
+      }
+      std::vector<unsigned char*> held;
+      for (int round = 0; round < 300; ++round) {
+        for (int k = 0; k < 20; ++k) {
+          held.push_back(allocateTileBlock(4096));
+          std::memset(held.back(), t, 4096);
+        }
+        for (unsigned char* b : held)
+          if (b[0] != t || b[4095] != t)
+            ++wrong;
+        for (unsigned char* b : held)
+          freeTileBlock(b, 4096);
+        held.clear();
+      }
+    });
+  go = true;
+  for (std::thread& th : threads)
+    th.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_LE(shelvedTileBlocks(4096) * 4096, keptBlockBytes());
+  releaseKeptTileMemory();
+  setKeptBlockBytes(0);
+}
+
 } // namespace
 
 }  // namespace file_TileMemoryTest
