@@ -5,7 +5,9 @@
 # times, pinned to CPUS, and prints each run's figures (ms) and the medians:
 # start (Start to the view painted after the first committed render),
 # change (a brightness release to the view painted after its render; five
-# each run), apply (Apply to the last band sent).
+# each run), firstchange (the first of them), drag (a light drag's release
+# to the view painted after its render; three each run), apply (Apply to
+# the last band sent).
 #
 #   tools/wait-probe.sh [--build DIR] [--runs N] [--cpus LIST] [--size WxH]
 #                       [--probe PATH] [--stages DIR]
@@ -58,7 +60,7 @@ for run in $(seq 1 "$runs"); do
   cat "$out/report$run" >> "$out/all" 2>/dev/null || true
 done
 echo "medians over $runs runs (ms), load now $(cut -d' ' -f1 /proc/loadavg):"
-for name in start change apply; do
+for name in start change firstchange drag apply; do
   awk -v n="$name" '$1 == n { print $2 }' "$out/all" | sort -n |
-    awk -v n="$name" '{ v[NR] = $1 } END { if (NR) printf "  %-7s %8.1f (%d values, %.1f-%.1f)\n", n, (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), NR, v[1], v[NR]; else printf "  %-7s none\n", n }'
+    awk -v n="$name" '{ v[NR] = $1 } END { if (NR) printf "  %-11s %8.1f (%d values, %.1f-%.1f)\n", n, (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), NR, v[1], v[NR]; else printf "  %-11s none\n", n }'
 done

@@ -3,7 +3,9 @@
 // opening and on Apply: 64 x 64 tiles through advanceState, pad-sized
 // bands over the shared file, the host simulator answering from its own
 // thread in the host's 0..32768 encoding. Beside it, memcpy of the same
-// bytes both ways.
+// bytes both ways, and the same exchange's turns bare: a ping-pong of the
+// same messages' bytes through the same kind of shared file with the same
+// semaphores, in strict turns, with nothing converted.
 
 #include "RPC/GlueAPI.h"
 #include "RPC/GlueImage.h"
@@ -20,6 +22,10 @@
 #include "../support/MedianTimes.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/interprocess/sync/named_semaphore.hpp>
+#include <fcntl.h>
+#include <sys/mman.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,6 +43,7 @@
 
 using Orbel::HostSim::HostImage;
 using Orbel::HostSim::HostSession;
+namespace bip = boost::interprocess;
 
 namespace {
 
@@ -59,7 +66,8 @@ HostImage& document()
 class Exchange
 {
 public:
-  Exchange()
+  // keepTranscript: the session notes every message that crosses the pad.
+  explicit Exchange(bool keepTranscript = false)
   {
     // Where a host keeps its shared file, in memory: on the disk, the
     // writeback of the pad's pages adds a write-protect fault to every
@@ -75,7 +83,7 @@ public:
     Orbel::HostSim::SessionOptions options;
     options.directory = m_dir;
     options.rpcLogPath = log;
-    options.keepTranscript = false;
+    options.keepTranscript = keepTranscript;
     m_session = std::make_unique<HostSession>(options);
     m_session->create();
     m_session->queueCommand(M2S_Void);
@@ -113,6 +121,8 @@ public:
   }
 
   bool connected() const { return m_connected; }
+  // The messages noted so far (with keepTranscript).
+  const std::vector<Orbel::HostSim::Message>& transcript() const { return m_session->transcript(); }
   // CPU seconds the simulator's thread has used so far.
   double hostCpuSeconds() { return threadCpuSeconds(m_master.native_handle()); }
 
@@ -145,6 +155,31 @@ double processCpuSeconds()
 // before it had an SSE2 converter; arg 2 converts the bands that come in
 // and lays out the ones that go back on the calling thread alone, not on
 // the tile workers.
+// One exchange as the window makes it: every channel loaded, every channel
+// put back, the closing flush. Wall seconds of each direction are added.
+bool exchangeChannels(std::vector<Orbel::DataStorage::DataChannel>& channels, double* loadSeconds,
+                      double* putSeconds)
+{
+  using Clock = std::chrono::steady_clock;
+  const Orbel::Detail::RectT<int> whole = Orbel::Glue::hostImageRect();
+  const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
+  channels.resize(kPlanes);
+  bool ok = true;
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < kPlanes; ++i) {
+    channels[std::size_t(i)] = Orbel::DataStorage::DataChannel(QSize(1, 1), -2);
+    ok &= Orbel::Glue::loadPlane(channels[std::size_t(i)], ids[i], whole);
+  }
+  const Clock::time_point loaded = Clock::now();
+  for (int i = 0; i < kPlanes; ++i)
+    ok &= Orbel::Glue::putChannel(channels[std::size_t(i)], ids[i], whole);
+  // The flush the selector makes when the filter returns.
+  ok &= Orbel::Glue::saveOutRectData(true);
+  *loadSeconds += std::chrono::duration<double>(loaded - start).count();
+  *putSeconds += std::chrono::duration<double>(Clock::now() - loaded).count();
+  return ok;
+}
+
 void LoadAndPutBackRgb48(benchmark::State& state)
 {
   const bool scalar = state.range(0) == 1;
@@ -159,28 +194,11 @@ void LoadAndPutBackRgb48(benchmark::State& state)
     Orbel::DataStorage::setTileWorkers(0);
     return;
   }
-  using Orbel::DataStorage::DataChannel;
-  const Orbel::Detail::RectT<int> whole = Orbel::Glue::hostImageRect();
-  const int ids[kPlanes] = {2, 3, 4}; // Red, Green, Blue
-  std::vector<DataChannel> channels(kPlanes);
+  std::vector<Orbel::DataStorage::DataChannel> channels;
   bool ok = true;
   // Wall seconds of each direction, summed over the exchanges.
   double loadSeconds = 0, putSeconds = 0;
-  using Clock = std::chrono::steady_clock;
-  const auto exchangeOnce = [&] {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kPlanes; ++i) {
-      channels[std::size_t(i)] = DataChannel(QSize(1, 1), -2);
-      ok &= Orbel::Glue::loadPlane(channels[std::size_t(i)], ids[i], whole);
-    }
-    const Clock::time_point loaded = Clock::now();
-    for (int i = 0; i < kPlanes; ++i)
-      ok &= Orbel::Glue::putChannel(channels[std::size_t(i)], ids[i], whole);
-    // The flush the selector makes when the filter returns.
-    ok &= Orbel::Glue::saveOutRectData(true);
-    loadSeconds += std::chrono::duration<double>(loaded - start).count();
-    putSeconds += std::chrono::duration<double>(Clock::now() - loaded).count();
-  };
+  const auto exchangeOnce = [&] { ok &= exchangeChannels(channels, &loadSeconds, &putSeconds); };
   // One exchange before timing, so that every row times a later exchange
   // of its process: the first one pays for the process's first touch of
   // the tile and band memory, and would make whichever row runs first look
@@ -237,6 +255,137 @@ void MemcpyPeer(benchmark::State& state)
 }
 BENCHMARK(MemcpyPeer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The messages of one exchange, in order: who sent each and its payload's
+// size. Recorded once from a real exchange (the second of its process).
+struct Turn
+{
+  bool fromWorker;
+  std::uint32_t bytes;
+};
+
+const std::vector<Turn>& exchangeTurns()
+{
+  static const std::vector<Turn> turns = [] {
+    std::vector<Turn> t;
+    Exchange exchange(true);
+    if (!exchange.connected())
+      return t;
+    std::vector<Orbel::DataStorage::DataChannel> channels;
+    double load = 0, put = 0;
+    exchangeChannels(channels, &load, &put);
+    const std::size_t from = exchange.transcript().size();
+    if (!exchangeChannels(channels, &load, &put))
+      return t;
+    const std::vector<Orbel::HostSim::Message>& messages = exchange.transcript();
+    for (std::size_t i = from; i < messages.size(); ++i)
+      t.push_back({messages[i].fromWorker, messages[i].size});
+    return t;
+  }();
+  return turns;
+}
+
+// A shared file of the pad's size in memory and the two named semaphores,
+// as the host makes them; both sides wait in slices of 10 ms, as the
+// protocol's two sides do.
+class BarePad
+{
+public:
+  BarePad()
+  {
+    const std::string base = "/halvane-pingpong-" + std::to_string(::getpid());
+    m_masterName = base + "_m";
+    m_slaveName = base + "_s";
+    m_path = "/dev/shm" + base;
+    const int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+      return;
+    if (::ftruncate(fd, off_t(kBytes)) == 0) {
+      void* map = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+      m_base = map == MAP_FAILED ? nullptr : static_cast<unsigned char*>(map);
+    }
+    ::close(fd);
+    bip::named_semaphore::remove(m_masterName.c_str());
+    bip::named_semaphore::remove(m_slaveName.c_str());
+    m_master = std::make_unique<bip::named_semaphore>(bip::create_only, m_masterName.c_str(), 0);
+    m_slave = std::make_unique<bip::named_semaphore>(bip::create_only, m_slaveName.c_str(), 0);
+  }
+  ~BarePad()
+  {
+    if (m_base)
+      ::munmap(m_base, kBytes);
+    ::unlink(m_path.c_str());
+    bip::named_semaphore::remove(m_masterName.c_str());
+    bip::named_semaphore::remove(m_slaveName.c_str());
+  }
+  BarePad(const BarePad&) = delete;
+  BarePad& operator=(const BarePad&) = delete;
+
+  bool ok() const { return m_base != nullptr; }
+  unsigned char* payload() const { return m_base + Orbel::HostSim::MasterPad::HeaderSize; }
+
+  // One side's part of the turns: its own messages copied from `own` into
+  // the pad and signalled, the other side's awaited (and, with readBack,
+  // copied out into `own`), through the image's bytes in order.
+  void play(const std::vector<Turn>& turns, bool worker, unsigned char* own, bool readBack) const
+  {
+    bip::named_semaphore& mine = worker ? *m_slave : *m_master;
+    bip::named_semaphore& theirs = worker ? *m_master : *m_slave;
+    std::size_t at = 0;
+    for (const Turn& turn : turns) {
+      if (at + turn.bytes > std::size_t(kImageBytes))
+        at = 0;
+      if (turn.fromWorker == worker) {
+        std::memcpy(payload(), own + at, turn.bytes);
+        theirs.post();
+      } else {
+        while (!mine.timed_wait(boost::posix_time::microsec_clock::universal_time() +
+                                boost::posix_time::milliseconds(10))) {
+        }
+        if (readBack)
+          std::memcpy(own + at, payload(), turn.bytes);
+      }
+      at += turn.bytes;
+    }
+  }
+
+private:
+  static constexpr std::size_t kBytes =
+    Orbel::HostSim::MasterPad::HeaderSize + Orbel::HostSim::MasterPad::MaxDataSize;
+  std::string m_path, m_masterName, m_slaveName;
+  unsigned char* m_base = nullptr;
+  std::unique_ptr<bip::named_semaphore> m_master, m_slave;
+};
+
+// The peer of the exchange: its turns bare, the worker's side on this
+// thread, the host's on another, each writing its messages' bytes into the
+// pad from an image-sized buffer of its own (written before, so no first
+// touch). Arg 1 also copies every message out on the receiving side: the
+// least any exchange of these bytes does, where arg 0 is its floor.
+void PingPongPeer(benchmark::State& state)
+{
+  const bool readBack = state.range(0) == 1;
+  const std::vector<Turn>& turns = exchangeTurns();
+  BarePad pad;
+  if (turns.empty() || !pad.ok()) {
+    state.SkipWithError("no transcript or no pad");
+    return;
+  }
+  std::vector<unsigned char> host(std::size_t(kImageBytes), 1), worker(std::size_t(kImageBytes), 2);
+  std::uint64_t payload = 0;
+  for (const Turn& t : turns)
+    payload += t.bytes;
+  for (auto _ : state) {
+    std::thread side([&] { pad.play(turns, false, host.data(), readBack); });
+    pad.play(turns, true, worker.data(), readBack);
+    side.join();
+    benchmark::ClobberMemory();
+  }
+  state.counters["turns"] = double(turns.size());
+  state.counters["payload_MB"] = double(payload) / 1e6;
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(payload));
+}
+BENCHMARK(PingPongPeer)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Keeps each row's time per iteration (the median when repeated) and its
 // CPU counters for the closing ratios.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -275,6 +424,7 @@ public:
     if (peer == rows.end())
       return;
     std::printf("\nExchange as a multiple of two memcpy of the same bytes (%.1f ms):\n", peer->second.realMs);
+    const auto bare = rows.find("PingPongPeer/0");
     for (const auto& [arg, label] : {std::pair<const char*, const char*>{"0", "SSE2 rows"}, {"1", "scalar rows"},
                                      {"2", "one thread"}}) {
       const auto own = rows.find(std::string("LoadAndPutBackRgb48/") + arg);
@@ -285,6 +435,9 @@ public:
                   label, own->second.realMs, peer->second.realMs / own->second.realMs, own->second.workerMs,
                   own->second.workerAllMs, own->second.hostMs,
                   own->second.realMs / (own->second.workerAllMs + own->second.hostMs));
+      if (bare != rows.end() && bare->second.realMs > 0)
+        std::printf("  %-11s against the bare turns (%.1f ms): ratio %.3f\n", "", bare->second.realMs,
+                    bare->second.realMs / own->second.realMs);
     }
   }
 };

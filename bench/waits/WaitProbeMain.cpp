@@ -6,6 +6,13 @@
 //   change  a release of the master brightness (its box's end of editing, as
 //           Enter gives it) to the view painted after the committed render,
 //           HALVANE_PROBE_CHANGES times (default 5), each one a line;
+//   firstchange  the first of them again: the first change after Start
+//           writes into the layer's tiles for the first time. It comes
+//           HALVANE_PROBE_LOOK_MS (default 500) after the first view, as a
+//           user's would, not the moment it is painted;
+//   drag    a drag of the light's centre across the view with the mouse,
+//           from the button's release to the view painted after the
+//           committed render, HALVANE_PROBE_DRAGS times (default 3);
 //   apply   the Apply button to the last band sent to the host.
 // With HALVANE_PROBE_STAGES naming a file, every message of the Start
 // selector up to Apply, the first shows and paints of the image and
@@ -23,6 +30,10 @@
 
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
+#include "dataview/ImageWindow.h"
+#include "filters/halvane/LightLineTool.h"
+#include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 #include "gui/OrbelParam.h"
 #include "plugin/EntryPoint.h"
 
@@ -30,6 +41,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStringList>
@@ -203,7 +215,7 @@ public:
   ~Watcher() override { lastLook(); }
 
 private:
-  enum Step { FirstView, Change, Apply, Done };
+  enum Step { FirstView, Look, Change, Drag, Apply, Done };
 
   void tick()
   {
@@ -220,6 +232,14 @@ private:
       if (!paints_.view || !commitAfter(g_startAt, &committed) || !paints_.paintedAfter(committed, &painted))
         return;
       report_ += QStringLiteral("start\t%1\n").arg(ms(g_startAt, painted), 0, 'f', 1);
+      // A user looks at the first view before changing anything; the
+      // window readies what it defers to idle threads meanwhile.
+      step_ = Look;
+      lookUntil_ = Clock::now() + std::chrono::milliseconds(countOf("HALVANE_PROBE_LOOK_MS", 500));
+      return;
+    case Look:
+      if (Clock::now() < lookUntil_)
+        return;
       step_ = Change;
       nextChange();
       return;
@@ -227,9 +247,23 @@ private:
       if (!commitAfter(changeAt_, &committed) || !paints_.paintedAfter(committed, &painted))
         return;
       report_ += QStringLiteral("change\t%1\n").arg(ms(changeAt_, painted), 0, 'f', 1);
+      if (changes_ == 0)
+        report_ += QStringLiteral("firstchange\t%1\n").arg(ms(changeAt_, painted), 0, 'f', 1);
       noteStage(QStringLiteral("change %1 painted").arg(changes_ + 1));
-      if (++changes_ < changeCount())
+      if (++changes_ < countOf("HALVANE_PROBE_CHANGES", 5))
         nextChange();
+      else if (countOf("HALVANE_PROBE_DRAGS", 3) > 0)
+        nextDrag();
+      else
+        apply();
+      return;
+    case Drag:
+      if (!commitAfter(changeAt_, &committed) || !paints_.paintedAfter(committed, &painted))
+        return;
+      report_ += QStringLiteral("drag\t%1\n").arg(ms(changeAt_, painted), 0, 'f', 1);
+      noteStage(QStringLiteral("drag %1 painted").arg(drags_ + 1));
+      if (++drags_ < countOf("HALVANE_PROBE_DRAGS", 3))
+        nextDrag();
       else
         apply();
       return;
@@ -256,10 +290,12 @@ private:
     }
   }
 
-  static int changeCount()
+  // A count from the environment; unset or not a number: the default.
+  static int countOf(const char* name, int byDefault)
   {
-    const int n = qEnvironmentVariableIntValue("HALVANE_PROBE_CHANGES");
-    return n > 0 ? n : 5;
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue(name, &ok);
+    return ok && n >= 0 ? n : byDefault;
   }
 
   // The shown widget of that name and class; without one the run ends with
@@ -287,6 +323,40 @@ private:
     changeAt_ = Clock::now();
     box->setValue(target);
     param->ParamBoxEndEditing();
+  }
+
+  // The light's centre dragged by the mouse through the view's widget, as a
+  // user does: a press on the centre, moves in steps, a release. Left and
+  // right in turn, so that every drag moves the light and renders.
+  void nextDrag()
+  {
+    step_ = Drag;
+    auto* window = shownOrEnd<Orbel::DataView::ImageWindow>("mainView", "noview");
+    if (!window)
+      return;
+    auto* tool = dynamic_cast<Orbel::Document::Filters::ns_Halvane::LightLineTool*>(window->Tool());
+    Orbel::GPU::FastViewport* viewport = tool ? tool->Viewport() : nullptr;
+    QWidget* widget = viewport ? viewport->Widget() : nullptr;
+    if (!widget) {
+      report_ += QLatin1String("nolighttool\n");
+      finish(true);
+      return;
+    }
+    const QPoint centre(int(std::lround(tool->FrameTransform().m31)), int(std::lround(tool->FrameTransform().m32)));
+    const int step = drags_ % 2 == 0 ? 8 : -8;
+    noteStage(QStringLiteral("drag %1").arg(drags_ + 1));
+    const auto send = [widget](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+      QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    QPoint at = centre;
+    for (int i = 0; i < 5; ++i) {
+      at += QPoint(step, step / 2);
+      send(QEvent::MouseMove, at, Qt::LeftButton);
+    }
+    changeAt_ = Clock::now();
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
   }
 
   void apply()
@@ -333,7 +403,9 @@ private:
   QString report_;
   Step step_ = FirstView;
   int changes_ = 0;
+  int drags_ = 0;
   Clock::time_point changeAt_;
+  Clock::time_point lookUntil_;
   Clock::time_point applyAt_;
 };
 

@@ -8,6 +8,11 @@
 //   BM_Wait/Change  a release of the master brightness to the view painted
 //                   after its committed render (the median of the session's
 //                   five);
+//   BM_Wait/FirstChange  the first of those five alone: the first change
+//                   after Start is the first to write the layer's tiles;
+//   BM_Wait/Drag    a drag of the light's centre with the mouse, from the
+//                   release to the view painted after its committed render
+//                   (the median of the session's three);
 //   BM_Wait/Apply   the Apply button to the last band sent to the host.
 // Beside each, the counter floor_ms: one pass of eight threads copying the
 // bytes the path must write at the least, on buffers copied before (recycled
@@ -15,7 +20,8 @@
 //   Start   the host's bands into the document (3 bytes a pixel), the cache
 //           pass's float RGBA source (16), the render's float RGBA result
 //           (16) and the committed 8-bit layer (4);
-//   Change  the render's float result and the committed layer (16 + 4);
+//   Change, FirstChange, Drag  the render's float result and the committed
+//           layer (16 + 4);
 //   Apply   the bands sent to the host (3).
 // The image is made once by the probe in /dev/shm (memory-backed, like the
 // host's shared file), so reading it costs no disk.
@@ -43,7 +49,19 @@ constexpr long kWidth = 6000;
 constexpr long kHeight = 4000;
 constexpr double kPixels = double(kWidth) * double(kHeight);
 
-enum Wait { kStart, kChange, kApply };
+enum Wait { kStart, kChange, kFirstChange, kDrag, kApply };
+
+const char* lineOf(Wait wait)
+{
+  switch (wait) {
+  case kStart: return "start";
+  case kChange: return "change";
+  case kFirstChange: return "firstchange";
+  case kDrag: return "drag";
+  case kApply: break;
+  }
+  return "apply";
+}
 
 int runCommand(const std::vector<std::string>& args, const std::vector<std::string>& env)
 {
@@ -123,8 +141,10 @@ std::multimap<std::string, double> session(std::string* error)
   runCommand({"rm", "-rf", home}, {});
   if (status != 0)
     *error = "the session ended with status " + std::to_string(status);
-  else if (!lines.count("start") || !lines.count("change") || !lines.count("apply"))
-    *error = "the probe did not report every wait";
+  else
+    for (const Wait wait : {kStart, kChange, kFirstChange, kDrag, kApply})
+      if (!lines.count(lineOf(wait)))
+        *error = "the probe did not report every wait";
   return lines;
 }
 
@@ -158,8 +178,8 @@ double memoryPassMs(double bytes)
 
 void BM_Wait(benchmark::State& state, Wait wait)
 {
-  const double bytesPerPixel = wait == kStart ? 3 + 16 + 16 + 4 : wait == kChange ? 16 + 4 : 3;
-  const char* name = wait == kStart ? "start" : wait == kChange ? "change" : "apply";
+  const double bytesPerPixel = wait == kStart ? 3 + 16 + 16 + 4 : wait == kApply ? 3 : 16 + 4;
+  const char* name = lineOf(wait);
   for (auto _ : state) {
     std::string error;
     const std::multimap<std::string, double> lines = session(&error);
@@ -179,6 +199,8 @@ void BM_Wait(benchmark::State& state, Wait wait)
 
 BENCHMARK_CAPTURE(BM_Wait, Start, kStart)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Wait, Change, kChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Wait, FirstChange, kFirstChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Wait, Drag, kDrag)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Wait, Apply, kApply)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -583,6 +583,62 @@ void freeTileRecord(void* record)
   toHeap(record);
 }
 
+std::size_t warmTileBlocks(std::size_t bytes, std::size_t count)
+{
+  const int c = classOf(bytes);
+  if (!kKeepBlocks || c < 0 || count == 0)
+    return 0;
+  Shelf& s = shelf();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const std::size_t bound = keptBlockBytes();
+    const std::size_t room = s.blockBytes < bound ? (bound - s.blockBytes) / kBytes[c] : 0;
+    count = std::min(count, room);
+  }
+  // Whole batches from the slabs, each written page by page and shelved;
+  // the shelf's room is looked at again as each batch goes, so threads
+  // warming side by side never take it past its bound.
+  constexpr std::size_t kPage = 4096;
+  std::size_t added = 0;
+  void* items[64];
+  while (added < count) {
+    const int n = int(std::min<std::size_t>(std::min<std::size_t>(count - added, 64), std::size_t(kBatch[c])));
+    int got = 0;
+    for (; got < n; ++got) {
+      void* block = carve(c);
+      if (!block)
+        break;
+      items[got] = block;
+      for (std::size_t at = 0; at < kBytes[c]; at += kPage)
+        static_cast<volatile unsigned char*>(block)[at] = 0;
+    }
+    if (got == 0)
+      break;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      if (roomFor(s, c, std::size_t(got))) {
+        s.items[c].insert(s.items[c].end(), items, items + got);
+        account(s, c, std::size_t(got), true);
+        added += std::size_t(got);
+        continue;
+      }
+    }
+    release(c, items, got);
+    break;
+  }
+  return added;
+}
+
+std::size_t shelvedTileBlocks(std::size_t bytes)
+{
+  const int c = classOf(bytes);
+  if (c < 0)
+    return 0;
+  Shelf& s = shelf();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  return s.items[c].size();
+}
+
 KeptTileMemory keptTileMemory()
 {
   Shelf& s = shelf();

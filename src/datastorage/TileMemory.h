@@ -39,6 +39,18 @@ constexpr std::size_t threadBlockBytes = std::size_t(2) << 20;
 // For tests: another bound for the shelf (0: the machine's again).
 void setKeptBlockBytes(std::size_t bytes);
 
+// Puts up to `count` more blocks of `bytes` (one of the kept sizes) on the
+// shelf, carved anew with every page written once, so that the tiles made
+// from them next take no page fault and no zeroing by the system: a
+// plane's first copy-on-write after it was loaded otherwise spends most of
+// its time there. Bounded by the shelf's room; how many were added (0 for
+// other sizes and where freed blocks are not kept). Any thread; meant for
+// threads that would otherwise be idle.
+std::size_t warmTileBlocks(std::size_t bytes, std::size_t count);
+// How many freed blocks of `bytes` the shelf holds now (threads' own not
+// counted).
+std::size_t shelvedTileBlocks(std::size_t bytes);
+
 // What is kept right now, on the shelf and by every thread (for tests).
 struct KeptTileMemory
 {

@@ -5,6 +5,7 @@
 
 #include "RPC/FilterRecord.h"
 #include "dataview/ImageWindow.h"
+#include "gpu/GPUWidget.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
 #include "document/DocumentData.h"
@@ -489,6 +490,17 @@ bool PluginUI::event(QEvent* e)
 // panel instead of a status bar.
 bool PluginUI::eventFilter(QObject* watched, QEvent* e)
 {
+  // The first paint of the view with a result on it: the next change's
+  // commit then finds its tile memory touched already. After the paint, so
+  // that the warming never delays the first view.
+  if (e->type() == QEvent::Paint && !m_commitTilesWarmed && watched == static_cast<QObject*>(mainView->ViewWidget()) && m_filter &&
+      m_filter->GetViewOption(3).toBool()) {
+    m_commitTilesWarmed = true;
+    QTimer::singleShot(0, this, [this] {
+      if (m_filter)
+        m_filter->WarmCommitTiles();
+    });
+  }
   if (e->type() == QEvent::MouseButtonDblClick) {
     auto* button = qobject_cast<QToolButton*>(watched);
     if (!button || button->actions().isEmpty())

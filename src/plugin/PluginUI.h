@@ -216,4 +216,7 @@ private:
   // The busy bit last reacted to. Per window, like the first show: the
   // hover count it balances belongs to this window's view.
   bool m_lastBusy = false;
+  // The tile memory of the next commit was readied, after the first result
+  // was painted.
+  bool m_commitTilesWarmed = false;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -411,6 +414,110 @@ TEST(TileMemory, ThreadsTradingItemsLoseNoneAndHandNoneToTwoOwners)
   const KeptTileMemory after = keptTileMemory();
   EXPECT_EQ(after.blockBytes - before.blockBytes, blockBytesOf(all)); // records count 0 bytes there
   EXPECT_EQ(after.records - before.records, all[0].size());
+}
+
+// Whether every page of the block is in memory now (a fresh region's pages
+// are not until written).
+bool resident(const unsigned char* block, std::size_t bytes)
+{
+  const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> in((bytes + page - 1) / page);
+  if (::mincore(const_cast<unsigned char*>(block), bytes, in.data()) != 0)
+    return false;
+  return std::all_of(in.begin(), in.end(), [](unsigned char v) { return (v & 1) != 0; });
+}
+
+TEST(TileMemory, WarmedBlocksAreResidentServeTheNextTilesAndStayWithinTheShelfsBound)
+{
+  if (!keepsFreedTileMemory())
+    GTEST_SKIP() << "blocks come from the heap in this build";
+  struct Row
+  {
+    const char* name;
+    std::size_t bytes, asked, added;
+  };
+  // An 8 MiB shelf: 2,048 blocks of 4 KiB, 256 of 32 KiB.
+  const Row rows[] = {
+      {"fewer than the room", 4096, 1000, 1000},
+      {"more than the room", 32768, 1000, 256},
+      {"a size that is not kept", 4096 * 3, 10, 0},
+      {"nothing asked", 8192, 0, 0},
+  };
+  for (const Row& row : rows) {
+    releaseKeptTileMemory();
+    setKeptBlockBytes(std::size_t(8) << 20);
+    const std::size_t shelved = shelvedTileBlocks(row.bytes);
+    EXPECT_EQ(warmTileBlocks(row.bytes, row.asked), row.added) << row.name;
+    EXPECT_EQ(shelvedTileBlocks(row.bytes), shelved + row.added) << row.name;
+    EXPECT_LE(keptTileMemory().blockBytes, keptBlockBytes()) << row.name;
+    if (row.added < row.asked) {
+      EXPECT_EQ(warmTileBlocks(row.bytes, 1), 0u) << row.name << ": a full shelf takes no more";
+    }
+    if (row.added == 0)
+      continue;
+    // The next tiles of that size take the warmed blocks: resident, and no
+    // region carved for them.
+    const std::size_t mapped = keptTileMemory().slabBytes;
+    std::vector<unsigned char*> blocks;
+    std::thread([&] {
+      for (std::size_t i = 0; i < row.added; ++i)
+        blocks.push_back(allocateTileBlock(row.bytes));
+    }).join();
+    EXPECT_EQ(keptTileMemory().slabBytes, mapped) << row.name;
+    std::size_t cold = 0;
+    for (unsigned char* b : blocks)
+      cold += !resident(b, row.bytes);
+    EXPECT_EQ(cold, 0u) << row.name;
+    std::thread([&] {
+      for (unsigned char* b : blocks)
+        freeTileBlock(b, row.bytes);
+    }).join();
+  }
+  releaseKeptTileMemory();
+  setKeptBlockBytes(0);
+}
+
+// Warming beside threads that make and drop tiles: no block reaches two
+// owners, and the shelf stays within its bound.
+TEST(TileMemory, WarmingBesideTileTrafficHandsNoBlockToTwoOwners)
+{
+  if (!keepsFreedTileMemory())
+    GTEST_SKIP() << "blocks come from the heap in this build";
+  releaseKeptTileMemory();
+  setKeptBlockBytes(std::size_t(4) << 20);
+  std::atomic<int> wrong{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t)
+    threads.emplace_back([&, t] {
+      while (!go.load())
+        std::this_thread::yield();
+      if (t < 2) {
+        for (int round = 0; round < 40; ++round)
+          warmTileBlocks(4096, 100);
+        return;
+      }
+      std::vector<unsigned char*> held;
+      for (int round = 0; round < 300; ++round) {
+        for (int k = 0; k < 20; ++k) {
+          held.push_back(allocateTileBlock(4096));
+          std::memset(held.back(), t, 4096);
+        }
+        for (unsigned char* b : held)
+          if (b[0] != t || b[4095] != t)
+            ++wrong;
+        for (unsigned char* b : held)
+          freeTileBlock(b, 4096);
+        held.clear();
+      }
+    });
+  go = true;
+  for (std::thread& th : threads)
+    th.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_LE(shelvedTileBlocks(4096) * 4096, keptBlockBytes());
+  releaseKeptTileMemory();
+  setKeptBlockBytes(0);
 }
 
 } // namespace

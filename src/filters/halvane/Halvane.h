@@ -129,6 +129,13 @@ public:
   // Invalid for an unknown id.
   QVariant GetViewOption(int id) const;
   void CancelIfBusy();
+  // Readies, on the global pool's otherwise idle threads and without
+  // waiting, the tile memory the next commit's copy of the layer takes:
+  // the first commit of a connection, and the first change after a result
+  // was shown, would otherwise pay the system's first touch of every block.
+  // Called as the filter connects, and by the window once the first result
+  // is on the screen; GUI thread.
+  void WarmCommitTiles();
   // The action of the tool id, or null.
   QAction* GetAction(int toolId) const;
   // The tool id of the action's row, or 0.

@@ -124,6 +124,9 @@ void Halvane::OnConnectWorkSpace()
   SetEnabled(true);
   jobMode.store(eTaskRunCache);
   PostJob(nullptr);
+  // The first result's commit copies every tile of the layer: its blocks
+  // are readied beside the cache pass, not touched by the commit itself.
+  WarmCommitTiles();
 }
 
 void Halvane::OnDisconnectWorkSpace()

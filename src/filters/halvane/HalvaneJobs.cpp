@@ -15,8 +15,17 @@
 #include "filters/halvane/ElementKinds.h"
 #include "filters/halvane/EnginePasses.h"
 #include "filters/halvane/TileRowStrips.h"
+#include "datastorage/ChannelSet.h"
+#include "datastorage/TileMemory.h"
 
 #include <QAction>
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace Orbel::Document::Filters {
 
@@ -30,6 +39,45 @@ void clearPlane(DataStorage::PixelPlane& plane)
   if (!size.isEmpty())
     plane.fill(Orbel::Detail::RectT<int>(0, 0, size.width(), size.height()), nullptr, plane.pixelFormat(0x7ffffffe));
 }
+
+// Pieces of tile memory to ready: {block bytes, blocks}. The pool's jobs
+// take them through a mutex of the standard library, so that the hand-over
+// is one the thread checker sees (the pool's own queue is Qt's).
+struct WarmPieces
+{
+  std::mutex mutex;
+  std::vector<std::pair<std::size_t, std::size_t>> pieces;
+};
+
+// Never destroyed: a job may still look after the filter is gone.
+WarmPieces& warmPieces()
+{
+  static WarmPieces* pieces = new WarmPieces;
+  return *pieces;
+}
+
+void warmWaitingPieces()
+{
+  WarmPieces& w = warmPieces();
+  for (;;) {
+    std::pair<std::size_t, std::size_t> piece;
+    {
+      std::lock_guard<std::mutex> hold(w.mutex);
+      if (w.pieces.empty())
+        return;
+      piece = w.pieces.back();
+      w.pieces.pop_back();
+    }
+    DataStorage::warmTileBlocks(piece.first, piece.second);
+  }
+}
+
+// A job of the pool that readies waiting pieces; it carries nothing itself.
+class WarmJob final : public QRunnable
+{
+public:
+  void run() override { warmWaitingPieces(); }
+};
 
 } // namespace
 
@@ -372,6 +420,45 @@ void Halvane::CommitStrokeRegion(const void* data)
   transactionRegion.merge(dirtyRegion);
   workSpace->InvalidateLayer(id, dirtyRegion, true);
   dirtyRegion = RectList();
+}
+
+void Halvane::WarmCommitTiles()
+{
+  if (!workSpace)
+    return;
+  const DataStorage::PixelPlane* layer = workSpace->RasterLayerPlane(SourceLayerId()).get();
+  if (!layer)
+    return;
+  // Every tile of the layer: a change may write all of it, and the blocks
+  // kept meanwhile serve any later tiles just as well. Counted by block
+  // size, less what the shelf already keeps.
+  std::map<std::size_t, std::size_t> wanted;
+  const DataStorage::ChannelSet ids = layer->channels(DataStorage::ChannelSets::All);
+  for (int id = ids.first(); id >= 0; id = ids.next(id))
+    if (const DataStorage::DataChannel* channel = layer->channel(id))
+      wanted[std::size_t(DataStorage::DataChannel::TileSize) * DataStorage::DataChannel::TileSize *
+             std::size_t(channel->elementSize())] += std::size_t(channel->tileCount());
+  // Pieces of 1,024 blocks, taken by jobs at the lowest priority: queued
+  // work of the renders goes first, and a piece holds a thread for about a
+  // millisecond.
+  constexpr std::size_t kPiece = 1024;
+  std::size_t pieces = 0;
+  {
+    WarmPieces& w = warmPieces();
+    std::lock_guard<std::mutex> hold(w.mutex);
+    // Pieces still waiting from an earlier call count as kept.
+    std::map<std::size_t, std::size_t> waiting;
+    for (const auto& [bytes, n] : w.pieces)
+      waiting[bytes] += n;
+    for (const auto& [bytes, count] : wanted)
+      for (std::size_t done = DataStorage::shelvedTileBlocks(bytes) + waiting[bytes]; done < count;
+           done += kPiece, ++pieces)
+        w.pieces.emplace_back(bytes, std::min(kPiece, count - done));
+  }
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const std::size_t jobs = std::min(pieces, std::size_t(std::max(pool->maxThreadCount(), 1)));
+  for (std::size_t i = 0; i < jobs; ++i)
+    pool->start(new WarmJob, -1);
 }
 
 void Halvane::TransactionCommit(const void* data)
