@@ -3,21 +3,35 @@
 # window manager: it frames every window and answers a client's moves itself,
 # which a bare X server never does, so faults of window placement show only
 # here. The manager's files go to a scratch folder, not the user's.
-#   under-window-manager.sh [--screen WIDTHxHEIGHT] PROGRAM [ARGUMENTS...]
-# The screen is 1920x1080 unless given. Exits 77 (skipped) when openbox is
-# not installed.
+#   under-window-manager.sh [--screen WIDTHxHEIGHT] [--panel PIXELS] PROGRAM [ARGUMENTS...]
+# The screen is 1920x1080 unless given. --panel keeps a strip of that height
+# at the screen's foot out of the work area, as a desktop's panel does.
+# Exits 77 (skipped) when openbox is not installed.
 set -eu
 if [ "${1:-}" != "--inside" ]; then
   screen=1920x1080
+  panel=0
   if [ "${1:-}" = "--screen" ]; then
     screen=$2
     shift 2
   fi
+  if [ "${1:-}" = "--panel" ]; then
+    panel=$2
+    shift 2
+  fi
   command -v openbox >/dev/null 2>&1 || { echo "openbox is not installed (tools/install-deps.sh)"; exit 77; }
-  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside "$@"
+  exec xvfb-run -a -s "-screen 0 ${screen}x24" "$0" --inside "$panel" "$@"
 fi
-shift
+panel=$2
+shift 2
 scratch=$(mktemp -d)
+# The panel: the manager's own margin, which it takes out of the work area
+# it announces (_NET_WORKAREA) as it does for a dock's strut.
+if [ "$panel" -gt 0 ]; then
+  mkdir -p "$scratch/openbox"
+  sed "/<margins>/,/<\/margins>/s|<bottom>[0-9]*</bottom>|<bottom>$panel</bottom>|" /etc/xdg/openbox/rc.xml \
+    >"$scratch/openbox/rc.xml"
+fi
 HOME="$scratch" XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" XDG_DATA_HOME="$scratch" \
   openbox --sm-disable --startup "touch $scratch/managing" >"$scratch/openbox.log" 2>&1 &
 manager=$!
