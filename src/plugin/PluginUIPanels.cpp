@@ -252,18 +252,16 @@ void PluginUI::growForTheView()
   layOutNow();
 }
 
-void PluginUI::onEndPanelUnfolded(bool expanded)
+void PluginUI::onEndPanelUnfolded(DockPanel* unfolded, bool expanded)
 {
   DockPanel* navigator = m_navigatorPanel;
   DockPanel* effects = findFilterPanel("Effects");
   if (!expanded || !effects || !navigator->group() || !effects->group())
     return;
-  const bool fromNavigator = sender() == navigator->group()->groupLayout()->expanderButton();
-  if (!fromNavigator && sender() != effects->group()->groupLayout()->expanderButton())
-    return;
-  Orbel::GUI::DockPanelGroup* other = (fromNavigator ? effects : navigator)->group();
+  // Nothing to fold where the two share a group or lie in different columns.
+  Orbel::GUI::DockPanelGroup* other = (unfolded == navigator ? effects : navigator)->group();
   QWidget* line = navigator->group()->parentWidget();
-  if (other == navigator->group() || line != effects->group()->parentWidget() ||
+  if (navigator->group() == effects->group() || line != effects->group()->parentWidget() ||
       !qobject_cast<Orbel::GUI::LineDock*>(line) || !m_parametersPanel->group() ||
       m_parametersPanel->group()->parentWidget() != line)
     return;
@@ -274,11 +272,15 @@ void PluginUI::onEndPanelUnfolded(bool expanded)
 
 void PluginUI::watchEndPanels()
 {
-  // Groups are made anew by every restored arrangement.
-  for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects")})
-    if (panel && panel->group())
-      connect(panel->group()->groupLayout()->expanderButton(), &QToolButton::toggled, this,
-              &PluginUI::onEndPanelUnfolded, Qt::UniqueConnection);
+  // Groups are made anew by every restored arrangement; each button tells
+  // of its own panel, once.
+  for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects")}) {
+    if (!panel || !panel->group())
+      continue;
+    QToolButton* button = panel->group()->groupLayout()->expanderButton();
+    disconnect(button, &QToolButton::toggled, this, nullptr);
+    connect(button, &QToolButton::toggled, this, [this, panel](bool expanded) { onEndPanelUnfolded(panel, expanded); });
+  }
 }
 
 void PluginUI::fitPanelsToColumns(bool fold)

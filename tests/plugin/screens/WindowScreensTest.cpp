@@ -9,6 +9,7 @@
 
 #include "ScreenHarness.h"
 
+#include "RPC/RpcSlaveBroker.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "filters/halvane/Halvane.h"
@@ -262,6 +263,66 @@ TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
   openWindow(w);
   const QRect screen = w.windowHandle()->screen()->geometry();
   EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
+}
+
+// A host that is slow to answer: while the window's exchange waits past the
+// broker's threshold, the wait cursor is over the window; then it goes, and
+// a closed window leaves the broker nothing to call.
+TEST_F(WindowScreens, ALongHostWaitShowsTheWaitCursorUntilItEnds)
+{
+  {
+    PluginUI w(nullptr, &result);
+    openWindow(w);
+    void (*hook)(bool) = long_wait_hook();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    hook(true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    hook(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(long_wait_hook(), nullptr);
+}
+
+// A user who unfolds the Navigator or the Effects panel where the column
+// cannot hold both beside the effect's parameters finds the other one
+// folded, and the parameters keep a whole row and every header.
+TEST_F(WindowScreens, UnfoldingOneEndPanelFoldsTheOther)
+{
+  // At 100 % in a window of the form's height the column holds the
+  // parameters beside one of the two, not both.
+  useTheme("ModernGray", 1.0);
+  PluginUI w(nullptr, &result);
+  openWindow(w);
+  w.resize(1280, 500);
+  waitForSteadyLayout(w);
+  Orbel::GUI::DockPanel* navigator = w.navigatorPanel();
+  Orbel::GUI::DockPanel* effects = nullptr;
+  for (Orbel::GUI::DockPanel* panel : w.allPanels())
+    if (panel && panel->idString() == "Effects")
+      effects = panel;
+  ASSERT_TRUE(navigator && navigator->group() && effects && effects->group());
+  ASSERT_EQ(navigator->group()->parentWidget(), effects->group()->parentWidget()) << "not in one column";
+  // Both folded, then each unfolded in turn by its own button.
+  navigator->group()->setMinimized(true);
+  effects->group()->setMinimized(true);
+  waitForSteadyLayout(w);
+  struct Step
+  {
+    Orbel::GUI::DockPanel* unfolded;
+    Orbel::GUI::DockPanel* other;
+  } steps[] = {{navigator, effects}, {effects, navigator}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.unfolded->idString().constData());
+    QToolButton* button = step.unfolded->group()->groupLayout()->expanderButton();
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(ScreenHarness::clickOnScreen(button));
+    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return step.unfolded->group()->groupLayout()->isExpanded(); }));
+    waitForSteadyLayout(w);
+    EXPECT_FALSE(step.other->group()->groupLayout()->isExpanded()) << "the other one stays open";
+    EXPECT_EQ(firstRunFaults(w), std::string());
+  }
 }
 
 // The image is what the window is for: at a first start, in every
