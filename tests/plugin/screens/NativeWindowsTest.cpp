@@ -216,13 +216,9 @@ TEST_F(NativeWindows, OptionsClosedWithOkAfterEachChangeLeavesNoStaleWindow)
   for (int i = 0; i < 20; ++i)
     QApplication::processEvents();
   EXPECT_EQ(surfaces.replaced.join(QLatin1Char('\n')).toStdString(), std::string());
-  // Qt's own walk of the windows under the pointer as a modal dialog hides
-  // can still lose the race with the manager's teardown of the dialog's
-  // frame: counted, not failed (the case below fails on ours).
   std::printf("%d X errors on a window that was gone, in %d changes closed with OK\n", int(xErrors.errors().size()),
               round);
-  for (const QString& error : xErrors.errors())
-    std::printf("  %s\n", qPrintable(error));
+  EXPECT_EQ(xErrors.errors().join(QLatin1Char('\n')).toStdString(), std::string());
 }
 
 // The sequence number the X connection's next request gets.
