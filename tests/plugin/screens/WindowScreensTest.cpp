@@ -295,7 +295,7 @@ TEST_F(WindowScreens, UnfoldingOneEndPanelFoldsTheOther)
   useTheme("ModernGray", 1.0);
   PluginUI w(nullptr, &result);
   openWindow(w);
-  w.resize(1280, 500);
+  w.resize(w.width(), 500);
   waitForSteadyLayout(w);
   Orbel::GUI::DockPanel* navigator = w.navigatorPanel();
   Orbel::GUI::DockPanel* effects = nullptr;
