@@ -135,6 +135,8 @@ TEST_F(StyleScaleTest, ScaleComboOffersWhatTheScreenAllows)
       {{1440, 900}, {a, "100%", "125%", "150%"}},
       {{3840, 2160}, {a, "100%", "125%", "150%", "175%", "200%", "250%", "300%"}},
       {{800, 600}, {a, "100%"}},
+      // The work area of a laptop screen: 150 % would not fit it framed.
+      {{1366, 768}, {a, "100%", "125%"}},
   };
   for (const Row& row : rows) {
     StyleTest::ScreenSize screen(row.screen);
