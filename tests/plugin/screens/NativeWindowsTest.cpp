@@ -34,6 +34,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <xcb/xcb.h>
@@ -106,6 +107,26 @@ class NativeWindows : public MainWindowScreens
 {
 };
 
+// Opens the Options dialog with a click on its button and hands it to
+// inside, which closes it; the dialog runs its own loop, so inside runs from
+// a timer there. True once the dialog has closed.
+bool throughOptions(PluginUI& w, const std::function<void(OptionsUI*)>& inside)
+{
+  bool handed = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<OptionsUI*>(QApplication::activeModalWidget());
+    if (!dialog || handed || !dialog->isVisible())
+      return;
+    handed = true;
+    poll.stop();
+    inside(dialog);
+  });
+  poll.start(50);
+  return clickOnScreen(w.btnOption) &&
+         waitUntil([&] { return handed && !QApplication::activeModalWidget(); }, 20000);
+}
+
 TEST_F(NativeWindows, EachWidgetHoldsOneNativeWindowAtATimeAcrossRebuilds)
 {
   SurfaceWatch surfaces;
@@ -126,21 +147,7 @@ TEST_F(NativeWindows, EachWidgetHoldsOneNativeWindowAtATimeAcrossRebuilds)
       ASSERT_TRUE(mask);
       ASSERT_TRUE(clickOnScreen(mask));
       ASSERT_TRUE(waitUntil([&] { return mask->isChecked(); }));
-      // The Options dialog runs its own loop: it is closed from a timer
-      // inside it.
-      bool closed = false;
-      QTimer poll;
-      QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<OptionsUI*>(QApplication::activeModalWidget());
-        if (!dialog || closed || !dialog->isVisible())
-          return;
-        closed = true;
-        poll.stop();
-        dialog->reject();
-      });
-      poll.start(50);
-      ASSERT_TRUE(clickOnScreen(w.btnOption));
-      EXPECT_TRUE(waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 20000));
+      EXPECT_TRUE(throughOptions(w, [](OptionsUI* dialog) { dialog->reject(); }));
     }
   }
   for (int i = 0; i < 20; ++i)
@@ -180,12 +187,7 @@ TEST_F(NativeWindows, OptionsClosedWithOkAfterEachChangeLeavesNoStaleWindow)
   int round = 0;
   for (const Change& change : changes) {
     SCOPED_TRACE(++round);
-    bool closed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<OptionsUI*>(QApplication::activeModalWidget());
-      if (!dialog || closed || !dialog->isVisible())
-        return;
+    ASSERT_TRUE(throughOptions(w, [&](OptionsUI* dialog) {
       const auto choose = [dialog](const char* name, const QVariant& data) {
         auto* combo = dialog->findChild<QComboBox*>(QLatin1String(name));
         const int index = combo ? combo->findData(data) : -1;
@@ -193,8 +195,6 @@ TEST_F(NativeWindows, OptionsClosedWithOkAfterEachChangeLeavesNoStaleWindow)
           combo->setCurrentIndex(index);
         return index >= 0;
       };
-      closed = true;
-      poll.stop();
       EXPECT_TRUE(choose("styleCombo", QLatin1String(change.style)));
       EXPECT_TRUE(choose("scaleCombo", change.scale));
       EXPECT_TRUE(choose("langCombo", QLatin1String(change.language)));
@@ -202,10 +202,7 @@ TEST_F(NativeWindows, OptionsClosedWithOkAfterEachChangeLeavesNoStaleWindow)
       auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("btnOk"));
       ASSERT_TRUE(ok);
       EXPECT_TRUE(clickOnScreen(ok));
-    });
-    poll.start(50);
-    ASSERT_TRUE(clickOnScreen(w.btnOption));
-    ASSERT_TRUE(waitUntil([&] { return closed && !QApplication::activeModalWidget(); }, 20000));
+    }));
     // A round trip to the server, then the loop: its reports of the
     // requests before are in.
     mappedOrigin(&w);
