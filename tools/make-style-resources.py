@@ -51,8 +51,10 @@ def clamp(v):
 # more on what they are drawn on, in every state, in both themes; a disabled
 # text at 3:1 or more, and at least 1.8:1 from the same text enabled so that
 # a disabled panel looks disabled. On the field grey (96) no grey does both,
-# so a disabled field is the window grey; a selected group row of a disabled
-# list is a shade above it, and a disabled chosen tab's text is dimmed too.
+# so a disabled field is the window grey, and a disabled chosen tab's text is
+# dimmed too. A selection stands 3:1 or more from the rows beside it, on the
+# field grey and the window grey alike, which on these greys only a light
+# one does: a light blue with dark text.
 MODERN_GRAY_STANDARD = [
     ("WindowText", (220, 220, 220), (220, 220, 220), (160, 160, 160)),
     ("Button", (74, 74, 74), (74, 74, 74), (66, 66, 66)),
@@ -66,8 +68,8 @@ MODERN_GRAY_STANDARD = [
     ("Base", (96, 96, 96), (96, 96, 96), (74, 74, 74)),
     ("Window", (74, 74, 74), (74, 74, 74), (74, 74, 74)),
     ("Shadow", (102, 102, 102), (102, 102, 102), (102, 102, 102)),
-    ("Highlight", (52, 52, 52), (52, 52, 52), (52, 52, 52)),
-    ("HighlightedText", (255, 255, 255), (255, 255, 255), (185, 185, 185)),
+    ("Highlight", (150, 190, 235), (150, 190, 235), (52, 52, 52)),
+    ("HighlightedText", (20, 20, 20), (20, 20, 20), (185, 185, 185)),
     ("Link", (100, 144, 177), (100, 144, 177), (100, 144, 177)),
     ("LinkVisited", (100, 144, 177), (100, 144, 177), (100, 144, 177)),
     ("AlternateBase", (52, 52, 52), (90, 90, 90), (90, 90, 90)),
@@ -235,10 +237,10 @@ LIGHT_STANDARD = {
     "ToolTipBase": ((255, 255, 220), (255, 255, 220)),
     "ToolTipText": (24, 53),
 }
-# The light styles' selection: light enough that the dark text on it reads
-# (list rows keep their own text colour when selected), so the text on a
-# highlight is dark too.
-LIGHT_ACCENT = {"OrbelStyle": (140, 180, 230), "ModernStyle": (120, 175, 225)}
+# The light styles' selection: dark enough to stand 3:1 from the white and
+# the window grey rows beside it, light enough that the dark text on it
+# reads at 4.5:1.
+LIGHT_ACCENT = {"OrbelStyle": (70, 140, 215), "ModernStyle": (70, 140, 215)}
 # Extended roles the reversed ramp cannot give a light style: a hovered menu
 # item takes the accent (white on the menu's near-white would not show), the
 # chosen tab a grey its dark text reads on, and the mode button that is not

@@ -170,6 +170,8 @@ struct Broker
   bool brokenSystem = false;
   // Called before every message (set_pad_reuse_hook).
   void (*padReuse)() = nullptr;
+  // Told when a reply is long in coming and when it came (set_long_wait_hook).
+  void (*longWait)(bool) = nullptr;
 };
 
 Broker& broker()
@@ -516,7 +518,26 @@ bool send_message(std::int32_t code, const void* buffer, std::uint32_t length, b
     b.master->post();
 
   const SteadyClock::time_point start = SteadyClock::now();
+  // The hook hears of a long wait once, and of its end however it ends.
+  struct LongWait
+  {
+    void (*hook)(bool);
+    bool told = false;
+    void check(SteadyClock::time_point since)
+    {
+      if (hook && !told && SteadyClock::now() - since > std::chrono::milliseconds(longWaitThresholdMs)) {
+        told = true;
+        hook(true);
+      }
+    }
+    ~LongWait()
+    {
+      if (told)
+        hook(false);
+    }
+  } longWait{b.longWait};
   for (;;) {
+    longWait.check(start);
     if (!is_host_running())
       endForHostGoneDuringWait();
     if (!waitSlaveSignal(10)) {
@@ -620,6 +641,16 @@ std::uint32_t checkReceivedBlock(const RpcMsgPad& p, std::uint32_t expected, std
 void set_pad_reuse_hook(void (*hook)())
 {
   broker().padReuse = hook;
+}
+
+void set_long_wait_hook(void (*hook)(bool waiting))
+{
+  broker().longWait = hook;
+}
+
+void (*long_wait_hook())(bool waiting)
+{
+  return broker().longWait;
 }
 
 bool receive_data_block(void* destination, std::uint32_t size)

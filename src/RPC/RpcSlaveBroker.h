@@ -204,6 +204,14 @@ unsigned char* pad_block_for(std::uint32_t size);
 // that whoever keeps bytes in the pad copies them out first; null for none.
 void set_pad_reuse_hook(void (*hook)());
 
+// Called with true once a message has waited longer than
+// longWaitThresholdMs for the master's reply, and with false when that wait
+// ends (answered or given up), so that a window can show it waits; null for
+// none. Called on the thread that sends.
+void set_long_wait_hook(void (*hook)(bool waiting));
+void (*long_wait_hook())(bool waiting);
+constexpr int longWaitThresholdMs = 500;
+
 // Time limits of the waits. Tests may shorten them (never lengthen) through
 // the environment, read once per process:
 //   HALVANE_TEST_HANDSHAKE_MS    the wait for the master's Init (5000 ms)

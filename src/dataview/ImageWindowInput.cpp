@@ -11,6 +11,7 @@
 #include "dataview/ViewOverlays.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+#include "gui/WidgetAtPoint.h"
 #include "worker/ZoomSteps.h"
 
 #include <QApplication>
@@ -524,7 +525,7 @@ void ImageWindow::HoverUnderPopup(QMouseEvent* event, qint64 time)
   if (v) {
     s_lastRefreshed = m_viewWidget;
   } else if (!m_hoverViewport) {
-    QWidget* under = QApplication::widgetAt(global);
+    QWidget* under = GUI::widgetAtPoint(global);
     if (!under)
       under = QApplication::activePopupWidget();
     if (under && under != s_lastRefreshed) {

@@ -5,6 +5,7 @@
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
+#include "gui/WidgetAtPoint.h"
 #include "worker/ZoomSteps.h"
 
 #include <QApplication>
@@ -142,7 +143,8 @@ void MultiViewport::StoreSplitFraction(double fraction)
 
 GPU::FastViewport* MultiViewport::ViewportAt(const QPoint& global, bool includeDivider) const
 {
-  if (!m_gpuWidget || QApplication::widgetAt(global) != m_gpuWidget)
+  // Asked on every pointer event: from Qt's geometry, not the server's tree.
+  if (!m_gpuWidget || GUI::widgetAtPoint(global) != m_gpuWidget)
     return nullptr;
   const auto holds = [&global](GPU::FastViewport* v) {
     return v && v->IsShown() && v->ViewportRect().contains(v->MapFromGlobal(global));

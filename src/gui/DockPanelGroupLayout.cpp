@@ -491,21 +491,39 @@ Qt::Orientations DockPanelGroupLayout::expandingDirections() const
   return w ? w->sizePolicy().expandingDirections() : Qt::Orientations();
 }
 
+// The header as setGeometry lays it out: the bar's inset, the buttons at
+// their hints right to left, and the bar at its shortest (the current tab
+// whole, the others elided, each with its whole text as its tool tip). The
+// bar is cut to the width the group's content gives it, and never widens
+// the group beyond what its panels' controls need.
+QSize DockPanelGroupLayout::headerMinimum() const
+{
+  int h = bar->sizeHint().height();
+  int w = 23 + group()->style()->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 2), nullptr, group());
+  for (const QWidget* b : {static_cast<const QWidget*>(closeBtn), static_cast<const QWidget*>(expanderBtn),
+                           static_cast<const QWidget*>(menuBtn), static_cast<const QWidget*>(pinBtn)})
+    if (counts(b)) {
+      w += std::max(b->minimumSize().width(), b->sizeHint().width()) + 3;
+      h = std::max(h, b->minimumSize().height());
+    }
+  // A single tab is the header's title, whole.
+  w += std::max(bar->minimumSize().width(), bar->minimumSizeHint().width());
+  h = std::max(h, bar->minimumSize().height());
+  return QSize(w, h);
+}
+
 QSize DockPanelGroupLayout::sizeHint() const
 {
   if (!headerShown())
     return contentOnly(&DockPanelItem::sizeHint);
   const QMargins m = contentsMargins();
-  int w = counts(closeBtn) ? closeBtn->sizeHint().width() + 26 : 23;
-  int h = counts(closeBtn) ? closeBtn->sizeHint().height() : 0;
-  for (const QWidget* b : {static_cast<QWidget*>(expanderBtn), static_cast<QWidget*>(menuBtn)})
-    if (counts(b)) {
-      w += b->sizeHint().width() + 3;
+  const QSize header = headerMinimum();
+  int w = header.width();
+  int h = std::max(header.height(), bar->sizeHint().height());
+  for (const QWidget* b : {static_cast<QWidget*>(closeBtn), static_cast<QWidget*>(expanderBtn),
+                           static_cast<QWidget*>(menuBtn)})
+    if (counts(b))
       h = std::max(h, b->sizeHint().height());
-    }
-  const QSize barHint = bar->sizeHint();
-  w += barHint.width();
-  h = std::max(h, barHint.height());
   if (DockPanelItem* item = currentItem(); item && isExpanded()) {
     const QSize itemHint = item->sizeHint();
     w = std::max(w, itemHint.width());
@@ -519,19 +537,9 @@ QSize DockPanelGroupLayout::minimumSize() const
   if (!headerShown())
     return contentOnly(&DockPanelItem::minimumSize);
   const QMargins m = contentsMargins();
-  int h = bar->sizeHint().height();
-  // The header as setGeometry lays it out: the bar's inset, the buttons at
-  // their hints right to left, and room for every tab's whole text, so the
-  // bar elides only where a line of docks cannot give a group its minimum.
-  int w = 23 + group()->style()->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + 2), nullptr, group());
-  for (const QWidget* b : {static_cast<const QWidget*>(closeBtn), static_cast<const QWidget*>(expanderBtn),
-                           static_cast<const QWidget*>(menuBtn), static_cast<const QWidget*>(pinBtn)})
-    if (counts(b)) {
-      w += std::max(b->minimumSize().width(), b->sizeHint().width()) + 3;
-      h = std::max(h, b->minimumSize().height());
-    }
-  w += std::max(bar->minimumSize().width(), bar->sizeHint().width());
-  h = std::max(h, bar->minimumSize().height());
+  const QSize header = headerMinimum();
+  int w = header.width();
+  int h = header.height();
   if (DockPanelItem* item = currentItem(); item && isExpanded()) {
     const QSize itemMin = item->minimumSize();
     w = std::max(w, itemMin.width());

@@ -125,6 +125,7 @@ private:
   // The current panel's own size (hint, minimum or maximum) for a group
   // without header.
   QSize contentOnly(QSize (DockPanelItem::*size)() const) const;
+  QSize headerMinimum() const;
   void placeWithoutHeader(const QRect& r);
 
   QList<QLayoutItem*> items;

@@ -188,6 +188,19 @@ QSize TabBar::tabSizeHint(int index, const QString& text, const QIcon& icon) con
   return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, size, this);
 }
 
+void TabBar::tabLayoutChange()
+{
+  QTabBar::tabLayoutChange();
+  // A tab cut to the bar's width says its whole text when pointed at.
+  for (int i = 0; i < count(); ++i) {
+    const QSize shown = tabRect(i).size(), whole = tabSizeHint(i);
+    const bool cut = isVerticalShape(shape()) ? shown.height() < whole.height() : shown.width() < whole.width();
+    const QString tip = cut ? tabText(i) : QString();
+    if (tabToolTip(i) != tip)
+      setTabToolTip(i, tip);
+  }
+}
+
 void TabBar::tabInserted(int index)
 {
   QTabBar::tabInserted(index);

@@ -2,7 +2,8 @@
 // The tab bar of the dock panel groups: movable tabs whose shape follows the
 // system's styles, and its own tab sizes, measured in the bolder font the
 // styles use for the current tab, with paddings that grow with the
-// interface scale. The current tab is never elided. A tab can show the
+// interface scale. The current tab is never elided; a tab cut to the
+// bar's width has its whole text as its tool tip. A tab can show the
 // frames of a movie as its icon, and the current tab can blink in a colour
 // the styles read from the property "ActiveTabColor".
 
@@ -60,6 +61,7 @@ protected:
   QSize tabSizeHint(int index) const override;
   QSize minimumTabSizeHint(int index) const override;
   void tabInserted(int index) override;
+  void tabLayoutChange() override;
   void tabRemoved(int index) override;
 
 private slots:

@@ -10,7 +10,9 @@
 #include "worker/ParallelFor.h"
 #include "worker/ProductInfo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QThread>
 #include <QMessageBox>
 
 #include <emmintrin.h>
@@ -255,6 +257,19 @@ bool writeResultToHost(DataStorage::DataPyramid& result, const UntouchedPixels& 
   if (untouched.hostImage && untouched.untouched)
     keepUntouchedSamples(plane, *untouched.hostImage, *untouched.untouched);
   return putImageToHost(plane, whole);
+}
+
+void showHostWait(bool waiting)
+{
+  auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!application || QThread::currentThread() != application->thread())
+    return;
+  // The platform sends a changed cursor to the display at once, so it shows
+  // while the main thread still waits.
+  if (waiting)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace Plugin

@@ -71,5 +71,11 @@ void keepUntouchedSamples(DataStorage::PixelPlane& converted, const DataStorage:
 // pyramid without levels or of another size than the host's.
 bool writeResultToHost(DataStorage::DataPyramid& result, const UntouchedPixels& untouched = {});
 
+// A host that is slow to answer: the wait cursor over the windows while an
+// exchange has waited past the broker's threshold (true), gone when it ends
+// (false). Heard on the GUI thread only; the bands read on a thread of their
+// own come before any window is shown.
+void showHostWait(bool waiting);
+
 } // namespace Plugin
 } // namespace Orbel

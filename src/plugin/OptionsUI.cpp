@@ -1,5 +1,6 @@
 #include "plugin/OptionsUI.h"
 
+#include "gui/ServerHold.h"
 #include "style/ModernStyle.h"
 #include "style/StyleCatalog.h"
 #include "style/StyleScale.h"
@@ -171,12 +172,12 @@ void OptionsUI::on_btnOk_clicked()
     settings.setValue(kInitZoomKey, ui.btnZoom100->isChecked());
     settings.setValue(kLockPanelKey, ui.chkLockTopPanel->isChecked());
   }
-  accept();
+  Orbel::GUI::withServerHeld([this] { accept(); });
 }
 
 void OptionsUI::on_btnCancel_clicked()
 {
-  reject();
+  Orbel::GUI::withServerHeld([this] { reject(); });
 }
 
 void OptionsUI::on_btnReset_clicked()

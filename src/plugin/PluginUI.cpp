@@ -4,6 +4,7 @@
 #include "plugin/PluginUI.h"
 
 #include "RPC/FilterRecord.h"
+#include "RPC/RpcSlaveBroker.h"
 #include "dataview/ImageWindow.h"
 #include "gpu/GPUWidget.h"
 #include "dataview/Navigator.h"
@@ -123,6 +124,8 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   m_news = new Orbel::GUI::Notifications;
   *m_result = userCanceledErr;
   qWarning("PU.1");
+  // Set before the bands' thread starts, which sends too.
+  set_long_wait_hook(&Orbel::Plugin::showHostWait);
   // Read while the window is built and the card probed; no other host call
   // until they are in (loadHostImage).
   Orbel::Plugin::BandFetch bands([](Orbel::DataStorage::PixelPlane& plane) {
@@ -351,6 +354,7 @@ PluginUI::~PluginUI()
 {
   qWarning("PU.!1");
   qApp->removeEventFilter(this);
+  set_long_wait_hook(nullptr);
   if (!isExpress && m_panelsArranged)
     saveDocking(QStringLiteral("Panels"));
   Orbel::SettingsGroupRW settings = rootSettings();

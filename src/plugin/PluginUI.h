@@ -163,7 +163,7 @@ private slots:
   // The Navigator or the Effects panel unfolded by the user: where its
   // column can then not hold both beside the effect's parameters, the other
   // one folds, so that the parameters keep their rows.
-  void onEndPanelUnfolded(bool expanded);
+  void onEndPanelUnfolded(Orbel::GUI::DockPanel* unfolded, bool expanded);
 
 protected:
   bool event(QEvent* e) override;

@@ -3,13 +3,16 @@
 
 #include "plugin/PluginUI.h"
 
+#include "dataview/ImageWindow.h"
 #include "filters/halvane/Halvane.h"
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"
 #include "gui/LineDock.h"
+#include "gui/LineDockLayout.h"
 #include "gui/ToolPalette.h"
+#include "plugin/FirstWindowSize.h"
 #include "plugin/PluginUIPrivate.h"
 
 #include <QAction>
@@ -197,8 +200,16 @@ int heightAsked(const QWidget* line)
 
 void PluginUI::layOutNow()
 {
-  // The lines' sizes come from the window's layout, which runs later.
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  // This window's own layouts, outermost first, then the window's again for
+  // what its children's passes changed; other windows' passes wait for the
+  // event loop.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (layout())
+      layout()->activate();
+    for (QWidget* child : findChildren<QWidget*>())
+      if (child->layout() && !child->isWindow())
+        child->layout()->activate();
+  }
   if (layout())
     layout()->activate();
 }
@@ -209,58 +220,48 @@ void PluginUI::growForTheView()
   const QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
   if (!screen || !mainView)
     return;
-  // Everything beside the view, the side columns at their preferred widths
-  // (a narrow window has squeezed them).
-  int beside = width() - mainView->width();
-  for (const QObject* child : children()) {
-    auto* line = qobject_cast<const Orbel::GUI::LineDock*>(child);
-    if (line && line->isVisible() && line->orientation() == Qt::Vertical)
-      beside += std::max(line->sizeHint().width() - line->width(), 0);
+  // The side columns at their preferred widths (a narrow window has
+  // squeezed them) and at the least their controls need.
+  Orbel::Plugin::WindowNeeds needs;
+  needs.current = size();
+  needs.fixed = width() - mainView->width();
+  std::vector<Orbel::GUI::LineDock*> columns;
+  for (QObject* child : children()) {
+    auto* line = qobject_cast<Orbel::GUI::LineDock*>(child);
+    if (!line || !line->isVisible() || line->orientation() != Qt::Vertical ||
+        line->lineLayout()->kind() != Orbel::GUI::DockGroups)
+      continue;
+    columns.push_back(line);
+    needs.fixed -= line->width();
+    needs.columns.push_back({line->sizeHint().width(), std::min(line->minimumSizeHint().width(), line->sizeHint().width())});
   }
-  int extraHeight = 0;
   if (m_parametersPanel->group())
     if (QWidget* line = m_parametersPanel->group()->parentWidget(); qobject_cast<Orbel::GUI::LineDock*>(line))
-      extraHeight = std::max(heightAsked(line) - line->height(), 0);
-  // The window manager's frame around the window; before the manager has
-  // framed it, room for a title bar and thin borders.
-  const QRect inner = geometry();
-  QRect frame = frameGeometry();
-  if (frame == inner) {
-    const int border = 8;
-    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    frame = inner.adjusted(-border, -title, border, border);
-  }
-  const QRect available = screen->availableGeometry();
-  const int maxWidth = available.width() - (frame.width() - inner.width());
-  const int maxHeight = available.height() - (frame.height() - inner.height());
-  // The view as wide as everything beside it, the parameters' column as
-  // tall as its panels ask.
-  const int w = std::max(std::min(2 * beside, maxWidth), width());
-  const int h = std::max(std::min(height() + extraHeight, maxHeight), height());
-  if (w == width() && h == height())
-    return;
-  resize(w, h);
-  // Whole on the screen: the grown frame moved back inside the available area.
-  const QRect grown(frame.topLeft(), QSize(w + frame.width() - inner.width(), h + frame.height() - inner.height()));
-  const int x = std::max(available.left(), std::min(grown.left(), available.right() - grown.width() + 1));
-  const int y = std::max(available.top(), std::min(grown.top(), available.bottom() - grown.height() + 1));
-  if (x != grown.left() || y != grown.top())
-    move(x, y);
+      needs.extraHeight = std::max(heightAsked(line) - line->height(), 0);
+  const QWindow* handle = windowHandle();
+  const QMargins frame = handle && !handle->frameMargins().isNull() ? handle->frameMargins() : Style::windowFrame();
+  const Orbel::Plugin::FirstWindow first =
+      Orbel::Plugin::firstWindowFor(needs, frame, screen->availableGeometry(), frameGeometry().topLeft());
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (first.columns[i] != needs.columns[i].preferred)
+      columns[i]->lineLayout()->setUserThickness(first.columns[i]);
+  if (first.size != size())
+    resize(first.size);
+  if (first.frameTopLeft != frameGeometry().topLeft())
+    move(first.frameTopLeft);
   layOutNow();
 }
 
-void PluginUI::onEndPanelUnfolded(bool expanded)
+void PluginUI::onEndPanelUnfolded(DockPanel* unfolded, bool expanded)
 {
   DockPanel* navigator = m_navigatorPanel;
   DockPanel* effects = findFilterPanel("Effects");
   if (!expanded || !effects || !navigator->group() || !effects->group())
     return;
-  const bool fromNavigator = sender() == navigator->group()->groupLayout()->expanderButton();
-  if (!fromNavigator && sender() != effects->group()->groupLayout()->expanderButton())
-    return;
-  Orbel::GUI::DockPanelGroup* other = (fromNavigator ? effects : navigator)->group();
+  // Nothing to fold where the two share a group or lie in different columns.
+  Orbel::GUI::DockPanelGroup* other = (unfolded == navigator ? effects : navigator)->group();
   QWidget* line = navigator->group()->parentWidget();
-  if (other == navigator->group() || line != effects->group()->parentWidget() ||
+  if (navigator->group() == effects->group() || line != effects->group()->parentWidget() ||
       !qobject_cast<Orbel::GUI::LineDock*>(line) || !m_parametersPanel->group() ||
       m_parametersPanel->group()->parentWidget() != line)
     return;
@@ -271,11 +272,15 @@ void PluginUI::onEndPanelUnfolded(bool expanded)
 
 void PluginUI::watchEndPanels()
 {
-  // Groups are made anew by every restored arrangement.
-  for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects")})
-    if (panel && panel->group())
-      connect(panel->group()->groupLayout()->expanderButton(), &QToolButton::toggled, this,
-              &PluginUI::onEndPanelUnfolded, Qt::UniqueConnection);
+  // Groups are made anew by every restored arrangement; each button tells
+  // of its own panel, once.
+  for (DockPanel* panel : {m_navigatorPanel, findFilterPanel("Effects")}) {
+    if (!panel || !panel->group())
+      continue;
+    QToolButton* button = panel->group()->groupLayout()->expanderButton();
+    disconnect(button, &QToolButton::toggled, this, nullptr);
+    connect(button, &QToolButton::toggled, this, [this, panel](bool expanded) { onEndPanelUnfolded(panel, expanded); });
+  }
 }
 
 void PluginUI::fitPanelsToColumns(bool fold)

@@ -71,6 +71,7 @@ private:
   void drawPushButtonLabel(const QStyleOptionButton& option, QPainter* painter, const QWidget* widget) const;
   void drawModernTabShape(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const;
   void drawModernTabLabel(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const;
+  QColor activeTabFill(const QStyleOption& option, const QWidget* widget) const;
   void drawModernMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
   void drawModernComboBoxLabel(const QStyleOptionComboBox& box, QPainter* painter, const QWidget* widget) const;
   void drawModernShapedFrame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget) const;

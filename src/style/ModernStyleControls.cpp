@@ -354,13 +354,19 @@ void ModernStyle::drawPushButtonLabel(const QStyleOptionButton& option, QPainter
                lit ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
+// The chosen tab's fill: the tab bar's own blink colour, else the style's.
+QColor ModernStyle::activeTabFill(const QStyleOption& option, const QWidget* widget) const
+{
+  const QColor own = widget ? widget->property("ActiveTabColor").value<QColor>() : QColor();
+  return own.isValid() ? own : ownExtendedColor(ActiveTabHeaderColor, current(option, QPalette::Dark));
+}
+
 void ModernStyle::drawModernTabShape(const QStyleOptionTab& option, QPainter* painter, const QWidget* widget) const
 {
   const QColor line = ownExtendedColor(TabLineHighlight, current(option, QPalette::Dark));
   const QColor shadow = ownExtendedColor(TabLineShadow, current(option, QPalette::Light));
   const QColor fill = ownExtendedColor(TabShadow, current(option, QPalette::Mid));
-  const QColor own = widget ? widget->property("ActiveTabColor").value<QColor>() : QColor();
-  const QColor activeFill = own.isValid() ? own : ownExtendedColor(ActiveTabHeaderColor, current(option, QPalette::Dark));
+  const QColor activeFill = activeTabFill(option, widget);
 
   const PainterStateGuard guard(painter, false);
   painter->setClipRect(option.rect, Qt::ReplaceClip);
@@ -465,7 +471,13 @@ void ModernStyle::drawModernTabLabel(const QStyleOptionTab& option, QPainter* pa
     painter->drawPixmap(iconRect.topLeft(), pixmap);
   }
   textRect.setTop(textRect.top() - 3);
-  proxy()->drawItemText(painter, textRect, Qt::AlignCenter | mnemonicFlags(proxy(), &option, widget), option.palette,
+  // The chosen tab's text in the lit colour where that reads on its fill.
+  QPalette palette = option.palette;
+  if (selected)
+    palette.setColor(QPalette::HighlightedText, readableOn(activeTabFill(option, widget),
+                                                           current(option, QPalette::HighlightedText),
+                                                           current(option, QPalette::BrightText)));
+  proxy()->drawItemText(painter, textRect, Qt::AlignCenter | mnemonicFlags(proxy(), &option, widget), palette,
                         option.state & State_Enabled, option.text,
                         selected ? QPalette::HighlightedText : QPalette::WindowText);
 }

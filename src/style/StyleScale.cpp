@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -58,17 +59,27 @@ double roundToSteps(double s)
   return std::trunc(s * 4 + 0.5) / 4;
 }
 
+// The step at or below s: a factor rounded up would let the form outgrow
+// the room it was measured in.
+double stepBelow(double s)
+{
+  if (s > 2)
+    return std::floor(s * 2) / 2;
+  return std::floor(s * 4) / 4;
+}
+
 bool hasApplication()
 {
   return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-QSize primaryScreenSize()
+// The primary screen's work area: what its panels and docks leave to windows.
+QSize primaryScreenRoom()
 {
   if (g_screenSizeOverride.isValid())
     return g_screenSizeOverride;
   const QScreen* screen = hasApplication() ? QGuiApplication::primaryScreen() : nullptr;
-  return screen ? screen->virtualSize() : QSize(0, 0);
+  return screen ? screen->availableGeometry().size() : QSize(0, 0);
 }
 
 double resolutionLimit()
@@ -185,10 +196,21 @@ double scale()
   return style ? style->scale() : 1.0;
 }
 
-double screenMaximumFor(const QSize& virtualSize)
+QMargins windowFrame()
 {
-  const double s = std::min(virtualSize.height() / 500.0, virtualSize.width() / 900.0);
-  return roundToSteps(std::clamp(s, 1.0, 3.0));
+  if (hasApplication())
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+      if (window->isVisible() && window->type() == Qt::Window && !window->frameMargins().isNull())
+        return window->frameMargins();
+  return QMargins(4, 32, 4, 4);
+}
+
+double screenMaximumFor(const QSize& room, const QMargins& frame)
+{
+  const double height = room.height() - frame.top() - frame.bottom();
+  const double width = room.width() - frame.left() - frame.right();
+  const double s = std::min(height / 500.0, width / 900.0);
+  return stepBelow(std::clamp(s, 1.0, 3.0));
 }
 
 double autoScaleFor(double limit, double maximum)
@@ -198,7 +220,7 @@ double autoScaleFor(double limit, double maximum)
 
 double screenMaximum()
 {
-  return screenMaximumFor(primaryScreenSize());
+  return screenMaximumFor(primaryScreenRoom(), windowFrame());
 }
 
 double autoScale()

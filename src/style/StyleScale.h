@@ -5,6 +5,7 @@
 // scaling can be repeated with any factor and always starts from them.
 // GUI thread only.
 
+#include <QMargins>
 #include <QPalette>
 #include <QSize>
 
@@ -22,13 +23,19 @@ double scale();
 // The factor chosen from the screen's logical resolution, within the screen
 // maximum, in steps of 0.25 (0.5 above 2).
 double autoScale();
-// The largest factor the primary screen allows (1 to 3, in the same steps).
+// The largest factor the primary screen allows (1 to 3, in the same steps):
+// the one at which the window and its frame fit the screen's work area.
 double screenMaximum();
 
-// The pure rules behind the two above: the maximum for a virtual screen of
-// that size, and the automatic factor for a resolution limit (logical dots
-// per inch, truncated, over 72) and a screen maximum.
-double screenMaximumFor(const QSize& virtualSize);
+// The pure rules behind the two above: the maximum for a work area of that
+// size and windows framed so (the step at or below it), and the automatic
+// factor for a resolution limit (logical dots per inch, truncated, over 72)
+// and a screen maximum.
+double screenMaximumFor(const QSize& room, const QMargins& frame);
+// The frame the window manager puts round the application's main windows,
+// read from one it has framed; before any is, room for a usual title bar
+// and thin borders.
+QMargins windowFrame();
 double autoScaleFor(double resolutionLimit, double maximum);
 
 // Installs the style (the application takes it over) with the factor; 0
@@ -69,7 +76,7 @@ void applyFakePalette(QWidget* widget, const QPalette& palette, bool recursive);
 void removeFakePalette(QWidget* widget, bool recursive);
 
 namespace Testing {
-// Answers the screen's virtual size from here instead of the primary screen
+// Answers the screen's work area from here instead of the primary screen's
 // while set (an invalid size restores the screen): the offscreen platform of
 // the tests has one fixed small screen.
 void setScreenSizeOverride(const QSize& size);

@@ -261,6 +261,40 @@ TEST_P(InProcess, LateReplyPassesOnlyWhenTheTimeLimitIsIgnored)
   finish();
 }
 
+// What the long-wait hook heard, in order.
+std::vector<bool> g_longWaits;
+
+TEST_P(InProcess, ALongWaitForTheReplyIsToldOnceAndItsEndToo)
+{
+  struct Row
+  {
+    const char* name;
+    int replyAfterMs;
+    std::vector<bool> told;
+  };
+  const Row rows[] = {
+      {"at once", 0, {}},
+      {"within the threshold", longWaitThresholdMs / 3, {}},
+      {"past the threshold", longWaitThresholdMs + 400, {true, false}},
+  };
+  session().queueCommand(M2S_Void);
+  int round = 0;
+  session().setHandler(S2M_TestAbort, [&](HostSession& s, const Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(rows[round++].replyAfterMs));
+    s.reply(M2S_Boolean);
+  });
+  connect();
+  set_long_wait_hook([](bool waiting) { g_longWaits.push_back(waiting); });
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    g_longWaits.clear();
+    EXPECT_TRUE(send_message(S2M_TestAbort, nullptr, 0));
+    EXPECT_EQ(g_longWaits, row.told);
+  }
+  set_long_wait_hook(nullptr);
+  finish();
+}
+
 TEST_P(InProcess, ReplyRecordsLoadBySize)
 {
   session().queueCommand(M2S_Void);

@@ -80,18 +80,36 @@ QString describeTree(QWidget& root)
 
 } // namespace
 
-TEST(ScreenMaximum, StepsAndLimitsByScreenSize)
+TEST(ScreenMaximum, TheStepAtWhichTheFramedFormFitsTheWorkArea)
 {
+  // openbox's frame: a title bar and thin borders.
+  const QMargins framed(1, 22, 1, 3);
   struct Row
   {
-    QSize screen;
+    const char* name;
+    QSize room;
+    QMargins frame;
     double maximum;
   };
-  const Row rows[] = {{{1920, 1080}, 2.0}, {{1440, 900}, 1.5},  {{3840, 2160}, 3.0},
-                      {{800, 600}, 1.0},   {{1024, 768}, 1.25}, {{0, 0}, 1.0},
-                      {{2560, 1440}, 3.0},  {{2200, 1200}, 2.5}};
+  const Row rows[] = {
+      {"1920x1080", {1920, 1080}, {}, 2.0},
+      {"1920x1080 framed", {1920, 1080}, framed, 2.0},
+      {"1440x900", {1440, 900}, {}, 1.5},
+      {"3840x2160 clamped to 3", {3840, 2160}, framed, 3.0},
+      {"800x600 below 1", {800, 600}, {}, 1.0},
+      {"nothing", {0, 0}, {}, 1.0},
+      // Rounded to the nearest step these gave a form taller than the room.
+      {"1024x768 down to 1", {1024, 768}, {}, 1.0},
+      {"2560x1440 down to 2.5", {2560, 1440}, {}, 2.5},
+      {"2200x1200 down to 2", {2200, 1200}, {}, 2.0},
+      {"1366x768 framed, 750 + 25 px do not fit", {1366, 768}, framed, 1.25},
+      {"1280x800 less a 40 px panel, framed", {1280, 760}, framed, 1.25},
+      {"exactly 2 with the frame", {1802, 1025}, framed, 2.0},
+      {"one pixel short of 2", {1802, 1024}, framed, 1.75},
+      {"one pixel narrower than 2", {1801, 1025}, framed, 1.75},
+  };
   for (const Row& row : rows)
-    EXPECT_EQ(Style::screenMaximumFor(row.screen), row.maximum) << row.screen.width() << "x" << row.screen.height();
+    EXPECT_EQ(Style::screenMaximumFor(row.room, row.frame), row.maximum) << row.name;
 }
 
 TEST(AutoScale, ResolutionLimitWithinTheScreenMaximum)
@@ -117,6 +135,8 @@ TEST_F(StyleScaleTest, ScaleComboOffersWhatTheScreenAllows)
       {{1440, 900}, {a, "100%", "125%", "150%"}},
       {{3840, 2160}, {a, "100%", "125%", "150%", "175%", "200%", "250%", "300%"}},
       {{800, 600}, {a, "100%"}},
+      // The work area of a laptop screen: 150 % would not fit it framed.
+      {{1366, 768}, {a, "100%", "125%"}},
   };
   for (const Row& row : rows) {
     StyleTest::ScreenSize screen(row.screen);

@@ -258,6 +258,39 @@ private:
     return Start::Running;
   }
 
+  // HALVANE_TEST_PANEL=N keeps a strip of N pixels at the screen's foot out
+  // of the work area, as a desktop's panel does: the manager's own bottom
+  // margin, which it takes out of the work area it announces
+  // (_NET_WORKAREA) as it does for a dock's strut.
+  bool keepPanel(std::string& message) const
+  {
+    const char* panel = std::getenv("HALVANE_TEST_PANEL");
+    const int height = panel ? std::atoi(panel) : 0;
+    if (height <= 0)
+      return true;
+    std::ifstream in("/etc/xdg/openbox/rc.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string rc = text.str();
+    const size_t from = rc.find("<margins>");
+    const size_t to = from == std::string::npos ? from : rc.find("</margins>", from);
+    const size_t bottom = to == std::string::npos ? to : rc.find("<bottom>", from);
+    const size_t end = bottom == std::string::npos || bottom > to ? std::string::npos : rc.find("</bottom>", bottom);
+    if (end == std::string::npos) {
+      message = "no bottom margin in /etc/xdg/openbox/rc.xml for the panel";
+      return false;
+    }
+    rc.replace(bottom + 8, end - bottom - 8, std::to_string(height));
+    std::filesystem::create_directories(m_managerHome + "/openbox");
+    std::ofstream out(m_managerHome + "/openbox/rc.xml");
+    out << rc;
+    if (!out.flush()) {
+      message = "the panel's openbox configuration could not be written";
+      return false;
+    }
+    return true;
+  }
+
   Start startManager(const std::string& windowManager, std::string& message)
   {
     if (windowManager != "openbox") {
@@ -277,6 +310,8 @@ private:
       return Start::Failed;
     }
     m_managerHome = pattern;
+    if (!keepPanel(message))
+      return Start::Failed;
     const char* replaced[] = {"HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME=", "XDG_DATA_HOME=", "DISPLAY=", "XAUTHORITY="};
     std::vector<std::string> env;
     for (const std::string& e : currentEnvironment())

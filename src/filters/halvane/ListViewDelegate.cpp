@@ -43,6 +43,13 @@ QIcon::Mode iconMode(const QStyleOptionViewItem& option)
   return (option.state & QStyle::State_MouseOver) ? QIcon::Active : QIcon::Normal;
 }
 
+// A selected row is filled with the selection: a group row always, any
+// other where the view shows its selection across the row.
+bool selectionFilled(const QStyleOptionViewItem& opt, bool group)
+{
+  return (opt.state & QStyle::State_Selected) && (group || opt.showDecorationSelected);
+}
+
 bool isEditable(const QModelIndex& index)
 {
   return index.flags() & Qt::ItemIsEditable;
@@ -146,8 +153,12 @@ void ListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         opt.decorationSize = QSize(opt.rect.width(), opt.rect.width());
     }
   }
-  // Text is never drawn in the selection colours.
+  // The delegate fills the selection itself; the text goes on it in the
+  // selection's own text colour, which reads on it in either theme.
   textOpt.state &= ~QStyle::State_Selected;
+  if (selectionFilled(opt, group))
+    for (const QPalette::ColorGroup cg : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      textOpt.palette.setColor(cg, QPalette::Text, opt.palette.color(cg, QPalette::HighlightedText));
   if (group) {
     textOpt.font.setBold(true);
     textOpt.font.setWeight(75);
@@ -227,9 +238,11 @@ void ListViewDelegate::paintBackground(QPainter* painter, const QStyleOptionView
     const QPen pen = painter->pen();
     // A disabled list's group row takes the disabled colours, as its text
     // does: on the active shade the dimmed text would not read.
+    // A selected group row is filled as a selected preset row is: the
+    // shade above the window grey did not stand out from its neighbours.
     const QPalette::ColorGroup cg = (opt.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
     painter->fillRect(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() - 1, r.bottom() - 3)),
-                      opt.palette.color(cg, selected ? QPalette::Midlight : QPalette::Window));
+                      opt.palette.color(cg, selected ? QPalette::Highlight : QPalette::Window));
     painter->setPen(opt.palette.color(QPalette::Light));
     painter->drawLine(r.left(), r.bottom(), r.left(), r.top());
     painter->drawLine(r.left(), r.top(), r.right(), r.top());
@@ -239,7 +252,7 @@ void ListViewDelegate::paintBackground(QPainter* painter, const QStyleOptionView
     painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     painter->setPen(pen);
   } else {
-    if (opt.showDecorationSelected && selected) {
+    if (selectionFilled(opt, false)) {
       QPalette::ColorGroup cg = QPalette::Disabled;
       if (opt.state & QStyle::State_Enabled)
         cg = (opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;

@@ -217,8 +217,10 @@ TEST_F(ListDelegate, AGroupRowShowsABoldNameItsCountAFrameAndTheLock)
   // No separator under a group.
   EXPECT_EQ(count(image, kMid, 0, 199), 0);
 
+  // Selected, it is filled as a selected preset row is, so that it stands
+  // out from the rows beside it.
   o.state |= QStyle::State_Selected;
-  EXPECT_EQ(paint(o, group->index()).pixelColor(100, 20), kMidlight);
+  EXPECT_EQ(paint(o, group->index()).pixelColor(100, 20), kHighlight);
 }
 
 TEST_F(ListDelegate, TheElementListShowsTheEyeAndASeparatorButNoLock)

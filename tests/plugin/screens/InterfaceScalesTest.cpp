@@ -94,12 +94,22 @@ TEST_F(InterfaceScales, TabCheckReportsOnlyTabsThatCutTheirText)
   ASSERT_TRUE(waitUntil([&] { return bar->isVisible(); }));
   EXPECT_EQ(clippedTexts(&top).join(QLatin1Char('\n')).toStdString(), std::string());
 
-  // Narrower than the texts: the second tab elides.
+  // Narrower than the texts: the second tab elides, and says its whole
+  // text as its tool tip; the first keeps none.
   bar->resize(bar->tabRect(0).width() + bar->tabRect(1).width() / 2, bar->height());
   settle();
+  EXPECT_EQ(bar->tabToolTip(0), QString());
+  EXPECT_EQ(bar->tabToolTip(1), QStringLiteral("Effect Parameters"));
+  EXPECT_EQ(clippedTexts(&top).join(QLatin1Char('\n')).toStdString(), std::string());
+  // Without the tool tip the cut text is reported.
+  bar->setTabToolTip(1, QString());
   const QStringList cut = clippedTexts(&top);
   EXPECT_EQ(cut.size(), 1) << cut.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(cut.join(QString()).contains(QLatin1String("Effect Parameters")));
+  // Wide again: the tool tip goes.
+  bar->resize(bar->sizeHint());
+  settle();
+  EXPECT_EQ(bar->tabToolTip(1), QString());
 }
 
 TEST_F(InterfaceScales, EveryOfferedScaleShowsPanelsAndTextsWhole)

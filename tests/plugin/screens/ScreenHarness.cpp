@@ -589,7 +589,9 @@ QStringList clippedTexts(QWidget* root)
           extent |= run.rect;
         }
         const QRectF room = QRectF(rect & bar).adjusted(-1, -1, 1, 1);
-        if (drawn.simplified() != text.simplified() || !room.contains(extent))
+        // A tab cut to its bar's width gives its whole text as its tool tip.
+        const bool told = shownText(tabs->tabToolTip(i)) == text;
+        if ((drawn.simplified() != text.simplified() || !room.contains(extent)) && !told)
           out << describe(w, text);
       }
       continue;
@@ -739,12 +741,7 @@ void MainWindowScreens::SetUp()
 {
   if (!s_display)
     GTEST_SKIP() << "needs an X server (xvfb-run)";
-  // Each case starts from a first run: no window, panels or zoom kept by
-  // the case before.
-  Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
-  for (const char* key : {"geometry", "isExpress", "showPresets", "Topbar/LockPanel", "Topbar/isExpanded",
-                          "WorkSpace", "Halvane", "InitZoom"})
-    root.remove(QLatin1String(key));
+  forgetWindow();
   // On a display the platform's alerts are modal boxes: each is noted and
   // closed, so the session goes on.
   alerts = new QTimer(qApp);
@@ -763,6 +760,14 @@ void MainWindowScreens::TearDown()
   alerts = nullptr;
   for (const QString& text : alertTexts)
     std::printf("alert: %s\n", qPrintable(text));
+}
+
+void MainWindowScreens::forgetWindow()
+{
+  Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
+  for (const char* key : {"geometry", "isExpress", "showPresets", "Topbar/LockPanel", "Topbar/isExpanded",
+                          "WorkSpace", "Halvane", "InitZoom"})
+    root.remove(QLatin1String(key));
 }
 
 void MainWindowScreens::setSetting(const char* key, const QVariant& value)

@@ -135,6 +135,9 @@ protected:
   void TearDown() override;
 
   static void setSetting(const char* key, const QVariant& value);
+  // What a window keeps for the next one (its size, panels, zoom): each
+  // case starts from a first run without it.
+  static void forgetWindow();
   // The style and interface scale the next window starts with, as the
   // entry point would read them from settings.
   static void useTheme(const char* style, double scale);

@@ -3,7 +3,8 @@
 // widget in: hovered and focused through real events, pressed, disabled,
 // the current and the hovered row of an open combo box, the selected and
 // the hovered row of a list, each item of each menu (hovered and disabled
-// too), each tab, a tool tip and the hints. Contrast is WCAG's, measured on
+// too), each tab, a tool tip and the hints; a selected row stands 3:1 from
+// the rows beside it. Contrast is WCAG's, measured on
 // the pixels the style draws (the text against what is drawn behind it)
 // and, for rich text, on the colours its fragments are painted with: at
 // least 4.5:1; a disabled text at least 3:1, and so much dimmer than the
@@ -32,6 +33,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -50,6 +52,9 @@ constexpr double kDisabledApart = 1.8;
 // greys stand 1.45:1 apart, which reads as a highlight; a fill the eye
 // cannot tell from the menu is a hover the user cannot see.
 constexpr double kHighlightApart = 1.3;
+// A selected row's ground against the rows beside it: WCAG's 3:1 for what
+// is not text.
+constexpr double kSelectionApart = 3.0;
 
 QString nameOf(const char* state, const QWidget* w, const QString& text)
 {
@@ -135,6 +140,26 @@ std::vector<QPointer<QWidget>> textWidgets(QWidget* root)
     if (hasText(w) && wholeInView(w))
       out.emplace_back(w);
   return out;
+}
+
+// The commonest colour of the view's empty area below its last row, as the
+// screen shows it; invalid when the rows fill the view.
+QColor groundBelowRows(QAbstractItemView* view, const std::vector<RowReading>& rows)
+{
+  QWidget* port = view->viewport();
+  int bottom = -1;
+  for (const RowReading& row : rows)
+    bottom = std::max(bottom, view->visualRect(row.index).bottom());
+  const QImage shot = grabScreen(port);
+  std::map<QRgb, int> counts;
+  for (int y = bottom + 3; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      ++counts[shot.pixel(x, y)];
+  if (counts.empty())
+    return QColor();
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return QColor(most->first);
 }
 
 // Moves the real pointer to a point of the widget and waits until the
@@ -264,6 +289,32 @@ void ThemeContrast::readView(QAbstractItemView* view)
   }
   if (!selectedSeen)
     unreached(QStringLiteral("selected %1 row").arg(name));
+  // A selection the eye finds: its ground stands apart from the rows beside
+  // it as WCAG asks of what is not text.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!selection->isSelected(rows[i].index))
+      continue;
+    QColor ground;
+    for (std::size_t j : {i + 1, i - 1})
+      if (j < rows.size() && !selection->isSelected(rows[j].index) && rows[j].reading.pixels > 0)
+        ground = rows[j].reading.background;
+    // A list of one row: the list's own ground below it.
+    if (!ground.isValid())
+      ground = groundBelowRows(view, rows);
+    if (!ground.isValid()) {
+      unreached(QStringLiteral("a row beside the selected %1 row \"%2\"").arg(name, rows[i].text));
+      continue;
+    }
+    ++read;
+    const double apart = contrastRatio(rows[i].reading.background, ground);
+    std::printf("selection of %s: %s on %s beside %s, %.2f apart\n", qPrintable(name),
+                qPrintable(rows[i].reading.text.name()), qPrintable(rows[i].reading.background.name()),
+                qPrintable(ground.name()), apart);
+    if (apart < kSelectionApart)
+      failures << QStringLiteral("selected %1 row \"%2\": %3 beside %4, %5 apart")
+                      .arg(name, rows[i].text, rows[i].reading.background.name(), ground.name())
+                      .arg(apart, 0, 'f', 2);
+  }
 
   bool hovered = false;
   if (hoverRow >= 0) {

@@ -3,11 +3,13 @@
 // session logs no failed icon look-up, and a screenshot of the dark and of
 // the light theme goes to the test output ("screens"); a first run shows a
 // whole parameter row and every panel's header and leaves the view its
-// share of the window (CTest runs these again on a 1280 x 800 and a
-// 1920 x 1080 screen under a window manager).
+// share of the window in every language (CTest runs these again under a
+// window manager on laptop screens, with and without a panel, and on a
+// 1920 x 1080 one).
 
 #include "ScreenHarness.h"
 
+#include "RPC/RpcSlaveBroker.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "filters/halvane/Halvane.h"
@@ -166,19 +168,35 @@ TEST_F(WindowScreens, TopBarAndToolPaletteShowPicturesAndScreenshotsAreTaken)
   EXPECT_EQ(s_failures.join(QLatin1Char('\n')), QString());
 }
 
-// What a first run's arrangement hides that a user needs: a panel header
-// cut or covered, no whole parameter row of the master panel; "" when none.
+// What a first run's arrangement hides that a user needs: the window or its
+// frame reaching out of the screen's work area (under a panel, below the
+// screen's foot), a panel header cut or covered, no whole parameter row of
+// the master panel; "" when none.
 std::string firstRunFaults(PluginUI& w)
 {
-  const QRect screen = w.windowHandle()->screen()->geometry();
-  // Whole on the screen and not covered or scrolled away.
+  const QRect work = w.windowHandle()->screen()->availableGeometry();
+  QStringList faults;
+  // Where the server shows the window, with the frame the manager put round
+  // it.
+  const QMargins frame = w.windowHandle()->frameMargins();
+  const QRect framed = QRect(ScreenHarness::mappedOrigin(&w), w.size()).marginsAdded(frame);
+  if (!work.contains(framed))
+    faults << QStringLiteral("the framed window %1,%2 %3x%4 reaches out of the work area %5,%6 %7x%8")
+                  .arg(framed.x())
+                  .arg(framed.y())
+                  .arg(framed.width())
+                  .arg(framed.height())
+                  .arg(work.x())
+                  .arg(work.y())
+                  .arg(work.width())
+                  .arg(work.height());
+  // Whole in the work area and not covered or scrolled away.
   const auto seenWhole = [&](const QWidget* widget, const QRect& rect) {
     const QRect global(ScreenHarness::mappedOrigin(widget) + rect.topLeft(), rect.size());
-    return screen.contains(global) && (ScreenHarness::seenRegion(widget) & rect) == QRegion(rect);
+    return work.contains(global) && (ScreenHarness::seenRegion(widget) & rect) == QRegion(rect);
   };
 
   QWidget* parameters = nullptr;
-  QStringList faults;
   for (Orbel::GUI::DockPanel* panel : w.allPanels()) {
     if (!panel || !panel->widget() || !panel->group() || !panel->group()->isVisible())
       continue;
@@ -247,49 +265,120 @@ TEST_F(WindowScreens, FirstRunShowsAWholeParameterRowAndEveryPanelHeader)
   EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
 }
 
-// The image is what the window is for: at a first start the panel columns
-// leave the view at least 45 % of the window's width (on a screen too
-// narrow for that beside the columns' widths, the window takes the screen's
-// width), with every header and a whole parameter row still shown, whether
-// the Navigator is open or folded.
-TEST_F(WindowScreens, FirstRunLeavesTheViewItsShareOfTheWindow)
+// A host that is slow to answer: while the window's exchange waits past the
+// broker's threshold, the wait cursor is over the window; then it goes, and
+// a closed window leaves the broker nothing to call.
+TEST_F(WindowScreens, ALongHostWaitShowsTheWaitCursorUntilItEnds)
 {
-  startAsFirstRun();
+  {
+    PluginUI w(nullptr, &result);
+    openWindow(w);
+    void (*hook)(bool) = long_wait_hook();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    hook(true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    hook(false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(long_wait_hook(), nullptr);
+}
+
+// A user who unfolds the Navigator or the Effects panel where the column
+// cannot hold both beside the effect's parameters finds the other one
+// folded, and the parameters keep a whole row and every header.
+TEST_F(WindowScreens, UnfoldingOneEndPanelFoldsTheOther)
+{
+  // At 100 % in a window of the form's height the column holds the
+  // parameters beside one of the two, not both.
+  useTheme("ModernGray", 1.0);
   PluginUI w(nullptr, &result);
   openWindow(w);
-  const QRect screen = w.windowHandle()->screen()->geometry();
+  w.resize(w.width(), 500);
+  waitForSteadyLayout(w);
   Orbel::GUI::DockPanel* navigator = w.navigatorPanel();
-  ASSERT_TRUE(navigator && navigator->group());
-  const QString output = HalvaneTest::outputDir(QStringLiteral("screens"));
-  for (const bool folded : {false, true}) {
-    SCOPED_TRACE(folded ? "Navigator folded" : "Navigator open");
-    navigator->group()->setMinimized(folded);
+  Orbel::GUI::DockPanel* effects = nullptr;
+  for (Orbel::GUI::DockPanel* panel : w.allPanels())
+    if (panel && panel->idString() == "Effects")
+      effects = panel;
+  ASSERT_TRUE(navigator && navigator->group() && effects && effects->group());
+  ASSERT_EQ(navigator->group()->parentWidget(), effects->group()->parentWidget()) << "not in one column";
+  // Both folded, then each unfolded in turn by its own button.
+  navigator->group()->setMinimized(true);
+  effects->group()->setMinimized(true);
+  waitForSteadyLayout(w);
+  struct Step
+  {
+    Orbel::GUI::DockPanel* unfolded;
+    Orbel::GUI::DockPanel* other;
+  } steps[] = {{navigator, effects}, {effects, navigator}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.unfolded->idString().constData());
+    QToolButton* button = step.unfolded->group()->groupLayout()->expanderButton();
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(ScreenHarness::clickOnScreen(button));
+    ASSERT_TRUE(ScreenHarness::waitUntil([&] { return step.unfolded->group()->groupLayout()->isExpanded(); }));
     waitForSteadyLayout(w);
-    // What the screen shows of the view (the central area's last row lies
-    // under the bottom of the columns).
-    const int view = ScreenHarness::seenRegion(w.mainView).boundingRect().width();
-    std::printf("%dx%d screen, Navigator %s: window %dx%d, view %d px (%.0f %%)\n", screen.width(), screen.height(),
-                folded ? "folded" : "open", w.width(), w.height(), view, 100.0 * view / w.width());
-    EXPECT_EQ(view, w.mainView->width()) << "the view is partly covered";
-    // Where the columns at their panels' widths take more than 55 % of the
-    // widest window the screen holds, the window takes that width.
-    const QRect available = w.windowHandle()->screen()->availableGeometry();
-    const int frame = w.frameGeometry().width() - w.width();
-    const int widest = available.width() - frame;
-    if ((w.width() - view) * 100 > 55 * widest)
-      EXPECT_GE(w.width() + frame, available.width() - 16) << "the window could give the view more";
-    else
-      EXPECT_GE(view * 100, 45 * w.width()) << "view " << view << " px of a window " << w.width() << " px wide on a "
-                                            << screen.width() << "x" << screen.height() << " screen";
-    EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
-    const QString shot = QStringLiteral("%1/first-run-%2x%3-navigator-%4.png")
-                             .arg(output)
-                             .arg(screen.width())
-                             .arg(screen.height())
-                             .arg(folded ? QStringLiteral("folded") : QStringLiteral("open"));
-    EXPECT_TRUE(w.screen()->grabWindow(w.winId()).save(shot));
-    std::printf("screenshot: %s\n", qPrintable(shot));
+    EXPECT_FALSE(step.other->group()->groupLayout()->isExpanded()) << "the other one stays open";
+    EXPECT_EQ(firstRunFaults(w), std::string());
   }
+}
+
+// The image is what the window is for: at a first start, in every
+// language, the panel columns leave the view at least 40 % of the window's
+// width, and 45 % where the work area leaves the window room to grow, with
+// the window inside the work area and every header and a whole parameter
+// row still shown, whether the Navigator is open or folded.
+TEST_F(WindowScreens, FirstRunLeavesTheViewItsShareOfTheWindow)
+{
+  const QString output = HalvaneTest::outputDir(QStringLiteral("screens"));
+  for (const std::string& language : ScreenHarness::everyLanguage()) {
+    SCOPED_TRACE(language);
+    const QString code = QString::fromStdString(language);
+    forgetWindow();
+    startAsFirstRun();
+    Orbel::OrbelApplication::instance()->switchLanguage(code);
+    ASSERT_TRUE(ScreenHarness::waitUntil(
+        [&] { return Orbel::OrbelApplication::instance()->currentLanguage() == code; }));
+    PluginUI w(nullptr, &result);
+    openWindow(w);
+    const QRect screen = w.windowHandle()->screen()->geometry();
+    const QRect available = w.windowHandle()->screen()->availableGeometry();
+    Orbel::GUI::DockPanel* navigator = w.navigatorPanel();
+    ASSERT_TRUE(navigator && navigator->group());
+    for (const bool folded : {false, true}) {
+      SCOPED_TRACE(folded ? "Navigator folded" : "Navigator open");
+      navigator->group()->setMinimized(folded);
+      waitForSteadyLayout(w);
+      // What the screen shows of the view (the central area's last row lies
+      // under the bottom of the columns).
+      const int view = ScreenHarness::seenRegion(w.mainView).boundingRect().width();
+      std::printf("%dx%d screen, work area %dx%d, %s, Navigator %s: window %dx%d, view %d px (%.0f %%)\n",
+                  screen.width(), screen.height(), available.width(), available.height(), language.c_str(),
+                  folded ? "folded" : "open", w.width(), w.height(), view, 100.0 * view / w.width());
+      EXPECT_EQ(view, w.mainView->width()) << "the view is partly covered";
+      EXPECT_GE(view * 100, 40 * w.width()) << "view " << view << " px of a window " << w.width() << " px wide";
+      const int frame = w.frameGeometry().width() - w.width();
+      if (w.width() + frame < available.width() - 16) {
+        EXPECT_GE(view * 100, 45 * w.width()) << "view " << view << " px of a window " << w.width()
+                                              << " px wide that could have grown";
+      }
+      EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
+      if (language != "en")
+        continue;
+      const QString shot = QStringLiteral("%1/first-run-%2x%3-%4x%5-navigator-%6.png")
+                               .arg(output)
+                               .arg(screen.width())
+                               .arg(screen.height())
+                               .arg(available.width())
+                               .arg(available.height())
+                               .arg(folded ? QStringLiteral("folded") : QStringLiteral("open"));
+      EXPECT_TRUE(w.screen()->grabWindow(w.winId()).save(shot));
+      std::printf("screenshot: %s\n", qPrintable(shot));
+    }
+  }
+  Orbel::OrbelApplication::instance()->switchLanguage(QStringLiteral("en"));
 }
 
 } // namespace file_WindowScreensTest
