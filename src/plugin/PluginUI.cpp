@@ -494,6 +494,10 @@ bool PluginUI::event(QEvent* e)
 // panel instead of a status bar.
 bool PluginUI::eventFilter(QObject* watched, QEvent* e)
 {
+  // The parameters panel's height follows its width (and its texts).
+  if ((e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest) && m_parametersPanel &&
+      watched == m_parametersPanel->widget())
+    fitParametersHeight();
   // The first paint of the view with a result on it: the next change's
   // commit then finds its tile memory touched already. After the paint, so
   // that the warming never delays the first view.

@@ -99,6 +99,9 @@ public:
   void growForTheView();
   // Runs the layout passes posted so far.
   void layOutNow();
+  // The parameters panel's fixed height at its current width: a row that
+  // stacks its buttons in a narrow column needs the extra line.
+  void fitParametersHeight();
   // Connects the Navigator's and the Effects panel's fold buttons to
   // onEndPanelUnfolded.
   void watchEndPanels();

@@ -66,6 +66,7 @@ void PluginUI::initSetFilter()
     main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     main->setFixedHeight(main->sizeHint().height());
     m_parametersPanel->setWidget(main);
+    fitParametersHeight();
   }
   qWarning("iSF.2");
   std::vector<QWidget*> widgets;
@@ -145,6 +146,21 @@ void PluginUI::setFilterPanels(const std::vector<QWidget*>& widgets, const std::
     if (panel->idString() == "Effects")
       panel->setPinned(true);
   }
+}
+
+void PluginUI::fitParametersHeight()
+{
+  QWidget* main = m_parametersPanel ? m_parametersPanel->widget() : nullptr;
+  if (!main)
+    return;
+  int height = main->sizeHint().height();
+  if (main->hasHeightForWidth())
+    height = std::max(height, main->heightForWidth(main->width()));
+  if (height == main->minimumHeight() && height == main->maximumHeight())
+    return;
+  main->setFixedHeight(height);
+  // The group asks for the panel's saved size: it must hold the new line.
+  m_parametersPanel->setSavedSize(QSize(m_parametersPanel->savedSize().width(), height));
 }
 
 void PluginUI::resetPanelsSizeHint()

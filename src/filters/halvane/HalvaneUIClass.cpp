@@ -1,5 +1,6 @@
 #include "filters/halvane/HalvaneUIClass.h"
 
+#include "gui/ButtonRowLayout.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"
@@ -275,14 +276,14 @@ void HalvaneUIClass::setupUi(QWidget* holder)
   line->setFrameShadow(QFrame::Sunken);
   frameBaseUILayout->addWidget(line);
   toolsDefaultsFrame_2 = make<QFrame>(frameBaseUI, "toolsDefaultsFrame_2");
-  toolsDefaultsFrame_2Layout = makeLayout<QHBoxLayout>(toolsDefaultsFrame_2, "toolsDefaultsFrame_2Layout", 0, 0, 4, 0, 4);
+  // The two buttons stack where a language makes them wider than the
+  // column their panel's controls need.
+  toolsDefaultsFrame_2Layout =
+      makeLayout<Orbel::GUI::ButtonRowLayout>(toolsDefaultsFrame_2, "toolsDefaultsFrame_2Layout", 0, 0, 4, 0, 4);
   rootReset_1 = make<QPushButton>(toolsDefaultsFrame_2, "rootReset_1");
   rootReset_2 = make<QPushButton>(toolsDefaultsFrame_2, "rootReset_2");
-  toolsDefaultsFrame_2Layout->addItem(expandingSpacer());
   toolsDefaultsFrame_2Layout->addWidget(rootReset_1);
-  toolsDefaultsFrame_2Layout->addItem(expandingSpacer());
   toolsDefaultsFrame_2Layout->addWidget(rootReset_2);
-  toolsDefaultsFrame_2Layout->addItem(expandingSpacer());
   frameBaseUILayout->addWidget(toolsDefaultsFrame_2);
 
   // Panel "Effects".

@@ -29,6 +29,9 @@ class QWidget;
 class OrbelParam;
 class PowerParam;
 class colorButton;
+namespace Orbel::GUI {
+class ButtonRowLayout;
+}
 
 namespace Ui {
 
@@ -118,7 +121,7 @@ public:
   colorButton* globGlowColor;
   QFrame* line;
   QFrame* toolsDefaultsFrame_2;
-  QHBoxLayout* toolsDefaultsFrame_2Layout;
+  Orbel::GUI::ButtonRowLayout* toolsDefaultsFrame_2Layout;
   QPushButton* rootReset_1;
   QPushButton* rootReset_2;
 

@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
@@ -229,6 +230,38 @@ std::string firstRunFaults(PluginUI& w)
   return faults.join(QLatin1String("; ")).toStdString();
 }
 
+// The master panel's two reset buttons: each whole (its text's width) inside
+// its row, the row inside the panel, the two apart, side by side or one
+// above the other as the column's width gives them. Empty when all holds.
+std::string resetButtonFaults(PluginUI& w, bool* stacked)
+{
+  const QWidget* row = w.findChild<QWidget*>(QStringLiteral("toolsDefaultsFrame_2"));
+  const QWidget* first = w.findChild<QPushButton*>(QStringLiteral("rootReset_1"));
+  const QWidget* second = w.findChild<QPushButton*>(QStringLiteral("rootReset_2"));
+  if (!row || !first || !second || !row->parentWidget())
+    return "no reset buttons";
+  QStringList faults;
+  for (const QWidget* button : {first, second}) {
+    if (!row->rect().contains(button->geometry()))
+      faults << QStringLiteral("%1 reaches out of its row").arg(button->objectName());
+    if (button->width() < button->sizeHint().width())
+      faults << QStringLiteral("%1 %2 px of %3").arg(button->objectName()).arg(button->width()).arg(button->sizeHint().width());
+  }
+  const QWidget* panel = row->parentWidget();
+  if (!panel->rect().contains(row->geometry()))
+    faults << QStringLiteral("the row reaches out of its panel");
+  // A panel lower than its rows need at its width squeezes the rows above.
+  if (panel->hasHeightForWidth() && panel->height() < panel->heightForWidth(panel->width()))
+    faults << QStringLiteral("the panel %1 px high of %2").arg(panel->height()).arg(panel->heightForWidth(panel->width()));
+  if (const QWidget* line = panel->findChild<QWidget*>(QStringLiteral("line"), Qt::FindDirectChildrenOnly); line &&
+      row->y() <= line->geometry().bottom())
+    faults << QStringLiteral("the row over the line above it");
+  if (first->geometry().intersects(second->geometry()))
+    faults << QStringLiteral("the buttons overlap");
+  *stacked = second->y() >= first->geometry().bottom();
+  return faults.join(QLatin1String("; ")).toStdString();
+}
+
 // A first run: no style or scale chosen, the window at its own first size.
 void startAsFirstRun()
 {
@@ -365,6 +398,9 @@ TEST_F(WindowScreens, FirstRunLeavesTheViewItsShareOfTheWindow)
                                               << " px wide that could have grown";
       }
       EXPECT_EQ(firstRunFaults(w), std::string()) << "on a " << screen.width() << "x" << screen.height() << " screen";
+      bool stacked = false;
+      EXPECT_EQ(resetButtonFaults(w, &stacked), std::string());
+      std::printf("reset buttons %s\n", stacked ? "one above the other" : "side by side");
       if (language != "en")
         continue;
       const QString shot = QStringLiteral("%1/first-run-%2x%3-%4x%5-navigator-%6.png")
