@@ -814,10 +814,8 @@ void DataChannel::TileReadWrite::detach()
   // publishes first is the tile both end up writing.
   Tile* copy = nullptr; // not yet published: no reference, no pin
   TileRef source;
-  for (;;) {
-    TileRef* const held = lockSlot();
-    if (!held)
-      break;
+  SlotLock lock(ch);
+  while (TileRef* const held = slotOf(lock)) {
     TileRef& slot = *held;
     if (copy && slot.get() == source.get()) {
       slot = TileRef(copy);
@@ -828,7 +826,7 @@ void DataChannel::TileReadWrite::detach()
     } else {
       TileRef previous(std::move(source));
       source = slot;
-      ch.unlockSlots();
+      lock.unlock();
       previous.reset();
       if (!copy)
         copy = new Tile(ch.elementSize_);
@@ -838,12 +836,16 @@ void DataChannel::TileReadWrite::detach()
       source->lock(1);
       std::memcpy(copy->data(), source->data(), bytes);
       source->unlock(1);
+      lock.relock();
       continue;
     }
-    take(slot);
+    take(std::move(lock), slot);
     break;
   }
-  // Dropped outside the lock: the last holder frees the tile here.
+  // Dropped outside the lock (still held only where the slot was gone): the
+  // last holder frees the tile here.
+  if (lock.ownsLock())
+    lock.unlock();
   source.reset();
   if (copy)
     TileRef(copy).reset();
@@ -865,10 +867,8 @@ void DataChannel::TileReadWrite::overwrite()
   Tile* fresh = freshBefore_ ? new Tile(ch.elementSize_) : nullptr;
   freshBefore_ = false;
   TileRef old;
-  for (;;) {
-    TileRef* const held = lockSlot();
-    if (!held)
-      break;
+  SlotLock lock(ch);
+  while (TileRef* const held = slotOf(lock)) {
     TileRef& slot = *held;
     if (slot->references() == 1) {
       slot->lock(1);
@@ -879,37 +879,41 @@ void DataChannel::TileReadWrite::overwrite()
       fresh = nullptr;
       freshBefore_ = true;
     } else {
-      ch.unlockSlots();
+      lock.unlock();
       fresh = new Tile(ch.elementSize_);
+      lock.relock();
       continue;
     }
-    take(slot);
+    take(std::move(lock), slot);
     break;
   }
-  // Outside the lock: the last holder of the old tile frees it here.
+  // Outside the lock (still held only where the slot was gone): the last
+  // holder of the old tile frees it here.
+  if (lock.ownsLock())
+    lock.unlock();
   old.reset();
   if (fresh)
     TileRef(fresh).reset();
 }
 
-DataChannel::TileRef* DataChannel::TileReadWrite::lockSlot()
+DataChannel::TileRef* DataChannel::TileReadWrite::slotOf(const SlotLock& lock)
 {
+  Q_ASSERT(lock.ownsLock() && &lock.channel() == channel_);
+  Q_UNUSED(lock);
   DataChannel& ch = *channel_;
-  ch.lockSlots();
   if (unsigned(tNum_) < unsigned(ch.slots_.size()))
     return &ch.slots_[std::size_t(tNum_)];
   // Resized while a new tile was made: the tile is gone with the slot.
-  ch.unlockSlots();
   tNum_ = -1;
   return nullptr;
 }
 
-void DataChannel::TileReadWrite::take(TileRef& slot)
+void DataChannel::TileReadWrite::take(SlotLock lock, TileRef& slot)
 {
   slot->setState(StateData);
   tile_ = slot.get();
   data_ = tile_->data();
-  channel_->unlockSlots();
+  lock.unlock();
   // The finish reads the block's last 64 bytes, which a writer reaches last
   // (or streams past the cache): asked for now, they are there then.
   __builtin_prefetch(data_ + std::size_t(TileElements) * std::size_t(channel_->elementSize_) - 64);

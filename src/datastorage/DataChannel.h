@@ -41,6 +41,7 @@ public:
   class TileReadOnly;
   class TileReadWrite;
   class TileBlockRead;
+  class SlotLock;
 
   // Tile states.
   enum : int
@@ -197,6 +198,7 @@ private:
   friend class TileReadOnly;
   friend class TileReadWrite;
   friend class TileBlockRead;
+  friend class SlotLock;
   // One pair's part of copyChannelsFrom (DataChannelRect.cpp).
   class RectCopy;
 
@@ -362,6 +364,48 @@ private:
   Tile* tile_ = nullptr;
 };
 
+// A channel's slot lock as one owner's, as std::unique_lock holds a mutex:
+// taken on construction, let go by the destructor when still held, and
+// passed on by moving, so that the type says who lets go. unlock() and
+// relock() bracket work done outside the lock (a tile copied meanwhile).
+class DataChannel::SlotLock
+{
+public:
+  explicit SlotLock(const DataChannel& channel) : channel_(&channel)
+  {
+    channel.lockSlots();
+    held_ = true;
+  }
+  SlotLock(SlotLock&& other) noexcept : channel_(other.channel_), held_(other.held_) { other.held_ = false; }
+  SlotLock(const SlotLock&) = delete;
+  SlotLock& operator=(const SlotLock&) = delete;
+  SlotLock& operator=(SlotLock&&) = delete;
+  ~SlotLock()
+  {
+    if (held_)
+      channel_->unlockSlots();
+  }
+
+  void unlock()
+  {
+    Q_ASSERT(held_);
+    held_ = false;
+    channel_->unlockSlots();
+  }
+  void relock()
+  {
+    Q_ASSERT(!held_);
+    channel_->lockSlots();
+    held_ = true;
+  }
+  bool ownsLock() const { return held_; }
+  const DataChannel& channel() const { return *channel_; }
+
+private:
+  const DataChannel* channel_;
+  bool held_ = false;
+};
+
 inline void DataChannel::prefetchRecord(std::size_t n) const
 {
   if (n < slots_.size())
@@ -482,12 +526,13 @@ private:
   void detach();
   // detach for a tile the writer fills whole.
   void overwrite();
-  // Takes the slot lock and returns the cursor's slot; null, with the lock
-  // let go and the cursor on no tile, where the channel has no such slot.
-  TileRef* lockSlot();
+  // The cursor's slot under the held lock; null, with the cursor on no
+  // tile, where the channel has no such slot (resized while a new tile was
+  // made outside the lock).
+  TileRef* slotOf(const SlotLock& lock);
   // The slot's tile (pinned for writing) as the cursor's, marked as data;
-  // lets go of the slot lock.
-  void take(TileRef& slot);
+  // the lock ends with the call.
+  void take(SlotLock lock, TileRef& slot);
 
   DataChannel* channel_ = nullptr;
   int tNum_ = -1;
