@@ -7,7 +7,10 @@
 // shared tile. Elements are reached only through the tile cursors. One spin
 // byte per channel guards the slots for the few instructions that read or
 // replace one; element data is never locked, and pins keep a tile alive for
-// an open cursor after its slot was given another tile.
+// an open cursor after its slot was given another tile. A walk holds a
+// channel once for a run of tiles instead: while one is open, a tile the
+// channel's slots give up is retired, not dropped, until the last walk on
+// the channel closes, so its cursors read and write without a pin each.
 
 #include "datastorage/ElementType.h"
 #include "worker/RectList.h"
@@ -42,6 +45,7 @@ public:
   class TileReadWrite;
   class TileBlockRead;
   class SlotLock;
+  class TileWalk;
 
   // Tile states.
   enum : int
@@ -199,6 +203,14 @@ private:
   friend class TileReadWrite;
   friend class TileBlockRead;
   friend class SlotLock;
+  friend class TileWalk;
+  // A write cursor's uniform test, owed while writing walks are open.
+  struct Owed
+  {
+    Tile* tile;
+    int tileNumber;
+    int mode;
+  };
   // One pair's part of copyChannelsFrom (DataChannelRect.cpp).
   class RectCopy;
 
@@ -218,6 +230,36 @@ private:
   void copySlotsFrom(const DataChannel& other);
   // Whether slot n exists and holds the tile (the slot lock is held).
   bool holdsTile(int n, const Tile* tile) const;
+  // The one way a slot gives up its tile (the slot lock is held): slot n
+  // takes the reference handed over, and the reference to the tile it held
+  // comes back for the caller to drop after the lock; while a walk is open
+  // on the channel the old tile is retired instead (kept until the last
+  // walk closes) and nothing comes back.
+  TileRef replaceSlot(std::size_t n, TileRef&& tile) const;
+  // The same for a reference leaving the channel some other way (an old
+  // slot vector, a tile exchanged into another channel): retired with a
+  // reference of its own while walks are open.
+  TileRef retire(TileRef&& old) const;
+  // Retires a tile that stays reachable elsewhere (a reference is added).
+  void retireShared(Tile* tile) const;
+  // The last writer's uniform test of tile t in slot n (quick or full test
+  // by mode, the valid area of an edge tile); a constant tile is pooled
+  // where the slot still holds it. pinned: the caller's write pin, dropped
+  // here.
+  void settleWritten(int n, Tile* t, int mode, bool pinned);
+  // The test alone: true when the tile (an edge tile's valid area) proved
+  // constant; edge tells which.
+  bool writtenConstant(int n, Tile* t, int mode, bool& edge) const;
+  // Slot n, holding t, receives the pool's tile of t's value (or t becomes
+  // it); the old reference comes back as from replaceSlot (lock held).
+  TileRef pooled(int n, Tile* t, bool edge);
+  // An owed test, run by the last writing walk to close (lock held).
+  void settleOwed(const Owed& o);
+  // A plain writer's or walk's test, left to the last writing walk to
+  // close (false when none is open any more: the caller tests itself).
+  bool owe(int n, Tile* t, int mode, bool pinned);
+  // Slot n's tile with a pending test resolved (rule R), under the lock.
+  Tile* resolvedTile(int n) const;
   // Asks for the record of slot n's tile, when there is one, ahead of a
   // change of its counts: a locked change waits for its miss, and a
   // channel's records need not lie in slot order (the slot lock is held).
@@ -231,6 +273,14 @@ private:
   int tilesPerColumn_ = 0;
   mutable std::vector<TileRef> slots_;
   mutable std::atomic<unsigned char> lock_{0};
+  // Open walks, and those among them that write, under the slot lock; the
+  // writing count is read without it by a finishing cursor.
+  mutable int walks_ = 0;
+  mutable std::atomic<int> writingWalks_{0};
+  // Tiles the slots gave up while walks were open, each with a reference,
+  // and the uniform tests owed to the last writing walk (slot lock).
+  mutable std::vector<Tile*> retired_;
+  mutable std::vector<Owed> owed_;
 };
 
 // A tile: 4096 elements with three counts (references, read pins, write
@@ -263,10 +313,11 @@ public:
   void dropReferences(int count);
   // Mode 1 pins for writing, any other mode for reading.
   void lock(int mode);
-  // A tile nobody else can reach yet: one reference and one write pin, set
-  // by a plain store instead of two locked changes. The slot lock under
-  // which it is then published orders the store before any other reader.
-  void holdUnpublished();
+  // A tile nobody else can reach yet: one reference and, when pinned, one
+  // write pin, set by a plain store instead of locked changes. The slot
+  // lock under which it is then published orders the store before any
+  // other reader.
+  void holdUnpublished(bool pinned);
   // Drops the pin; frees the tile when it was the last hold.
   void unlock(int mode);
 
@@ -310,17 +361,19 @@ private:
 };
 
 // A counted reference to a tile (a channel slot, a pool entry, a temporary).
+// The pointer is atomic: a walk reads a channel's slots without the slot
+// lock, under which they are replaced (publishing a tile made before).
 class DataChannel::TileRef
 {
 public:
   TileRef() = default;
   explicit TileRef(Tile* tile) : tile_(tile)
   {
-    if (tile_)
-      tile_->addReference();
+    if (tile)
+      tile->addReference();
   }
-  TileRef(const TileRef& o) : TileRef(o.tile_) {}
-  TileRef(TileRef&& o) noexcept : tile_(o.tile_) { o.tile_ = nullptr; }
+  TileRef(const TileRef& o) : TileRef(o.get()) {}
+  TileRef(TileRef&& o) noexcept : tile_(o.release()) {}
   ~TileRef() { reset(); }
   TileRef& operator=(const TileRef& o)
   {
@@ -335,16 +388,20 @@ public:
   // Drops the reference and becomes null.
   void reset()
   {
-    Tile* t = tile_;
-    tile_ = nullptr;
-    if (t)
+    if (Tile* t = release())
       t->dropReference();
   }
-  void swap(TileRef& o) noexcept { std::swap(tile_, o.tile_); }
+  // Not atomic as a whole: the slot lock orders exchanges of slots.
+  void swap(TileRef& o) noexcept
+  {
+    Tile* t = get();
+    tile_.store(o.get(), std::memory_order_release);
+    o.tile_.store(t, std::memory_order_release);
+  }
 
-  Tile* get() const { return tile_; }
-  Tile* operator->() const { return tile_; }
-  explicit operator bool() const { return tile_ != nullptr; }
+  Tile* get() const { return tile_.load(std::memory_order_acquire); }
+  Tile* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
 
 private:
   friend class DataChannel;
@@ -356,12 +413,20 @@ private:
   // Lets go of the tile without dropping its reference; returns it.
   Tile* release()
   {
-    Tile* t = tile_;
-    tile_ = nullptr;
+    Tile* t = get();
+    tile_.store(nullptr, std::memory_order_relaxed);
+    return t;
+  }
+  // Points at the tile of the reference handed over; returns the tile held
+  // before, whose reference the caller now owns.
+  Tile* exchange(TileRef&& o)
+  {
+    Tile* t = get();
+    tile_.store(o.release(), std::memory_order_release);
     return t;
   }
 
-  Tile* tile_ = nullptr;
+  std::atomic<Tile*> tile_{nullptr};
 };
 
 // A channel's slot lock as one owner's, as std::unique_lock holds a mutex:
@@ -411,6 +476,52 @@ inline void DataChannel::prefetchRecord(std::size_t n) const
   if (n < slots_.size())
     __builtin_prefetch(slots_[n].get());
 }
+
+// A walk's hold on a channel for a run of tiles (a tile row, say): opening
+// and closing each take the slot lock once; in between, the walk reads
+// slots without it and without pinning their tiles, which stay alive until
+// it closes (a tile its slot gave up meanwhile is retired). A writing walk
+// also makes write cursors that take no pin (TileReadWrite(walk, ...)); a
+// tile such a cursor wrote is tested at its finish when nobody else writes
+// it, or else by the last writing walk to close. The channel must outlive
+// the walk; a walk is used by one thread.
+class DataChannel::TileWalk
+{
+public:
+  TileWalk() = default;
+  TileWalk(const TileWalk&) = delete;
+  TileWalk& operator=(const TileWalk&) = delete;
+  ~TileWalk() { close(); }
+
+  // Holds the channel for reading (closing what was held before).
+  void open(const DataChannel* channel);
+  // Holds it for reading and for write cursors made on the walk.
+  void openWriting(DataChannel* channel);
+  void close();
+
+  bool isOpen() const { return channel_ != nullptr; }
+  const DataChannel* channel() const { return channel_; }
+  DataChannel* writable() const { return writable_; }
+
+  // Slot n's tile (n below the tile count), in state 0 or 1: a pending
+  // test is resolved first, as a read cursor's opening resolves it.
+  Tile* tile(int n) const
+  {
+    Q_ASSERT(unsigned(n) < unsigned(channel_->slots_.size()));
+    Tile* t = channel_->slots_[std::size_t(n)].get();
+    return t->storedState() == StatePending ? channel_->resolvedTile(n) : t;
+  }
+  // Asks for the records of the tiles in columns tileX.. and rows tileY..
+  // (across x down, cut to the channel) ahead of the walk reaching them,
+  // without waiting (DataChannel::prefetchTiles without the lock).
+  void prefetch(int tileX, int tileY, int across, int down) const;
+
+private:
+  void hold(const DataChannel* channel, bool writing);
+
+  const DataChannel* channel_ = nullptr;
+  DataChannel* writable_ = nullptr;
+};
 
 // Read cursor: pins one tile of a channel for reading. The channel must
 // outlive the cursor. data() is null when the cursor holds no tile.
@@ -500,6 +611,9 @@ class DataChannel::TileReadWrite
 public:
   explicit TileReadWrite(DataChannel* channel, int tileNumber = -1, int mode = QuickTest,
                          Access access = Access::Update);
+  // A cursor of a writing walk (open): the walk keeps its tiles alive, so
+  // it takes no pin. A copy of it is a plain cursor.
+  TileReadWrite(const TileWalk& walk, int tileNumber, int mode = QuickTest, Access access = Access::Update);
   TileReadWrite(const TileReadWrite& other);
   TileReadWrite& operator=(const TileReadWrite& other);
   ~TileReadWrite();
@@ -533,6 +647,8 @@ private:
   // The slot's tile (pinned for writing) as the cursor's, marked as data;
   // the lock ends with the call.
   void take(SlotLock lock, TileRef& slot);
+  // t as the cursor's tile.
+  void hold(Tile* t);
 
   DataChannel* channel_ = nullptr;
   int tNum_ = -1;
@@ -542,6 +658,8 @@ private:
   Access access_ = Access::Update;
   // Whether the last overwrite replaced a shared tile by a new one.
   bool freshBefore_ = false;
+  // Made on a writing walk: no pins.
+  bool walked_ = false;
 };
 
 // Reads the rectangle (which lies inside the channel) into the buffer:
