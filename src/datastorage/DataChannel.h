@@ -491,6 +491,21 @@ public:
   TileWalk() = default;
   TileWalk(const TileWalk&) = delete;
   TileWalk& operator=(const TileWalk&) = delete;
+  // The hold moves with the walk.
+  TileWalk(TileWalk&& other) noexcept : channel_(other.channel_), writable_(other.writable_)
+  {
+    other.channel_ = nullptr;
+    other.writable_ = nullptr;
+  }
+  TileWalk& operator=(TileWalk&& other) noexcept
+  {
+    if (&other != this) {
+      close();
+      std::swap(channel_, other.channel_);
+      std::swap(writable_, other.writable_);
+    }
+    return *this;
+  }
   ~TileWalk() { close(); }
 
   // Holds the channel for reading (closing what was held before).
