@@ -575,6 +575,8 @@ public:
   // destination tile is written in one pass, its rows front to back.
   void copyTile(int tx)
   {
+    // The record a tile's opening reads, asked for a few tiles ahead.
+    destinationWalk_.prefetch(tx + kRecordsAhead, ty_, 1, 1);
     if (joinRow_ && tx >= wholeFrom_ && tx < wholeTo_) {
       joiner_->copyTile(tx, [&](int t) { copyPiece(t, tileRect(t, ty_).intersected(dst_)); });
       return;
@@ -653,6 +655,8 @@ private:
     for (int c = c0; c <= c1; ++c)
       row[std::size_t(c - c0)] = sourceWalk_.tile(source_.tileNumber(c, sy));
   }
+
+  static constexpr int kRecordsAhead = 4;
 
   DataChannel& destination_;
   const DataChannel& source_;
