@@ -381,7 +381,7 @@ void DataChannel::releaseTiles()
   lockSlots();
   held.swap(slots_);
   // A walk still open reads the tiles until it closes.
-  if (walks_ > 0)
+  if (!openWalks_.empty())
     for (TileRef& t : held)
       retireShared(t.get());
   unlockSlots();
@@ -460,18 +460,18 @@ DataChannel::TileRef DataChannel::replaceSlot(std::size_t n, TileRef&& tile) con
 
 DataChannel::TileRef DataChannel::retire(TileRef&& old) const
 {
-  if (walks_ == 0 || !old)
+  if (openWalks_.empty() || !old)
     return std::move(old);
-  retired_.push_back(old.release());
+  retired_.push_back({old.release(), walkCount_});
   return TileRef();
 }
 
 void DataChannel::retireShared(Tile* tile) const
 {
-  if (walks_ == 0 || !tile)
+  if (openWalks_.empty() || !tile)
     return;
   tile->addReference();
-  retired_.push_back(tile);
+  retired_.push_back({tile, walkCount_});
 }
 
 bool DataChannel::holdsTile(int n, const Tile* tile) const
@@ -491,7 +491,7 @@ void DataChannel::swap(DataChannel& other)
   std::swap(tilesPerColumn_, other.tilesPerColumn_);
   // Tiles leaving a channel with open walks stay for those walks.
   for (const DataChannel* c : {static_cast<const DataChannel*>(this), static_cast<const DataChannel*>(&other)})
-    if (c->walks_ > 0)
+    if (!c->openWalks_.empty())
       for (const TileRef& t : c->slots_)
         c->retireShared(t.get());
   slots_.swap(other.slots_);
@@ -819,24 +819,23 @@ const unsigned char* DataChannel::TileBlockRead::value(int tileX, int tileY) con
 
 void DataChannel::TileWalk::open(const DataChannel* channel)
 {
-  hold(channel, false);
+  hold(channel);
 }
 
 void DataChannel::TileWalk::openWriting(DataChannel* channel)
 {
-  hold(channel, true);
+  hold(channel);
   writable_ = channel;
 }
 
-void DataChannel::TileWalk::hold(const DataChannel* channel, bool writing)
+void DataChannel::TileWalk::hold(const DataChannel* channel)
 {
   close();
   if (!channel)
     return;
   SlotLock lock(*channel);
-  ++channel->walks_;
-  if (writing)
-    channel->writingWalks_.fetch_add(1, std::memory_order_relaxed);
+  number_ = ++channel->walkCount_;
+  channel->openWalks_.push_back(number_);
   channel_ = channel;
 }
 
@@ -856,32 +855,36 @@ void DataChannel::TileWalk::close()
   if (!ch)
     return;
   DataChannel* const writable = writable_;
-  const bool writing = writable != nullptr;
   channel_ = nullptr;
   writable_ = nullptr;
-  std::vector<Tile*> retired;
+  std::vector<Retired> done;
   {
     SlotLock lock(*ch);
-    // The last writing walk runs the tests owed to it while this walk
-    // still counts: a tile they pool is retired with the rest.
-    if (writing && ch->writingWalks_.load(std::memory_order_relaxed) == 1) {
+    // A writing walk runs the tests owed meanwhile while it still counts,
+    // so that a tile they pool is retired with the rest. A test whose tile
+    // somebody still writes is left to that writer's finish.
+    if (writable && !ch->owed_.empty()) {
       std::vector<Owed> owed;
       owed.swap(ch->owed_);
       for (const Owed& o : owed)
-        if (ch->holdsTile(o.tileNumber, o.tile) && o.tile->writers() == 0)
+        if (ch->holdsTile(o.tileNumber, o.tile) && o.tile->writers() == 0 && !o.tile->hasWalkWriter())
           writable->settleOwed(o);
     }
-    if (writing)
-      ch->writingWalks_.fetch_sub(1, std::memory_order_relaxed);
-    if (--ch->walks_ == 0)
-      retired.swap(ch->retired_);
+    std::vector<std::uint64_t>& open = ch->openWalks_;
+    open.erase(std::find(open.begin(), open.end(), number_));
+    // Tiles retired before the oldest walk still open began are no walk's.
+    const std::uint64_t oldest = open.empty() ? ~std::uint64_t(0) : *std::min_element(open.begin(), open.end());
+    std::vector<Retired>& retired = ch->retired_;
+    const auto end = std::find_if(retired.begin(), retired.end(), [oldest](const Retired& r) { return r.stamp >= oldest; });
+    done.assign(retired.begin(), end);
+    retired.erase(retired.begin(), end);
   }
   // Outside the lock, a run of one tile (the pool's, mostly) at once.
-  for (std::size_t i = 0; i < retired.size();) {
+  for (std::size_t i = 0; i < done.size();) {
     std::size_t j = i + 1;
-    while (j < retired.size() && retired[j] == retired[i])
+    while (j < done.size() && done[j].tile == done[i].tile)
       ++j;
-    retired[i]->dropReferences(int(j - i));
+    done[i].tile->dropReferences(int(j - i));
     i = j;
   }
 }
@@ -1103,6 +1106,8 @@ void DataChannel::TileReadWrite::hold(Tile* t)
 {
   tile_ = t;
   data_ = t->data();
+  if (walked_)
+    t->setWalkWriter(true);
   // The finish reads the block's last 64 bytes, which a writer reaches last
   // (or streams past the cache): asked for now, they are there then.
   __builtin_prefetch(data_ + std::size_t(TileElements) * std::size_t(channel_->elementSize_) - 64);
@@ -1137,20 +1142,24 @@ void DataChannel::TileReadWrite::finish()
   tNum_ = -1;
   const bool pinned = !walked_;
 
-  // The last writer tests. A plain cursor counts the other cursors by their
-  // pins; writing walks pin nothing, so while one is open the test is left
-  // to the last of them to close, unless this cursor is that walk's and
-  // nobody else writes the tile.
-  if (t->writers() != (pinned ? 1 : 0)) {
-    if (pinned)
+  // The last writer tests: a plain cursor counts the other plain cursors by
+  // their pins and sees a walk's cursor by its mark; a walk's cursor counts
+  // the plain ones. Beside another writer the test is owed to the next
+  // writing walk to close.
+  if (pinned) {
+    if (t->writers() != 1) {
       t->unlock(1);
-    else
+      return;
+    }
+    if (t->hasWalkWriter() && ch->owe(n, t, mode_, true))
+      return;
+  } else {
+    t->setWalkWriter(false);
+    if (t->writers() != 0) {
       ch->owe(n, t, mode_, false);
-    return;
+      return;
+    }
   }
-  const int walks = ch->writingWalks_.load(std::memory_order_relaxed);
-  if ((pinned ? walks > 0 : walks > 1) && ch->owe(n, t, mode_, pinned))
-    return;
 
   // The channel was resized under the open cursor: the tile is no longer its.
   if (unsigned(n) >= unsigned(ch->tileCount())) {
@@ -1164,7 +1173,8 @@ void DataChannel::TileReadWrite::finish()
 bool DataChannel::owe(int n, Tile* t, int mode, bool pinned)
 {
   SlotLock lock(*this);
-  if (writingWalks_.load(std::memory_order_relaxed) == 0)
+  // A plain cursor's walk writer may have finished meanwhile.
+  if (pinned && !t->hasWalkWriter())
     return false;
   owed_.push_back({t, n, mode});
   // Under the lock, so that the walk that runs the test finds no pin.

@@ -255,8 +255,9 @@ private:
   TileRef pooled(int n, Tile* t, bool edge);
   // An owed test, run by the last writing walk to close (lock held).
   void settleOwed(const Owed& o);
-  // A plain writer's or walk's test, left to the last writing walk to
-  // close (false when none is open any more: the caller tests itself).
+  // A test left to the next writing walk to close, where another writer
+  // is on the tile: false when a plain cursor finds the walk's cursor gone
+  // from it meanwhile (the caller tests itself).
   bool owe(int n, Tile* t, int mode, bool pinned);
   // Slot n's tile with a pending test resolved (rule R), under the lock.
   Tile* resolvedTile(int n) const;
@@ -273,13 +274,19 @@ private:
   int tilesPerColumn_ = 0;
   mutable std::vector<TileRef> slots_;
   mutable std::atomic<unsigned char> lock_{0};
-  // Open walks, and those among them that write, under the slot lock; the
-  // writing count is read without it by a finishing cursor.
-  mutable int walks_ = 0;
-  mutable std::atomic<int> writingWalks_{0};
-  // Tiles the slots gave up while walks were open, each with a reference,
-  // and the uniform tests owed to the last writing walk (slot lock).
-  mutable std::vector<Tile*> retired_;
+  // Under the slot lock: the open walks by the number each took when it
+  // opened (from walkCount_), the tiles the slots gave up while walks were
+  // open (each with a reference and the last number taken then: only walks
+  // of that number or below may read it), and the uniform tests owed to the
+  // next writing walk to close.
+  struct Retired
+  {
+    Tile* tile;
+    std::uint64_t stamp;
+  };
+  mutable std::uint64_t walkCount_ = 0;
+  mutable std::vector<std::uint64_t> openWalks_;
+  mutable std::vector<Retired> retired_;
   mutable std::vector<Owed> owed_;
 };
 
@@ -320,6 +327,12 @@ public:
   void holdUnpublished(bool pinned);
   // Drops the pin; frees the tile when it was the last hold.
   void unlock(int mode);
+  // Whether a walk's write cursor (which takes no pin) is open on the tile,
+  // marked by plain stores: walks on one channel write tiles of their own,
+  // as parallel loops divide their work by tiles, so one walk's cursor at
+  // most is on a tile. A plain cursor finishing beside it leaves its test.
+  void setWalkWriter(bool on) { walkWriter_.store(on ? 1 : 0, std::memory_order_relaxed); }
+  bool hasWalkWriter() const { return walkWriter_.load(std::memory_order_relaxed) != 0; }
 
   // Stores the state; a non-zero state caches the first 4 bytes of the data
   // (element sizes up to 4).
@@ -355,6 +368,7 @@ private:
 
   std::atomic<std::uint64_t> counts_{0};
   std::atomic<std::uint32_t> cachedValue_{0};
+  std::atomic<std::uint8_t> walkWriter_{0};
   unsigned char* data_ = nullptr;
   std::atomic<int> state_{StateData};
   std::uint8_t elementSize_ = 0;
@@ -480,11 +494,13 @@ inline void DataChannel::prefetchRecord(std::size_t n) const
 // A walk's hold on a channel for a run of tiles (a tile row, say): opening
 // and closing each take the slot lock once; in between, the walk reads
 // slots without it and without pinning their tiles, which stay alive until
-// it closes (a tile its slot gave up meanwhile is retired). A writing walk
-// also makes write cursors that take no pin (TileReadWrite(walk, ...)); a
-// tile such a cursor wrote is tested at its finish when nobody else writes
-// it, or else by the last writing walk to close. The channel must outlive
-// the walk; a walk is used by one thread.
+// it closes (a tile its slot gave up meanwhile is retired, and dropped once
+// every walk open when it left has closed). A writing walk also makes write
+// cursors that take no pin (TileReadWrite(walk, ...)); a tile such a cursor
+// wrote is tested at its finish when no plain cursor writes it too, or else
+// by the next writing walk to close. Walks writing one channel from several
+// threads write tiles of their own. The channel must outlive the walk; a
+// walk is used by one thread.
 class DataChannel::TileWalk
 {
 public:
@@ -492,7 +508,8 @@ public:
   TileWalk(const TileWalk&) = delete;
   TileWalk& operator=(const TileWalk&) = delete;
   // The hold moves with the walk.
-  TileWalk(TileWalk&& other) noexcept : channel_(other.channel_), writable_(other.writable_)
+  TileWalk(TileWalk&& other) noexcept
+    : channel_(other.channel_), writable_(other.writable_), number_(other.number_)
   {
     other.channel_ = nullptr;
     other.writable_ = nullptr;
@@ -503,6 +520,7 @@ public:
       close();
       std::swap(channel_, other.channel_);
       std::swap(writable_, other.writable_);
+      std::swap(number_, other.number_);
     }
     return *this;
   }
@@ -532,10 +550,11 @@ public:
   void prefetch(int tileX, int tileY, int across, int down) const;
 
 private:
-  void hold(const DataChannel* channel, bool writing);
+  void hold(const DataChannel* channel);
 
   const DataChannel* channel_ = nullptr;
   DataChannel* writable_ = nullptr;
+  std::uint64_t number_ = 0;
 };
 
 // Read cursor: pins one tile of a channel for reading. The channel must

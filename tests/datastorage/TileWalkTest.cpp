@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -223,13 +224,13 @@ TEST(TileWalk, AWalksCursorTakesNoPinAndTestsWhenItWritesAlone)
   EXPECT_TRUE(c.isTileUniform(0));
 }
 
+// Two writers of tile 0 of a channel, one a writing walk's cursor: each
+// writes half the tile 5, and the one that finishes last tests it.
 struct LastWriterCase
 {
   const char* name;
-  // Writes tile 0 of c constant with the writers the case names, closing
-  // the walks it opens at the marked point; returns the state tile 0 had
-  // before the last walk closed.
-  std::function<int(DataChannel& c, Walk& last)> run;
+  bool walkFirst;     // the walk's cursor finishes first
+  bool walkOnTheTile; // else the walk writes another tile of the channel
 };
 
 std::ostream& operator<<(std::ostream& os, const LastWriterCase& row)
@@ -237,62 +238,40 @@ std::ostream& operator<<(std::ostream& os, const LastWriterCase& row)
   return os << row.name;
 }
 
-int stateOf(const DataChannel& c)
-{
-  Walk look;
-  look.open(&c);
-  return look.tile(0)->storedState();
-}
-
 const LastWriterCase kLastWriters[] = {
-  {"a plain cursor while a writing walk is open",
-   [](DataChannel& c, Walk& last) {
-     last.openWriting(&c);
-     {
-       WriteCursor w(&c, 0);
-       std::memset(w.data(), 5, 4096);
-     }
-     return stateOf(c);
-   }},
-  {"a walk's cursor while a plain cursor is open, the plain one last",
-   [](DataChannel& c, Walk& last) {
-     last.openWriting(&c);
-     WriteCursor plain(&c, 0);
-     {
-       WriteCursor w(last, 0);
-       std::memset(w.data(), 5, 2048);
-     }
-     EXPECT_EQ(plain.tile()->storedState(), DataChannel::StateData);
-     std::memset(plain.data() + 2048, 5, 2048);
-     plain.finish();
-     return stateOf(c);
-   }},
-  {"a walk's cursor while another writing walk is open",
-   [](DataChannel& c, Walk& last) {
-     last.openWriting(&c);
-     Walk first;
-     first.openWriting(&c);
-     {
-       WriteCursor w(first, 0);
-       std::memset(w.data(), 5, 4096);
-     }
-     first.close();
-     return stateOf(c);
-   }},
+  {"the walk's cursor first, a plain cursor still open", true, true},
+  {"a plain cursor first, the walk's cursor still open", false, true},
+  {"a plain cursor beside a walk writing another tile", false, false},
 };
 
 class LastWriters : public ::testing::TestWithParam<LastWriterCase>
 {
 };
 
-TEST_P(LastWriters, TheLastWritingWalkToCloseRunsTheTest)
+TEST_P(LastWriters, OnlyTheLastWriterTests)
 {
-  DataChannel c(QSize(64, 64), -1);
+  const LastWriterCase& row = GetParam();
+  DataChannel c(QSize(128, 64), -1);
   writeTile(c, 0, 1);
-  Walk last;
-  EXPECT_EQ(GetParam().run(c, last), DataChannel::StateData);
-  last.close();
-  EXPECT_EQ(stateOf(c), DataChannel::StateUniform);
+  writeTile(c, 1, 1);
+  Walk walk;
+  walk.openWriting(&c);
+  std::optional<WriteCursor> plain, walked;
+  plain.emplace(&c, 0);
+  walked.emplace(walk, row.walkOnTheTile ? 0 : 1);
+  // The tile's state as the finishes leave it (the slot keeps the tile
+  // until the query at the end).
+  const Tile* t = plain->tile();
+  EXPECT_EQ(walked->tile()->writers(), row.walkOnTheTile ? 1 : 0);
+  std::memset(plain->data(), 5, row.walkOnTheTile ? 2048 : 4096);
+  std::memset(walked->data() + (row.walkOnTheTile ? 2048 : 0), 5, row.walkOnTheTile ? 2048 : 4096);
+  (row.walkFirst ? walked : plain).reset();
+  // Beside a writer still open, nobody tests.
+  EXPECT_EQ(t->storedState(), row.walkOnTheTile ? DataChannel::StateData : DataChannel::StatePending);
+  (row.walkFirst ? plain : walked).reset();
+  EXPECT_EQ(t->storedState(), DataChannel::StatePending);
+  walk.close();
+  EXPECT_TRUE(c.isTileUniform(0));
   unsigned char v = 0;
   c.tileUniformValue(0, &v);
   EXPECT_EQ(v, 5);
@@ -300,6 +279,24 @@ TEST_P(LastWriters, TheLastWritingWalkToCloseRunsTheTest)
 
 INSTANTIATE_TEST_SUITE_P(TileWalk, LastWriters, ::testing::ValuesIn(kLastWriters),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST(TileWalk, ATileRetiredWhileOlderWalksAreOpenGoesWithTheLastOfThem)
+{
+  // Walks that open after a tile left need not keep it: they never saw it.
+  DataChannel c(QSize(64, 64), -1);
+  writeTile(c, 0, 1);
+  Walk older;
+  older.open(&c);
+  const TileRef mine(older.tile(0));
+  c.setTileUniform(0, &kSeven);
+  Walk newer;
+  newer.open(&c);
+  EXPECT_EQ(mine->references(), 2);
+  older.close();
+  EXPECT_EQ(mine->references(), 1);
+  newer.close();
+  EXPECT_EQ(mine->references(), 1);
+}
 
 TEST(TileWalk, AnEdgeTileWrittenConstantThroughAWalkIsPooled)
 {
@@ -416,6 +413,62 @@ TEST(TileWalkThreads, WalksReadWhileWritersReplaceEverySlot)
     threads[std::size_t(i)].join();
   EXPECT_EQ(broken.load(), 0);
   EXPECT_GT(walks.load(), 0);
+}
+
+TEST(TileWalkThreads, WritingWalksOnTheirOwnRowsEqualOneThread)
+{
+  // Each tile row of a channel written through a walk of its own, on eight
+  // threads at once or on one: tiles written constant (pooled at their
+  // finish or pending), edge tiles with a constant valid area, and tiles of
+  // data, over a channel whose tiles start shared with another.
+  constexpr int kAcross = 6, kDown = 16;
+  const QSize size(kAcross * 64 - 20, kDown * 64);
+  auto writeRow = [](DataChannel& c, int ty) {
+    Walk walk;
+    walk.openWriting(&c);
+    for (int tx = 0; tx < kAcross; ++tx) {
+      const int n = ty * kAcross + tx;
+      WriteCursor w(walk, n, n % 3 == 0 ? DataChannel::FullTest : DataChannel::QuickTest,
+                    n % 2 ? DataChannel::Access::Overwrite : DataChannel::Access::Update);
+      std::memset(w.data(), n % 7, 4096);
+      if (n % 5 == 1)
+        w.data()[2000] = 200;
+    }
+  };
+  auto run = [&](bool threaded) {
+    DataChannel base(size, -1);
+    for (int n = 0; n < base.tileCount(); ++n)
+      writeTile(base, n, n);
+    DataChannel c(base);
+    if (threaded) {
+      std::vector<std::thread> threads;
+      for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+          for (int ty = t; ty < kDown; ty += 8)
+            writeRow(c, ty);
+        });
+      for (auto& th : threads)
+        th.join();
+    } else {
+      for (int ty = 0; ty < kDown; ++ty)
+        writeRow(c, ty);
+    }
+    std::vector<int> seen;
+    for (int n = 0; n < c.tileCount(); ++n) {
+      const bool uniform = c.isTileUniform(n);
+      unsigned char v = 0;
+      if (uniform)
+        c.tileUniformValue(n, &v);
+      seen.push_back(uniform ? 1000 + v : 0);
+      Walk look;
+      look.open(&c);
+      const Tile* t = look.tile(n);
+      for (int i = 0; i < 4096; i += 97)
+        seen.push_back(t->data()[i]);
+    }
+    return seen;
+  };
+  EXPECT_EQ(run(true), run(false));
 }
 
 } // namespace
