@@ -372,6 +372,8 @@ DataChannel& DataChannel::operator=(DataChannel&& other)
 
 DataChannel::~DataChannel()
 {
+  // A walk must close before its channel goes.
+  Q_ASSERT(openWalks_.empty());
   releaseTiles();
 }
 
@@ -841,6 +843,8 @@ void DataChannel::TileWalk::hold(const DataChannel* channel)
 
 void DataChannel::TileWalk::prefetch(int tileX, int tileY, int across, int down) const
 {
+  if (!channel_)
+    return;
   const DataChannel& ch = *channel_;
   const int x0 = std::max(tileX, 0), x1 = std::min(tileX + across, ch.tilesPerRow_);
   const int y0 = std::max(tileY, 0), y1 = std::min(tileY + down, ch.tilesPerColumn_);
