@@ -460,9 +460,22 @@ DataChannel::TileRef DataChannel::replaceSlot(std::size_t n, TileRef&& tile) con
   return retire(TileRef(slots_[n].exchange(std::move(tile)), TileRef::Adopt()));
 }
 
+namespace {
+
+// A resident pool tile stays until the pool goes at exit, after every walk:
+// nothing need keep it for one (the zero tile a new channel's slots give up
+// to their first writes, mostly).
+bool outlivesWalks(const DataChannel::Tile* tile)
+{
+  const UniformTilePool* pool = UniformTilePool::instance();
+  return pool && pool->isResident(tile);
+}
+
+} // namespace
+
 DataChannel::TileRef DataChannel::retire(TileRef&& old) const
 {
-  if (openWalks_.empty() || !old)
+  if (openWalks_.empty() || !old || outlivesWalks(old.get()))
     return std::move(old);
   retired_.push_back({old.release(), walkCount_});
   return TileRef();
@@ -470,7 +483,7 @@ DataChannel::TileRef DataChannel::retire(TileRef&& old) const
 
 void DataChannel::retireShared(Tile* tile) const
 {
-  if (openWalks_.empty() || !tile)
+  if (openWalks_.empty() || !tile || outlivesWalks(tile))
     return;
   tile->addReference();
   retired_.push_back({tile, walkCount_});
@@ -880,8 +893,12 @@ void DataChannel::TileWalk::close()
     const std::uint64_t oldest = open.empty() ? ~std::uint64_t(0) : *std::min_element(open.begin(), open.end());
     std::vector<Retired>& retired = ch->retired_;
     const auto end = std::find_if(retired.begin(), retired.end(), [oldest](const Retired& r) { return r.stamp >= oldest; });
-    done.assign(retired.begin(), end);
-    retired.erase(retired.begin(), end);
+    if (end == retired.end()) {
+      done.swap(retired);
+    } else {
+      done.assign(retired.begin(), end);
+      retired.erase(retired.begin(), end);
+    }
   }
   // Outside the lock, a run of one tile (the pool's, mostly) at once.
   for (std::size_t i = 0; i < done.size();) {

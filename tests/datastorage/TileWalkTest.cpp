@@ -177,30 +177,38 @@ TEST(TileWalk, TilesLeavingThroughSeveralWalksGoWithTheLast)
   EXPECT_EQ(mine->references(), 1);
 }
 
-TEST(TileWalk, ManyReplacementsOfOnePoolTileGoBackAtOnce)
+// The pool tiles slots give up to a walk's overwrites: a resident one (the
+// zero tile of a new channel) outlives every walk and goes at once; any
+// other is retired once per slot, and the close hands all those references
+// back.
+TEST(TileWalk, PoolTilesGivenUpToAWalksOverwrites)
 {
-  // A walk overwriting a new channel retires the pool's zero tile once per
-  // slot; the close hands all those references back.
-  DataChannel c(QSize(64 * 8, 64), -1);
-  Tile* zero = nullptr;
-  {
-    Walk probe;
-    probe.open(&c);
-    zero = probe.tile(0);
+  for (const bool resident : {true, false}) {
+    SCOPED_TRACE(resident ? "the resident zero tile" : "the pool's tile of 7");
+    DataChannel c(QSize(64 * 8, 64), -1);
+    if (!resident)
+      c.fill({0, 0, 64 * 8, 64}, &kSeven);
+    Tile* pooled = nullptr;
+    {
+      Walk probe;
+      probe.open(&c);
+      pooled = probe.tile(0);
+    }
+    const TileRef mine(pooled);
+    const int before = pooled->references();
+    Walk walk;
+    walk.openWriting(&c);
+    for (int n = 0; n < 8; ++n) {
+      WriteCursor w(walk, n, DataChannel::QuickTest, DataChannel::Access::Overwrite);
+      std::memset(w.data(), n + 1, 4096);
+      w.data()[100] = 0;
+    }
+    EXPECT_EQ(pooled->references(), resident ? before - 8 : before);
+    walk.close();
+    EXPECT_EQ(pooled->references(), before - 8);
+    for (int n = 0; n < 8; ++n)
+      EXPECT_FALSE(c.isTileUniform(n));
   }
-  const int before = zero->references();
-  Walk walk;
-  walk.openWriting(&c);
-  for (int n = 0; n < 8; ++n) {
-    WriteCursor w(walk, n, DataChannel::QuickTest, DataChannel::Access::Overwrite);
-    std::memset(w.data(), n + 1, 4096);
-    w.data()[100] = 0;
-  }
-  EXPECT_EQ(zero->references(), before);
-  walk.close();
-  EXPECT_EQ(zero->references(), before - 8);
-  for (int n = 0; n < 8; ++n)
-    EXPECT_FALSE(c.isTileUniform(n));
 }
 
 // Who runs the uniform test of a tile written constant (all 5): the last
