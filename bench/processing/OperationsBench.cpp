@@ -173,6 +173,48 @@ void BM_MultiplyFloat(benchmark::State& state)
   multiplyChannels(-3, &state);
 }
 
+// The 8-bit product's kernel alone, on the blocks the walk hands it (one
+// row of 4096 elements per tile), their addresses taken before the timing:
+// over every tile of A, B and the destination (the same memory traffic as
+// the walk, none of its bookkeeping), or over one tile of each again and
+// again (the arithmetic alone, in the first-level cache). What the walk's
+// row costs beyond these is the walk's.
+void multiplyKernelAlone(benchmark::State& state, bool inCache)
+{
+  DataChannel::ptr_t a = channelOf(bytesA(), -1);
+  DataChannel::ptr_t b = channelOf(bytesB(), -1);
+  DataChannel::ptr_t dst = channelOf(bytesB(), -1);
+  const int count = dst->tileCount();
+  std::vector<DataChannel::TileReadOnly> ra, rb;
+  std::vector<DataChannel::TileReadWrite> w;
+  ra.reserve(std::size_t(count));
+  rb.reserve(std::size_t(count));
+  w.reserve(std::size_t(count));
+  for (int n = 0; n < count; ++n) {
+    ra.emplace_back(a.get(), n);
+    rb.emplace_back(b.get(), n);
+    w.emplace_back(dst.get(), n);
+  }
+  BaseDataProcessing::ptr_t op = createDataProcessing_mul(-1, -1, -1);
+  const TileBlock block{4096, 1};
+  for (auto _ : state)
+    for (int n = 0; n < count; ++n) {
+      const std::size_t m = inCache ? 0 : std::size_t(n);
+      op->process(w[m].data(), ra[m].data(), rb[m].data(), &block, int(m));
+    }
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
+void BM_MultiplyU8KernelAlone(benchmark::State& state)
+{
+  multiplyKernelAlone(state, false);
+}
+
+void BM_MultiplyU8KernelInCache(benchmark::State& state)
+{
+  multiplyKernelAlone(state, true);
+}
+
 void BM_PixmanInA8(benchmark::State& state)
 {
   PixmanImages p;
@@ -244,6 +286,8 @@ BENCHMARK(BM_AlphaBlendU8Opacity1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanInA8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiplyU8KernelAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiplyU8KernelInCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanSrcThroughMaskA8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU8ScalarLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU16)->Unit(benchmark::kMillisecond);

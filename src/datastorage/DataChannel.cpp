@@ -57,6 +57,33 @@ bool elementsEqual(const unsigned char* first, const unsigned char* p, int count
   return true;
 }
 
+// The finish's quick test: 64 bytes at each end of the block (as elements
+// of the size) equal to the tail's first element.
+bool quickTestMatches(const unsigned char* block, int size)
+{
+  if (size == 1 || size == 2 || size == 4) {
+    const unsigned char* tail = block + std::size_t(DataChannel::TileElements) * std::size_t(size) - 64;
+    bool match;
+    if (size == 1)
+      match = tail[0] == tail[1] && tail[0] == tail[2] && tail[0] == tail[3];
+    else if (size == 2)
+      match = std::memcmp(tail, tail + 2, 2) == 0;
+    else
+      match = true;
+    if (match) {
+      const Word* tw = reinterpret_cast<const Word*>(tail);
+      const Word* hw = reinterpret_cast<const Word*>(block);
+      const std::uint32_t first = tw[0];
+      for (int i = 0; i < 16 && match; ++i)
+        match = tw[i] == first && hw[i] == first;
+    }
+    return match;
+  }
+  const int count = 64 / size >= 4 ? 64 / size : 3;
+  const unsigned char* tail = block + std::size_t(DataChannel::TileElements - count) * std::size_t(size);
+  return elementsEqual(tail, tail + size, count - 1, size) && elementsEqual(tail, block, count, size);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -114,9 +141,9 @@ void DataChannel::Tile::lock(int mode)
   counts_.fetch_add(mode == 1 ? kWriter : kReader, std::memory_order_acq_rel);
 }
 
-void DataChannel::Tile::holdUnpublished()
+void DataChannel::Tile::holdUnpublished(bool pinned)
 {
-  counts_.store(1 + kWriter, std::memory_order_relaxed);
+  counts_.store(pinned ? 1 + kWriter : 1, std::memory_order_relaxed);
 }
 
 void DataChannel::Tile::unlock(int mode)
@@ -345,13 +372,21 @@ DataChannel& DataChannel::operator=(DataChannel&& other)
 
 DataChannel::~DataChannel()
 {
+  // A walk must close before its channel goes.
+  Q_ASSERT(openWalks_.empty());
   releaseTiles();
 }
 
 void DataChannel::releaseTiles()
 {
   std::vector<TileRef> held;
+  lockSlots();
   held.swap(slots_);
+  // A walk still open reads the tiles until it closes.
+  if (!openWalks_.empty())
+    for (TileRef& t : held)
+      retireShared(t.get());
+  unlockSlots();
   // Neighbouring slots that hold one tile drop their references at once.
   for (std::size_t i = 0; i < held.size();) {
     Tile* t = held[i].release();
@@ -400,9 +435,58 @@ void DataChannel::unlockPair(const DataChannel& other) const
 void DataChannel::resolvePending(int n) const
 {
   TileRef& slot = slots_[std::size_t(n)];
-  if (slot->state() == StateJustUniform)
-    if (UniformTilePool* pool = UniformTilePool::instance())
-      pool->adopt(slot, elementSize_);
+  if (slot->state() != StateJustUniform)
+    return;
+  UniformTilePool* pool = UniformTilePool::instance();
+  if (!pool)
+    return;
+  // The pool works on a reference of its own, so that the slot's tile,
+  // when the pool has an equal one, leaves the slot through replaceSlot.
+  TileRef proved(slot.get());
+  pool->adopt(proved, elementSize_);
+  if (proved.get() != slot.get())
+    replaceSlot(std::size_t(n), std::move(proved)).reset();
+}
+
+DataChannel::Tile* DataChannel::resolvedTile(int n) const
+{
+  SlotLock lock(*this);
+  resolvePending(n);
+  return slots_[std::size_t(n)].get();
+}
+
+DataChannel::TileRef DataChannel::replaceSlot(std::size_t n, TileRef&& tile) const
+{
+  return retire(TileRef(slots_[n].exchange(std::move(tile)), TileRef::Adopt()));
+}
+
+namespace {
+
+// A resident pool tile stays until the pool goes at exit, after every walk:
+// nothing need keep it for one (the zero tile a new channel's slots give up
+// to their first writes, mostly).
+bool outlivesWalks(const DataChannel::Tile* tile)
+{
+  const UniformTilePool* pool = UniformTilePool::instance();
+  return pool && pool->isResident(tile);
+}
+
+} // namespace
+
+DataChannel::TileRef DataChannel::retire(TileRef&& old) const
+{
+  if (openWalks_.empty() || !old || outlivesWalks(old.get()))
+    return std::move(old);
+  retired_.push_back({old.release(), walkCount_});
+  return TileRef();
+}
+
+void DataChannel::retireShared(Tile* tile) const
+{
+  if (openWalks_.empty() || !tile || outlivesWalks(tile))
+    return;
+  tile->addReference();
+  retired_.push_back({tile, walkCount_});
 }
 
 bool DataChannel::holdsTile(int n, const Tile* tile) const
@@ -420,6 +504,11 @@ void DataChannel::swap(DataChannel& other)
   std::swap(size_, other.size_);
   std::swap(tilesPerRow_, other.tilesPerRow_);
   std::swap(tilesPerColumn_, other.tilesPerColumn_);
+  // Tiles leaving a channel with open walks stay for those walks.
+  for (const DataChannel* c : {static_cast<const DataChannel*>(this), static_cast<const DataChannel*>(&other)})
+    if (!c->openWalks_.empty())
+      for (const TileRef& t : c->slots_)
+        c->retireShared(t.get());
   slots_.swap(other.slots_);
   unlockPair(other);
 }
@@ -458,16 +547,15 @@ void DataChannel::setTileUniform(int n, const void* value)
   // dropped after the lock: a pool tile's counts, which every thread filling
   // or compositing takes turns on, change once here, not three times.
   lockSlots();
-  slots_[std::size_t(n)].swap(temp);
+  TileRef old = replaceSlot(std::size_t(n), std::move(temp));
   unlockSlots();
-  temp.reset();
 }
 
 void DataChannel::shareTile(int n, const DataChannel& other, int m)
 {
   lockPair(other);
   other.resolvePending(m);
-  slots_[std::size_t(n)] = other.slots_[std::size_t(m)];
+  TileRef old = replaceSlot(std::size_t(n), TileRef(other.slots_[std::size_t(m)]));
   unlockPair(other);
 }
 
@@ -475,9 +563,10 @@ void DataChannel::shareTiles(int n, const DataChannel& other, int m, int count)
 {
   lockPair(other);
   if (&other == this) {
+    std::vector<TileRef> old(std::size_t(std::max(count, 0)));
     for (int k = 0; k < count; ++k) {
       resolvePending(m + k);
-      slots_[std::size_t(n + k)] = slots_[std::size_t(m + k)];
+      old[std::size_t(k)] = replaceSlot(std::size_t(n + k), TileRef(slots_[std::size_t(m + k)]));
     }
     unlockPair(other);
     return;
@@ -498,8 +587,11 @@ void DataChannel::shareTiles(int n, const DataChannel& other, int m, int count)
     if (tile)
       tile->addReferences(run);
     for (int j = k; j < k + run; ++j) {
-      TileRef& slot = slots_[std::size_t(n + j)];
-      Tile* old = slot.release();
+      Tile* old = retire(TileRef(slots_[std::size_t(n + j)].exchange(TileRef(tile, TileRef::Adopt())),
+                                 TileRef::Adopt()))
+                    .release();
+      if (!old)
+        continue;
       if (old != dropped) {
         if (dropped)
           dropped->dropReferences(drops);
@@ -507,7 +599,6 @@ void DataChannel::shareTiles(int n, const DataChannel& other, int m, int count)
         drops = 0;
       }
       ++drops;
-      slot = TileRef(tile, TileRef::Adopt());
     }
     k += run;
   }
@@ -519,8 +610,14 @@ void DataChannel::shareTiles(int n, const DataChannel& other, int m, int count)
 void DataChannel::swapTiles(int n, DataChannel& other, int m, int count)
 {
   lockPair(other);
-  for (int k = 0; k < count; ++k)
-    slots_[std::size_t(n + k)].swap(other.slots_[std::size_t(m + k)]);
+  for (int k = 0; k < count; ++k) {
+    TileRef& mine = slots_[std::size_t(n + k)];
+    TileRef& theirs = other.slots_[std::size_t(m + k)];
+    // Each tile stays where it went, and for the walks open where it was.
+    retireShared(mine.get());
+    other.retireShared(theirs.get());
+    mine.swap(theirs);
+  }
   unlockPair(other);
 }
 
@@ -733,11 +830,107 @@ const unsigned char* DataChannel::TileBlockRead::value(int tileX, int tileY) con
 }
 
 // ---------------------------------------------------------------------------
+// Walk
+
+void DataChannel::TileWalk::open(const DataChannel* channel)
+{
+  hold(channel);
+}
+
+void DataChannel::TileWalk::openWriting(DataChannel* channel)
+{
+  hold(channel);
+  writable_ = channel;
+}
+
+void DataChannel::TileWalk::hold(const DataChannel* channel)
+{
+  close();
+  if (!channel)
+    return;
+  SlotLock lock(*channel);
+  number_ = ++channel->walkCount_;
+  channel->openWalks_.push_back(number_);
+  channel_ = channel;
+}
+
+void DataChannel::TileWalk::prefetch(int tileX, int tileY, int across, int down) const
+{
+  if (!channel_)
+    return;
+  const DataChannel& ch = *channel_;
+  const int x0 = std::max(tileX, 0), x1 = std::min(tileX + across, ch.tilesPerRow_);
+  const int y0 = std::max(tileY, 0), y1 = std::min(tileY + down, ch.tilesPerColumn_);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      __builtin_prefetch(ch.slots_[std::size_t(y) * std::size_t(ch.tilesPerRow_) + std::size_t(x)].get());
+}
+
+void DataChannel::TileWalk::close()
+{
+  const DataChannel* ch = channel_;
+  if (!ch)
+    return;
+  DataChannel* const writable = writable_;
+  channel_ = nullptr;
+  writable_ = nullptr;
+  std::vector<Retired> done;
+  {
+    SlotLock lock(*ch);
+    // A writing walk runs the tests owed meanwhile while it still counts,
+    // so that a tile they pool is retired with the rest. A test whose tile
+    // somebody still writes is left to that writer's finish.
+    if (writable && !ch->owed_.empty()) {
+      std::vector<Owed> owed;
+      owed.swap(ch->owed_);
+      for (const Owed& o : owed)
+        if (ch->holdsTile(o.tileNumber, o.tile) && o.tile->writers() == 0 && !o.tile->hasWalkWriter())
+          writable->settleOwed(o);
+    }
+    std::vector<std::uint64_t>& open = ch->openWalks_;
+    open.erase(std::find(open.begin(), open.end(), number_));
+    // Tiles retired before the oldest walk still open began are no walk's.
+    const std::uint64_t oldest = open.empty() ? ~std::uint64_t(0) : *std::min_element(open.begin(), open.end());
+    std::vector<Retired>& retired = ch->retired_;
+    const auto end = std::find_if(retired.begin(), retired.end(), [oldest](const Retired& r) { return r.stamp >= oldest; });
+    if (end == retired.end()) {
+      done.swap(retired);
+    } else {
+      done.assign(retired.begin(), end);
+      retired.erase(retired.begin(), end);
+    }
+  }
+  // Outside the lock, a run of one tile (the pool's, mostly) at once.
+  for (std::size_t i = 0; i < done.size();) {
+    std::size_t j = i + 1;
+    while (j < done.size() && done[j].tile == done[i].tile)
+      ++j;
+    done[i].tile->dropReferences(int(j - i));
+    i = j;
+  }
+}
+
+void DataChannel::settleOwed(const Owed& o)
+{
+  bool edge;
+  // A tile this pools is retired: the closing walk still counts.
+  if (writtenConstant(o.tileNumber, o.tile, o.mode, edge))
+    pooled(o.tileNumber, o.tile, edge).reset();
+}
+
+// ---------------------------------------------------------------------------
 // Write cursor
 
 DataChannel::TileReadWrite::TileReadWrite(DataChannel* channel, int tileNumber, int mode, Access access)
   : channel_(channel), mode_(mode), access_(access)
 {
+  open(tileNumber, -1);
+}
+
+DataChannel::TileReadWrite::TileReadWrite(const TileWalk& walk, int tileNumber, int mode, Access access)
+  : channel_(walk.writable()), mode_(mode), access_(access), walked_(true)
+{
+  Q_ASSERT(walk.writable());
   open(tileNumber, -1);
 }
 
@@ -767,6 +960,8 @@ DataChannel::TileReadWrite& DataChannel::TileReadWrite::operator=(const TileRead
   tile_ = other.tile_;
   mode_ = other.mode_;
   access_ = other.access_;
+  previous.walked_ = walked_;
+  walked_ = false;
   previous.finish();
   return *this;
 }
@@ -795,6 +990,15 @@ void DataChannel::TileReadWrite::open(int n, int previous)
   tNum_ = n;
   if (n == -1)
     return;
+  if (walked_) {
+    // A tile of the channel's own already holding data is written in
+    // place: the walk keeps it alive, so nothing is locked or pinned.
+    Tile* t = channel_->slots_[std::size_t(n)].get();
+    if (t->storedState() == StateData && t->references() == 1) {
+      hold(t);
+      return;
+    }
+  }
   if (access_ == Access::Overwrite)
     overwrite();
   else
@@ -813,22 +1017,22 @@ void DataChannel::TileReadWrite::detach()
   // copies too instead of writing into the tile being copied, and whichever
   // publishes first is the tile both end up writing.
   Tile* copy = nullptr; // not yet published: no reference, no pin
-  TileRef source;
-  for (;;) {
-    TileRef* const held = lockSlot();
-    if (!held)
-      break;
+  TileRef source, replaced;
+  SlotLock lock(ch);
+  while (TileRef* const held = slotOf(lock)) {
     TileRef& slot = *held;
     if (copy && slot.get() == source.get()) {
-      slot = TileRef(copy);
-      copy->lock(1);
+      replaced = ch.replaceSlot(std::size_t(tNum_), TileRef(copy));
+      if (!walked_)
+        copy->lock(1);
       copy = nullptr;
     } else if (slot->references() == 1) {
-      slot->lock(1);
+      if (!walked_)
+        slot->lock(1);
     } else {
       TileRef previous(std::move(source));
       source = slot;
-      ch.unlockSlots();
+      lock.unlock();
       previous.reset();
       if (!copy)
         copy = new Tile(ch.elementSize_);
@@ -838,12 +1042,17 @@ void DataChannel::TileReadWrite::detach()
       source->lock(1);
       std::memcpy(copy->data(), source->data(), bytes);
       source->unlock(1);
+      lock.relock();
       continue;
     }
-    take(slot);
+    take(std::move(lock), slot);
     break;
   }
-  // Dropped outside the lock: the last holder frees the tile here.
+  // Dropped outside the lock (still held only where the slot was gone): the
+  // last holder frees the tile here.
+  if (lock.ownsLock())
+    lock.unlock();
+  replaced.reset();
   source.reset();
   if (copy)
     TileRef(copy).reset();
@@ -865,51 +1074,61 @@ void DataChannel::TileReadWrite::overwrite()
   Tile* fresh = freshBefore_ ? new Tile(ch.elementSize_) : nullptr;
   freshBefore_ = false;
   TileRef old;
-  for (;;) {
-    TileRef* const held = lockSlot();
-    if (!held)
-      break;
+  SlotLock lock(ch);
+  while (TileRef* const held = slotOf(lock)) {
     TileRef& slot = *held;
     if (slot->references() == 1) {
-      slot->lock(1);
+      if (!walked_)
+        slot->lock(1);
     } else if (fresh) {
-      old = std::move(slot);
-      fresh->holdUnpublished();
-      slot = TileRef(fresh, TileRef::Adopt());
+      fresh->holdUnpublished(!walked_);
+      old = ch.replaceSlot(std::size_t(tNum_), TileRef(fresh, TileRef::Adopt()));
       fresh = nullptr;
       freshBefore_ = true;
     } else {
-      ch.unlockSlots();
+      lock.unlock();
       fresh = new Tile(ch.elementSize_);
+      lock.relock();
       continue;
     }
-    take(slot);
+    take(std::move(lock), slot);
     break;
   }
-  // Outside the lock: the last holder of the old tile frees it here.
+  // Outside the lock (still held only where the slot was gone): the last
+  // holder of the old tile frees it here.
+  if (lock.ownsLock())
+    lock.unlock();
   old.reset();
   if (fresh)
     TileRef(fresh).reset();
 }
 
-DataChannel::TileRef* DataChannel::TileReadWrite::lockSlot()
+DataChannel::TileRef* DataChannel::TileReadWrite::slotOf(const SlotLock& lock)
 {
+  Q_ASSERT(lock.ownsLock() && &lock.channel() == channel_);
+  Q_UNUSED(lock);
   DataChannel& ch = *channel_;
-  ch.lockSlots();
   if (unsigned(tNum_) < unsigned(ch.slots_.size()))
     return &ch.slots_[std::size_t(tNum_)];
   // Resized while a new tile was made: the tile is gone with the slot.
-  ch.unlockSlots();
   tNum_ = -1;
   return nullptr;
 }
 
-void DataChannel::TileReadWrite::take(TileRef& slot)
+void DataChannel::TileReadWrite::take(SlotLock lock, TileRef& slot)
 {
   slot->setState(StateData);
-  tile_ = slot.get();
-  data_ = tile_->data();
-  channel_->unlockSlots();
+  Tile* t = slot.get();
+  lock.unlock();
+  hold(t);
+}
+
+void DataChannel::TileReadWrite::hold(Tile* t)
+{
+  tile_ = t;
+  data_ = t->data();
+  if (walked_)
+    t->setWalkWriter(true);
   // The finish reads the block's last 64 bytes, which a writer reaches last
   // (or streams past the cache): asked for now, they are there then.
   __builtin_prefetch(data_ + std::size_t(TileElements) * std::size_t(channel_->elementSize_) - 64);
@@ -927,6 +1146,7 @@ void DataChannel::TileReadWrite::attach(DataChannel* channel)
   tNum_ = -1;
   mode_ = QuickTest;
   access_ = Access::Update;
+  walked_ = false;
 }
 
 void DataChannel::TileReadWrite::finish()
@@ -941,84 +1161,103 @@ void DataChannel::TileReadWrite::finish()
   tile_ = nullptr;
   data_ = nullptr;
   tNum_ = -1;
+  const bool pinned = !walked_;
 
-  if (t->writers() != 1) {
-    t->unlock(1);
-    return;
+  // The last writer tests: a plain cursor counts the other plain cursors by
+  // their pins and sees a walk's cursor by its mark; a walk's cursor counts
+  // the plain ones. Beside another writer the test is owed to the next
+  // writing walk to close.
+  if (pinned) {
+    if (t->writers() != 1) {
+      t->unlock(1);
+      return;
+    }
+    if (t->hasWalkWriter() && ch->owe(n, t, mode_, true))
+      return;
+  } else {
+    t->setWalkWriter(false);
+    if (t->writers() != 0) {
+      ch->owe(n, t, mode_, false);
+      return;
+    }
   }
 
   // The channel was resized under the open cursor: the tile is no longer its.
   if (unsigned(n) >= unsigned(ch->tileCount())) {
-    t->unlock(1);
+    if (pinned)
+      t->unlock(1);
     return;
   }
-  const int size = ch->elementSize_;
+  ch->settleWritten(n, t, mode_, pinned);
+}
+
+bool DataChannel::owe(int n, Tile* t, int mode, bool pinned)
+{
+  SlotLock lock(*this);
+  // A plain cursor's walk writer may have finished meanwhile.
+  if (pinned && !t->hasWalkWriter())
+    return false;
+  owed_.push_back({t, n, mode});
+  // Under the lock, so that the walk that runs the test finds no pin.
+  if (pinned)
+    t->unlock(1);
+  return true;
+}
+
+bool DataChannel::writtenConstant(int n, Tile* t, int mode, bool& edge) const
+{
+  const int size = elementSize_;
   // Only a channel with a part tile at its edge needs the tile's place (two
   // divisions, on every finish otherwise).
-  const bool partRight = (ch->width() & 63) != 0, partBottom = (ch->height() & 63) != 0;
-  const bool edge = (partRight && n % ch->tilesPerRow_ == ch->tilesPerRow_ - 1) ||
-                    (partBottom && n / ch->tilesPerRow_ == ch->tilesPerColumn_ - 1);
+  const bool partRight = (width() & 63) != 0, partBottom = (height() & 63) != 0;
+  edge = (partRight && n % tilesPerRow_ == tilesPerRow_ - 1) ||
+         (partBottom && n / tilesPerRow_ == tilesPerColumn_ - 1);
+  if (edge)
+    return t->isUniformIn(size, tileValidRect(n));
+  if (mode == FullTest) {
+    t->setState(StatePending);
+    return t->checkUniform(size);
+  }
+  // Quick test: a mismatch proves two values; a match defers the full test
+  // to the next state query.
+  if (quickTestMatches(t->data(), size))
+    t->setState(StatePending);
+  return false;
+}
+
+DataChannel::TileRef DataChannel::pooled(int n, Tile* t, bool edge)
+{
+  TileRef constant;
   if (edge) {
-    if (t->isUniformIn(size, ch->tileValidRect(n))) {
-      unsigned char value[256];
-      ch->lockSlots();
-      std::memcpy(value, t->data(), std::size_t(size));
-      const bool stillOurs = ch->holdsTile(n, t);
+    // The valid area starts at the tile's first element.
+    unsigned char value[256];
+    std::memcpy(value, t->data(), std::size_t(elementSize_));
+    assignUniform(constant, elementSize_, value);
+  } else if (UniformTilePool* pool = UniformTilePool::instance()) {
+    constant = TileRef(t);
+    pool->adopt(constant, elementSize_);
+  }
+  if (!constant || constant.get() == t)
+    return TileRef();
+  return replaceSlot(std::size_t(n), std::move(constant));
+}
+
+void DataChannel::settleWritten(int n, Tile* t, int mode, bool pinned)
+{
+  bool edge;
+  if (!writtenConstant(n, t, mode, edge)) {
+    if (pinned)
       t->unlock(1);
-      // Only the tile this cursor wrote is replaced; a slot that was given
-      // another tile meanwhile (or a channel resized meanwhile) keeps it.
-      if (stillOurs)
-        assignUniform(ch->slots_[std::size_t(n)], size, value);
-      ch->unlockSlots();
-    } else {
-      t->unlock(1);
-    }
     return;
   }
-
-  if (mode_ == FullTest) {
-    t->setState(StatePending);
-    if (t->checkUniform(size)) {
-      ch->lockSlots();
-      const bool stillOurs = ch->holdsTile(n, t);
-      t->unlock(1);
-      if (stillOurs)
-        if (UniformTilePool* pool = UniformTilePool::instance())
-          pool->adopt(ch->slots_[std::size_t(n)], size);
-      ch->unlockSlots();
-    } else {
-      t->unlock(1);
-    }
-    return;
-  }
-
-  // Quick test: 64 bytes at each end. A mismatch proves two values; a match
-  // defers the full test to the next state query.
-  const unsigned char* block = t->data();
-  bool match;
-  if (size == 1 || size == 2 || size == 4) {
-    const unsigned char* tail = block + std::size_t(TileElements) * std::size_t(size) - 64;
-    if (size == 1)
-      match = tail[0] == tail[1] && tail[0] == tail[2] && tail[0] == tail[3];
-    else if (size == 2)
-      match = std::memcmp(tail, tail + 2, 2) == 0;
-    else
-      match = true;
-    if (match) {
-      const Word* tw = reinterpret_cast<const Word*>(tail);
-      const Word* hw = reinterpret_cast<const Word*>(block);
-      const std::uint32_t first = tw[0];
-      for (int i = 0; i < 16 && match; ++i)
-        match = tw[i] == first && hw[i] == first;
-    }
-  } else {
-    const int count = 64 / size >= 4 ? 64 / size : 3;
-    const unsigned char* tail = block + std::size_t(TileElements - count) * std::size_t(size);
-    match = elementsEqual(tail, tail + size, count - 1, size) && elementsEqual(tail, block, count, size);
-  }
-  if (match)
-    t->setState(StatePending);
-  t->unlock(1);
+  TileRef old; // dropped after the lock
+  SlotLock lock(*this);
+  if (pinned)
+    t->unlock(1);
+  // Only the tile this cursor wrote is replaced; a slot that was given
+  // another tile meanwhile (or a channel resized meanwhile) keeps it.
+  if (holdsTile(n, t))
+    old = pooled(n, t, edge);
 }
 
 } // namespace DataStorage

@@ -7,7 +7,10 @@
 // shared tile. Elements are reached only through the tile cursors. One spin
 // byte per channel guards the slots for the few instructions that read or
 // replace one; element data is never locked, and pins keep a tile alive for
-// an open cursor after its slot was given another tile.
+// an open cursor after its slot was given another tile. A walk holds a
+// channel once for a run of tiles instead: while one is open, a tile the
+// channel's slots give up is retired, not dropped, until the last walk on
+// the channel closes, so its cursors read and write without a pin each.
 
 #include "datastorage/ElementType.h"
 #include "worker/RectList.h"
@@ -41,6 +44,8 @@ public:
   class TileReadOnly;
   class TileReadWrite;
   class TileBlockRead;
+  class SlotLock;
+  class TileWalk;
 
   // Tile states.
   enum : int
@@ -197,6 +202,15 @@ private:
   friend class TileReadOnly;
   friend class TileReadWrite;
   friend class TileBlockRead;
+  friend class SlotLock;
+  friend class TileWalk;
+  // A write cursor's uniform test, owed while writing walks are open.
+  struct Owed
+  {
+    Tile* tile;
+    int tileNumber;
+    int mode;
+  };
   // One pair's part of copyChannelsFrom (DataChannelRect.cpp).
   class RectCopy;
 
@@ -216,6 +230,37 @@ private:
   void copySlotsFrom(const DataChannel& other);
   // Whether slot n exists and holds the tile (the slot lock is held).
   bool holdsTile(int n, const Tile* tile) const;
+  // The one way a slot gives up its tile (the slot lock is held): slot n
+  // takes the reference handed over, and the reference to the tile it held
+  // comes back for the caller to drop after the lock; while a walk is open
+  // on the channel the old tile is retired instead (kept until the last
+  // walk closes) and nothing comes back.
+  TileRef replaceSlot(std::size_t n, TileRef&& tile) const;
+  // The same for a reference leaving the channel some other way (an old
+  // slot vector, a tile exchanged into another channel): retired with a
+  // reference of its own while walks are open.
+  TileRef retire(TileRef&& old) const;
+  // Retires a tile that stays reachable elsewhere (a reference is added).
+  void retireShared(Tile* tile) const;
+  // The last writer's uniform test of tile t in slot n (quick or full test
+  // by mode, the valid area of an edge tile); a constant tile is pooled
+  // where the slot still holds it. pinned: the caller's write pin, dropped
+  // here.
+  void settleWritten(int n, Tile* t, int mode, bool pinned);
+  // The test alone: true when the tile (an edge tile's valid area) proved
+  // constant; edge tells which.
+  bool writtenConstant(int n, Tile* t, int mode, bool& edge) const;
+  // Slot n, holding t, receives the pool's tile of t's value (or t becomes
+  // it); the old reference comes back as from replaceSlot (lock held).
+  TileRef pooled(int n, Tile* t, bool edge);
+  // An owed test, run by the last writing walk to close (lock held).
+  void settleOwed(const Owed& o);
+  // A test left to the next writing walk to close, where another writer
+  // is on the tile: false when a plain cursor finds the walk's cursor gone
+  // from it meanwhile (the caller tests itself).
+  bool owe(int n, Tile* t, int mode, bool pinned);
+  // Slot n's tile with a pending test resolved (rule R), under the lock.
+  Tile* resolvedTile(int n) const;
   // Asks for the record of slot n's tile, when there is one, ahead of a
   // change of its counts: a locked change waits for its miss, and a
   // channel's records need not lie in slot order (the slot lock is held).
@@ -229,6 +274,20 @@ private:
   int tilesPerColumn_ = 0;
   mutable std::vector<TileRef> slots_;
   mutable std::atomic<unsigned char> lock_{0};
+  // Under the slot lock: the open walks by the number each took when it
+  // opened (from walkCount_), the tiles the slots gave up while walks were
+  // open (each with a reference and the last number taken then: only walks
+  // of that number or below may read it), and the uniform tests owed to the
+  // next writing walk to close.
+  struct Retired
+  {
+    Tile* tile;
+    std::uint64_t stamp;
+  };
+  mutable std::uint64_t walkCount_ = 0;
+  mutable std::vector<std::uint64_t> openWalks_;
+  mutable std::vector<Retired> retired_;
+  mutable std::vector<Owed> owed_;
 };
 
 // A tile: 4096 elements with three counts (references, read pins, write
@@ -261,12 +320,19 @@ public:
   void dropReferences(int count);
   // Mode 1 pins for writing, any other mode for reading.
   void lock(int mode);
-  // A tile nobody else can reach yet: one reference and one write pin, set
-  // by a plain store instead of two locked changes. The slot lock under
-  // which it is then published orders the store before any other reader.
-  void holdUnpublished();
+  // A tile nobody else can reach yet: one reference and, when pinned, one
+  // write pin, set by a plain store instead of locked changes. The slot
+  // lock under which it is then published orders the store before any
+  // other reader.
+  void holdUnpublished(bool pinned);
   // Drops the pin; frees the tile when it was the last hold.
   void unlock(int mode);
+  // Whether a walk's write cursor (which takes no pin) is open on the tile,
+  // marked by plain stores: walks on one channel write tiles of their own,
+  // as parallel loops divide their work by tiles, so one walk's cursor at
+  // most is on a tile. A plain cursor finishing beside it leaves its test.
+  void setWalkWriter(bool on) { walkWriter_.store(on ? 1 : 0, std::memory_order_relaxed); }
+  bool hasWalkWriter() const { return walkWriter_.load(std::memory_order_relaxed) != 0; }
 
   // Stores the state; a non-zero state caches the first 4 bytes of the data
   // (element sizes up to 4).
@@ -302,23 +368,26 @@ private:
 
   std::atomic<std::uint64_t> counts_{0};
   std::atomic<std::uint32_t> cachedValue_{0};
+  std::atomic<std::uint8_t> walkWriter_{0};
   unsigned char* data_ = nullptr;
   std::atomic<int> state_{StateData};
   std::uint8_t elementSize_ = 0;
 };
 
 // A counted reference to a tile (a channel slot, a pool entry, a temporary).
+// The pointer is atomic: a walk reads a channel's slots without the slot
+// lock, under which they are replaced (publishing a tile made before).
 class DataChannel::TileRef
 {
 public:
   TileRef() = default;
   explicit TileRef(Tile* tile) : tile_(tile)
   {
-    if (tile_)
-      tile_->addReference();
+    if (tile)
+      tile->addReference();
   }
-  TileRef(const TileRef& o) : TileRef(o.tile_) {}
-  TileRef(TileRef&& o) noexcept : tile_(o.tile_) { o.tile_ = nullptr; }
+  TileRef(const TileRef& o) : TileRef(o.get()) {}
+  TileRef(TileRef&& o) noexcept : tile_(o.release()) {}
   ~TileRef() { reset(); }
   TileRef& operator=(const TileRef& o)
   {
@@ -333,16 +402,20 @@ public:
   // Drops the reference and becomes null.
   void reset()
   {
-    Tile* t = tile_;
-    tile_ = nullptr;
-    if (t)
+    if (Tile* t = release())
       t->dropReference();
   }
-  void swap(TileRef& o) noexcept { std::swap(tile_, o.tile_); }
+  // Not atomic as a whole: the slot lock orders exchanges of slots.
+  void swap(TileRef& o) noexcept
+  {
+    Tile* t = get();
+    tile_.store(o.get(), std::memory_order_release);
+    o.tile_.store(t, std::memory_order_release);
+  }
 
-  Tile* get() const { return tile_; }
-  Tile* operator->() const { return tile_; }
-  explicit operator bool() const { return tile_ != nullptr; }
+  Tile* get() const { return tile_.load(std::memory_order_acquire); }
+  Tile* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
 
 private:
   friend class DataChannel;
@@ -354,12 +427,62 @@ private:
   // Lets go of the tile without dropping its reference; returns it.
   Tile* release()
   {
-    Tile* t = tile_;
-    tile_ = nullptr;
+    Tile* t = get();
+    tile_.store(nullptr, std::memory_order_relaxed);
+    return t;
+  }
+  // Points at the tile of the reference handed over; returns the tile held
+  // before, whose reference the caller now owns.
+  Tile* exchange(TileRef&& o)
+  {
+    Tile* t = get();
+    tile_.store(o.release(), std::memory_order_release);
     return t;
   }
 
-  Tile* tile_ = nullptr;
+  std::atomic<Tile*> tile_{nullptr};
+};
+
+// A channel's slot lock as one owner's, as std::unique_lock holds a mutex:
+// taken on construction, let go by the destructor when still held, and
+// passed on by moving, so that the type says who lets go. unlock() and
+// relock() bracket work done outside the lock (a tile copied meanwhile).
+class DataChannel::SlotLock
+{
+public:
+  explicit SlotLock(const DataChannel& channel) : channel_(&channel)
+  {
+    channel.lockSlots();
+    held_ = true;
+  }
+  SlotLock(SlotLock&& other) noexcept : channel_(other.channel_), held_(other.held_) { other.held_ = false; }
+  SlotLock(const SlotLock&) = delete;
+  SlotLock& operator=(const SlotLock&) = delete;
+  SlotLock& operator=(SlotLock&&) = delete;
+  ~SlotLock()
+  {
+    if (held_)
+      channel_->unlockSlots();
+  }
+
+  void unlock()
+  {
+    Q_ASSERT(held_);
+    held_ = false;
+    channel_->unlockSlots();
+  }
+  void relock()
+  {
+    Q_ASSERT(!held_);
+    channel_->lockSlots();
+    held_ = true;
+  }
+  bool ownsLock() const { return held_; }
+  const DataChannel& channel() const { return *channel_; }
+
+private:
+  const DataChannel* channel_;
+  bool held_ = false;
 };
 
 inline void DataChannel::prefetchRecord(std::size_t n) const
@@ -367,6 +490,72 @@ inline void DataChannel::prefetchRecord(std::size_t n) const
   if (n < slots_.size())
     __builtin_prefetch(slots_[n].get());
 }
+
+// A walk's hold on a channel for a run of tiles (a tile row, say): opening
+// and closing each take the slot lock once; in between, the walk reads
+// slots without it and without pinning their tiles, which stay alive until
+// it closes (a tile its slot gave up meanwhile is retired, and dropped once
+// every walk open when it left has closed). A writing walk also makes write
+// cursors that take no pin (TileReadWrite(walk, ...)); a tile such a cursor
+// wrote is tested at its finish when no plain cursor writes it too, or else
+// by the next writing walk to close. Walks writing one channel from several
+// threads write tiles of their own. The channel must outlive the walk; a
+// walk is used by one thread.
+class DataChannel::TileWalk
+{
+public:
+  TileWalk() = default;
+  TileWalk(const TileWalk&) = delete;
+  TileWalk& operator=(const TileWalk&) = delete;
+  // The hold moves with the walk.
+  TileWalk(TileWalk&& other) noexcept
+    : channel_(other.channel_), writable_(other.writable_), number_(other.number_)
+  {
+    other.channel_ = nullptr;
+    other.writable_ = nullptr;
+  }
+  TileWalk& operator=(TileWalk&& other) noexcept
+  {
+    if (&other != this) {
+      close();
+      std::swap(channel_, other.channel_);
+      std::swap(writable_, other.writable_);
+      std::swap(number_, other.number_);
+    }
+    return *this;
+  }
+  ~TileWalk() { close(); }
+
+  // Holds the channel for reading (closing what was held before).
+  void open(const DataChannel* channel);
+  // Holds it for reading and for write cursors made on the walk.
+  void openWriting(DataChannel* channel);
+  void close();
+
+  bool isOpen() const { return channel_ != nullptr; }
+  const DataChannel* channel() const { return channel_; }
+  DataChannel* writable() const { return writable_; }
+
+  // Slot n's tile (n below the tile count), in state 0 or 1: a pending
+  // test is resolved first, as a read cursor's opening resolves it.
+  Tile* tile(int n) const
+  {
+    Q_ASSERT(unsigned(n) < unsigned(channel_->slots_.size()));
+    Tile* t = channel_->slots_[std::size_t(n)].get();
+    return t->storedState() == StatePending ? channel_->resolvedTile(n) : t;
+  }
+  // Asks for the records of the tiles in columns tileX.. and rows tileY..
+  // (across x down, cut to the channel) ahead of the walk reaching them,
+  // without waiting (DataChannel::prefetchTiles without the lock).
+  void prefetch(int tileX, int tileY, int across, int down) const;
+
+private:
+  void hold(const DataChannel* channel);
+
+  const DataChannel* channel_ = nullptr;
+  DataChannel* writable_ = nullptr;
+  std::uint64_t number_ = 0;
+};
 
 // Read cursor: pins one tile of a channel for reading. The channel must
 // outlive the cursor. data() is null when the cursor holds no tile.
@@ -456,6 +645,9 @@ class DataChannel::TileReadWrite
 public:
   explicit TileReadWrite(DataChannel* channel, int tileNumber = -1, int mode = QuickTest,
                          Access access = Access::Update);
+  // A cursor of a writing walk (open): the walk keeps its tiles alive, so
+  // it takes no pin. A copy of it is a plain cursor.
+  TileReadWrite(const TileWalk& walk, int tileNumber, int mode = QuickTest, Access access = Access::Update);
   TileReadWrite(const TileReadWrite& other);
   TileReadWrite& operator=(const TileReadWrite& other);
   ~TileReadWrite();
@@ -482,12 +674,15 @@ private:
   void detach();
   // detach for a tile the writer fills whole.
   void overwrite();
-  // Takes the slot lock and returns the cursor's slot; null, with the lock
-  // let go and the cursor on no tile, where the channel has no such slot.
-  TileRef* lockSlot();
+  // The cursor's slot under the held lock; null, with the cursor on no
+  // tile, where the channel has no such slot (resized while a new tile was
+  // made outside the lock).
+  TileRef* slotOf(const SlotLock& lock);
   // The slot's tile (pinned for writing) as the cursor's, marked as data;
-  // lets go of the slot lock.
-  void take(TileRef& slot);
+  // the lock ends with the call.
+  void take(SlotLock lock, TileRef& slot);
+  // t as the cursor's tile.
+  void hold(Tile* t);
 
   DataChannel* channel_ = nullptr;
   int tNum_ = -1;
@@ -497,6 +692,8 @@ private:
   Access access_ = Access::Update;
   // Whether the last overwrite replaced a shared tile by a new one.
   bool freshBefore_ = false;
+  // Made on a writing walk: no pins.
+  bool walked_ = false;
 };
 
 // Reads the rectangle (which lies inside the channel) into the buffer:

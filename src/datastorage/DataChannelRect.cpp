@@ -264,7 +264,7 @@ JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
 class TileJoiner
 {
 public:
-  using TileRef = DataChannel::TileRef;
+  using Tile = DataChannel::Tile;
 
   TileJoiner(DataChannel& destination, int dx, int dy) : destination_(destination), dx_(dx)
   {
@@ -298,9 +298,11 @@ public:
   // of tile row ty, whose columns lie whole inside the destination
   // rectangle; upper[i] and lower[i] are the source tiles of column
   // column(tx0) + i (each array only when those rows read it), held by the
-  // caller until the row is done.
-  void beginRow(int ty, int firstRow, int endRow, int tx0, int tx1, const TileRef* upper, const TileRef* lower)
+  // caller's walk until the row is done, as the destination is by walk.
+  void beginRow(int ty, int firstRow, int endRow, int tx0, int tx1, Tile* const* upper, Tile* const* lower,
+                const DataChannel::TileWalk& walk)
   {
+    walk_ = &walk;
     ty_ = ty;
     tx1_ = tx1;
     c0_ = column(tx0);
@@ -342,8 +344,7 @@ public:
         src.ahead[1] = tileOf(lower_, useLower_, a);
       }
     }
-    DataChannel::TileReadWrite writer(&destination_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest,
-                                      access_);
+    DataChannel::TileReadWrite writer(*walk_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest, access_);
     join_(writer.data(), src, plan_);
   }
 
@@ -356,7 +357,7 @@ private:
     return (!useUpper_ || upper_[c - c0_]->storedState() == DataChannel::StateData) &&
            (!useLower_ || lower_[c - c0_]->storedState() == DataChannel::StateData);
   }
-  const unsigned char* tileOf(const TileRef* held, bool used, int c) const
+  const unsigned char* tileOf(Tile* const* held, bool used, int c) const
   {
     return used ? held[c - c0_]->data() : nullptr;
   }
@@ -368,8 +369,9 @@ private:
   JoinTileFn join_ = nullptr;
   // The row begun.
   int ty_ = 0, tx1_ = 0, c0_ = 0, firstRow_ = 0, endRow_ = 0;
-  const TileRef* upper_ = nullptr;
-  const TileRef* lower_ = nullptr;
+  Tile* const* upper_ = nullptr;
+  Tile* const* lower_ = nullptr;
+  const DataChannel::TileWalk* walk_ = nullptr;
   bool useUpper_ = false, useLower_ = false;
   DataChannel::Access access_ = DataChannel::Access::Update;
 };
@@ -538,9 +540,13 @@ public:
   }
   std::uintptr_t sourceTileBytes() const { return std::uintptr_t(TileElements) * std::uintptr_t(source_.elementSize_); }
 
+  // Destination tile row ty, the source and destination held by walks
+  // until endRow.
   void beginRow(int ty)
   {
     ty_ = ty;
+    sourceWalk_.open(&source_);
+    destinationWalk_.openWriting(&destination_);
     const qint64 y = qint64(ty) * TileSize;
     const int firstRow = int(std::max<qint64>(dst_.top - y, 0));
     const int endRow = int(std::min<qint64>(dst_.bottom - y, TileSize));
@@ -551,24 +557,26 @@ public:
     const int c0 = joiner_->column(wholeFrom_);
     const int c1 = joiner_->lastColumn(wholeTo_ - 1);
     const int sy = int((y - dy_) >> TileShift);
-    if (joiner_->readsUpper(firstRow)) {
-      if (lowerRowHeld_ == sy)
-        upperRow_.swap(lowerRow_);
-      else
-        holdRow(sy, c0, c1, upperRow_);
-    }
-    lowerRowHeld_ = kNone;
-    if (joiner_->readsLower(endRow)) {
-      holdRow(sy + 1, c0, c1, lowerRow_);
-      lowerRowHeld_ = sy + 1;
-    }
-    joiner_->beginRow(ty, firstRow, endRow, wholeFrom_, wholeTo_, upperRow_.data(), lowerRow_.data());
+    if (joiner_->readsUpper(firstRow))
+      readRow(sy, c0, c1, upperRow_);
+    if (joiner_->readsLower(endRow))
+      readRow(sy + 1, c0, c1, lowerRow_);
+    joiner_->beginRow(ty, firstRow, endRow, wholeFrom_, wholeTo_, upperRow_.data(), lowerRow_.data(),
+                      destinationWalk_);
+  }
+
+  void endRow()
+  {
+    sourceWalk_.close();
+    destinationWalk_.close();
   }
 
   // Destination tile tx of the row begun, written through one cursor: every
   // destination tile is written in one pass, its rows front to back.
   void copyTile(int tx)
   {
+    // The record a tile's opening reads, asked for a few tiles ahead.
+    destinationWalk_.prefetch(tx + kRecordsAhead, ty_, 1, 1);
     if (joinRow_ && tx >= wholeFrom_ && tx < wholeTo_) {
       joiner_->copyTile(tx, [&](int t) { copyPiece(t, tileRect(t, ty_).intersected(dst_)); });
       return;
@@ -586,8 +594,6 @@ public:
   }
 
 private:
-  static constexpr int kNone = std::numeric_limits<int>::min();
-
   // One piece of destination tile tx from the up to four source tiles it
   // overlaps, part by part: uniform parts become fills, other types convert.
   // A piece of the whole tile replaces every element, so a tile shared
@@ -614,12 +620,11 @@ private:
         if (part.isEmpty())
           continue;
         if (!writer)
-          writer.emplace(&out, n, QuickTest, access);
+          writer.emplace(destinationWalk_, n, QuickTest, access);
         unsigned char* d = writer->data() + out.elementOffset(part.left + dx_, part.top + dy_);
-        const TileReadOnly reader(&source_, source_.tileNumber(sx, sy));
-        const Tile* t = reader.tile();
+        Tile* t = sourceWalk_.tile(source_.tileNumber(sx, sy));
         if (t->storedState() != StateData) {
-          reader.uniformValue(in);
+          t->uniformValue(in);
           const unsigned char* v = in;
           if (srcType != out.type_) {
             // A pair that does not convert is reported there; the part
@@ -630,7 +635,7 @@ private:
           }
           fillPixelRect(d, v, out.elementSize_, part.width(), part.height(), dstRow);
         } else {
-          const unsigned char* s = reader.data() + source_.elementOffset(part.left, part.top);
+          const unsigned char* s = t->data() + source_.elementOffset(part.left, part.top);
           if (srcType == out.type_)
             copyTileRows(d, s, std::size_t(part.width()) * std::size_t(srcSize), part.height(), dstRow, srcRow);
           else
@@ -640,23 +645,18 @@ private:
       }
   }
 
-  // The joined tiles' source tiles of row sy, columns [c0, c1], held by
-  // reference a tile row at a time (one reference in place of a pin per
-  // destination tile that reads them); the lower row of one destination
-  // row is the next one's upper.
-  void holdRow(int sy, int c0, int c1, std::vector<TileRef>& held)
+  // The joined tiles' source tiles of row sy, columns [c0, c1], read
+  // through the row's walk (their records asked for together first: each
+  // read would wait on its miss in turn).
+  void readRow(int sy, int c0, int c1, std::vector<Tile*>& row)
   {
-    held.resize(std::size_t(c1 - c0 + 1));
-    for (int c = c0; c <= c1; ++c) {
-      const int m = source_.tileNumber(c, sy);
-      source_.lockSlots();
-      if (c + int(RecordsAhead) <= c1)
-        source_.prefetchRecord(std::size_t(m) + RecordsAhead);
-      source_.resolvePending(m);
-      held[std::size_t(c - c0)] = source_.slots_[std::size_t(m)];
-      source_.unlockSlots();
-    }
+    row.resize(std::size_t(c1 - c0 + 1));
+    sourceWalk_.prefetch(c0, sy, c1 - c0 + 1, 1);
+    for (int c = c0; c <= c1; ++c)
+      row[std::size_t(c - c0)] = sourceWalk_.tile(source_.tileNumber(c, sy));
   }
+
+  static constexpr int kRecordsAhead = 4;
 
   DataChannel& destination_;
   const DataChannel& source_;
@@ -669,8 +669,8 @@ private:
   // The row begun.
   int ty_ = 0;
   bool joinRow_ = false;
-  std::vector<TileRef> upperRow_, lowerRow_;
-  int lowerRowHeld_ = kNone;
+  std::vector<Tile*> upperRow_, lowerRow_;
+  TileWalk sourceWalk_, destinationWalk_;
 };
 
 void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const Detail::PointT<int>& to)
@@ -721,6 +721,8 @@ void DataChannel::copyChannelsFrom(const CopyPair* pairs, int count, const Rect&
       for (int tx = range.x0; tx < range.x1; ++tx)
         for (std::size_t k = 0; k < n; ++k)
           group[k]->copyTile(tx);
+      for (std::size_t k = 0; k < n; ++k)
+        group[k]->endRow();
     }
   };
   std::vector<bool> done(order.size(), false);

@@ -66,6 +66,10 @@ public:
   // entries that no channel uses (never the resident tiles above).
   static constexpr int PurgeThreshold = 100;
 
+  // Whether the tile is one of the resident ones, which stay until the
+  // pool is destroyed. No lock taken.
+  bool isResident(const Tile* tile) const;
+
 private:
   static constexpr int ResidentCount = 6;
 
@@ -77,7 +81,6 @@ private:
   bool takeResident(TileRef& slot, int elementSize, const void* value) const;
   // Called under the mutex for every new entry.
   void makeResident(int elementSize, const void* value, Tile* tile);
-  bool isResident(const Tile* tile) const;
 
   // Recursive like a QMutex in recursive mode, but a pthread mutex, which
   // ThreadSanitizer sees (Qt's own is invisible to it in an uninstrumented Qt).

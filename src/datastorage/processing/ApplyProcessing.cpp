@@ -34,9 +34,9 @@ int tileEnd(int edge)
   qFatal("Different type of argument%d ( DataChannel: %d, Function: %d )\n", plane, channelType, operationType);
 }
 
-// Per input: its placement, and the read cursor on the input tile the
-// current destination tile uses: its own, or that of the same input of
-// another driver walking alongside (one pin per tile instead of one each).
+// Per input: its placement, the walk that holds its channel for a tile row
+// of the destination (its tiles are read without a pin each), and the input
+// tile the current destination tile uses.
 struct InputState
 {
   const DataChannel* channel = nullptr;
@@ -44,9 +44,9 @@ struct InputState
   int y = 0;
   ElementType type = 0;
   int elementSize = 0;
-  std::optional<DataChannel::TileReadOnly> held;
-  const DataChannel::TileReadOnly* cursor = nullptr;
-  int tile = -1; // the input tile the last piece used
+  DataChannel::TileWalk walk;
+  int tile = -1;                       // the input tile the last piece used
+  const DataChannel::Tile* t = nullptr; // and its record
   const unsigned char* data = nullptr; // the piece's first element in the input tile
   const void* uniform = nullptr;       // data when the input tile is uniform, else null
 };
@@ -172,22 +172,73 @@ public:
     return true;
   }
 
-  // Every tile of the work, in order; false when cancelled.
+  // Every tile of the work, in order, each tile row of a rectangle under
+  // one hold of every channel; false when cancelled.
   bool walk()
   {
     for (const Rect& rect : work_.rects) {
       for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty) {
-        for (int tx = rect.left / kTile; tx < tileEnd(rect.right); ++tx) {
+        openWalks();
+        const int tx0 = rect.left / kTile, tx1 = tileEnd(rect.right);
+        prefetchRecords(rect, tx0, ty, kAhead);
+        for (int tx = tx0; tx < tx1; ++tx) {
+          if ((tx - tx0) % kAhead == 0)
+            prefetchRecords(rect, tx + kAhead, ty, kAhead);
           visitTile(rect, tx, ty);
           if (progress_) {
             progress_->step();
-            if (progress_->isCancelled())
+            if (progress_->isCancelled()) {
+              closeWalks();
               return false;
+            }
           }
         }
+        closeWalks();
       }
     }
     return true;
+  }
+
+  // The destination and every input held for a tile row: each walk takes
+  // the channel's slot lock once at each end, where cursors took it (and a
+  // pin's locked change) for every tile. The tiles a row gives up are
+  // freed when it closes.
+  void openWalks()
+  {
+    dstWalk_.openWriting(dst_);
+    for (InputState& in : in_)
+      in.walk.open(in.channel);
+  }
+
+  void closeWalks()
+  {
+    for (InputState& in : in_)
+      in.walk.close();
+    dstWalk_.close();
+  }
+
+  // Asks for the tile records that destination tiles [tx, tx + count) of
+  // row ty will read and write, of every channel, all together: one tile
+  // after the other each would wait on memory in turn. A few tiles ahead of
+  // the walk, not a whole row: the pixels the walk streams through the
+  // caches meanwhile would push a row's records out again.
+  void prefetchRecords(const Rect& rect, int tx, int ty, int count) const
+  {
+    const int left = std::max(rect.left, tx * kTile), right = std::min(rect.right, (tx + count) * kTile);
+    const int top = std::max(rect.top, ty * kTile), bottom = std::min(rect.bottom, ty * kTile + kTile);
+    if (left >= right)
+      return;
+    // A source's tile of a point (its origin may lie anywhere): the shift
+    // rounds down for negative coordinates too.
+    auto ask = [&](const DataChannel::TileWalk& walk, int x, int y) {
+      constexpr int kShift = DataChannel::TileShift;
+      const int tx0 = (left - x) >> kShift, tx1 = (right - 1 - x) >> kShift;
+      const int ty0 = (top - y) >> kShift, ty1 = (bottom - 1 - y) >> kShift;
+      walk.prefetch(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
+    };
+    ask(dstWalk_, 0, 0);
+    for (const InputState& in : in_)
+      ask(in.walk, in.x, in.y);
   }
 
   void finish()
@@ -198,6 +249,7 @@ public:
 
   const RectList& work() const { return work_; }
   DataChannel* destination() const { return dst_; }
+  const DataChannel::TileWalk& destinationWalk() const { return dstWalk_; }
   const InputState& input(int i) const { return in_[i]; }
 
   // The pieces of destination tile (tx, ty): each lies in one tile of every
@@ -214,42 +266,11 @@ public:
     return count;
   }
 
-  // Inputs read as one of the leader's (same channel, same place) use its
-  // cursors wherever openInputs is told to share. The leader opens and
-  // loads each piece before this driver does.
-  template<int M>
-  void shareInputsOf(const Driver<M>& leader)
+  // A destination tile's pieces start with no input tile loaded.
+  void openInputs()
   {
-    for (int i = 0; i < N; ++i)
-      for (int j = 0; j < M; ++j) {
-        const InputState& from = leader.input(j);
-        if (from.channel == in_[i].channel && from.x == in_[i].x && from.y == in_[i].y) {
-          sharedFrom_[i] = &from;
-          break;
-        }
-      }
-  }
-
-  void openInputs(bool share = false)
-  {
-    for (int i = 0; i < N; ++i) {
-      InputState& in = in_[i];
-      if (share && sharedFrom_[i]) {
-        in.cursor = &*sharedFrom_[i]->held;
-      } else {
-        in.held.emplace(in.channel);
-        in.cursor = &*in.held;
-      }
+    for (InputState& in : in_)
       in.tile = -1;
-    }
-  }
-
-  void closeInputs()
-  {
-    for (InputState& in : in_) {
-      in.held.reset();
-      in.cursor = nullptr;
-    }
   }
 
   // Points every input at the piece; true when one of them is uniform there.
@@ -262,17 +283,17 @@ public:
       const int n = in.channel->tileNumber(lx / kTile, ly / kTile);
       bool uniform;
       if (in.tile == n && n != -1) {
-        // An earlier piece of this tile used it. The destination may have
-        // been written since, so its own tiles are never taken as uniform.
+        // An earlier piece of this tile used it (the walk keeps it, even
+        // where the destination replaced it since). The destination may
+        // have been written since, so its own tiles are never taken as
+        // uniform.
         uniform = in.uniform != nullptr && in.channel != dst_;
       } else {
-        if (in.held)
-          in.held->switchTo(n);
-        Q_ASSERT(in.cursor->tileNumber() == n);
         in.tile = n;
-        uniform = in.cursor->tile() && in.cursor->tile()->state() != DataChannel::StateData;
+        in.t = in.walk.tile(n);
+        uniform = in.t->storedState() != DataChannel::StateData;
       }
-      in.data = in.cursor->data() + in.channel->elementOffset(lx, ly);
+      in.data = in.t->data() + in.channel->elementOffset(lx, ly);
       in.uniform = uniform ? in.data : nullptr;
       anyUniform |= uniform;
     }
@@ -313,7 +334,7 @@ public:
 
     if (code >= 1) {
       const InputState& in = in_[code - 1];
-      const int inTile = in.cursor->tileNumber();
+      const int inTile = in.tile;
       if (in.channel == dst_ && inTile == tileNumber && in.x == 0 && in.y == 0)
         return; // the result is already in place
       if (in.uniform) {
@@ -329,7 +350,7 @@ public:
         dst_->shareTile(tileNumber, *in.channel, inTile);
         return;
       }
-      DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest);
+      DataChannel::TileReadWrite cursor(dstWalk_, tileNumber, DataChannel::QuickTest);
       ConvertSamplesStrided(cursor.data() + dst_->elementOffset(px, py), in.data, dstType_, in.type, w, h,
                             dstSize_, in.elementSize, std::ptrdiff_t(kTile) * dstSize_,
                             std::ptrdiff_t(kTile) * in.elementSize);
@@ -338,7 +359,7 @@ public:
 
     // Compute. Whole tile rows are contiguous: hand them over as one row.
     const TileBlock block = pieceBlock(piece);
-    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest, computeAccess(piece));
+    DataChannel::TileReadWrite cursor(dstWalk_, tileNumber, DataChannel::QuickTest, computeAccess(piece));
     processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
   }
 
@@ -367,7 +388,6 @@ private:
       if (!piece.isEmpty())
         act(piece, tileNumber, decide(loadInputs(piece)));
     }
-    closeInputs();
   }
 
   // A whole tile becomes the pool's tile of the value; a part is written.
@@ -377,7 +397,7 @@ private:
       dst_->setTileUniform(tileNumber, value);
       return;
     }
-    DataChannel::TileReadWrite cursor(dst_, tileNumber, DataChannel::QuickTest);
+    DataChannel::TileReadWrite cursor(dstWalk_, tileNumber, DataChannel::QuickTest);
     fillPixelRect(cursor.data() + dst_->elementOffset(piece.left, piece.top), value, dstSize_, piece.width(),
                   piece.height(), std::ptrdiff_t(kTile) * dstSize_);
   }
@@ -399,11 +419,11 @@ private:
   const DataChannelTarget& target_;
   DataChannel* dst_;
   BaseProgressData* progress_;
-  InputState in_[N];
-  const InputState* sharedFrom_[N] = {};
   // The destination as it was before the call, for inputs that read it at
-  // another place.
+  // another place (before the inputs: their walks may hold it).
   std::optional<DataChannel> before_;
+  InputState in_[N];
+  DataChannel::TileWalk dstWalk_;
   RectList work_;
   Rect area_;
   Rect ia_[N];
@@ -416,6 +436,8 @@ private:
   int dstSize_ = 0;
   // One destination element: a computed value or a converted input value.
   alignas(16) unsigned char scratch_[256] = {};
+  // Tiles whose records are asked for at a time, that far ahead.
+  static constexpr int kAhead = 4;
 };
 
 template<int N>
@@ -509,13 +531,10 @@ public:
     for (int c = 0; c < count; ++c) {
       const DataChannelSource* sources[] = {&x1[c], &a1, &x2[c], &a2};
       drivers_[c].emplace(op, targets[c], sources, nullptr);
-      if (c > 0)
-        drivers_[c]->shareInputsOf(*drivers_[0]);
     }
     if (alphaOp) {
       const DataChannelSource* sources[] = {&a1, &a2};
       alpha_.emplace(alphaOp, *alpha, sources, nullptr);
-      alpha_->shareInputsOf(*drivers_[0]);
     }
   }
 
@@ -537,6 +556,9 @@ public:
     joined_ = alpha_ && first.work().rects.size() == 1 && alpha_->work().rects == first.work().rects;
     for (const Rect& rect : first.work().rects)
       for (int ty = rect.top / kTile; ty < tileEnd(rect.bottom); ++ty) {
+        // Each driver's channels held for the row, as one driver's walk
+        // holds them.
+        forEachDriver([](auto& d) { d.openWalks(); });
         const int tx0 = rect.left / kTile;
         prefetchRecords(rect, tx0, ty, kAhead);
         for (int tx = tx0; tx < tileEnd(rect.right); ++tx) {
@@ -544,6 +566,7 @@ public:
             prefetchRecords(rect, tx + kAhead, ty, kAhead);
           visitTile(rect, tx, ty);
         }
+        forEachDriver([](auto& d) { d.closeWalks(); });
       }
     for (int c = 0; c < count_; ++c)
       drivers_[c]->finish();
@@ -554,35 +577,19 @@ public:
   }
 
 private:
-  // Asks for the tile records that destination tiles [tx, tx + count) of
-  // row ty will open, of every channel it reads and writes, all together:
-  // one tile after the other each open would wait on memory in turn. A few
-  // tiles ahead of the walk, not a whole row: the pixels the walk streams
-  // through the caches meanwhile would push a row's records out again.
+  // f(driver) for the colour drivers and the union where it joins the walk.
+  template<class F>
+  void forEachDriver(F&& f)
+  {
+    for (int c = 0; c < count_; ++c)
+      f(*drivers_[c]);
+    if (joined_)
+      f(*alpha_);
+  }
+
   void prefetchRecords(const Rect& rect, int tx, int ty, int count)
   {
-    const int left = std::max(rect.left, tx * kTile), right = std::min(rect.right, (tx + count) * kTile);
-    const int top = std::max(rect.top, ty * kTile), bottom = std::min(rect.bottom, ty * kTile + kTile);
-    if (left >= right)
-      return;
-    // A source's tile of a point (its origin may lie anywhere): the shift
-    // rounds down for negative coordinates too.
-    auto ask = [&](const DataChannel* channel, int x, int y) {
-      constexpr int kShift = DataChannel::TileShift;
-      const int tx0 = (left - x) >> kShift, tx1 = (right - 1 - x) >> kShift;
-      const int ty0 = (top - y) >> kShift, ty1 = (bottom - 1 - y) >> kShift;
-      channel->prefetchTiles(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
-    };
-    for (int c = 0; c < count_; ++c) {
-      const Driver<4>& d = *drivers_[c];
-      ask(d.destination(), 0, 0);
-      // Inputs x1, a1, x2, a2: the alphas are every channel's, asked once.
-      for (int i = 0; i < 4; ++i)
-        if ((i != 1 && i != 3) || c == 0)
-          ask(d.input(i).channel, d.input(i).x, d.input(i).y);
-    }
-    if (joined_)
-      ask(alpha_->destination(), 0, 0);
+    forEachDriver([&](const auto& d) { d.prefetchRecords(rect, tx, ty, count); });
   }
 
   void visitTile(const Rect& rect, int tx, int ty)
@@ -599,25 +606,18 @@ private:
       joined = alphaPieces[k] == pieces[k];
     // Every channel reads the alphas of the first; so does the union where
     // it loads the same pieces right after the colours.
-    for (int c = 0; c < count_; ++c)
-      drivers_[c]->openInputs(c > 0);
-    if (joined_)
-      alpha_->openInputs(joined);
+    forEachDriver([](auto& d) { d.openInputs(); });
     for (int k = 0; k < count; ++k) {
       const Rect piece = pieces[k].intersected(rect);
       if (!piece.isEmpty())
         visitPiece(piece, tileNumber, joined);
     }
-    for (int c = 0; c < count_; ++c)
-      drivers_[c]->closeInputs();
     if (joined_ && !joined)
       for (int k = 0; k < alphaCount; ++k) {
         const Rect piece = alphaPieces[k].intersected(rect);
         if (!piece.isEmpty())
           alpha_->act(piece, tileNumber, alpha_->decide(alpha_->loadInputs(piece)));
       }
-    if (joined_)
-      alpha_->closeInputs();
   }
 
   void visitPiece(const Rect& piece, int tileNumber, bool withAlpha)
@@ -659,7 +659,7 @@ private:
     for (int c = 0; c < count_; ++c) {
       Driver<4>& d = *drivers_[c];
       DataChannel* channel = d.destination();
-      cursors[c].emplace(channel, tileNumber, DataChannel::QuickTest, d.computeAccess(piece));
+      cursors[c].emplace(d.destinationWalk(), tileNumber, DataChannel::QuickTest, d.computeAccess(piece));
       dst[c] = cursors[c]->data() + channel->elementOffset(piece.left, piece.top);
       x1[c] = d.input(0).data;
       x2[c] = d.input(2).data;
@@ -668,7 +668,7 @@ private:
     void* alpha = nullptr;
     if (withAlpha) {
       DataChannel* channel = alpha_->destination();
-      alphaCursor.emplace(channel, tileNumber, DataChannel::QuickTest, alpha_->computeAccess(piece));
+      alphaCursor.emplace(alpha_->destinationWalk(), tileNumber, DataChannel::QuickTest, alpha_->computeAccess(piece));
       alpha = alphaCursor->data() + channel->elementOffset(piece.left, piece.top);
     }
     const TileBlock block = Driver<4>::pieceBlock(piece);
