@@ -738,7 +738,7 @@ void MainWindowScreens::TearDownTestSuite()
 void MainWindowScreens::SetUp()
 {
   if (!s_display)
-    GTEST_SKIP() << "needs an X server (xvfb-run)";
+    GTEST_SKIP() << "needs an X server (Xvfb)";
   // Each case starts from a first run: no window, panels or zoom kept by
   // the case before.
   Orbel::SettingsGroupRW root = Orbel::OrbelApplication::instance()->settingsGroup(QString());
