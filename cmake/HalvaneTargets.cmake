@@ -68,7 +68,8 @@ endfunction()
 # offscreen unless ENV gives HALVANE_TEST_KEEP_DISPLAY=1), so window cases
 # run side by side. ENV takes "NAME=value" entries for the whole executable;
 # TIMEOUT (unscaled seconds) replaces the default bound of its cases, SLOW
-# that of the named cases (say beside it why each needs it).
+# that of the named cases (say beside it why each needs it); both make the
+# cases start first.
 function(halvane_test name)
   cmake_parse_arguments(ARG "OWN_DISPLAY;SERIAL" "TIMEOUT" "LIBS;ENV;DIRS;SLOW" ${ARGN})
   if(ARG_SERIAL)
@@ -105,8 +106,13 @@ function(halvane_test name)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} halvane_testsupport GTest::gtest GTest::gmock)
   # The test main points HOME and XDG_* at build/test-home/test_<name>.
   set(timeout ${HALVANE_TEST_TIMEOUT_SCALED})
+  # A longer bound marks long cases: CTest starts them first (COST) where it
+  # has no timings of its own yet, as in a fresh clone, instead of leaving
+  # them to run on alone at the end of the suite.
+  set(cost "")
   if(ARG_TIMEOUT)
     halvane_test_timeout(${ARG_TIMEOUT} timeout)
+    set(cost COST ${ARG_TIMEOUT})
   endif()
   # Listing the tests runs the executable's static set-up, which under the
   # sanitizers on a loaded machine takes longer than CMake's 5 s default.
@@ -114,7 +120,7 @@ function(halvane_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT ${timeout}
+    PROPERTIES TIMEOUT ${timeout} ${cost}
   )
   # The cases are known only when CTest lists them: their own bounds and
   # the environment go in a script CTest reads after the listing's (the
@@ -137,8 +143,8 @@ function(halvane_test name)
       math(EXPR j "${i} + 1")
       list(GET ARG_SLOW ${i} case)
       list(GET ARG_SLOW ${j} seconds)
-      halvane_test_timeout(${seconds} seconds)
-      string(APPEND script "set_tests_properties([==[${case}]==] PROPERTIES TIMEOUT ${seconds})\n")
+      halvane_test_timeout(${seconds} bound)
+      string(APPEND script "set_tests_properties([==[${case}]==] PROPERTIES TIMEOUT ${bound} COST ${seconds})\n")
     endforeach()
   endif()
   if(script)

@@ -45,5 +45,5 @@ private:
   do {                                                                                                               \
     GLTest::ensureApplication();                                                                                     \
     if (!GLTest::glAvailable())                                                                                      \
-      GTEST_SKIP() << "no OpenGL context on this display (run under xvfb-run with Mesa)";                            \
+      GTEST_SKIP() << "no OpenGL context on this display (Xvfb with Mesa)";                                          \
   } while (0)

@@ -150,6 +150,10 @@ TEST(OwnDisplay, TwoProcessesGetServersOfTheirOwnThatEndWithThem)
   ASSERT_TRUE(first.process.waitForFinished(30000));
   EXPECT_EQ(first.process.exitCode(), 0);
   EXPECT_TRUE(processGone(a.server));
+  // The keeper has closed its end on its way out; its exit may lag a little.
+  const QDeadlineTimer deadline(10000);
+  while (!processGone(a.keeper) && !deadline.hasExpired())
+    QThread::msleep(10);
   EXPECT_TRUE(processGone(a.keeper));
   EXPECT_FALSE(QFile::exists(lockFile(a.display)));
   EXPECT_FALSE(QFile::exists(socketFile(a.display)));

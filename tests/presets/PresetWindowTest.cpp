@@ -112,7 +112,7 @@ void expectTwelveGroupsWithTheirPresets(const QStringList& lines, const QString&
 TEST(PresetWindow, StartOnAFreshBuildShowsTheTwelveGroupsWithPresetsAndPictures)
 {
   if (!haveDisplay())
-    GTEST_SKIP() << "needs an X server (xvfb-run)";
+    GTEST_SKIP() << "needs an X server (Xvfb)";
   const QStringList tree = probeTree(QStringLiteral(HALVANE_HOST_PATH), QStringLiteral(HALVANE_WINDOW_PROBE_PATH));
   expectTwelveGroupsWithTheirPresets(tree, QDir::cleanPath(QStringLiteral(HALVANE_BUNDLE_DIR "/Presets")));
 }

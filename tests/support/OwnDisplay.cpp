@@ -226,7 +226,12 @@ private:
       message = std::string("no log file for Xvfb: ") + std::strerror(errno);
       return Start::Failed;
     }
-    m_server = spawn(path, {"-displayfd", std::to_string(ready[1]), "-screen", "0", screen + "x24", "-nolisten", "tcp"},
+    // -noreset: a server resets when its last client leaves, and a client
+    // that connects meanwhile can be refused (a test's probe of the display
+    // ends just before the program under test connects).
+    m_server = spawn(path,
+                     {"-displayfd", std::to_string(ready[1]), "-screen", "0", screen + "x24", "-nolisten", "tcp",
+                      "-noreset"},
                      currentEnvironment(), log, ready[1]);
     ::close(ready[1]);
     std::string number;

@@ -42,7 +42,7 @@ TEST(WindowTexts, TheWindowOnTheSampleImageSpeaksEnglish)
 {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display)
-    GTEST_SKIP() << "needs an X server: run under xvfb-run";
+    GTEST_SKIP() << "needs an X server (Xvfb)";
 
   HalvaneTest::ScratchDir dir;
   const QString out = dir.file(QStringLiteral("texts.txt"));

@@ -58,7 +58,7 @@ QString widgetOf(const QString& entry)
 TEST_P(LanguageScreens, NoTextIsCutWhereTheEnglishOneShowsWhole)
 {
   if (!s_display)
-    GTEST_SKIP() << "needs an X server: run under xvfb-run";
+    GTEST_SKIP() << "needs an X server (Xvfb)";
   const QString code = QString::fromStdString(GetParam());
   useTheme("ModernGray", 1.0);
   PluginUI w(nullptr, &result);

@@ -740,7 +740,9 @@ void MainWindowScreens::TearDownTestSuite()
 void MainWindowScreens::SetUp()
 {
   if (!s_display)
-    GTEST_SKIP() << "needs an X server (xvfb-run)";
+    GTEST_SKIP() << "needs an X server (Xvfb)";
+  // Each case starts from a first run: no window, panels or zoom kept by
+  // the case before.
   forgetWindow();
   // On a display the platform's alerts are modal boxes: each is noted and
   // closed, so the session goes on.
