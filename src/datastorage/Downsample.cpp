@@ -249,37 +249,63 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
   // whole: their old elements need not be copied first. Those it covers in
   // part (at its edges) keep theirs.
   const Rect dst(src.left / 2, src.top / 2, (src.right + 1) / 2, (src.bottom + 1) / 2);
-  DataChannel::TileReadWrite filling(&destination, -1, DataChannel::QuickTest, DataChannel::Access::Overwrite);
-  DataChannel::TileReadWrite updating(&destination, -1, DataChannel::QuickTest, DataChannel::Access::Update);
+  // Each row of destination tiles is written through a walk of its own,
+  // and its source tiles (two rows) read through another: a slot lock at
+  // each end of the row, where a cursor per tile would take it and change
+  // the tile's counts between two tiles' halvings.
+  DataChannel::TileWalk written;
+  written.openWriting(&destination);
+  DataChannel::TileReadWrite filling(written, -1, DataChannel::QuickTest, DataChannel::Access::Overwrite);
+  DataChannel::TileReadWrite updating(written, -1, DataChannel::QuickTest, DataChannel::Access::Update);
   const auto inside = [&](int dx, int dy) {
     return dx * kTile >= dst.left && dx * kTile + kTile <= dst.right && dy * kTile >= dst.top &&
            dy * kTile + kTile <= dst.bottom;
   };
-  // The source tiles of a row of destination tiles are opened together, and
+  // The source tiles of a row of destination tiles are held together, and
   // those of the next row before the row's last tile is halved, so that
   // every tile's successor is prefetched while it is halved.
-  DataChannel::TileBlockRead rows[2] = {DataChannel::TileBlockRead(&source), DataChannel::TileBlockRead(&source)};
+  DataChannel::TileWalk rows[2];
   int rowsOf[2] = {-1, -1}; // the destination tile row each holds
-  const auto openRow = [&](int dy) -> const DataChannel::TileBlockRead& {
+  const auto openRow = [&](int dy) -> const DataChannel::TileWalk& {
     const int k = dy & 1;
     if (rowsOf[k] != dy) {
       const int sy0 = std::max(ty0, 2 * dy), sy1 = std::min(ty1, 2 * dy + 2);
-      rows[k].open(tx0, sy0, tx1 - tx0, sy1 - sy0);
+      rows[k].open(&source);
+      // The records are asked for together: the walk reads each in turn.
+      rows[k].prefetch(tx0, sy0, tx1 - tx0, sy1 - sy0);
       rowsOf[k] = dy;
     }
     return rows[k];
   };
+  // A source tile's elements, null when it is constant (its value then in
+  // value).
+  const auto elements = [&](const DataChannel::TileWalk& row, int tx, int ty, unsigned char* value) {
+    DataChannel::Tile* t = row.tile(source.tileNumber(tx, ty));
+    if (t->storedState() == DataChannel::StateData)
+      return static_cast<const unsigned char*>(t->data());
+    if (value)
+      t->uniformValue(value);
+    return static_cast<const unsigned char*>(nullptr);
+  };
   int touchedRow = -1;
   const bool kernel = cpuSimdLevel() > 0;
+  unsigned char value[256];
   for (QuarterWalk walk(tx0, ty0, tx1, ty1); !walk.done();) {
     const int tx = walk.tx(), ty = walk.ty();
     if (walk.dy != touchedRow) {
-      // A row of destination tiles begins: its records are read at once.
+      // A row of destination tiles begins: the last row's tiles are
+      // finished and its walk closed, and the new row's records are read
+      // at once.
+      if (touchedRow >= 0) {
+        filling.finish();
+        updating.finish();
+        written.openWriting(&destination);
+      }
       touchedRow = walk.dy;
       const int dx0 = tx0 / 2, across = (tx1 - 1) / 2 - dx0 + 1;
       destination.touchTiles(dx0 - originX, walk.dy - originY, across, 1);
     }
-    const DataChannel::TileBlockRead& reader = openRow(walk.dy);
+    const DataChannel::TileWalk& reader = openRow(walk.dy);
     DataChannel::TileReadWrite& writer = inside(walk.dx, walk.dy) ? filling : updating;
     const int d = destination.tileNumber(walk.dx - originX, walk.dy - originY);
     if (writer.tileNumber() != d)
@@ -288,18 +314,23 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
     const int xmax = std::min(src.right, tx * kTile + kTile);
     const int ymin = std::max(src.top, ty * kTile);
     const int ymax = std::min(src.bottom, ty * kTile + kTile);
+    const unsigned char* data = elements(reader, tx, ty, value);
     // On to the next tile: the one this halving asks for ahead.
     walk.step();
-    const unsigned char* data = reader.data(tx, ty);
     if (!data) {
       // The mean of a constant is the constant, and so is any pick.
-      fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), reader.value(tx, ty), size,
+      fillPixelRect(writer.data() + destination.elementOffset(xmin / 2, ymin / 2), value, size,
                     (xmax + 1) / 2 - xmin / 2, (ymax + 1) / 2 - ymin / 2, std::ptrdiff_t(kTile) * size);
       continue;
     }
-    const unsigned char* next = walk.done() ? nullptr : openRow(walk.dy).data(walk.tx(), walk.ty());
+    const unsigned char* next = walk.done() ? nullptr : elements(openRow(walk.dy), walk.tx(), walk.ty(), nullptr);
     halveTile<Op>(data, writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);
   }
+  filling.finish();
+  updating.finish();
+  written.close();
+  rows[0].close();
+  rows[1].close();
   // Streamed rows are ordered before whatever hands the destination to
   // another thread.
   if (streaming && kernel)
