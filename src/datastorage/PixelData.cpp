@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace Orbel {
 namespace DataStorage {
@@ -75,7 +74,10 @@ Lane laneFor(const PixelFormat& format, int i)
   return {id, nullptr, format.channels[e].type, elementSize(format.channels[e].type), format.offsets[e]};
 }
 
-void runTileRows(const Transfer& t, const std::function<void(int tx, int ty)>& tileBody)
+// rowBody(x0, x1, ty) for each tile row the clipped rectangle touches
+// (tile columns x0 to x1, exclusive), rows on the jobs pool.
+template<class RowBody>
+void runTileRows(const Transfer& t, RowBody&& rowBody)
 {
   const int x0 = t.clipped.left / kTile;
   const int x1 = (t.clipped.right + kTile - 1) / kTile;
@@ -85,10 +87,33 @@ void runTileRows(const Transfer& t, const std::function<void(int tx, int ty)>& t
     unsigned(y0), unsigned(y1),
     [&](unsigned begin, unsigned end) {
       for (unsigned ty = begin; ty < end; ++ty)
-        for (int tx = x0; tx < x1; ++tx)
-          tileBody(tx, int(ty));
+        rowBody(x0, x1, int(ty));
     },
     1, 0);
+}
+
+// The tile records a row's walk asks for ahead of the tile it works on: a
+// row's worth asked for at its start would be out of the cache again by its
+// end.
+constexpr int kRecordsAhead = 4;
+
+// Each lane's channel held by a walk for one tile row.
+template<class Open>
+void openLaneWalks(DataChannel::TileWalk* walks, const Transfer& t, int x0, int x1, int ty, Open open)
+{
+  for (int l = 0; l < t.lanes; ++l)
+    if (t.lane[l].channel) {
+      open(walks[l], t.lane[l].channel);
+      walks[l].prefetch(x0, ty, std::min(kRecordsAhead, x1 - x0), 1);
+    }
+}
+
+void prefetchAhead(const DataChannel::TileWalk* walks, const Transfer& t, int tx, int x1, int ty)
+{
+  if (tx + kRecordsAhead < x1)
+    for (int l = 0; l < t.lanes; ++l)
+      if (walks[l].isOpen())
+        walks[l].prefetch(tx + kRecordsAhead, ty, 1, 1);
 }
 
 } // namespace
@@ -123,39 +148,44 @@ void tGetData<PixelPlane>(const PixelPlane& plane, const Rect& rect, void* buffe
     }
 
   auto* out = static_cast<unsigned char*>(buffer);
-  runTileRows(t, [&](int tx, int ty) {
-    const Rect p = t.piece(tx, ty);
-    unsigned char* base = out + t.bufferOffset(p.left, p.top);
+  runTileRows(t, [&](int x0, int x1, int ty) {
+    // The row's tiles are read through a walk per lane: no slot lock or pin
+    // per tile.
+    DataChannel::TileWalk walks[PixelFormat::MaxEntries];
+    openLaneWalks(walks, t, x0, x1, ty,
+                  [](DataChannel::TileWalk& walk, const DataChannel* channel) { walk.open(channel); });
     unsigned char value[kMaxElement];
     unsigned char converted[kMaxElement];
-    for (int l = 0; l < t.lanes; ++l) {
-      const Lane& lane = t.lane[l];
-      unsigned char* d = base + lane.offset;
-      if (!lane.channel) {
-        if (haveOpaque)
-          fillPixelRectStrided(d, opaque, lane.size, p.width(), p.height(), t.pixelSize, t.stride);
-        continue;
-      }
-      const DataChannel& ch = *lane.channel;
-      const int n = ch.tileNumber(tx, ty);
-      if (ch.isTileUniform(n)) {
-        // Spread the one value; the tile is never opened.
-        ch.tileUniformValue(n, value);
-        const unsigned char* v = value;
-        if (lane.type != ch.type()) {
-          if (!ConvertSamples(converted, value, lane.type, ch.type(), 1))
-            continue;
-          v = converted;
+    for (int tx = x0; tx < x1; ++tx) {
+      prefetchAhead(walks, t, tx, x1, ty);
+      const Rect p = t.piece(tx, ty);
+      unsigned char* base = out + t.bufferOffset(p.left, p.top);
+      for (int l = 0; l < t.lanes; ++l) {
+        const Lane& lane = t.lane[l];
+        unsigned char* d = base + lane.offset;
+        if (!lane.channel) {
+          if (haveOpaque)
+            fillPixelRectStrided(d, opaque, lane.size, p.width(), p.height(), t.pixelSize, t.stride);
+          continue;
         }
-        fillPixelRectStrided(d, v, lane.size, p.width(), p.height(), t.pixelSize, t.stride);
-        continue;
+        const DataChannel& ch = *lane.channel;
+        DataChannel::Tile* tile = walks[l].tile(ch.tileNumber(tx, ty));
+        if (tile->storedState() != DataChannel::StateData) {
+          // Spread the one value; the tile is never opened.
+          tile->uniformValue(value);
+          const unsigned char* v = value;
+          if (lane.type != ch.type()) {
+            if (!ConvertSamples(converted, value, lane.type, ch.type(), 1))
+              continue;
+            v = converted;
+          }
+          fillPixelRectStrided(d, v, lane.size, p.width(), p.height(), t.pixelSize, t.stride);
+          continue;
+        }
+        ConvertSamplesStrided(d, tile->data() + ch.elementOffset(p.left, p.top), lane.type, ch.type(), p.width(),
+                              p.height(), t.pixelSize, ch.elementSize(), t.stride,
+                              std::ptrdiff_t(kTile) * ch.elementSize());
       }
-      const DataChannel::TileReadOnly reader(&ch, n);
-      if (!reader.data())
-        continue;
-      ConvertSamplesStrided(d, reader.data() + ch.elementOffset(p.left, p.top), lane.type, ch.type(), p.width(),
-                            p.height(), t.pixelSize, ch.elementSize(), t.stride,
-                            std::ptrdiff_t(kTile) * ch.elementSize());
     }
   });
 }
@@ -181,20 +211,28 @@ void tSetData<PixelPlane>(PixelPlane& plane, const Rect& rect, const void* buffe
     return;
 
   const auto* in = static_cast<const unsigned char*>(buffer);
-  runTileRows(t, [&](int tx, int ty) {
-    const Rect p = t.piece(tx, ty);
-    const unsigned char* base = in + t.bufferOffset(p.left, p.top);
-    for (int l = 0; l < t.lanes; ++l) {
-      const Lane& lane = t.lane[l];
-      DataChannel& ch = *lane.channel;
-      // The full test on finish: a tile the buffer made constant goes back
-      // to the pool.
-      DataChannel::TileReadWrite writer(&ch, ch.tileNumber(tx, ty), DataChannel::FullTest);
-      if (!writer.data())
-        continue;
-      ConvertSamplesStrided(writer.data() + ch.elementOffset(p.left, p.top), base + lane.offset, ch.type(),
-                            lane.type, p.width(), p.height(), ch.elementSize(), t.pixelSize,
-                            std::ptrdiff_t(kTile) * ch.elementSize(), t.stride);
+  runTileRows(t, [&](int x0, int x1, int ty) {
+    // The row's tiles are written through a writing walk per lane (rows
+    // are disjoint, so each thread's walks write tiles of their own).
+    DataChannel::TileWalk walks[PixelFormat::MaxEntries];
+    openLaneWalks(walks, t, x0, x1, ty,
+                  [](DataChannel::TileWalk& walk, DataChannel* channel) { walk.openWriting(channel); });
+    for (int tx = x0; tx < x1; ++tx) {
+      prefetchAhead(walks, t, tx, x1, ty);
+      const Rect p = t.piece(tx, ty);
+      const unsigned char* base = in + t.bufferOffset(p.left, p.top);
+      for (int l = 0; l < t.lanes; ++l) {
+        const Lane& lane = t.lane[l];
+        DataChannel& ch = *lane.channel;
+        // The full test on finish: a tile the buffer made constant goes back
+        // to the pool.
+        DataChannel::TileReadWrite writer(walks[l], ch.tileNumber(tx, ty), DataChannel::FullTest);
+        if (!writer.data())
+          continue;
+        ConvertSamplesStrided(writer.data() + ch.elementOffset(p.left, p.top), base + lane.offset, ch.type(),
+                              lane.type, p.width(), p.height(), ch.elementSize(), t.pixelSize,
+                              std::ptrdiff_t(kTile) * ch.elementSize(), t.stride);
+      }
     }
   });
 }
