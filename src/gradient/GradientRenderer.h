@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Orbel::DataStorage {
@@ -412,18 +413,50 @@ private:
 
   // --- the walk by rows: tiles spread over the jobs pool ---
 
-  // What one thread of the walk holds: its cursors, its search state, its
-  // dither and the values of one row.
+  // What one thread of the walk holds: its channel walks and cursors, its
+  // search state, its dither and the values of one row.
   struct Lane
   {
-    explicit Lane(const tGradientRenderer& owner) : mask(owner.maskCursor.channel()), pairs(owner.pairs)
+    explicit Lane(const tGradientRenderer& owner)
+      : channels(owner.channels.data()), count(owner.channelCount), mask(owner.maskCursor.channel()),
+        pairs(owner.pairs)
     {
-      writers.reserve(owner.channels.size());
-      for (DataChannel* channel : owner.channels)
-        writers.emplace_back(channel);
     }
-    std::vector<DataChannel::TileReadWrite> writers;
-    DataChannel::TileReadOnly mask;
+    // The tile row the walks hold: a slot lock at each end of a row for
+    // each channel, no lock or pin per tile. The threads of the walk render
+    // tiles of their own.
+    void enterRow(int32_t row)
+    {
+      if (row == walkRow)
+        return;
+      walkRow = row;
+      for (int32_t c = 0; c < count; ++c) {
+        // The row's last tile is finished before its walk closes.
+        if (writers[c])
+          writers[c]->finish();
+        walks[c].openWriting(channels[c]);
+        if (!writers[c])
+          writers[c].emplace(walks[c], -1);
+      }
+      if (mask)
+        maskWalk.open(mask);
+    }
+    // Slot n's tile of the mask, null past its slots (as a cursor holds
+    // none there).
+    DataChannel::Tile* maskTile(int32_t column, int32_t row) const
+    {
+      const int n = row * mask->tilesPerRow() + column;
+      return unsigned(n) < unsigned(mask->tileCount()) ? maskWalk.tile(n) : nullptr;
+    }
+    DataChannel* const* channels;
+    int32_t count;
+    const DataChannel* mask;
+    int32_t walkRow = -1;
+    // Declared before the cursors made on them, so that the cursors go
+    // first.
+    DataChannel::TileWalk walks[kMaxChannels];
+    DataChannel::TileWalk maskWalk;
+    std::optional<DataChannel::TileReadWrite> writers[kMaxChannels];
     Pairs pairs;
     GradientDetail::DitherSource dither;
     std::uint8_t draws[64];
@@ -518,23 +551,24 @@ private:
 
   void renderTileByRows(Lane& lane, int32_t column, int32_t row, const SharedRow* shared)
   {
+    lane.enterRow(row);
     const Mask* mask = nullptr;
-    if (lane.mask.channel()) {
-      lane.mask.switchToTile(column, row);
-      if (!lane.mask.tile())
+    if (lane.mask) {
+      DataChannel::Tile* maskTile = lane.maskTile(column, row);
+      if (!maskTile)
         return;
-      if (lane.mask.tile()->state() != DataChannel::StateData) {
+      if (maskTile->storedState() != DataChannel::StateData) {
         Mask value{};
-        lane.mask.uniformValue(&value);
+        maskTile->uniformValue(&value);
         if (!GradientDetail::maskPasses(value))
           return;
       } else {
-        mask = reinterpret_cast<const Mask*>(lane.mask.data());
+        mask = reinterpret_cast<const Mask*>(maskTile->data());
       }
     }
     for (int32_t c = 0; c < channelCount; ++c) {
-      lane.writers[std::size_t(c)].switchToTile(column, row);
-      lane.tiles[c] = reinterpret_cast<Dst*>(lane.writers[std::size_t(c)].data());
+      lane.writers[c]->switchToTile(column, row);
+      lane.tiles[c] = reinterpret_cast<Dst*>(lane.writers[c]->data());
     }
     const int x0 = std::max(rect.left, 64 * column);
     const int x1 = std::min(rect.right, 64 * column + 64);
