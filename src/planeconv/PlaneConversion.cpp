@@ -5,8 +5,10 @@
 #include "datastorage/RectPlacement.h"
 #include "worker/PixelFill.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Orbel {
@@ -82,7 +84,6 @@ struct CursorArray
 };
 
 using ReadCursors = CursorArray<DataChannel::TileReadOnly>;
-using WriteCursors = CursorArray<DataChannel::TileReadWrite>;
 
 // The input and output layouts of a processor; false when either is empty.
 bool processorFormats(const CMM::cProcessing& processor, PixelFormat& in, PixelFormat& out)
@@ -120,20 +121,105 @@ int sharedChannels(const PixelPlane& plane, const PixelFormat& format, DataChann
   return n;
 }
 
-// Opens a cursor per channel on the tile and answers how many of the
-// format's entries are uniform there: padding needs no element.
-int openSharedTile(DataChannel::TileReadOnly* cursors, const DataChannel::ptr_t* channels, int n,
-                   const PixelFormat& format, int tileNumber)
+// The tile records a walk asks for ahead of the tile it works on: a row's
+// worth asked for at its start would be out of the cache again by its end.
+constexpr int kRecordsAhead = 4;
+
+// The channels of a plane's entries (padding left out) read by walks, a
+// tile row at a time: a slot lock at each end of the row, no lock or pin
+// per tile.
+struct WalkedSource
 {
-  int uniform = format.count - n;
-  for (int k = 0; k < n; ++k) {
-    if (channels[k]->isTileUniform(tileNumber))
-      ++uniform;
-    cursors[k].attach(channels[k].get());
-    cursors[k].switchTo(tileNumber);
+  const DataChannel::ptr_t* channels;
+  int n;
+  const PixelFormat& format;
+  DataChannel::TileWalk walks[PixelFormat::MaxEntries];
+
+  // Holds the channels for tile row ty, whose columns tx0 to tx1 (exclusive)
+  // are read.
+  void row(int tx0, int tx1, int ty)
+  {
+    for (int k = 0; k < n; ++k) {
+      walks[k].open(channels[k].get());
+      walks[k].prefetch(tx0, ty, std::min(kRecordsAhead, tx1 - tx0), 1);
+    }
   }
-  return uniform;
-}
+  // Each channel's elements of tile (tx, ty) of the row held, in data;
+  // answers how many of the format's entries are uniform there: padding
+  // needs no element.
+  int tile(int tx, int ty, int tileNumber, const unsigned char** data) const
+  {
+    int uniform = format.count - n;
+    for (int k = 0; k < n; ++k) {
+      walks[k].prefetch(tx + kRecordsAhead, ty, 1, 1);
+      const DataChannel::Tile* t = walks[k].tile(tileNumber);
+      if (t->storedState() != DataChannel::StateData)
+        ++uniform;
+      data[k] = t->data();
+    }
+    return uniform;
+  }
+  void close()
+  {
+    for (int k = 0; k < n; ++k)
+      walks[k].close();
+  }
+};
+
+// Write cursors on a plane's channels of the format's entries (the k-th
+// non-padding entry at k), made on walks held for a run of tiles.
+struct WalkedWriters
+{
+  DataChannel::TileWalk walks[PixelFormat::MaxEntries];
+  // Declared after the walks, so that they go first.
+  std::optional<DataChannel::TileReadWrite> cursors[PixelFormat::MaxEntries];
+  unsigned char* data[PixelFormat::MaxEntries] = {};
+  int count = 0;
+
+  WalkedWriters() = default;
+  WalkedWriters(const WalkedWriters&) = delete;
+  WalkedWriters& operator=(const WalkedWriters&) = delete;
+  ~WalkedWriters() { close(); }
+
+  // Holds the channels (made writable first: copy on write) with the
+  // uniform test of the mode on each finish.
+  void open(PixelPlane& plane, const PixelFormat& format, int mode)
+  {
+    close();
+    for (int e = 0; e < format.count; ++e) {
+      const ChannelId id = format.channels[e].id;
+      if (id == ChannelIds::None)
+        continue;
+      walks[count].openWriting(plane.writableChannel(id));
+      cursors[count].emplace(walks[count], -1, mode);
+      ++count;
+    }
+  }
+  void switchTo(int tileNumber)
+  {
+    for (int k = 0; k < count; ++k) {
+      cursors[k]->switchTo(tileNumber);
+      data[k] = cursors[k]->data();
+    }
+  }
+  // Finishes the tiles held; the walks stay open.
+  void finish()
+  {
+    for (int k = 0; k < count; ++k) {
+      cursors[k]->finish();
+      data[k] = nullptr;
+    }
+  }
+  void close()
+  {
+    finish();
+    for (int k = 0; k < count; ++k) {
+      cursors[k].reset();
+      walks[k].close();
+    }
+    count = 0;
+  }
+};
 
 // A conversion between the plane and a caller's buffer over rect: the part
 // on the plane, the plane side's layout (the processor's input when reading
@@ -162,45 +248,55 @@ bool bufferConversion(const PixelPlane& plane, const Rect& rect, std::uint32_t s
   return true;
 }
 
-// The plane's tiles under clipped: f(tileNumber, piece) for each, piece the
-// part of the tile inside clipped.
-template <class F>
-void forEachTilePiece(const PixelPlane& plane, const Rect& clipped, F&& f)
+// The plane's tiles under clipped, row by row: rowStart(tx0, tx1, ty) as a
+// tile row begins (columns tx0 to tx1, exclusive), then f(tx, ty, piece)
+// for each of its tiles, piece the part of the tile inside clipped.
+template <class RowStart, class F>
+void forEachTileRow(const Rect& clipped, RowStart&& rowStart, F&& f)
 {
-  for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty)
-    for (int tx = clipped.left / kTile; tx <= (clipped.right - 1) / kTile; ++tx)
-      f(ty * plane.tilesPerRow() + tx,
-        Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped));
+  const int tx0 = clipped.left / kTile, tx1 = (clipped.right - 1) / kTile + 1;
+  for (int ty = clipped.top / kTile; ty <= (clipped.bottom - 1) / kTile; ++ty) {
+    rowStart(tx0, tx1, ty);
+    for (int tx = tx0; tx < tx1; ++tx)
+      f(tx, ty, Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(clipped));
+  }
 }
 
-// The tile walk shared by planes and levels. openSource(cursors, tileNumber,
-// piece) opens a read cursor per input entry on the source tile and answers
-// how many of them are uniform.
-template <class OpenSource>
+void gatherRow(void* buffer, const unsigned char* const* tiles, const PixelFormat& format, int offset, int count);
+void scatterRow(unsigned char* const* tiles, const void* buffer, const PixelFormat& format, int offset, int count);
+
+// The tile walk shared by planes and levels. The source holds the source
+// tiles a row at a time: row(tx0, tx1, ty), then tile(tx, ty, piece, data)
+// gives each input entry's elements (the k-th non-padding entry at k) and
+// answers how many entries are uniform; close() at the end. The
+// destination's channels are held by writing walks for each source row.
+template <class Source>
 void convertTiles(PixelPlane& destination, const RectPlacement& place, const PixelFormat& in,
-                  const PixelFormat& out, const CMM::cProcessing& processor, int sourceTilesPerRow,
-                  OpenSource&& openSource)
+                  const PixelFormat& out, const CMM::cProcessing& processor, Source& source)
 {
   const int dx = place.to.left - place.from.left;
   const int dy = place.to.top - place.from.top;
   auto* inRow = static_cast<unsigned char*>(scratchRowIn(std::size_t(in.pixelSize) * DataChannel::TileElements));
   auto* outRow = static_cast<unsigned char*>(scratchRowOut(std::size_t(out.pixelSize) * DataChannel::TileElements));
-  ReadCursors readers;
-  WriteCursors writers;
+  WalkedWriters writers;
+  const unsigned char* tiles[PixelFormat::MaxEntries] = {};
   const Rect& from = place.from;
+  const int stx0 = from.left / kTile, stx1 = (from.right - 1) / kTile + 1;
 
   for (int sty = from.top / kTile; sty <= (from.bottom - 1) / kTile; ++sty) {
-    for (int stx = from.left / kTile; stx <= (from.right - 1) / kTile; ++stx) {
+    source.row(stx0, stx1, sty);
+    writers.open(destination, out, DataChannel::QuickTest);
+    for (int stx = stx0; stx < stx1; ++stx) {
       const Rect piece = Rect(stx * kTile, sty * kTile, stx * kTile + kTile, sty * kTile + kTile).intersected(from);
-      const int uniform = openSource(readers.c.data(), sty * sourceTilesPerRow + stx, piece);
+      const int uniform = source.tile(stx, sty, piece, tiles);
       const Rect target = piece.translated(dx, dy);
 
       if (uniform == in.count) {
         // One pixel stands for the whole piece; the fills make whole
         // destination tiles the pool's tiles.
-        interleaveRow(inRow, readers.c.data(), in, 0, 1);
+        gatherRow(inRow, tiles, in, 0, 1);
         processor.process(inRow, outRow, 1);
-        writers.close(); // a fill may replace a tile a writer still pins
+        writers.finish(); // a fill may replace a tile a writer is on
         for (int e = 0; e < out.count; ++e) {
           const ChannelId id = out.channels[e].id;
           if (id != ChannelIds::None)
@@ -213,31 +309,31 @@ void convertTiles(PixelPlane& destination, const RectPlacement& place, const Pix
         for (int dtx = target.left / kTile; dtx <= (target.right - 1) / kTile; ++dtx) {
           const Rect part =
             Rect(dtx * kTile, dty * kTile, dtx * kTile + kTile, dty * kTile + kTile).intersected(target);
-          openChannelWriters(writers.c.data(), destination, out, dty * destination.tilesPerRow() + dtx,
-                             DataChannel::QuickTest);
+          writers.switchTo(dty * destination.tilesPerRow() + dtx);
           const int sx = part.left - dx;
           const int sy = part.top - dy;
           if (part.width() == kTile) {
             // Whole tile rows on both sides: one run for the block.
             const int n = part.height() * kTile;
-            interleaveRow(inRow, readers.c.data(), in, (sy & (kTile - 1)) * kTile, n);
+            gatherRow(inRow, tiles, in, (sy & (kTile - 1)) * kTile, n);
             processor.process(inRow, outRow, n);
-            deinterleaveRow(writers.c.data(), outRow, out, (part.top & (kTile - 1)) * kTile, n);
+            scatterRow(writers.data, outRow, out, (part.top & (kTile - 1)) * kTile, n);
             continue;
           }
           const int w = part.width();
           for (int r = 0; r < part.height(); ++r) {
-            interleaveRow(inRow, readers.c.data(), in, ((sy + r) & (kTile - 1)) * kTile + (sx & (kTile - 1)), w);
+            gatherRow(inRow, tiles, in, ((sy + r) & (kTile - 1)) * kTile + (sx & (kTile - 1)), w);
             processor.process(inRow, outRow, w);
-            deinterleaveRow(writers.c.data(), outRow, out,
-                            ((part.top + r) & (kTile - 1)) * kTile + (part.left & (kTile - 1)), w);
+            scatterRow(writers.data, outRow, out,
+                       ((part.top + r) & (kTile - 1)) * kTile + (part.left & (kTile - 1)), w);
           }
         }
       }
     }
+    // The row's tiles are finished and its walks closed before the next.
+    writers.close();
   }
-  writers.close();
-  readers.close();
+  source.close();
 }
 
 template <class T>
@@ -281,8 +377,9 @@ int colorFormatPixelSize(std::uint32_t word)
   return (bytes == 0 ? 4 : bytes) * int(((word >> 3) & 15u) + ((word >> 7) & 7u));
 }
 
-void interleaveRow(void* buffer, const DataChannel::TileReadOnly* cursors, const PixelFormat& format, int offset,
-                   int count)
+namespace {
+
+void gatherRow(void* buffer, const unsigned char* const* tiles, const PixelFormat& format, int offset, int count)
 {
   const int width = commonWidth(format);
   if (!width || count <= 0)
@@ -291,7 +388,7 @@ void interleaveRow(void* buffer, const DataChannel::TileReadOnly* cursors, const
   for (int e = 0; e < format.count; ++e) {
     if (format.channels[e].id == ChannelIds::None)
       continue;
-    const unsigned char* tile = cursors[k++].data();
+    const unsigned char* tile = tiles[k++];
     if (!tile)
       continue;
     auto* out = static_cast<unsigned char*>(buffer) + format.offsets[e];
@@ -303,8 +400,7 @@ void interleaveRow(void* buffer, const DataChannel::TileReadOnly* cursors, const
   }
 }
 
-void deinterleaveRow(DataChannel::TileReadWrite* cursors, const void* buffer, const PixelFormat& format, int offset,
-                     int count)
+void scatterRow(unsigned char* const* tiles, const void* buffer, const PixelFormat& format, int offset, int count)
 {
   const int width = commonWidth(format);
   if (!width || count <= 0)
@@ -313,7 +409,7 @@ void deinterleaveRow(DataChannel::TileReadWrite* cursors, const void* buffer, co
   for (int e = 0; e < format.count; ++e) {
     if (format.channels[e].id == ChannelIds::None)
       continue;
-    unsigned char* tile = cursors[k++].data();
+    unsigned char* tile = tiles[k++];
     if (!tile)
       continue;
     const auto* in = static_cast<const unsigned char*>(buffer) + format.offsets[e];
@@ -323,6 +419,36 @@ void deinterleaveRow(DataChannel::TileReadWrite* cursors, const void* buffer, co
     default: scatter<std::uint32_t>(tile, in, offset, count, format.pixelSize); break;
     }
   }
+}
+
+// The elements of the cursors (the k-th non-padding entry's at k).
+template <class Cursor, class Data>
+void cursorData(Data* data, const Cursor* cursors, const PixelFormat& format)
+{
+  int k = 0;
+  for (int e = 0; e < format.count; ++e)
+    if (format.channels[e].id != ChannelIds::None) {
+      data[k] = cursors[k].data();
+      ++k;
+    }
+}
+
+} // namespace
+
+void interleaveRow(void* buffer, const DataChannel::TileReadOnly* cursors, const PixelFormat& format, int offset,
+                   int count)
+{
+  const unsigned char* tiles[PixelFormat::MaxEntries];
+  cursorData(tiles, cursors, format);
+  gatherRow(buffer, tiles, format, offset, count);
+}
+
+void deinterleaveRow(DataChannel::TileReadWrite* cursors, const void* buffer, const PixelFormat& format, int offset,
+                     int count)
+{
+  unsigned char* tiles[PixelFormat::MaxEntries];
+  cursorData(tiles, cursors, format);
+  scatterRow(tiles, buffer, format, offset, count);
 }
 
 void openChannelWriters(DataChannel::TileReadWrite* cursors, PixelPlane& plane, const PixelFormat& format,
@@ -369,11 +495,19 @@ void convertPlaneRect(PixelPlane& destination, const PixelPlane& source, const C
   // Counted references: converting within one plane then reads the
   // channels as they were, whatever the writes do to the slots.
   DataChannel::ptr_t channels[PixelFormat::MaxEntries];
-  const int n = sharedChannels(source, in, channels);
-  convertTiles(destination, place, in, out, processor, source.tilesPerRow(),
-               [&](DataChannel::TileReadOnly* cursors, int tileNumber, const Rect&) {
-                 return openSharedTile(cursors, channels, n, in, tileNumber);
-               });
+  WalkedSource walked{channels, sharedChannels(source, in, channels), in, {}};
+  struct PlaneTiles
+  {
+    WalkedSource& walked;
+    int tilesPerRow;
+    void row(int tx0, int tx1, int ty) { walked.row(tx0, tx1, ty); }
+    int tile(int tx, int ty, const Rect&, const unsigned char** data) const
+    {
+      return walked.tile(tx, ty, ty * tilesPerRow + tx, data);
+    }
+    void close() { walked.close(); }
+  } tiles{walked, source.tilesPerRow()};
+  convertTiles(destination, place, in, out, processor, tiles);
 }
 
 void convertLevelRect(PixelPlane& destination, DataPyramid::Level& source, const CMM::cProcessing& processor,
@@ -389,10 +523,23 @@ void convertLevelRect(PixelPlane& destination, DataPyramid::Level& source, const
       return;
   if (!planeHolds(destination, out))
     return;
-  convertTiles(destination, place, in, out, processor, source.tilesPerRow(),
-               [&](DataChannel::TileReadOnly* cursors, int tileNumber, const Rect& piece) {
-                 return source.tileOf(cursors, in, piece, tileNumber);
-               });
+  // A level brings its tiles up to date as they are opened, by cursor.
+  ReadCursors readers;
+  struct LevelTiles
+  {
+    DataPyramid::Level& level;
+    const PixelFormat& in;
+    ReadCursors& readers;
+    void row(int, int, int) {}
+    int tile(int tx, int ty, const Rect& piece, const unsigned char** data)
+    {
+      const int uniform = level.tileOf(readers.c.data(), in, piece, ty * level.tilesPerRow() + tx);
+      cursorData(data, readers.c.data(), in);
+      return uniform;
+    }
+    void close() { readers.close(); }
+  } tiles{source, in, readers};
+  convertTiles(destination, place, in, out, processor, tiles);
 }
 
 void getConvertedData(const PixelPlane& plane, const Rect& rect, void* buffer, std::uint32_t stride,
@@ -406,26 +553,29 @@ void getConvertedData(const PixelPlane& plane, const Rect& rect, void* buffer, s
   const std::ptrdiff_t step = c.step;
 
   DataChannel::ptr_t channels[PixelFormat::MaxEntries];
-  const int n = sharedChannels(plane, in, channels);
+  WalkedSource walked{channels, sharedChannels(plane, in, channels), in, {}};
   std::vector<unsigned char> scratch(std::size_t(in.pixelSize) * kTile, 0);
   std::vector<unsigned char> pixel(std::size_t(outSize), 0);
-  ReadCursors readers;
+  const unsigned char* tiles[PixelFormat::MaxEntries] = {};
 
-  forEachTilePiece(plane, c.clipped, [&](int tileNumber, const Rect& piece) {
-    const int uniform = openSharedTile(readers.c.data(), channels, n, in, tileNumber);
-    auto* row = static_cast<unsigned char*>(buffer) + bufferOffset(piece, rect, step, outSize);
-    if (uniform == in.count) {
-      interleaveRow(scratch.data(), readers.c.data(), in, 0, 1);
-      processor.process(scratch.data(), pixel.data(), 1);
-      fillPixelRect(row, pixel.data(), outSize, piece.width(), piece.height(), step);
-      return;
-    }
-    int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
-    for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
-      interleaveRow(scratch.data(), readers.c.data(), in, offset, piece.width());
-      processor.process(scratch.data(), row, piece.width());
-    }
-  });
+  forEachTileRow(
+    c.clipped, [&](int tx0, int tx1, int ty) { walked.row(tx0, tx1, ty); },
+    [&](int tx, int ty, const Rect& piece) {
+      const int uniform = walked.tile(tx, ty, ty * plane.tilesPerRow() + tx, tiles);
+      auto* row = static_cast<unsigned char*>(buffer) + bufferOffset(piece, rect, step, outSize);
+      if (uniform == in.count) {
+        gatherRow(scratch.data(), tiles, in, 0, 1);
+        processor.process(scratch.data(), pixel.data(), 1);
+        fillPixelRect(row, pixel.data(), outSize, piece.width(), piece.height(), step);
+        return;
+      }
+      int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
+      for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
+        gatherRow(scratch.data(), tiles, in, offset, piece.width());
+        processor.process(scratch.data(), row, piece.width());
+      }
+    });
+  walked.close();
 }
 
 void setConvertedData(PixelPlane& plane, const Rect& rect, const void* buffer, std::uint32_t stride,
@@ -438,17 +588,20 @@ void setConvertedData(PixelPlane& plane, const Rect& rect, const void* buffer, s
   const int inSize = c.bufferPixelSize;
   const std::ptrdiff_t step = c.step;
   std::vector<unsigned char> scratch(std::size_t(out.pixelSize) * kTile, 0);
-  WriteCursors writers;
+  WalkedWriters writers;
 
-  forEachTilePiece(plane, c.clipped, [&](int tileNumber, const Rect& piece) {
-    openChannelWriters(writers.c.data(), plane, out, tileNumber, DataChannel::FullTest);
-    const auto* row = static_cast<const unsigned char*>(buffer) + bufferOffset(piece, rect, step, inSize);
-    int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
-    for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
-      processor.process(row, scratch.data(), piece.width());
-      deinterleaveRow(writers.c.data(), scratch.data(), out, offset, piece.width());
-    }
-  });
+  forEachTileRow(
+    c.clipped, [&](int, int, int) { writers.open(plane, out, DataChannel::FullTest); },
+    [&](int tx, int ty, const Rect& piece) {
+      writers.switchTo(ty * plane.tilesPerRow() + tx);
+      const auto* row = static_cast<const unsigned char*>(buffer) + bufferOffset(piece, rect, step, inSize);
+      int offset = (piece.top & (kTile - 1)) * kTile + (piece.left & (kTile - 1));
+      for (int y = piece.top; y < piece.bottom; ++y, row += step, offset += kTile) {
+        processor.process(row, scratch.data(), piece.width());
+        scatterRow(writers.data, scratch.data(), out, offset, piece.width());
+      }
+    });
+  writers.close();
 }
 
 // ---------------------------------------------------------------------------
