@@ -5,6 +5,9 @@
 // both sanitizers: a walk that reads a freed tile is the fault they catch.
 
 #include "datastorage/DataChannel.h"
+#include "datastorage/Downsample.h"
+#include "datastorage/PixelData.h"
+#include "datastorage/PixelPlane.h"
 #include "datastorage/UniformTilePool.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,7 @@ using Tile = DataChannel::Tile;
 using TileRef = DataChannel::TileRef;
 using Walk = DataChannel::TileWalk;
 using WriteCursor = DataChannel::TileReadWrite;
+using Rect = Orbel::Detail::RectT<int>;
 
 // Tile n of the channel written with bytes seed + i (no two equal ends).
 void writeTile(DataChannel& c, int n, int seed)
@@ -338,6 +342,55 @@ bool wholeTile(const unsigned char* data)
   return true;
 }
 
+// One writer's rounds over shared (tiles of whole data or constant): each
+// round gives a random slot another tile in one of the ways a slot changes,
+// the pool, tiles shared and swapped in from a private channel, copies on
+// write through a walk of a channel sharing the tiles, a fill; no tile is
+// written where a reader may read it.
+void replaceSlots(DataChannel& shared, int w, int rounds)
+{
+  const QSize size = shared.size();
+  std::mt19937 rng{unsigned(w)};
+  DataChannel mine(size, -1);
+  for (int round = 0; round < rounds; ++round) {
+    const int n = int(rng() % unsigned(shared.tileCount()));
+    const int seed = int(rng() % 256);
+    switch ((round + w) % 5) {
+    case 0: {
+      const unsigned char v = std::uint8_t(seed);
+      shared.setTileUniform(n, &v);
+      break;
+    }
+    case 1:
+      writeTile(mine, n, seed);
+      shared.shareTile(n, mine, n);
+      break;
+    case 2:
+      writeTile(mine, n, seed);
+      shared.swapTiles(n, mine, n, 1);
+      break;
+    case 3: {
+      // A walk writing a channel that shares the tiles copies each one.
+      DataChannel copy(shared);
+      Walk walk;
+      walk.openWriting(&copy);
+      for (int k = 0; k < copy.tileCount(); ++k) {
+        WriteCursor c(walk, k);
+        c.data()[0] = std::uint8_t(seed);
+        for (int i = 1; i < 4096; ++i)
+          c.data()[i] = std::uint8_t(seed + i);
+      }
+      walk.close();
+      shared.shareTiles(n, copy, n, 1);
+      break;
+    }
+    default:
+      shared.fill({0, 0, size.width(), 64}, nullptr);
+      break;
+    }
+  }
+}
+
 TEST(TileWalkThreads, WalksReadWhileWritersReplaceEverySlot)
 {
   // Readers walk the channel row by row reading every byte of every tile
@@ -371,47 +424,7 @@ TEST(TileWalkThreads, WalksReadWhileWritersReplaceEverySlot)
         walks.fetch_add(1);
       }
     });
-  auto writer = [&](int w) {
-    std::mt19937 rng{unsigned(w)};
-    DataChannel mine(size, -1);
-    for (int round = 0; round < kRounds; ++round) {
-      const int n = int(rng() % unsigned(shared.tileCount()));
-      const int seed = int(rng() % 256);
-      switch ((round + w) % 5) {
-      case 0: {
-        const unsigned char v = std::uint8_t(seed);
-        shared.setTileUniform(n, &v);
-        break;
-      }
-      case 1:
-        writeTile(mine, n, seed);
-        shared.shareTile(n, mine, n);
-        break;
-      case 2:
-        writeTile(mine, n, seed);
-        shared.swapTiles(n, mine, n, 1);
-        break;
-      case 3: {
-        // A walk writing a channel that shares the tiles copies each one.
-        DataChannel copy(shared);
-        Walk walk;
-        walk.openWriting(&copy);
-        for (int k = 0; k < copy.tileCount(); ++k) {
-          WriteCursor c(walk, k);
-          c.data()[0] = std::uint8_t(seed);
-          for (int i = 1; i < 4096; ++i)
-            c.data()[i] = std::uint8_t(seed + i);
-        }
-        walk.close();
-        shared.shareTiles(n, copy, n, 1);
-        break;
-      }
-      default:
-        shared.fill({0, 0, size.width(), 64}, nullptr);
-        break;
-      }
-    }
-  };
+  auto writer = [&](int w) { replaceSlots(shared, w, kRounds); };
   for (int w = 0; w < 3; ++w)
     threads.emplace_back(writer, w);
   for (std::size_t i = 4; i < threads.size(); ++i)
@@ -421,6 +434,61 @@ TEST(TileWalkThreads, WalksReadWhileWritersReplaceEverySlot)
     threads[std::size_t(i)].join();
   EXPECT_EQ(broken.load(), 0);
   EXPECT_GT(walks.load(), 0);
+}
+
+TEST(TileWalkThreads, ConvertedReadersReadWhileWritersReplaceEverySlot)
+{
+  // The readers that walk a plane's or a channel's tiles row by row (a
+  // plane read into a buffer, a level derived from a channel) while writers
+  // replace the slots they read. A plane read keeps each tile whole in its
+  // buffer, or the tile was freed under the walk; the derivation is checked
+  // by the sanitizers, which see a freed tile read.
+  constexpr int kAcross = 8, kDown = 4, kRounds = 150;
+  const QSize size(kAcross * 64, kDown * 64);
+  PixelPlane plane(ChannelSets::Alpha, ElementTypes::UInt8, size);
+  DataChannel& shared = *plane.channel(ChannelIds::Alpha);
+  for (int n = 0; n < shared.tileCount(); ++n)
+    writeTile(shared, n, n);
+  const PixelFormat format(ChannelSets::Alpha, ElementTypes::UInt8);
+  const Rect whole(0, 0, size.width(), size.height());
+  std::atomic<bool> stop{false};
+  std::atomic<int> broken{0}, reads{0};
+  std::vector<std::thread> threads;
+  for (int r = 0; r < 2; ++r)
+    threads.emplace_back([&] {
+      std::vector<std::uint8_t> buffer(std::size_t(size.width()) * std::size_t(size.height()));
+      while (!stop.load(std::memory_order_relaxed)) {
+        getPixelData(&plane, whole, buffer.data(), 0, format);
+        for (int ty = 0; ty < kDown; ++ty)
+          for (int tx = 0; tx < kAcross; ++tx) {
+            const std::uint8_t* t = buffer.data() + std::size_t(ty * 64) * std::size_t(size.width()) + tx * 64;
+            bool constant = true, data = true;
+            for (int i = 0; i < 4096; ++i) {
+              const std::uint8_t v = t[std::size_t(i / 64) * std::size_t(size.width()) + std::size_t(i % 64)];
+              constant = constant && v == t[0];
+              data = data && v == std::uint8_t(t[0] + i);
+            }
+            if (!constant && !data)
+              broken.fetch_add(1);
+          }
+        reads.fetch_add(1);
+      }
+    });
+  threads.emplace_back([&] {
+    DataChannel half(QSize(size.width() / 2, size.height() / 2), -1);
+    while (!stop.load(std::memory_order_relaxed))
+      downsampleAverage(half, shared, Rect(0, 0, half.width(), half.height()), whole);
+  });
+  std::vector<std::thread> writers;
+  for (int w = 0; w < 3; ++w)
+    writers.emplace_back(replaceSlots, std::ref(shared), w, kRounds);
+  for (auto& w : writers)
+    w.join();
+  stop.store(true);
+  for (auto& t : threads)
+    t.join();
+  EXPECT_EQ(broken.load(), 0);
+  EXPECT_GT(reads.load(), 0);
 }
 
 TEST(TileWalkThreads, WritingWalksOnTheirOwnRowsEqualOneThread)

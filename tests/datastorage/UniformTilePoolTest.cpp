@@ -193,8 +193,8 @@ TEST(UniformTilePool, ThreadsAssigningAndAdoptingAtOnceShareOneTilePerValue)
   constexpr int kThreads = 8, kRounds = 20, kSlotsPerValue = 24;
   for (int round = 0; round < kRounds; ++round) {
     UniformTilePool pool;
-    // slots[t][v * kSlotsPerValue + k]: thread t's k-th slot of value v.
-    std::vector<std::vector<TileRef>> slots(kThreads, std::vector<TileRef>(std::size_t(valueCount * kSlotsPerValue)));
+    // slotsOf[t][v * kSlotsPerValue + k]: thread t's k-th slot of value v.
+    std::vector<std::vector<TileRef>> slotsOf(kThreads, std::vector<TileRef>(std::size_t(valueCount * kSlotsPerValue)));
     std::atomic<int> ready{0}, finished{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
@@ -206,7 +206,7 @@ TEST(UniformTilePool, ThreadsAssigningAndAdoptingAtOnceShareOneTilePerValue)
           for (int i = 0; i < valueCount; ++i) {
             // Each thread its own order of values and its own mix of both calls.
             const int v = (i + t * 3) % valueCount;
-            TileRef& slot = slots[std::size_t(t)][std::size_t(v * kSlotsPerValue + k)];
+            TileRef& slot = slotsOf[std::size_t(t)][std::size_t(v * kSlotsPerValue + k)];
             if ((k + t + v) % 2 == 0) {
               pool.assign(slot, values[std::size_t(v)].size, values[std::size_t(v)].bytes);
             } else {
@@ -231,8 +231,8 @@ TEST(UniformTilePool, ThreadsAssigningAndAdoptingAtOnceShareOneTilePerValue)
     std::vector<Tile*> tiles;
     for (int v = 0; v < valueCount; ++v) {
       const Value& value = values[std::size_t(v)];
-      Tile* tile = slots[0][std::size_t(v * kSlotsPerValue)].get();
-      for (const auto& own : slots)
+      Tile* tile = slotsOf[0][std::size_t(v * kSlotsPerValue)].get();
+      for (const auto& own : slotsOf)
         for (int k = 0; k < kSlotsPerValue; ++k)
           ASSERT_EQ(own[std::size_t(v * kSlotsPerValue + k)].get(), tile) << "round " << round << " value " << v;
       EXPECT_EQ(tile->references(), kThreads * kSlotsPerValue + 1) << "round " << round << " value " << v;
@@ -247,7 +247,7 @@ TEST(UniformTilePool, ThreadsAssigningAndAdoptingAtOnceShareOneTilePerValue)
 
     // Everything dropped: each tile is held by the pool alone, and stays
     // until a purge.
-    slots.clear();
+    slotsOf.clear();
     for (Tile* tile : tiles)
       EXPECT_EQ(tile->references(), 1);
     ASSERT_EQ(pool.entryCount(), valueCount);
