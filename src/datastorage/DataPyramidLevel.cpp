@@ -1115,6 +1115,12 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
     };
     std::vector<Planned> plan;
     plan.reserve(std::size_t(across) * std::size_t(down));
+    // The source channels are held by walks for the band: the plan reads
+    // their tiles' states and the halving their elements with no slot lock
+    // or pin per tile.
+    DataChannel::TileWalk sources[4];
+    for (int e = 0; e < 4; ++e)
+      sources[e].open(from[e].get());
     for (int ty = range.y0; ty < range.y1; ++ty) {
       for (int e = 0; e < 4; ++e)
         from[e]->touchTiles(2 * range.x0, 2 * ty, 2 * across, 2);
@@ -1127,32 +1133,35 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
         for (int e = 0; e < 4 && p.fused; ++e)
           for (int q = 0; q < 4 && p.fused; ++q) {
             p.n[e][q] = from[e]->tileNumber(2 * tx + (q & 1), 2 * ty + (q >> 1));
-            p.fused = !from[e]->isTileUniform(p.n[e][q]);
+            p.fused = sources[e].tile(p.n[e][q])->storedState() == DataChannel::StateData;
           }
         plan.push_back(p);
       }
     }
 
+    // The parts are written through walks of their own (the plain halving
+    // below writes other tiles of them through walks of its own).
+    DataChannel::TileWalk written[4];
+    for (int e = 0; e < 4; ++e)
+      written[e].openWriting(parts[e].get());
     DataChannel::TileReadWrite writers[4] = {
-      DataChannel::TileReadWrite(parts[0].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
-      DataChannel::TileReadWrite(parts[1].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
-      DataChannel::TileReadWrite(parts[2].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
-      DataChannel::TileReadWrite(parts[3].get(), -1, DataChannel::QuickTest, DataChannel::Access::Overwrite)};
-    // Two sets of sixteen source cursors: the tile being halved and the next
+      DataChannel::TileReadWrite(written[0], -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
+      DataChannel::TileReadWrite(written[1], -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
+      DataChannel::TileReadWrite(written[2], -1, DataChannel::QuickTest, DataChannel::Access::Overwrite),
+      DataChannel::TileReadWrite(written[3], -1, DataChannel::QuickTest, DataChannel::Access::Overwrite)};
+    // Two sets of sixteen source blocks: the tile being halved and the next
     // one, fetched meanwhile.
-    std::vector<DataChannel::TileReadOnly> readers(32, DataChannel::TileReadOnly(nullptr));
-    for (int r = 0; r < 32; ++r)
-      readers[std::size_t(r)].attach(from[(r >> 2) & 3].get());
+    const std::uint8_t* held[2][16] = {};
     const auto open = [&](int set, const Planned& p) {
       for (int e = 0; e < 4; ++e)
         for (int q = 0; q < 4; ++q)
-          readers[std::size_t(16 * set + 4 * e + q)].switchTo(p.n[e][q]);
+          held[set][4 * e + q] = sources[e].tile(p.n[e][q])->data();
     };
     // Source blocks of one half of a tile: left and right of each channel.
     const auto blocks = [&](int set, int half, const std::uint8_t* lefts[4], const std::uint8_t* rights[4]) {
       for (int e = 0; e < 4; ++e) {
-        lefts[e] = readers[std::size_t(16 * set + 4 * e + 2 * half)].data();
-        rights[e] = readers[std::size_t(16 * set + 4 * e + 2 * half + 1)].data();
+        lefts[e] = held[set][4 * e + 2 * half];
+        rights[e] = held[set][4 * e + 2 * half + 1];
       }
     };
     int current = 0;
@@ -1197,6 +1206,13 @@ bool DataPyramid::Level::deriveFourBytes(const Rect& band, const Rect& rect, uns
       }
       current ^= next ? 1 : 0;
       opened = next;
+    }
+    // The parts' last tiles are finished before their walks close.
+    for (DataChannel::TileReadWrite& writer : writers)
+      writer.finish();
+    for (int e = 0; e < 4; ++e) {
+      written[e].close();
+      sources[e].close();
     }
   }
   // Streamed tiles are ordered before the level hands them out.
