@@ -85,14 +85,25 @@ template<class T>
 void resample(DataChannel& destination, const DataChannel& source, const Geometry& g)
 {
   constexpr std::size_t size = sizeof(T);
-  DataChannel::TileReadWrite writer(&destination, -1, DataChannel::FullTest);
-  std::vector<DataChannel::TileReadOnly> readers;
+  // Each destination tile row is written through a walk and its source
+  // read through another: a slot lock at each end of the row, no lock or
+  // pin per tile.
+  DataChannel::TileWalk written, read;
+  written.openWriting(&destination);
+  DataChannel::TileReadWrite writer(written, -1, DataChannel::FullTest);
+  const auto sourceRow = [&](int column, int row) { return read.tile(source.tileNumber(column, row))->data(); };
   const unsigned char* rows[kTile];
   Columns columns;
   unsigned char value[8];
   const int tx0 = g.d.left >> kShift, tx1 = (g.d.right + kTile - 1) >> kShift;
   const int ty0 = g.d.top >> kShift, ty1 = (g.d.bottom + kTile - 1) >> kShift;
-  for (int ty = ty0; ty < ty1; ++ty)
+  for (int ty = ty0; ty < ty1; ++ty) {
+    if (ty != ty0) {
+      // The last row's tile is finished before its walk closes.
+      writer.finish();
+      written.openWriting(&destination);
+    }
+    read.open(&source);
     for (int tx = tx0; tx < tx1; ++tx) {
       const Rect t = Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(g.d);
       if (t.isEmpty())
@@ -114,32 +125,32 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
       writer.switchTo(destination.tileNumber(tx, ty));
       unsigned char* out = writer.data();
       buildColumns(columns, g, t);
-      while (int(readers.size()) < columns.cursors)
-        readers.emplace_back(&source);
       for (int y = t.top; y < t.bottom; ++y) {
         const std::int64_t cy = g.src.top + sampleOffset(std::int64_t(y) - g.dst.top, g.sy);
         if (cy < g.s.top || cy >= g.s.bottom)
           continue;
-        const int sourceRow = int(cy >> kShift);
+        const int tileRow = int(cy >> kShift);
         const std::size_t inRow = std::size_t(cy & (kTile - 1)) << kShift;
         unsigned char* to = out + ((std::size_t(y & (kTile - 1)) << kShift) + std::size_t(t.left & (kTile - 1))) * size;
         if (columns.fast) {
-          readers[0].switchToTile(columns.tileColumn[0], sourceRow);
-          const unsigned char* from = readers[0].data() + inRow * size;
+          const unsigned char* from = sourceRow(columns.tileColumn[0], tileRow) + inRow * size;
           for (int i = 0; i < columns.count; ++i)
             copyElement<T>(to + std::size_t(i) * size, from + std::size_t(columns.offset[i]) * size);
           continue;
         }
-        for (int k = 0; k < columns.cursors; ++k) {
-          readers[std::size_t(k)].switchToTile(columns.tileColumn[k], sourceRow);
-          rows[k] = readers[std::size_t(k)].data() + inRow * size;
-        }
+        for (int k = 0; k < columns.cursors; ++k)
+          rows[k] = sourceRow(columns.tileColumn[k], tileRow) + inRow * size;
         for (int i = 0; i < columns.count; ++i)
           if (columns.cursor[i] >= 0)
             copyElement<T>(to + std::size_t(i) * size, rows[columns.cursor[i]] + std::size_t(columns.offset[i]) * size);
       }
     }
-  // Leaving scope finishes the last written tile with the full uniform test.
+  }
+  // The last written tile is finished, with the full uniform test, before
+  // the walks close.
+  writer.finish();
+  written.close();
+  read.close();
 }
 
 } // namespace
