@@ -443,7 +443,7 @@ TEST(TileWalkThreads, ConvertedReadersReadWhileWritersReplaceEverySlot)
   // replace the slots they read. A plane read keeps each tile whole in its
   // buffer, or the tile was freed under the walk; the derivation is checked
   // by the sanitizers, which see a freed tile read.
-  constexpr int kAcross = 8, kDown = 4, kRounds = 150;
+  constexpr int kAcross = 8, kDown = 4, kRounds = 600;
   const QSize size(kAcross * 64, kDown * 64);
   PixelPlane plane(ChannelSets::Alpha, ElementTypes::UInt8, size);
   DataChannel& shared = *plane.channel(ChannelIds::Alpha);
