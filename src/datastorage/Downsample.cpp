@@ -326,15 +326,15 @@ void halve(DataChannel& destination, const DataChannel& source, const Rect& src,
     const unsigned char* next = walk.done() ? nullptr : elements(openRow(walk.dy), walk.tx(), walk.ty(), nullptr);
     halveTile<Op>(data, writer.data(), xmin, ymin, xmax, ymax, kernel, next, streaming);
   }
+  // Streamed rows are ordered before whatever hands the destination to
+  // another thread (the last tiles' finishes may pool them).
+  if (streaming && kernel)
+    _mm_sfence();
   filling.finish();
   updating.finish();
   written.close();
   rows[0].close();
   rows[1].close();
-  // Streamed rows are ordered before whatever hands the destination to
-  // another thread.
-  if (streaming && kernel)
-    _mm_sfence();
 }
 
 bool checkArguments(const char* name, const DataChannel& destination, const DataChannel& source, const Rect& dst,
