@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Orbel {
@@ -85,12 +86,11 @@ template<class T>
 void resample(DataChannel& destination, const DataChannel& source, const Geometry& g)
 {
   constexpr std::size_t size = sizeof(T);
-  // Each destination tile row is written through a walk and its source
-  // read through another: a slot lock at each end of the row, no lock or
-  // pin per tile.
+  // Each destination tile row with a tile to sample is written through a
+  // walk and its source read through another: a slot lock at each end of
+  // the row, no lock or pin per tile. Rows of fills alone hold nothing.
   DataChannel::TileWalk written, read;
-  written.openWriting(&destination);
-  DataChannel::TileReadWrite writer(written, -1, DataChannel::FullTest);
+  std::optional<DataChannel::TileReadWrite> writer;
   const auto sourceRow = [&](int column, int row) { return read.tile(source.tileNumber(column, row))->data(); };
   const unsigned char* rows[kTile];
   Columns columns;
@@ -98,12 +98,6 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
   const int tx0 = g.d.left >> kShift, tx1 = (g.d.right + kTile - 1) >> kShift;
   const int ty0 = g.d.top >> kShift, ty1 = (g.d.bottom + kTile - 1) >> kShift;
   for (int ty = ty0; ty < ty1; ++ty) {
-    if (ty != ty0) {
-      // The last row's tile is finished before its walk closes.
-      writer.finish();
-      written.openWriting(&destination);
-    }
-    read.open(&source);
     for (int tx = tx0; tx < tx1; ++tx) {
       const Rect t = Rect(tx * kTile, ty * kTile, tx * kTile + kTile, ty * kTile + kTile).intersected(g.d);
       if (t.isEmpty())
@@ -122,8 +116,14 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
         destination.fill(t, value);
         continue;
       }
-      writer.switchTo(destination.tileNumber(tx, ty));
-      unsigned char* out = writer.data();
+      if (!written.isOpen()) {
+        written.openWriting(&destination);
+        read.open(&source);
+        if (!writer)
+          writer.emplace(written, -1, DataChannel::FullTest);
+      }
+      writer->switchTo(destination.tileNumber(tx, ty));
+      unsigned char* out = writer->data();
       buildColumns(columns, g, t);
       for (int y = t.top; y < t.bottom; ++y) {
         const std::int64_t cy = g.src.top + sampleOffset(std::int64_t(y) - g.dst.top, g.sy);
@@ -145,12 +145,14 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
             copyElement<T>(to + std::size_t(i) * size, rows[columns.cursor[i]] + std::size_t(columns.offset[i]) * size);
       }
     }
+    if (written.isOpen()) {
+      // The row's last tile is finished, with the full uniform test,
+      // before its walks close.
+      writer->finish();
+      written.close();
+      read.close();
+    }
   }
-  // The last written tile is finished, with the full uniform test, before
-  // the walks close.
-  writer.finish();
-  written.close();
-  read.close();
 }
 
 } // namespace
