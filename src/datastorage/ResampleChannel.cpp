@@ -3,6 +3,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataStorageLog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -91,7 +92,18 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
   // the row, no lock or pin per tile. Rows of fills alone hold nothing.
   DataChannel::TileWalk written, read;
   std::optional<DataChannel::TileReadWrite> writer;
-  const auto sourceRow = [&](int column, int row) { return read.tile(source.tileNumber(column, row))->data(); };
+  // The source tile each column cursor k read last (its number and
+  // elements), while the walk holds it: a tile serves many rows in turn.
+  int heldTile[kTile];
+  const unsigned char* heldData[kTile];
+  const auto sourceRow = [&](int k, int column, int row) {
+    const int n = source.tileNumber(column, row);
+    if (heldTile[k] != n) {
+      heldTile[k] = n;
+      heldData[k] = read.tile(n)->data();
+    }
+    return heldData[k];
+  };
   const unsigned char* rows[kTile];
   Columns columns;
   unsigned char value[8];
@@ -119,6 +131,7 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
       if (!written.isOpen()) {
         written.openWriting(&destination);
         read.open(&source);
+        std::fill_n(heldTile, kTile, -1);
         if (!writer)
           writer.emplace(written, -1, DataChannel::FullTest);
       }
@@ -133,13 +146,13 @@ void resample(DataChannel& destination, const DataChannel& source, const Geometr
         const std::size_t inRow = std::size_t(cy & (kTile - 1)) << kShift;
         unsigned char* to = out + ((std::size_t(y & (kTile - 1)) << kShift) + std::size_t(t.left & (kTile - 1))) * size;
         if (columns.fast) {
-          const unsigned char* from = sourceRow(columns.tileColumn[0], tileRow) + inRow * size;
+          const unsigned char* from = sourceRow(0, columns.tileColumn[0], tileRow) + inRow * size;
           for (int i = 0; i < columns.count; ++i)
             copyElement<T>(to + std::size_t(i) * size, from + std::size_t(columns.offset[i]) * size);
           continue;
         }
         for (int k = 0; k < columns.cursors; ++k)
-          rows[k] = sourceRow(columns.tileColumn[k], tileRow) + inRow * size;
+          rows[k] = sourceRow(k, columns.tileColumn[k], tileRow) + inRow * size;
         for (int i = 0; i < columns.count; ++i)
           if (columns.cursor[i] >= 0)
             copyElement<T>(to + std::size_t(i) * size, rows[columns.cursor[i]] + std::size_t(columns.offset[i]) * size);
