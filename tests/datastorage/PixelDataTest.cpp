@@ -5,16 +5,19 @@
 
 #include "DataStorageTestSupport.h"
 
+#include "datastorage/ConvertSamples.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/UniformTilePool.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <atomic>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -348,6 +351,115 @@ TEST(PixelData, OneThreadAndThePoolAgree)
         ASSERT_EQ(ca[std::size_t(y) * 700 + std::size_t(x)], elementAt<std::uint8_t>(*p.channel(id), x, y));
   }
 }
+
+// Planes whose tiles hold data, the pool's constant tiles, pending tiles
+// (written constant, not yet tested) and cut edge tiles, read and written
+// through rectangles and compared element by element with plain read
+// cursors, for pairs of plane and buffer depths.
+struct TileMixRow
+{
+  const char* name;
+  ElementType plane;
+  ElementType buffer;
+  Rect rect;
+};
+
+std::ostream& operator<<(std::ostream& os, const TileMixRow& row)
+{
+  return os << row.name;
+}
+
+const TileMixRow kTileMixRows[] = {
+  {"8-bit as 8-bit, the whole plane", -1, -1, Rect(0, 0, 200, 150)},
+  {"8-bit as 16-bit, inside one tile", -1, -2, Rect(70, 70, 120, 100)},
+  {"16-bit as 8-bit, across tile rows and columns", -2, -1, Rect(10, 50, 190, 140)},
+  {"float as 16-bit, half outside", -3, -2, Rect(-20, -10, 150, 90)},
+  {"8-bit as float, the edge tiles", -1, -3, Rect(120, 120, 200, 150)},
+};
+
+class TileMix : public ::testing::TestWithParam<TileMixRow>
+{
+};
+
+// The element of channel c at (x, y) through a plain read cursor.
+void plainElement(const DataChannel& c, int x, int y, unsigned char* out)
+{
+  DataChannel::TileReadOnly r(&c, c.tileNumber(x >> 6, y >> 6));
+  std::memcpy(out, r.data() + c.elementOffset(x, y), std::size_t(c.elementSize()));
+}
+
+PixelPlane mixedTiles(ElementType type)
+{
+  PixelPlane p(ChannelSets::RGBA, type, QSize(200, 150));
+  const int size = elementSize(type);
+  for (ChannelId id : {Id::Red, Id::Green, Id::Blue, Id::Alpha}) {
+    DataChannel* c = p.writableChannel(id);
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x) {
+        DataChannel::TileReadWrite w(c, c->tileNumber(x >> 6, y >> 6));
+        const std::uint8_t v = pattern8(id, x, y);
+        ConvertSamples(w.data() + c->elementOffset(x, y), &v, type, ElementTypes::UInt8, 1);
+      }
+    // A constant tile of the pool's, and a tile written constant and left
+    // pending by the quick test.
+    unsigned char value[8];
+    const std::uint8_t seven = std::uint8_t(7 + id);
+    ConvertSamples(value, &seven, type, ElementTypes::UInt8, 1);
+    c->fill(Rect(64, 0, 128, 64), value);
+    DataChannel::TileReadWrite w(c, c->tileNumber(0, 1));
+    for (int i = 0; i < DataChannel::TileElements; ++i)
+      std::memcpy(w.data() + std::size_t(i) * std::size_t(size), value, std::size_t(size));
+  }
+  return p;
+}
+
+TEST_P(TileMix, RectanglesEqualPlainCursorReads)
+{
+  const TileMixRow& row = GetParam();
+  PixelPlane p = mixedTiles(row.plane);
+  const PixelFormat f(ChannelSets::RGBA, row.buffer);
+  const std::size_t es = std::size_t(elementSize(row.buffer));
+  const Rect inside = row.rect.intersected(Rect(0, 0, 200, 150));
+  const ChannelId ids[] = {Id::Red, Id::Green, Id::Blue, Id::Alpha};
+  const std::size_t stride = std::size_t(row.rect.width()) * std::size_t(f.pixelSize);
+  std::vector<unsigned char> got(stride * std::size_t(row.rect.height()), 0xa5);
+  getPixelData(&p, row.rect, got.data(), 0, f);
+  // The same buffer written into a plane of its own and read back by plain
+  // cursors, element for element.
+  PixelPlane written(ChannelSets::RGBA, row.plane, QSize(200, 150));
+  setPixelData(&written, row.rect, got.data(), 0, f);
+  for (int y = inside.top; y < inside.bottom; ++y)
+    for (int x = inside.left; x < inside.right; ++x)
+      for (int e = 0; e < 4; ++e) {
+        const DataChannel& c = *p.channel(f.channels[e].id);
+        unsigned char element[8], expected[8], back[8], rounded[8];
+        plainElement(c, x, y, element);
+        ConvertSamples(expected, element, row.buffer, row.plane, 1);
+        const std::size_t at = std::size_t(y - row.rect.top) * stride +
+                               std::size_t(x - row.rect.left) * std::size_t(f.pixelSize) + std::size_t(f.offsets[e]);
+        ASSERT_EQ(std::memcmp(got.data() + at, expected, es), 0) << "read, id " << ids[e] << " at " << x << ", " << y;
+        plainElement(*written.channel(f.channels[e].id), x, y, back);
+        ConvertSamples(rounded, got.data() + at, row.plane, row.buffer, 1);
+        ASSERT_EQ(std::memcmp(back, rounded, std::size_t(c.elementSize())), 0)
+          << "written, id " << ids[e] << " at " << x << ", " << y;
+      }
+  // The constant tiles come back constant from the write, data tiles not.
+  const DataChannel& red = *written.channel(Id::Red);
+  if (inside.intersected(Rect(64, 0, 128, 64)) == Rect(64, 0, 128, 64)) {
+    EXPECT_TRUE(red.isTileUniform(1));
+  }
+  if (inside.intersected(Rect(0, 0, 64, 64)) == Rect(0, 0, 64, 64)) {
+    EXPECT_FALSE(red.isTileUniform(0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelData, TileMix, ::testing::ValuesIn(kTileMixRows),
+                         [](const ::testing::TestParamInfo<TileMixRow>& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST(PixelData, ReadersOfAPlaneWhileItsCopyIsWritten)
 {
