@@ -993,8 +993,11 @@ void DataChannel::TileReadWrite::open(int n, int previous)
   if (walked_) {
     // A tile of the channel's own already holding data is written in
     // place: the walk keeps it alive, so nothing is locked or pinned.
+    // The pool's resident tiles are told by their address alone: every
+    // writer of a new channel changes their counts, and reading their
+    // record would cost each of them a contended miss.
     Tile* t = channel_->slots_[std::size_t(n)].get();
-    if (t->storedState() == StateData && t->references() == 1) {
+    if (!outlivesWalks(t) && t->storedState() == StateData && t->references() == 1) {
       hold(t);
       return;
     }
