@@ -517,7 +517,8 @@ public:
       widths[std::size_t(k)] = tw;
     }
     const std::size_t tileRowBytes = 64 * std::size_t(m_es);
-    alignas(16) unsigned char staged[64 * 4];
+    // A whole tile's row converted (and inverted) here first, in the cache.
+    alignas(16) unsigned char staged[64 * sizeof(float)];
     for (int y = 0; y < th; ++y) {
       const unsigned char* hostRow = in + std::ptrdiff_t(y) * rowBytes;
       const bool streamed = m_stream && th == 64 && y != 0 && y != 63;
@@ -557,7 +558,6 @@ private:
       invertHostRow(row, m_type, count);
   }
 
-private:
   const RowFn m_convert;
   const int m_type, m_es, m_hostBytes;
   const bool m_invert;
