@@ -241,6 +241,84 @@ void LoadAndPutBackRgb48(benchmark::State& state)
 }
 BENCHMARK(LoadAndPutBackRgb48)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The simulator's side of the exchange with nothing done on ours: the same
+// requests for the same bands in the same order, each input band left in
+// the pad unread, each output band sent back as the host sent it. Arg 1
+// adds one pass over the bytes our side moves at memcpy speed (MemcpyPeer's
+// two copies): the floor of the exchange on one core, where the host's
+// copies and ours cannot overlap.
+class UntouchedBands final : public Orbel::Glue::BandSource
+{
+public:
+  using BandSource::BandSource;
+  void layOut(const Orbel::Glue::GlueRect&, unsigned char*, std::ptrdiff_t) const override {}
+};
+
+bool exchangeBandsOnly()
+{
+  using Orbel::Glue::GlueRect;
+  using namespace Orbel::Glue;
+  const GlueRect whole = hostImageRect();
+  bool ok = true;
+  // A band from each request of a tile at the band's top: the widening
+  // brings what the tiles' requests would.
+  const auto eachBand = [&](RectKind kind, int plane, const auto& then) {
+    for (int top = 0; ok && top < whole.bottom;) {
+      ok &= loadRectData(kind, GlueRect(0, top, 64, std::min(top + 64, whole.bottom)), plane, plane);
+      top = std::max(top + 64, rectData[kind].rect().bottom);
+      then();
+    }
+  };
+  for (int p = 0; p < kPlanes; ++p) {
+    const BandsInPad inPad(RPC_InRect);
+    eachBand(RPC_InRect, p, [] {});
+  }
+  for (int p = 0; p < kPlanes; ++p) {
+    const UntouchedBands untouched(whole, p);
+    const BandSourceScope scope(untouched);
+    eachBand(RPC_OutRect, p, [&] { ok &= saveOutRectData(true); });
+  }
+  return ok;
+}
+
+void SimulatorAlone(benchmark::State& state)
+{
+  document();
+  Exchange exchange(true);
+  if (!exchange.connected()) {
+    state.SkipWithError("no connection");
+    return;
+  }
+  const std::size_t from = exchange.transcript().size();
+  bool ok = exchangeBandsOnly();
+  // The turns of one exchange, to set beside those of the real one.
+  const std::vector<Orbel::HostSim::Message>& messages = exchange.transcript();
+  std::uint64_t payload = 0;
+  for (std::size_t i = from; i < messages.size(); ++i)
+    payload += messages[i].size;
+  state.counters["turns"] = double(messages.size() - from);
+  state.counters["payload_MB"] = double(payload) / 1e6;
+  const bool withMemcpy = state.range(0) == 1;
+  std::vector<unsigned char> a, b;
+  if (withMemcpy)
+    a.assign(std::size_t(kImageBytes), 1), b.assign(std::size_t(kImageBytes), 2);
+  const double hostStart = exchange.hostCpuSeconds();
+  for (auto _ : state) {
+    ok &= exchangeBandsOnly();
+    if (withMemcpy) {
+      std::memcpy(b.data(), a.data(), a.size());
+      benchmark::ClobberMemory();
+      std::memcpy(a.data(), b.data(), b.size());
+      benchmark::ClobberMemory();
+    }
+  }
+  if (!ok)
+    state.SkipWithError("the exchange failed");
+  state.counters["host_cpu_ms"] = (exchange.hostCpuSeconds() - hostStart) * 1e3 / double(state.iterations());
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * 2 * kImageBytes);
+}
+BENCHMARK(SimulatorAlone)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The peer: the image's bytes copied from one buffer to another and back.
 void MemcpyPeer(benchmark::State& state)
 {

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Orbel {
@@ -453,14 +455,15 @@ struct Cursors
   Cursor whole, edge;
 };
 
-// Host rows of one channel into its tiles: a tile at a time on the caller,
-// or a whole tile row at a time on a thread of its own.
+// Host rows of one channel into its tiles: a tile at a time, or a run of a
+// tile row's tiles together, host row by host row.
 class HostTileRows
 {
 public:
   HostTileRows(const DataStorage::DataChannel& channel, int hostType, bool invert, int w, int h)
     : m_convert(fromHostRow(channel.type(), hostType, simdAllowed())), m_type(channel.type()),
-      m_es(channel.elementSize()), m_hostBytes(hostElementBytes(hostType)), m_invert(invert), m_w(w), m_h(h)
+      m_es(channel.elementSize()), m_hostBytes(hostElementBytes(hostType)), m_invert(invert), m_w(w), m_h(h),
+      m_stream(simdAllowed())
   {
   }
 
@@ -468,6 +471,7 @@ public:
 
   // Tile n of the cursors' channel, tw x th samples from `in`, host rows
   // rowBytes apart; `more` when the next tile's rows follow at 64 samples.
+  // For a band that does not hold whole tile rows.
   void convertTile(Cursors& cursors, int n, const unsigned char* in, std::ptrdiff_t rowBytes, int tw, int th,
                    bool more) const
   {
@@ -481,10 +485,56 @@ public:
         prefetchRow(hostRow, kAhead, rowBytes, hostTileRowBytes, false);
       else if (more) // the next tile's first rows
         prefetchRow(in + hostTileRowBytes, y + kAhead - th, rowBytes, hostTileRowBytes, false);
-      m_convert(row, hostRow, tw);
-      if (m_invert)
-        invertHostRow(row, m_type, tw);
+      convertRow(row, hostRow, tw);
     }
+  }
+
+  // Tile row i of the area, its columns j0..j1, into `target`'s tiles from
+  // `first` on (one tile row of it), from the host rows at `in` (the
+  // samples of column j0). Host row by host row across all of the run's
+  // tiles, so that the band is read in order; the rows of whole tiles are
+  // streamed into their blocks, which need no reading in first, but for
+  // each tile's first and last rows, which its finish reads for the
+  // uniform test. Write cursors of one walk, no pin per tile.
+  void convertTileRow(DataStorage::DataChannel& target, int first, int i, int j0, int j1, const unsigned char* in,
+                      std::ptrdiff_t rowBytes) const
+  {
+    using Cursor = DataStorage::DataChannel::TileReadWrite;
+    const int n = j1 - j0, th = std::min(64, m_h - 64 * i);
+    DataStorage::DataChannel::TileWalk walk;
+    walk.openWriting(&target);
+    const std::unique_ptr<std::optional<Cursor>[]> cursors(new std::optional<Cursor>[std::size_t(n)]);
+    std::vector<unsigned char*> blocks(static_cast<std::size_t>(n));
+    std::vector<int> widths(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const int tw = std::min(64, m_w - 64 * (j0 + k));
+      // A whole tile is written entirely: its cursor skips copying the zero
+      // tile it replaces. Edge tiles keep zeros outside the image.
+      cursors[std::size_t(k)].emplace(walk, first + k, DataStorage::DataChannel::QuickTest,
+                                      tw == 64 && th == 64 ? DataStorage::DataChannel::Access::Overwrite
+                                                           : DataStorage::DataChannel::Access::Update);
+      blocks[std::size_t(k)] = cursors[std::size_t(k)]->data();
+      widths[std::size_t(k)] = tw;
+    }
+    const std::size_t tileRowBytes = 64 * std::size_t(m_es);
+    // A whole tile's row converted (and inverted) here first, in the cache.
+    alignas(16) unsigned char staged[64 * sizeof(float)];
+    for (int y = 0; y < th; ++y) {
+      const unsigned char* hostRow = in + std::ptrdiff_t(y) * rowBytes;
+      const bool streamed = m_stream && th == 64 && y != 0 && y != 63;
+      for (int k = 0; k < n; ++k) {
+        unsigned char* row = blocks[std::size_t(k)] + std::size_t(y) * tileRowBytes;
+        const unsigned char* from = hostRow + std::ptrdiff_t(64 * k) * m_hostBytes;
+        if (streamed && widths[std::size_t(k)] == 64) {
+          convertRow(staged, from, 64);
+          DataStorage::copyStreaming(tileRowBytes, row, staged);
+        } else {
+          convertRow(row, from, widths[std::size_t(k)]);
+        }
+      }
+    }
+    if (m_stream)
+      DataStorage::streamingStoresDone();
   }
 
   // Tiles j0..j1 of tile row i of `target` from the host rows at `in`
@@ -496,22 +546,23 @@ public:
   {
     const int th = std::min(64, m_h - 64 * i);
     DataStorage::DataChannel part(QSize(std::min(64 * j1, m_w) - 64 * j0, th), target.type());
-    {
-      Cursors cursors(part);
-      const int cols = part.tilesPerRow();
-      for (int j = 0; j < cols; ++j)
-        convertTile(cursors, j, in + std::ptrdiff_t(64 * j) * m_hostBytes, rowBytes,
-                    std::min(64, m_w - 64 * (j0 + j)), th, j + 1 < cols);
-      cursors.finish();
-    }
+    convertTileRow(part, 0, i, j0, j1, in, rowBytes);
     target.swapTiles(target.tileNumber(j0, i), part, 0, part.tilesPerRow());
   }
 
 private:
+  void convertRow(unsigned char* row, const unsigned char* hostRow, int count) const
+  {
+    m_convert(row, hostRow, count);
+    if (m_invert)
+      invertHostRow(row, m_type, count);
+  }
+
   const RowFn m_convert;
   const int m_type, m_es, m_hostBytes;
   const bool m_invert;
   const int m_w, m_h;
+  const bool m_stream;
 };
 
 } // namespace
@@ -560,9 +611,9 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
     };
     // The tiles of the channel, in request order, below this one are
     // converted already: a band whose tile rows a request brought in whole
-    // is converted on the tile workers before the next request, each thread
-    // a tile row of its own. The host is still asked for every tile, in the
-    // same order; those requests find the band held.
+    // is converted before the next request, a tile row at a time (in pieces
+    // on the tile workers where there are several). The host is still asked
+    // for every tile, in the same order; those requests find the band held.
     int converted = 0;
     const unsigned workers = bandWorkers();
     for (int i = 0; i < rows; ++i)
@@ -584,22 +635,29 @@ bool loadPlane(DataStorage::DataChannel& channel, int channelId, const Rect& req
                                                         tileRect(last + 1, 0).bottom},
                                                    plane, plane))
             ++last;
-        const BandPieces pieces = bandPieces(last - i + 1, cols, workers);
-        if (pieces.threads < 2) {
+        if (last < i) {
           rowsIn.convertTile(cursors, i * fresh.tilesPerRow() + j, in, r.inRowBytes, tile.right - tile.left,
                              tile.bottom - tile.top, j + 1 < cols);
           continue;
         }
+        cursors.finish();
         const std::ptrdiff_t rowBytes = r.inRowBytes;
-        ParallelTakes(pieces.count, 1, pieces.threads, [&](unsigned, Takes& takes) {
-          for (unsigned t, end; takes.next(t, end);) {
-            const int row = pieces.row(t), j0 = pieces.firstColumn(t);
-            rowsIn.convertPiece(fresh, i + row, j0, std::min(j0 + pieces.cols, cols),
-                                in + std::ptrdiff_t(64) * row * rowBytes +
-                                  std::ptrdiff_t(64) * j0 * rowsIn.hostBytes(),
-                                rowBytes);
-          }
-        });
+        const BandPieces pieces = bandPieces(last - i + 1, cols, workers);
+        if (pieces.threads < 2) {
+          for (int t = i; t <= last; ++t)
+            rowsIn.convertTileRow(fresh, t * fresh.tilesPerRow(), t, 0, cols,
+                                  in + std::ptrdiff_t(64) * (t - i) * rowBytes, rowBytes);
+        } else {
+          ParallelTakes(pieces.count, 1, pieces.threads, [&](unsigned, Takes& takes) {
+            for (unsigned t, end; takes.next(t, end);) {
+              const int row = pieces.row(t), j0 = pieces.firstColumn(t);
+              rowsIn.convertPiece(fresh, i + row, j0, std::min(j0 + pieces.cols, cols),
+                                  in + std::ptrdiff_t(64) * row * rowBytes +
+                                    std::ptrdiff_t(64) * j0 * rowsIn.hostBytes(),
+                                  rowBytes);
+            }
+          });
+        }
         converted = (last + 1) * cols;
       }
     cursors.finish();
@@ -615,6 +673,7 @@ namespace {
 // process colours, inverted) into host rows. putChannel writes a tile where
 // the record points; as the source of a band that it writes whole, it lays
 // the band out when the band goes back to the host, on the tile workers.
+// Tiles are read through walks of the channel, without a pin each.
 class ChannelTiles final : public BandSource
 {
 public:
@@ -630,17 +689,12 @@ public:
   int cols() const { return m_cols; }
 
   // Tile (i, j) with its first sample at `out`, host rows rowBytes apart.
-  void put(int i, int j, unsigned char* out, std::ptrdiff_t rowBytes) const
-  {
-    put(m_reader, i, j, Block{0, 0, m_cols, m_rows}, out, rowBytes);
-  }
+  void put(int i, int j, unsigned char* out, std::ptrdiff_t rowBytes) const { put(m_reader, i, j, out, rowBytes); }
 
   // The band spans the area's width and whole tile rows of it (covers()).
   // On the tile workers each thread lays out pieces of tile rows, whole
-  // tiles each, so that no host sample is written by two threads, and
-  // reads them through a channel that shares just that piece's tiles:
-  // threads reading through the one channel took turns on its slot lock
-  // for every tile.
+  // tiles each, so that no host sample is written by two threads, through
+  // a walk of its own.
   void layOut(const Rect& band, unsigned char* to, std::ptrdiff_t rowBytes) const override
   {
     const int top = area().top;
@@ -658,56 +712,42 @@ public:
       return;
     }
     ParallelTakes(pieces.count, 1, pieces.threads, [&](unsigned, Takes& takes) {
+      Reader reader(m_channel);
       for (unsigned k, end; takes.next(k, end);) {
         const int i = i0 + pieces.row(k), j0 = pieces.firstColumn(k);
-        const int n = std::min(pieces.cols, m_cols - j0);
-        DataStorage::DataChannel part(QSize(64 * n, 64), m_channel.type());
-        part.shareTiles(0, m_channel, m_channel.tileNumber(j0, i), n);
-        Reader reader(part);
-        for (int j = j0; j < j0 + n; ++j)
-          put(reader, i, j, Block{j0, i, n, 1}, tileOut(i, j), rowBytes);
+        for (int j = j0; j < std::min(j0 + pieces.cols, m_cols); ++j)
+          put(reader, i, j, tileOut(i, j), rowBytes);
       }
     });
   }
 
 private:
-  // A thread's cursors on the channel it reads (the whole channel, or a
-  // part of just its tiles) and the repeated value of a pooled tile.
+  // A thread's walk of the channel and the repeated value of a pooled tile.
   struct Reader
   {
-    explicit Reader(const DataStorage::DataChannel& c) : channel(c), cursor(&c), next(&c) {}
-    const DataStorage::DataChannel& channel;
-    DataStorage::DataChannel::TileReadOnly cursor, next;
+    explicit Reader(const DataStorage::DataChannel& c) { walk.open(&c); }
+    DataStorage::DataChannel::TileWalk walk;
     std::vector<unsigned char> uniform;
   };
-  // Where the reader's channel lies among the area's tiles: column x0 and
-  // row y0 at its origin, cols by rows of them.
-  struct Block
-  {
-    int x0, y0, cols, rows;
-  };
 
-  void put(Reader& rd, int i, int j, const Block& b, unsigned char* out, std::ptrdiff_t rowBytes) const
+  void put(Reader& rd, int i, int j, unsigned char* out, std::ptrdiff_t rowBytes) const
   {
     const Rect& a = area();
     const int tw = std::min(64, a.right - a.left - 64 * j), th = std::min(64, a.bottom - a.top - 64 * i);
-    const int pi = i - b.y0, pj = j - b.x0;
-    rd.cursor.switchTo(pi * rd.channel.tilesPerRow() + pj);
-    const unsigned char* src = rd.cursor.data();
+    DataStorage::DataChannel::Tile* tile = rd.walk.tile(m_channel.tileNumber(j, i));
+    const unsigned char* src = tile->data();
     if (!src) { // a pooled tile without data: its value repeated
       rd.uniform.resize(std::size_t(64) * std::size_t(m_es));
-      rd.cursor.uniformValue(rd.uniform.data());
+      tile->uniformValue(rd.uniform.data());
       for (int k = 1; k < 64; ++k)
         std::memcpy(rd.uniform.data() + k * m_es, rd.uniform.data(), std::size_t(m_es));
     }
     // The next tile lies anywhere in memory: its rows are asked for while
     // this tile's are converted.
-    const bool prefetch = pj + 1 < b.cols;
+    const bool prefetch = j + 1 < m_cols;
     const unsigned char* nextData = nullptr;
-    if (prefetch || pi + 1 < b.rows) {
-      rd.next.switchTo(prefetch ? pi * rd.channel.tilesPerRow() + pj + 1 : (pi + 1) * rd.channel.tilesPerRow());
-      nextData = rd.next.data();
-    }
+    if (prefetch || i + 1 < m_rows)
+      nextData = rd.walk.tile(prefetch ? m_channel.tileNumber(j + 1, i) : m_channel.tileNumber(0, i + 1))->data();
     const std::ptrdiff_t tileRowBytes = 64 * m_es;
     const int hostTileRowBytes = 64 * m_hostBytes;
     for (int y = 0; y < th; ++y) {

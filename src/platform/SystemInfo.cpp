@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -47,12 +49,52 @@ bool hasEnded(pid_t pid)
   return close[2] == 'Z' || close[2] == 'X';
 }
 
+// The process asked about last, held by a descriptor of its own (pidfd):
+// it becomes readable once the process has ended, a zombie or reaped, and
+// names that process even after its number is given to another. The worker
+// asks about its host before every wait for a reply, and a poll of the
+// descriptor costs a fraction of reading /proc.
+struct WatchedProcess
+{
+  std::mutex mutex;
+  pid_t pid = 0;
+  int fd = -1;
+};
+
+WatchedProcess& watched()
+{
+  // Never destroyed: asked about until the process ends.
+  static WatchedProcess* w = new WatchedProcess;
+  return *w;
+}
+
+// 1 running, 0 ended, -1 no answer (no such descriptor on this system).
+int pollProcess(pid_t pid)
+{
+  WatchedProcess& w = watched();
+  const std::lock_guard<std::mutex> lock(w.mutex);
+  if (w.pid != pid || w.fd < 0) {
+    if (w.fd >= 0)
+      ::close(w.fd);
+    w.fd = int(::syscall(SYS_pidfd_open, pid, 0));
+    w.pid = w.fd >= 0 ? pid : 0;
+    if (w.fd < 0)
+      return errno == ESRCH ? 0 : -1;
+  }
+  pollfd p{w.fd, POLLIN, 0};
+  const int r = ::poll(&p, 1, 0);
+  return r < 0 ? -1 : r == 0 ? 1 : 0;
+}
+
 } // namespace
 
 bool processExists(pid_t pid)
 {
   if (pid <= 0)
     return false;
+  const int polled = pollProcess(pid);
+  if (polled >= 0)
+    return polled == 1;
   if (::kill(pid, 0) != 0 && errno != EPERM)
     return false;
   return !hasEnded(pid);

@@ -383,4 +383,194 @@ TEST_P(ThreadedLoad, EqualsOneThreadBitForBitWithTheSameRequests)
 INSTANTIATE_TEST_SUITE_P(Types, ThreadedLoad, testing::ValuesIn(kThreadedLoadRows),
                          [](const testing::TestParamInfo<ThreadedLoadRow>& i) { return std::string(i.param.name); });
 
+// The bands' conversions against the plain one, tile by tile and row by
+// row through convertRowFromHost and convertRowToHost (with the process
+// colours' inversion): a band of whole tile rows is converted host row by
+// host row across its tiles and streamed into their blocks, a band of part
+// of a tile row tile by tile, and the tiles go back read through walks.
+// Every host element type, channel type, inverted or not, on one thread and
+// on the tile workers, over bands of several tile rows, of one, and of less
+// than a tile row's width, with edge columns and rows and tiles of one value.
+namespace {
+
+struct PlainHostMode
+{
+  const char* name;
+  int mode, planes, channelId, plane, hostType;
+};
+
+const PlainHostMode kPlainHostModes[] = {
+    {"Rgb8", 3, 3, 3, 1, -1},      {"Cmyk8", 4, 4, 6, 1, -1},       {"Rgb16", 11, 3, 4, 2, -2},
+    {"Cmyk16", 13, 4, 8, 3, -2},  {"RgbFloat", 16, 3, 2, 0, -3},   {"GrayFloat", 17, 1, 1, 0, -3},
+};
+
+struct PlainShape
+{
+  const char* name;
+  int width, height;
+  std::uint32_t padBytes; // for 2-byte samples; scaled by the sample size
+};
+
+const PlainShape kPlainShapes[] = {
+    {"BandsOfSeveralTileRows", 1100, 300, 1000000},
+    {"BandsOfOneTileRow", 1100, 200, 150000},
+    {"BandsNarrowerThanTheImage", 1100, 150, 100000},
+    {"WholeTilesOnly", 256, 128, 1000000},
+    {"OneEdgeTile", 40, 70, 1000000},
+};
+
+struct PlainRow
+{
+  PlainHostMode host;
+  int channelType;
+  PlainShape shape;
+  bool pooled; // on the tile workers, else one thread
+};
+
+std::string plainRowName(const PlainRow& r)
+{
+  const char* type = r.channelType == -1 ? "To8Bit" : r.channelType == -2 ? "To16Bit" : "ToFloat";
+  return std::string(r.host.name) + type + r.shape.name + (r.pooled ? "Pooled" : "OneThread");
+}
+
+std::vector<PlainRow> plainRows()
+{
+  std::vector<PlainRow> rows;
+  for (const PlainHostMode& h : kPlainHostModes)
+    for (int type : {-1, -2, -3})
+      for (const PlainShape& s : kPlainShapes)
+        for (bool pooled : {false, true})
+          rows.push_back({h, type, s, pooled});
+  return rows;
+}
+
+// Host samples across each encoding's range, its edges among them: 8-bit
+// every value; 16-bit around the halves and full scale, and stored values
+// above it; float 0, 1, exact halves of the 8- and 16-bit steps, values
+// outside 0..1. Tiles of one value in columns 2 and 3 from row 64 down.
+std::uint32_t plainHostSample(int hostType, int x, int y, int p)
+{
+  if (x >= 128 && x < 256 && y >= 64)
+    x = 7, y = 3;
+  const std::uint32_t n = std::uint32_t(x) * 7919u + std::uint32_t(y) * 10477u + std::uint32_t(p) * 331u;
+  if (hostType == -1)
+    return n & 0xffu;
+  if (hostType == -2) {
+    static const std::uint32_t edges[] = {0, 1, 2, 16383, 16384, 16385, 32767, 32768, 32769, 40000, 65535};
+    return n % 5u == 0 ? edges[(n / 5u) % 11u] : n % 32769u;
+  }
+  float f;
+  switch (n % 7u) {
+  case 0: f = float((n / 7u) % 256u) / 255.0f + 0.5f / 255.0f; break;
+  case 1: f = float((n / 7u) % 65536u) / 65535.0f + 0.5f / 65535.0f; break;
+  case 2: f = (n & 8u) ? 1.0f : 0.0f; break;
+  case 3: f = (n & 8u) ? 1.25f : -0.25f; break;
+  default: f = float(n % 100003u) / 100000.0f; break;
+  }
+  std::uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  return bits;
+}
+
+int bytesOf(int type) { return type == -1 ? 1 : type == -2 ? 2 : 4; }
+
+// Tile (tx, ty) of the channel as 4096 elements' bytes (a pooled tile's
+// value repeated).
+std::vector<unsigned char> tileBytes(const DataChannel& c, int n)
+{
+  const int es = c.elementSize();
+  std::vector<unsigned char> bytes(std::size_t(4096 * es));
+  DataChannel::TileReadOnly t(&c, n);
+  if (t.data())
+    std::memcpy(bytes.data(), t.data(), bytes.size());
+  else
+    for (int k = 0; k < 4096; ++k)
+      t.uniformValue(bytes.data() + k * es);
+  return bytes;
+}
+
+class PlainConversion : public WorkerOnTheSimulator, public testing::WithParamInterface<PlainRow>
+{
+};
+
+} // namespace
+
+TEST_P(PlainConversion, LoadAndPutBackEqualTheTileByTileRowConversions)
+{
+  const PlainRow& row = GetParam();
+  const PlainHostMode& hm = row.host;
+  const int w = row.shape.width, h = row.shape.height, hb = bytesOf(hm.hostType);
+  HostImage image(w, h, hm.mode, hm.planes);
+  image.fill([&](int x, int y, int p) { return plainHostSample(hm.hostType, x, y, p); });
+  image.separateOutput();
+  image.output().fill([&](int x, int y, int p) { return plainHostSample(hm.hostType, x, y, p) ^ 1u; });
+  start(image, BandRow{"", w, h, hm.mode, row.shape.padBytes / 2 * std::uint32_t(hb), false, {}, 0});
+  Orbel::DataStorage::setTileWorkers(row.pooled ? 0 : 1);
+  const bool invert = isProcessColorChannel(hm.channelId);
+
+  // The plain load: each tile's rows from the host's samples.
+  DataChannel plain(QSize(w, h), row.channelType);
+  for (int n = 0; n < plain.tileCount(); ++n) {
+    const Rect valid = plain.tileValidRect(n);
+    const int tw = valid.right - valid.left;
+    DataChannel::TileReadWrite cursor(&plain, n);
+    std::vector<unsigned char> hostRow(std::size_t(tw * hb));
+    for (int y = valid.top; y < valid.bottom; ++y) {
+      for (int x = 0; x < tw; ++x) {
+        const std::uint32_t v = plainHostSample(hm.hostType, valid.left + x, y, hm.plane);
+        std::memcpy(hostRow.data() + x * hb, &v, std::size_t(hb));
+      }
+      unsigned char* to = cursor.data() + plain.elementOffset(valid.left, y);
+      ASSERT_TRUE(convertRowFromHost(to, hostRow.data(), row.channelType, hm.hostType, tw));
+      if (invert) {
+        ASSERT_TRUE(invertHostRow(to, row.channelType, tw));
+      }
+    }
+  }
+
+  DataChannel loaded(QSize(1, 1), row.channelType);
+  const bool loadedOk = loadPlane(loaded, hm.channelId, Rect{0, 0, w, h});
+  Orbel::DataStorage::setTileWorkers(0);
+  ASSERT_TRUE(loadedOk);
+  ASSERT_EQ(loaded.size(), plain.size());
+  for (int n = 0; n < plain.tileCount(); ++n) {
+    EXPECT_TRUE(tileBytes(loaded, n) == tileBytes(plain, n)) << "tile " << n;
+    EXPECT_EQ(loaded.isTileUniform(n), plain.isTileUniform(n)) << "tile " << n;
+  }
+
+  // The plain put back: each tile's rows into host rows.
+  Orbel::DataStorage::setTileWorkers(row.pooled ? 0 : 1);
+  const bool putOk = putChannel(loaded, hm.channelId, Rect{0, 0, w, h}) && saveOutRectData(true);
+  Orbel::DataStorage::setTileWorkers(0);
+  ASSERT_TRUE(putOk);
+  ASSERT_TRUE(m.finish()) << m.errors();
+  int wrong = 0;
+  std::string first;
+  for (int n = 0; n < plain.tileCount(); ++n) {
+    const Rect valid = plain.tileValidRect(n);
+    const int tw = valid.right - valid.left;
+    const std::vector<unsigned char> elements = tileBytes(plain, n);
+    std::vector<unsigned char> hostRow(std::size_t(tw * hb));
+    for (int y = valid.top; y < valid.bottom; ++y) {
+      ASSERT_TRUE(convertRowToHost(hostRow.data(), elements.data() + plain.elementOffset(valid.left, y),
+                                   hm.hostType, row.channelType, tw));
+      if (invert) {
+        ASSERT_TRUE(invertRowForHost(hostRow.data(), hm.hostType, tw));
+      }
+      for (int x = 0; x < tw; ++x) {
+        std::uint32_t want = 0;
+        std::memcpy(&want, hostRow.data() + x * hb, std::size_t(hb));
+        const std::uint32_t got = image.output().sample(valid.left + x, y, hm.plane);
+        if (got != want && wrong++ == 0)
+          first = "host (" + std::to_string(valid.left + x) + ", " + std::to_string(y) +
+                  "): " + std::to_string(got) + ", want " + std::to_string(want);
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlainConversion, testing::ValuesIn(plainRows()),
+                         [](const testing::TestParamInfo<PlainRow>& i) { return plainRowName(i.param); });
+
 }  // namespace file_HostBandsTest

@@ -132,6 +132,22 @@ std::size_t convertU16ToHost16Simd(std::size_t count, std::uint16_t* dst, const 
   });
 }
 
+void copyStreaming(std::size_t bytes, void* dst, const void* src)
+{
+  const auto* s = static_cast<const __m128i*>(src);
+  auto* d = static_cast<__m128i*>(dst);
+  for (std::size_t k = 0; k < bytes / 16; k += 4) {
+    const __m128i a = _mm_load_si128(s + k), b = _mm_load_si128(s + k + 1);
+    const __m128i c = _mm_load_si128(s + k + 2), e = _mm_load_si128(s + k + 3);
+    _mm_stream_si128(d + k, a);
+    _mm_stream_si128(d + k + 1, b);
+    _mm_stream_si128(d + k + 2, c);
+    _mm_stream_si128(d + k + 3, e);
+  }
+}
+
+void streamingStoresDone() { _mm_sfence(); }
+
 std::size_t convertU16ToU8Simd(std::size_t count, std::uint8_t* dst, const std::uint16_t* src)
 {
   return runGroups(count, dst, src, [&](auto mem, std::size_t i) {

@@ -29,5 +29,13 @@ std::size_t convertFloatToU16Simd(std::size_t count, std::uint16_t* dst, const f
 std::size_t convertHost16ToU16Simd(std::size_t count, std::uint16_t* dst, const std::uint16_t* src);
 std::size_t convertU16ToHost16Simd(std::size_t count, std::uint16_t* dst, const std::uint16_t* src);
 
+// Copies bytes (a multiple of 64) from src to dst, both 16-byte aligned,
+// with streaming stores: for rows of a block that nobody reads soon (a
+// loaded plane's tiles), whose cache lines then need not be read in before
+// they are written. The caller fences (streamingStoresDone) before another
+// thread may read the copy.
+void copyStreaming(std::size_t bytes, void* dst, const void* src);
+void streamingStoresDone();
+
 } // namespace DataStorage
 } // namespace Orbel
