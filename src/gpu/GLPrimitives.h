@@ -7,6 +7,7 @@
 // inside a frame, and leaves the default GL state as it found it unless
 // said otherwise.
 
+#include "gpu/DrawTarget.h"
 #include "gpu/TextureFormat.h"
 #include "worker/RectT.h"
 
@@ -15,15 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Orbel::GPU {
-class GPUWidget;
-}
-
 namespace OGL {
 
 class Texture;
 
-using Target = Orbel::GPU::GPUWidget;
+using Target = DrawTarget;
 using PointF = Orbel::Detail::PointT<float>;
 
 // The combiner settings of one texture unit. Arguments a function does not

@@ -174,6 +174,17 @@ bool GLNativeContext::makeCurrent()
   return makeCurrentOnSurface();
 }
 
+bool GLNativeContext::makeCurrentOffscreen()
+{
+  if (!m_fallback || !m_fallback->isValid() || !m_context->makeCurrent(m_fallback.get())) {
+    if (t_current == this)
+      t_current = nullptr;
+    return false;
+  }
+  t_current = this;
+  return true;
+}
+
 void GLNativeContext::setView(QWindow* window)
 {
   if (m_view == window)
@@ -196,6 +207,11 @@ void GLNativeContext::flushBuffer()
   if (!m_view || !m_view->handle() || !isCurrent() || m_context->surface() != m_view.data())
     return;
   m_context->swapBuffers(m_view.data());
+}
+
+void GLNativeContext::moveToThread(QThread* thread)
+{
+  m_context->moveToThread(thread);
 }
 
 void GLNativeContext::setSwapInterval(int interval)

@@ -16,6 +16,7 @@
 class QOffscreenSurface;
 class QOpenGLContext;
 class QScreen;
+class QThread;
 
 namespace Orbel::Platform {
 
@@ -78,6 +79,9 @@ public:
   static void clearCurrent();
 
   bool makeCurrent();
+  // Makes the context current on its offscreen surface, whatever window it
+  // is bound to (what is drawn then never reaches the window).
+  bool makeCurrentOffscreen();
   bool isCurrent() const { return current() == this; }
 
   // The window drawn into; null: none.
@@ -98,6 +102,12 @@ public:
   int swapInterval() const { return m_swapInterval; }
 
   QOpenGLContext* qtContext() const { return m_context.get(); }
+
+  // Hands the context to another thread, which may then make it current
+  // (on the offscreen surface: no window is bound yet) and hands it on or
+  // back the same way. Only while it is current nowhere, from the thread
+  // that has it.
+  void moveToThread(QThread* thread);
 
 private:
   GLNativeContext() = default;

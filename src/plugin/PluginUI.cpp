@@ -334,10 +334,18 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   qWarning("PU.10");
   qWarning("PU.11");
 
-  // The card is probed once, before the view's context is made at its first
-  // show; done here it overlaps the bands (the driver's start is most of it).
-  if (Orbel::Platform::hasInteractiveDisplay())
+  // The card is probed once, before the views' contexts are made; done here
+  // it overlaps the bands (the driver's start is most of it). The contexts
+  // are made now too, and draw the views' first states on threads of their
+  // own while the bands arrive and the window is finished: a driver that
+  // compiles its programs at the first draw in each state would otherwise
+  // do it in the first paints, on this thread.
+  if (Orbel::Platform::hasInteractiveDisplay()) {
     Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(mainView))->CheckRequired();
+    for (Orbel::GPU::GPUWidget* view : {mainView->ViewWidget(), mainNavigator->GpuWidget()})
+      if (view)
+        view->PrepareContext();
+  }
 
   loadHostImage(bands);
   qWarning("PU.12");
