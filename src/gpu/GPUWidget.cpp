@@ -67,6 +67,12 @@ OGL::Context* GPUWidget::PreparedContext() const
   return d->prepared.get();
 }
 
+bool GPUWidget::WarmingUp() const
+{
+  Q_D(const GPUWidget);
+  return d->warmUp && !d->warmUp->Done();
+}
+
 OGL::PixelFormat GPUWidget::ShowFormat() const
 {
   OGL::PixelFormat f = format;

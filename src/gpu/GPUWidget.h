@@ -64,6 +64,8 @@ public:
   bool PrepareContext();
   // The prepared context, or null; for tests.
   OGL::Context* PreparedContext() const;
+  // A warm-up has states left to draw; for tests.
+  bool WarmingUp() const;
 
   // The context record the widget holds, or null.
   OGL::Context* ContextRecord() const;
