@@ -45,29 +45,81 @@ enum CellTexture { ImageNearest, ImageLinear, MaskNearest, MaskLinear, kCellText
 
 struct Step
 {
-  bool masked; // through the partial-repaint mask
+  bool masked;    // through the partial-repaint mask
+  bool scissored; // cut at the image's edge (an image smaller than the view)
   Shape shape;
-  int kind;    // of Cells
+  int kind;       // of Cells
   CellTexture texture;
 };
 
-// In the order the views' frames first need them: the image over the
-// transparency grid and the mask's tint in the first full frames, then the
-// partial frames through the mask, the image's cells filtered at zooms
-// below 1, and the decorations.
-constexpr Step kSteps[] = {
-    {false, Shape::Cells, 0, ImageNearest}, {false, Shape::Cells, 6, MaskNearest},
-    {true, Shape::Cells, 0, ImageNearest},  {false, Shape::Frame, 0, ImageNearest},
-    {true, Shape::Frame, 0, ImageNearest},  {true, Shape::Quad, 0, ImageNearest},
-    {true, Shape::Cells, 6, MaskNearest},   {false, Shape::Cells, 0, ImageLinear},
-    {false, Shape::Cells, 6, MaskLinear},   {false, Shape::Cells, 2, ImageNearest},
-    {false, Shape::ContrastLines, 0, ImageNearest}, {false, Shape::Quad, 0, ImageNearest},
-    {false, Shape::FadedLines, 0, ImageNearest},    {false, Shape::FadedQuad, 0, ImageNearest},
-    {true, Shape::Cells, 0, ImageLinear},   {true, Shape::Cells, 6, MaskLinear},
-    {true, Shape::Cells, 2, ImageNearest},  {true, Shape::ContrastLines, 0, ImageNearest},
-    {true, Shape::FadedLines, 0, ImageNearest},     {true, Shape::FadedQuad, 0, ImageNearest},
+constexpr bool kWhole = false, kMasked = true;
+constexpr bool kUncut = false, kCut = true;
+
+// Every state, in the order the image view's frames first need them: the
+// image over the transparency grid and the mask's tint in the first full
+// frames, the decorations, the image's cells filtered at zooms below 1,
+// then the partial frames through the mask, with the cells cut at the
+// image's edge where it is smaller than the view.
+constexpr Step kFullFramesFirst[] = {
+    {kWhole, kUncut, Shape::Cells, 0, ImageNearest},  {kWhole, kUncut, Shape::Cells, 6, MaskNearest},
+    {kWhole, kUncut, Shape::ContrastLines, 0, ImageNearest}, {kWhole, kUncut, Shape::Quad, 0, ImageNearest},
+    {kWhole, kUncut, Shape::Frame, 0, ImageNearest},  {kWhole, kUncut, Shape::Cells, 2, ImageNearest},
+    {kWhole, kUncut, Shape::Cells, 0, ImageLinear},   {kWhole, kUncut, Shape::Cells, 6, MaskLinear},
+    {kMasked, kCut, Shape::Cells, 0, ImageLinear},    {kMasked, kCut, Shape::Cells, 6, MaskLinear},
+    {kMasked, kUncut, Shape::ContrastLines, 0, ImageNearest}, {kMasked, kUncut, Shape::Cells, 2, ImageNearest},
+    {kMasked, kUncut, Shape::Quad, 0, ImageNearest},  {kMasked, kUncut, Shape::Frame, 0, ImageNearest},
+    {kWhole, kUncut, Shape::FadedLines, 0, ImageNearest}, {kWhole, kUncut, Shape::FadedQuad, 0, ImageNearest},
+    {kMasked, kUncut, Shape::Cells, 0, ImageLinear},  {kMasked, kUncut, Shape::Cells, 6, MaskLinear},
+    {kMasked, kCut, Shape::Cells, 0, ImageNearest},   {kMasked, kCut, Shape::Cells, 6, MaskNearest},
+    {kMasked, kUncut, Shape::Cells, 0, ImageNearest}, {kMasked, kUncut, Shape::Cells, 6, MaskNearest},
+    {kWhole, kCut, Shape::Cells, 0, ImageNearest},    {kWhole, kCut, Shape::Cells, 6, MaskNearest},
+    {kWhole, kCut, Shape::Cells, 0, ImageLinear},     {kWhole, kCut, Shape::Cells, 6, MaskLinear},
+    {kMasked, kUncut, Shape::FadedLines, 0, ImageNearest}, {kMasked, kUncut, Shape::FadedQuad, 0, ImageNearest},
 };
-constexpr int kStepCount = int(sizeof kSteps / sizeof kSteps[0]);
+// The same states for a view that clears and draws through the mask in
+// every frame (the navigator): the frame around the image, the image's
+// cells filtered and cut at its edge and its view rectangle through the
+// mask first.
+constexpr Step kMaskedFramesFirst[] = {
+    {kWhole, kUncut, Shape::Frame, 0, ImageNearest},  {kMasked, kCut, Shape::Cells, 0, ImageLinear},
+    {kMasked, kUncut, Shape::Quad, 0, ImageNearest},  {kMasked, kUncut, Shape::FadedQuad, 0, ImageNearest},
+    {kMasked, kUncut, Shape::Frame, 0, ImageNearest}, {kMasked, kUncut, Shape::FadedLines, 0, ImageNearest},
+    {kMasked, kCut, Shape::Cells, 0, ImageNearest},   {kMasked, kUncut, Shape::Cells, 0, ImageLinear},
+    {kMasked, kUncut, Shape::Cells, 0, ImageNearest}, {kMasked, kUncut, Shape::ContrastLines, 0, ImageNearest},
+    {kMasked, kCut, Shape::Cells, 6, MaskLinear},     {kMasked, kCut, Shape::Cells, 6, MaskNearest},
+    {kMasked, kUncut, Shape::Cells, 6, MaskLinear},   {kMasked, kUncut, Shape::Cells, 6, MaskNearest},
+    {kMasked, kUncut, Shape::Cells, 2, ImageNearest}, {kWhole, kUncut, Shape::Cells, 0, ImageNearest},
+    {kWhole, kUncut, Shape::Cells, 0, ImageLinear},   {kWhole, kUncut, Shape::Cells, 6, MaskNearest},
+    {kWhole, kUncut, Shape::Cells, 6, MaskLinear},    {kWhole, kUncut, Shape::Cells, 2, ImageNearest},
+    {kWhole, kCut, Shape::Cells, 0, ImageNearest},    {kWhole, kCut, Shape::Cells, 6, MaskNearest},
+    {kWhole, kCut, Shape::Cells, 0, ImageLinear},     {kWhole, kCut, Shape::Cells, 6, MaskLinear},
+    {kWhole, kUncut, Shape::ContrastLines, 0, ImageNearest}, {kWhole, kUncut, Shape::Quad, 0, ImageNearest},
+    {kWhole, kUncut, Shape::FadedLines, 0, ImageNearest}, {kWhole, kUncut, Shape::FadedQuad, 0, ImageNearest},
+};
+constexpr bool sameStep(const Step& a, const Step& b)
+{
+  return a.masked == b.masked && a.scissored == b.scissored && a.shape == b.shape && a.kind == b.kind &&
+         a.texture == b.texture;
+}
+
+// Each order holds every state once.
+template <size_t N>
+constexpr bool sameStates(const Step (&a)[N], const Step (&b)[N])
+{
+  for (size_t i = 0; i < N; ++i) {
+    int inA = 0, inB = 0;
+    for (size_t j = 0; j < N; ++j) {
+      inA += sameStep(a[i], a[j]);
+      inB += sameStep(a[i], b[j]);
+    }
+    if (inA != 1 || inB != 1)
+      return false;
+  }
+  return true;
+}
+static_assert(sameStates(kFullFramesFirst, kMaskedFramesFirst), "both orders hold every state once");
+
+constexpr int kStepCount = int(sizeof kFullFramesFirst / sizeof kFullFramesFirst[0]);
 
 } // namespace
 
@@ -77,7 +129,7 @@ struct WarmUpScene::Textures
   Texture cells[kCellTextures];
 };
 
-WarmUpScene::WarmUpScene() = default;
+WarmUpScene::WarmUpScene(WarmUpOrder order) : m_order(order) {}
 
 WarmUpScene::~WarmUpScene()
 {
@@ -99,7 +151,7 @@ void WarmUpScene::Draw(DrawTarget* target, int index)
 {
   if (index < 0 || index >= kStepCount)
     return;
-  const Step& step = kSteps[index];
+  const Step& step = (m_order == WarmUpOrder::MaskedFramesFirst ? kMaskedFramesFirst : kFullFramesFirst)[index];
   // The frame state of whoever draws next in this context stays as it was.
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
@@ -134,6 +186,10 @@ void WarmUpScene::Draw(DrawTarget* target, int index)
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   target->depthZ = 0.0f;
+  if (step.scissored) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 40, 40);
+  }
   if (step.masked) {
     BeginDepthMask(target, true, 1.0f);
     FillMaskRects(target, {Orbel::Detail::RectT<int>(0, 0, kFrameSize, kFrameSize)});
@@ -201,8 +257,8 @@ void WarmUpScene::Draw(DrawTarget* target, int index)
   glPopAttrib();
 }
 
-ContextWarmUp::ContextWarmUp(Context& context, Orbel::GPU::GPUCaps* caps)
-    : m_context(context), m_caps(caps), m_home(QThread::currentThread())
+ContextWarmUp::ContextWarmUp(Context& context, Orbel::GPU::GPUCaps* caps, WarmUpOrder order)
+    : m_context(context), m_caps(caps), m_order(order), m_home(QThread::currentThread())
 {
   if (!context.nativeContext || !caps) {
     m_done = true;
@@ -274,7 +330,7 @@ void ContextWarmUp::Run()
 {
   Orbel::Platform::setCurrentThreadName("GL warm-up");
   Orbel::Platform::GLNativeContext* native = m_context.nativeContext.get();
-  WarmUpScene scene;
+  WarmUpScene scene(m_order);
   int next = 0;
   std::unique_lock<std::mutex> hold(m_lock);
   while (!m_done) {

@@ -29,6 +29,12 @@ namespace OGL {
 class Context;
 struct DrawTarget;
 
+// Which frames a view draws first: full frames without the partial-repaint
+// mask (the image view), or frames through the mask (the navigator, which
+// clears its background in every frame). The warm-up draws their states
+// first.
+enum class WarmUpOrder { FullFramesFirst, MaskedFramesFirst };
+
 class ContextWarmUp
 {
 public:
@@ -36,7 +42,7 @@ public:
   // capability record of its screen; from the GUI thread, which then does
   // not have the context until Take. Where no thread can be started it
   // draws nothing.
-  ContextWarmUp(Context& context, Orbel::GPU::GPUCaps* caps);
+  ContextWarmUp(Context& context, Orbel::GPU::GPUCaps* caps, WarmUpOrder order);
   // Takes the context back, lets the warm-up delete its textures and ends
   // its thread.
   ~ContextWarmUp();
@@ -58,6 +64,7 @@ private:
 
   Context& m_context;
   Orbel::GPU::GPUCaps* m_caps;
+  WarmUpOrder m_order;
   QThread* m_home;
   std::thread m_thread;
   mutable std::mutex m_lock;
@@ -76,7 +83,7 @@ private:
 class WarmUpScene
 {
 public:
-  WarmUpScene();
+  explicit WarmUpScene(WarmUpOrder order);
   ~WarmUpScene();
   WarmUpScene(const WarmUpScene&) = delete;
   WarmUpScene& operator=(const WarmUpScene&) = delete;
@@ -87,6 +94,7 @@ public:
 
 private:
   struct Textures;
+  WarmUpOrder m_order;
   Textures* m_textures = nullptr;
 };
 

@@ -93,7 +93,7 @@ OGL::PixelFormat GPUWidget::ShowFormat() const
   return f;
 }
 
-bool GPUWidget::PrepareContext()
+bool GPUWidget::PrepareContext(OGL::WarmUpOrder order)
 {
   Q_D(GPUWidget);
   if (d->context || d->prepared || QThread::currentThread() != thread() || !CheckRequiredCaps(this))
@@ -103,7 +103,7 @@ bool GPUWidget::PrepareContext()
     return false;
   d->preparedScreen = WidgetScreen(this);
   d->prepared = std::move(context);
-  d->warmUp = std::make_unique<OGL::ContextWarmUp>(*d->prepared, GetGPUCaps(d->preparedScreen));
+  d->warmUp = std::make_unique<OGL::ContextWarmUp>(*d->prepared, GetGPUCaps(d->preparedScreen), order);
   return true;
 }
 

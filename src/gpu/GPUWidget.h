@@ -5,6 +5,7 @@
 // asked. A card that fails the capability check gets its explanation shown
 // instead of an image.
 
+#include "gpu/ContextWarmUp.h"
 #include "gpu/DrawTarget.h"
 #include "gpu/GLContext.h"
 
@@ -60,8 +61,9 @@ public:
   // whenever this thread does not need it (see ContextWarmUp), so that the
   // first frames find the driver's programs made. Nothing when the widget has a context or a prepared one, when
   // the card fails the check or the context can't be made (the show then
-  // tries as usual). True when a context was prepared.
-  bool PrepareContext();
+  // tries as usual). True when a context was prepared. The order says
+  // which frames the view draws first.
+  bool PrepareContext(OGL::WarmUpOrder order = OGL::WarmUpOrder::FullFramesFirst);
   // The prepared context, or null; for tests.
   OGL::Context* PreparedContext() const;
   // A warm-up has states left to draw; for tests.

@@ -341,17 +341,19 @@ TEST(ContextWarmUp, EveryStepRestoresTheFrameState)
   glScissor(1, 2, 30, 40);
   const std::vector<double> before = stateNumbers();
   GLint viewport[4] = {}, scissor[4] = {};
-  OGL::WarmUpScene scene;
-  for (int step = 0; step < OGL::WarmUpScene::StepCount(); ++step) {
-    scene.Draw(&w, step);
-    EXPECT_EQ(stateNumbers(), before) << "step " << step;
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(std::vector<int>(viewport, viewport + 4), std::vector<int>({3, 4, 50, 60})) << "step " << step;
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    EXPECT_EQ(std::vector<int>(scissor, scissor + 4), std::vector<int>({1, 2, 30, 40})) << "step " << step;
-    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "step " << step;
+  for (const OGL::WarmUpOrder order : {OGL::WarmUpOrder::FullFramesFirst, OGL::WarmUpOrder::MaskedFramesFirst}) {
+    OGL::WarmUpScene scene(order);
+    for (int step = 0; step < OGL::WarmUpScene::StepCount(); ++step) {
+      scene.Draw(&w, step);
+      EXPECT_EQ(stateNumbers(), before) << "step " << step;
+      glGetIntegerv(GL_VIEWPORT, viewport);
+      EXPECT_EQ(std::vector<int>(viewport, viewport + 4), std::vector<int>({3, 4, 50, 60})) << "step " << step;
+      glGetIntegerv(GL_SCISSOR_BOX, scissor);
+      EXPECT_EQ(std::vector<int>(scissor, scissor + 4), std::vector<int>({1, 2, 30, 40})) << "step " << step;
+      EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "step " << step;
+    }
+    scene.Release();
   }
-  scene.Release();
   EXPECT_TRUE(w.ContextRecord()->textureCache.isEmpty());
   glDisable(GL_SCISSOR_TEST);
   w.EndGPU();
