@@ -189,6 +189,16 @@ private:
   GPUWidget* m_widget;
 };
 
+// No session bus is looked for: without one, the bus library starts its
+// launcher in a forked child, and under AddressSanitizer (whose allocator
+// keeps its locks across fork) a child forked while the warm-up's thread
+// allocates can hang. Before the application is made.
+void withoutSessionBus()
+{
+  if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
+}
+
 bool showAndExpose(GPUWidget& w)
 {
   w.resize(kWidth, kHeight);
@@ -244,6 +254,7 @@ private:
 
 TEST(ContextWarmUp, FramesOfAWarmedContextAreThoseOfAPlainOne)
 {
+  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GPUWidget plain;
   ScenePainter plainFrames(plain);
@@ -286,6 +297,7 @@ TEST(ContextWarmUp, FramesOfAWarmedContextAreThoseOfAPlainOne)
 
 TEST(ContextWarmUp, DrawsOffscreenAndNeverIntoTheWindow)
 {
+  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GPUWidget w;
   w.resize(kWidth, kHeight);
@@ -331,6 +343,7 @@ TEST(ContextWarmUp, DrawsOffscreenAndNeverIntoTheWindow)
 
 TEST(ContextWarmUp, EveryStepRestoresTheFrameState)
 {
+  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GPUWidget w;
   ASSERT_TRUE(showAndExpose(w));
@@ -361,6 +374,7 @@ TEST(ContextWarmUp, EveryStepRestoresTheFrameState)
 
 TEST(ContextWarmUp, RefusalsLeaveTheShowAsItWas)
 {
+  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   {
     // A failed card: nothing is made; the show draws the message as before.
@@ -394,6 +408,7 @@ TEST(ContextWarmUp, RefusalsLeaveTheShowAsItWas)
 
 TEST(ContextWarmUp, AWidgetGoesWhileItsWarmUpDraws)
 {
+  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GLTest::LogCapture log;
   {
