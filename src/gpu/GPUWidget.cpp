@@ -103,7 +103,8 @@ bool GPUWidget::PrepareContext(OGL::WarmUpOrder order)
     return false;
   d->preparedScreen = WidgetScreen(this);
   d->prepared = std::move(context);
-  d->warmUp = std::make_unique<OGL::ContextWarmUp>(*d->prepared, GetGPUCaps(d->preparedScreen), order);
+  if (Orbel::Platform::GLNativeContext::threadsMayDraw())
+    d->warmUp = std::make_unique<OGL::ContextWarmUp>(*d->prepared, GetGPUCaps(d->preparedScreen), order);
   return true;
 }
 

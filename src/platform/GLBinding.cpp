@@ -151,6 +151,11 @@ void GLNativeContext::clearCurrent()
   t_current = nullptr;
 }
 
+bool GLNativeContext::threadsMayDraw()
+{
+  return QOpenGLContext::supportsThreadedOpenGL();
+}
+
 bool GLNativeContext::makeCurrentOnSurface()
 {
   QSurface* surface = nullptr;

@@ -77,6 +77,9 @@ public:
   static GLNativeContext* current();
   // Clears the thread's current context, whoever made it current.
   static void clearCurrent();
+  // Whether the system lets a context be made current on a thread other
+  // than the GUI thread (some drivers crash when it does).
+  static bool threadsMayDraw();
 
   bool makeCurrent();
   // Makes the context current on its offscreen surface, whatever window it
