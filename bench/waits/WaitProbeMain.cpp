@@ -160,9 +160,9 @@ public:
 
   bool eventFilter(QObject* object, QEvent* event) override
   {
-    if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) &&
-        (object->objectName() == QLatin1String("ImageWindowGPU") ||
-         object->objectName() == QLatin1String("NavigatorGPU"))) {
+    const bool gpuView = object->objectName() == QLatin1String("ImageWindowGPU") ||
+                         object->objectName() == QLatin1String("NavigatorGPU");
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) && gpuView) {
       const QString what = object->objectName() + (event->type() == QEvent::Show ? " show" : " paint");
       if (!seen_.contains(what)) {
         seen_ << what;
@@ -178,8 +178,25 @@ public:
         QTimer::singleShot(0, this, [this, began] { paints.push_back({began, Clock::now()}); });
       }
     }
+    // Each of the views' paints up to the first view, timed by running its
+    // handler from here.
+    if (event->type() == QEvent::Paint && gpuView && !inPaint_ && timedPaints_ < kTimedPaints) {
+      ++timedPaints_;
+      inPaint_ = true;
+      const Clock::time_point began = Clock::now();
+      object->event(event);
+      inPaint_ = false;
+      noteStage(QStringLiteral("%1 paint handled in %2 ms")
+                    .arg(object->objectName())
+                    .arg(ms(began, Clock::now()), 0, 'f', 1));
+      return true;
+    }
     return false;
   }
+
+  static constexpr int kTimedPaints = 40;
+  int timedPaints_ = 0;
+  bool inPaint_ = false;
 
   QStringList seen_;
 

@@ -16,22 +16,21 @@ namespace {
 
 using Orbel::GPU::viewLog;
 
-// The context stack, made on first use (the guard of the function-local
-// static serialises that) and gone at process exit, after which it reads as
-// absent.
-bool g_stackGone = false;
+// The thread's context stack, made on first use and gone when the thread
+// ends (the GUI thread's at process exit), after which it reads as absent.
+thread_local bool t_stackGone = false;
 
 struct Stack
 {
   std::vector<StackEntry> entries;
-  ~Stack() { g_stackGone = true; }
+  ~Stack() { t_stackGone = true; }
 };
 
 std::vector<StackEntry>* stackEntries()
 {
-  if (g_stackGone)
+  if (t_stackGone)
     return nullptr;
-  static Stack stack;
+  static thread_local Stack stack;
   return &stack.entries;
 }
 
@@ -184,7 +183,7 @@ Context::~Context()
 
 void Context::AttachView()
 {
-  if (detached || !widget || !widget->isVisible() || !widget->internalWinId())
+  if (detached || warmUpCaps || !widget || !widget->isVisible() || !widget->internalWinId())
     return;
   QWindow* window = widget->windowHandle();
   if (window && window != nativeContext->view())
@@ -195,6 +194,11 @@ void Context::Select()
 {
   if (!nativeContext)
     return;
+  // A warm-up draws offscreen, never into the window's buffers.
+  if (warmUpCaps) {
+    nativeContext->makeCurrentOffscreen();
+    return;
+  }
   nativeContext->makeCurrent();
   AttachView();
   nativeContext->update();

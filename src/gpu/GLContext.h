@@ -17,8 +17,9 @@ class GLPixelFormat;
 } // namespace Orbel::Platform
 
 namespace Orbel::GPU {
+class GPUCaps;
 class GPUWidget;
-}
+} // namespace Orbel::GPU
 
 namespace OGL {
 
@@ -86,6 +87,9 @@ public:
   bool detached = false;
   // The shared uniform textures made in this context.
   MonotoneCache textureCache;
+  // Set while a warm-up draws with the context on a thread of its own: the
+  // capability record it draws with. The widget's window is not touched then.
+  Orbel::GPU::GPUCaps* warmUpCaps = nullptr;
 
 private:
   void AttachView();
@@ -97,7 +101,9 @@ std::unique_ptr<Orbel::Platform::GLPixelFormat> ChoosePixelFormat(Context& conte
 // the capability record of the widget's screen.
 bool Create(Context& context);
 
-// The stack of current contexts: the top's context is the current one.
+// The stack of current contexts: the top's context is the current one. Each
+// thread has its own, as each has its own current GL context; only the GUI
+// thread's stack sees the widgets' contexts (a warm-up uses its thread's).
 void MakeCurrent(Context* context);
 void DoneCurrent(Context* context);
 void PopCurrent();

@@ -3,10 +3,11 @@
 // cells of a texture grid by item kind, coloured, contrast and animated
 // points and lines, filled quads and fans, the partial-repaint mask and the
 // depth passes of clipping. Immediate-mode fixed-function GL with texture
-// combiners; each routine draws into the GPU widget given as its target,
-// inside a frame, and leaves the default GL state as it found it unless
-// said otherwise.
+// combiners; each routine draws with the target given (a GPU widget inside
+// its frame, or a context's warm-up) and leaves the default GL state as it
+// found it unless said otherwise.
 
+#include "gpu/DrawTarget.h"
 #include "gpu/TextureFormat.h"
 #include "worker/RectT.h"
 
@@ -15,15 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Orbel::GPU {
-class GPUWidget;
-}
-
 namespace OGL {
 
 class Texture;
 
-using Target = Orbel::GPU::GPUWidget;
+using Target = DrawTarget;
 using PointF = Orbel::Detail::PointT<float>;
 
 // The combiner settings of one texture unit. Arguments a function does not

@@ -14,6 +14,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace Orbel::GPU {
 
 GPUWidgetPrivate::~GPUWidgetPrivate() = default;
@@ -41,6 +43,8 @@ GPUWidget::GPUWidget(QWidget* parent, Qt::WindowFlags flags)
 GPUWidget::~GPUWidget()
 {
   Q_D(GPUWidget);
+  FinishWarmUp();
+  d->prepared.reset();
   if (d->context) {
     d->context->detached = true;
     if (BeginGPU()) {
@@ -55,6 +59,59 @@ OGL::Context* GPUWidget::ContextRecord() const
 {
   Q_D(const GPUWidget);
   return d->context.get();
+}
+
+OGL::Context* GPUWidget::PreparedContext() const
+{
+  Q_D(const GPUWidget);
+  return d->prepared.get();
+}
+
+bool GPUWidget::WarmingUp() const
+{
+  Q_D(const GPUWidget);
+  return d->warmUp && !d->warmUp->Done();
+}
+
+OGL::PixelFormat GPUWidget::ShowFormat() const
+{
+  OGL::PixelFormat f = format;
+  if (f.width < 0 || f.height < 0 || f.colorBits < 0) {
+    const OGL::PixelFormat screen = OGL::ScreenPixelFormat(WidgetScreen(this));
+    f.width = screen.width;
+    f.height = screen.height;
+    f.colorBits = screen.colorBits;
+    f.redBits = screen.redBits;
+    f.greenBits = screen.greenBits;
+    f.blueBits = screen.blueBits;
+    f.alphaBits = screen.alphaBits;
+  }
+  if (f.windowed) {
+    f.width = width();
+    f.height = height();
+  }
+  return f;
+}
+
+bool GPUWidget::PrepareContext(OGL::WarmUpOrder order)
+{
+  Q_D(GPUWidget);
+  if (d->context || d->prepared || QThread::currentThread() != thread() || !CheckRequiredCaps(this))
+    return false;
+  auto context = std::make_unique<OGL::Context>(ShowFormat(), this);
+  if (!OGL::Create(*context))
+    return false;
+  d->preparedScreen = WidgetScreen(this);
+  d->prepared = std::move(context);
+  if (Orbel::Platform::GLNativeContext::threadsMayDraw())
+    d->warmUp = std::make_unique<OGL::ContextWarmUp>(*d->prepared, GetGPUCaps(d->preparedScreen), order);
+  return true;
+}
+
+void GPUWidget::FinishWarmUp()
+{
+  Q_D(GPUWidget);
+  d->warmUp.reset();
 }
 
 bool GPUWidget::HasContext() const
@@ -81,6 +138,11 @@ bool GPUWidget::BeginGPU()
     return false;
   }
   Q_D(GPUWidget);
+  if (d->warmUp) {
+    d->warmUp->Take();
+    if (d->warmUp->Done())
+      d->warmUp.reset();
+  }
   if (d->context) {
     OGL::MakeCurrent(d->context.get());
     currentContext = d->context.get();
@@ -103,6 +165,15 @@ void GPUWidget::EndGPU()
     currentContext = nullptr;
     currentCaps = nullptr;
   }
+  // Current nowhere now, the context goes back to its warm-up until the next
+  // BeginGPU.
+  if (d->warmUp && d->context) {
+    const std::vector<OGL::StackEntry> stack = OGL::CurrentStack();
+    const bool held = std::any_of(stack.begin(), stack.end(),
+                                  [&](const OGL::StackEntry& e) { return e.context == d->context.get(); });
+    if (!held)
+      d->warmUp->Give();
+  }
 }
 
 void GPUWidget::ReleaseGPU(bool onlyVRAM_Objects)
@@ -110,6 +181,8 @@ void GPUWidget::ReleaseGPU(bool onlyVRAM_Objects)
   Q_D(GPUWidget);
   if (!d->context)
     return;
+  if (d->warmUp)
+    d->warmUp->Take();
   d->context->ReleaseTextures(onlyVRAM_Objects);
   emit CleanupGPU(onlyVRAM_Objects);
 }
@@ -123,12 +196,13 @@ bool GPUWidget::RequestUpdate()
   return true;
 }
 
-void GPUWidget::InstallContext(std::unique_ptr<OGL::Context> context)
+void GPUWidget::InstallContext(std::unique_ptr<OGL::Context> context, bool made)
 {
   Q_D(GPUWidget);
   std::unique_ptr<OGL::Context> old = std::move(d->context);
   bool oldWasTop = false;
   if (old) {
+    FinishWarmUp();
     // The old context's textures go while it is current.
     d->context = std::move(old);
     if (OGL::CurrentContext() != d->context.get()) {
@@ -144,7 +218,7 @@ void GPUWidget::InstallContext(std::unique_ptr<OGL::Context> context)
     old->ClearDrawable();
   }
   d->context = std::move(context);
-  if (OGL::Create(*d->context)) {
+  if (made || OGL::Create(*d->context)) {
     old.reset();
     if (oldWasTop)
       OGL::MakeCurrent(d->context.get());
@@ -167,21 +241,18 @@ bool GPUWidget::event(QEvent* e)
     if (!testAttribute(Qt::WA_PaintOnScreen))
       SetPaintOnScreen(true);
     if (CheckRequiredCaps(this)) {
-      if (format.width < 0 || format.height < 0 || format.colorBits < 0) {
-        const OGL::PixelFormat screen = OGL::ScreenPixelFormat(WidgetScreen(this));
-        format.width = screen.width;
-        format.height = screen.height;
-        format.colorBits = screen.colorBits;
-        format.redBits = screen.redBits;
-        format.greenBits = screen.greenBits;
-        format.blueBits = screen.blueBits;
-        format.alphaBits = screen.alphaBits;
+      format = ShowFormat();
+      // A context made ahead for this screen is the one shown; the size is
+      // the widget's now.
+      std::unique_ptr<OGL::Context> prepared = std::move(d->prepared);
+      if (prepared && d->preparedScreen == WidgetScreen(this)) {
+        prepared->Resize(format);
+        InstallContext(std::move(prepared), true);
+      } else {
+        FinishWarmUp();
+        prepared.reset();
+        InstallContext(std::make_unique<OGL::Context>(format, this));
       }
-      if (format.windowed) {
-        format.width = width();
-        format.height = height();
-      }
-      InstallContext(std::make_unique<OGL::Context>(format, this));
       d->usesDoubleBufferedGLContext = format.doubleBuffer;
     }
     // Without a context the message is drawn through the normal paint path.
@@ -192,6 +263,7 @@ bool GPUWidget::event(QEvent* e)
   }
   switch (e->type()) {
   case QEvent::Hide: {
+    FinishWarmUp();
     d->context->ClearDrawable();
     if (BeginGPU()) {
       ReleaseGPU(false);
@@ -323,7 +395,7 @@ void SetWidgetCursor(QWidget* widget, const QCursor& cursor)
 
 namespace OGL {
 
-void ResetGLState(Orbel::GPU::GPUWidget* target)
+void ResetGLState(DrawTarget* target)
 {
   glClearDepth(1.0);
   glClearStencil(0);

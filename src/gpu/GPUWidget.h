@@ -5,6 +5,8 @@
 // asked. A card that fails the capability check gets its explanation shown
 // instead of an image.
 
+#include "gpu/ContextWarmUp.h"
+#include "gpu/DrawTarget.h"
 #include "gpu/GLContext.h"
 
 #include <QColor>
@@ -23,7 +25,7 @@ namespace Orbel::GPU {
 class GPUCaps;
 class GPUWidgetPrivate;
 
-class GPUWidget : public QWidget
+class GPUWidget : public QWidget, public OGL::DrawTarget
 {
   Q_OBJECT
   Q_DECLARE_PRIVATE(GPUWidget)
@@ -54,6 +56,19 @@ public:
   // The required-capability check of the widget's screen.
   static bool CheckRequiredCaps(GPUWidget* widget);
 
+  // Makes, before the first show, the context that show will install, and
+  // starts drawing the view's first states with it off the GUI thread
+  // whenever this thread does not need it (see ContextWarmUp), so that the
+  // first frames find the driver's programs made. Nothing when the widget has a context or a prepared one, when
+  // the card fails the check or the context can't be made (the show then
+  // tries as usual). True when a context was prepared. The order says
+  // which frames the view draws first.
+  bool PrepareContext(OGL::WarmUpOrder order = OGL::WarmUpOrder::FullFramesFirst);
+  // The prepared context, or null; for tests.
+  OGL::Context* PreparedContext() const;
+  // A warm-up has states left to draw; for tests.
+  bool WarmingUp() const;
+
   // The context record the widget holds, or null.
   OGL::Context* ContextRecord() const;
 
@@ -65,12 +80,8 @@ public:
 
   OGL::PixelFormat format;
   bool forceRepaint = true;
-  OGL::Context* currentContext = nullptr;
-  GPUCaps* currentCaps = nullptr;
-  uint64_t animationTime = 0;
-  OGL::Texture* currentTexture = nullptr;
-  QColor currentColor;
-  float depthZ = 0.0f;
+  // currentContext, currentCaps, animationTime, currentTexture, currentColor
+  // and depthZ come with the draw target.
   std::vector<SavedCursor> cursorStack;
 
 signals:
@@ -88,7 +99,14 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
-  void InstallContext(std::unique_ptr<OGL::Context> context);
+  // The format a show makes the context with: the screen's where the
+  // request leaves it open, the widget's size when windowed.
+  OGL::PixelFormat ShowFormat() const;
+  // Ends the warm-up of the prepared context, if one runs; only while the
+  // context is current nowhere on this thread.
+  void FinishWarmUp();
+  // Installs a context; one already made is not made again.
+  void InstallContext(std::unique_ptr<OGL::Context> context, bool made = false);
   void SetPaintOnScreen(bool on);
   void ApplyCursor(const SavedCursor& saved);
 };
@@ -99,7 +117,8 @@ void SetWidgetCursor(QWidget* widget, const QCursor& cursor);
 
 namespace OGL {
 
-// The GL default state every new context gets before its first frame.
-void ResetGLState(Orbel::GPU::GPUWidget* target);
+// The GL default state every new context gets before its first frame; the
+// target's capability record gives the number of texture units.
+void ResetGLState(DrawTarget* target);
 
 } // namespace OGL

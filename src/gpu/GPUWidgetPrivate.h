@@ -2,6 +2,7 @@
 // The private part of a GPU widget: Qt's widget private with the widget's
 // context. Included by the widget's implementation only.
 
+#include "gpu/ContextWarmUp.h"
 #include "gpu/GLContext.h"
 
 #include <QtWidgets/private/qwidget_p.h>
@@ -36,6 +37,11 @@ public:
 
   // None while the widget is hidden or when creation failed.
   std::unique_ptr<OGL::Context> context;
+  // Made before the first show (PrepareContext) for the show to install,
+  // with the screen it was made for; the warm-up draws with it meanwhile.
+  std::unique_ptr<OGL::Context> prepared;
+  int preparedScreen = 0;
+  std::unique_ptr<OGL::ContextWarmUp> warmUp;
 };
 
 } // namespace Orbel::GPU

@@ -27,6 +27,9 @@ namespace {
 Orbel::GPU::GPUCaps* currentCaps()
 {
   const Context* context = CurrentContext();
+  // A warm-up off the GUI thread brings its record; the widget is not asked.
+  if (context && context->warmUpCaps)
+    return context->warmUpCaps;
   return Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(context ? context->widget : nullptr));
 }
 
@@ -113,9 +116,9 @@ struct Heap
 
 Heap& heap()
 {
-  // Made on first use (the guard of the function-local static serialises
-  // that), freed with its buffers at process exit.
-  static Heap h;
+  // One per thread that uploads (the GUI thread, a context's warm-up), made
+  // on first use and freed with its buffers when the thread ends.
+  static thread_local Heap h;
   return h;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // 2-D GL textures filled through locked rectangles: texels are written into
-// a scratch buffer lent by a process-wide pool and uploaded at unlock,
+// a scratch buffer lent by the thread's pool and uploaded at unlock,
 // converted to a format the card accepts where needed. A texture whose
 // texels are all one value shares one GL texture per colour, size, format,
 // levels and wrap with every other such texture of its context.
@@ -96,7 +96,7 @@ private:
 };
 
 // The scratch buffers of the locks: four slots, buffers grown to the largest
-// size asked for and kept for reuse.
+// size asked for and kept for reuse; one pool per thread that uploads.
 class TextureHeap
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "datastorage/DataPyramid.h"
 #include "gpu/FastViewport.h"
+#include "gpu/GPUWidget.h"
 #include "gpu/ViewRounding.h"
 #include "worker/PixelFill.h"
 

@@ -151,6 +151,11 @@ void GLNativeContext::clearCurrent()
   t_current = nullptr;
 }
 
+bool GLNativeContext::threadsMayDraw()
+{
+  return QOpenGLContext::supportsThreadedOpenGL();
+}
+
 bool GLNativeContext::makeCurrentOnSurface()
 {
   QSurface* surface = nullptr;
@@ -172,6 +177,17 @@ bool GLNativeContext::makeCurrentOnSurface()
 bool GLNativeContext::makeCurrent()
 {
   return makeCurrentOnSurface();
+}
+
+bool GLNativeContext::makeCurrentOffscreen()
+{
+  if (!m_fallback || !m_fallback->isValid() || !m_context->makeCurrent(m_fallback.get())) {
+    if (t_current == this)
+      t_current = nullptr;
+    return false;
+  }
+  t_current = this;
+  return true;
 }
 
 void GLNativeContext::setView(QWindow* window)
@@ -196,6 +212,11 @@ void GLNativeContext::flushBuffer()
   if (!m_view || !m_view->handle() || !isCurrent() || m_context->surface() != m_view.data())
     return;
   m_context->swapBuffers(m_view.data());
+}
+
+void GLNativeContext::moveToThread(QThread* thread)
+{
+  m_context->moveToThread(thread);
 }
 
 void GLNativeContext::setSwapInterval(int interval)

@@ -16,6 +16,7 @@
 class QOffscreenSurface;
 class QOpenGLContext;
 class QScreen;
+class QThread;
 
 namespace Orbel::Platform {
 
@@ -76,8 +77,14 @@ public:
   static GLNativeContext* current();
   // Clears the thread's current context, whoever made it current.
   static void clearCurrent();
+  // Whether the system lets a context be made current on a thread other
+  // than the GUI thread (some drivers crash when it does).
+  static bool threadsMayDraw();
 
   bool makeCurrent();
+  // Makes the context current on its offscreen surface, whatever window it
+  // is bound to (what is drawn then never reaches the window).
+  bool makeCurrentOffscreen();
   bool isCurrent() const { return current() == this; }
 
   // The window drawn into; null: none.
@@ -98,6 +105,12 @@ public:
   int swapInterval() const { return m_swapInterval; }
 
   QOpenGLContext* qtContext() const { return m_context.get(); }
+
+  // Hands the context to another thread, which may then make it current
+  // (on the offscreen surface: no window is bound yet) and hands it on or
+  // back the same way. Only while it is current nowhere, from the thread
+  // that has it.
+  void moveToThread(QThread* thread);
 
 private:
   GLNativeContext() = default;

@@ -144,6 +144,20 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   stackedMainView->setCurrentWidget(pageMainView);
   qWarning("PU.2");
 
+  // The card is probed once, before the views' contexts are made; done here
+  // it overlaps the bands (the driver's start is most of it). The contexts
+  // are made now too, and draw the views' first states on threads of their
+  // own while the bands arrive and the window is finished: a driver that
+  // compiles its programs at the first draw in each state would otherwise
+  // do it in the first paints, on this thread.
+  if (Orbel::Platform::hasInteractiveDisplay()) {
+    Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(mainView))->CheckRequired();
+    if (Orbel::GPU::GPUWidget* view = mainView->ViewWidget())
+      view->PrepareContext(OGL::WarmUpOrder::FullFramesFirst);
+    if (Orbel::GPU::GPUWidget* navigator = mainNavigator->GpuWidget())
+      navigator->PrepareContext(OGL::WarmUpOrder::MaskedFramesFirst);
+  }
+
   if (settings.contains(QStringLiteral("geometry")))
     m_geometryRestored = restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
   qWarning("PU.2a");
@@ -333,11 +347,6 @@ PluginUI::PluginUI(QWidget* parent, std::int16_t* result)
   checkUndoRedo();
   qWarning("PU.10");
   qWarning("PU.11");
-
-  // The card is probed once, before the view's context is made at its first
-  // show; done here it overlaps the bands (the driver's start is most of it).
-  if (Orbel::Platform::hasInteractiveDisplay())
-    Orbel::GPU::GetGPUCaps(Orbel::GPU::WidgetScreen(mainView))->CheckRequired();
 
   loadHostImage(bands);
   qWarning("PU.12");
