@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace file_ChannelRectTest {
@@ -398,6 +399,32 @@ TEST(ChannelCopy, EveryShiftOfEveryElementSizeAgainstAPlainCopy)
     }
     EXPECT_EQ(bytesOf(base), before);
   }
+}
+
+TEST(ChannelCopy, StreamedCopiesOnThreadsEqualTheCopyOnOneThread)
+{
+  // Threads copy one source, each into a new channel of its own, with rows
+  // streamed past the cache; what the main thread reads after they end is
+  // what one thread's copy wrote.
+  const QSize size(448, 320);
+  std::mt19937 rng(5);
+  DataChannel src(size, ElementTypes::UInt8);
+  paintBytes(src, rng);
+  const Rect rect(0, 0, 440, 300);
+  const Point to(7, 13);
+  const StreamedCopies streaming(true);
+  DataChannel alone(size, ElementTypes::UInt8);
+  alone.copyFrom(src, rect, to);
+  const auto expected = bytesOf(alone);
+  constexpr int kThreads = 4;
+  std::vector<DataChannel> copies(kThreads, DataChannel(size, ElementTypes::UInt8));
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i] { copies[std::size_t(i)].copyFrom(src, rect, to); });
+  for (std::thread& t : threads)
+    t.join();
+  for (int i = 0; i < kThreads; ++i)
+    EXPECT_EQ(bytesOf(copies[std::size_t(i)]), expected) << "thread " << i;
 }
 
 TEST(ChannelCopy, ShiftedCopiesLeaveTheTileStatesOfThePlainPath)
