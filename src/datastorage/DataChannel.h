@@ -179,6 +179,11 @@ public:
   // that is also a destination is read as it was before the call.
   static void copyChannelsFrom(const CopyPair* pairs, int count, const Detail::RectT<int>& rect,
                                const Detail::PointT<int>& to, Walk walk = Walk::AsLaidOut);
+  // The smallest copy (destination bytes of the channels walked together)
+  // whose rows are streamed past the cache: about a core's own cache. For
+  // tests: another bound (0: the default again; SIZE_MAX: never).
+  static std::size_t streamedCopyBytes();
+  static void setStreamedCopyBytes(std::size_t bytes);
   // copyFrom for every rectangle of the list (destination coordinates);
   // offset is destination minus source.
   void copyRegionsFrom(const RectList& regions, const DataChannel& source, const Detail::PointT<int>& offset);

@@ -11,8 +11,10 @@
 #include "worker/PixelFill.h"
 
 #include <emmintrin.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -163,6 +165,12 @@ void copyTileRows(unsigned char* d, const unsigned char* s, std::size_t rowBytes
 // the one group that takes its first `Split` bytes from the end of the left
 // row and the rest from the start of the right one joined by byte shifts,
 // so every destination group is one store and no row is written twice.
+//
+// A copy larger than a core's cache streams its destination rows past the
+// cache: a plain store first reads the line it writes (a third of a copy's
+// memory traffic), and the tiles written first would be gone from the
+// cache by the time the copy ends anyway. A tile's first and last rows,
+// which the finish's uniform test reads next, are stored plainly.
 struct JoinPlan
 {
   std::ptrdiff_t rowBytes = 0; // one tile row
@@ -170,6 +178,7 @@ struct JoinPlan
   int fromLeft = 0;            // whole groups read from the left row
   int upperRows = 0;           // 64 - fy
   int prefetchLines = 0;       // lines at the start of a row a later tile reads first
+  bool stream = false;         // destination rows streamed (the caller fences)
 };
 
 // Source tiles of the rows [firstRow, endRow) of one destination tile:
@@ -177,18 +186,29 @@ struct JoinPlan
 // when fx is 0, the upper ones when no row comes from them, the lower ones
 // when fy is 0 or no row comes from them), and the upper and lower tile
 // that a later destination tile of the row reads first (null: nothing to
-// prefetch).
+// prefetch), and, when the rows are not streamed, that later destination
+// tile's block when it is written in place (null: not known).
 struct JoinSources
 {
   const unsigned char* tile[4] = {};
   const unsigned char* ahead[2] = {};
+  unsigned char* aheadDestination = nullptr;
   int firstRow = 0;
   int endRow = DataChannel::TileSize;
 };
 
-template<int Split>
+template<bool Stream>
+inline void storeGroup(unsigned char* o, __m128i v)
+{
+  if (Stream)
+    _mm_stream_si128(reinterpret_cast<__m128i*>(o), v);
+  else
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+}
+
+template<int Split, bool Stream>
 inline void joinRows(unsigned char* d, const unsigned char* left, const unsigned char* right,
-                     const unsigned char* ahead, int rows, const JoinPlan& plan)
+                     const unsigned char* ahead, unsigned char* aheadDestination, int rows, const JoinPlan& plan)
 {
   const std::ptrdiff_t row = plan.rowBytes;
   const int fromLeft = plan.fromLeft;
@@ -197,44 +217,50 @@ inline void joinRows(unsigned char* d, const unsigned char* left, const unsigned
   for (; rows > 0; --rows, d += row, left += row, right += row) {
     // A later tile's rows are asked for while this one is copied: a tile
     // is a short stream of its own that the hardware prefetchers would only
-    // learn halfway.
+    // learn halfway. The same for the lines a later tile's plain stores
+    // will write, which a store would otherwise wait to read.
     if (ahead) {
       for (int i = 0; i < prefetchLines; ++i)
         _mm_prefetch(reinterpret_cast<const char*>(ahead + 64 * i), _MM_HINT_T0);
       ahead += row;
     }
+    if (aheadDestination) {
+      for (std::ptrdiff_t i = 0; i < row; i += 64)
+        __builtin_prefetch(aheadDestination + i, 1);
+      aheadDestination += row;
+    }
     unsigned char* o = d;
     const unsigned char* s = left + offset;
     for (int k = 0; k < fromLeft; ++k, o += 16, s += 16)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+      storeGroup<Stream>(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
     s = right;
     if (Split != 0) {
       const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + row - 16));
       const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
-                       _mm_or_si128(_mm_srli_si128(tail, 16 - Split), _mm_slli_si128(head, Split)));
+      storeGroup<Stream>(o, _mm_or_si128(_mm_srli_si128(tail, 16 - Split), _mm_slli_si128(head, Split)));
       o += 16;
       s += 16 - Split;
     }
     for (; o < d + row; o += 16, s += 16)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+      storeGroup<Stream>(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
   }
 }
 
-template<int Split>
-void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
+// Rows [first, end) of a destination tile.
+template<int Split, bool Stream>
+void joinSpan(unsigned char* d, const JoinSources& src, const JoinPlan& plan, int first, int end)
 {
   const std::ptrdiff_t row = plan.rowBytes;
   const int upper = plan.upperRows;
-  const int first = src.firstRow;
-  const int end = src.endRow;
+  auto offsetBy = [](auto* p, std::ptrdiff_t at) { return p ? p + at : nullptr; };
+  unsigned char* const aheadDestination = Stream ? nullptr : src.aheadDestination;
   if (first < upper) {
     // Destination row r is row r + fy of the upper tiles.
     const std::ptrdiff_t at = (DataChannel::TileSize - upper + first) * row;
     const unsigned char* left = src.tile[0] + at;
     const unsigned char* right = src.tile[1] ? src.tile[1] + at : left;
-    joinRows<Split>(d + first * row, left, right, src.ahead[0] ? src.ahead[0] + at : nullptr,
-                    std::min(end, upper) - first, plan);
+    joinRows<Split, Stream>(d + first * row, left, right, offsetBy(src.ahead[0], at),
+                            offsetBy(aheadDestination, first * row), std::min(end, upper) - first, plan);
   }
   if (end > upper) {
     // Destination row r is row r - (64 - fy) of the lower tiles.
@@ -242,8 +268,34 @@ void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
     const std::ptrdiff_t at = (r - upper) * row;
     const unsigned char* left = src.tile[2] + at;
     const unsigned char* right = src.tile[3] ? src.tile[3] + at : left;
-    joinRows<Split>(d + r * row, left, right, src.ahead[1] ? src.ahead[1] + at : nullptr, end - r, plan);
+    joinRows<Split, Stream>(d + r * row, left, right, offsetBy(src.ahead[1], at), offsetBy(aheadDestination, r * row),
+                            end - r, plan);
   }
+}
+
+template<int Split>
+void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
+{
+  int first = src.firstRow;
+  int end = src.endRow;
+  // Streamed stores need 16-byte alignment (blocks from the heap have it
+  // too, but not by contract).
+  if (!plan.stream || (reinterpret_cast<std::uintptr_t>(d) & 15) != 0) {
+    joinSpan<Split, false>(d, src, plan, first, end);
+    return;
+  }
+  constexpr int last = DataChannel::TileSize - 1;
+  if (first == 0) {
+    joinSpan<Split, false>(d, src, plan, 0, 1);
+    first = 1;
+  }
+  const bool lastRow = end == DataChannel::TileSize;
+  if (lastRow)
+    end = last;
+  if (first < end)
+    joinSpan<Split, true>(d, src, plan, first, end);
+  if (lastRow)
+    joinSpan<Split, false>(d, src, plan, last, DataChannel::TileSize);
 }
 
 using JoinTileFn = void (*)(unsigned char*, const JoinSources&, const JoinPlan&);
@@ -318,10 +370,19 @@ public:
     access_ = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
   }
 
+  // Far enough ahead for a prefetch to arrive on a busy memory bus.
+  static constexpr int kAhead = 2;
+
+  // Whether destination rows are streamed past the cache (the caller
+  // fences before it lets go of the destination).
+  void setStreaming(bool on) { plan_.stream = on; }
+  bool streams() const { return plan_.stream; }
+
   // Copies destination tile tx of the row begun; a tile with a uniform
-  // source tile is left to fallback(tx).
+  // source tile is left to fallback(tx). aheadDestination: the block that
+  // the tile kAhead further on will be written in place into, when known.
   template<class Fallback>
-  void copyTile(int tx, Fallback&& fallback)
+  void copyTile(int tx, unsigned char* aheadDestination, Fallback&& fallback)
   {
     const int c = column(tx);
     if (!holdsData(c) || (twoColumns_ && !holdsData(c + 1))) {
@@ -344,14 +405,12 @@ public:
         src.ahead[1] = tileOf(lower_, useLower_, a);
       }
     }
+    src.aheadDestination = aheadDestination;
     DataChannel::TileReadWrite writer(*walk_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest, access_);
     join_(writer.data(), src, plan_);
   }
 
 private:
-  // Far enough ahead for a prefetch to arrive on a busy memory bus.
-  static constexpr int kAhead = 2;
-
   bool holdsData(int c) const
   {
     return (!useUpper_ || upper_[c - c0_]->storedState() == DataChannel::StateData) &&
@@ -523,6 +582,16 @@ public:
   }
 
   bool isEmpty() const { return empty_; }
+  std::size_t destinationBytes() const
+  {
+    return std::size_t(dst_.width()) * std::size_t(dst_.height()) * std::size_t(destination_.elementSize_);
+  }
+  // Whether the joined rows are streamed past the cache (see JoinPlan).
+  void setStreaming(bool on)
+  {
+    if (joiner_)
+      joiner_->setStreaming(on);
+  }
   // The destination rectangle (when not empty).
   const Rect& destination() const { return dst_; }
   // Where the elements of the source tile under the middle of the
@@ -550,7 +619,11 @@ public:
     const qint64 y = qint64(ty) * TileSize;
     const int firstRow = int(std::max<qint64>(dst_.top - y, 0));
     const int endRow = int(std::min<qint64>(dst_.bottom - y, TileSize));
-    joinRow_ = joiner_ && wholeFrom_ < wholeTo_ && !(aligned_ && firstRow == 0 && endRow == TileSize);
+    const bool wholeRows = firstRow == 0 && endRow == TileSize;
+    // Whole tiles that are not shared with the source are overwritten.
+    if (wholeRows && writesWhole_ && !(aligned_ && sameSize_) && wholeFrom_ < wholeTo_)
+      freshenRow();
+    joinRow_ = joiner_ && wholeFrom_ < wholeTo_ && !(aligned_ && wholeRows);
     if (!joinRow_)
       return;
     // Every joined row spans the same source columns.
@@ -567,6 +640,10 @@ public:
 
   void endRow()
   {
+    // Streamed stores are ordered with nothing else: they must be seen
+    // before the tiles are let go of (another thread may read them next).
+    if (joiner_ && joiner_->streams())
+      _mm_sfence();
     sourceWalk_.close();
     destinationWalk_.close();
   }
@@ -578,7 +655,8 @@ public:
     // The record a tile's opening reads, asked for a few tiles ahead.
     destinationWalk_.prefetch(tx + kRecordsAhead, ty_, 1, 1);
     if (joinRow_ && tx >= wholeFrom_ && tx < wholeTo_) {
-      joiner_->copyTile(tx, [&](int t) { copyPiece(t, tileRect(t, ty_).intersected(dst_)); });
+      joiner_->copyTile(tx, aheadBlock(tx + TileJoiner::kAhead),
+                        [&](int t) { copyPiece(t, tileRect(t, ty_).intersected(dst_)); });
       return;
     }
     const Rect piece = tileRect(tx, ty_).intersected(dst_);
@@ -645,6 +723,67 @@ private:
       }
   }
 
+  // The block of destination tile tx of the row, when it holds data of
+  // this channel's own (a joined tile then writes it in place) and the
+  // joined rows are stored plainly; else null.
+  unsigned char* aheadBlock(int tx) const
+  {
+    if (tx >= wholeTo_ || joiner_->streams())
+      return nullptr;
+    // Read without the lock, as the walk reads its slots: only a prefetch
+    // follows.
+    const Tile* t = destination_.slots_[std::size_t(destination_.tileNumber(tx, ty_))].get();
+    return t->storedState() == StateData && t->references() == 1 ? t->data() : nullptr;
+  }
+
+  // Gives the slots of the row's whole tiles that hold a tile shared with
+  // others (a new channel's zero tile) a fresh tile each, for the cursors
+  // that overwrite them next to write in place: one hold of the slot lock
+  // and one change of each old tile's count for the row, where a cursor's
+  // own overwrite takes the lock and changes the count per tile, each
+  // locked change waiting for the last tile's stores to leave the core.
+  void freshenRow()
+  {
+    DataChannel& ch = destination_;
+    const std::size_t first = std::size_t(ch.tileNumber(wholeFrom_, ty_));
+    const std::size_t count = std::size_t(wholeTo_ - wholeFrom_);
+    std::vector<TileRef>& fresh = fresh_;
+    fresh.clear();
+    // Looked at without the lock first, to make the tiles outside it; the
+    // look under the lock decides. A fresh tile's one reference is set
+    // plainly: nobody else sees it yet.
+    for (std::size_t i = 0; i < count; ++i)
+      if (ch.slots_[first + i]->references() > 1) {
+        fresh.emplace_back();
+        Tile* t = new Tile(ch.elementSize_);
+        t->holdUnpublished(false);
+        fresh.back() = TileRef(t, TileRef::Adopt());
+      }
+    if (fresh.empty())
+      return;
+    std::vector<TileRef>& replaced = replaced_;
+    {
+      SlotLock lock(ch);
+      std::size_t used = 0;
+      for (std::size_t i = 0; i < count && used < fresh.size() && first + i < ch.slots_.size(); ++i)
+        if (ch.slots_[first + i]->references() > 1)
+          replaced.push_back(ch.replaceSlot(first + i, std::move(fresh[used++])));
+    }
+    // Tiles made for slots that became the channel's own meanwhile.
+    fresh.clear();
+    // Outside the lock, a run of one tile (the pool's, mostly) at once.
+    for (std::size_t i = 0; i < replaced.size();) {
+      Tile* t = replaced[i].release();
+      std::size_t j = i + 1;
+      for (; j < replaced.size() && replaced[j].get() == t; ++j)
+        replaced[j].release();
+      if (t)
+        t->dropReferences(int(j - i));
+      i = j;
+    }
+    replaced.clear();
+  }
+
   // The joined tiles' source tiles of row sy, columns [c0, c1], read
   // through the row's walk (their records asked for together first: each
   // read would wait on its miss in turn).
@@ -670,8 +809,38 @@ private:
   int ty_ = 0;
   bool joinRow_ = false;
   std::vector<Tile*> upperRow_, lowerRow_;
+  std::vector<TileRef> fresh_, replaced_;
   TileWalk sourceWalk_, destinationWalk_;
 };
+
+namespace {
+
+std::atomic<std::size_t> g_streamedCopyBytes{0};
+
+// A core's own cache (the second level), or 1 MiB where the system does not
+// say: a copy larger than that has lost its first tiles from the cache by
+// its end.
+std::size_t ownCacheBytes()
+{
+  static const std::size_t bytes = [] {
+    const long l2 = sysconf(_SC_LEVEL2_CACHE_SIZE);
+    return l2 >= (64l << 10) && l2 <= (64l << 20) ? std::size_t(l2) : std::size_t(1) << 20;
+  }();
+  return bytes;
+}
+
+} // namespace
+
+std::size_t DataChannel::streamedCopyBytes()
+{
+  const std::size_t set = g_streamedCopyBytes.load(std::memory_order_relaxed);
+  return set ? set : ownCacheBytes();
+}
+
+void DataChannel::setStreamedCopyBytes(std::size_t bytes)
+{
+  g_streamedCopyBytes.store(bytes, std::memory_order_relaxed);
+}
 
 void DataChannel::copyFrom(const DataChannel& source, const Rect& rect, const Detail::PointT<int>& to)
 {
@@ -713,7 +882,13 @@ void DataChannel::copyChannelsFrom(const CopyPair* pairs, int count, const Rect&
   for (RectCopy& c : copies)
     order.emplace_back(walk == Walk::AsLaidOut ? c.sourceAddress() : 0, &c);
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  auto walkTogether = [](RectCopy* const* group, std::size_t n) {
+  const std::size_t streamed = streamedCopyBytes();
+  auto walkTogether = [streamed](RectCopy* const* group, std::size_t n) {
+    std::size_t bytes = 0;
+    for (std::size_t k = 0; k < n; ++k)
+      bytes += group[k]->destinationBytes();
+    for (std::size_t k = 0; k < n; ++k)
+      group[k]->setStreaming(bytes >= streamed);
     const TileRange range(group[0]->destination());
     for (int ty = range.y0; ty < range.y1; ++ty) {
       for (std::size_t k = 0; k < n; ++k)

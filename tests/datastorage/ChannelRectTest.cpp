@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace file_ChannelRectTest {
@@ -303,13 +304,28 @@ std::vector<std::uint8_t> bytesOf(const DataChannel& c)
   return out;
 }
 
+// Rows of destination tiles streamed past the cache (large copies) or
+// stored plainly (small ones), for the copies of a test.
+class StreamedCopies
+{
+public:
+  explicit StreamedCopies(bool on) { DataChannel::setStreamedCopyBytes(on ? 1 : SIZE_MAX); }
+  ~StreamedCopies() { DataChannel::setStreamedCopyBytes(0); }
+  StreamedCopies(const StreamedCopies&) = delete;
+  StreamedCopies& operator=(const StreamedCopies&) = delete;
+};
+
 TEST(ChannelCopy, EveryShiftOfEveryElementSizeAgainstAPlainCopy)
 {
   // Whole destination tiles of a same-type copy are assembled from the two
   // to four source tiles they straddle; each shift in x puts the seam of
   // the source rows at another byte of a row. The source mixes a uniform
-  // tile, a zero tile and data tiles; the destination's tiles are shared
-  // with a second channel, which must keep them as they were.
+  // tile, a zero tile and data tiles. The destination is a new channel (its
+  // tiles all the pool's zero tile, which whole rows of overwritten tiles
+  // give up at once), a copy of another channel sharing every tile with it
+  // (which must keep them as they were), or such a copy with every other
+  // tile its own, written in place. Each with rows streamed past the cache
+  // and stored plainly.
   struct Shift
   {
     int dx, dy;
@@ -320,6 +336,23 @@ TEST(ChannelCopy, EveryShiftOfEveryElementSizeAgainstAPlainCopy)
       shifts.push_back({d, other});
     shifts.push_back({37, d});
   }
+  enum Destination
+  {
+    NewChannel,
+    SharedCopy,
+    HalfOwnCopy
+  };
+  struct Case
+  {
+    const char* name;
+    Destination destination;
+    bool streamed;
+  };
+  const Case cases[] = {
+    {"new channel, plain rows", NewChannel, false},   {"new channel, streamed rows", NewChannel, true},
+    {"shared copy, plain rows", SharedCopy, false},   {"shared copy, streamed rows", SharedCopy, true},
+    {"half own copy, plain rows", HalfOwnCopy, false}, {"half own copy, streamed rows", HalfOwnCopy, true},
+  };
   const QSize size(320, 192);
   const Rect rect(3, 5, 317, 190);
   for (ElementType type : {ElementTypes::UInt8, ElementTypes::UInt16, ElementTypes::Float32, ElementTypes::Float64,
@@ -337,20 +370,61 @@ TEST(ChannelCopy, EveryShiftOfEveryElementSizeAgainstAPlainCopy)
     const auto before = bytesOf(base);
     const std::size_t e = std::size_t(src.elementSize());
     const std::size_t row = std::size_t(size.width()) * e;
+    const std::vector<unsigned char> zero(e, 0);
+    DataChannel::Tile* const zeroTile = poolTile(int(e), zero.data());
 
-    for (const Shift& shift : shifts) {
-      SCOPED_TRACE(::testing::Message() << "shift " << shift.dx << ", " << shift.dy);
-      DataChannel dst(base);
-      dst.copyFrom(src, rect, Point(rect.left + shift.dx, rect.top + shift.dy));
-      auto expected = before;
-      const int x0 = std::max(rect.left, -shift.dx), x1 = std::min(rect.right, size.width() - shift.dx);
-      for (int y = std::max(rect.top, -shift.dy); y < std::min(rect.bottom, size.height() - shift.dy); ++y)
-        std::memcpy(&expected[std::size_t(y + shift.dy) * row + std::size_t(x0 + shift.dx) * e],
-                    &s[std::size_t(y) * row + std::size_t(x0) * e], std::size_t(x1 - x0) * e);
-      ASSERT_EQ(bytesOf(dst), expected);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const StreamedCopies streaming(c.streamed);
+      for (const Shift& shift : shifts) {
+        SCOPED_TRACE(::testing::Message() << "shift " << shift.dx << ", " << shift.dy);
+        const int zeroReferences = zeroTile->references();
+        {
+          DataChannel dst = c.destination == NewChannel ? DataChannel(size, type) : DataChannel(base);
+          if (c.destination == HalfOwnCopy)
+            for (int n = 0; n < dst.tileCount(); n += 2) {
+              const DataChannel::TileReadWrite own(&dst, n);
+            }
+          dst.copyFrom(src, rect, Point(rect.left + shift.dx, rect.top + shift.dy));
+          auto expected = c.destination == NewChannel ? std::vector<std::uint8_t>(before.size(), 0) : before;
+          const int x0 = std::max(rect.left, -shift.dx), x1 = std::min(rect.right, size.width() - shift.dx);
+          for (int y = std::max(rect.top, -shift.dy); y < std::min(rect.bottom, size.height() - shift.dy); ++y)
+            std::memcpy(&expected[std::size_t(y + shift.dy) * row + std::size_t(x0 + shift.dx) * e],
+                        &s[std::size_t(y) * row + std::size_t(x0) * e], std::size_t(x1 - x0) * e);
+          ASSERT_EQ(bytesOf(dst), expected);
+        }
+        // Every reference the copy took of the zero tile was given back.
+        ASSERT_EQ(zeroTile->references(), zeroReferences);
+      }
     }
     EXPECT_EQ(bytesOf(base), before);
   }
+}
+
+TEST(ChannelCopy, StreamedCopiesOnThreadsEqualTheCopyOnOneThread)
+{
+  // Threads copy one source, each into a new channel of its own, with rows
+  // streamed past the cache; what the main thread reads after they end is
+  // what one thread's copy wrote.
+  const QSize size(448, 320);
+  std::mt19937 rng(5);
+  DataChannel src(size, ElementTypes::UInt8);
+  paintBytes(src, rng);
+  const Rect rect(0, 0, 440, 300);
+  const Point to(7, 13);
+  const StreamedCopies streaming(true);
+  DataChannel alone(size, ElementTypes::UInt8);
+  alone.copyFrom(src, rect, to);
+  const auto expected = bytesOf(alone);
+  constexpr int kThreads = 4;
+  std::vector<DataChannel> copies(kThreads, DataChannel(size, ElementTypes::UInt8));
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i] { copies[std::size_t(i)].copyFrom(src, rect, to); });
+  for (std::thread& t : threads)
+    t.join();
+  for (int i = 0; i < kThreads; ++i)
+    EXPECT_EQ(bytesOf(copies[std::size_t(i)]), expected) << "thread " << i;
 }
 
 TEST(ChannelCopy, ShiftedCopiesLeaveTheTileStatesOfThePlainPath)
@@ -400,18 +474,25 @@ TEST(ChannelCopy, ShiftedCopiesLeaveTheTileStatesOfThePlainPath)
         setScalarPathForced(false);
       };
       DataChannel plain[2] = {DataChannel(size, type), DataChannel(size, type)};
-      DataChannel joined[2] = {DataChannel(size, type), DataChannel(size, type)};
       copy(true, plain);
-      copy(false, joined);
-      for (int k = 0; k < 2; ++k) {
-        // The states first: a read resolves pending tests.
-        for (int n = 0; n < plain[k].tileCount(); ++n) {
-          SCOPED_TRACE(::testing::Message() << "channel " << k << ", tile " << n);
-          EXPECT_EQ(tileOf(joined[k], n)->storedState(), tileOf(plain[k], n)->storedState());
-          EXPECT_EQ(joined[k].isTileUniform(n), plain[k].isTileUniform(n));
-          EXPECT_EQ(tileOf(joined[k], n) == tileOf(plain[k], n), plain[k].isTileUniform(n));
+      // Joined with rows stored plainly and streamed past the cache.
+      for (bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed rows" : "plain rows");
+        DataChannel joined[2] = {DataChannel(size, type), DataChannel(size, type)};
+        {
+          const StreamedCopies streaming(streamed);
+          copy(false, joined);
         }
-        EXPECT_EQ(bytesOf(joined[k]), bytesOf(plain[k]));
+        for (int k = 0; k < 2; ++k) {
+          // The states first: a read resolves pending tests.
+          for (int n = 0; n < plain[k].tileCount(); ++n) {
+            SCOPED_TRACE(::testing::Message() << "channel " << k << ", tile " << n);
+            EXPECT_EQ(tileOf(joined[k], n)->storedState(), tileOf(plain[k], n)->storedState());
+            EXPECT_EQ(joined[k].isTileUniform(n), plain[k].isTileUniform(n));
+            EXPECT_EQ(tileOf(joined[k], n) == tileOf(plain[k], n), plain[k].isTileUniform(n));
+          }
+          EXPECT_EQ(bytesOf(joined[k]), bytesOf(plain[k]));
+        }
       }
       // The fixture reaches the all-9s case (the pool's tile of 9) and a
       // destination tile that holds data.
