@@ -215,6 +215,30 @@ void BM_MultiplyU8KernelInCache(benchmark::State& state)
   multiplyKernelAlone(state, true);
 }
 
+// The walk's row with its inputs in the cache: every slot of A and of B
+// shares that channel's first tile (its elements differ, so every tile is
+// computed), the destination is as in BM_MultiplyU8. Beside that row it
+// shows what reading the inputs from memory costs inside the walk.
+void BM_MultiplyU8WalkInputsInCache(benchmark::State& state)
+{
+  DataChannel::ptr_t a0 = channelOf(bytesA(), -1);
+  DataChannel::ptr_t b0 = channelOf(bytesB(), -1);
+  DataChannel::ptr_t a(new DataChannel(QSize(kSide, kSide), -1));
+  DataChannel::ptr_t b(new DataChannel(QSize(kSide, kSide), -1));
+  for (int n = 0; n < a->tileCount(); ++n) {
+    a->shareTile(n, *a0, 0);
+    b->shareTile(n, *b0, 0);
+  }
+  DataChannel::ptr_t dst(new DataChannel(QSize(kSide, kSide), -1));
+  DataChannelTarget target;
+  target.channel = dst.get();
+  target.region.add(Rect(0, 0, kSide, kSide));
+  BaseDataProcessing::ptr_t op = createDataProcessing_mul(-1, -1, -1);
+  for (auto _ : state)
+    applyProcessing3(op.get(), target, {a.get(), 0, 0}, {b.get(), 0, 0});
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);
+}
+
 void BM_PixmanInA8(benchmark::State& state)
 {
   PixmanImages p;
@@ -288,6 +312,7 @@ BENCHMARK(BM_MultiplyU8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanInA8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU8KernelAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU8KernelInCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiplyU8WalkInputsInCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanSrcThroughMaskA8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU8ScalarLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiplyU16)->Unit(benchmark::kMillisecond);
