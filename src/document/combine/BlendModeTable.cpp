@@ -3,7 +3,7 @@
 // documents store and pass; names appear only in the interface and in
 // settings.
 
-#include "document/LayerCombiner.h"
+#include "document/combine/LayerCombiner.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

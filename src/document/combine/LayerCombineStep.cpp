@@ -2,8 +2,8 @@
 // hand (a shapes layer drawing its shapes), and the alpha step under the
 // name the scene graph uses.
 
-#include "document/LayerCombiner.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

@@ -1,4 +1,4 @@
-#include "document/LayerCombiner.h"
+#include "document/combine/LayerCombiner.h"
 
 #include "datastorage/PixelPlane.h"
 #include "worker/SettingsGroup.h"

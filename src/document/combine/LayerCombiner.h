@@ -5,7 +5,7 @@
 // settings.
 
 #include "datastorage/ChannelSet.h"
-#include "document/Scriptable.h"
+#include "document/core/Scriptable.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
 

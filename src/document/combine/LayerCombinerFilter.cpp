@@ -1,8 +1,8 @@
 // Blend If: the settings of a layer's two ranges and their application to
 // its alpha through the Blend If tile operations.
 
-#include "document/BlendIfOps.h"
-#include "document/LayerCombiner.h"
+#include "document/combine/BlendIfOps.h"
+#include "document/combine/LayerCombiner.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

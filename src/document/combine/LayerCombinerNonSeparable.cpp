@@ -4,9 +4,9 @@
 // operation mix base, blend and that colour by the alphas and the opacity,
 // in the same way the separable modes mix with their blend function.
 
-#include "document/LayerCombiner.h"
-#include "document/LumaChroma.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/combine/LumaChroma.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"

@@ -1,8 +1,8 @@
 // Layer compositing on the jobs pool: the region cut into rows of
 // destination tiles, each row composited by the mode's function on its own.
 
-#include "document/LayerCombiner.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

@@ -3,7 +3,7 @@
 // all in one walk). No
 // pixel arithmetic here; the operations and the drivers do all of it.
 
-#include "document/LayerCombiner.h"
+#include "document/combine/LayerCombiner.h"
 
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"

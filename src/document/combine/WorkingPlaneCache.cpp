@@ -1,4 +1,4 @@
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include <algorithm>
 

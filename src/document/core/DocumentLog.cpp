@@ -1,4 +1,4 @@
-#include "document/DocumentLog.h"
+#include "document/core/DocumentLog.h"
 
 namespace Orbel::Document {
 

@@ -1,4 +1,4 @@
-#include "document/Scriptable.h"
+#include "document/core/Scriptable.h"
 
 namespace Orbel::Document {
 

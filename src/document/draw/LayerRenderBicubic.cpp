@@ -1,6 +1,6 @@
 // Bicubic sampling with block pre-reduction (4 x 4 taps), the default one.
 
-#include "document/LayerRenderFilter.h"
+#include "document/draw/LayerRenderFilter.h"
 
 namespace Orbel::Document {
 

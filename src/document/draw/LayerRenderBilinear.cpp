@@ -1,6 +1,6 @@
 // Bilinear sampling with block pre-reduction (2 x 2 taps).
 
-#include "document/LayerRenderFilter.h"
+#include "document/draw/LayerRenderFilter.h"
 
 namespace Orbel::Document {
 

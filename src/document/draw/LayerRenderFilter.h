@@ -8,8 +8,8 @@
 // their footprint outside it. Only the two kernel units include this.
 
 #include "datastorage/PixelData.h"
-#include "document/LayerRenderFrame.h"
-#include "document/LayerRenderLanes.h"
+#include "document/draw/LayerRenderFrame.h"
+#include "document/draw/LayerRenderLanes.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataChannelRead.h"
 #include "datastorage/PixelPlane.h"
-#include "document/LayerRenderKernels.h"
+#include "document/draw/LayerRenderKernels.h"
 #include "worker/BaseProgressData.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"

@@ -1,8 +1,8 @@
-#include "document/LayerRenderKernels.h"
+#include "document/draw/LayerRenderKernels.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "document/LayerRenderFrame.h"
+#include "document/draw/LayerRenderFrame.h"
 #include "worker/QuadMapper.h"
 #include "worker/RectList.h"
 

@@ -1,7 +1,7 @@
 // Nearest-pixel sampling: every destination pixel takes the one source pixel
 // nearest to the source position of its centre, without filtering.
 
-#include "document/LayerRenderFrame.h"
+#include "document/draw/LayerRenderFrame.h"
 
 namespace Orbel::Document {
 

@@ -1,4 +1,4 @@
-#include "document/EvalProgressBar.h"
+#include "document/jobs/EvalProgressBar.h"
 
 #include "worker/ProgressData.h"
 

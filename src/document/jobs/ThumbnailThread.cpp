@@ -1,4 +1,4 @@
-#include "document/ThumbnailThread.h"
+#include "document/jobs/ThumbnailThread.h"
 
 #include "planeconv/PlaneImage.h"
 

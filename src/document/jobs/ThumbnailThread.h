@@ -12,8 +12,8 @@
 // posting meanwhile.
 
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
-#include "document/WorkJobContext.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/jobs/WorkJobContext.h"
 #include "worker/WeakPtr.h"
 
 #include <QImage>

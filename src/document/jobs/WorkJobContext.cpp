@@ -1,7 +1,7 @@
-#include "document/WorkJobContext.h"
+#include "document/jobs/WorkJobContext.h"
 
-#include "document/DocumentLog.h"
-#include "document/WorkThread.h"
+#include "document/core/DocumentLog.h"
+#include "document/jobs/WorkThread.h"
 
 #include <QCoreApplication>
 #include <QPointer>

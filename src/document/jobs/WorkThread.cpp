@@ -1,6 +1,6 @@
-#include "document/WorkThread.h"
+#include "document/jobs/WorkThread.h"
 
-#include "document/WorkJobContext.h"
+#include "document/jobs/WorkJobContext.h"
 
 namespace Orbel::Document {
 

@@ -1,6 +1,6 @@
-#include "document/AdjustLayer.h"
+#include "document/layers/AdjustLayer.h"
 
-#include "document/DocumentData.h"
+#include "document/snapshot/DocumentData.h"
 
 namespace Orbel::Document {
 

@@ -7,7 +7,7 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/ChannelRegions.h"
 #include "datastorage/PixelPlane.h"
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 namespace Orbel::Document {
 

@@ -1,11 +1,11 @@
-#include "document/RasterLayer.h"
+#include "document/layers/RasterLayer.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/DocumentData.h"
-#include "document/DocumentLog.h"
-#include "document/LayerRenderKernels.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/core/DocumentLog.h"
+#include "document/draw/LayerRenderKernels.h"
 #include "worker/BaseProgressData.h"
 
 namespace Orbel::Document {

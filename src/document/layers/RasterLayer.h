@@ -4,7 +4,7 @@
 // covering the document) and in the document's format and profile.
 
 #include "datastorage/PixelPlane.h"
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 namespace Orbel::Document {
 

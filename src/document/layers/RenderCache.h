@@ -4,7 +4,7 @@
 // cache objects by text key. Entries are made on first use and live as long
 // as the record; one thread uses a record at a time, so there is no lock.
 
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/WorkingPlaneCache.h"
 #include "worker/RefCounted.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "document/Shapes.h"
+#include "document/layers/Shapes.h"
 
-#include "document/RenderCache.h"
+#include "document/layers/RenderCache.h"
 #include "worker/RectList.h"
 
 #include <algorithm>

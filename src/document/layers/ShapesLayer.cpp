@@ -1,9 +1,9 @@
-#include "document/ShapesLayer.h"
+#include "document/layers/ShapesLayer.h"
 
 #include "datastorage/ChannelSet.h"
-#include "document/DocumentData.h"
-#include "document/DocumentLog.h"
-#include "document/RenderCache.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/core/DocumentLog.h"
+#include "document/layers/RenderCache.h"
 
 #include <QColor>
 

@@ -6,8 +6,8 @@
 
 #include "datastorage/ColorExchange.h"
 #include "datastorage/PixelPlane.h"
-#include "document/Layer.h"
-#include "document/Shapes.h"
+#include "document/snapshot/Layer.h"
+#include "document/layers/Shapes.h"
 #include "gradient/Gradient.h"
 #include "gradient/GradientGeometry.h"
 

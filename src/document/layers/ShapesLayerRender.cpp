@@ -4,7 +4,7 @@
 // a cached gradient plane, with the pen composited over them from a plane of
 // its colour.
 
-#include "document/ShapesLayerRender.h"
+#include "document/layers/ShapesLayerRender.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/ConvertSamples.h"
@@ -12,10 +12,10 @@
 #include "datastorage/PlaneLimits.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/DocumentLog.h"
-#include "document/LayerCombiner.h"
-#include "document/RenderCache.h"
-#include "document/ThreadImage.h"
+#include "document/core/DocumentLog.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/ThreadImage.h"
 #include "gradient/GradientRender.h"
 #include "planeconv/PlaneConversion.h"
 #include "worker/RectList.h"

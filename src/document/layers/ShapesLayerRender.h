@@ -6,7 +6,7 @@
 #include "cmm/cProcessing.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "document/ShapesLayer.h"
+#include "document/layers/ShapesLayer.h"
 
 #include <QBrush>
 #include <QImage>

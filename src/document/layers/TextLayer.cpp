@@ -1,8 +1,8 @@
-#include "document/TextLayer.h"
+#include "document/layers/TextLayer.h"
 
 #include "datastorage/ChannelSet.h"
-#include "document/DocumentData.h"
-#include "document/RenderCache.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RenderCache.h"
 #include "planeconv/PlaneConversion.h"
 #include "worker/RectList.h"
 

@@ -5,7 +5,7 @@
 // counted holder that writers copy before they change it.
 
 #include "datastorage/PixelPlane.h"
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

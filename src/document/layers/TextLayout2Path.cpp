@@ -1,4 +1,4 @@
-#include "document/TextLayout2Path.h"
+#include "document/layers/TextLayout2Path.h"
 
 #include <QGlyphRun>
 #include <QRawFont>

@@ -6,8 +6,8 @@
 // change it; the layout lives in the render cache's layout cache.
 
 #include "datastorage/PixelPlane.h"
-#include "document/Layer.h"
-#include "document/ShapesLayer.h"
+#include "document/snapshot/Layer.h"
+#include "document/layers/ShapesLayer.h"
 
 #include <QPointF>
 #include <QString>

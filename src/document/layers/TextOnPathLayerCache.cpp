@@ -1,7 +1,7 @@
-#include "document/TextOnPathLayerCache.h"
+#include "document/layers/TextOnPathLayerCache.h"
 
-#include "document/RenderCache.h"
-#include "document/Shapes.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/Shapes.h"
 #include "worker/DAffineTransform.h"
 
 #include <QFontMetricsF>

@@ -5,8 +5,8 @@
 // with its box. One cache per render cache serves every text-on-path layer
 // laid out with it; it remembers which layer's data it holds.
 
-#include "document/ShapesLayer.h"
-#include "document/TextLayout2Path.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextLayout2Path.h"
 #include "worker/RefCounted.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "document/ThreadImage.h"
+#include "document/layers/ThreadImage.h"
 
 #include <QThreadStorage>
 

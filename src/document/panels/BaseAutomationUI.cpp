@@ -1,6 +1,6 @@
-#include "document/BaseAutomationUI.h"
+#include "document/panels/BaseAutomationUI.h"
 
-#include "document/Scriptable.h"
+#include "document/core/Scriptable.h"
 #include "worker/SettingsGroup.h"
 #include "worker/SettingsMap.h"
 

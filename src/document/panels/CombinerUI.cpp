@@ -1,8 +1,8 @@
-#include "document/CombinerUI.h"
+#include "document/panels/CombinerUI.h"
 
 #include "datastorage/ChannelSet.h"
-#include "document/DocumentData.h"
-#include "document/WorkSpace.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/workspace/WorkSpace.h"
 #include "gui/Param.h"
 #include "gui/RangeGradientSlider.h"
 #include "worker/SettingsGroup.h"

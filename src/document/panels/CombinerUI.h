@@ -8,9 +8,9 @@
 // The panel lives in the document library, which already sits above the
 // widget library: it uses the parameter row and the range slider from there.
 
-#include "document/BaseAutomationUI.h"
-#include "document/Layer.h"
-#include "document/LayerCombiner.h"
+#include "document/panels/BaseAutomationUI.h"
+#include "document/snapshot/Layer.h"
+#include "document/combine/LayerCombiner.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "document/ShapesLayerUI.h"
+#include "document/panels/ShapesLayerUI.h"
 
-#include "document/DocumentData.h"
-#include "document/DocumentLog.h"
-#include "document/WorkSpace.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/core/DocumentLog.h"
+#include "document/workspace/WorkSpace.h"
 #include "gui/ApplicationSettings.h"
 #include "gui/ColorPalette.h"
 #include "gui/ColorWidget.h"

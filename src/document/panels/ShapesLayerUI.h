@@ -7,9 +7,9 @@
 // space, all inside the one transaction that start opens and accept commits
 // or rolls back.
 
-#include "document/BaseAutomationUI.h"
-#include "document/RenderCache.h"
-#include "document/ShapesLayer.h"
+#include "document/panels/BaseAutomationUI.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/ShapesLayer.h"
 
 #include <QCoreApplication>
 #include <QString>

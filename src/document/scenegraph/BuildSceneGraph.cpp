@@ -1,14 +1,14 @@
-#include "document/BuildSceneGraph.h"
+#include "document/scenegraph/BuildSceneGraph.h"
 
-#include "document/AdjustLayer.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/ShapesLayer.h"
-#include "document/TextLayer.h"
-#include "document/TextOnPathLayer.h"
-#include "document/cAdjustLayerSG.h"
-#include "document/cBaseRasterLayerSG.h"
-#include "document/cClippingMaskSG.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextLayer.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/scenegraph/cAdjustLayerSG.h"
+#include "document/scenegraph/cBaseRasterLayerSG.h"
+#include "document/scenegraph/cClippingMaskSG.h"
 
 namespace Orbel::Document::Detail {
 

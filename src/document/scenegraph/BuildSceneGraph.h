@@ -7,9 +7,9 @@
 // layer below it into a clipping node. Matching the new nodes with the
 // previous ones is left to their owners.
 
-#include "document/Layer.h"
-#include "document/cBaseNodeSG.h"
-#include "document/cGroupLayerSG.h"
+#include "document/snapshot/Layer.h"
+#include "document/scenegraph/cBaseNodeSG.h"
+#include "document/scenegraph/cGroupLayerSG.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "document/cAdjustLayerSG.h"
+#include "document/scenegraph/cAdjustLayerSG.h"
 
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"

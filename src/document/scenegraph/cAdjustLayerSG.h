@@ -7,9 +7,9 @@
 // an adjustment that leaves alpha alone gets an opaque channel 16 to be
 // composited with.
 
-#include "document/AdjustLayer.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cBaseNodeSG.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 
 namespace Orbel::Document::Detail {
 

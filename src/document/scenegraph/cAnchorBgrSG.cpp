@@ -1,4 +1,4 @@
-#include "document/cAnchorBgrSG.h"
+#include "document/scenegraph/cAnchorBgrSG.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 // anchor, which restores the layers below from its cache instead of
 // compositing them again.
 
-#include "document/cBaseNodeSG.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 
 namespace Orbel::Document::Detail {
 

@@ -1,7 +1,7 @@
-#include "document/cBaseNodeSG.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 
-#include "document/DocumentData.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/combine/WorkingPlaneCache.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "planeconv/PlaneConversion.h"

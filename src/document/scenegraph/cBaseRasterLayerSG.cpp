@@ -1,8 +1,8 @@
-#include "document/cBaseRasterLayerSG.h"
+#include "document/scenegraph/cBaseRasterLayerSG.h"
 
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 namespace Orbel::Document::Detail {
 

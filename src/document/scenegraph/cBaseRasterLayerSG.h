@@ -6,7 +6,7 @@
 // composite that onto the target through the layer's combiner. The four
 // kinds differ only in their kind code.
 
-#include "document/cBaseNodeSG.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 
 namespace Orbel::Document::Detail {
 

@@ -1,9 +1,9 @@
-#include "document/cClippingMaskSG.h"
+#include "document/scenegraph/cClippingMaskSG.h"
 
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cAnchorBgrSG.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cAnchorBgrSG.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 // layer's place in its list and forwards every node operation to the
 // nodes it holds.
 
-#include "document/cBaseNodeSG.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 
 #include <vector>
 

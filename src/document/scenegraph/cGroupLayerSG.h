@@ -6,7 +6,7 @@
 // target, or, with its layer mask on, onto a copy of the backdrop that is
 // then blended back by mask times opacity.
 
-#include "document/cBaseNodeSG.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "document/cSceneGraph.h"
+#include "document/scenegraph/cSceneGraph.h"
 
-#include "document/LayerHelpers.h"
+#include "document/snapshot/LayerHelpers.h"
 #include "gpu/FastViewport.h"
 
 #include <climits>

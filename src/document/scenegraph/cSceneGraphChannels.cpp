@@ -2,10 +2,10 @@
 // instead of or over the composite: the selection and the working extra
 // channel.
 
-#include "document/cSceneGraph.h"
+#include "document/scenegraph/cSceneGraph.h"
 
-#include "document/AdjustLayer.h"
-#include "document/DocumentLog.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/core/DocumentLog.h"
 
 #include <QDebug>
 

@@ -1,11 +1,11 @@
 // Building the node tree from the work space's snapshots, fitting the cache
 // and the roots to the document, and placing the background anchor.
 
-#include "document/cSceneGraph.h"
+#include "document/scenegraph/cSceneGraph.h"
 
-#include "document/BuildSceneGraph.h"
-#include "document/cClippingMaskSG.h"
-#include "document/cGroupLayerSG.h"
+#include "document/scenegraph/BuildSceneGraph.h"
+#include "document/scenegraph/cClippingMaskSG.h"
+#include "document/scenegraph/cGroupLayerSG.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
-#include "document/DocumentData.h"
+#include "document/snapshot/DocumentData.h"
 
-#include "document/DocumentLog.h"
+#include "document/core/DocumentLog.h"
 
 #include <algorithm>
 #include <atomic>

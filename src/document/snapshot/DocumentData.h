@@ -8,10 +8,10 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/ElementType.h"
-#include "document/Layer.h"
-#include "document/MetaData.h"
-#include "document/Scriptable.h"
-#include "document/StoreRefit.h"
+#include "document/snapshot/Layer.h"
+#include "document/snapshot/MetaData.h"
+#include "document/core/Scriptable.h"
+#include "document/snapshot/StoreRefit.h"
 
 #include <QImage>
 #include <QList>

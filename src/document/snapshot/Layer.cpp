@@ -1,11 +1,11 @@
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 #include "cmm/ColorModel.h"
 #include "datastorage/ColorExchange.h"
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
-#include "document/DocumentLog.h"
-#include "document/LayerRenderKernels.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/core/DocumentLog.h"
+#include "document/draw/LayerRenderKernels.h"
 #include "planeconv/PlaneImage.h"
 #include "worker/BaseProgressData.h"
 

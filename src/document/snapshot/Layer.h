@@ -6,10 +6,10 @@
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
-#include "document/LayerCombiner.h"
-#include "document/LayerGeometry.h"
-#include "document/Scriptable.h"
-#include "document/StoreRefit.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/snapshot/LayerGeometry.h"
+#include "document/core/Scriptable.h"
+#include "document/snapshot/StoreRefit.h"
 #include "worker/RefCounted.h"
 #include "worker/Tagged.h"
 

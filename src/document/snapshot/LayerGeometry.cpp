@@ -1,6 +1,6 @@
-#include "document/LayerGeometry.h"
+#include "document/snapshot/LayerGeometry.h"
 
-#include "document/StoreRefit.h"
+#include "document/snapshot/StoreRefit.h"
 #include "worker/QuadMapper.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "document/LayerHelpers.h"
+#include "document/snapshot/LayerHelpers.h"
 
-#include "document/DocumentData.h"
+#include "document/snapshot/DocumentData.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // layer, its effective visibility and locks, and the clipping group around
 // a child of a group.
 
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "document/LayersBounds.h"
+#include "document/snapshot/LayersBounds.h"
 
 #include "datastorage/PixelPlane.h"
 

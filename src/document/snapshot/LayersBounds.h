@@ -4,8 +4,8 @@
 // empty group and layers in the excluded selection. The view uses them as
 // snapping targets.
 
-#include "document/DocumentData.h"
-#include "document/Layer.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/snapshot/Layer.h"
 #include "worker/RectT.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
-#include "document/MetaData.h"
+#include "document/snapshot/MetaData.h"
 
-#include "document/DocumentLog.h"
+#include "document/core/DocumentLog.h"
 
 #include <QtGlobal>
 

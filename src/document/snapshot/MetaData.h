@@ -12,7 +12,7 @@
 // Names compare without regard to case (Latin-1 folding); the first match
 // from the front wins, and a name keeps the spelling it was created with.
 
-#include "document/Scriptable.h"
+#include "document/core/Scriptable.h"
 
 #include <QByteArray>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "document/StoreRefit.h"
+#include "document/snapshot/StoreRefit.h"
 
 #include <algorithm>
 #include <cstdint>

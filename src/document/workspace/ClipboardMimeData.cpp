@@ -1,4 +1,4 @@
-#include "document/ClipboardMimeData.h"
+#include "document/workspace/ClipboardMimeData.h"
 
 namespace Orbel::Document {
 

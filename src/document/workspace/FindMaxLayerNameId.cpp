@@ -1,4 +1,4 @@
-#include "document/FindMaxLayerNameId.h"
+#include "document/workspace/FindMaxLayerNameId.h"
 
 #include <QCoreApplication>
 

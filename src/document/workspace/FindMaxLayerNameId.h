@@ -3,7 +3,7 @@
 // "Layer 7 copy"): the largest number that ends a name, once a trailing
 // " copy" part (translated) is cut off.
 
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 #include <QString>
 

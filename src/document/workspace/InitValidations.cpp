@@ -1,9 +1,9 @@
-#include "document/InitValidations.h"
+#include "document/workspace/InitValidations.h"
 
-#include "document/DocumentData.h"
-#include "document/DocumentLog.h"
-#include "document/TextOnPathLayer.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/core/DocumentLog.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <QImage>
 

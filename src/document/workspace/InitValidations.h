@@ -4,7 +4,7 @@
 // work space to finish, extra channels are refitted, and, given a scene
 // graph, every missing thumbnail is reported to it.
 
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 #include <vector>
 

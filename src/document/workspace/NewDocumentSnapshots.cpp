@@ -1,11 +1,11 @@
-#include "document/NewDocumentSnapshots.h"
+#include "document/workspace/NewDocumentSnapshots.h"
 
 #include "datastorage/ConvertSamples.h"
-#include "document/DocumentLog.h"
-#include "document/LayerCombiner.h"
-#include "document/MetaData.h"
-#include "document/RasterLayer.h"
-#include "document/ShapesLayer.h"
+#include "document/core/DocumentLog.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/snapshot/MetaData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/layers/ShapesLayer.h"
 #include "worker/OrbelApplication.h"
 #include "worker/UserFullName.h"
 

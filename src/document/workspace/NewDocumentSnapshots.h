@@ -4,7 +4,7 @@
 // makes it the work space's document.
 
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
+#include "document/snapshot/DocumentData.h"
 
 #include <QImage>
 

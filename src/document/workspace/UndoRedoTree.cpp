@@ -1,4 +1,4 @@
-#include "document/UndoRedoTree.h"
+#include "document/workspace/UndoRedoTree.h"
 
 #include <QtGlobal>
 

@@ -5,7 +5,7 @@
 // group ends by being folded into the entry that holds it (accepted) or by
 // putting back the tree from before it (cancelled). Main thread only.
 
-#include "document/DocumentData.h"
+#include "document/snapshot/DocumentData.h"
 #include "worker/RefCounted.h"
 
 #include <QList>

@@ -2,17 +2,17 @@
 // names and the attached filter and tool. Its other jobs each have a file
 // named after them beside this one.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/AdjustLayer.h"
-#include "document/ClipboardMimeData.h"
-#include "document/DocumentLog.h"
-#include "document/FindMaxLayerNameId.h"
-#include "document/LayerCombiner.h"
-#include "document/MetaData.h"
-#include "document/ThumbnailThread.h"
-#include "document/cSceneGraph.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/workspace/ClipboardMimeData.h"
+#include "document/core/DocumentLog.h"
+#include "document/workspace/FindMaxLayerNameId.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/snapshot/MetaData.h"
+#include "document/jobs/ThumbnailThread.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "document/WorkSpaceColorPiker.h"
+#include "document/workspace/WorkSpaceColorPiker.h"
 
 #include "dataview/ImageWindow.h"
 #include "datastorage/DataPyramid.h"
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 #include "gpu/FastViewport.h"
 
 #include <algorithm>

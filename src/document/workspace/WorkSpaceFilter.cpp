@@ -1,8 +1,8 @@
-#include "document/WorkSpaceFilter.h"
+#include "document/workspace/WorkSpaceFilter.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/UndoRedoTree.h"
-#include "document/WorkSpace.h"
+#include "document/workspace/UndoRedoTree.h"
+#include "document/workspace/WorkSpace.h"
 
 #include <QCoreApplication>
 #include <QMetaClassInfo>

@@ -1,13 +1,13 @@
 // The work space's guides: the embedded guide tool and the guides kept in the
 // document's metadata.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
-#include "document/MetaData.h"
-#include "document/WorkSpacePrivate.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/MetaData.h"
+#include "document/workspace/WorkSpacePrivate.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <QStringList>
 

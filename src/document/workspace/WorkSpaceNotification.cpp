@@ -1,12 +1,12 @@
 // The work space's change notification: announcing changes and finishing the
 // refreshes that waited for the scene graph.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
-#include "document/WorkSpacePrivate.h"
-#include "document/cSceneGraph.h"
+#include "document/workspace/WorkSpacePrivate.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 namespace Orbel::Document {
 

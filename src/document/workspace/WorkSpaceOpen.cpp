@@ -1,20 +1,20 @@
 // Opening a document in the work space: completing the snapshots, numbering
 // untitled ones and handing them to the history; closing it again.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
 #include "cmm/ColorModel.h"
 #include "cmm/cManagerCMM_Profile.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
-#include "document/InitValidations.h"
-#include "document/MetaData.h"
-#include "document/RenderCache.h"
-#include "document/ShapesLayer.h"
-#include "document/TextOnPathLayer.h"
-#include "document/ThumbnailThread.h"
-#include "document/WorkSpacePrivate.h"
-#include "document/cSceneGraph.h"
+#include "document/workspace/InitValidations.h"
+#include "document/snapshot/MetaData.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/jobs/ThumbnailThread.h"
+#include "document/workspace/WorkSpacePrivate.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // Change flags, channel bits and small helpers that the work space's files
 // share. Included by the work space's implementation only.
 
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/snapshot/MetaData.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The work space's thumbnails: turning what the scene graph found stale into
 // jobs for the thumbnail thread, and storing what comes back.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
-#include "document/ThumbnailThread.h"
-#include "document/WorkSpacePrivate.h"
-#include "document/cSceneGraph.h"
+#include "document/jobs/ThumbnailThread.h"
+#include "document/workspace/WorkSpacePrivate.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "document/WorkSpaceTool.h"
+#include "document/workspace/WorkSpaceTool.h"
 
 #include "dataview/ImageWindow.h"
 

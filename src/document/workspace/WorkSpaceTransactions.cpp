@@ -1,14 +1,14 @@
 // The work space's transactions and write access: beginning, committing and
 // rolling back changes, isolation groups, and the copy-on-write accessors.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/DocumentLog.h"
-#include "document/ShapesLayer.h"
-#include "document/ThumbnailThread.h"
-#include "document/WorkSpacePrivate.h"
-#include "document/cSceneGraph.h"
+#include "document/core/DocumentLog.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/jobs/ThumbnailThread.h"
+#include "document/workspace/WorkSpacePrivate.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <QEventLoop>
 

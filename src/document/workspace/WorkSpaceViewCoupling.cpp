@@ -1,15 +1,15 @@
 // The work space's view coupling: the image window and navigator, the shown
 // channels, preview colours, ruler resolution and layer outlines.
 
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 
 #include "datastorage/ColorExchange.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
 #include "dataview/ViewOverlays.h"
-#include "document/LayersBounds.h"
-#include "document/WorkSpacePrivate.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/LayersBounds.h"
+#include "document/workspace/WorkSpacePrivate.h"
+#include "document/scenegraph/cSceneGraph.h"
 #include "gpu/FastViewport.h"
 
 #include <QSignalBlocker>

@@ -4,7 +4,7 @@
 
 #include "CombinerTestSupport.h"
 
-#include "document/BlendIfOps.h"
+#include "document/combine/BlendIfOps.h"
 #include "worker/SettingsGroup.h"
 #include "worker/SettingsMap.h"
 

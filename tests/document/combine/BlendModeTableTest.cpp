@@ -1,9 +1,9 @@
 // The blend-mode table: every mode's name, settings text, hint and function,
 // invalid ids, and the mode combo box's fill, adaptation and selection.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
-#include "document/LayerCombiner.h"
+#include "document/combine/LayerCombiner.h"
 
 #include <QComboBox>
 #include <QSignalSpy>

@@ -4,14 +4,14 @@
 // the pool against the one-thread composite, bit for bit.
 
 #include "CombinerTestSupport.h"
-#include "LayerTestSupport.h"
-#include "SceneGraphTestSupport.h"
-#include "DocumentTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
+#include "document/scenegraph/SceneGraphTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
 #include "datastorage/TileWorkers.h"
-#include "document/DocumentData.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <gtest/gtest.h>
 

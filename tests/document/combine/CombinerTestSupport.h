@@ -3,7 +3,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "document/LayerCombiner.h"
+#include "document/combine/LayerCombiner.h"
 #include "worker/RectList.h"
 
 #include <gtest/gtest.h>

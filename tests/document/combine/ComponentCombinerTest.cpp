@@ -4,7 +4,7 @@
 
 #include "CombinerTestSupport.h"
 
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include <gtest/gtest.h>
 

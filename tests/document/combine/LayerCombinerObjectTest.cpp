@@ -3,7 +3,7 @@
 
 #include "CombinerTestSupport.h"
 
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/WorkingPlaneCache.h"
 #include "worker/SettingsGroup.h"
 #include "worker/SettingsMap.h"
 

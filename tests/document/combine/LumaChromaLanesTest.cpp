@@ -5,8 +5,8 @@
 #include "CombinerTestSupport.h"
 
 #include "datastorage/CpuSimdLevel.h"
-#include "document/LumaChroma.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/LumaChroma.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include <gtest/gtest.h>
 

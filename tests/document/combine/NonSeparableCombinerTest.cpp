@@ -7,7 +7,7 @@
 
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "DocumentTestSupport.h"
 
-#include "document/BaseAutomationUI.h"
-#include "document/MetaData.h"
-#include "document/Scriptable.h"
+#include "document/panels/BaseAutomationUI.h"
+#include "document/snapshot/MetaData.h"
+#include "document/core/Scriptable.h"
 #include "worker/SettingsGroup.h"
 #include "worker/SettingsMap.h"
 

@@ -4,7 +4,7 @@
 
 #include "LayerRenderTestSupport.h"
 
-#include "document/LayerRenderFrame.h"
+#include "document/draw/LayerRenderFrame.h"
 #include "worker/ProgressData.h"
 
 #include <cmath>

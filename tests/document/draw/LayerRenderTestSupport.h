@@ -7,7 +7,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "document/LayerRenderKernels.h"
+#include "document/draw/LayerRenderKernels.h"
 #include "worker/DAffineTransform.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "LayerRenderTestSupport.h"
 
-#include "document/LayerRenderFrame.h"
+#include "document/draw/LayerRenderFrame.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "document/LayerGeometry.h"
-#include "document/LayerRenderKernels.h"
-#include "document/RasterLayer.h"
+#include "document/snapshot/LayerGeometry.h"
+#include "document/draw/LayerRenderKernels.h"
+#include "document/layers/RasterLayer.h"
 
-#include "DocumentTestSupport.h"
-#include "LayerTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"

@@ -1,10 +1,10 @@
 // The evaluation progress bar: its form, the shown position, the poll while
 // visible, the busy indicator, the button modes and their translations.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "support/WaitFor.h"
 
-#include "document/EvalProgressBar.h"
+#include "document/jobs/EvalProgressBar.h"
 #include "worker/ProgressData.h"
 
 #include <gtest/gtest.h>

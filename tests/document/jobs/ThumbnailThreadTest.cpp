@@ -3,14 +3,14 @@
 // image (the placeholders, a source placed at its offset in the document)
 // and snapshots and layers dropped by the main thread while jobs render.
 
-#include "WorkSpaceTestSupport.h"
+#include "document/workspace/WorkSpaceTestSupport.h"
 #include "support/WaitFor.h"
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/ThumbnailThread.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/jobs/ThumbnailThread.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // of the main thread, posting (also from inside PutJob), stopping while a
 // result waits for delivery, and the progress reset before each run.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "support/WaitFor.h"
 
-#include "document/WorkJobContext.h"
+#include "document/jobs/WorkJobContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "document/AdjustLayer.h"
-#include "document/DocumentData.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/snapshot/DocumentData.h"
 
 #include <gtest/gtest.h>
 

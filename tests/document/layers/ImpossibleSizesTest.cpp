@@ -3,13 +3,13 @@
 // the whole coordinate range) are refused with a logged message: the layer
 // stays as it was and nothing is thrown into the caller's event loop.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "ShapesLayerTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
-#include "document/RenderCache.h"
-#include "document/TextLayer.h"
-#include "document/TextOnPathLayer.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/TextLayer.h"
+#include "document/layers/TextOnPathLayer.h"
 #include "worker/RectList.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "cmm/ProfileResources.h"
 #include "cmm/cManagerCMM_Profile.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"

@@ -1,4 +1,4 @@
-#include "document/RenderCache.h"
+#include "document/layers/RenderCache.h"
 
 #include <gtest/gtest.h>
 

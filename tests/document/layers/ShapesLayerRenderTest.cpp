@@ -2,7 +2,7 @@
 // and tile seams, opacity, the plane's size steps, the empty cases, gradient
 // fills over the layer and over the document, and the pen over a gradient.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "ShapesLayerTestSupport.h"
 
 #include "datastorage/ChannelSet.h"

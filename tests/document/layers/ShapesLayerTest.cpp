@@ -4,7 +4,7 @@
 #include "ShapesLayerTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
-#include "document/DocumentData.h"
+#include "document/snapshot/DocumentData.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // boxes, layers holding them, and one element of a plane read back.
 
 #include "datastorage/PixelPlane.h"
-#include "document/RenderCache.h"
-#include "document/Shapes.h"
-#include "document/ShapesLayer.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/Shapes.h"
+#include "document/layers/ShapesLayer.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "document/TextLayer.h"
-#include "document/TextOnPathLayer.h"
+#include "document/layers/TextLayer.h"
+#include "document/layers/TextOnPathLayer.h"
 
-#include "document/BuildSceneGraph.h"
-#include "document/DocumentData.h"
-#include "document/cBaseNodeSG.h"
-#include "document/RenderCache.h"
-#include "document/ThreadImage.h"
+#include "document/scenegraph/BuildSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/scenegraph/cBaseNodeSG.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/ThreadImage.h"
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelData.h"

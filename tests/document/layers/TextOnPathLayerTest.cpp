@@ -1,11 +1,11 @@
-#include "document/TextOnPathLayer.h"
+#include "document/layers/TextOnPathLayer.h"
 
-#include "document/DocumentData.h"
-#include "document/RenderCache.h"
-#include "document/TextLayer.h"
-#include "document/TextOnPathLayerCache.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/TextLayer.h"
+#include "document/layers/TextOnPathLayerCache.h"
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelData.h"

@@ -1,8 +1,8 @@
-#include "document/TextOnPathLayerCache.h"
+#include "document/layers/TextOnPathLayerCache.h"
 
-#include "document/RenderCache.h"
+#include "document/layers/RenderCache.h"
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
 #include <QFont>
 #include <QTextCharFormat>

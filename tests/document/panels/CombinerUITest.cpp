@@ -3,9 +3,9 @@
 // ranges inside its transaction, and what accepting or discarding keeps,
 // records and undoes.
 
-#include "WorkSpaceTestSupport.h"
+#include "document/workspace/WorkSpaceTestSupport.h"
 
-#include "document/CombinerUI.h"
+#include "document/panels/CombinerUI.h"
 #include "gui/Param.h"
 #include "gui/RangeGradientSlider.h"
 #include "worker/SettingsGroup.h"

@@ -3,10 +3,10 @@
 // accepting, discarding and undoing keep, the enabling per fill and pen
 // mode, the defaults, the recent-colour strips and the inputs it refuses.
 
-#include "ShapesLayerTestSupport.h"
-#include "WorkSpaceTestSupport.h"
+#include "document/layers/ShapesLayerTestSupport.h"
+#include "document/workspace/WorkSpaceTestSupport.h"
 
-#include "document/ShapesLayerUI.h"
+#include "document/panels/ShapesLayerUI.h"
 #include "gui/ApplicationSettings.h"
 #include "gui/ColorPalette.h"
 #include "gui/ColorWidget.h"

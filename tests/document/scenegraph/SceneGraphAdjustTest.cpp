@@ -2,14 +2,14 @@
 // its result composited over what lies below against the same steps done
 // by hand, and when a new version keeps or drops its cache.
 
-#include "CombinerTestSupport.h"
+#include "document/combine/CombinerTestSupport.h"
 #include "SceneGraphTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/AdjustLayer.h"
-#include "document/cAdjustLayerSG.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/scenegraph/cAdjustLayerSG.h"
 
 #include <gtest/gtest.h>
 

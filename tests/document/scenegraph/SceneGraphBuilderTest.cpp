@@ -2,14 +2,14 @@
 // clipping runs gathered over their base, dropped empty groups and
 // adjustment layers of another colour model.
 
-#include "LayerTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 
-#include "document/AdjustLayer.h"
-#include "document/BuildSceneGraph.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/cClippingMaskSG.h"
-#include "document/cGroupLayerSG.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/scenegraph/BuildSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/scenegraph/cClippingMaskSG.h"
+#include "document/scenegraph/cGroupLayerSG.h"
 
 #include <gtest/gtest.h>
 

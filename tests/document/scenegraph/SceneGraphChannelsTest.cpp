@@ -4,12 +4,12 @@
 // supply the channel, and the selection and extra-channel pyramids that
 // show them after a validation.
 
-#include "LayerTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 #include "SceneGraphTestSupport.h"
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <gtest/gtest.h>
 

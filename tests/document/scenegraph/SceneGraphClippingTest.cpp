@@ -4,14 +4,14 @@
 // combiner, cancelling between base and clipped layers, and a second pass
 // that reuses the composed stack.
 
-#include "CombinerTestSupport.h"
+#include "document/combine/CombinerTestSupport.h"
 #include "SceneGraphTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/cBaseRasterLayerSG.h"
-#include "document/cClippingMaskSG.h"
+#include "document/scenegraph/cBaseRasterLayerSG.h"
+#include "document/scenegraph/cClippingMaskSG.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // published into the display pyramid, a restart requested during the second
 // pass, a cancelled job, and rendering that starts at the background anchor.
 
-#include "CombinerTestSupport.h"
-#include "DocumentTestSupport.h"
+#include "document/combine/CombinerTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cAnchorBgrSG.h"
-#include "document/cBaseRasterLayerSG.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cAnchorBgrSG.h"
+#include "document/scenegraph/cBaseRasterLayerSG.h"
+#include "document/scenegraph/cSceneGraph.h"
 #include "gpu/FastViewport.h"
 
 #include <gtest/gtest.h>

@@ -3,15 +3,15 @@
 // operations, a second pass after one child changed, matching of an old
 // group's children, and cancellation.
 
-#include "CombinerTestSupport.h"
+#include "document/combine/CombinerTestSupport.h"
 #include "SceneGraphTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cBaseRasterLayerSG.h"
-#include "document/cGroupLayerSG.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cBaseRasterLayerSG.h"
+#include "document/scenegraph/cGroupLayerSG.h"
 
 #include <gtest/gtest.h>
 

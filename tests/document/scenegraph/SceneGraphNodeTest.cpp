@@ -4,18 +4,18 @@
 // raster node's render against the same steps done by hand with the
 // combiner; the background anchor's capture and restore.
 
-#include "CombinerTestSupport.h"
-#include "LayerTestSupport.h"
+#include "document/combine/CombinerTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 #include "SceneGraphTestSupport.h"
 
 #include "datastorage/PlanePyramid.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cAnchorBgrSG.h"
-#include "document/cBaseRasterLayerSG.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cAnchorBgrSG.h"
+#include "document/scenegraph/cBaseRasterLayerSG.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #pragma once
 // Layers, masks and blend settings for the compositor's node tests.
 
-#include "CombinerTestSupport.h"
+#include "document/combine/CombinerTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
-#include "document/LayerCombiner.h"
-#include "document/RasterLayer.h"
-#include "document/WorkingPlaneCache.h"
-#include "document/cBaseNodeSG.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/layers/RasterLayer.h"
+#include "document/combine/WorkingPlaneCache.h"
+#include "document/scenegraph/cBaseNodeSG.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
 

@@ -3,13 +3,13 @@
 // matching nodes taken over, emptied for an empty document, and the
 // background anchor placed just below the working layer.
 
-#include "LayerTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 #include "SceneGraphTestSupport.h"
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/cGroupLayerSG.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/scenegraph/cGroupLayerSG.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // validation gives the current composite at once; rebinding keeps or
 // forces a rebuild; zooming in renders the finer level.
 
-#include "LayerTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 #include "SceneGraphTestSupport.h"
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "support/WaitFor.h"
 
-#include "document/DocumentData.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // tracking on), the validation job that ends on the main thread with
 // Validated, and the reset.
 
-#include "WorkSpaceTestSupport.h"
+#include "document/workspace/WorkSpaceTestSupport.h"
 
-#include "document/DocumentData.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/LayerGeometry.h"
+#include "document/snapshot/LayerGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A leaf layer for tree tests: its content is an optional 8-bit channel.
 
-#include "document/Layer.h"
+#include "document/snapshot/Layer.h"
 
 namespace DocumentTest {
 

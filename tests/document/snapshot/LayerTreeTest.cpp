@@ -1,11 +1,11 @@
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "LayerTestSupport.h"
 
 #include "datastorage/DataChannel.h"
-#include "document/DocumentData.h"
-#include "document/LayerGeometry.h"
-#include "document/LayerHelpers.h"
-#include "document/MetaData.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/snapshot/LayerGeometry.h"
+#include "document/snapshot/LayerHelpers.h"
+#include "document/snapshot/MetaData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The metadata tree: path normalization, lookups, creation and removal of
 // sections, values, bad paths and copy-on-write sharing between snapshots.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
-#include "document/MetaData.h"
+#include "document/snapshot/MetaData.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // entry: title/kind:snapshot and its group in braces). A snapshot the test
 // did not name shows as "new", a null one as "-".
 
-#include "document/UndoRedoTree.h"
+#include "document/workspace/UndoRedoTree.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,9 +7,9 @@
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
-#include "document/FindMaxLayerNameId.h"
-#include "document/NewDocumentSnapshots.h"
-#include "document/ShapesLayer.h"
+#include "document/workspace/FindMaxLayerNameId.h"
+#include "document/workspace/NewDocumentSnapshots.h"
+#include "document/layers/ShapesLayer.h"
 #include "worker/OrbelApplication.h"
 #include "worker/UserFullName.h"
 

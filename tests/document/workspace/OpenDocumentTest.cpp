@@ -3,18 +3,18 @@
 // missing thumbnails), the numbering of untitled entries, the checkpoints,
 // the clean tag and the one announcement.
 
-#include "ShapesLayerTestSupport.h"
+#include "document/layers/ShapesLayerTestSupport.h"
 #include "WorkSpaceTestSupport.h"
 
 #include "cmm/ProfileResources.h"
 #include "cmm/cManagerCMM_Profile.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
-#include "document/ClipboardMimeData.h"
-#include "document/InitValidations.h"
-#include "document/RenderCache.h"
-#include "document/TextOnPathLayer.h"
-#include "document/ThumbnailThread.h"
+#include "document/workspace/ClipboardMimeData.h"
+#include "document/workspace/InitValidations.h"
+#include "document/layers/RenderCache.h"
+#include "document/layers/TextOnPathLayer.h"
+#include "document/jobs/ThumbnailThread.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 // object's own destructor.
 #pragma GCC diagnostic ignored "-Wfree-nonheap-object"
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 #include "HistoryTestSupport.h"
 
-#include "document/UndoRedoTree.h"
+#include "document/workspace/UndoRedoTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Tagged history titles: the default part with its context and the
 // per-language blocks.
 
-#include "DocumentTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
 
-#include "document/UndoRedoTree.h"
+#include "document/workspace/UndoRedoTree.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "WorkSpaceTestSupport.h"
 
 #include "datastorage/DataPyramid.h"
-#include "document/RasterLayer.h"
+#include "document/layers/RasterLayer.h"
 #include "dataview/ImageWindow.h"
-#include "document/WorkSpaceColorPiker.h"
+#include "document/workspace/WorkSpaceColorPiker.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 

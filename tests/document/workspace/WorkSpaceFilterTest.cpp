@@ -7,9 +7,9 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
-#include "document/DocumentLog.h"
-#include "document/WorkSpaceFilter.h"
-#include "document/WorkSpaceTool.h"
+#include "document/core/DocumentLog.h"
+#include "document/workspace/WorkSpaceFilter.h"
+#include "document/workspace/WorkSpaceTool.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/ViewOverlays.h"
-#include "document/ClipboardMimeData.h"
-#include "document/ShapesLayer.h"
-#include "document/ThumbnailThread.h"
+#include "document/workspace/ClipboardMimeData.h"
+#include "document/layers/ShapesLayer.h"
+#include "document/jobs/ThumbnailThread.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // Work-space tests: a small document (two groups of raster layers and a
 // pixel-less leaf), opening it, and a recorder of WorkSpaceChanges.
 
-#include "DocumentTestSupport.h"
-#include "LayerTestSupport.h"
+#include "document/core/DocumentTestSupport.h"
+#include "document/snapshot/LayerTestSupport.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
-#include "document/RasterLayer.h"
-#include "document/UndoRedoTree.h"
-#include "document/WorkSpace.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/snapshot/MetaData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/workspace/UndoRedoTree.h"
+#include "document/workspace/WorkSpace.h"
+#include "document/scenegraph/cSceneGraph.h"
 
 #include <QObject>
 

@@ -10,8 +10,8 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelFormat.h"
-#include "document/AdjustLayer.h"
-#include "document/ThumbnailThread.h"
+#include "document/layers/AdjustLayer.h"
+#include "document/jobs/ThumbnailThread.h"
 
 #include <gtest/gtest.h>
 

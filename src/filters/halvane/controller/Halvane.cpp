@@ -2,18 +2,18 @@
 // tool palette. Its other jobs each have a file named after them beside this
 // one.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "dataview/MoveTool.h"
 #include "dataview/PenTool.h"
 #include "dataview/ZoomTool.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/EnginePasses.h"
-#include "filters/halvane/FilterImages.h"
-#include "filters/halvane/HalvanePrivate.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/LightLineTool.h"
-#include "filters/halvane/PointTool.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/render/EnginePasses.h"
+#include "filters/halvane/window/FilterImages.h"
+#include "filters/halvane/controller/HalvanePrivate.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/LightLineTool.h"
+#include "filters/halvane/window/PointTool.h"
 #include "gui/ToolPalette.h"
 #include "planeconv/PlaneImage.h"
 #include "style/StyleIcons.h"

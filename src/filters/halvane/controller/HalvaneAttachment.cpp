@@ -1,18 +1,18 @@
 // The light-effect filter's attachment: to a work space and to its view, the
 // exit of the filter, and the application events it watches while attached.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/EvalProgressBar.h"
-#include "document/Layer.h"
-#include "document/LayerHelpers.h"
-#include "document/UndoRedoTree.h"
-#include "document/WorkSpace.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/HalvanePrivate.h"
-#include "filters/halvane/HalvaneUIClass.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/jobs/EvalProgressBar.h"
+#include "document/snapshot/Layer.h"
+#include "document/snapshot/LayerHelpers.h"
+#include "document/workspace/UndoRedoTree.h"
+#include "document/workspace/WorkSpace.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/controller/HalvanePrivate.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 #include "gui/ToolPalette.h"

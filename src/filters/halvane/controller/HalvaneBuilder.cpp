@@ -2,12 +2,12 @@
 // first request, and its five frames are handed out as the master panel and
 // the four dock panels. Every later request gets the same panels.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
-#include "filters/halvane/DustTypeIcons.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/IconDelegate.h"
-#include "filters/halvane/ListViewDelegate.h"
+#include "filters/halvane/stardust/DustTypeIcons.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/IconDelegate.h"
+#include "filters/halvane/window/ListViewDelegate.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/SkinnedSlider.h"

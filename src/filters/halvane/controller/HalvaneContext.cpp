@@ -3,10 +3,10 @@
 // options panel. A mirror passes each change on to its panel widget at once;
 // Escape puts back the values the panel had when the pop-up opened.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/HalvaneUIClass.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
 #include "gui/ContextUiEvent.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"

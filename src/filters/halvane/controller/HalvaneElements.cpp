@@ -4,12 +4,12 @@
 // descriptors, and the master controls that every change copies into the
 // effect before a render pass is posted.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/LightLineTool.h"
-#include "filters/halvane/ListViewDelegate.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/LightLineTool.h"
+#include "filters/halvane/window/ListViewDelegate.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/SkinnedSlider.h"

@@ -2,19 +2,19 @@
 // cache and render passes and tool tasks it runs, the transactions that take
 // their results into the document, and the stroke histories.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/PenTool.h"
-#include "document/DocumentData.h"
-#include "document/EvalProgressBar.h"
-#include "document/Layer.h"
-#include "document/LayerHelpers.h"
-#include "document/UndoRedoTree.h"
-#include "document/WorkSpace.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/EnginePasses.h"
-#include "filters/halvane/TileRowStrips.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/jobs/EvalProgressBar.h"
+#include "document/snapshot/Layer.h"
+#include "document/snapshot/LayerHelpers.h"
+#include "document/workspace/UndoRedoTree.h"
+#include "document/workspace/WorkSpace.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/render/EnginePasses.h"
+#include "filters/halvane/render/TileRowStrips.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/TileMemory.h"
 

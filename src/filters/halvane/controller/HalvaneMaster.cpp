@@ -2,10 +2,10 @@
 // buttons of the master panel, the transform reset menu of the light line
 // tool, and the display of the protective mask over the image.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/FastViewport.h"
 #include "gui/OrbelParam.h"
 #include "gui/colorButton.h"

@@ -1,12 +1,12 @@
 // Colour picks: a colour button set up for picking makes the point tool the
 // view's tool until a pixel is picked or the pick is ended otherwise.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "datastorage/ColorExchange.h"
 #include "datastorage/PixelData.h"
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/PointTool.h"
+#include "filters/halvane/window/PointTool.h"
 #include "gui/colorButton.h"
 
 #include <QAbstractButton>

@@ -2,14 +2,14 @@
 // presets folder and the settings, saved back into the settings, deletion
 // of items with their files and the save dialog of a new preset.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/NewPresetUI.h"
-#include "filters/halvane/PresetFile.h"
-#include "filters/halvane/PresetItemRoles.h"
-#include "filters/halvane/PresetItems.h"
-#include "filters/halvane/PresetServices.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/presets/NewPresetUI.h"
+#include "filters/halvane/presets/PresetFile.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetItems.h"
+#include "filters/halvane/presets/PresetServices.h"
 #include "worker/ProductInfo.h"
 #include "worker/SettingsGroup.h"
 

@@ -2,17 +2,17 @@
 // the effect as a preset file, importing files, and making, renaming,
 // moving and deleting the user's groups and presets.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
-#include "document/WorkSpace.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/LightLineTool.h"
-#include "filters/halvane/ListViewDelegate.h"
-#include "filters/halvane/PresetEffect.h"
-#include "filters/halvane/PresetFile.h"
-#include "filters/halvane/PresetItemRoles.h"
-#include "filters/halvane/PresetItems.h"
-#include "filters/halvane/PresetServices.h"
+#include "document/workspace/WorkSpace.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/LightLineTool.h"
+#include "filters/halvane/window/ListViewDelegate.h"
+#include "filters/halvane/presets/PresetEffect.h"
+#include "filters/halvane/presets/PresetFile.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetItems.h"
+#include "filters/halvane/presets/PresetServices.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,11 +2,11 @@
 // form's own retranslation does not reach is set again from its source text
 // when the language changes.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
-#include "filters/halvane/ElementNumbers.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/PresetItemRoles.h"
+#include "filters/halvane/elements/ElementNumbers.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
 #include "gui/OrbelParam.h"
 
 #include <QAbstractButton>

@@ -3,10 +3,10 @@
 // user's store is a text file, so every value read back is converted to the
 // type of the value it replaces.
 
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/LightLineTool.h"
-#include "filters/halvane/HalvaneUIClass.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/window/LightLineTool.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
 #include "gui/OrbelParam.h"
 #include "gui/colorButton.h"
 #include "worker/SettingsGroup.h"

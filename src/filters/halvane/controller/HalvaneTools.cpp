@@ -2,13 +2,13 @@
 // and star-dust settings of the tool options panel with their reset, and
 // pen strokes queued to the work thread.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/PenTool.h"
-#include "filters/halvane/DustTypeIcons.h"
-#include "filters/halvane/EffectCompose.h"
-#include "filters/halvane/HalvaneUIClass.h"
+#include "filters/halvane/stardust/DustTypeIcons.h"
+#include "filters/halvane/render/EffectCompose.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"

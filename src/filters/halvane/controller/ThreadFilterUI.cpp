@@ -1,11 +1,11 @@
-#include "filters/halvane/ThreadFilterUI.h"
+#include "filters/halvane/controller/ThreadFilterUI.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/EvalProgressBar.h"
-#include "document/Layer.h"
-#include "document/LayerHelpers.h"
-#include "document/WorkSpace.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/jobs/EvalProgressBar.h"
+#include "document/snapshot/Layer.h"
+#include "document/snapshot/LayerHelpers.h"
+#include "document/workspace/WorkSpace.h"
 #include "worker/OrbelApplication.h"
 
 #include <QCoreApplication>

@@ -14,8 +14,8 @@
 // handles the thread's reports in SignalFromWorkThread, which runs on the GUI
 // thread while the work thread waits for it. GUI thread only otherwise.
 
-#include "document/WorkJobContext.h"
-#include "document/WorkSpaceFilter.h"
+#include "document/jobs/WorkJobContext.h"
+#include "document/workspace/WorkSpaceFilter.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "filters/halvane/ElementBlend.h"
+#include "filters/halvane/elements/ElementBlend.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

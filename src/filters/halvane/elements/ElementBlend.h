@@ -6,7 +6,7 @@
 // element's opacity.
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementFrame.h"
 
 #include <emmintrin.h>
 

@@ -4,7 +4,7 @@
 // per-run context with the tile buffers, and the function types of a row of
 // the kind table.
 
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/LightElement.h"
 #include "worker/DAffineTransform.h"
 #include "worker/RectT.h"
 

@@ -1,15 +1,15 @@
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 
-#include "filters/halvane/LensGlareElements.h"
-#include "filters/halvane/LensHaloElement.h"
-#include "filters/halvane/LensSpotElement.h"
-#include "filters/halvane/ParticlesElement.h"
-#include "filters/halvane/PhotonSpikeBallElement.h"
-#include "filters/halvane/PolySpikeBallElement.h"
-#include "filters/halvane/RaysElement.h"
-#include "filters/halvane/SphereElements.h"
-#include "filters/halvane/SpikeBallElement.h"
-#include "filters/halvane/StripeElements.h"
+#include "filters/halvane/elements/LensGlareElements.h"
+#include "filters/halvane/elements/LensHaloElement.h"
+#include "filters/halvane/elements/LensSpotElement.h"
+#include "filters/halvane/elements/ParticlesElement.h"
+#include "filters/halvane/elements/PhotonSpikeBallElement.h"
+#include "filters/halvane/elements/PolySpikeBallElement.h"
+#include "filters/halvane/elements/RaysElement.h"
+#include "filters/halvane/elements/SphereElements.h"
+#include "filters/halvane/elements/SpikeBallElement.h"
+#include "filters/halvane/elements/StripeElements.h"
 
 #include <QtGlobal>
 

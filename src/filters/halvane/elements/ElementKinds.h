@@ -3,8 +3,8 @@
 // name and functions, the lookups the panels, settings and presets use, and
 // the parameter-list functions of every kind.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/LightElement.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/ElementNumbers.h"
+#include "filters/halvane/elements/ElementNumbers.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 // element receives. Numbers only name elements; they are never reused after
 // a delete, so they may have gaps.
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/LightElement.h"
 
 #include <QList>
 #include <QString>

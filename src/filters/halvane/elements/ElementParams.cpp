@@ -2,7 +2,7 @@
 // element's parameter map, of settings and of presets: never rename one.
 // Overrides of common descriptors (negative modes) are int percentages.
 
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 
 #include <QtGlobal>
 

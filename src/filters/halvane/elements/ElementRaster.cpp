@@ -1,4 +1,4 @@
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <algorithm>
 #include <atomic>

@@ -9,8 +9,8 @@
 // single precision.
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/ElementBlend.h"
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementBlend.h"
+#include "filters/halvane/elements/ElementFrame.h"
 #include "worker/DAffineTransform.h"
 #include "worker/RectT.h"
 

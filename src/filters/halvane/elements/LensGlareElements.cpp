@@ -1,11 +1,11 @@
-#include "filters/halvane/LensGlareElements.h"
+#include "filters/halvane/elements/LensGlareElements.h"
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/Lanes4.h"
-#include "filters/halvane/LensHaloElement.h"
-#include "filters/halvane/LensSpotElement.h"
-#include "filters/halvane/LensWalk.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/Lanes4.h"
+#include "filters/halvane/elements/LensHaloElement.h"
+#include "filters/halvane/elements/LensSpotElement.h"
+#include "filters/halvane/elements/LensWalk.h"
 
 #include <algorithm>
 

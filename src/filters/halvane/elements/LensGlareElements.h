@@ -5,7 +5,7 @@
 // line), coloured by the lens kinds' spectrum. One template over the
 // differences of the two kinds.
 
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementFrame.h"
 #include "worker/DAffineTransform.h"
 
 #include <QVariantMap>

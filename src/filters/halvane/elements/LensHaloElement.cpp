@@ -1,8 +1,8 @@
-#include "filters/halvane/LensHaloElement.h"
+#include "filters/halvane/elements/LensHaloElement.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/LensWalk.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/LensWalk.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // context's baseColour and blend with keepBaseColour, so the element's heat
 // and glow colours take no part.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/Lanes4.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/Lanes4.h"
 
 #include <QVariantMap>
 

@@ -1,12 +1,12 @@
-#include "filters/halvane/LensSpotElement.h"
+#include "filters/halvane/elements/LensSpotElement.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/FastExp.h"
-#include "filters/halvane/Lanes4.h"
-#include "filters/halvane/LensHaloElement.h"
-#include "filters/halvane/LensWalk.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/FastExp.h"
+#include "filters/halvane/elements/Lanes4.h"
+#include "filters/halvane/elements/LensHaloElement.h"
+#include "filters/halvane/elements/LensWalk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // whose hue may turn toward the rim. Also the random colour draw the lens
 // kinds 11 to 13 share.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/ElementRaster.h"
 #include "worker/DAffineTransform.h"
 
 #include <QVariantMap>

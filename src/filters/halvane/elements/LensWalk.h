@@ -6,8 +6,8 @@
 // pixel the bits of its own blend call after its colour was set.
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/ElementBlend.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementBlend.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <emmintrin.h>
 

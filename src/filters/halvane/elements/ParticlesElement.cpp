@@ -1,6 +1,6 @@
-#include "filters/halvane/ParticlesElement.h"
+#include "filters/halvane/elements/ParticlesElement.h"
 
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 
 #include <cmath>
 

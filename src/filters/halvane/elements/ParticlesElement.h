@@ -4,8 +4,8 @@
 // "Max Distance", each running radially outward, longer the farther out it
 // starts, brightest a fifth of the way along.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
-#include "filters/halvane/PhotonSpikeBallElement.h"
+#include "filters/halvane/elements/PhotonSpikeBallElement.h"
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/Lanes4.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/Lanes4.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // side at their tips and fade with the square of the distance along them.
 // The preparation places the beams once and indexes them per tile.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <QVariantMap>
 

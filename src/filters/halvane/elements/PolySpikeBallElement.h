@@ -4,7 +4,7 @@
 // 15 % of their length, each side as wide as the gap to the neighbouring
 // spike allows, with edges as soft as "Thick" says.
 
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementFrame.h"
 
 #include <emmintrin.h>
 

@@ -1,9 +1,9 @@
-#include "filters/halvane/RaysElement.h"
+#include "filters/halvane/elements/RaysElement.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/Lanes4.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/Lanes4.h"
 #include "worker/QuadMapper.h"
 
 #include <emmintrin.h>

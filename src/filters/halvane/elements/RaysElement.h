@@ -4,7 +4,7 @@
 // has a half-width set by "Aureole Width" and fades linearly to its tip.
 // Each tile call lists only the rays whose glow can reach the tile.
 
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementFrame.h"
 #include "worker/DAffineTransform.h"
 
 #include <QVariantMap>

@@ -1,11 +1,11 @@
-#include "filters/halvane/SphereElements.h"
+#include "filters/halvane/elements/SphereElements.h"
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/FastExp.h"
-#include "filters/halvane/Lanes4.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/FastExp.h"
+#include "filters/halvane/elements/Lanes4.h"
 
 #include <emmintrin.h>
 

@@ -3,7 +3,7 @@
 // of full intensity (a disc, a ring band, a regular polygon) inside an
 // aureole that fades with the aureole falloff.
 
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementFrame.h"
 
 #include <QVariantMap>
 

@@ -1,8 +1,8 @@
-#include "filters/halvane/SpikeBallElement.h"
+#include "filters/halvane/elements/SpikeBallElement.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // each one pixel wide, one unit long and fading to its tip, staged in the
 // context's scratch buffer and blended in the glow colour only.
 
-#include "filters/halvane/ElementFrame.h"
+#include "filters/halvane/elements/ElementFrame.h"
 
 #include <QVariantMap>
 

@@ -1,9 +1,9 @@
-#include "filters/halvane/StripeElements.h"
+#include "filters/halvane/elements/StripeElements.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/FastExp.h"
-#include "filters/halvane/Lanes4.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/FastExp.h"
+#include "filters/halvane/elements/Lanes4.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // +-unit, and a bundle of streaks through the centre at seeded or even
 // angles with seeded lengths and strengths.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <QVariantMap>
 

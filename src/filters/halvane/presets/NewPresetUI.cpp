@@ -1,4 +1,4 @@
-#include "filters/halvane/NewPresetUI.h"
+#include "filters/halvane/presets/NewPresetUI.h"
 
 #include "style/DialogFlags.h"
 

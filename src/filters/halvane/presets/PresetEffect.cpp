@@ -1,4 +1,4 @@
-#include "filters/halvane/PresetEffect.h"
+#include "filters/halvane/presets/PresetEffect.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // writes for an effect, and what the Load command takes from a preset into
 // the effect. The preset generator and the tests use the same two steps.
 
-#include "filters/halvane/LightElement.h"
-#include "filters/halvane/PresetFile.h"
+#include "filters/halvane/elements/LightElement.h"
+#include "filters/halvane/presets/PresetFile.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

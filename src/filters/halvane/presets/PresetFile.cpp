@@ -1,7 +1,7 @@
-#include "filters/halvane/PresetFile.h"
+#include "filters/halvane/presets/PresetFile.h"
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementNumbers.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementNumbers.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>

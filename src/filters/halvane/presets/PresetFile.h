@@ -6,7 +6,7 @@
 // never throw, and a failed read leaves the caller's record or picture as
 // it was.
 
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/LightElement.h"
 #include "worker/RectT.h"
 
 #include <QColor>

@@ -1,8 +1,8 @@
-#include "filters/halvane/PresetItems.h"
+#include "filters/halvane/presets/PresetItems.h"
 
-#include "filters/halvane/PresetFile.h"
-#include "filters/halvane/PresetItemRoles.h"
-#include "filters/halvane/PresetServices.h"
+#include "filters/halvane/presets/PresetFile.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetServices.h"
 
 #include <QFileInfo>
 #include <QQueue>

@@ -1,4 +1,4 @@
-#include "filters/halvane/PresetServices.h"
+#include "filters/halvane/presets/PresetServices.h"
 
 #include "platform/SystemInfo.h"
 #include "worker/SettingsStore.h"

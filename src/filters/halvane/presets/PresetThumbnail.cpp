@@ -1,7 +1,7 @@
 // The picture a preset file carries: the effect alone on black, framed so
 // that it fills the picture whatever its placement on the user's image.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/ChannelSet.h"
@@ -9,9 +9,9 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/PresetServices.h"
-#include "filters/halvane/PresetThumbnail.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/presets/PresetServices.h"
+#include "filters/halvane/presets/PresetThumbnail.h"
 #include "planeconv/PlaneImage.h"
 #include "worker/RectList.h"
 

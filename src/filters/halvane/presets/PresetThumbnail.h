@@ -2,7 +2,7 @@
 // The framing of a preset picture: where the effect's light line and scale
 // go so that its switched-on elements fill the picture.
 
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/LightElement.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

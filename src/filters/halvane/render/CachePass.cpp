@@ -1,12 +1,12 @@
-#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/render/EnginePasses.h"
 
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/TileRowStrips.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/render/TileRowStrips.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 

@@ -6,8 +6,8 @@
 // something drew are written back. From 37 tiles on, workers on Qt's
 // global thread pool take the tiles one at a time as they come free.
 
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/LightElement.h"
 #include "worker/DAffineTransform.h"
 #include "worker/RectT.h"
 

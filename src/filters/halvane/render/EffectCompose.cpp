@@ -1,11 +1,11 @@
-#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/render/EffectCompose.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/TileRowStrips.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/render/TileRowStrips.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 

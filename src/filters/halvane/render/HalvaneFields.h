@@ -6,12 +6,12 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/BrushStamp.h"
-#include "filters/halvane/LightElement.h"
-#include "filters/halvane/MatrixDynamic.h"
-#include "filters/halvane/ShapeMaskCache.h"
-#include "filters/halvane/StarDustParams.h"
-#include "filters/halvane/StrokeHistory.h"
+#include "filters/halvane/stardust/BrushStamp.h"
+#include "filters/halvane/elements/LightElement.h"
+#include "filters/halvane/stardust/MatrixDynamic.h"
+#include "filters/halvane/stardust/ShapeMaskCache.h"
+#include "filters/halvane/stardust/StarDustParams.h"
+#include "filters/halvane/stardust/StrokeHistory.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
 

@@ -1,15 +1,15 @@
-#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/render/EnginePasses.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/DataProcessing_invert_mul.h"
-#include "filters/halvane/EffectCompose.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/StrokeWalker.h"
-#include "filters/halvane/TileRowStrips.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/stardust/DataProcessing_invert_mul.h"
+#include "filters/halvane/render/EffectCompose.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/render/StrokeWalker.h"
+#include "filters/halvane/render/TileRowStrips.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,10 +1,10 @@
-#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/render/EnginePasses.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/EffectCompose.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/render/EffectCompose.h"
+#include "filters/halvane/render/HalvaneFields.h"
 #include "worker/ProgressData.h"
 #include "worker/ProgressStage.h"
 

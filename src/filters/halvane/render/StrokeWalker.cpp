@@ -1,10 +1,10 @@
-#include "filters/halvane/StrokeWalker.h"
+#include "filters/halvane/render/StrokeWalker.h"
 
-#include "document/WorkJobContext.h"
-#include "filters/halvane/BrushStamp.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/StarDustBrush.h"
-#include "filters/halvane/StarDustParams.h"
+#include "document/jobs/WorkJobContext.h"
+#include "filters/halvane/stardust/BrushStamp.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustBrush.h"
+#include "filters/halvane/stardust/StarDustParams.h"
 
 #include <algorithm>
 #include <cmath>

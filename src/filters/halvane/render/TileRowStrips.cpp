@@ -1,4 +1,4 @@
-#include "filters/halvane/TileRowStrips.h"
+#include "filters/halvane/render/TileRowStrips.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"

@@ -1,10 +1,10 @@
-#include "filters/halvane/UntouchedPixels.h"
+#include "filters/halvane/render/UntouchedPixels.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "datastorage/TileWorkers.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/HalvaneFields.h"
 #include "worker/ParallelFor.h"
 
 #include <emmintrin.h>

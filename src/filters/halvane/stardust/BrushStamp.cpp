@@ -1,9 +1,9 @@
-#include "filters/halvane/BrushStamp.h"
+#include "filters/halvane/stardust/BrushStamp.h"
 
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/simd/LaneArith.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/HalvaneFields.h"
 
 #include <emmintrin.h>
 

@@ -1,8 +1,8 @@
-#include "filters/halvane/DustTypeIcons.h"
+#include "filters/halvane/stardust/DustTypeIcons.h"
 
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/ShapeMask.h"
-#include "filters/halvane/ShapeMaskCache.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/ShapeMask.h"
+#include "filters/halvane/stardust/ShapeMaskCache.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "filters/halvane/DustTypeIcons.h"
+#include "filters/halvane/stardust/DustTypeIcons.h"
 
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/HalvaneFields.h"
 
 #include <QComboBox>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "filters/halvane/HeartMask.h"
+#include "filters/halvane/stardust/HeartMask.h"
 
-#include "filters/halvane/Angles.h"
+#include "filters/halvane/elements/Angles.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // The heart shape of the star-dust brush: two Archimedean spiral arms that
 // leave the notch and meet at the tip, filled in the three ring modes.
 
-#include "filters/halvane/ShapeMask.h"
+#include "filters/halvane/stardust/ShapeMask.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/MaskFilter.h"
+#include "filters/halvane/stardust/MaskFilter.h"
 
 #include "worker/GaussianKernel.h"
 #include "worker/ProgressData.h"

@@ -4,7 +4,7 @@
 // recursive filter of Young and van Vliet, with a plain convolution for
 // small grids and narrow Gaussians).
 
-#include "filters/halvane/MatrixDynamic.h"
+#include "filters/halvane/stardust/MatrixDynamic.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "filters/halvane/PolygonMask.h"
+#include "filters/halvane/stardust/PolygonMask.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ShapeMask.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/stardust/ShapeMask.h"
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 // polygons, in the three ring modes. Each generator resizes and rewrites the
 // whole mask; the geometry is rebuilt on every call.
 
-#include "filters/halvane/MatrixDynamic.h"
+#include "filters/halvane/stardust/MatrixDynamic.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

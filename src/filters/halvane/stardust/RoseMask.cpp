@@ -1,7 +1,7 @@
-#include "filters/halvane/RoseMask.h"
+#include "filters/halvane/stardust/RoseMask.h"
 
-#include "filters/halvane/Angles.h"
-#include "filters/halvane/ShapeMask.h"
+#include "filters/halvane/elements/Angles.h"
+#include "filters/halvane/stardust/ShapeMask.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // petals, and the wide rose, the same curve with a fractional frequency u
 // swept over several turns, in the plain, ring and ring 2 modes.
 
-#include "filters/halvane/MatrixDynamic.h"
+#include "filters/halvane/stardust/MatrixDynamic.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/ShapeMask.h"
+#include "filters/halvane/stardust/ShapeMask.h"
 
 #include <QtGlobal>
 

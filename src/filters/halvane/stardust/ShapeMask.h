@@ -3,7 +3,7 @@
 // modes, the mask sizing and clearing, the outline point list with its
 // nearest-point distance, the build log line and the two edge profiles.
 
-#include "filters/halvane/MatrixDynamic.h"
+#include "filters/halvane/stardust/MatrixDynamic.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "filters/halvane/ShapeMaskCache.h"
+#include "filters/halvane/stardust/ShapeMaskCache.h"
 
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/HeartMask.h"
-#include "filters/halvane/MaskFilter.h"
-#include "filters/halvane/PolygonMask.h"
-#include "filters/halvane/RoseMask.h"
-#include "filters/halvane/ShapeMask.h"
-#include "filters/halvane/StarDustParams.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/HeartMask.h"
+#include "filters/halvane/stardust/MaskFilter.h"
+#include "filters/halvane/stardust/PolygonMask.h"
+#include "filters/halvane/stardust/RoseMask.h"
+#include "filters/halvane/stardust/ShapeMask.h"
+#include "filters/halvane/stardust/StarDustParams.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // mask is costly, so the brush keeps the last pair with the settings it was
 // built for and builds again only when a setting that shapes it changes.
 
-#include "filters/halvane/MatrixDynamic.h"
+#include "filters/halvane/stardust/MatrixDynamic.h"
 
 #include <cstdint>
 

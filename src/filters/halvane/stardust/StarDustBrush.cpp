@@ -1,12 +1,12 @@
-#include "filters/halvane/StarDustBrush.h"
+#include "filters/halvane/stardust/StarDustBrush.h"
 
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/ShapeMask.h"
-#include "filters/halvane/ShapeMaskCache.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/ShapeMask.h"
+#include "filters/halvane/stardust/ShapeMaskCache.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/StarDustParams.h"
+#include "filters/halvane/stardust/StarDustParams.h"
 
 namespace Orbel::Document::Filters::ns_Halvane {
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/FilterImages.h"
+#include "filters/halvane/window/FilterImages.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/HalvaneUIClass.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
 
 #include "gui/ButtonRowLayout.h"
 #include "gui/OrbelParam.h"

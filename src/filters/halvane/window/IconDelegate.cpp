@@ -1,4 +1,4 @@
-#include "filters/halvane/IconDelegate.h"
+#include "filters/halvane/window/IconDelegate.h"
 
 namespace Orbel::Document::Filters {
 

@@ -1,6 +1,6 @@
-#include "filters/halvane/ListViewDelegate.h"
+#include "filters/halvane/window/ListViewDelegate.h"
 
-#include "filters/halvane/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
 #include "style/StyleIcons.h"
 #include "style/StyleScale.h"
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/PointTool.h"
+#include "filters/halvane/window/PointTool.h"
 
 #include "dataview/ImageWindow.h"
 #include "gpu/FastViewport.h"

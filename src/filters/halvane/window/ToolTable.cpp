@@ -1,4 +1,4 @@
-#include "filters/halvane/ToolTable.h"
+#include "filters/halvane/window/ToolTable.h"
 
 #include "gui/OrbelParam.h"
 #include "gui/OrbelSpinBox.h"

@@ -1,11 +1,11 @@
 // Colour picks: the point tool's clicks on the image, and the filter's pick
 // from a colour button through the point tool into the button's colour.
 
-#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
 
 #include "datastorage/DataPyramid.h"
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/PointTool.h"
+#include "filters/halvane/window/PointTool.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 #include "gui/colorButton.h"

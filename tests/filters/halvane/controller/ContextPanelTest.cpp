@@ -3,7 +3,7 @@
 // Return keeps them, the reset, the dust-type rows, the mask options and the
 // placement at the pointer.
 
-#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/PenTool.h"

@@ -3,10 +3,10 @@
 // list, the kind's own parameter rows, the values copied between panels and
 // effect, and which changes recalculate.
 
-#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
 
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"

@@ -2,10 +2,10 @@
 // of the window: written by one filter object, read by a fresh one, through
 // the INI file the user's store really is (so every value comes back as text).
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/LightLineTool.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/window/LightLineTool.h"
+#include "filters/halvane/window/TestApplication.h"
 #include "support/TestSupport.h"
 #include "worker/Settings.h"
 #include "worker/SettingsGroup.h"

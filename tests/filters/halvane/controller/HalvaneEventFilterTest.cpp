@@ -3,14 +3,14 @@
 // the lists (posted), drags onto the delete buttons, context menus in the
 // view.
 
-#include "document/WorkSpaceFilter.h"
+#include "document/workspace/WorkSpaceFilter.h"
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "dataview/AbstractTool.h"
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/TestApplication.h"
 #include "gpu/GPUWidget.h"
 #include "gui/colorButton.h"
 

@@ -2,10 +2,10 @@
 // window's view options, the stroke histories behind undo and redo, and
 // what it disposes of when destroyed.
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/StrokeHistory.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/stardust/StrokeHistory.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <gtest/gtest.h>
 

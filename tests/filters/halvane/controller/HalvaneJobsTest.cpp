@@ -7,9 +7,9 @@
 
 // The document's headers come first on purpose: the render engine's
 // headers must compile after Orbel::Document::Detail is declared.
-#include "document/WorkSpaceFilter.h"
+#include "document/workspace/WorkSpaceFilter.h"
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "support/WaitFor.h"
 
 #include "datastorage/ChannelSet.h"
@@ -17,13 +17,13 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
-#include "document/cSceneGraph.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/snapshot/MetaData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/workspace/WorkSpace.h"
+#include "document/scenegraph/cSceneGraph.h"
 #include "gpu/FastViewport.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <gtest/gtest.h>
 

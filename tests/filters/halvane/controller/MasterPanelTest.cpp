@@ -2,10 +2,10 @@
 // which fields each reset restores, that a reset with nothing to do does not
 // recalculate, and how the mask options reach the view.
 
-#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
 
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/FastViewport.h"
 #include "gui/OrbelParam.h"
 #include "gui/colorButton.h"

@@ -3,9 +3,9 @@
 // options, star-dust options), every control's end of edit reaches its slot
 // of the filter, and the lists follow the interface scale and style.
 
-#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
 
-#include "filters/halvane/ListViewDelegate.h"
+#include "filters/halvane/window/ListViewDelegate.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"

@@ -8,18 +8,18 @@
 
 // The document's headers come first on purpose: the render engine's
 // headers must compile after Orbel::Document::Detail is declared.
-#include "document/WorkSpaceFilter.h"
+#include "document/workspace/WorkSpaceFilter.h"
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
-#include "document/MetaData.h"
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/TestApplication.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/snapshot/MetaData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/workspace/WorkSpace.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/TestApplication.h"
 #include "support/WaitFor.h"
 
 #include <QCoreApplication>

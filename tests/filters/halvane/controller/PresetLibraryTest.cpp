@@ -1,6 +1,6 @@
 #include "PresetTestSupport.h"
 
-#include "filters/halvane/NewPresetUI.h"
+#include "filters/halvane/presets/NewPresetUI.h"
 
 #include <QDir>
 #include <QFileInfo>

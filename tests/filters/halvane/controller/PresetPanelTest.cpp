@@ -1,8 +1,8 @@
 #include "PanelTestSupport.h"
 #include "PresetTestSupport.h"
 
-#include "filters/halvane/NewPresetUI.h"
-#include "filters/halvane/PresetItems.h"
+#include "filters/halvane/presets/NewPresetUI.h"
+#include "filters/halvane/presets/PresetItems.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 // Shared steps of the preset tests: preset files written with the file
 // writer, answers for the prompts, the tree as text, a fresh library store.
 
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/PresetFile.h"
-#include "filters/halvane/PresetItemRoles.h"
-#include "filters/halvane/PresetItems.h"
-#include "filters/halvane/PresetServices.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/presets/PresetFile.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetItems.h"
+#include "filters/halvane/presets/PresetServices.h"
 #include "support/TestSupport.h"
 
-#include "TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <QDialog>
 #include <QDir>

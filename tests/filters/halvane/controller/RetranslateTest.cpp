@@ -3,11 +3,11 @@
 // tool actions and the built-in preset groups, each through its own context
 // and source text; the user's own names stay as they are.
 
-#include "filters/halvane/PanelTestSupport.h"
-#include "filters/halvane/PresetTestSupport.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
+#include "filters/halvane/controller/PresetTestSupport.h"
+#include "filters/halvane/window/TestApplication.h"
 
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 #include "gui/OrbelParam.h"
 #include "worker/OrbelApplication.h"
 

@@ -4,20 +4,20 @@
 // thread in order, the deferred timer, retranslation and the panels it
 // disposes of.
 
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 #include "support/WaitFor.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
 #include "dataview/ImageWindow.h"
-#include "document/DocumentData.h"
-#include "document/EvalProgressBar.h"
-#include "document/Layer.h"
-#include "document/MetaData.h"
-#include "document/RasterLayer.h"
-#include "document/WorkSpace.h"
-#include "document/cSceneGraph.h"
-#include "filters/halvane/ThreadFilterUI.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/jobs/EvalProgressBar.h"
+#include "document/snapshot/Layer.h"
+#include "document/snapshot/MetaData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/workspace/WorkSpace.h"
+#include "document/scenegraph/cSceneGraph.h"
+#include "filters/halvane/controller/ThreadFilterUI.h"
 #include "worker/OrbelApplication.h"
 
 #include <gtest/gtest.h>

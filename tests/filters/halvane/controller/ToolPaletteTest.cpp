@@ -2,11 +2,11 @@
 // options with its own values, the star-dust settings and their reset, and
 // pen strokes queued to the work thread with the settings of their start.
 
-#include "filters/halvane/PanelTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
 
 #include "dataview/ImageWindow.h"
 #include "dataview/PenTool.h"
-#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/render/EffectCompose.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"

@@ -6,7 +6,7 @@
 // catches a walk that grows with the scale again.
 
 #include "RenderHarness.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <gtest/gtest.h>
 

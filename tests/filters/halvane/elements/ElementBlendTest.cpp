@@ -1,5 +1,5 @@
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/ElementBlend.h"
+#include "filters/halvane/elements/ElementBlend.h"
 
 #include <gtest/gtest.h>
 

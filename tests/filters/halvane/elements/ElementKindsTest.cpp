@@ -1,7 +1,7 @@
 #include "RenderHarness.h"
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "filters/halvane/ElementNumbers.h"
+#include "filters/halvane/elements/ElementNumbers.h"
 
-#include "TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <QTranslator>
 

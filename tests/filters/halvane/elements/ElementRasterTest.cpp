@@ -1,5 +1,5 @@
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/FastExp.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/FastExp.h"
 
 #include <gtest/gtest.h>
 

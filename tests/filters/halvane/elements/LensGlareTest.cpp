@@ -2,13 +2,13 @@
 #include "RenderHarness.h"
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/LensGlareElements.h"
-#include "filters/halvane/LensHaloElement.h"
-#include "filters/halvane/LensSpotElement.h"
-#include "filters/halvane/RaysElement.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/LensGlareElements.h"
+#include "filters/halvane/elements/LensHaloElement.h"
+#include "filters/halvane/elements/LensSpotElement.h"
+#include "filters/halvane/elements/RaysElement.h"
 
 #include <gtest/gtest.h>
 

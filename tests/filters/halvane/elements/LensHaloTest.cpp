@@ -1,9 +1,9 @@
 #include "LensTestSupport.h"
 #include "RenderHarness.h"
 
-#include "filters/halvane/ElementBlend.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/LensHaloElement.h"
+#include "filters/halvane/elements/ElementBlend.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/LensHaloElement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "LensTestSupport.h"
 #include "RenderHarness.h"
 
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/LensSpotElement.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/LensSpotElement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/LightElement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "RenderHarness.h"
 
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ParticlesElement.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ParticlesElement.h"
 
 #include <gtest/gtest.h>
 

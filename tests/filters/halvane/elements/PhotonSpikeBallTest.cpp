@@ -1,10 +1,10 @@
 #include "RenderHarness.h"
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/PhotonSpikeBallElement.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/PhotonSpikeBallElement.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "datastorage/CpuSimdLevel.h"
 
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
-#include "filters/halvane/PolySpikeBallElement.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
+#include "filters/halvane/elements/PolySpikeBallElement.h"
 
 #include <gtest/gtest.h>
 

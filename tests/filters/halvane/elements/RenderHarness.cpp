@@ -3,8 +3,8 @@
 #include "datastorage/ChannelSet.h"
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
 #include "support/TestSupport.h"
 #include "worker/RectList.h"
 

@@ -10,8 +10,8 @@
 // paintNormal(x, y, value) for every pixel its formulas light, compare.
 
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/ElementFrame.h"
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/elements/ElementFrame.h"
+#include "filters/halvane/elements/LightElement.h"
 #include "worker/RectT.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "RenderHarness.h"
 
 #include "datastorage/CpuSimdLevel.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/SphereElements.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/SphereElements.h"
 #include "worker/RectList.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "RenderHarness.h"
 
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/FastExp.h"
-#include "filters/halvane/StripeElements.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/FastExp.h"
+#include "filters/halvane/elements/StripeElements.h"
 
 #include "datastorage/CpuSimdLevel.h"
 

@@ -3,10 +3,10 @@
 // the .xml suffix in any case, backslashes), the replace question, blank
 // input, cancel and Escape, and the "..." button's chosen path.
 
-#include "TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 #include "support/TestSupport.h"
 
-#include "filters/halvane/NewPresetUI.h"
+#include "filters/halvane/presets/NewPresetUI.h"
 
 #include <gtest/gtest.h>
 

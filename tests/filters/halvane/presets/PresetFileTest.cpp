@@ -1,10 +1,10 @@
-#include "filters/halvane/PresetFile.h"
+#include "filters/halvane/presets/PresetFile.h"
 
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 #include "platform/SystemInfo.h"
 #include "support/TestSupport.h"
 
-#include "TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <QBuffer>
 #include <QDir>

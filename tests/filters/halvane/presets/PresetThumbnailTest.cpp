@@ -1,8 +1,8 @@
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/PresetServices.h"
-#include "filters/halvane/PresetThumbnail.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/presets/PresetServices.h"
+#include "filters/halvane/presets/PresetThumbnail.h"
 
-#include "TestApplication.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 // and empty, the stroke histories restarted, and the pass's no-op, cancel
 // and progress behaviour.
 
-#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/render/EnginePasses.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataPyramid.h"
@@ -12,8 +12,8 @@
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
 #include "cmm/cManagerCMM_Profile.h"
-#include "filters/halvane/EffectCompose.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/EffectCompose.h"
+#include "filters/halvane/render/HalvaneFields.h"
 #include "worker/ProgressData.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "RenderHarness.h"
+#include "filters/halvane/elements/RenderHarness.h"
 
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementBlend.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementBlend.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/elements/ElementRaster.h"
 #include "worker/ProgressData.h"
 #include "worker/RectList.h"
 

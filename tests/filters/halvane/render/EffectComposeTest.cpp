@@ -3,7 +3,7 @@
 // bounds, the result assembly for the ordinary modes and Pass Through, the
 // protective mask, and the progress record's step shares and cancel.
 
-#include "filters/halvane/EffectCompose.h"
+#include "filters/halvane/render/EffectCompose.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
@@ -11,7 +11,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/HalvaneFields.h"
 #include "worker/ProgressData.h"
 
 #include <gtest/gtest.h>

@@ -3,17 +3,17 @@
 // stroke's Strength), the result recomposed over the stroke's area, and the
 // light drawn again in Pass Through when the star dust changed.
 
-#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/render/EnginePasses.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/StrokeWalker.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/render/StrokeWalker.h"
 
 #include <gtest/gtest.h>
 

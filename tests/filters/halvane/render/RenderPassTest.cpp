@@ -3,17 +3,17 @@
 // two halves of the rendered effect, cancel, and the light layer of an
 // effect that draws nothing.
 
-#include "filters/halvane/EnginePasses.h"
+#include "filters/halvane/render/EnginePasses.h"
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
-#include "filters/halvane/CoreRender.h"
-#include "filters/halvane/EffectCompose.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/CoreRender.h"
+#include "filters/halvane/render/EffectCompose.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/render/HalvaneFields.h"
 #include "worker/ProgressData.h"
 
 #include "StopAtStep.h"

@@ -1,13 +1,13 @@
-#include "filters/halvane/StrokeWalker.h"
+#include "filters/halvane/render/StrokeWalker.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "document/WorkJobContext.h"
-#include "filters/halvane/BrushStamp.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/StarDustBrush.h"
+#include "document/jobs/WorkJobContext.h"
+#include "filters/halvane/stardust/BrushStamp.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustBrush.h"
 
 #include <gtest/gtest.h>
 

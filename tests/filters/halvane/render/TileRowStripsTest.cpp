@@ -2,7 +2,7 @@
 // exactly the rectangle, one progress step per strip, and a cancel that stops
 // the hand-out, on one thread and on several.
 
-#include "filters/halvane/TileRowStrips.h"
+#include "filters/halvane/render/TileRowStrips.h"
 
 #include "datastorage/TileWorkers.h"
 #include "worker/ProgressData.h"

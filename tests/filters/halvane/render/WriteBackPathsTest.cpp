@@ -3,16 +3,16 @@
 // the effect left alone, each against the plain one-piece form over the
 // inputs that decide its bytes, on one thread and on several.
 
-#include "filters/halvane/TileRowStrips.h"
-#include "filters/halvane/UntouchedPixels.h"
+#include "filters/halvane/render/TileRowStrips.h"
+#include "filters/halvane/render/UntouchedPixels.h"
 
 #include "cmm/ProfileResources.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
 #include "datastorage/TileWorkers.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/LightElement.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/elements/LightElement.h"
 #include "worker/RectList.h"
 
 #include <gtest/gtest.h>

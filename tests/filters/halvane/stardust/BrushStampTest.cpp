@@ -1,8 +1,8 @@
-#include "filters/halvane/BrushStamp.h"
+#include "filters/halvane/stardust/BrushStamp.h"
 
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/HalvaneFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "filters/halvane/DustTypeIcons.h"
+#include "filters/halvane/stardust/DustTypeIcons.h"
 
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/HeartMask.h"
-#include "filters/halvane/PolygonMask.h"
-#include "filters/halvane/RoseMask.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/HeartMask.h"
+#include "filters/halvane/stardust/PolygonMask.h"
+#include "filters/halvane/stardust/RoseMask.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

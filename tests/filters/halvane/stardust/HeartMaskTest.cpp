@@ -1,4 +1,4 @@
-#include "filters/halvane/HeartMask.h"
+#include "filters/halvane/stardust/HeartMask.h"
 
 #include <gtest/gtest.h>
 

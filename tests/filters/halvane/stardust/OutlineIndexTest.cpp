@@ -1,6 +1,6 @@
-#include "filters/halvane/HeartMask.h"
-#include "filters/halvane/RoseMask.h"
-#include "filters/halvane/ShapeMask.h"
+#include "filters/halvane/stardust/HeartMask.h"
+#include "filters/halvane/stardust/RoseMask.h"
+#include "filters/halvane/stardust/ShapeMask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/PolygonMask.h"
+#include "filters/halvane/stardust/PolygonMask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "filters/halvane/RoseMask.h"
+#include "filters/halvane/stardust/RoseMask.h"
 
 #include <gtest/gtest.h>
 

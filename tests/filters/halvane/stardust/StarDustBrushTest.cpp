@@ -1,9 +1,9 @@
-#include "filters/halvane/StarDustBrush.h"
+#include "filters/halvane/stardust/StarDustBrush.h"
 
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/render/HalvaneFields.h"
 
 #include <gtest/gtest.h>
 

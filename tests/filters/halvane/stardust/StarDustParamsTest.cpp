@@ -1,4 +1,4 @@
-#include "filters/halvane/StarDustParams.h"
+#include "filters/halvane/stardust/StarDustParams.h"
 
 #include <gtest/gtest.h>
 

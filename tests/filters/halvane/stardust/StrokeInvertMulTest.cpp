@@ -1,4 +1,4 @@
-#include "filters/halvane/DataProcessing_invert_mul.h"
+#include "filters/halvane/stardust/DataProcessing_invert_mul.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/processing/ApplyProcessing.h"

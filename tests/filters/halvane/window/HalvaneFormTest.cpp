@@ -3,8 +3,8 @@
 // makes, and the texts it looks up (context, source text, disambiguation)
 // through a translator that echoes each lookup.
 
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/TestApplication.h"
 #include "gui/OrbelParam.h"
 #include "gui/PowerParam.h"
 #include "gui/colorButton.h"

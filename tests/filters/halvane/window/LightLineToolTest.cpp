@@ -8,8 +8,8 @@
 
 #include "datastorage/DataPyramid.h"
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/LightElement.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/elements/LightElement.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 

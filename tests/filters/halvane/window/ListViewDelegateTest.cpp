@@ -3,10 +3,10 @@
 // count, frame), lock markers and the large-picture band; clicks on the eye
 // and on a group's glyph; row heights; the shape combo's item size.
 
-#include "filters/halvane/IconDelegate.h"
-#include "filters/halvane/ListViewDelegate.h"
-#include "filters/halvane/PresetItemRoles.h"
-#include "filters/halvane/TestApplication.h"
+#include "filters/halvane/window/IconDelegate.h"
+#include "filters/halvane/window/ListViewDelegate.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
+#include "filters/halvane/window/TestApplication.h"
 
 #include <gtest/gtest.h>
 

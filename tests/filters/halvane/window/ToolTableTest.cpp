@@ -2,7 +2,7 @@
 // from every widget class, signals blocked while writing, the entry and
 // table look-ups and the empty fallback entry.
 
-#include "filters/halvane/ToolTable.h"
+#include "filters/halvane/window/ToolTable.h"
 #include "gui/OrbelParam.h"
 #include "gui/OrbelSpinBox.h"
 #include "gui/PowerParam.h"
