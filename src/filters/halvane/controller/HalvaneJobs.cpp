@@ -15,6 +15,7 @@
 #include "filters/halvane/elements/ElementKinds.h"
 #include "filters/halvane/render/EnginePasses.h"
 #include "filters/halvane/render/TileRowStrips.h"
+#include "filters/halvane/render/UntouchedPixels.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/TileMemory.h"
 
@@ -533,6 +534,11 @@ void Halvane::TransactionRollback(const void* data)
     clearPlane(fields.dustStrokePlane);
   }
   qWarning("TransactionRollback().-\n");
+}
+
+DataStorage::DataChannel Halvane::UntouchedPixels() const
+{
+  return ns_Halvane::UntouchedPixels(fields);
 }
 
 } // namespace Orbel::Document::Filters

@@ -13,6 +13,7 @@
 #include "filters/halvane/presets/PresetItemRoles.h"
 #include "filters/halvane/presets/PresetItems.h"
 #include "filters/halvane/presets/PresetServices.h"
+#include "filters/halvane/presets/PresetThumbnail.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -432,6 +433,12 @@ void Halvane::OnGroupMenu_triggered(QAction* action)
       ui->treePresets->update(from->index());
     ui->treePresets->update(target->index());
   }
+}
+
+bool Halvane::RenderPresetThumbnail(const LightEffect& effect, const QList<LightElement>& elements, QPixmap& pixmap,
+                                    int width, int height)
+{
+  return ns_Halvane::RenderPresetThumbnail(effect, elements, pixmap, width, height);
 }
 
 } // namespace Orbel::Document::Filters

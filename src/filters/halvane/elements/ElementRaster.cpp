@@ -310,4 +310,15 @@ void PrependScale(DAffineTransform& m, double sx, double sy) {
   m = MultiplyTransforms(t, m);
 }
 
+DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
+                                  double rootScaleY, double angle, double scaleX, double scaleY) {
+  DAffineTransform m;
+  PrependTranslate(m, cx, cy);
+  PrependRotate(m, rootAngle);
+  PrependScale(m, rootScaleX, rootScaleY);
+  PrependRotate(m, angle);
+  PrependScale(m, scaleX, scaleY);
+  return m;
+}
+
 } // namespace Orbel::Document::Filters::ns_Halvane

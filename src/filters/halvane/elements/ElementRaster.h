@@ -420,4 +420,11 @@ void PrependTranslate(DAffineTransform& m, double dx, double dy);
 void PrependRotate(DAffineTransform& m, double degrees);
 void PrependScale(DAffineTransform& m, double sx, double sy);
 
+// The transform that places a local point of an element centred at
+// (cx, cy): the element's scale and angle, then the effect's scale and
+// angle, then the move to the centre. The lens kinds use it with their
+// own centres.
+DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
+                                  double rootScaleY, double angle, double scaleX, double scaleY);
+
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,7 +1,6 @@
 #include "filters/halvane/elements/LensSpotElement.h"
 
 #include "filters/halvane/elements/Angles.h"
-#include "filters/halvane/render/CoreRender.h"
 #include "filters/halvane/elements/ElementKinds.h"
 #include "filters/halvane/elements/FastExp.h"
 #include "filters/halvane/elements/Lanes4.h"

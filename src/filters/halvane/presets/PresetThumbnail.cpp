@@ -1,8 +1,6 @@
 // The picture a preset file carries: the effect alone on black, framed so
 // that it fills the picture whatever its placement on the user's image.
 
-#include "filters/halvane/controller/Halvane.h"
-
 #include "cmm/cManagerCMM_Profile.h"
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelFormat.h"
@@ -100,16 +98,14 @@ LightEffect FramePresetEffect(const LightEffect& source, const QList<LightElemen
 
 } // namespace Orbel::Document::Filters::ns_Halvane
 
-namespace Orbel::Document::Filters {
-
-using namespace ns_Halvane;
+namespace Orbel::Document::Filters::ns_Halvane {
 
 namespace {
 namespace Ids = DataStorage::ChannelIds;
 } // namespace
 
-bool Halvane::RenderPresetThumbnail(const LightEffect& effect, const QList<LightElement>& elements, QPixmap& pixmap,
-                                    int width, int height)
+bool RenderPresetThumbnail(const LightEffect& effect, const QList<LightElement>& elements, QPixmap& pixmap,
+                           int width, int height)
 {
   const bool anyOn =
       std::any_of(elements.begin(), elements.end(), [](const LightElement& element) { return element.checked; });
@@ -162,4 +158,4 @@ bool Halvane::RenderPresetThumbnail(const LightEffect& effect, const QList<Light
   return true;
 }
 
-} // namespace Orbel::Document::Filters
+} // namespace Orbel::Document::Filters::ns_Halvane

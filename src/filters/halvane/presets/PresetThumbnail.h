@@ -4,6 +4,8 @@
 
 #include "filters/halvane/elements/LightElement.h"
 
+class QPixmap;
+
 namespace Orbel::Document::Filters::ns_Halvane {
 
 // How far an element reaches, in units of the effect's scale.
@@ -17,5 +19,12 @@ double PresetElementExtent(const LightElement& element);
 // extent 0) the scale stays; a light line without length centres both
 // points.
 LightEffect FramePresetEffect(const LightEffect& effect, const QList<LightElement>& elements);
+
+// The preset picture of the effect: the effect alone on black, framed as
+// above. Blank when no element is switched on. A size of 0 or less renders
+// 300 x 300 and scales to 200 x 200. False, the pixmap untouched, when the
+// render fails. The filter offers it as Halvane::RenderPresetThumbnail.
+bool RenderPresetThumbnail(const LightEffect& effect, const QList<LightElement>& elements, QPixmap& pixmap,
+                           int width, int height);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -88,17 +88,6 @@ Rect ClipToTarget(const Rect& r, int width, int height) {
   return c;
 }
 
-DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
-                                  double rootScaleY, double angle, double scaleX, double scaleY) {
-  DAffineTransform m;
-  PrependTranslate(m, cx, cy);
-  PrependRotate(m, rootAngle);
-  PrependScale(m, rootScaleX, rootScaleY);
-  PrependRotate(m, angle);
-  PrependScale(m, scaleX, scaleY);
-  return m;
-}
-
 int BuildElementFrames(const LightEffect& effect, const QList<LightElement>& elements, int width,
                        int height, std::vector<ElementFrame>& frames) {
   frames.assign(static_cast<size_t>(elements.size()), ElementFrame());

@@ -104,13 +104,6 @@ public:
   std::atomic<CoreTaskLatch*> finished{nullptr};
 };
 
-// The transform that places a local point of an element centred at
-// (cx, cy): the element's scale and angle, then the effect's scale and
-// angle, then the move to the centre. The lens kinds use it with their
-// own centres.
-DAffineTransform ElementPlacement(double cx, double cy, double rootAngle, double rootScaleX,
-                                  double rootScaleY, double angle, double scaleX, double scaleY);
-
 // Whether the renderer gave the frame its data (and will draw the element).
 inline bool FrameIsDrawn(const ElementFrame& frame) { return frame.blendFn != nullptr; }
 

@@ -6,11 +6,8 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/stardust/BrushStamp.h"
 #include "filters/halvane/elements/LightElement.h"
-#include "filters/halvane/stardust/MatrixDynamic.h"
-#include "filters/halvane/stardust/ShapeMaskCache.h"
-#include "filters/halvane/stardust/StarDustParams.h"
+#include "filters/halvane/stardust/StarDustFields.h"
 #include "filters/halvane/stardust/StrokeHistory.h"
 #include "worker/RectList.h"
 #include "worker/RectT.h"
@@ -24,8 +21,6 @@
 #include <mutex>
 #include <vector>
 
-class QComboBox;
-
 namespace Orbel::Document {
 class WorkJobContext;
 }
@@ -36,27 +31,8 @@ class DataPyramid;
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-struct HalvaneFields {
-  // Star-dust shape masks (work thread only), the current star-dust settings
-  // and the tool panel's dust-type combo box whose items show the shapes.
-  MatrixDynamic<double> smallDustMask;
-  MatrixDynamic<double> fullDustMask;
-  ShapeMaskKey dustMaskKey;
-  StarDustParams starDustParams;
-  QComboBox* dustTypeCombo = nullptr;
-
-  // Area changed by the dabs of the current stroke (64-aligned since the
-  // last commit; exact since the stroke began) and the soft dab's kernel.
-  RectList strokeRegion;
-  Orbel::Detail::RectT<int> strokeBounds;
-  BrushStamp brushStamp;
-
-  // Star-dust brush (work thread only): the particle generator, never
-  // reseeded; one particle's pixels; the star-dust layer being painted.
-  uint32_t dustRandomState = 1;
-  std::vector<float> dustPixelBuffer;
-  DataStorage::PixelPlane dustStrokePlane;
-
+// The star-dust brush's own blocks come first, in its base.
+struct HalvaneFields : StarDustFields {
   // Tool strokes: each stroke's option snapshot by stroke number (written by
   // the interface thread at the pen press, read by the work thread, both
   // under the mutex), the distance walked since the last dab, the 16-bit

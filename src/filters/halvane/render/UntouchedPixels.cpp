@@ -2,7 +2,6 @@
 
 #include "datastorage/ChannelSet.h"
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/controller/Halvane.h"
 #include "datastorage/TileWorkers.h"
 #include "filters/halvane/render/HalvaneFields.h"
 #include "worker/ParallelFor.h"
@@ -310,12 +309,3 @@ DataChannel UntouchedPixels(const HalvaneFields& filter)
 }
 
 } // namespace Orbel::Document::Filters::ns_Halvane
-
-namespace Orbel::Document::Filters {
-
-DataStorage::DataChannel Halvane::UntouchedPixels() const
-{
-  return ns_Halvane::UntouchedPixels(fields);
-}
-
-} // namespace Orbel::Document::Filters

@@ -3,7 +3,7 @@
 #include "datastorage/CpuSimdLevel.h"
 #include "datastorage/DataChannel.h"
 #include "datastorage/simd/LaneArith.h"
-#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustFields.h"
 
 #include <emmintrin.h>
 
@@ -164,7 +164,7 @@ inline int stampEight(uint16_t* e, const uint16_t* a0, const uint16_t* b0, const
 
 } // namespace
 
-void StampMaskDab(HalvaneFields& filter, DataChannel& channel, float x, float y, float radius, float hardness) {
+void StampMaskDab(StarDustFields& filter, DataChannel& channel, float x, float y, float radius, float hardness) {
   // The dab rectangle, clipped to the channel.
   const int n = roundHalfAway(2.0f * radius);
   const int left = saturatingTrunc(x - radius);

@@ -15,7 +15,7 @@ class DataChannel;
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-struct HalvaneFields;
+struct StarDustFields;
 
 // The cached kernel and the placement of the current dab; one per filter,
 // touched only by the work thread.
@@ -46,7 +46,7 @@ void BuildDabKernel(BrushStamp& stamp, float innerRadius, float outerRadius);
 // 65535 and never passes it. hardness (0..1) is the share of the radius that
 // stays fully covered. The changed area goes to the filter's strokeRegion
 // (in 64-pixel steps, cut to the dab) and strokeBounds (exact).
-void StampMaskDab(HalvaneFields& filter, DataStorage::DataChannel& channel, float x, float y, float radius,
+void StampMaskDab(StarDustFields& filter, DataStorage::DataChannel& channel, float x, float y, float radius,
                   float hardness);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

@@ -1,6 +1,6 @@
 #include "filters/halvane/stardust/DustTypeIcons.h"
 
-#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustFields.h"
 #include "filters/halvane/stardust/ShapeMask.h"
 #include "filters/halvane/stardust/ShapeMaskCache.h"
 
@@ -21,7 +21,7 @@ int greyLevel(float value) {
 
 } // namespace
 
-QImage dustTypeIconImage(HalvaneFields& filter, int item) {
+QImage dustTypeIconImage(StarDustFields& filter, int item) {
   StarDustParams params = filter.starDustParams;
   params.BaseSize = std::min(params.BaseSize, 32);
 

@@ -7,7 +7,7 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-struct HalvaneFields;
+struct StarDustFields;
 
 // Side of an icon in pixels.
 constexpr int kDustIconSize = 64;
@@ -16,10 +16,10 @@ constexpr int kDustIconSize = 64;
 // filter's current star-dust settings, with the size capped at 32. Item 0 is
 // the sparkle; the others draw the full shape mask, built afresh into masks
 // of this call (the brush's cached pair is left alone).
-QImage dustTypeIconImage(HalvaneFields& filter, int item);
+QImage dustTypeIconImage(StarDustFields& filter, int item);
 
 // Sets the icon of every item of the filter's dust-type combo box (none
 // when it has no box). Runs on the GUI thread.
-void FillDustTypeIcons(HalvaneFields& filter);
+void FillDustTypeIcons(StarDustFields& filter);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

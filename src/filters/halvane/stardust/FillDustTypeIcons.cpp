@@ -1,6 +1,6 @@
 #include "filters/halvane/stardust/DustTypeIcons.h"
 
-#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustFields.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -8,7 +8,7 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-void FillDustTypeIcons(HalvaneFields& filter) {
+void FillDustTypeIcons(StarDustFields& filter) {
   QComboBox* box = filter.dustTypeCombo;
   if (!box)
     return;

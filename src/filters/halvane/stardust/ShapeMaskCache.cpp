@@ -1,6 +1,6 @@
 #include "filters/halvane/stardust/ShapeMaskCache.h"
 
-#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustFields.h"
 #include "filters/halvane/stardust/HeartMask.h"
 #include "filters/halvane/stardust/MaskFilter.h"
 #include "filters/halvane/stardust/PolygonMask.h"
@@ -33,7 +33,7 @@ void blurRoseRing(MatrixDynamic<double>& mask, std::vector<float>& scratch) {
 
 } // namespace
 
-void ShapeMaskCache(HalvaneFields& filter, const StarDustParams& p, MatrixDynamic<double>& smallMask,
+void ShapeMaskCache(StarDustFields& filter, const StarDustParams& p, MatrixDynamic<double>& smallMask,
                     MatrixDynamic<double>& fullMask, bool useCache) {
   if (p.DustType < kDustHeart)
     return;

@@ -10,7 +10,7 @@
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-struct HalvaneFields;
+struct StarDustFields;
 struct StarDustParams;
 
 // The settings the kept masks were built for. All zero at first, so that no
@@ -30,7 +30,7 @@ struct ShapeMaskKey {
 // of the kept one count as the same; the pattern does not shape hearts, the
 // curves shape only polygons) and rewritten after a build; without it the
 // masks are always built and the key is neither read nor written.
-void ShapeMaskCache(HalvaneFields& filter, const StarDustParams& params, MatrixDynamic<double>& smallMask,
+void ShapeMaskCache(StarDustFields& filter, const StarDustParams& params, MatrixDynamic<double>& smallMask,
                     MatrixDynamic<double>& fullMask, bool useCache);
 
 } // namespace Orbel::Document::Filters::ns_Halvane

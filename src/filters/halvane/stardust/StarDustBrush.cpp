@@ -4,7 +4,7 @@
 #include "datastorage/PixelFormat.h"
 #include "datastorage/PixelPlane.h"
 #include "filters/halvane/elements/ElementRaster.h"
-#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/StarDustFields.h"
 #include "filters/halvane/stardust/ShapeMask.h"
 #include "filters/halvane/stardust/ShapeMaskCache.h"
 
@@ -73,7 +73,7 @@ const DataStorage::PixelFormat& dustPixelFormat() {
   return DataStorage::PixelFormat::floatRGBA();
 }
 
-void brushDustDraw(HalvaneFields& filter, const StarDustParams& params, DataStorage::PixelPlane& plane, float x,
+void brushDustDraw(StarDustFields& filter, const StarDustParams& params, DataStorage::PixelPlane& plane, float x,
                    float y, float radius) {
   DabSettings d;
   d.r0 = static_cast<float>(params.BaseColor.redF());

@@ -11,7 +11,7 @@ class PixelPlane;
 
 namespace Orbel::Document::Filters::ns_Halvane {
 
-struct HalvaneFields;
+struct StarDustFields;
 struct StarDustParams;
 
 // The interleaved Red, Green, Blue, Alpha float pixels (not premultiplied)
@@ -25,7 +25,7 @@ const DataStorage::PixelFormat& dustPixelFormat();
 // dustRandomState, which carries over from dab to dab. Changed tiles go to
 // the filter's strokeRegion, the drawn rectangles to strokeBounds. Work
 // thread only; takes no lock.
-void brushDustDraw(HalvaneFields& filter, const StarDustParams& params, DataStorage::PixelPlane& plane, float x,
+void brushDustDraw(StarDustFields& filter, const StarDustParams& params, DataStorage::PixelPlane& plane, float x,
                    float y, float radius);
 
 } // namespace Orbel::Document::Filters::ns_Halvane
