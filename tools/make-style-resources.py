@@ -3,7 +3,7 @@
 the two palette files, the skin images and the line icons of the interface
 (designs in tools/style_icons.py), with the resource list
 src/style/StyleResources.qrc that compiles them in; and the light-effect
-filter's pictures (resources/halvane, src/filters/halvane/FilterImages.qrc).
+filter's pictures (resources/halvane, src/filters/halvane/window/FilterImages.qrc).
 ModernGray's colours are the design table below; the other styles map its
 greys onto their own ramp, so every folder has every role. Rerun after
 changing a design or adding an extended role, and commit the outputs."""
@@ -480,8 +480,8 @@ def main():
     for name, data in style_icons.filter_images():
         write_binary(os.path.join(images, name), data)
         names.append(name)
-    entries = "\n".join(f'    <file alias="Resources/{n}">../../../resources/halvane/{n}</file>' for n in names)
-    write(os.path.join(ROOT, "src", "filters", "halvane", "FilterImages.qrc"),
+    entries = "\n".join(f'    <file alias="Resources/{n}">../../../../resources/halvane/{n}</file>' for n in names)
+    write(os.path.join(ROOT, "src", "filters", "halvane", "window", "FilterImages.qrc"),
           '<!DOCTYPE RCC>\n<RCC version="1.0">\n'
           "  <!-- The filter's pictures (written by tools/make-style-resources.py). -->\n"
           f'  <qresource prefix="/halvane">\n{entries}\n  </qresource>\n</RCC>\n')

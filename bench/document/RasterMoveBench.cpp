@@ -3,7 +3,7 @@
 // (64, 0) (whole tiles shared), beside memcpy of the same 64 MiB. One thread.
 
 #include "datastorage/PixelPlane.h"
-#include "document/RasterLayer.h"
+#include "document/layers/RasterLayer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 // thread pool), so both are timed in real time.
 
 #include "datastorage/PixelPlane.h"
-#include "document/DocumentData.h"
-#include "document/RasterLayer.h"
-#include "document/ThumbnailThread.h"
+#include "document/snapshot/DocumentData.h"
+#include "document/layers/RasterLayer.h"
+#include "document/jobs/ThumbnailThread.h"
 #include "planeconv/PlaneImage.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 // convolution with the cubic kernel.
 
 #include "datastorage/PixelPlane.h"
-#include "document/RasterLayer.h"
+#include "document/layers/RasterLayer.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>

@@ -14,8 +14,8 @@
 // and prints the ratio (xPixman: pixman's thread CPU time over ours).
 
 #include "datastorage/DataChannel.h"
-#include "filters/halvane/BrushStamp.h"
-#include "filters/halvane/HalvaneFields.h"
+#include "filters/halvane/stardust/BrushStamp.h"
+#include "filters/halvane/render/HalvaneFields.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>

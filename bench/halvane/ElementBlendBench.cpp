@@ -6,8 +6,8 @@
 // PIXMAN_rgba_float images of the same size. All on one thread; every run
 // reads and writes the four channels of every pixel.
 
-#include "filters/halvane/ElementBlend.h"
-#include "filters/halvane/ElementRaster.h"
+#include "filters/halvane/elements/ElementBlend.h"
+#include "filters/halvane/elements/ElementRaster.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>

@@ -11,10 +11,10 @@
 // at BaseSize 100 for the ring 2 heart, rose and wide rose; the counter
 // "msPerPair" is set beside the budget of 200 ms.
 
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/MaskFilter.h"
-#include "filters/halvane/ShapeMask.h"
-#include "filters/halvane/ShapeMaskCache.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/stardust/MaskFilter.h"
+#include "filters/halvane/stardust/ShapeMask.h"
+#include "filters/halvane/stardust/ShapeMaskCache.h"
 #include "worker/GaussianKernel.h"
 
 #include <benchmark/benchmark.h>

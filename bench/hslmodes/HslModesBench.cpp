@@ -11,8 +11,8 @@
 // darker or lighter colour; those two rows stand alone.
 // The run ends with each mode's throughput as a multiple of its peer's.
 
-#include "document/LayerCombiner.h"
-#include "document/WorkingPlaneCache.h"
+#include "document/combine/LayerCombiner.h"
+#include "document/combine/WorkingPlaneCache.h"
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelPlane.h"

@@ -31,7 +31,7 @@
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 #include "gui/OrbelParam.h"

@@ -4,7 +4,7 @@
 // conversion and the simulator's read-out of its image.
 
 #include "datastorage/PixelPlane.h"
-#include "filters/halvane/TileRowStrips.h"
+#include "filters/halvane/render/TileRowStrips.h"
 #include "host/HostImage.h"
 #include "host/HostImageFile.h"
 #include "worker/RectList.h"

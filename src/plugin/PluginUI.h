@@ -10,7 +10,7 @@
 // Apply succeeded. GUI thread only.
 
 #include "datastorage/PixelPlane.h"
-#include "document/WorkSpace.h"
+#include "document/workspace/WorkSpace.h"
 #include "gui/OrbelMainWindow.h"
 #include "gui/ToolPalette.h"
 #include "plugin/PluginUIClass.h"

@@ -4,8 +4,8 @@
 #include "plugin/PluginUI.h"
 
 #include "dataview/ImageWindow.h"
-#include "document/EvalProgressBar.h"
-#include "filters/halvane/Halvane.h"
+#include "document/jobs/EvalProgressBar.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
 #include "gui/PopupDialog.h"

@@ -6,8 +6,8 @@
 
 #include "RPC/GlueImage.h"
 #include "dataview/ImageWindow.h"
-#include "document/NewDocumentSnapshots.h"
-#include "filters/halvane/Halvane.h"
+#include "document/workspace/NewDocumentSnapshots.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/RoundedShadowdedDialog.h"
 #include "planeconv/PlaneImage.h"
 #include "plugin/BandFetch.h"

@@ -4,7 +4,7 @@
 #include "plugin/PluginUI.h"
 
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"

@@ -2,7 +2,7 @@
 // Names and small helpers that the plug-in window's files share. Included by
 // the window's implementation only.
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/DockPanel.h"
 #include "style/StyleScale.h"
 #include "worker/OrbelApplication.h"

@@ -3,9 +3,9 @@
 // pictures (element kinds, light-line handles, the news button's states)
 // are there.
 
-#include "filters/halvane/FilterImages.h"
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/window/FilterImages.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/DecoShapes.h"
 #include "gui/SkinResources.h"
 #include "plugin/NewsButton.h"

@@ -10,10 +10,10 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataPyramid.h"
 #include "cmm/ProfileResources.h"
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/EnginePasses.h"
-#include "filters/halvane/HalvaneFields.h"
-#include "filters/halvane/UntouchedPixels.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/render/EnginePasses.h"
+#include "filters/halvane/render/HalvaneFields.h"
+#include "filters/halvane/render/UntouchedPixels.h"
 
 #include <gtest/gtest.h>
 

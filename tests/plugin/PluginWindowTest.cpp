@@ -5,8 +5,8 @@
 
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
-#include "document/DocumentData.h"
-#include "filters/halvane/Halvane.h"
+#include "document/snapshot/DocumentData.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/DockList.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"

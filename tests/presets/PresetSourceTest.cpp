@@ -4,7 +4,7 @@
 
 #include "PresetSource.h"
 
-#include "filters/halvane/ElementKinds.h"
+#include "filters/halvane/elements/ElementKinds.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "ShippedPresets.h"
 
-#include "filters/halvane/PresetFile.h"
+#include "filters/halvane/presets/PresetFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

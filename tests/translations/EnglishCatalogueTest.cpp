@@ -3,8 +3,8 @@
 // and a build that offers every language with a catalogue and no other. This
 // executable links no test catalogue: the languages are the shipped ones.
 
-#include "document/LayerCombiner.h"
-#include "filters/halvane/ElementNumbers.h"
+#include "document/combine/LayerCombiner.h"
+#include "filters/halvane/elements/ElementNumbers.h"
 #include "plugin/OptionsUI.h"
 #include "style/StyleCatalog.h"
 #include "worker/ApplicationLifetime.h"

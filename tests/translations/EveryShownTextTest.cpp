@@ -12,10 +12,10 @@
 // catalogue translates.
 
 #include "FakeHostImage.h"
-#include "filters/halvane/NewPresetUI.h"
-#include "filters/halvane/PanelTestSupport.h"
-#include "filters/halvane/PresetServices.h"
-#include "filters/halvane/PresetTestSupport.h"
+#include "filters/halvane/presets/NewPresetUI.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
+#include "filters/halvane/presets/PresetServices.h"
+#include "filters/halvane/controller/PresetTestSupport.h"
 #include "translations/LanguageTestSupport.h"
 #include "gpu/GPUWidget.h"
 #include "gui/DockPanel.h"

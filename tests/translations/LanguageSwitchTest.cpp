@@ -3,12 +3,12 @@
 // show the wording of that language's catalogue source, and the choice is the
 // language of the next start.
 
-#include "filters/halvane/PanelTestSupport.h"
-#include "filters/halvane/PresetTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
+#include "filters/halvane/controller/PresetTestSupport.h"
 #include "translations/LanguageTestSupport.h"
 
-#include "filters/halvane/PresetFile.h"
-#include "filters/halvane/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetFile.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
 #include "gui/OrbelParam.h"
 #include "plugin/AboutBox.h"
 #include "plugin/OptionsUI.h"

@@ -2,8 +2,8 @@
 // transform reset menu reset the effect's transform only: in every language
 // they say so, beside the resets of scale, position, aspect and angle.
 
-#include "filters/halvane/PanelTestSupport.h"
-#include "filters/halvane/PresetTestSupport.h"
+#include "filters/halvane/controller/PanelTestSupport.h"
+#include "filters/halvane/controller/PresetTestSupport.h"
 #include "translations/LanguageTestSupport.h"
 #include "worker/OrbelApplication.h"
 

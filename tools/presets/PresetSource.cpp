@@ -1,8 +1,8 @@
 #include "PresetSource.h"
 
-#include "filters/halvane/ElementKinds.h"
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/PresetEffect.h"
+#include "filters/halvane/elements/ElementKinds.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/presets/PresetEffect.h"
 
 #include <QDir>
 #include <QFile>

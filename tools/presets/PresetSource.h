@@ -6,8 +6,8 @@
 // each into the preset file the Save command would write for that effect;
 // the tests read the same descriptions to check the shipped files.
 
-#include "filters/halvane/LightElement.h"
-#include "filters/halvane/PresetFile.h"
+#include "filters/halvane/elements/LightElement.h"
+#include "filters/halvane/presets/PresetFile.h"
 
 #include <QList>
 #include <QString>

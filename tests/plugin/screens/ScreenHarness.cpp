@@ -2,7 +2,7 @@
 
 #include "support/PaintedTexts.h"
 
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/ToolPalette.h"
 #include "plugin/PluginUI.h"
 #include "style/StyleCatalog.h"

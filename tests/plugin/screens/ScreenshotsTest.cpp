@@ -9,9 +9,9 @@
 #include "ScreenHarness.h"
 
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/HalvaneUIClass.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/window/HalvaneUIClass.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"
 #include "plugin/OptionsUI.h"

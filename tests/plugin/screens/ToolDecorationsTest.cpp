@@ -5,8 +5,8 @@
 #include "ScreenHarness.h"
 
 #include "dataview/ImageWindow.h"
-#include "filters/halvane/Halvane.h"
-#include "filters/halvane/LightLineTool.h"
+#include "filters/halvane/controller/Halvane.h"
+#include "filters/halvane/window/LightLineTool.h"
 #include "gpu/Decoration.h"
 #include "gpu/FastViewport.h"
 #include "gpu/GPUWidget.h"

@@ -12,7 +12,7 @@
 #include "RPC/RpcSlaveBroker.h"
 #include "dataview/ImageWindow.h"
 #include "dataview/Navigator.h"
-#include "filters/halvane/Halvane.h"
+#include "filters/halvane/controller/Halvane.h"
 #include "gui/DockPanel.h"
 #include "gui/DockPanelGroup.h"
 #include "gui/DockPanelGroupLayout.h"

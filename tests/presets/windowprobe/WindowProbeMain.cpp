@@ -9,7 +9,7 @@
 
 #include "RPC/GlueEntryPoint2.h"
 #include "RPC/GlueMain.h"
-#include "filters/halvane/PresetItemRoles.h"
+#include "filters/halvane/presets/PresetItemRoles.h"
 #include "plugin/EntryPoint.h"
 
 #include <QApplication>
