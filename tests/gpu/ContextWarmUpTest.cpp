@@ -189,16 +189,6 @@ private:
   GPUWidget* m_widget;
 };
 
-// No session bus is looked for: without one, the bus library starts its
-// launcher in a forked child, and under AddressSanitizer (whose allocator
-// keeps its locks across fork) a child forked while the warm-up's thread
-// allocates can hang. Before the application is made.
-void withoutSessionBus()
-{
-  if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus");
-}
-
 bool showAndExpose(GPUWidget& w)
 {
   w.resize(kWidth, kHeight);
@@ -254,7 +244,6 @@ private:
 
 TEST(ContextWarmUp, FramesOfAWarmedContextAreThoseOfAPlainOne)
 {
-  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GPUWidget plain;
   ScenePainter plainFrames(plain);
@@ -297,7 +286,6 @@ TEST(ContextWarmUp, FramesOfAWarmedContextAreThoseOfAPlainOne)
 
 TEST(ContextWarmUp, DrawsOffscreenAndNeverIntoTheWindow)
 {
-  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GPUWidget w;
   w.resize(kWidth, kHeight);
@@ -343,7 +331,6 @@ TEST(ContextWarmUp, DrawsOffscreenAndNeverIntoTheWindow)
 
 TEST(ContextWarmUp, EveryStepRestoresTheFrameState)
 {
-  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GPUWidget w;
   ASSERT_TRUE(showAndExpose(w));
@@ -374,7 +361,6 @@ TEST(ContextWarmUp, EveryStepRestoresTheFrameState)
 
 TEST(ContextWarmUp, RefusalsLeaveTheShowAsItWas)
 {
-  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   {
     // A failed card: nothing is made; the show draws the message as before.
@@ -408,7 +394,6 @@ TEST(ContextWarmUp, RefusalsLeaveTheShowAsItWas)
 
 TEST(ContextWarmUp, AWidgetGoesWhileItsWarmUpDraws)
 {
-  withoutSessionBus();
   HALVANE_REQUIRE_GL();
   GLTest::LogCapture log;
   {

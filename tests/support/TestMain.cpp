@@ -20,6 +20,12 @@
 
 int main(int argc, char** argv)
 {
+  // No session bus, for the tests and the programs they start: without one
+  // the bus library forks its launcher, and under AddressSanitizer (whose
+  // allocator keeps its locks across fork) a child forked while another
+  // thread allocates hangs. Nothing here needs the bus, and a developer's
+  // own session is left alone.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/halvane-test-bus", 1);
   const QString name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
   const QByteArray emptyHome = qgetenv("HALVANE_TEST_EMPTY_HOME");
   if (!emptyHome.isEmpty()) {
