@@ -553,6 +553,10 @@ public:
   // (across x down, cut to the channel) ahead of the walk reaching them,
   // without waiting (DataChannel::prefetchTiles without the lock).
   void prefetch(int tileX, int tileY, int across, int down) const;
+  // How many tiles ahead of the one it works on a walk asks for records: a
+  // row's worth asked for at its start would be out of the cache again by
+  // its end.
+  static constexpr int RecordsAhead = 4;
 
 private:
   void hold(const DataChannel* channel);

@@ -795,7 +795,7 @@ private:
       row[std::size_t(c - c0)] = sourceWalk_.tile(source_.tileNumber(c, sy));
   }
 
-  static constexpr int kRecordsAhead = 4;
+  static constexpr int kRecordsAhead = DataChannel::TileWalk::RecordsAhead;
 
   DataChannel& destination_;
   const DataChannel& source_;

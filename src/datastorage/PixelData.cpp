@@ -92,10 +92,7 @@ void runTileRows(const Transfer& t, RowBody&& rowBody)
     1, 0);
 }
 
-// The tile records a row's walk asks for ahead of the tile it works on: a
-// row's worth asked for at its start would be out of the cache again by its
-// end.
-constexpr int kRecordsAhead = 4;
+constexpr int kRecordsAhead = DataChannel::TileWalk::RecordsAhead;
 
 // Each lane's channel held by a walk for one tile row.
 template<class Open>

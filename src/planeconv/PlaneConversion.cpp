@@ -121,9 +121,7 @@ int sharedChannels(const PixelPlane& plane, const PixelFormat& format, DataChann
   return n;
 }
 
-// The tile records a walk asks for ahead of the tile it works on: a row's
-// worth asked for at its start would be out of the cache again by its end.
-constexpr int kRecordsAhead = 4;
+constexpr int kRecordsAhead = DataChannel::TileWalk::RecordsAhead;
 
 // The channels of a plane's entries (padding left out) read by walks, a
 // tile row at a time: a slot lock at each end of the row, no lock or pin

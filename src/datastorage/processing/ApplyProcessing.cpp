@@ -437,7 +437,7 @@ private:
   // One destination element: a computed value or a converted input value.
   alignas(16) unsigned char scratch_[256] = {};
   // Tiles whose records are asked for at a time, that far ahead.
-  static constexpr int kAhead = 4;
+  static constexpr int kAhead = DataChannel::TileWalk::RecordsAhead;
 };
 
 template<int N>
@@ -677,7 +677,7 @@ private:
 
   static constexpr int kMaxColors = 4;
   // Tiles whose records are asked for at a time, that far ahead.
-  static constexpr int kAhead = 4;
+  static constexpr int kAhead = DataChannel::TileWalk::RecordsAhead;
   NormalBlendColorsPass* op_;
   AlphaBlend8* alphaOp_;
   int count_;
