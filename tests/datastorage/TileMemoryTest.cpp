@@ -416,6 +416,16 @@ TEST(TileMemory, ThreadsTradingItemsLoseNoneAndHandNoneToTwoOwners)
   EXPECT_EQ(after.records - before.records, all[0].size());
 }
 
+// The bytes of the blocks on the shelf alone: other threads of the test
+// program (a pool's, say) may hold blocks of their own beside it.
+std::size_t shelvedBytes()
+{
+  std::size_t bytes = 0;
+  for (std::size_t size = 4096; size <= 32768; size *= 2)
+    bytes += shelvedTileBlocks(size) * size;
+  return bytes;
+}
+
 // Whether every page of the block is in memory now (a fresh region's pages
 // are not until written).
 bool resident(const unsigned char* block, std::size_t bytes)
@@ -449,7 +459,7 @@ TEST(TileMemory, WarmedBlocksAreResidentServeTheNextTilesAndStayWithinTheShelfsB
     const std::size_t shelved = shelvedTileBlocks(row.bytes);
     EXPECT_EQ(warmTileBlocks(row.bytes, row.asked), row.added) << row.name;
     EXPECT_EQ(shelvedTileBlocks(row.bytes), shelved + row.added) << row.name;
-    EXPECT_LE(keptTileMemory().blockBytes, keptBlockBytes()) << row.name;
+    EXPECT_LE(shelvedBytes(), keptBlockBytes()) << row.name;
     if (row.added < row.asked) {
       EXPECT_EQ(warmTileBlocks(row.bytes, 1), 0u) << row.name << ": a full shelf takes no more";
     }
