@@ -408,18 +408,16 @@ template<TopAlpha Mode, class M>
   const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, biased), hi1);
   const __m128i high = _mm_set1_epi16(kFloatHigh);
   const __m128 offset = _mm_set1_ps(kFloatOffset);
-  __m128i r[4];
-  HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)> grid;
+  __m128 y[4];
   Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
     const __m128i half = k < 2 ? dlo : dhi;
     const __m128i dk = k % 2 == 0 ? _mm_unpacklo_epi16(half, high) : _mm_unpackhi_epi16(half, high);
-    const __m128 y = _mm_mul_ps(_mm_sub_ps(_mm_castsi128_ps(dk), offset), _mm_load_ps(w + 4 * k));
-    r[k] = _mm_cvtps_epi32(y);
-    grid.add(y);
+    y[k] = _mm_mul_ps(_mm_sub_ps(_mm_castsi128_ps(dk), offset), _mm_load_ps(w + 4 * k));
   });
-  V8 out{_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
-                          _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
-  if (__builtin_expect(grid.near(), 0))
+  V8 out{_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(_mm_cvtps_epi32(y[0]), _mm_cvtps_epi32(y[1])), lo1),
+                          _mm_add_epi16(_mm_packs_epi32(_mm_cvtps_epi32(y[2]), _mm_cvtps_epi32(y[3])), hi1))};
+  using Grid = HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)>;
+  if (__builtin_expect(Grid::anyNear(y[0], y[1], y[2], y[3]), 0))
     out = nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
   Mem<false>::store(d, out);
 }
