@@ -329,28 +329,29 @@ template<TopAlpha Mode, bool Union, class M>
   V8 united;
   if constexpr (Mode == TopAlpha::Plane) {
     // Opacity 1: w = S / (P + S) with wholeGroup's integer weights, one
-    // rounded division from exact integers. Where both alphas are 0, P is
-    // taken as 1, so w is 0.
+    // rounded division from exact integers. Where both alphas are 0 (and
+    // only there) P + S is 0: it is divided as 1, so w is 0, as wholeGroup
+    // has it.
     const __m128i full = _mm_set1_epi16(255);
-    auto weights = [&](__m128i alpha1, __m128i alpha2, __m128i empty, __m128i& S, __m128i& D)
-                       __attribute__((always_inline)) {
-      const __m128i P = _mm_sub_epi16(_mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2)), empty);
-      S = _mm_sub_epi16(_mm_slli_epi16(alpha2, 8), alpha2);
+    auto weights = [&](__m128i alpha1, __m128i alpha2, __m128i& S, __m128i& D) __attribute__((always_inline)) {
+      const __m128i P = _mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2));
+      S = _mm_mullo_epi16(alpha2, full);
       D = _mm_add_epi16(P, S);
     };
     __m128i S[2], D[2];
-    weights(lo1, lo2, _mm_unpacklo_epi8(none, none), S[0], D[0]);
-    weights(hi1, hi2, _mm_unpackhi_epi8(none, none), S[1], D[1]);
+    weights(lo1, lo2, S[0], D[0]);
+    weights(hi1, hi2, S[1], D[1]);
+    const __m128 one = _mm_set1_ps(1.0f);
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
       const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
       const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
-      _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)));
+      _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), _mm_max_ps(_mm_cvtepi32_ps(d), one)));
     });
     // The union from the same integers: D = 255 (a1 + a2) - a1 a2 is 255
     // times it, never a tie (255 is odd), so rounding D / 255 gives
     // a1 + a2 minus the rounded a1 a2 / 255, the alpha union kernel's byte;
     // (D + 128) 257 / 65536 rounds D / 255 for every D up to 65,025. Where
-    // both alphas are 0, D is 1 and the union 0.
+    // both alphas are 0, D is 0 and the union 0.
     if constexpr (Union) {
       const __m128i half = _mm_set1_epi16(128);
       const __m128i k257 = _mm_set1_epi16(257);
