@@ -15,67 +15,81 @@ namespace {
 // A block holds at most one tile's elements (TileBlock).
 constexpr int kBlockElements = kRowStep * kRowStep;
 
-// Calls f(offset, slot) for the block's groups in order, slot counting them
-// from 0.
-template<class F>
-[[gnu::always_inline]] inline void forGroups(int width, int rows, F f)
+// Calls line(offset) at the start of each line of the block (a row, or in
+// one run every kRowStep elements), then f(offset, slot) for the line's
+// groups in order, slot counting them from 0. One run goes a whole line per
+// step: a group's work is a few dozen instructions, so a test and a branch
+// of each group's own cost a pass about a tenth.
+template<class L, class F>
+[[gnu::always_inline]] inline void forGroups(int width, int rows, L line, F f)
 {
+  if (rows == 1 && width % kRowStep == 0) {
+    for (std::ptrdiff_t at = 0; at < width; at += kRowStep) {
+      line(at);
+#pragma GCC unroll 4
+      for (int k = 0; k < kRowStep / kGroup; ++k)
+        f(at + k * kGroup, int(at / kGroup) + k);
+    }
+    return;
+  }
   int slot = 0;
-  for (int r = 0; r < rows; ++r)
+  for (int r = 0; r < rows; ++r) {
+    const std::ptrdiff_t row = std::ptrdiff_t(r) * kRowStep;
+    line(row);
     for (int i = 0; i < width; i += kGroup)
-      f(std::ptrdiff_t(r) * kRowStep + i, slot++);
-}
-
-// Asks for the line of a row's start in two planes, once per row (every
-// fourth group), while the pass works on the planes before: a tile is a
-// page of each plane, and the processor's own prefetchers start on a page
-// only from its first misses, which would each stall a pass at its start.
-// The requests take load slots only; the passes are bound by their vector
-// arithmetic.
-[[gnu::always_inline]] inline void askLine(const std::uint8_t* p, const std::uint8_t* q, std::ptrdiff_t at)
-{
-  if (at % kRowStep == 0) {
-    _mm_prefetch(reinterpret_cast<const char*>(p + at), _MM_HINT_T0);
-    _mm_prefetch(reinterpret_cast<const char*>(q + at), _MM_HINT_T0);
+      f(row + i, slot++);
   }
 }
 
-// The channels' passes over the block's weights; with Sparse, a group whose
+// Asks for the line at in two planes, once per line, while the pass works
+// on the planes before: a tile is a page of each plane, and the processor's
+// own prefetchers start on a page only from its first misses, which would
+// each stall a pass at its start. The requests take load slots only; the
+// passes are bound by their vector arithmetic.
+[[gnu::always_inline]] inline void askLine(const std::uint8_t* p, const std::uint8_t* q, std::ptrdiff_t at)
+{
+  _mm_prefetch(reinterpret_cast<const char*>(p + at), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(q + at), _MM_HINT_T0);
+}
+
+// One channel's pass over the block's weights; with Sparse, a group whose
 // alphas are all 0 keeps x1 (live[slot] false: colorWeights wrote no
-// weights for it). The last pass also stores each group's union, after the
-// group's colour: alpha may be a1, which the float steps read. One loop
-// fewer per block than a pass of its own.
+// weights for it). n1 and n2 are the planes of the pass after it, asked for
+// ahead. With StoreUnion (the last pass) it also stores each group's union,
+// after the group's colour: alpha may be a1, which the float steps read.
+// One loop fewer per block than a pass of its own.
+template<bool Sparse, class M, TopAlpha Mode, bool StoreUnion>
+void colorPass(int width, int rows, const VF& pl, std::uint8_t* d, const std::uint8_t* s1, const std::uint8_t* a1,
+               const std::uint8_t* s2, const std::uint8_t* a2, const std::uint8_t* n1, const std::uint8_t* n2,
+               std::uint8_t* alpha, const float* w, const std::uint8_t* u, const bool* live)
+{
+  // In one run (whole tile rows) the group's weights lie at its own offset,
+  // and one index serves every plane.
+  const bool run = rows == 1;
+  forGroups(
+    width, rows, [&](std::ptrdiff_t at) __attribute__((always_inline)) { askLine(n1, n2, at); },
+    [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+      const std::ptrdiff_t weightsAt = run ? at : std::ptrdiff_t(slot) * kGroup;
+      if (Sparse && !live[slot])
+        Mem<false>::store(d + at, M::load(s1 + at));
+      else
+        ByteOver::colorChannel<Mode, M>(pl, w + weightsAt, d + at, s1 + at, a1 + at, s2 + at, a2 + at);
+      if constexpr (StoreUnion)
+        Mem<false>::store(alpha + at, V8{_mm_load_si128(reinterpret_cast<const __m128i*>(u + weightsAt))});
+    });
+}
+
 template<bool Sparse, class M, TopAlpha Mode, bool Union>
 void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* const* dst, const std::uint8_t* const* x1,
                  const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
                  std::uint8_t* alpha, const float* w, const std::uint8_t* u, const bool* live)
 {
-  for (int c = 0; c < count; ++c) {
-    std::uint8_t* const d = dst[c];
-    const std::uint8_t* const s1 = x1[c];
-    const std::uint8_t* const s2 = x2[c];
-    // The next channel's planes (the last pass: its own, already read).
-    const std::uint8_t* const n1 = c + 1 < count ? x1[c + 1] : s1;
-    const std::uint8_t* const n2 = c + 1 < count ? x2[c + 1] : s2;
-    auto one = [&](std::ptrdiff_t at, int slot, std::ptrdiff_t weightsAt) __attribute__((always_inline)) {
-      askLine(n1, n2, at);
-      if (Sparse && !live[slot])
-        Mem<false>::store(d + at, M::load(s1 + at));
-      else
-        ByteOver::colorChannel<Mode, M>(pl, w + weightsAt, d + at, s1 + at, a1 + at, s2 + at, a2 + at);
-      if (Union && c + 1 == count)
-        Mem<false>::store(alpha + at, V8{_mm_load_si128(reinterpret_cast<const __m128i*>(u + weightsAt))});
-    };
-    // One run (whole tile rows): the group's weights lie at its own offset,
-    // and one index serves every plane.
-    if (rows == 1)
-      for (std::ptrdiff_t at = 0; at < width; at += kGroup)
-        one(at, int(at / kGroup), at);
-    else
-      forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
-        one(at, slot, std::ptrdiff_t(slot) * kGroup);
-      });
-  }
+  for (int c = 0; c + 1 < count; ++c)
+    colorPass<Sparse, M, Mode, false>(width, rows, pl, dst[c], x1[c], a1, x2[c], a2, x1[c + 1], x2[c + 1], alpha, w,
+                                      u, live);
+  // The last pass asks for its own planes, already read.
+  const int c = count - 1;
+  colorPass<Sparse, M, Mode, Union>(width, rows, pl, dst[c], x1[c], a1, x2[c], a2, x1[c], x2[c], alpha, w, u, live);
 }
 
 // The weights of the whole block first, into buffers that stay in the L1
@@ -96,12 +110,13 @@ void colorRows(int count, int width, int rows, const VF& pl, std::uint8_t* const
     rows = 1;
   }
   bool sparse = false;
-  forGroups(width, rows, [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
-    askLine(x1[0], x2[0], at);
-    live[slot] = ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup,
-                                                        u + (Union ? slot * kGroup : 0));
-    sparse |= !live[slot];
-  });
+  forGroups(
+    width, rows, [&](std::ptrdiff_t at) __attribute__((always_inline)) { askLine(x1[0], x2[0], at); },
+    [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
+      live[slot] = ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup,
+                                                          u + (Union ? slot * kGroup : 0));
+      sparse |= !live[slot];
+    });
   if (sparse)
     colorPasses<true, M, Mode, Union>(count, width, rows, pl, dst, x1, a1, x2, a2, alpha, w, u, live);
   else

@@ -214,7 +214,7 @@ template<TopAlpha Mode, class M>
   const __m128 k8 = _mm_set1_ps(Arith::f255);
   const __m128 tiny = _mm_set1_ps(1e-30f);
   __m128i r[4];
-  HalfGrid<reachOf(kBand)> grid;
+  __m128 values[4];
   Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
     const __m128 A1 = _mm_mul_ps(_mm_cvtepi32_ps(quarterBytes<k>(a1)), k8);
     __m128 T = _mm_mul_ps(_mm_cvtepi32_ps(quarterBytes<k>(a2)), k8);
@@ -226,9 +226,9 @@ template<TopAlpha Mode, class M>
     const __m128 d = _mm_cvtepi32_ps(_mm_sub_epi32(quarterBytes<k>(x2), c1));
     const __m128 v = _mm_add_ps(_mm_cvtepi32_ps(c1), _mm_mul_ps(d, w));
     r[k] = _mm_cvtps_epi32(v);
-    grid.add(v);
+    values[k] = v;
   });
-  if (__builtin_expect(grid.near(), 0))
+  if (__builtin_expect(HalfGrid<reachOf(kBand)>::anyNear(values[0], values[1], values[2], values[3]), 0))
     return nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
   return {_mm_or_si128(_mm_or_si128(r[0], _mm_slli_epi32(r[1], 8)),
                        _mm_or_si128(_mm_slli_epi32(r[2], 16), _mm_slli_epi32(r[3], 24)))};
@@ -256,9 +256,9 @@ template<class M>
     return {x1};
   const __m128i x2 = M::load(px2).v;
   const __m128i full = _mm_set1_epi16(255);
-  HalfGrid<reachOf(kPlaneBand)> grid;
   __m128i r[2];
-  auto half = [&](__m128i alpha1, __m128i alpha2, __m128i c1, __m128i c2, __m128i empty)
+  __m128 values[4];
+  auto half = [&](__m128i alpha1, __m128i alpha2, __m128i c1, __m128i c2, __m128i empty, __m128* v)
                   __attribute__((always_inline)) {
     const __m128i P = _mm_sub_epi16(_mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2)), empty);
     const __m128i S = _mm_sub_epi16(_mm_slli_epi16(alpha2, 8), alpha2);
@@ -272,17 +272,15 @@ template<class M>
     const __m128i n1 = _mm_add_epi32(_mm_unpackhi_epi16(lo1, hi1), _mm_unpackhi_epi16(lo2, hi2));
     const __m128 v0 = _mm_div_ps(_mm_cvtepi32_ps(n0), _mm_cvtepi32_ps(_mm_unpacklo_epi16(D, zero)));
     const __m128 v1 = _mm_div_ps(_mm_cvtepi32_ps(n1), _mm_cvtepi32_ps(_mm_unpackhi_epi16(D, zero)));
-    const __m128i r0 = _mm_cvtps_epi32(v0);
-    const __m128i r1 = _mm_cvtps_epi32(v1);
-    grid.add(v0);
-    grid.add(v1);
-    return _mm_packs_epi32(r0, r1);
+    v[0] = v0;
+    v[1] = v1;
+    return _mm_packs_epi32(_mm_cvtps_epi32(v0), _mm_cvtps_epi32(v1));
   };
   r[0] = half(_mm_unpacklo_epi8(a1, zero), _mm_unpacklo_epi8(a2, zero), _mm_unpacklo_epi8(x1, zero),
-              _mm_unpacklo_epi8(x2, zero), _mm_unpacklo_epi8(none, none));
+              _mm_unpacklo_epi8(x2, zero), _mm_unpacklo_epi8(none, none), values);
   r[1] = half(_mm_unpackhi_epi8(a1, zero), _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(x1, zero),
-              _mm_unpackhi_epi8(x2, zero), _mm_unpackhi_epi8(none, none));
-  if (__builtin_expect(grid.near(), 0))
+              _mm_unpackhi_epi8(x2, zero), _mm_unpackhi_epi8(none, none), values + 2);
+  if (__builtin_expect(HalfGrid<reachOf(kPlaneBand)>::anyNear(values[0], values[1], values[2], values[3]), 0))
     return nearHalfGroup<TopAlpha::Plane, M>(pl, px1, pa1, px2, pa2);
   return {_mm_packus_epi16(r[0], r[1])};
 }
@@ -329,28 +327,29 @@ template<TopAlpha Mode, bool Union, class M>
   V8 united;
   if constexpr (Mode == TopAlpha::Plane) {
     // Opacity 1: w = S / (P + S) with wholeGroup's integer weights, one
-    // rounded division from exact integers. Where both alphas are 0, P is
-    // taken as 1, so w is 0.
+    // rounded division from exact integers. Where both alphas are 0 (and
+    // only there) P + S is 0: it is divided as 1, so w is 0, as wholeGroup
+    // has it.
     const __m128i full = _mm_set1_epi16(255);
-    auto weights = [&](__m128i alpha1, __m128i alpha2, __m128i empty, __m128i& S, __m128i& D)
-                       __attribute__((always_inline)) {
-      const __m128i P = _mm_sub_epi16(_mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2)), empty);
-      S = _mm_sub_epi16(_mm_slli_epi16(alpha2, 8), alpha2);
+    auto weights = [&](__m128i alpha1, __m128i alpha2, __m128i& S, __m128i& D) __attribute__((always_inline)) {
+      const __m128i P = _mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2));
+      S = _mm_mullo_epi16(alpha2, full);
       D = _mm_add_epi16(P, S);
     };
     __m128i S[2], D[2];
-    weights(lo1, lo2, _mm_unpacklo_epi8(none, none), S[0], D[0]);
-    weights(hi1, hi2, _mm_unpackhi_epi8(none, none), S[1], D[1]);
+    weights(lo1, lo2, S[0], D[0]);
+    weights(hi1, hi2, S[1], D[1]);
+    const __m128 one = _mm_set1_ps(1.0f);
     Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
       const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
       const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
-      _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), _mm_cvtepi32_ps(d)));
+      _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), _mm_max_ps(_mm_cvtepi32_ps(d), one)));
     });
     // The union from the same integers: D = 255 (a1 + a2) - a1 a2 is 255
     // times it, never a tie (255 is odd), so rounding D / 255 gives
     // a1 + a2 minus the rounded a1 a2 / 255, the alpha union kernel's byte;
     // (D + 128) 257 / 65536 rounds D / 255 for every D up to 65,025. Where
-    // both alphas are 0, D is 1 and the union 0.
+    // both alphas are 0, D is 0 and the union 0.
     if constexpr (Union) {
       const __m128i half = _mm_set1_epi16(128);
       const __m128i k257 = _mm_set1_epi16(257);
@@ -408,18 +407,16 @@ template<TopAlpha Mode, class M>
   const __m128i dhi = _mm_sub_epi16(_mm_unpackhi_epi8(x2, biased), hi1);
   const __m128i high = _mm_set1_epi16(kFloatHigh);
   const __m128 offset = _mm_set1_ps(kFloatOffset);
-  __m128i r[4];
-  HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)> grid;
+  __m128 y[4];
   Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
     const __m128i half = k < 2 ? dlo : dhi;
     const __m128i dk = k % 2 == 0 ? _mm_unpacklo_epi16(half, high) : _mm_unpackhi_epi16(half, high);
-    const __m128 y = _mm_mul_ps(_mm_sub_ps(_mm_castsi128_ps(dk), offset), _mm_load_ps(w + 4 * k));
-    r[k] = _mm_cvtps_epi32(y);
-    grid.add(y);
+    y[k] = _mm_mul_ps(_mm_sub_ps(_mm_castsi128_ps(dk), offset), _mm_load_ps(w + 4 * k));
   });
-  V8 out{_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(r[0], r[1]), lo1),
-                          _mm_add_epi16(_mm_packs_epi32(r[2], r[3]), hi1))};
-  if (__builtin_expect(grid.near(), 0))
+  V8 out{_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(_mm_cvtps_epi32(y[0]), _mm_cvtps_epi32(y[1])), lo1),
+                          _mm_add_epi16(_mm_packs_epi32(_mm_cvtps_epi32(y[2]), _mm_cvtps_epi32(y[3])), hi1))};
+  using Grid = HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)>;
+  if (__builtin_expect(Grid::anyNear(y[0], y[1], y[2], y[3]), 0))
     out = nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
   Mem<false>::store(d, out);
 }

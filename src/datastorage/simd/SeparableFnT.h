@@ -586,6 +586,22 @@ struct HalfGrid
   }
   // Whether any lane added lies within the band
   bool near() const { return _mm_movemask_epi8(clear) != 0xFFFF; }
+
+  // Whether any lane of four quarters lies within the band, as four add()
+  // and near() tell it: the low bits (at most 4095) pack to 16-bit lanes
+  // without loss, so two compares serve sixteen lanes.
+  [[gnu::always_inline]] static bool anyNear(__m128 v0, __m128 v1, __m128 v2, __m128 v3)
+  {
+    const __m128i mask = _mm_set1_epi32(kGridUnit - 1);
+    const __m128 shift = _mm_set1_ps(kShift);
+    auto low = [&](__m128 v) __attribute__((always_inline)) {
+      return _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, shift)), mask);
+    };
+    const __m128i reach = _mm_set1_epi16(2 * Reach);
+    const __m128i far01 = _mm_cmpgt_epi16(_mm_packs_epi32(low(v0), low(v1)), reach);
+    const __m128i far23 = _mm_cmpgt_epi16(_mm_packs_epi32(low(v2), low(v3)), reach);
+    return _mm_movemask_epi8(_mm_and_si128(far01, far23)) != 0xFFFF;
+  }
 };
 
 // ---- 8-bit planes at opacity 1 ----

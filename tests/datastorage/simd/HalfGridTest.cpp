@@ -1,0 +1,101 @@
+// The band test of the 8-bit kernels, for sixteen lanes at once
+// (HalfGrid::anyNear) against four add() and near(): over every value on
+// the band's own grid around each half from -255 to 255, a quarter step
+// either side of each, and seeded random values, in each of the sixteen
+// lanes among far ones, with every reach the kernels use, and for groups of
+// sixteen random lanes. Both must give the same answer for every one.
+
+#include "datastorage/simd/BlendFnsT.h"
+#include "datastorage/simd/SeparableFnT.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace file_HalfGridTest {
+
+using namespace Orbel::DataStorage::Simd;
+
+namespace {
+
+template<int Reach>
+bool nearByAdds(const float (&v)[16])
+{
+  Separable::HalfGrid<Reach> grid;
+  for (int k = 0; k < 4; ++k)
+    grid.add(_mm_loadu_ps(v + 4 * k));
+  return grid.near();
+}
+
+template<int Reach>
+bool nearAtOnce(const float (&v)[16])
+{
+  return Separable::HalfGrid<Reach>::anyNear(_mm_loadu_ps(v), _mm_loadu_ps(v + 4), _mm_loadu_ps(v + 8),
+                                             _mm_loadu_ps(v + 12));
+}
+
+// The first group where the two differ, or an empty string; counts the
+// groups found near in nearCount.
+template<int Reach>
+std::string firstDifference(int& nearCount)
+{
+  char text[160];
+  nearCount = 0;
+  auto check = [&](const float (&v)[16], const char* what) {
+    const bool want = nearByAdds<Reach>(v);
+    nearCount += want;
+    if (nearAtOnce<Reach>(v) == want)
+      return false;
+    std::snprintf(text, sizeof text, "reach %d, %s: lane values %.9g %.9g ... %.9g, near by adds %d", Reach, what,
+                  double(v[0]), double(v[1]), double(v[15]), int(want));
+    return true;
+  };
+  // One value among far lanes (whole numbers lie half a unit from a half).
+  float v[16];
+  for (int half = -255; half < 255; ++half)
+    for (int step = -3 * Reach - 2; step <= 3 * Reach + 2; ++step)
+      for (float quarter : {-0.25f, 0.0f, 0.25f}) {
+        const float value = float(half) + 0.5f + (float(step) + quarter) / float(Separable::kGridUnit);
+        for (int lane = 0; lane < 16; ++lane) {
+          for (int k = 0; k < 16; ++k)
+            v[k] = float((half + k) % 200);
+          v[lane] = value;
+          if (check(v, "one lane"))
+            return text;
+        }
+      }
+  // Groups of random values, some of them near.
+  std::mt19937 rng(116);
+  std::uniform_real_distribution<float> any(-255.0f, 255.0f);
+  for (int n = 0; n < 200000; ++n) {
+    for (float& x : v)
+      x = rng() % 4 == 0 ? std::floor(any(rng)) + 0.5f + float(int(rng() % 9) - 4) / 8192.0f : any(rng);
+    if (check(v, "random lanes"))
+      return text;
+  }
+  return {};
+}
+
+template<int Reach>
+void expectTheSameAnswer()
+{
+  int nearCount = 0;
+  EXPECT_EQ(firstDifference<Reach>(nearCount), "");
+  // The sweep meets both answers.
+  EXPECT_GT(nearCount, 0);
+}
+
+} // namespace
+
+TEST(HalfGrid, SixteenLanesAtOnceTellWhatFourAddsTell)
+{
+  expectTheSameAnswer<Separable::reachOf(ByteOver::kPlaneBand)>();
+  expectTheSameAnswer<Separable::reachOf(ByteOver::kBand)>();
+  expectTheSameAnswer<Separable::reachOf(Separable::kByteRatioBand)>();
+  expectTheSameAnswer<0>();
+}
+
+} // namespace file_HalfGridTest
