@@ -170,7 +170,9 @@ void copyTileRows(unsigned char* d, const unsigned char* s, std::size_t rowBytes
 // cache: a plain store first reads the line it writes (a third of a copy's
 // memory traffic), and the tiles written first would be gone from the
 // cache by the time the copy ends anyway. A tile's first and last rows,
-// which the finish's uniform test reads next, are stored plainly.
+// which the finish's uniform test reads next, are stored plainly; those of
+// a whole tile are joined in the cache and streamed too, the test's answer
+// taken from them there where it is a mismatch (nearly always).
 struct JoinPlan
 {
   std::ptrdiff_t rowBytes = 0; // one tile row
@@ -179,6 +181,11 @@ struct JoinPlan
   int upperRows = 0;           // 64 - fy
   int prefetchLines = 0;       // lines at the start of a row a later tile reads first
   bool stream = false;         // destination rows streamed (the caller fences)
+  // Element sizes whose quick test compares the block's first and last 64
+  // bytes (1, 2, 4, 8, 16): a streamed whole tile then streams those rows
+  // too and tells the cursor whether they differ.
+  bool endsInRows = false;
+  static constexpr int kMostEndRowBytes = DataChannel::TileSize * 16;
 };
 
 // Source tiles of the rows [firstRow, endRow) of one destination tile:
@@ -273,8 +280,39 @@ void joinSpan(unsigned char* d, const JoinSources& src, const JoinPlan& plan, in
   }
 }
 
+// Row r of a destination tile into out (plain stores), asking for the same
+// row of the later tile as joinSpan does.
 template<int Split>
-void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
+void joinRowInto(unsigned char* out, const JoinSources& src, const JoinPlan& plan, int r)
+{
+  const std::ptrdiff_t row = plan.rowBytes;
+  const int upper = plan.upperRows;
+  const bool fromUpper = r < upper;
+  const std::ptrdiff_t at = fromUpper ? (DataChannel::TileSize - upper + r) * row : (r - upper) * row;
+  const unsigned char* left = src.tile[fromUpper ? 0 : 2] + at;
+  const unsigned char* rightTile = src.tile[fromUpper ? 1 : 3];
+  const unsigned char* right = rightTile ? rightTile + at : left;
+  const unsigned char* ahead = src.ahead[fromUpper ? 0 : 1];
+  joinRows<Split, false>(out, left, right, ahead ? ahead + at : nullptr, nullptr, 1, plan);
+}
+
+// Whether the 64 bytes at the start of the block and the 64 at its end
+// (the ends the finish's quick test compares) differ, from the block's
+// first and last rows.
+inline bool endsDiffer(const unsigned char* first, const unsigned char* last, std::ptrdiff_t row)
+{
+  const unsigned char* tail = last + row - 64;
+  __m128i same = _mm_set1_epi8(-1);
+  for (int i = 0; i < 64; i += 16)
+    same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i)),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(tail + i))));
+  return _mm_movemask_epi8(same) != 0xffff;
+}
+
+// Returns whether it wrote the block's two ends itself and found them
+// different (see TileReadWrite::setEndsDiffer).
+template<int Split>
+bool joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
 {
   int first = src.firstRow;
   int end = src.endRow;
@@ -282,9 +320,26 @@ void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
   // too, but not by contract).
   if (!plan.stream || (reinterpret_cast<std::uintptr_t>(d) & 15) != 0) {
     joinSpan<Split, false>(d, src, plan, first, end);
-    return;
+    return false;
   }
   constexpr int last = DataChannel::TileSize - 1;
+  if (plan.endsInRows && first == 0 && end == DataChannel::TileSize) {
+    // A whole tile: its first and last rows are joined in the cache, their
+    // ends compared there, and streamed with the rest, so the finish needs
+    // to read them back only where they match.
+    alignas(16) unsigned char ends[2][JoinPlan::kMostEndRowBytes];
+    joinRowInto<Split>(ends[0], src, plan, 0);
+    joinRowInto<Split>(ends[1], src, plan, last);
+    const std::ptrdiff_t row = plan.rowBytes;
+    unsigned char* lastRow = d + last * row;
+    for (std::ptrdiff_t i = 0; i < row; i += 16) {
+      _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_load_si128(reinterpret_cast<const __m128i*>(ends[0] + i)));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(lastRow + i),
+                       _mm_load_si128(reinterpret_cast<const __m128i*>(ends[1] + i)));
+    }
+    joinSpan<Split, true>(d, src, plan, 1, last);
+    return endsDiffer(ends[0], ends[1], row);
+  }
   if (first == 0) {
     joinSpan<Split, false>(d, src, plan, 0, 1);
     first = 1;
@@ -296,9 +351,10 @@ void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
     joinSpan<Split, true>(d, src, plan, first, end);
   if (lastRow)
     joinSpan<Split, false>(d, src, plan, last, DataChannel::TileSize);
+  return false;
 }
 
-using JoinTileFn = void (*)(unsigned char*, const JoinSources&, const JoinPlan&);
+using JoinTileFn = bool (*)(unsigned char*, const JoinSources&, const JoinPlan&);
 
 template<int... Splits>
 JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
@@ -332,6 +388,8 @@ public:
     // A tile first reads the start of its right rows, or the whole of its
     // left rows when it has no right ones.
     plan_.prefetchLines = twoColumns_ ? (plan_.offset + 63) / 64 : int(row / 64);
+    const int size = destination.elementSize();
+    plan_.endsInRows = size == 1 || size == 2 || size == 4 || size == 8 || size == 16;
     join_ = joinTileFor(int((row - plan_.offset) & 15), std::make_integer_sequence<int, 16>());
   }
 
@@ -407,7 +465,8 @@ public:
     }
     src.aheadDestination = aheadDestination;
     DataChannel::TileReadWrite writer(*walk_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest, access_);
-    join_(writer.data(), src, plan_);
+    if (join_(writer.data(), src, plan_))
+      writer.setEndsDiffer();
   }
 
 private:
