@@ -9,11 +9,13 @@
 // The planes hold random data, so no tile is uniform unless a fill made it.
 // Fills of whole tiles and aligned copies of whole tiles only point tiles at
 // the pool or at the source (the "...SharesTiles" rows); the rows that write
-// elements cover the same rectangles as their pixman peers.
+// elements cover the same rectangles as their pixman peers. The copy's join
+// kernel is also measured alone over the same blocks, and in the cache.
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/PixelData.h"
 #include "datastorage/PixelPlane.h"
+#include "datastorage/TileJoin.h"
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -368,6 +371,81 @@ void BM_CopyWritesElements(benchmark::State& state)
   counters(state, std::size_t(kSide) * kSide / 64 * kBandRows * 4);
 }
 
+// The join kernel alone: the calls BM_CopyWritesElements makes of it, over
+// the same blocks in the same order with the same reads ahead, and nothing
+// looked up, held or tested. Its time is that row's floor; the same calls
+// over the first kCachedTiles tiles of a band, again and again, are the
+// kernel in the cache.
+struct JoinCall
+{
+  unsigned char* destination;
+  TileJoin::JoinSources sources;
+};
+
+std::vector<JoinCall> bandJoins(const PixelPlane& source, PixelPlane& target, int tiles)
+{
+  std::vector<JoinCall> calls;
+  for (ChannelId id : kRGBA) {
+    DataChannel& to = *target.writableChannel(id);
+    const DataChannel& from = *source.channel(id);
+    for (int ty = 0; ty < to.tilesPerColumn(); ++ty) {
+      std::vector<unsigned char*> d(static_cast<std::size_t>(tiles));
+      std::vector<const unsigned char*> s(static_cast<std::size_t>(tiles));
+      for (int tx = 0; tx < tiles; ++tx) {
+        // The target's tiles are its own: the cursors write them in place.
+        const DataChannel::TileReadWrite w(&to, to.tileNumber(tx, ty));
+        const DataChannel::TileReadOnly r(&from, from.tileNumber(tx, ty));
+        d[std::size_t(tx)] = w.data();
+        s[std::size_t(tx)] = r.data();
+      }
+      for (int tx = 0; tx < tiles; ++tx) {
+        JoinCall c{d[std::size_t(tx)], {}};
+        c.sources.tile[0] = s[std::size_t(tx)];
+        c.sources.endRow = kBandRows;
+        if (tx + TileJoin::kAhead < tiles) {
+          c.sources.ahead[0] = s[std::size_t(tx + TileJoin::kAhead)];
+          c.sources.aheadDestination = d[std::size_t(tx + TileJoin::kAhead)];
+        }
+        calls.push_back(c);
+      }
+    }
+  }
+  return calls;
+}
+
+void joinKernel(benchmark::State& state, int tiles)
+{
+  const PixelPlane::ptr_t source = randomPlane(8);
+  const PixelPlane::ptr_t target = randomPlane(9);
+  std::vector<JoinCall> calls = bandJoins(*source, *target, tiles);
+  if (tiles < kSide / 64)
+    calls.resize(std::size_t(tiles)); // one band of one channel
+  const TileJoin::JoinPlan plan = TileJoin::planFor(1, 0, 0);
+  const TileJoin::JoinTileFn join = TileJoin::kernelFor(plan);
+  const std::size_t total = std::size_t(kSide / 64) * std::size_t(kSide / 64) * 4;
+  for (auto _ : state) {
+    for (std::size_t done = 0; done < total;)
+      for (const JoinCall& c : calls) {
+        join(c.destination, c.sources, plan);
+        ++done;
+      }
+    benchmark::ClobberMemory();
+  }
+  counters(state, std::size_t(kSide) * kSide / 64 * kBandRows * 4);
+}
+
+void BM_JoinKernelBands(benchmark::State& state)
+{
+  joinKernel(state, kSide / 64);
+}
+
+constexpr int kCachedTiles = 32; // 256 KiB of source and target blocks
+
+void BM_JoinKernelBandsInCache(benchmark::State& state)
+{
+  joinKernel(state, kCachedTiles);
+}
+
 void BM_PixmanBltBands(benchmark::State& state)
 {
   Block src = allocate(kBytes, 10);
@@ -420,6 +498,8 @@ BENCHMARK(BM_CopyAlignedSharesTiles)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_CopyWritesElements)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBlt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PixmanBltBands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JoinKernelBands)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JoinKernelBandsInCache)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyPlaneShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_CopyShiftedOnePixelPerChannel)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PixmanBltShiftedOnePixel)->Unit(benchmark::kMillisecond)->UseRealTime();

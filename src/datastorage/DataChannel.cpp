@@ -962,6 +962,8 @@ DataChannel::TileReadWrite& DataChannel::TileReadWrite::operator=(const TileRead
   access_ = other.access_;
   previous.walked_ = walked_;
   walked_ = false;
+  previous.endsDiffer_ = endsDiffer_;
+  endsDiffer_ = false;
   previous.finish();
   return *this;
 }
@@ -1165,6 +1167,8 @@ void DataChannel::TileReadWrite::finish()
   data_ = nullptr;
   tNum_ = -1;
   const bool pinned = !walked_;
+  const bool endsDiffer = endsDiffer_;
+  endsDiffer_ = false;
 
   // The last writer tests: a plain cursor counts the other plain cursors by
   // their pins and sees a walk's cursor by its mark; a walk's cursor counts
@@ -1191,7 +1195,7 @@ void DataChannel::TileReadWrite::finish()
       t->unlock(1);
     return;
   }
-  ch->settleWritten(n, t, mode_, pinned);
+  ch->settleWritten(n, t, mode_, pinned, endsDiffer);
 }
 
 bool DataChannel::owe(int n, Tile* t, int mode, bool pinned)
@@ -1207,7 +1211,7 @@ bool DataChannel::owe(int n, Tile* t, int mode, bool pinned)
   return true;
 }
 
-bool DataChannel::writtenConstant(int n, Tile* t, int mode, bool& edge) const
+bool DataChannel::writtenConstant(int n, Tile* t, int mode, bool& edge, bool endsDiffer) const
 {
   const int size = elementSize_;
   // Only a channel with a part tile at its edge needs the tile's place (two
@@ -1222,8 +1226,8 @@ bool DataChannel::writtenConstant(int n, Tile* t, int mode, bool& edge) const
     return t->checkUniform(size);
   }
   // Quick test: a mismatch proves two values; a match defers the full test
-  // to the next state query.
-  if (quickTestMatches(t->data(), size))
+  // to the next state query. Ends that differ cannot match.
+  if (!endsDiffer && quickTestMatches(t->data(), size))
     t->setState(StatePending);
   return false;
 }
@@ -1245,10 +1249,10 @@ DataChannel::TileRef DataChannel::pooled(int n, Tile* t, bool edge)
   return replaceSlot(std::size_t(n), std::move(constant));
 }
 
-void DataChannel::settleWritten(int n, Tile* t, int mode, bool pinned)
+void DataChannel::settleWritten(int n, Tile* t, int mode, bool pinned, bool endsDiffer)
 {
   bool edge;
-  if (!writtenConstant(n, t, mode, edge)) {
+  if (!writtenConstant(n, t, mode, edge, endsDiffer)) {
     if (pinned)
       t->unlock(1);
     return;

@@ -250,11 +250,11 @@ private:
   // The last writer's uniform test of tile t in slot n (quick or full test
   // by mode, the valid area of an edge tile); a constant tile is pooled
   // where the slot still holds it. pinned: the caller's write pin, dropped
-  // here.
-  void settleWritten(int n, Tile* t, int mode, bool pinned);
+  // here. endsDiffer: the writer knows the quick test's two ends differ.
+  void settleWritten(int n, Tile* t, int mode, bool pinned, bool endsDiffer);
   // The test alone: true when the tile (an edge tile's valid area) proved
   // constant; edge tells which.
-  bool writtenConstant(int n, Tile* t, int mode, bool& edge) const;
+  bool writtenConstant(int n, Tile* t, int mode, bool& edge, bool endsDiffer = false) const;
   // Slot n, holding t, receives the pool's tile of t's value (or t becomes
   // it); the old reference comes back as from replaceSlot (lock held).
   TileRef pooled(int n, Tile* t, bool edge);
@@ -669,6 +669,13 @@ public:
   // Lets go of the tile; as its last writer, runs the uniform test. The
   // cursor holds no tile afterwards.
   void finish();
+  // Told by a writer that wrote the first and the last 64 bytes of the
+  // tile's block itself, from values still in its registers, and found
+  // them different: the quick test then fails without reading them back
+  // (a writer that streamed them past the cache would wait for them).
+  // Holds until the cursor lets go of the tile; for element sizes 1, 2, 4,
+  // 8 and 16, whose quick test compares those 64 bytes.
+  void setEndsDiffer() { endsDiffer_ = true; }
 
   unsigned char* data() const { return data_; }
   Tile* tile() const { return tile_; }
@@ -703,6 +710,8 @@ private:
   bool freshBefore_ = false;
   // Made on a writing walk: no pins.
   bool walked_ = false;
+  // See setEndsDiffer.
+  bool endsDiffer_ = false;
 };
 
 // Reads the rectangle (which lies inside the channel) into the buffer:

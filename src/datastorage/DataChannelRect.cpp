@@ -4,6 +4,7 @@
 
 #include "datastorage/DataChannel.h"
 #include "datastorage/DataChannelRead.h"
+#include "datastorage/TileJoin.h"
 
 #include "datastorage/ConvertSamples.h"
 #include "datastorage/CpuSimdLevel.h"
@@ -156,157 +157,6 @@ void copyTileRows(unsigned char* d, const unsigned char* s, std::size_t rowBytes
     copyRowBytes(d, s, rowBytes);
 }
 
-// A shifted copy of whole tiles of one element type. A destination row is
-// the 64-element window that starts fx elements into the row of the source
-// tile on its left and runs on into the row of the tile on its right (when
-// fx is 0 the left row alone); the first 64 - fy rows come from the upper
-// pair of source tiles, the rest from the lower pair. A row is moved in
-// 16-byte groups: whole groups of either source row by unaligned loads, and
-// the one group that takes its first `Split` bytes from the end of the left
-// row and the rest from the start of the right one joined by byte shifts,
-// so every destination group is one store and no row is written twice.
-//
-// A copy larger than a core's cache streams its destination rows past the
-// cache: a plain store first reads the line it writes (a third of a copy's
-// memory traffic), and the tiles written first would be gone from the
-// cache by the time the copy ends anyway. A tile's first and last rows,
-// which the finish's uniform test reads next, are stored plainly.
-struct JoinPlan
-{
-  std::ptrdiff_t rowBytes = 0; // one tile row
-  int offset = 0;              // fx in bytes
-  int fromLeft = 0;            // whole groups read from the left row
-  int upperRows = 0;           // 64 - fy
-  int prefetchLines = 0;       // lines at the start of a row a later tile reads first
-  bool stream = false;         // destination rows streamed (the caller fences)
-};
-
-// Source tiles of the rows [firstRow, endRow) of one destination tile:
-// upper left, upper right, lower left, lower right (the right ones unused
-// when fx is 0, the upper ones when no row comes from them, the lower ones
-// when fy is 0 or no row comes from them), and the upper and lower tile
-// that a later destination tile of the row reads first (null: nothing to
-// prefetch), and, when the rows are not streamed, that later destination
-// tile's block when it is written in place (null: not known).
-struct JoinSources
-{
-  const unsigned char* tile[4] = {};
-  const unsigned char* ahead[2] = {};
-  unsigned char* aheadDestination = nullptr;
-  int firstRow = 0;
-  int endRow = DataChannel::TileSize;
-};
-
-template<bool Stream>
-inline void storeGroup(unsigned char* o, __m128i v)
-{
-  if (Stream)
-    _mm_stream_si128(reinterpret_cast<__m128i*>(o), v);
-  else
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
-}
-
-template<int Split, bool Stream>
-inline void joinRows(unsigned char* d, const unsigned char* left, const unsigned char* right,
-                     const unsigned char* ahead, unsigned char* aheadDestination, int rows, const JoinPlan& plan)
-{
-  const std::ptrdiff_t row = plan.rowBytes;
-  const int fromLeft = plan.fromLeft;
-  const int offset = plan.offset;
-  const int prefetchLines = plan.prefetchLines;
-  for (; rows > 0; --rows, d += row, left += row, right += row) {
-    // A later tile's rows are asked for while this one is copied: a tile
-    // is a short stream of its own that the hardware prefetchers would only
-    // learn halfway. The same for the lines a later tile's plain stores
-    // will write, which a store would otherwise wait to read.
-    if (ahead) {
-      for (int i = 0; i < prefetchLines; ++i)
-        _mm_prefetch(reinterpret_cast<const char*>(ahead + 64 * i), _MM_HINT_T0);
-      ahead += row;
-    }
-    if (aheadDestination) {
-      for (std::ptrdiff_t i = 0; i < row; i += 64)
-        __builtin_prefetch(aheadDestination + i, 1);
-      aheadDestination += row;
-    }
-    unsigned char* o = d;
-    const unsigned char* s = left + offset;
-    for (int k = 0; k < fromLeft; ++k, o += 16, s += 16)
-      storeGroup<Stream>(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-    s = right;
-    if (Split != 0) {
-      const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + row - 16));
-      const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(right));
-      storeGroup<Stream>(o, _mm_or_si128(_mm_srli_si128(tail, 16 - Split), _mm_slli_si128(head, Split)));
-      o += 16;
-      s += 16 - Split;
-    }
-    for (; o < d + row; o += 16, s += 16)
-      storeGroup<Stream>(o, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-  }
-}
-
-// Rows [first, end) of a destination tile.
-template<int Split, bool Stream>
-void joinSpan(unsigned char* d, const JoinSources& src, const JoinPlan& plan, int first, int end)
-{
-  const std::ptrdiff_t row = plan.rowBytes;
-  const int upper = plan.upperRows;
-  auto offsetBy = [](auto* p, std::ptrdiff_t at) { return p ? p + at : nullptr; };
-  unsigned char* const aheadDestination = Stream ? nullptr : src.aheadDestination;
-  if (first < upper) {
-    // Destination row r is row r + fy of the upper tiles.
-    const std::ptrdiff_t at = (DataChannel::TileSize - upper + first) * row;
-    const unsigned char* left = src.tile[0] + at;
-    const unsigned char* right = src.tile[1] ? src.tile[1] + at : left;
-    joinRows<Split, Stream>(d + first * row, left, right, offsetBy(src.ahead[0], at),
-                            offsetBy(aheadDestination, first * row), std::min(end, upper) - first, plan);
-  }
-  if (end > upper) {
-    // Destination row r is row r - (64 - fy) of the lower tiles.
-    const int r = std::max(first, upper);
-    const std::ptrdiff_t at = (r - upper) * row;
-    const unsigned char* left = src.tile[2] + at;
-    const unsigned char* right = src.tile[3] ? src.tile[3] + at : left;
-    joinRows<Split, Stream>(d + r * row, left, right, offsetBy(src.ahead[1], at), offsetBy(aheadDestination, r * row),
-                            end - r, plan);
-  }
-}
-
-template<int Split>
-void joinTile(unsigned char* d, const JoinSources& src, const JoinPlan& plan)
-{
-  int first = src.firstRow;
-  int end = src.endRow;
-  // Streamed stores need 16-byte alignment (blocks from the heap have it
-  // too, but not by contract).
-  if (!plan.stream || (reinterpret_cast<std::uintptr_t>(d) & 15) != 0) {
-    joinSpan<Split, false>(d, src, plan, first, end);
-    return;
-  }
-  constexpr int last = DataChannel::TileSize - 1;
-  if (first == 0) {
-    joinSpan<Split, false>(d, src, plan, 0, 1);
-    first = 1;
-  }
-  const bool lastRow = end == DataChannel::TileSize;
-  if (lastRow)
-    end = last;
-  if (first < end)
-    joinSpan<Split, true>(d, src, plan, first, end);
-  if (lastRow)
-    joinSpan<Split, false>(d, src, plan, last, DataChannel::TileSize);
-}
-
-using JoinTileFn = void (*)(unsigned char*, const JoinSources&, const JoinPlan&);
-
-template<int... Splits>
-JoinTileFn joinTileFor(int split, std::integer_sequence<int, Splits...>)
-{
-  static const JoinTileFn table[] = {&joinTile<Splits>...};
-  return table[split];
-}
-
 // Destination tiles of a same-type copy along a tile row whose columns lie
 // whole inside the destination, each joined (joinTile) through one write
 // cursor from source tiles that hold data. The caller holds the source
@@ -317,6 +167,9 @@ class TileJoiner
 {
 public:
   using Tile = DataChannel::Tile;
+  using JoinPlan = TileJoin::JoinPlan;
+  using JoinSources = TileJoin::JoinSources;
+  using JoinTileFn = TileJoin::JoinTileFn;
 
   TileJoiner(DataChannel& destination, int dx, int dy) : destination_(destination), dx_(dx)
   {
@@ -324,15 +177,8 @@ public:
     const int fy = -dy & (DataChannel::TileSize - 1);
     twoColumns_ = fx != 0;
     twoRows_ = fy != 0;
-    const std::ptrdiff_t row = std::ptrdiff_t(DataChannel::TileSize) * destination.elementSize();
-    plan_.rowBytes = row;
-    plan_.offset = fx * destination.elementSize();
-    plan_.fromLeft = int((row - plan_.offset) / 16);
-    plan_.upperRows = DataChannel::TileSize - fy;
-    // A tile first reads the start of its right rows, or the whole of its
-    // left rows when it has no right ones.
-    plan_.prefetchLines = twoColumns_ ? (plan_.offset + 63) / 64 : int(row / 64);
-    join_ = joinTileFor(int((row - plan_.offset) & 15), std::make_integer_sequence<int, 16>());
+    plan_ = TileJoin::planFor(destination.elementSize(), dx, dy);
+    join_ = TileJoin::kernelFor(plan_);
   }
 
   bool twoRows() const { return twoRows_; }
@@ -370,8 +216,7 @@ public:
     access_ = whole ? DataChannel::Access::Overwrite : DataChannel::Access::Update;
   }
 
-  // Far enough ahead for a prefetch to arrive on a busy memory bus.
-  static constexpr int kAhead = 2;
+  static constexpr int kAhead = TileJoin::kAhead;
 
   // Whether destination rows are streamed past the cache (the caller
   // fences before it lets go of the destination).
@@ -407,7 +252,8 @@ public:
     }
     src.aheadDestination = aheadDestination;
     DataChannel::TileReadWrite writer(*walk_, destination_.tileNumber(tx, ty_), DataChannel::QuickTest, access_);
-    join_(writer.data(), src, plan_);
+    if (join_(writer.data(), src, plan_))
+      writer.setEndsDiffer();
   }
 
 private:

@@ -511,13 +511,19 @@ void sortHighestFirst(void** first, void** last)
     return;
   }
   // Stable passes of 11 bits from the lowest, keyed by the distance below
-  // the highest address, over the bits in which the addresses differ.
-  std::uintptr_t low = ~std::uintptr_t(0), high = 0;
+  // the highest address, over the bits in which the addresses differ: from
+  // the lowest of those (blocks on whole pages share their low 12 bits, a
+  // pass of their three), up to the span's highest.
+  std::uintptr_t low = ~std::uintptr_t(0), high = 0, differ = 0;
+  const std::uintptr_t head = reinterpret_cast<std::uintptr_t>(*first);
   for (void** p = first; p != last; ++p) {
     const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(*p);
     low = std::min(low, a);
     high = std::max(high, a);
+    differ |= a ^ head;
   }
+  if (differ == 0)
+    return; // all one address
   constexpr int kDigitBits = 11;
   constexpr std::size_t kDigits = std::size_t(1) << kDigitBits;
   std::vector<void*> scratch(n);
@@ -525,7 +531,8 @@ void sortHighestFirst(void** first, void** last)
   void** to = scratch.data();
   std::vector<std::size_t> at(kDigits);
   const std::uintptr_t span = high - low;
-  for (int shift = 0; shift < int(8 * sizeof(std::uintptr_t)) && (span >> shift) != 0; shift += kDigitBits) {
+  for (int shift = __builtin_ctzll(differ); shift < int(8 * sizeof(std::uintptr_t)) && (span >> shift) != 0;
+       shift += kDigitBits) {
     std::fill(at.begin(), at.end(), 0);
     for (std::size_t i = 0; i < n; ++i)
       ++at[((high - reinterpret_cast<std::uintptr_t>(from[i])) >> shift) & (kDigits - 1)];
