@@ -12,7 +12,10 @@
 
 #include <emmintrin.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Orbel {
 namespace DataStorage {
@@ -68,6 +71,30 @@ inline bool allAligned16(const P*... p)
   return ((reinterpret_cast<std::uintptr_t>(p) | ...) & 15u) == 0;
 }
 
+// One destination line's groups, group K from column K x kGroup of every
+// input: all of them computed before any is stored, and held as values so
+// that they stay in registers (forced inline: out of line, a line goes
+// through memory).
+template<int K, class Group, class M, class... Src>
+__attribute__((always_inline)) inline auto groupAt(Group& group, M mem, const Src*... src)
+{
+  return group(mem, (src + K * kGroup)...);
+}
+
+template<class Group, class M, class... Src, std::size_t... K>
+__attribute__((always_inline)) inline auto lineAt(Group& group, M mem, std::index_sequence<K...>, const Src*... src)
+{
+  using Result = decltype(group(mem, src...));
+  return std::array<Result, sizeof...(K)>{{groupAt<int(K)>(group, mem, src...)...}};
+}
+
+template<class M, class Dst, class Result, std::size_t... K>
+__attribute__((always_inline)) inline void storeLine(Dst* dst, const std::array<Result, sizeof...(K)>& line,
+                                                     std::index_sequence<K...>)
+{
+  (M::store(dst + int(K) * kGroup, line[K]), ...);
+}
+
 // The groups whose destinations share one 64-byte line are all computed
 // before any of them is stored: a streaming store evicts its line, so in an
 // in-place call a later load from the same line would wait for memory.
@@ -76,48 +103,53 @@ inline bool allAligned16(const P*... p)
 // last 64 bytes right after the call, and a streamed line would come back
 // from memory. Both lines are asked for when the loop starts and the first
 // is stored last: a store through the cache waits for its line, and every
-// later store waits behind it.
+// later store waits behind it. Those decisions are taken per row, outside
+// the loop over a row's lines.
 template<bool Aligned, class Group, class Dst, class... Src>
 inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
   constexpr int line = int(64 / sizeof(Dst));
-  constexpr int perLine = line / kGroup;
-  using Result = decltype(group(Mem<Aligned>{}, src...));
-  Dst* const first = dst;
-  Result head[perLine]{};
-  const bool holdHead = Aligned && width >= line;
-  if (holdHead) {
-    _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
-    _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
-                 _MM_HINT_T0);
-  }
-  for (int row = rows - 1; row >= 0; --row) {
-    const int lastLine = row == 0 ? width - line : -1;
-    int i = 0;
-    for (; i + line <= width; i += line) {
-      Result r[perLine];
-      for (int k = 0; k < perLine; ++k)
-        r[k] = group(Mem<Aligned>{}, (src + i + k * kGroup)...);
-      if (Aligned && row == rows - 1 && i == 0) {
-        for (int k = 0; k < perLine; ++k)
-          head[k] = r[k];
-      } else if (Aligned && i == lastLine) {
-        for (int k = 0; k < perLine; ++k)
-          Mem<false>::store(dst + i + k * kGroup, r[k]);
-      } else {
-#pragma GCC unroll 4 // its own steps would cost as much as the stores
-        for (int k = 0; k < perLine; ++k)
-          Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
-      }
-    }
-    for (; i < width; i += kGroup)
-      Mem<Aligned>::store(dst + i, group(Mem<Aligned>{}, (src + i)...));
+  using Groups = std::make_index_sequence<std::size_t(line / kGroup)>;
+  using M = Mem<Aligned>;
+  // Columns of whole lines; the groups past them are stored one by one.
+  const int whole = width - width % line;
+  auto lines = [&](int from, int to) __attribute__((always_inline)) {
+    for (int i = from; i < to; i += line)
+      storeLine<M>(dst + i, lineAt(group, M{}, Groups{}, (src + i)...), Groups{});
+  };
+  auto rest = [&]() __attribute__((always_inline)) {
+    for (int i = whole; i < width; i += kGroup)
+      M::store(dst + i, group(M{}, (src + i)...));
+  };
+  auto nextRow = [&]() __attribute__((always_inline)) {
     dst += kRowStep;
     ((src += kRowStep), ...);
+  };
+  if (!Aligned || whole == 0) {
+    for (int row = 0; row < rows; ++row) {
+      lines(0, whole);
+      rest();
+      nextRow();
+    }
+    return;
   }
-  if (holdHead)
-    for (int k = 0; k < perLine; ++k)
-      Mem<false>::store(first + k * kGroup, head[k]);
+  Dst* const first = dst;
+  const bool lastThroughCache = whole == width;
+  _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
+               _MM_HINT_T0);
+  const auto head = lineAt(group, M{}, Groups{}, src...);
+  for (int row = 0; row < rows; ++row) {
+    const int from = row == 0 ? line : 0;
+    const int to = row == rows - 1 && lastThroughCache ? width - line : whole;
+    lines(from, to);
+    rest();
+    // The last line, unless it is the first.
+    if (to != whole && to >= from)
+      storeLine<Mem<false>>(dst + to, lineAt(group, M{}, Groups{}, (src + to)...), Groups{});
+    nextRow();
+  }
+  storeLine<Mem<false>>(first, head, Groups{});
 }
 
 // The kernel loop for groups that load their own inputs:
