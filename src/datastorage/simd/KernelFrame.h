@@ -9,6 +9,7 @@
 #include "datastorage/TileBlock.h"
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/LaneArith.h"
+#include "datastorage/simd/ReadAhead.h"
 
 #include <emmintrin.h>
 
@@ -95,6 +96,29 @@ __attribute__((always_inline)) inline void storeLine(Dst* dst, const std::array<
   (M::store(dst + int(K) * kGroup, line[K]), ...);
 }
 
+// Asks for the lines of an input's next block that match destination line
+// i of this one (none when no next block was named: ahead 0).
+template<class Dst, class S>
+__attribute__((always_inline)) inline void readAheadOf(int i, std::ptrdiff_t ahead, const S* src)
+{
+  if (ahead == 0)
+    return;
+  const char* p = reinterpret_cast<const char*>(src + i) + ahead;
+  if constexpr (sizeof(S) >= sizeof(Dst)) {
+    for (int k = 0; k < int(sizeof(S) / sizeof(Dst)); ++k)
+      _mm_prefetch(p + 64 * k, _MM_HINT_T0);
+  } else if (i * int(sizeof(S)) % 64 == 0) {
+    _mm_prefetch(p, _MM_HINT_T0);
+  }
+}
+
+template<class Dst, class... Src, std::size_t... J>
+__attribute__((always_inline)) inline void readAheadLine(int i, const std::ptrdiff_t* ahead,
+                                                         std::index_sequence<J...>, const Src*... src)
+{
+  (readAheadOf<Dst>(i, ahead[J], src), ...);
+}
+
 // The groups whose destinations share one 64-byte line are all computed
 // before any of them is stored: a streaming store evicts its line, so in an
 // in-place call a later load from the same line would wait for memory.
@@ -104,7 +128,8 @@ __attribute__((always_inline)) inline void storeLine(Dst* dst, const std::array<
 // from memory. Both lines are asked for when the loop starts and the first
 // is stored last: a store through the cache waits for its line, and every
 // later store waits behind it. Those decisions are taken per row, outside
-// the loop over a row's lines.
+// the loop over a row's lines. Each whole line also asks for the matching
+// lines of the inputs' next blocks where a driver named them (ReadAhead.h).
 template<bool Aligned, class Group, class Dst, class... Src>
 inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
@@ -135,18 +160,27 @@ inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src
   }
   Dst* const first = dst;
   const bool lastThroughCache = whole == width;
+  const ReadAhead& hint = tReadAhead;
+  const std::ptrdiff_t ahead[] = {hint.count ? hint.distance(src) : 0 ...};
+  using Inputs = std::index_sequence_for<Src...>;
   _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
   _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
                _MM_HINT_T0);
+  readAheadLine<Dst>(0, ahead, Inputs{}, src...);
   const auto head = lineAt(group, M{}, Groups{}, src...);
   for (int row = 0; row < rows; ++row) {
     const int from = row == 0 ? line : 0;
     const int to = row == rows - 1 && lastThroughCache ? width - line : whole;
-    lines(from, to);
+    for (int i = from; i < to; i += line) {
+      readAheadLine<Dst>(i, ahead, Inputs{}, src...);
+      storeLine<M>(dst + i, lineAt(group, M{}, Groups{}, (src + i)...), Groups{});
+    }
     rest();
     // The last line, unless it is the first.
-    if (to != whole && to >= from)
+    if (to != whole && to >= from) {
+      readAheadLine<Dst>(to, ahead, Inputs{}, src...);
       storeLine<Mem<false>>(dst + to, lineAt(group, M{}, Groups{}, (src + to)...), Groups{});
+    }
     nextRow();
   }
   storeLine<Mem<false>>(first, head, Groups{});
