@@ -119,71 +119,73 @@ __attribute__((always_inline)) inline void readAheadLine(int i, const std::ptrdi
   (readAheadOf<Dst>(i, ahead[J], src), ...);
 }
 
-// The groups whose destinations share one 64-byte line are all computed
-// before any of them is stored: a streaming store evicts its line, so in an
-// in-place call a later load from the same line would wait for memory.
-// The block's first and last lines are stored through the cache even in the
-// streaming form: the write cursor's uniform test reads a tile's first and
-// last 64 bytes right after the call, and a streamed line would come back
-// from memory. Both lines are asked for when the loop starts and the first
-// is stored last: a store through the cache waits for its line, and every
-// later store waits behind it. Those decisions are taken per row, outside
-// the loop over a row's lines. Each whole line also asks for the matching
+// In the streaming form the groups whose destinations share one 64-byte
+// line are all computed before any of them is stored: a streaming store
+// evicts its line, so in an in-place call a later load from the same line
+// would wait for memory. The block's first and last lines are stored
+// through the cache even there: the write cursor's uniform test reads a
+// tile's first and last 64 bytes right after the call, and a streamed line
+// would come back from memory. Both lines are asked for when the loop
+// starts and the first is computed and stored last: a store through the
+// cache waits for its line, and every later store waits behind it. A line is computed in
+// one place, the loop over a row's lines, so that each group's formula is
+// compiled into the loop a few times only; the two lines it treats apart
+// cost two compares per line. Each whole line also asks for the matching
 // lines of the inputs' next blocks where a driver named them (ReadAhead.h).
+// Flattened: a group's formula left out of line returns its lanes through
+// memory.
 template<bool Aligned, class Group, class Dst, class... Src>
-inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
+__attribute__((flatten)) inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
 {
-  constexpr int line = int(64 / sizeof(Dst));
-  using Groups = std::make_index_sequence<std::size_t(line / kGroup)>;
   using M = Mem<Aligned>;
-  // Columns of whole lines; the groups past them are stored one by one.
-  const int whole = width - width % line;
-  auto lines = [&](int from, int to) __attribute__((always_inline)) {
-    for (int i = from; i < to; i += line)
-      storeLine<M>(dst + i, lineAt(group, M{}, Groups{}, (src + i)...), Groups{});
-  };
-  auto rest = [&]() __attribute__((always_inline)) {
-    for (int i = whole; i < width; i += kGroup)
-      M::store(dst + i, group(M{}, (src + i)...));
-  };
-  auto nextRow = [&]() __attribute__((always_inline)) {
-    dst += kRowStep;
-    ((src += kRowStep), ...);
-  };
-  if (!Aligned || whole == 0) {
+  if constexpr (!Aligned) {
+    // Stores through the cache: nothing to gain from lines, less code.
     for (int row = 0; row < rows; ++row) {
-      lines(0, whole);
-      rest();
-      nextRow();
+      for (int i = 0; i < width; i += kGroup)
+        M::store(dst + i, group(M{}, (src + i)...));
+      dst += kRowStep;
+      ((src += kRowStep), ...);
     }
     return;
   }
+  constexpr int line = int(64 / sizeof(Dst));
+  using Groups = std::make_index_sequence<std::size_t(line / kGroup)>;
+  using Inputs = std::index_sequence_for<Src...>;
+  // Columns of whole lines; the groups past them are stored one by one.
+  const int whole = width - width % line;
+  const bool apart = whole > 0;
   Dst* const first = dst;
-  const bool lastThroughCache = whole == width;
   const ReadAhead& hint = tReadAhead;
   const std::ptrdiff_t ahead[] = {hint.count ? hint.distance(src) : 0 ...};
-  using Inputs = std::index_sequence_for<Src...>;
-  _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
-  _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
-               _MM_HINT_T0);
-  readAheadLine<Dst>(0, ahead, Inputs{}, src...);
-  const auto head = lineAt(group, M{}, Groups{}, src...);
-  for (int row = 0; row < rows; ++row) {
-    const int from = row == 0 ? line : 0;
-    const int to = row == rows - 1 && lastThroughCache ? width - line : whole;
-    for (int i = from; i < to; i += line) {
-      readAheadLine<Dst>(i, ahead, Inputs{}, src...);
-      storeLine<M>(dst + i, lineAt(group, M{}, Groups{}, (src + i)...), Groups{});
-    }
-    rest();
-    // The last line, unless it is the first.
-    if (to != whole && to >= from) {
-      readAheadLine<Dst>(to, ahead, Inputs{}, src...);
-      storeLine<Mem<false>>(dst + to, lineAt(group, M{}, Groups{}, (src + to)...), Groups{});
-    }
-    nextRow();
+  if (apart) {
+    _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
+                 _MM_HINT_T0);
   }
-  storeLine<Mem<false>>(first, head, Groups{});
+  // The last row's column of the block's last line (-1: none).
+  const int lastAt = apart && whole == width ? width - line : -1;
+  for (int row = 0; row < rows; ++row) {
+    const int holdAt = apart && row == 0 ? 0 : -1;
+    const int cacheAt = row == rows - 1 ? lastAt : -1;
+    for (int i = 0; i < whole; i += line) {
+      readAheadLine<Dst>(i, ahead, Inputs{}, src...);
+      if (i == holdAt)
+        continue;
+      const auto r = lineAt(group, M{}, Groups{}, (src + i)...);
+      if (i == cacheAt)
+        storeLine<Mem<false>>(dst + i, r, Groups{});
+      else
+        storeLine<M>(dst + i, r, Groups{});
+    }
+    for (int i = whole; i < width; i += kGroup)
+      M::store(dst + i, group(M{}, (src + i)...));
+    dst += kRowStep;
+    ((src += kRowStep), ...);
+  }
+  // The first line last: no store of the loop wrote where it reads.
+  if (apart)
+    storeLine<Mem<false>>(first, lineAt(group, M{}, Groups{}, (src - std::ptrdiff_t(rows) * kRowStep)...),
+                          Groups{});
 }
 
 // The kernel loop for groups that load their own inputs:
