@@ -17,6 +17,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
+#include "datastorage/simd/ReadAhead.h"
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
@@ -177,8 +178,9 @@ void BM_MultiplyFloat(benchmark::State& state)
 // row of 4096 elements per tile), their addresses taken before the timing:
 // over every tile of A, B and the destination (the same memory traffic as
 // the walk, none of its bookkeeping), or over one tile of each again and
-// again (the arithmetic alone, in the first-level cache). What the walk's
-// row costs beyond these is the walk's.
+// again (the arithmetic alone, in the first-level cache). Over every tile
+// the kernel is told each input's next block, as the walk tells it. What
+// the walk's row costs beyond these is the walk's.
 void multiplyKernelAlone(benchmark::State& state, bool inCache)
 {
   DataChannel::ptr_t a = channelOf(bytesA(), -1);
@@ -200,6 +202,11 @@ void multiplyKernelAlone(benchmark::State& state, bool inCache)
   for (auto _ : state)
     for (int n = 0; n < count; ++n) {
       const std::size_t m = inCache ? 0 : std::size_t(n);
+      Simd::ReadAheadScope ahead;
+      if (!inCache && n + 1 < count) {
+        ahead.add(ra[m].data(), ra[m + 1].data(), 4096);
+        ahead.add(rb[m].data(), rb[m + 1].data(), 4096);
+      }
       op->process(w[m].data(), ra[m].data(), rb[m].data(), &block, int(m));
     }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * kSide * kSide * 3);

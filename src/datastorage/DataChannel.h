@@ -549,6 +549,14 @@ public:
     Tile* t = channel_->slots_[std::size_t(n)].get();
     return t->storedState() == StatePending ? channel_->resolvedTile(n) : t;
   }
+  // Slot n's elements as they are stored now, for reading ahead only (a
+  // pending test is not resolved; null for n outside the channel).
+  const unsigned char* dataAhead(int n) const
+  {
+    if (unsigned(n) >= unsigned(channel_->slots_.size()))
+      return nullptr;
+    return channel_->slots_[std::size_t(n)].get()->data();
+  }
   // Asks for the records of the tiles in columns tileX.. and rows tileY..
   // (across x down, cut to the channel) ahead of the walk reaching them,
   // without waiting (DataChannel::prefetchTiles without the lock).

@@ -4,6 +4,7 @@
 #include "datastorage/DataStorageLog.h"
 #include "datastorage/processing/DataProcessing_alpha_blend.h"
 #include "datastorage/processing/DataProcessing_blend.h"
+#include "datastorage/simd/ReadAhead.h"
 #include "worker/PixelFill.h"
 
 #include <QMutexLocker>
@@ -184,6 +185,7 @@ public:
         for (int tx = tx0; tx < tx1; ++tx) {
           if ((tx - tx0) % kAhead == 0)
             prefetchRecords(rect, tx + kAhead, ty, kAhead);
+          nextInRow_ = tx + 1 < tx1;
           visitTile(rect, tx, ty);
           if (progress_) {
             progress_->step();
@@ -196,6 +198,7 @@ public:
         closeWalks();
       }
     }
+    nextInRow_ = false;
     return true;
   }
 
@@ -360,7 +363,22 @@ public:
     // Compute. Whole tile rows are contiguous: hand them over as one row.
     const TileBlock block = pieceBlock(piece);
     DataChannel::TileReadWrite cursor(dstWalk_, tileNumber, DataChannel::QuickTest, computeAccess(piece));
+    Simd::ReadAheadScope ahead;
+    if (full && aligned_ && nextInRow_)
+      nameNextBlocks(ahead);
     processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
+  }
+
+  // Every input's block of the next tile in the row, for the kernel to read
+  // ahead while it computes this one (the inputs lie on the tile grid).
+  void nameNextBlocks(Simd::ReadAheadScope& ahead) const
+  {
+    for (const InputState& in : in_) {
+      if (in.uniform || in.tile < 0 || (in.tile + 1) % in.channel->tilesPerRow() == 0)
+        continue;
+      ahead.add(in.t->data(), in.walk.dataAhead(in.tile + 1),
+                std::size_t(DataChannel::TileElements) * std::size_t(in.elementSize));
+    }
   }
 
   static TileBlock pieceBlock(const Rect& piece)
@@ -429,6 +447,7 @@ private:
   Rect ia_[N];
   Point offsets_[N];
   bool aligned_ = true;
+  bool nextInRow_ = false; // the walk's next tile is in the same tile row
   bool clipped_ = false;
   bool trivial_ = false;
   bool wholeBlocks_ = false;

@@ -9,10 +9,14 @@
 #include "datastorage/TileBlock.h"
 #include "datastorage/simd/KernelChoice.h"
 #include "datastorage/simd/LaneArith.h"
+#include "datastorage/simd/ReadAhead.h"
 
 #include <emmintrin.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace Orbel {
 namespace DataStorage {
@@ -68,56 +72,120 @@ inline bool allAligned16(const P*... p)
   return ((reinterpret_cast<std::uintptr_t>(p) | ...) & 15u) == 0;
 }
 
-// The groups whose destinations share one 64-byte line are all computed
-// before any of them is stored: a streaming store evicts its line, so in an
-// in-place call a later load from the same line would wait for memory.
-// The block's first and last lines are stored through the cache even in the
-// streaming form: the write cursor's uniform test reads a tile's first and
-// last 64 bytes right after the call, and a streamed line would come back
-// from memory. Both lines are asked for when the loop starts and the first
-// is stored last: a store through the cache waits for its line, and every
-// later store waits behind it.
-template<bool Aligned, class Group, class Dst, class... Src>
-inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
+// One destination line's groups, group K from column K x kGroup of every
+// input: all of them computed before any is stored, and held as values so
+// that they stay in registers (forced inline: out of line, a line goes
+// through memory).
+template<int K, class Group, class M, class... Src>
+__attribute__((always_inline)) inline auto groupAt(Group& group, M mem, const Src*... src)
 {
+  return group(mem, (src + K * kGroup)...);
+}
+
+template<class Group, class M, class... Src, std::size_t... K>
+__attribute__((always_inline)) inline auto lineAt(Group& group, M mem, std::index_sequence<K...>, const Src*... src)
+{
+  using Result = decltype(group(mem, src...));
+  return std::array<Result, sizeof...(K)>{{groupAt<int(K)>(group, mem, src...)...}};
+}
+
+template<class M, class Dst, class Result, std::size_t... K>
+__attribute__((always_inline)) inline void storeLine(Dst* dst, const std::array<Result, sizeof...(K)>& line,
+                                                     std::index_sequence<K...>)
+{
+  (M::store(dst + int(K) * kGroup, line[K]), ...);
+}
+
+// Asks for the lines of an input's next block that match destination line
+// i of this one (none when no next block was named: ahead 0).
+template<class Dst, class S>
+__attribute__((always_inline)) inline void readAheadOf(int i, std::ptrdiff_t ahead, const S* src)
+{
+  if (ahead == 0)
+    return;
+  const char* p = reinterpret_cast<const char*>(src + i) + ahead;
+  if constexpr (sizeof(S) >= sizeof(Dst)) {
+    for (int k = 0; k < int(sizeof(S) / sizeof(Dst)); ++k)
+      _mm_prefetch(p + 64 * k, _MM_HINT_T0);
+  } else if (i * int(sizeof(S)) % 64 == 0) {
+    _mm_prefetch(p, _MM_HINT_T0);
+  }
+}
+
+template<class Dst, class... Src, std::size_t... J>
+__attribute__((always_inline)) inline void readAheadLine(int i, const std::ptrdiff_t* ahead,
+                                                         std::index_sequence<J...>, const Src*... src)
+{
+  (readAheadOf<Dst>(i, ahead[J], src), ...);
+}
+
+// In the streaming form the groups whose destinations share one 64-byte
+// line are all computed before any of them is stored: a streaming store
+// evicts its line, so in an in-place call a later load from the same line
+// would wait for memory. The block's first and last lines are stored
+// through the cache even there: the write cursor's uniform test reads a
+// tile's first and last 64 bytes right after the call, and a streamed line
+// would come back from memory. Both lines are asked for when the loop
+// starts and the first is computed and stored last: a store through the
+// cache waits for its line, and every later store waits behind it. A line is computed in
+// one place, the loop over a row's lines, so that each group's formula is
+// compiled into the loop a few times only; the two lines it treats apart
+// cost two compares per line. Each whole line also asks for the matching
+// lines of the inputs' next blocks where a driver named them (ReadAhead.h).
+// Flattened: a group's formula left out of line returns its lanes through
+// memory.
+template<bool Aligned, class Group, class Dst, class... Src>
+__attribute__((flatten)) inline void kernelRowLoop(int width, int rows, Group& group, Dst* dst, const Src*... src)
+{
+  using M = Mem<Aligned>;
+  if constexpr (!Aligned) {
+    // Stores through the cache: nothing to gain from lines, less code.
+    for (int row = 0; row < rows; ++row) {
+      for (int i = 0; i < width; i += kGroup)
+        M::store(dst + i, group(M{}, (src + i)...));
+      dst += kRowStep;
+      ((src += kRowStep), ...);
+    }
+    return;
+  }
   constexpr int line = int(64 / sizeof(Dst));
-  constexpr int perLine = line / kGroup;
-  using Result = decltype(group(Mem<Aligned>{}, src...));
+  using Groups = std::make_index_sequence<std::size_t(line / kGroup)>;
+  using Inputs = std::index_sequence_for<Src...>;
+  // Columns of whole lines; the groups past them are stored one by one.
+  const int whole = width - width % line;
+  const bool apart = whole > 0;
   Dst* const first = dst;
-  Result head[perLine]{};
-  const bool holdHead = Aligned && width >= line;
-  if (holdHead) {
+  const ReadAhead& hint = tReadAhead;
+  const std::ptrdiff_t ahead[] = {hint.count ? hint.distance(src) : 0 ...};
+  if (apart) {
     _mm_prefetch(reinterpret_cast<const char*>(first), _MM_HINT_T0);
     _mm_prefetch(reinterpret_cast<const char*>(first + std::ptrdiff_t(rows - 1) * kRowStep + width - line),
                  _MM_HINT_T0);
   }
-  for (int row = rows - 1; row >= 0; --row) {
-    const int lastLine = row == 0 ? width - line : -1;
-    int i = 0;
-    for (; i + line <= width; i += line) {
-      Result r[perLine];
-      for (int k = 0; k < perLine; ++k)
-        r[k] = group(Mem<Aligned>{}, (src + i + k * kGroup)...);
-      if (Aligned && row == rows - 1 && i == 0) {
-        for (int k = 0; k < perLine; ++k)
-          head[k] = r[k];
-      } else if (Aligned && i == lastLine) {
-        for (int k = 0; k < perLine; ++k)
-          Mem<false>::store(dst + i + k * kGroup, r[k]);
-      } else {
-#pragma GCC unroll 4 // its own steps would cost as much as the stores
-        for (int k = 0; k < perLine; ++k)
-          Mem<Aligned>::store(dst + i + k * kGroup, r[k]);
-      }
+  // The last row's column of the block's last line (-1: none).
+  const int lastAt = apart && whole == width ? width - line : -1;
+  for (int row = 0; row < rows; ++row) {
+    const int holdAt = apart && row == 0 ? 0 : -1;
+    const int cacheAt = row == rows - 1 ? lastAt : -1;
+    for (int i = 0; i < whole; i += line) {
+      readAheadLine<Dst>(i, ahead, Inputs{}, src...);
+      if (i == holdAt)
+        continue;
+      const auto r = lineAt(group, M{}, Groups{}, (src + i)...);
+      if (i == cacheAt)
+        storeLine<Mem<false>>(dst + i, r, Groups{});
+      else
+        storeLine<M>(dst + i, r, Groups{});
     }
-    for (; i < width; i += kGroup)
-      Mem<Aligned>::store(dst + i, group(Mem<Aligned>{}, (src + i)...));
+    for (int i = whole; i < width; i += kGroup)
+      M::store(dst + i, group(M{}, (src + i)...));
     dst += kRowStep;
     ((src += kRowStep), ...);
   }
-  if (holdHead)
-    for (int k = 0; k < perLine; ++k)
-      Mem<false>::store(first + k * kGroup, head[k]);
+  // The first line last: no store of the loop wrote where it reads.
+  if (apart)
+    storeLine<Mem<false>>(first, lineAt(group, M{}, Groups{}, (src - std::ptrdiff_t(rows) * kRowStep)...),
+                          Groups{});
 }
 
 // The kernel loop for groups that load their own inputs:

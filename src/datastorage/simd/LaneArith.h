@@ -101,11 +101,12 @@ inline __m128i div255(__m128i x)
   return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(32897))), 7);
 }
 
-// P8: (x x y + 127) / 255 for 8-bit values in 16-bit lanes; the sum is at
-// most 65,152, so the saturating addition never saturates.
+// P8: (x x y + 127) / 255 for 8-bit values in 16-bit lanes, formed as the
+// high half of (x x y + 128) x 257: the same value for every pair (the
+// rounded quotient; 128 + x x y is at most 65,153), one shift fewer.
 inline __m128i mulP8(__m128i x, __m128i y)
 {
-  return div255(_mm_adds_epu16(_mm_mullo_epi16(x, y), _mm_set1_epi16(127)));
+  return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // D: (min(v + 127, 65535) x 65281) >> 24, equal to (v + 127) / 257 for

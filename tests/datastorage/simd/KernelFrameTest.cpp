@@ -147,4 +147,34 @@ TEST(KernelFrame, ReadingGroupLoadsOnlyWhatItReads)
   }
 }
 
+// A driver may name where each input continues; the kernel loop then asks
+// for those lines ahead. Here the named next blocks fault on any access:
+// asking for them must neither fault nor change a value, a plane nobody
+// named is not read ahead, and the names end with their scope.
+TEST(KernelFrame, ReadAheadIntoNamedBlocksChangesNoValueAndEndsWithItsScope)
+{
+  constexpr std::size_t kBytes = 64 * 64 * 2;
+  DataStorageTest::NoAccessPages never(2 * kBytes);
+  ASSERT_NE(never.data(), nullptr);
+  const auto* nextA = static_cast<const unsigned char*>(never.data());
+  const unsigned char* nextB = nextA + kBytes;
+  Plane a(64, 0, 1), b(64, 0, 2);
+  for (const TileBlock block : {TileBlock{4096, 1}, TileBlock{64, 64}, TileBlock{48, 3}}) {
+    Plane plain(64, 0, 3), ahead(64, 0, 3);
+    kernelMul(block, plain.data(), a.data(), b.data());
+    {
+      ReadAheadScope scope;
+      scope.add(a.buffer.data(), nextA, kBytes);
+      scope.add(b.buffer.data(), nextB, kBytes);
+      EXPECT_EQ(tReadAhead.distance(a.data() + 4095), nextA - a.buffer.data());
+      EXPECT_EQ(tReadAhead.distance(b.buffer.data()), nextB - b.buffer.data());
+      EXPECT_EQ(tReadAhead.distance(a.buffer.data() - 1), 0);
+      EXPECT_EQ(tReadAhead.distance(ahead.data()), 0);
+      kernelMul(block, ahead.data(), a.data(), b.data());
+    }
+    EXPECT_EQ(tReadAhead.count, 0);
+    EXPECT_EQ(ahead.bytes(), plain.bytes()) << block.width << " x " << block.rows;
+  }
+}
+
 }  // namespace file_KernelFrameTest
