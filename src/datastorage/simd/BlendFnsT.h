@@ -379,6 +379,16 @@ template<TopAlpha Mode, bool Union, class M>
   return true;
 }
 
+// At opacity 1 the colours pass tests a narrower band on a finer grid:
+// every input there (each a1, a2, x1 and x2) is compared with the float
+// steps by the BlendColors tests, and the two agree with the band as narrow
+// as 1.5 steps of 1 / 16384 (9.2e-5) either side of a half; 2.5 steps
+// (1.5e-4) keeps a margin. It sends about one group in two hundred down the
+// float steps, a little over two fifths as many as kPlaneBand on the coarse
+// grid.
+constexpr int kColorsPlaneUnit = 16384;
+constexpr int kColorsPlaneReach = 2;
+
 // One channel's group over colorWeights' weights: x2 - x1 enters float
 // without a conversion. x2 + kDifferenceBias - x1 lies in 1 to 511; under
 // the high half kFloatHigh it is the bit pattern of the float 2^23 plus
@@ -415,7 +425,8 @@ template<TopAlpha Mode, class M>
   });
   V8 out{_mm_packus_epi16(_mm_add_epi16(_mm_packs_epi32(_mm_cvtps_epi32(y[0]), _mm_cvtps_epi32(y[1])), lo1),
                           _mm_add_epi16(_mm_packs_epi32(_mm_cvtps_epi32(y[2]), _mm_cvtps_epi32(y[3])), hi1))};
-  using Grid = HalfGrid<reachOf(Mode == TopAlpha::Plane ? kPlaneBand : kBand)>;
+  using Grid = std::conditional_t<Mode == TopAlpha::Plane, HalfGrid<kColorsPlaneReach, kColorsPlaneUnit>,
+                                  HalfGrid<reachOf(kBand)>>;
   if (__builtin_expect(Grid::anyNear(y[0], y[1], y[2], y[3]), 0))
     out = nearHalfGroup<Mode, M>(pl, px1, pa1, px2, pa2);
   Mem<false>::store(d, out);

@@ -553,54 +553,63 @@ void boundedRows(const TileBlock* block, TD* dst, const TX1* x1, const TA1* a1, 
   }
 }
 
-// The band test, in integers: v + kShift lies in [2048, 4096), where floats
-// are 2^-12 apart, so the sum's low 12 bits are 4096 v rounded, plus an
-// offset (2048 + Reach). A lane within a band of a half has 4096 v within
-// band x 4096 of an odd multiple of 2048, so its rounded value within
-// band x 4096 + 1/2 of it: at most Reach steps either side (reachOf), which
-// the offset carries to low bits 0 to 2 Reach. Every lane whose low bits lie
-// above that is outside the band. (A few lanes up to half a step further
-// out count as near, which only sends them down the float steps too.) v is
-// any value in [-255, 255]. Every 8-bit kernel that rounds a fast value
-// proven close to the float steps' own tests its band this way.
+// The band test, in integers: with Unit 4096, v + kShift lies in
+// [2048, 4096), where floats are 2^-12 apart, so the sum's low 12 bits are
+// 4096 v rounded, plus an offset (2048 + Reach). A lane within a band of a
+// half has 4096 v within band x 4096 of an odd multiple of 2048, so its
+// rounded value within band x 4096 + 1/2 of it: at most Reach steps either
+// side (reachOf), which the offset carries to low bits 0 to 2 Reach. Every
+// lane whose low bits lie above that is outside the band. (A few lanes up to
+// half a step further out count as near, which only sends them down the
+// float steps too.) A finer Unit (up to 16384: [512, 1024) still holds
+// kShift +- 255) narrows the steps, so the same band sends fewer lanes down
+// the float steps. v is any value in [-255, 255]. Every 8-bit kernel that
+// rounds a fast value proven close to the float steps' own tests its band
+// this way.
 constexpr int kGridUnit = 4096;
 
-constexpr int reachOf(float band)
+constexpr int reachOf(float band, int unit = kGridUnit)
 {
-  return int(band * kGridUnit + 0.5f);
+  return int(band * float(unit) + 0.5f);
 }
 
-template<int Reach>
+template<int Reach, int Unit = kGridUnit>
 struct HalfGrid
 {
-  static constexpr float kShift = 3072.0f + float(kGridUnit / 2 + Reach) / kGridUnit;
-  static_assert(kShift - 255.0f >= 2048.0f && kShift + 255.0f < 4096.0f);
+  static_assert(Unit >= 4096 && Unit <= 16384 && (Unit & (Unit - 1)) == 0);
+  // floats in [kBase, 2 kBase) are 1 / Unit apart
+  static constexpr float kBase = 8388608.0f / Unit;
+  static constexpr float kShift = 1.5f * kBase + float(Unit / 2 + Reach) / Unit;
+  static_assert(kShift - 255.5f >= kBase && kShift + 255.0f < 2.0f * kBase);
 
   __m128i clear = _mm_set1_epi32(-1);
 
   [[gnu::always_inline]] void add(__m128 v)
   {
     const __m128i low = _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, _mm_set1_ps(kShift))),
-                                      _mm_set1_epi32(kGridUnit - 1));
+                                      _mm_set1_epi32(Unit - 1));
     clear = _mm_and_si128(clear, _mm_cmpgt_epi32(low, _mm_set1_epi32(2 * Reach)));
   }
   // Whether any lane added lies within the band
   bool near() const { return _mm_movemask_epi8(clear) != 0xFFFF; }
 
   // Whether any lane of four quarters lies within the band, as four add()
-  // and near() tell it: the low bits (at most 4095) pack to 16-bit lanes
-  // without loss, so two compares serve sixteen lanes.
+  // and near() tell it. The sum half a unit lower has its low bits Unit / 2
+  // further round, so the band's lie at Unit / 2 to Unit / 2 + 2 Reach;
+  // shifted to the top of each 16-bit half they are the lowest signed
+  // values there (a sum's upper half, its exponent and top bits, is
+  // positive whatever it shifts to), and one minimum over the four quarters
+  // and one compare tell every lane: no packing, one instruction fewer.
   [[gnu::always_inline]] static bool anyNear(__m128 v0, __m128 v1, __m128 v2, __m128 v3)
   {
-    const __m128i mask = _mm_set1_epi32(kGridUnit - 1);
-    const __m128 shift = _mm_set1_ps(kShift);
-    auto low = [&](__m128 v) __attribute__((always_inline)) {
-      return _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, shift)), mask);
+    constexpr int kSpare = Unit == 4096 ? 4 : Unit == 8192 ? 3 : 2;
+    const __m128 shift = _mm_set1_ps(kShift - 0.5f);
+    auto top = [&](__m128 v) __attribute__((always_inline)) {
+      return _mm_slli_epi16(_mm_castps_si128(_mm_add_ps(v, shift)), kSpare);
     };
-    const __m128i reach = _mm_set1_epi16(2 * Reach);
-    const __m128i far01 = _mm_cmpgt_epi16(_mm_packs_epi32(low(v0), low(v1)), reach);
-    const __m128i far23 = _mm_cmpgt_epi16(_mm_packs_epi32(low(v2), low(v3)), reach);
-    return _mm_movemask_epi8(_mm_and_si128(far01, far23)) != 0xFFFF;
+    const __m128i lowest = _mm_min_epi16(_mm_min_epi16(top(v0), top(v1)), _mm_min_epi16(top(v2), top(v3)));
+    const __m128i edge = _mm_set1_epi16(short(-32768 + (2 * Reach << kSpare)));
+    return _mm_movemask_epi8(_mm_cmpgt_epi16(lowest, edge)) != 0xFFFF;
   }
 };
 

@@ -21,36 +21,36 @@ using namespace Orbel::DataStorage::Simd;
 
 namespace {
 
-template<int Reach>
+template<int Reach, int Unit>
 bool nearByAdds(const float (&v)[16])
 {
-  Separable::HalfGrid<Reach> grid;
+  Separable::HalfGrid<Reach, Unit> grid;
   for (int k = 0; k < 4; ++k)
     grid.add(_mm_loadu_ps(v + 4 * k));
   return grid.near();
 }
 
-template<int Reach>
+template<int Reach, int Unit>
 bool nearAtOnce(const float (&v)[16])
 {
-  return Separable::HalfGrid<Reach>::anyNear(_mm_loadu_ps(v), _mm_loadu_ps(v + 4), _mm_loadu_ps(v + 8),
+  return Separable::HalfGrid<Reach, Unit>::anyNear(_mm_loadu_ps(v), _mm_loadu_ps(v + 4), _mm_loadu_ps(v + 8),
                                              _mm_loadu_ps(v + 12));
 }
 
 // The first group where the two differ, or an empty string; counts the
 // groups found near in nearCount.
-template<int Reach>
+template<int Reach, int Unit>
 std::string firstDifference(int& nearCount)
 {
   char text[160];
   nearCount = 0;
   auto check = [&](const float (&v)[16], const char* what) {
-    const bool want = nearByAdds<Reach>(v);
+    const bool want = nearByAdds<Reach, Unit>(v);
     nearCount += want;
-    if (nearAtOnce<Reach>(v) == want)
+    if (nearAtOnce<Reach, Unit>(v) == want)
       return false;
-    std::snprintf(text, sizeof text, "reach %d, %s: lane values %.9g %.9g ... %.9g, near by adds %d", Reach, what,
-                  double(v[0]), double(v[1]), double(v[15]), int(want));
+    std::snprintf(text, sizeof text, "reach %d of 1/%d, %s: lane values %.9g %.9g ... %.9g, near by adds %d", Reach,
+                  Unit, what, double(v[0]), double(v[1]), double(v[15]), int(want));
     return true;
   };
   // One value among far lanes (whole numbers lie half a unit from a half).
@@ -58,7 +58,7 @@ std::string firstDifference(int& nearCount)
   for (int half = -255; half < 255; ++half)
     for (int step = -3 * Reach - 2; step <= 3 * Reach + 2; ++step)
       for (float quarter : {-0.25f, 0.0f, 0.25f}) {
-        const float value = float(half) + 0.5f + (float(step) + quarter) / float(Separable::kGridUnit);
+        const float value = float(half) + 0.5f + (float(step) + quarter) / float(Unit);
         for (int lane = 0; lane < 16; ++lane) {
           for (int k = 0; k < 16; ++k)
             v[k] = float((half + k) % 200);
@@ -72,18 +72,18 @@ std::string firstDifference(int& nearCount)
   std::uniform_real_distribution<float> any(-255.0f, 255.0f);
   for (int n = 0; n < 200000; ++n) {
     for (float& x : v)
-      x = rng() % 4 == 0 ? std::floor(any(rng)) + 0.5f + float(int(rng() % 9) - 4) / 8192.0f : any(rng);
+      x = rng() % 4 == 0 ? std::floor(any(rng)) + 0.5f + float(int(rng() % 9) - 4) / float(2 * Unit) : any(rng);
     if (check(v, "random lanes"))
       return text;
   }
   return {};
 }
 
-template<int Reach>
+template<int Reach, int Unit = Separable::kGridUnit>
 void expectTheSameAnswer()
 {
   int nearCount = 0;
-  EXPECT_EQ(firstDifference<Reach>(nearCount), "");
+  EXPECT_EQ((firstDifference<Reach, Unit>(nearCount)), "");
   // The sweep meets both answers.
   EXPECT_GT(nearCount, 0);
 }
@@ -96,6 +96,9 @@ TEST(HalfGrid, SixteenLanesAtOnceTellWhatFourAddsTell)
   expectTheSameAnswer<Separable::reachOf(ByteOver::kBand)>();
   expectTheSameAnswer<Separable::reachOf(Separable::kByteRatioBand)>();
   expectTheSameAnswer<0>();
+  expectTheSameAnswer<ByteOver::kColorsPlaneReach, ByteOver::kColorsPlaneUnit>();
+  expectTheSameAnswer<Separable::reachOf(ByteOver::kPlaneBand, 8192), 8192>();
+  expectTheSameAnswer<0, 16384>();
 }
 
 } // namespace file_HalfGridTest
