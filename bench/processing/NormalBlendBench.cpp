@@ -30,6 +30,7 @@
 #include "datastorage/DataChannel.h"
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
+#include "datastorage/simd/BlendColorsFn.h"
 
 #include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
@@ -118,12 +119,62 @@ DataChannel::ptr_t channelOf(const std::vector<T>& values, int side = kSide, Ele
 }
 
 // The colour channels all in one walk (as the layer combiner runs them), or
-// each through its own applyProcessing5.
+// each through its own applyProcessing5, or (KernelOnly, 8-bit at opacity
+// 1 only) no walk: the colours kernel called on each tile's blocks of the
+// same channels in the walk's order, in place, the blocks found outside the
+// timing. What the walk's row adds to that is its bookkeeping; what that
+// adds to the kernel's own pace in the cache is waiting on memory.
 enum class Walk
 {
   Together,
-  PerChannel
+  PerChannel,
+  KernelOnly
 };
+
+// Every tile's block of each channel, in tile order: writable for the base
+// (read and written in place), read-only for the top.
+std::vector<unsigned char*> baseBlocks(const std::vector<DataChannel::ptr_t>& channels)
+{
+  std::vector<unsigned char*> blocks;
+  const int tiles = channels[0]->tileCount();
+  blocks.reserve(std::size_t(tiles) * channels.size());
+  for (int n = 0; n < tiles; ++n)
+    for (const DataChannel::ptr_t& c : channels)
+      blocks.push_back(DataChannel::TileReadWrite(c.get(), n).data());
+  return blocks;
+}
+
+std::vector<const unsigned char*> topBlocks(const std::vector<DataChannel::ptr_t>& channels)
+{
+  std::vector<const unsigned char*> blocks;
+  const int tiles = channels[0]->tileCount();
+  blocks.reserve(std::size_t(tiles) * channels.size());
+  for (int n = 0; n < tiles; ++n)
+    for (const DataChannel::ptr_t& c : channels)
+      blocks.push_back(DataChannel::TileReadOnly(c.get(), n).data());
+  return blocks;
+}
+
+// The colours kernel on every tile, in place on the base (its alpha takes
+// the union), as the walk hands it each whole tile.
+void kernelOverTiles(int colours, const std::vector<unsigned char*>& base,
+                     const std::vector<const unsigned char*>& top)
+{
+  const std::size_t stride = std::size_t(colours) + 1;
+  const TileBlock block{DataChannel::TileElements, 1};
+  for (std::size_t at = 0; at < base.size(); at += stride) {
+    std::uint8_t* dst[4];
+    const std::uint8_t* x1[4];
+    const std::uint8_t* x2[4];
+    for (int c = 0; c < colours; ++c) {
+      dst[c] = base[at + std::size_t(c)];
+      x1[c] = dst[c];
+      x2[c] = top[at + std::size_t(c)];
+    }
+    std::uint8_t* alpha = base[at + std::size_t(colours)];
+    Simd::BlendColorsFn::apply(&block, 1.0f, colours, dst, x1, alpha, x2, top[at + std::size_t(colours)], alpha);
+  }
+}
 
 // colours colour channels and their alpha, in place on the base: planeOf(0,
 // k) the base's bytes of channel k (the alpha at k = colours), planeOf(1, k)
@@ -156,8 +207,16 @@ void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opac
       x2[k] = {t[k].get(), 0, 0};
     }
     const DataChannelSource a1{b[n].get(), 0, 0}, a2{t[n].get(), 0, 0};
+    std::vector<unsigned char*> baseAt;
+    std::vector<const unsigned char*> topAt;
+    if (walk == Walk::KernelOnly) {
+      baseAt = baseBlocks(b);
+      topAt = topBlocks(t);
+    }
     state.ResumeTiming();
-    if (walk == Walk::Together) {
+    if (walk == Walk::KernelOnly) {
+      kernelOverTiles(colours, baseAt, topAt);
+    } else if (walk == Walk::Together) {
       applyNormalBlendColors(colour.get(), colours, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(),
                              &targets[n]);
     } else {
@@ -235,6 +294,15 @@ void BM_NormalBlendU8FourColoursOpacity1(benchmark::State& state)
   normalBlendFourColours(state, 1.0f);
 }
 
+void BM_NormalBlendU8FourColoursKernelOnly(benchmark::State& state)
+{
+  walkBlend(
+    state, 4, [](int which, int k) -> const std::vector<std::uint8_t>& {
+      return k < 3 ? layer(which)[std::size_t(k)] : k == 3 ? extraColour(which) : layer(which)[3];
+    },
+    1.0f, Walk::KernelOnly);
+}
+
 void BM_NormalBlendU8FourColoursOpacity07(benchmark::State& state)
 {
   normalBlendFourColours(state, kOpacity);
@@ -263,6 +331,11 @@ void BM_NormalBlendU8VaryingAlphasOpacity1(benchmark::State& state)
 void BM_PixmanOverVaryingAlphasNoMask(benchmark::State& state)
 {
   pixmanOver(state, 0, 1, 1.0f);
+}
+
+void BM_NormalBlendU8VaryingAlphasKernelOnly(benchmark::State& state)
+{
+  normalBlend(state, 0, 1, 1.0f, Walk::KernelOnly);
 }
 
 void BM_NormalBlendU8VaryingAlphasOpacity05(benchmark::State& state)
@@ -481,6 +554,7 @@ BENCHMARK(BM_NormalBlendU8VaryingAlphas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphasNoMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8VaryingAlphasKernelOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverVaryingAlphasMask05)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity1PerChannel)->Unit(benchmark::kMillisecond);
@@ -488,6 +562,7 @@ BENCHMARK(BM_NormalBlendU8VaryingAlphasOpacity05PerChannel)->Unit(benchmark::kMi
 BENCHMARK(BM_NormalBlendU8UniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverUniformTiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8FourColoursOpacity1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NormalBlendU8FourColoursKernelOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8FourColoursOpacity07)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PixmanOverFiveFourths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NormalBlendU8WalkBySide)->ArgName("side")->RangeMultiplier(2)->Range(128, 4096)->Unit(
