@@ -381,17 +381,21 @@ public:
     processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
   }
 
-  // Every input's block of the next tile in the row, for the kernel to read
-  // ahead while it computes this one (the inputs lie on the tile grid).
-  void nameNextBlocks(Simd::ReadAheadScope& ahead) const
+  // Every input's block of the next tile in the row (those in the mask
+  // inputs), for the kernel to read ahead while it computes this one (the
+  // inputs lie on the tile grid).
+  void nameNextBlocks(Simd::ReadAheadScope& ahead, unsigned inputs = ~0u) const
   {
-    for (const InputState& in : in_) {
-      if (in.uniform || in.tile < 0 || (in.tile + 1) % in.channel->tilesPerRow() == 0)
+    for (int i = 0; i < N; ++i) {
+      const InputState& in = in_[i];
+      if (!(inputs >> i & 1u) || in.uniform || in.tile < 0 || (in.tile + 1) % in.channel->tilesPerRow() == 0)
         continue;
       ahead.add(in.t->data(), in.walk.dataAhead(in.tile + 1),
                 std::size_t(DataChannel::TileElements) * std::size_t(in.elementSize));
     }
   }
+
+  bool aligned() const { return aligned_; }
 
   static TileBlock pieceBlock(const Rect& piece)
   {
@@ -619,6 +623,7 @@ public:
         for (int tx = tx0; tx < tileEnd(rect.right); ++tx) {
           if ((tx - tx0) % kAhead == 0)
             prefetchRecords(rect, tx + kAhead, ty, kAhead);
+          nextInRow_ = tx + 1 < tileEnd(rect.right);
           visitTile(rect, tx, ty);
         }
         forEachDriver([](auto& d) { d.closeWalks(); });
@@ -732,7 +737,20 @@ private:
       alpha = alphaCursor->data() + channel->elementOffset(piece.left, piece.top);
     }
     const TileBlock block = Driver<4>::pieceBlock(piece);
+    // The first channel names both alphas, each channel its colour planes.
+    Simd::ReadAheadScope ahead;
+    if (nextInRow_ && piece.width() == kTile && piece.height() == kTile && aligned())
+      for (int c = 0; c < count_; ++c)
+        drivers_[c]->nameNextBlocks(ahead, c == 0 ? ~0u : ~kAlphas);
     op_->processColors(count_, dst, x1, drivers_[0]->input(1).data, x2, drivers_[0]->input(3).data, &block, alpha);
+  }
+
+  bool aligned() const
+  {
+    for (int c = 0; c < count_; ++c)
+      if (!drivers_[c]->aligned())
+        return false;
+    return true;
   }
 
   static constexpr int kMaxColors = 4;
@@ -747,6 +765,7 @@ private:
   std::optional<Driver<4>> drivers_[kMaxColors];
   std::optional<Driver<2>> alpha_;
   bool joined_ = false;
+  bool nextInRow_ = false; // the walk's next tile is in the same tile row
   // The current tile's pieces, of the colours and of the union.
   Rect pieces_[Driver<4>::MaxPieces];
   Rect alphaPieces_[Driver<2>::MaxPieces];
