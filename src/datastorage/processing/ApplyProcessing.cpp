@@ -86,6 +86,10 @@ template<int N>
 class Driver
 {
 public:
+  // The most pieces a destination tile splits into: each input's tile
+  // edges cut it once across and once down.
+  static constexpr int MaxPieces = (N + 1) * (N + 1);
+
   Driver(BaseDataProcessing* op, const DataChannelTarget& target, const DataChannelSource* const* sources,
          BaseProgressData* progress)
     : op_(*op), target_(target), dst_(target.channel), progress_(progress)
@@ -224,8 +228,9 @@ public:
   // row ty will read and write, of every channel, all together: one tile
   // after the other each would wait on memory in turn. A few tiles ahead of
   // the walk, not a whole row: the pixels the walk streams through the
-  // caches meanwhile would push a row's records out again.
-  void prefetchRecords(const Rect& rect, int tx, int ty, int count) const
+  // caches meanwhile would push a row's records out again. inputs: a mask
+  // of the inputs asked for (another walk may ask for the rest).
+  void prefetchRecords(const Rect& rect, int tx, int ty, int count, unsigned inputs = ~0u) const
   {
     const int left = std::max(rect.left, tx * kTile), right = std::min(rect.right, (tx + count) * kTile);
     const int top = std::max(rect.top, ty * kTile), bottom = std::min(rect.bottom, ty * kTile + kTile);
@@ -240,8 +245,9 @@ public:
       walk.prefetch(tx0, ty0, tx1 - tx0 + 1, ty1 - ty0 + 1);
     };
     ask(dstWalk_, 0, 0);
-    for (const InputState& in : in_)
-      ask(in.walk, in.x, in.y);
+    for (int i = 0; i < N; ++i)
+      if (inputs >> i & 1u)
+        ask(in_[i].walk, in_[i].x, in_[i].y);
   }
 
   void finish()
@@ -279,26 +285,32 @@ public:
   // Points every input at the piece; true when one of them is uniform there.
   bool loadInputs(const Rect& piece)
   {
-    const int px = piece.left, py = piece.top;
     bool anyUniform = false;
-    for (InputState& in : in_) {
-      const int lx = px - in.x, ly = py - in.y;
-      const int n = in.channel->tileNumber(lx / kTile, ly / kTile);
-      bool uniform;
-      if (in.tile == n && n != -1) {
-        // An earlier piece of this tile used it (the walk keeps it, even
-        // where the destination replaced it since). The destination may
-        // have been written since, so its own tiles are never taken as
-        // uniform.
-        uniform = in.uniform != nullptr && in.channel != dst_;
+    for (InputState& in : in_)
+      anyUniform |= loadInput(in, piece);
+    return anyUniform;
+  }
+
+  // The same where the inputs in the mask are another driver's, placed
+  // alike and loaded for this piece already: they take its state, which
+  // is theirs as long as neither driver's destination is such an input.
+  bool loadInputs(const Rect& piece, const Driver& other, unsigned shared)
+  {
+    bool anyUniform = false;
+    for (int i = 0; i < N; ++i) {
+      InputState& in = in_[i];
+      if (shared >> i & 1u) {
+        const InputState& from = other.in_[i];
+        Q_ASSERT(in.channel == from.channel && in.x == from.x && in.y == from.y && in.channel != dst_ &&
+                 from.channel != other.dst_);
+        in.tile = from.tile;
+        in.t = from.t;
+        in.data = from.data;
+        in.uniform = from.uniform;
+        anyUniform |= in.uniform != nullptr;
       } else {
-        in.tile = n;
-        in.t = in.walk.tile(n);
-        uniform = in.t->storedState() != DataChannel::StateData;
+        anyUniform |= loadInput(in, piece);
       }
-      in.data = in.t->data() + in.channel->elementOffset(lx, ly);
-      in.uniform = uniform ? in.data : nullptr;
-      anyUniform |= uniform;
     }
     return anyUniform;
   }
@@ -369,17 +381,21 @@ public:
     processN<N>(op_, cursor.data() + dst_->elementOffset(px, py), in_, &block, tileNumber);
   }
 
-  // Every input's block of the next tile in the row, for the kernel to read
-  // ahead while it computes this one (the inputs lie on the tile grid).
-  void nameNextBlocks(Simd::ReadAheadScope& ahead) const
+  // Every input's block of the next tile in the row (those in the mask
+  // inputs), for the kernel to read ahead while it computes this one (the
+  // inputs lie on the tile grid).
+  void nameNextBlocks(Simd::ReadAheadScope& ahead, unsigned inputs = ~0u) const
   {
-    for (const InputState& in : in_) {
-      if (in.uniform || in.tile < 0 || (in.tile + 1) % in.channel->tilesPerRow() == 0)
+    for (int i = 0; i < N; ++i) {
+      const InputState& in = in_[i];
+      if (!(inputs >> i & 1u) || in.uniform || in.tile < 0 || (in.tile + 1) % in.channel->tilesPerRow() == 0)
         continue;
       ahead.add(in.t->data(), in.walk.dataAhead(in.tile + 1),
                 std::size_t(DataChannel::TileElements) * std::size_t(in.elementSize));
     }
   }
+
+  bool aligned() const { return aligned_; }
 
   static TileBlock pieceBlock(const Rect& piece)
   {
@@ -388,6 +404,28 @@ public:
   }
 
 private:
+  // Points the input at the piece; true when it is uniform there.
+  bool loadInput(InputState& in, const Rect& piece)
+  {
+    const int lx = piece.left - in.x, ly = piece.top - in.y;
+    const int n = in.channel->tileNumber(lx / kTile, ly / kTile);
+    bool uniform;
+    if (in.tile == n && n != -1) {
+      // An earlier piece of this tile used it (the walk keeps it, even
+      // where the destination replaced it since). The destination may
+      // have been written since, so its own tiles are never taken as
+      // uniform.
+      uniform = in.uniform != nullptr && in.channel != dst_;
+    } else {
+      in.tile = n;
+      in.t = in.walk.tile(n);
+      uniform = in.t->storedState() != DataChannel::StateData;
+    }
+    in.data = in.t->data() + in.channel->elementOffset(lx, ly);
+    in.uniform = uniform ? in.data : nullptr;
+    return uniform;
+  }
+
   // origin + extent, held at INT_MAX: an input placed near INT_MAX ends
   // beyond every destination element.
   static int clampedEnd(int origin, int extent)
@@ -398,11 +436,10 @@ private:
   void visitTile(const Rect& rect, int tx, int ty)
   {
     const int tileNumber = dst_->tileNumber(tx, ty);
-    Rect pieces[(N + 1) * (N + 1)];
-    const int count = tilePieces(tx, ty, pieces);
+    const int count = tilePieces(tx, ty, pieces_);
     openInputs();
     for (int k = 0; k < count; ++k) {
-      const Rect piece = pieces[k].intersected(rect);
+      const Rect piece = pieces_[k].intersected(rect);
       if (!piece.isEmpty())
         act(piece, tileNumber, decide(loadInputs(piece)));
     }
@@ -446,6 +483,9 @@ private:
   Rect area_;
   Rect ia_[N];
   Point offsets_[N];
+  // A destination tile's pieces (a member: zeroing an array of them on
+  // every tile is a measurable part of the walk).
+  Rect pieces_[MaxPieces];
   bool aligned_ = true;
   bool nextInRow_ = false; // the walk's next tile is in the same tile row
   bool clipped_ = false;
@@ -583,6 +623,7 @@ public:
         for (int tx = tx0; tx < tileEnd(rect.right); ++tx) {
           if ((tx - tx0) % kAhead == 0)
             prefetchRecords(rect, tx + kAhead, ty, kAhead);
+          nextInRow_ = tx + 1 < tileEnd(rect.right);
           visitTile(rect, tx, ty);
         }
         forEachDriver([](auto& d) { d.closeWalks(); });
@@ -606,19 +647,24 @@ private:
       f(*alpha_);
   }
 
+  // The alphas' records are asked for once, by the first channel's walk.
   void prefetchRecords(const Rect& rect, int tx, int ty, int count)
   {
-    forEachDriver([&](const auto& d) { d.prefetchRecords(rect, tx, ty, count); });
+    drivers_[0]->prefetchRecords(rect, tx, ty, count);
+    for (int c = 1; c < count_; ++c)
+      drivers_[c]->prefetchRecords(rect, tx, ty, count, ~kAlphas);
+    if (joined_)
+      alpha_->prefetchRecords(rect, tx, ty, count, 0u);
   }
 
   void visitTile(const Rect& rect, int tx, int ty)
   {
     const int tileNumber = drivers_[0]->destination()->tileNumber(tx, ty);
-    Rect pieces[25];
+    Rect* const pieces = pieces_;
     const int count = drivers_[0]->tilePieces(tx, ty, pieces);
     // The union joins each piece where its own pieces are the colours';
     // otherwise it follows the tile's colours.
-    Rect alphaPieces[9];
+    Rect* const alphaPieces = alphaPieces_;
     const int alphaCount = joined_ ? alpha_->tilePieces(tx, ty, alphaPieces) : 0;
     bool joined = joined_ && alphaCount == count;
     for (int k = 0; joined && k < count; ++k)
@@ -644,7 +690,7 @@ private:
     bool anyUniform[kMaxColors];
     bool together = true;
     for (int c = 0; c < count_; ++c) {
-      anyUniform[c] = drivers_[c]->loadInputs(piece);
+      anyUniform[c] = c == 0 ? drivers_[0]->loadInputs(piece) : drivers_[c]->loadInputs(piece, *drivers_[0], kAlphas);
       together = drivers_[c]->decide(anyUniform[c]) == BaseDataProcessing::Compute && together;
     }
     int alphaCode = BaseDataProcessing::KeepDestination;
@@ -691,10 +737,26 @@ private:
       alpha = alphaCursor->data() + channel->elementOffset(piece.left, piece.top);
     }
     const TileBlock block = Driver<4>::pieceBlock(piece);
+    // The first channel names both alphas, each channel its colour planes.
+    Simd::ReadAheadScope ahead;
+    if (nextInRow_ && piece.width() == kTile && piece.height() == kTile && aligned())
+      for (int c = 0; c < count_; ++c)
+        drivers_[c]->nameNextBlocks(ahead, c == 0 ? ~0u : ~kAlphas);
     op_->processColors(count_, dst, x1, drivers_[0]->input(1).data, x2, drivers_[0]->input(3).data, &block, alpha);
   }
 
+  bool aligned() const
+  {
+    for (int c = 0; c < count_; ++c)
+      if (!drivers_[c]->aligned())
+        return false;
+    return true;
+  }
+
   static constexpr int kMaxColors = 4;
+  // The alphas among a colour driver's inputs (x1, a1, x2, a2): every
+  // channel's are the same channels at the same place.
+  static constexpr unsigned kAlphas = 0xau;
   // Tiles whose records are asked for at a time, that far ahead.
   static constexpr int kAhead = DataChannel::TileWalk::RecordsAhead;
   NormalBlendColorsPass* op_;
@@ -703,6 +765,10 @@ private:
   std::optional<Driver<4>> drivers_[kMaxColors];
   std::optional<Driver<2>> alpha_;
   bool joined_ = false;
+  bool nextInRow_ = false; // the walk's next tile is in the same tile row
+  // The current tile's pieces, of the colours and of the union.
+  Rect pieces_[Driver<4>::MaxPieces];
+  Rect alphaPieces_[Driver<2>::MaxPieces];
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "datastorage/simd/BlendColorsFn.h"
 
 #include "datastorage/simd/BlendFnsT.h"
+#include "datastorage/simd/ReadAhead.h"
 
 #include <cstddef>
 
@@ -52,22 +53,39 @@ template<class L, class F>
   _mm_prefetch(reinterpret_cast<const char*>(q + at), _MM_HINT_T0);
 }
 
+// The same place of a plane in its next block where a driver named it
+// (ReadAhead.h), else the plane itself: asking again for a line being read
+// costs a load slot and no branch.
+inline const std::uint8_t* nextBlock(const ReadAhead& hint, const std::uint8_t* p)
+{
+  return hint.count ? p + hint.distance(p) : p;
+}
+
 // One channel's pass over the block's weights; with Sparse, a group whose
 // alphas are all 0 keeps x1 (live[slot] false: colorWeights wrote no
 // weights for it). n1 and n2 are the planes of the pass after it, asked for
-// ahead. With StoreUnion (the last pass) it also stores each group's union,
+// ahead, f1 and f2 its own planes in the next block, asked for one line
+// per line to spread that block's misses over this one's work (the last
+// pass asks for those only). With StoreUnion (the last pass) it also stores each group's union,
 // after the group's colour: alpha may be a1, which the float steps read.
 // One loop fewer per block than a pass of its own.
 template<bool Sparse, class M, TopAlpha Mode, bool StoreUnion>
 void colorPass(int width, int rows, const VF& pl, std::uint8_t* d, const std::uint8_t* s1, const std::uint8_t* a1,
                const std::uint8_t* s2, const std::uint8_t* a2, const std::uint8_t* n1, const std::uint8_t* n2,
-               std::uint8_t* alpha, const float* w, const std::uint8_t* u, const bool* live)
+               const std::uint8_t* f1, const std::uint8_t* f2, std::uint8_t* alpha, const float* w,
+               const std::uint8_t* u, const bool* live)
 {
   // In one run (whole tile rows) the group's weights lie at its own offset,
   // and one index serves every plane.
   const bool run = rows == 1;
+  const bool last = n1 == nullptr;
   forGroups(
-    width, rows, [&](std::ptrdiff_t at) __attribute__((always_inline)) { askLine(n1, n2, at); },
+    width, rows,
+    [&](std::ptrdiff_t at) __attribute__((always_inline)) {
+      if (!last)
+        askLine(n1, n2, at);
+      askLine(f1, f2, at);
+    },
     [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
       const std::ptrdiff_t weightsAt = run ? at : std::ptrdiff_t(slot) * kGroup;
       if (Sparse && !live[slot])
@@ -84,12 +102,14 @@ void colorPasses(int count, int width, int rows, const VF& pl, std::uint8_t* con
                  const std::uint8_t* a1, const std::uint8_t* const* x2, const std::uint8_t* a2,
                  std::uint8_t* alpha, const float* w, const std::uint8_t* u, const bool* live)
 {
+  const ReadAhead& hint = tReadAhead;
   for (int c = 0; c + 1 < count; ++c)
-    colorPass<Sparse, M, Mode, false>(width, rows, pl, dst[c], x1[c], a1, x2[c], a2, x1[c + 1], x2[c + 1], alpha, w,
-                                      u, live);
-  // The last pass asks for its own planes, already read.
+    colorPass<Sparse, M, Mode, false>(width, rows, pl, dst[c], x1[c], a1, x2[c], a2, x1[c + 1], x2[c + 1],
+                                      nextBlock(hint, x1[c]), nextBlock(hint, x2[c]), alpha, w, u, live);
+  // The last pass has no pass after it to ask for.
   const int c = count - 1;
-  colorPass<Sparse, M, Mode, Union>(width, rows, pl, dst[c], x1[c], a1, x2[c], a2, x1[c], x2[c], alpha, w, u, live);
+  colorPass<Sparse, M, Mode, Union>(width, rows, pl, dst[c], x1[c], a1, x2[c], a2, nullptr, nullptr,
+                                    nextBlock(hint, x1[c]), nextBlock(hint, x2[c]), alpha, w, u, live);
 }
 
 // The weights of the whole block first, into buffers that stay in the L1
@@ -110,8 +130,15 @@ void colorRows(int count, int width, int rows, const VF& pl, std::uint8_t* const
     rows = 1;
   }
   bool sparse = false;
+  const ReadAhead& hint = tReadAhead;
+  const std::uint8_t* const f1 = nextBlock(hint, a1);
+  const std::uint8_t* const f2 = nextBlock(hint, a2);
   forGroups(
-    width, rows, [&](std::ptrdiff_t at) __attribute__((always_inline)) { askLine(x1[0], x2[0], at); },
+    width, rows,
+    [&](std::ptrdiff_t at) __attribute__((always_inline)) {
+      askLine(x1[0], x2[0], at);
+      askLine(f1, f2, at);
+    },
     [&](std::ptrdiff_t at, int slot) __attribute__((always_inline)) {
       live[slot] = ByteOver::colorWeights<Mode, Union, M>(pl, a1 + at, a2 + at, w + slot * kGroup,
                                                           u + (Union ? slot * kGroup : 0));

@@ -18,7 +18,9 @@ namespace Simd {
 
 struct ReadAhead
 {
-  static constexpr int kMax = 8;
+  // Enough for the normal blend of four colours: two alphas and two
+  // planes of each colour.
+  static constexpr int kMax = 10;
 
   // The distance from a pointer into a named block to the same place in
   // its next block; 0 when no named block holds it.
