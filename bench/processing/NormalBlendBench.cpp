@@ -31,6 +31,7 @@
 #include "datastorage/processing/ApplyProcessing.h"
 #include "datastorage/processing/DataProcessingFactory.h"
 #include "datastorage/simd/BlendColorsFn.h"
+#include "datastorage/simd/ReadAhead.h"
 
 #include "../support/PixmanComposite.h"
 #include "../support/PremultipliedLayer.h"
@@ -156,13 +157,21 @@ std::vector<const unsigned char*> topBlocks(const std::vector<DataChannel::ptr_t
 }
 
 // The colours kernel on every tile, in place on the base (its alpha takes
-// the union), as the walk hands it each whole tile.
-void kernelOverTiles(int colours, const std::vector<unsigned char*>& base,
+// the union), as the walk hands it each whole tile, with the same tile's
+// blocks in the next tile of its row named for reading ahead.
+void kernelOverTiles(int colours, int tilesPerRow, const std::vector<unsigned char*>& base,
                      const std::vector<const unsigned char*>& top)
 {
   const std::size_t stride = std::size_t(colours) + 1;
+  const std::size_t bytes = DataChannel::TileElements;
   const TileBlock block{DataChannel::TileElements, 1};
   for (std::size_t at = 0; at < base.size(); at += stride) {
+    Simd::ReadAheadScope ahead;
+    if ((at / stride + 1) % std::size_t(tilesPerRow) != 0)
+      for (std::size_t c = 0; c < stride; ++c) {
+        ahead.add(base[at + c], base[at + stride + c], bytes);
+        ahead.add(top[at + c], top[at + stride + c], bytes);
+      }
     std::uint8_t* dst[4];
     const std::uint8_t* x1[4];
     const std::uint8_t* x2[4];
@@ -215,7 +224,7 @@ void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opac
     }
     state.ResumeTiming();
     if (walk == Walk::KernelOnly) {
-      kernelOverTiles(colours, baseAt, topAt);
+      kernelOverTiles(colours, b[0]->tilesPerRow(), baseAt, topAt);
     } else if (walk == Walk::Together) {
       applyNormalBlendColors(colour.get(), colours, targets.data(), x1.data(), a1, x2.data(), a2, alpha.get(),
                              &targets[n]);
