@@ -132,27 +132,18 @@ enum class Walk
   KernelOnly
 };
 
-// Every tile's block of each channel, in tile order: writable for the base
-// (read and written in place), read-only for the top.
-std::vector<unsigned char*> baseBlocks(const std::vector<DataChannel::ptr_t>& channels)
+// Every tile's block of each channel, in tile order, through a cursor of
+// type Cursor: TileReadWrite for the base (read and written in place),
+// TileReadOnly for the top.
+template<class Cursor>
+auto tileBlocks(const std::vector<DataChannel::ptr_t>& channels)
 {
-  std::vector<unsigned char*> blocks;
+  std::vector<decltype(Cursor(channels[0].get(), 0).data())> blocks;
   const int tiles = channels[0]->tileCount();
   blocks.reserve(std::size_t(tiles) * channels.size());
   for (int n = 0; n < tiles; ++n)
     for (const DataChannel::ptr_t& c : channels)
-      blocks.push_back(DataChannel::TileReadWrite(c.get(), n).data());
-  return blocks;
-}
-
-std::vector<const unsigned char*> topBlocks(const std::vector<DataChannel::ptr_t>& channels)
-{
-  std::vector<const unsigned char*> blocks;
-  const int tiles = channels[0]->tileCount();
-  blocks.reserve(std::size_t(tiles) * channels.size());
-  for (int n = 0; n < tiles; ++n)
-    for (const DataChannel::ptr_t& c : channels)
-      blocks.push_back(DataChannel::TileReadOnly(c.get(), n).data());
+      blocks.push_back(Cursor(c.get(), n).data());
   return blocks;
 }
 
@@ -219,8 +210,8 @@ void walkBlend(benchmark::State& state, int colours, PlaneOf planeOf, float opac
     std::vector<unsigned char*> baseAt;
     std::vector<const unsigned char*> topAt;
     if (walk == Walk::KernelOnly) {
-      baseAt = baseBlocks(b);
-      topAt = topBlocks(t);
+      baseAt = tileBlocks<DataChannel::TileReadWrite>(b);
+      topAt = tileBlocks<DataChannel::TileReadOnly>(t);
     }
     state.ResumeTiming();
     if (walk == Walk::KernelOnly) {
