@@ -660,26 +660,24 @@ private:
   void visitTile(const Rect& rect, int tx, int ty)
   {
     const int tileNumber = drivers_[0]->destination()->tileNumber(tx, ty);
-    Rect* const pieces = pieces_;
-    const int count = drivers_[0]->tilePieces(tx, ty, pieces);
+    const int count = drivers_[0]->tilePieces(tx, ty, pieces_);
     // The union joins each piece where its own pieces are the colours';
     // otherwise it follows the tile's colours.
-    Rect* const alphaPieces = alphaPieces_;
-    const int alphaCount = joined_ ? alpha_->tilePieces(tx, ty, alphaPieces) : 0;
+    const int alphaCount = joined_ ? alpha_->tilePieces(tx, ty, alphaPieces_) : 0;
     bool joined = joined_ && alphaCount == count;
     for (int k = 0; joined && k < count; ++k)
-      joined = alphaPieces[k] == pieces[k];
+      joined = alphaPieces_[k] == pieces_[k];
     // Every channel reads the alphas of the first; so does the union where
     // it loads the same pieces right after the colours.
     forEachDriver([](auto& d) { d.openInputs(); });
     for (int k = 0; k < count; ++k) {
-      const Rect piece = pieces[k].intersected(rect);
+      const Rect piece = pieces_[k].intersected(rect);
       if (!piece.isEmpty())
         visitPiece(piece, tileNumber, joined);
     }
     if (joined_ && !joined)
       for (int k = 0; k < alphaCount; ++k) {
-        const Rect piece = alphaPieces[k].intersected(rect);
+        const Rect piece = alphaPieces_[k].intersected(rect);
         if (!piece.isEmpty())
           alpha_->act(piece, tileNumber, alpha_->decide(alpha_->loadInputs(piece)));
       }

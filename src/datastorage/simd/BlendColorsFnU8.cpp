@@ -58,17 +58,17 @@ template<class L, class F>
 // costs a load slot and no branch.
 inline const std::uint8_t* nextBlock(const ReadAhead& hint, const std::uint8_t* p)
 {
-  return hint.count ? p + hint.distance(p) : p;
+  return p + hint.distance(p);
 }
 
 // One channel's pass over the block's weights; with Sparse, a group whose
 // alphas are all 0 keeps x1 (live[slot] false: colorWeights wrote no
 // weights for it). n1 and n2 are the planes of the pass after it, asked for
-// ahead, f1 and f2 its own planes in the next block, asked for one line
-// per line to spread that block's misses over this one's work (the last
-// pass asks for those only). With StoreUnion (the last pass) it also stores each group's union,
-// after the group's colour: alpha may be a1, which the float steps read.
-// One loop fewer per block than a pass of its own.
+// ahead, f1 and f2 its own planes in the next block, asked for one line per
+// line to spread that block's misses over this one's work (the last pass
+// asks for those only). With StoreUnion (the last pass) it also stores each
+// group's union, after the group's colour: alpha may be a1, which the float
+// steps read. One loop fewer per block than a pass of its own.
 template<bool Sparse, class M, TopAlpha Mode, bool StoreUnion>
 void colorPass(int width, int rows, const VF& pl, std::uint8_t* d, const std::uint8_t* s1, const std::uint8_t* a1,
                const std::uint8_t* s2, const std::uint8_t* a2, const std::uint8_t* n1, const std::uint8_t* n2,

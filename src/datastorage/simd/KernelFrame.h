@@ -127,10 +127,10 @@ __attribute__((always_inline)) inline void readAheadLine(int i, const std::ptrdi
 // tile's first and last 64 bytes right after the call, and a streamed line
 // would come back from memory. Both lines are asked for when the loop
 // starts and the first is computed and stored last: a store through the
-// cache waits for its line, and every later store waits behind it. A line is computed in
-// one place, the loop over a row's lines, so that each group's formula is
-// compiled into the loop a few times only; the two lines it treats apart
-// cost two compares per line. Each whole line also asks for the matching
+// cache waits for its line, and every later store waits behind it. A line
+// is computed in one place, the loop over a row's lines, so that each
+// group's formula is compiled into the loop a few times only; the two lines
+// it treats apart cost two compares per line. Each whole line also asks for the matching
 // lines of the inputs' next blocks where a driver named them (ReadAhead.h).
 // Flattened: a group's formula left out of line returns its lanes through
 // memory.

@@ -655,13 +655,10 @@ void byteRatioRowLoop(int width, int rows, std::uint8_t* dst, const std::uint8_t
   std::ptrdiff_t at = -1; // the waiting group's offset, -1 for none
   const auto finish = [&]() __attribute__((always_inline)) {
     __m128i r[4];
-    HalfGrid<reachOf(kByteRatioBand)> grid;
-    forQuarters([&](auto k) __attribute__((always_inline)) {
-      r[k] = _mm_cvtps_epi32(waiting[k]);
-      grid.add(waiting[k]);
-    });
+    forQuarters([&](auto k) __attribute__((always_inline)) { r[k] = _mm_cvtps_epi32(waiting[k]); });
     V8 v;
-    if (__builtin_expect(grid.near(), 0))
+    using Grid = HalfGrid<reachOf(kByteRatioBand)>;
+    if (__builtin_expect(Grid::anyNear(waiting[0], waiting[1], waiting[2], waiting[3]), 0))
       v = nearHalfGroup<Mode, Inverted>(x1 + at, a1 + at, x2 + at, a2 + at);
     else
       v = underFlag<Inverted>(V8{_mm_packus_epi16(_mm_packs_epi32(r[0], r[1]), _mm_packs_epi32(r[2], r[3]))});
