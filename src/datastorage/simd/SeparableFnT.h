@@ -608,8 +608,11 @@ struct HalfGrid
       return _mm_slli_epi16(_mm_castps_si128(_mm_add_ps(v, shift)), kSpare);
     };
     const __m128i lowest = _mm_min_epi16(_mm_min_epi16(top(v0), top(v1)), _mm_min_epi16(top(v2), top(v3)));
-    const __m128i edge = _mm_set1_epi16(short(-32768 + (2 * Reach << kSpare)));
-    return _mm_movemask_epi8(_mm_cmpgt_epi16(lowest, edge)) != 0xFFFF;
+    // Near: some lane at or below the band's edge. Asked as "below the
+    // edge plus one" so that the compiler keeps one compare: "all lanes
+    // above it" became a minimum and an equality.
+    const __m128i above = _mm_set1_epi16(short(-32768 + (2 * Reach << kSpare) + 1));
+    return _mm_movemask_epi8(_mm_cmplt_epi16(lowest, above)) != 0;
   }
 };
 
