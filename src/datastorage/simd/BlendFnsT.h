@@ -382,12 +382,12 @@ template<TopAlpha Mode, bool Union, class M>
 // At opacity 1 the colours pass tests a narrower band on a finer grid:
 // every input there (each a1, a2, x1 and x2) is compared with the float
 // steps by the BlendColors tests, and the two agree with the band as narrow
-// as 1.5 steps of 1 / 16384 (9.2e-5) either side of a half; 2.5 steps
-// (1.5e-4) keeps a margin. It sends about one group in two hundred down the
-// float steps, a little over two fifths as many as kPlaneBand on the coarse
-// grid.
+// as 1.5 steps of 1 / 16384 (9.2e-5) either side of a half, but not at 0.5
+// steps. As those tests leave no input out, the pass takes that band: about
+// one group in 340 on random pixels goes down the float steps, a quarter as
+// many as kPlaneBand on the coarse grid.
 constexpr int kColorsPlaneUnit = 16384;
-constexpr int kColorsPlaneReach = 2;
+constexpr int kColorsPlaneReach = 1;
 
 // One channel's group over colorWeights' weights: x2 - x1 enters float
 // without a conversion. x2 + kDifferenceBias - x1 lies in 1 to 511; under
