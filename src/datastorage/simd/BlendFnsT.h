@@ -314,7 +314,8 @@ template<TopAlpha Mode, bool Union, class M>
   const __m128i a2 = M::load(pa2).v;
   const __m128i zero = _mm_setzero_si128();
   const __m128i none = _mm_cmpeq_epi8(_mm_or_si128(a1, a2), zero);
-  if (_mm_movemask_epi8(none) == 0xFFFF) {
+  const int noneBits = _mm_movemask_epi8(none);
+  if (noneBits == 0xFFFF) {
     if constexpr (Union)
       _mm_store_si128(reinterpret_cast<__m128i*>(u), zero);
     return false;
@@ -329,7 +330,9 @@ template<TopAlpha Mode, bool Union, class M>
     // Opacity 1: w = S / (P + S) with wholeGroup's integer weights, one
     // rounded division from exact integers. Where both alphas are 0 (and
     // only there) P + S is 0: it is divided as 1, so w is 0, as wholeGroup
-    // has it.
+    // has it. A group with no such lane (all but those along the edge of
+    // where both are 0) leaves that maximum out: the pass is bound by its
+    // vector instructions, and those are four of them.
     const __m128i full = _mm_set1_epi16(255);
     auto weights = [&](__m128i alpha1, __m128i alpha2, __m128i& S, __m128i& D) __attribute__((always_inline)) {
       const __m128i P = _mm_mullo_epi16(alpha1, _mm_sub_epi16(full, alpha2));
@@ -339,12 +342,20 @@ template<TopAlpha Mode, bool Union, class M>
     __m128i S[2], D[2];
     weights(lo1, lo2, S[0], D[0]);
     weights(hi1, hi2, S[1], D[1]);
-    const __m128 one = _mm_set1_ps(1.0f);
-    Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
-      const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
-      const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
-      _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), _mm_max_ps(_mm_cvtepi32_ps(d), one)));
-    });
+    auto divide = [&](auto someEmpty) __attribute__((always_inline)) {
+      Separable::forQuarters([&](auto k) __attribute__((always_inline)) {
+        const __m128i s = k % 2 == 0 ? _mm_unpacklo_epi16(S[k / 2], zero) : _mm_unpackhi_epi16(S[k / 2], zero);
+        const __m128i d = k % 2 == 0 ? _mm_unpacklo_epi16(D[k / 2], zero) : _mm_unpackhi_epi16(D[k / 2], zero);
+        __m128 f = _mm_cvtepi32_ps(d);
+        if constexpr (someEmpty)
+          f = _mm_max_ps(f, _mm_set1_ps(1.0f));
+        _mm_store_ps(w + 4 * k, _mm_div_ps(_mm_cvtepi32_ps(s), f));
+      });
+    };
+    if (noneBits == 0)
+      divide(std::false_type{});
+    else
+      divide(std::true_type{});
     // The union from the same integers: D = 255 (a1 + a2) - a1 a2 is 255
     // times it, never a tie (255 is odd), so rounding D / 255 gives
     // a1 + a2 minus the rounded a1 a2 / 255, the alpha union kernel's byte;
