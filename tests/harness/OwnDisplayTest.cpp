@@ -17,10 +17,37 @@
 #include <QThread>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace file_OwnDisplayTest {
 
 namespace {
+
+// Which file lies at a path. Another case's server may take a display's
+// number as soon as it is free, and its socket is then a new file at the
+// same path: only the ended server's own is a leftover.
+struct FileId
+{
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  long long changedNs = 0;
+
+  bool operator==(const FileId& o) const
+  {
+    return exists == o.exists && device == o.device && inode == o.inode && changedNs == o.changedNs;
+  }
+};
+
+FileId fileId(const QString& path)
+{
+  struct stat st;
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    return {};
+  return {true, st.st_dev, st.st_ino, st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+QString socketFile(const QString& display) { return QStringLiteral("/tmp/.X11-unix/X%1").arg(display.mid(1)); }
 
 struct Held
 {
@@ -28,6 +55,7 @@ struct Held
   int server = -1;
   int manager = -1;
   int keeper = -1;
+  FileId socket; // the server's socket, taken when the holder said so
 };
 
 // A holder's report, "DISPLAY server manager keeper", or nothing.
@@ -40,6 +68,8 @@ bool parseHeld(const QString& line, Held& h)
   h.server = f[1].toInt();
   h.manager = f[2].toInt();
   h.keeper = f[3].toInt();
+  if (h.display.startsWith(QLatin1Char(':')))
+    h.socket = fileId(socketFile(h.display));
   return true;
 }
 
@@ -101,7 +131,13 @@ bool processGone(int pid)
 
 // Xvfb makes no lock file with -displayfd; one left would be a fault all the same.
 QString lockFile(const QString& display) { return QStringLiteral("/tmp/.X%1-lock").arg(display.mid(1)); }
-QString socketFile(const QString& display) { return QStringLiteral("/tmp/.X11-unix/X%1").arg(display.mid(1)); }
+// The held server's socket still there (any socket there, where none was
+// seen while it ran).
+bool socketLeft(const Held& h)
+{
+  const FileId now = fileId(socketFile(h.display));
+  return now.exists && (!h.socket.exists || now == h.socket);
+}
 
 // The window manager's folder goes to the scratch area of the holder's own.
 bool managerFolderLeft(const QString& scratch)
@@ -117,7 +153,7 @@ bool allGone(const Held& h, const QString& scratch)
   const QDeadlineTimer deadline(15000);
   auto gone = [&] {
     return processGone(h.server) && (h.manager <= 0 || processGone(h.manager)) && processGone(h.keeper) &&
-           !QFile::exists(lockFile(h.display)) && !QFile::exists(socketFile(h.display)) && !managerFolderLeft(scratch);
+           !QFile::exists(lockFile(h.display)) && !socketLeft(h) && !managerFolderLeft(scratch);
   };
   while (!gone() && !deadline.hasExpired())
     QThread::msleep(20);
@@ -156,7 +192,7 @@ TEST(OwnDisplay, TwoProcessesGetServersOfTheirOwnThatEndWithThem)
     QThread::msleep(10);
   EXPECT_TRUE(processGone(a.keeper));
   EXPECT_FALSE(QFile::exists(lockFile(a.display)));
-  EXPECT_FALSE(QFile::exists(socketFile(a.display)));
+  EXPECT_FALSE(socketLeft(a));
   EXPECT_FALSE(processGone(b.server)) << "the other process's server ended too";
 }
 
