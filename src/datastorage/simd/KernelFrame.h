@@ -130,8 +130,9 @@ __attribute__((always_inline)) inline void readAheadLine(int i, const std::ptrdi
 // cache waits for its line, and every later store waits behind it. A line
 // is computed in one place, the loop over a row's lines, so that each
 // group's formula is compiled into the loop a few times only; the two lines
-// it treats apart cost two compares per line. Each whole line also asks for the matching
-// lines of the inputs' next blocks where a driver named them (ReadAhead.h).
+// it treats apart cost two compares per line. Each whole line also asks for
+// the matching lines of the inputs' next blocks where a driver named them
+// (ReadAhead.h).
 // Flattened: a group's formula left out of line returns its lanes through
 // memory.
 template<bool Aligned, class Group, class Dst, class... Src>

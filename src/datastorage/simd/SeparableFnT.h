@@ -582,19 +582,9 @@ struct HalfGrid
   static constexpr float kShift = 1.5f * kBase + float(Unit / 2 + Reach) / Unit;
   static_assert(kShift - 255.5f >= kBase && kShift + 255.0f < 2.0f * kBase);
 
-  __m128i clear = _mm_set1_epi32(-1);
-
-  [[gnu::always_inline]] void add(__m128 v)
-  {
-    const __m128i low = _mm_and_si128(_mm_castps_si128(_mm_add_ps(v, _mm_set1_ps(kShift))),
-                                      _mm_set1_epi32(Unit - 1));
-    clear = _mm_and_si128(clear, _mm_cmpgt_epi32(low, _mm_set1_epi32(2 * Reach)));
-  }
-  // Whether any lane added lies within the band
-  bool near() const { return _mm_movemask_epi8(clear) != 0xFFFF; }
-
-  // Whether any lane of four quarters lies within the band, as four add()
-  // and near() tell it. The sum half a unit lower has its low bits Unit / 2
+  // Whether any lane of four quarters lies within the band: whether some
+  // lane's low bits of v + kShift are at most 2 Reach. The sum half a unit
+  // lower has its low bits Unit / 2
   // further round, so the band's lie at Unit / 2 to Unit / 2 + 2 Reach;
   // shifted to the top of each 16-bit half they are the lowest signed
   // values there (a sum's upper half, its exponent and top bits, is

@@ -1,5 +1,5 @@
 // The band test of the 8-bit kernels, for sixteen lanes at once
-// (HalfGrid::anyNear) against four add() and near(): over every value on
+// (HalfGrid::anyNear) against the test as defined, a quarter at a time: over every value on
 // the band's own grid around each half from -255 to 255, a quarter step
 // either side of each, and seeded random values, in each of the sixteen
 // lanes among far ones, with every reach the kernels use, and for groups of
@@ -21,13 +21,19 @@ using namespace Orbel::DataStorage::Simd;
 
 namespace {
 
+// The band test as defined, a quarter of four lanes at a time: a lane is
+// near where the low bits of v + kShift are at most 2 Reach.
 template<int Reach, int Unit>
 bool nearByAdds(const float (&v)[16])
 {
-  Separable::HalfGrid<Reach, Unit> grid;
-  for (int k = 0; k < 4; ++k)
-    grid.add(_mm_loadu_ps(v + 4 * k));
-  return grid.near();
+  using Grid = Separable::HalfGrid<Reach, Unit>;
+  __m128i clear = _mm_set1_epi32(-1);
+  for (int k = 0; k < 4; ++k) {
+    const __m128i low = _mm_and_si128(_mm_castps_si128(_mm_add_ps(_mm_loadu_ps(v + 4 * k), _mm_set1_ps(Grid::kShift))),
+                                      _mm_set1_epi32(Unit - 1));
+    clear = _mm_and_si128(clear, _mm_cmpgt_epi32(low, _mm_set1_epi32(2 * Reach)));
+  }
+  return _mm_movemask_epi8(clear) != 0xFFFF;
 }
 
 template<int Reach, int Unit>
